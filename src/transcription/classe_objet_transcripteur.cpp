@@ -1,0 +1,202 @@
+#include "transcription/classe_objet_transcripteur.h"
+
+#include "transcription/codage_courant.h"
+#include "transcription/options_transcription.h"
+#include "transcription/transcrit_codage.h"
+
+namespace transcription {
+
+namespace {
+
+void ajoute_nombre(std::u32string& texte, std::int64_t n) {
+  const std::string chiffres = std::to_string(n);
+  texte.append(chiffres.begin(), chiffres.end());
+}
+
+}  // namespace
+
+std::u32string fins_de_ligne(std::int64_t n) {
+  return n > 0 ? std::u32string(static_cast<std::size_t>(n), U'\n') : std::u32string();
+}
+
+void classe_objet_transcripteur::initie_selon_saisies_operateur() {
+  const source_options_transcription& options = options_courantes();
+  const std::int64_t codage = numero_codage.load();
+  init_numero_codage = codage;
+  init_demande_reserves = options.reserves_coche();
+  init_nb_car_controle = options.controle_coche() ? 1 : 0;
+  chaine_speciale.clear();
+  switch (codage) {
+    case 20:
+      chaine_speciale = options.tag_isbn();
+      break;
+    case 14:
+      chaine_speciale = options.texte_start_stop_codabar();
+      if (options.index_start_stop() == 1) {
+        for (char32_t& c : chaine_speciale) {
+          if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+        }
+      }
+      break;
+    case 3:
+      chaine_speciale = options.index_start_stop() == 1 ? U"#" : U"*";
+      break;
+    case 19:
+      chaine_speciale = options.tag_pzn();
+      break;
+    default:
+      break;
+  }
+}
+
+bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
+  std::int64_t code;
+  if (information.empty() && init_erreur_si_vierge) {
+    code = 1;
+    retour_chaine_reelle.clear();
+    retour_chaine_checksum.clear();
+    retour_chaine_legende.clear();
+    retour_emplacement_erreur = 0;
+  } else {
+    code = transcrit_codage(init_numero_codage, information, init_demande_reserves,
+                            init_nb_car_controle, chaine_speciale, retour_chaine_resultat,
+                            retour_chaine_reelle, retour_chaine_legende, retour_chaine_checksum,
+                            retour_emplacement_erreur);
+  }
+  if (code == 0) return true;
+  if (init_erreurs_simplifiees) {
+    retour_chaine_resultat = message_erreur_simplifie(code, retour_emplacement_erreur);
+  } else {
+    retour_chaine_resultat = message_erreur_complet(code, retour_emplacement_erreur, chaine_speciale);
+  }
+  return false;
+}
+
+std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t code,
+                                                                    std::int64_t position) const {
+  switch (code) {
+    case 1: return U"Erreur : nombre de caractères invalide";
+    case 2: return U"Erreur : présence d'un caractère invalide";
+    case 3: {
+      std::u32string texte = U"Erreur : paramètre de bibliothèque de transcription n\u00B0";
+      ajoute_nombre(texte, position);
+      texte += U' ';
+      if (position == 1) texte += U"codage";
+      else if (position == 5) texte += U"chaine_speciale";
+      return texte;
+    }
+    case 4: return U"Erreur : caractère de contrôle invalide";
+    case 5:
+      switch (init_numero_codage) {
+        case 17:
+        case 18: return U"Erreur : nombre CIP 7 invalide";
+        case 19: return U"Erreur : numéro PZN invalide";
+        case 20: return U"Erreur : entête ISBN invalide";
+        case 21: return U"Erreur : information Italian Pharma invalide";
+        default: return U"";
+      }
+    case 6: return U"Erreur\u00A0: identifiant erroné, inconnu ou non numérique";
+    case 7: return U"Erreur : identifiant incomplet ou inconnu";
+    case 8: return U"Erreur\u00A0: identifiant erroné ou donnée non numérique";
+    case 9: return U"Erreur :  identifiant erroné ou donnée hors format date AAMM";
+    case 10: return U"Erreur :  identifiant erroné ou donnée hors format date AAMMJJ";
+    case 11: return U"Erreur : identifiant erroné ou donnée de longueur incorrecte";
+    case 12: return U"Erreur : identifiant erroné ou donnée de longueur incorrecte ou non limitée";
+    case 13: return U"Erreur : identifiant erroné ou donnée de format incorrect";
+    default: return U"";
+  }
+}
+
+std::u32string classe_objet_transcripteur::message_erreur_complet(
+    std::int64_t code, std::int64_t position, const std::u32string& speciale) {
+  std::u32string texte;
+  switch (code) {
+    case 1:
+      texte = U"Le nombre de caractères de l'information à coder n'est pas acceptable par le codage courant !";
+      break;
+    case 2:
+      texte = U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !";
+      break;
+    case 3:
+      texte = U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !";
+      texte += U"\n\nVérifiez le paramètre n\u00B0";
+      ajoute_nombre(texte, position);
+      texte += U" : ";
+      if (position == 1) texte += U"codage";
+      else if (position == 5) texte += U"chaine_speciale";
+      retour_emplacement_erreur = 0;
+      break;
+    case 4:
+      texte = U"Le caractère de contrôle ne correspond pas à l'information qui le précède !";
+      break;
+    case 5:
+      switch (init_numero_codage) {
+        case 17:
+        case 18:
+          texte = U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces chiffres constituent une information CIP 7 invalide !";
+          break;
+        case 19:
+          texte = U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier d'une information PZN invalide !";
+          break;
+        case 20:
+          texte = U"Les trois premiers chiffres d'un nombre ISBN doivent être 978 ou 979 !";
+          break;
+        case 21:
+          texte = U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus de neuf chiffres ! ";
+          break;
+        default:
+          break;
+      }
+      break;
+    case 6:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!";
+      break;
+    case 7:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant incomplet ou inconnu\u00A0!";
+      break;
+    case 8:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!";
+      break;
+    case 9:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!";
+      break;
+    case 10:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
+      break;
+    case 11:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte\u00A0!";
+      break;
+    case 12:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
+      break;
+    case 13:
+      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!";
+      break;
+    default:
+      break;
+  }
+
+  // The faulty application identifier and its data, for GS1-128 only.
+  if (init_numero_codage == 12 && !speciale.empty()) {
+    const std::size_t tab1 = speciale.find(U'\t');
+    texte += fins_de_ligne(2);
+    texte += U"Identifiant\u00A0: ";
+    texte.append(speciale, 0, tab1);
+    if (tab1 != std::u32string::npos) {
+      const std::size_t tab2 = speciale.find(U'\t', tab1 + 1);
+      texte += fins_de_ligne(1);
+      texte += U"Donnée\u00A0: ";
+      texte.append(speciale, tab1 + 1, tab2 == std::u32string::npos ? std::u32string::npos : tab2 - tab1 - 1);
+    }
+  }
+
+  if (position > 0 && code != 3) {
+    texte += fins_de_ligne(2);
+    texte += (code >= 6 && code <= 13) ? U"Vérifiez à partir du " : U"Vérifiez le ";
+    ajoute_nombre(texte, position);
+    texte += position == 1 ? U" er caractère !" : U"ème caractère !";
+  }
+  return texte;
+}
+
+}  // namespace transcription

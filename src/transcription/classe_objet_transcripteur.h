@@ -1,0 +1,47 @@
+// The transcriber: the one object through which every front end turns a value into the text
+// that a barcode font prints. Fill the settings (init_*, chaine_speciale), call transcrit()
+// once per value and read the results (retour_*). One thread uses a transcriber at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace transcription {
+
+class classe_objet_transcripteur {
+ public:
+  virtual ~classe_objet_transcripteur() = default;
+
+  // Results and settings, in their declaration order.
+  std::int64_t retour_emplacement_erreur = 0;
+  std::int64_t init_numero_codage = 0;
+  bool init_demande_reserves = false;
+  std::int64_t init_nb_car_controle = 0;
+  std::u32string chaine_speciale;
+  std::u32string retour_chaine_reelle;
+  std::u32string retour_chaine_checksum;
+  std::u32string retour_chaine_legende;
+  bool init_erreur_si_vierge = false;
+  bool init_erreurs_simplifiees = false;
+  std::u32string retour_chaine_resultat;
+
+  // Copies the current symbology and the options page's choices into the settings
+  // (see options_transcription.h). Throws when no option source is registered.
+  virtual void initie_selon_saisies_operateur();
+
+  // Transcribes one value; true on success. On failure retour_chaine_resultat holds the error
+  // text (short or long form according to init_erreurs_simplifiees).
+  virtual bool transcrit(const std::u32string& information);
+
+  // Long error text. For code 3 it also resets retour_emplacement_erreur to 0.
+  virtual std::u32string message_erreur_complet(std::int64_t code, std::int64_t position,
+                                                const std::u32string& chaine_speciale);
+
+  // Short, one-line error text.
+  std::u32string message_erreur_simplifie(std::int64_t code, std::int64_t position) const;
+};
+
+// n platform line ends in a row (LF on this platform); empty for n <= 0.
+std::u32string fins_de_ligne(std::int64_t n);
+
+}  // namespace transcription

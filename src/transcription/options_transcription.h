@@ -1,0 +1,26 @@
+// What the transcriber needs of the transcription options page: the page implements this
+// interface and registers itself; the options are read whether or not the page is shown.
+#pragma once
+
+#include <string>
+
+namespace transcription {
+
+class source_options_transcription {
+ public:
+  virtual ~source_options_transcription() = default;
+  virtual bool reserves_coche() const = 0;                      // cb_reserves
+  virtual bool controle_coche() const = 0;                      // cb_controle
+  virtual int index_start_stop() const = 0;                     // popup_start_stop: 0 "légendés", 1 "non légendés"
+  virtual std::u32string texte_start_stop_codabar() const = 0;  // popup_start_stop_codabar: "AA" .. "DD"
+  virtual std::u32string tag_isbn() const = 0;                  // popup_isbn: "978", "979" or ""
+  virtual std::u32string tag_pzn() const = 0;                   // popup_pzn: "7" or "8"
+};
+
+// Registers the program-wide option source (nullptr to remove it). Main thread only.
+void definit_options_courantes(const source_options_transcription* source);
+
+// The registered option source; throws std::logic_error when there is none.
+const source_options_transcription& options_courantes();
+
+}  // namespace transcription

@@ -1,0 +1,23 @@
+// Single entry of the transcription library: runs the encoder of one symbology.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace transcription {
+
+// Symbology codes 1 to 23.
+inline constexpr std::int64_t premier_codage = 1;
+inline constexpr std::int64_t dernier_codage = 23;
+
+// Runs the encoder of `codage` on `information` and returns its error code (0 on success).
+// A code outside 1..23 gives 3 with `emplacement_erreur` 1. After any failure `resultat`,
+// `reelle`, `legende` and `checksum` are empty; `chaine_speciale` and `emplacement_erreur`
+// keep what the encoder left. For code 12 `chaine_speciale` is emptied before encoding.
+std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& information,
+                              bool demande_reserves, std::int64_t nb_car_controle,
+                              std::u32string& chaine_speciale, std::u32string& resultat,
+                              std::u32string& reelle, std::u32string& legende,
+                              std::u32string& checksum, std::int64_t& emplacement_erreur);
+
+}  // namespace transcription
