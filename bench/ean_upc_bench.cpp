@@ -25,8 +25,8 @@ void transcrit_en_boucle(benchmark::State& etat, std::int64_t codage,
 }
 
 void BM_transcrit_ean13(benchmark::State& etat) {
-  transcrit_en_boucle(etat, 1, {U"123456789012", U"4006381333931", U"12345678901234",
-                                U"987654321098252495"});
+  transcrit_en_boucle(
+      etat, 1, {U"123456789012", U"4006381333931", U"12345678901234", U"987654321098252495"});
 }
 BENCHMARK(BM_transcrit_ean13);
 
@@ -36,8 +36,8 @@ void BM_transcrit_upce(benchmark::State& etat) {
 BENCHMARK(BM_transcrit_upce);
 
 void BM_transcrit_isbn(benchmark::State& etat) {
-  transcrit_en_boucle(etat, 20, {U"234567895X", U"ISBN 2-345-67895-X", U"978-2-345-67895-3",
-                                 U"9782345678953"});
+  transcrit_en_boucle(
+      etat, 20, {U"234567895X", U"ISBN 2-345-67895-X", U"978-2-345-67895-3", U"9782345678953"});
 }
 BENCHMARK(BM_transcrit_isbn);
 

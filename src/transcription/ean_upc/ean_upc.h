@@ -25,12 +25,10 @@ namespace transcription {
 
 // Font string of a 2-digit add-on ("?", d1, "@", d2, then ";" when quiet zones are wanted).
 // `chiffres_extension` holds exactly 2 digits, already checked by the caller.
-std::u32string transcrit_extension_2(std::u32string_view chiffres_extension,
-                                     bool demande_reserves);
+std::u32string transcrit_extension_2(std::u32string_view chiffres_extension, bool demande_reserves);
 // Font string of a 5-digit add-on ("?", then the digits separated by "@", then ";" when quiet
 // zones are wanted). `chiffres_extension` holds exactly 5 digits, already checked.
-std::u32string transcrit_extension_5(std::u32string_view chiffres_extension,
-                                     bool demande_reserves);
+std::u32string transcrit_extension_5(std::u32string_view chiffres_extension, bool demande_reserves);
 
 namespace ean_upc {
 
@@ -51,7 +49,9 @@ constexpr char32_t jeu_c(char32_t chiffre) { return chiffre + 37; }
 constexpr char32_t jeu_extension_a(char32_t chiffre) { return chiffre + 49; }
 constexpr char32_t jeu_extension_b(char32_t chiffre) { return chiffre + 59; }
 constexpr char32_t jeu_dernier_upca(char32_t chiffre) { return chiffre + 69; }
-constexpr char32_t jeu_tete(char32_t chiffre) { return chiffre < U'4' ? chiffre - 13 : chiffre - 12; }
+constexpr char32_t jeu_tete(char32_t chiffre) {
+  return chiffre < U'4' ? chiffre - 13 : chiffre - 12;
+}
 
 constexpr bool est_chiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
 constexpr int valeur(char32_t chiffre) { return static_cast<int>(chiffre - U'0'); }
@@ -69,8 +69,7 @@ inline constexpr std::array<std::string_view, 10> parite_upce = {
 inline constexpr std::array<std::string_view, 4> parite_extension_2 = {"AA", "AB", "BA", "BB"};
 // 5-digit add-on: sets by its check value (3 x (d1 + d3 + d5) + 9 x (d2 + d4)) mod 10.
 inline constexpr std::array<std::string_view, 10> parite_extension_5 = {
-    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA",
-    "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB"};
+    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA", "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB"};
 
 // Appends the add-on font string for 2 or 5 digits to `sortie`.
 void ajoute_extension(std::u32string& sortie, std::u32string_view chiffres_extension,

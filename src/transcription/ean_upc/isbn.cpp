@@ -33,7 +33,9 @@ struct chiffres_retenus {
 // The ISBN-10 check character of nine digits: weights 10 down to 2, modulo 11.
 char32_t cle_isbn10(const std::array<char32_t, 13>& chiffres) {
   int somme = 0;
-  for (std::size_t i = 0; i < 9; ++i) somme += ean_upc::valeur(chiffres[i]) * static_cast<int>(10 - i);
+  for (std::size_t i = 0; i < 9; ++i) {
+    somme += ean_upc::valeur(chiffres[i]) * static_cast<int>(10 - i);
+  }
   const int reste = somme % 11;
   if (reste == 0) return U'0';
   if (reste == 1) return U'X';

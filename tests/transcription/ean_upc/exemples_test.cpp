@@ -7,8 +7,8 @@
 
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/ean_upc/ean_upc.h"
-#include "transcription/encodeurs.h"
 #include "transcription/ean_upc/outils.h"
+#include "transcription/encodeurs.h"
 
 namespace transcription {
 namespace {
@@ -46,8 +46,7 @@ void verifie(std::int64_t codage, const std::vector<exemple>& table) {
   t.retour_chaine_checksum = U"avant";
   t.retour_emplacement_erreur = 99;
   for (const exemple& e : table) {
-    SCOPED_TRACE(essais::montre(e.valeur) +
-                 (e.reserves ? " (quiet zones)" : ""));
+    SCOPED_TRACE(essais::montre(e.valeur) + (e.reserves ? " (quiet zones)" : ""));
     t.init_demande_reserves = e.reserves;
     t.chaine_speciale = e.speciale;
     const std::u32string valeur = e.valeur;

@@ -27,10 +27,12 @@ constexpr std::u32string_view glyphe_simple = U"0123456789";
 
 // GS1 tables in their usual notation: L odd parity / G even parity (EAN 13 left half by the
 // leading digit), O odd / E even (UPC-E number system 0 by check digit), and the add-ons'.
-constexpr std::array<std::string_view, 10> gs1_ean13 = {
-    "LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG", "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
-constexpr std::array<std::string_view, 10> gs1_upce = {
-    "EEEOOO", "EEOEOO", "EEOOEO", "EEOOOE", "EOEEOO", "EOOEEO", "EOOOEE", "EOEOEO", "EOEOOE", "EOOEOE"};
+constexpr std::array<std::string_view, 10> gs1_ean13 = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL",
+                                                        "LGLLGG", "LGGLLG", "LGGGLL", "LGLGLG",
+                                                        "LGLGGL", "LGGLGL"};
+constexpr std::array<std::string_view, 10> gs1_upce = {"EEEOOO", "EEOEOO", "EEOOEO", "EEOOOE",
+                                                       "EOEEOO", "EOOEEO", "EOOOEE", "EOEOEO",
+                                                       "EOEOOE", "EOOEOE"};
 constexpr std::array<std::string_view, 4> gs1_extension_2 = {"LL", "LG", "GL", "GG"};
 constexpr std::array<std::string_view, 10> gs1_extension_5 = {
     "GGLLL", "GLGLL", "GLLGL", "GLLLG", "LGGLL", "LLGGL", "LLLGG", "LGLGL", "LGLLG", "LLGLG"};
@@ -113,7 +115,9 @@ decode lit_ean13(std::u32string_view texte, bool reserves) {
   lecteur l(texte);
   std::u32string tete;
   std::string parite;
-  if (!l.chiffre(reserves ? glyphe_simple : jeu_tete, tete) || !l.attend(U':')) return {{}, {}, "start"};
+  if (!l.chiffre(reserves ? glyphe_simple : jeu_tete, tete) || !l.attend(U':')) {
+    return {{}, {}, "start"};
+  }
   d.chiffres = tete;
   for (int i = 0; i < 6; ++i) {
     if (!l.chiffre(jeu_a, 'L', jeu_b, 'G', d.chiffres, parite)) return {{}, {}, "left half"};
@@ -202,10 +206,16 @@ char32_t cle_gs1(std::u32string_view donnees) {
 std::u32string upca_de_upce(std::u32string_view d) {
   const std::u32string g(d);
   switch (d[5]) {
-    case U'0': case U'1': case U'2': return U"0" + g.substr(0, 2) + g[5] + U"0000" + g.substr(2, 3);
-    case U'3': return U"0" + g.substr(0, 3) + U"00000" + g.substr(3, 2);
-    case U'4': return U"0" + g.substr(0, 4) + U"00000" + g[4];
-    default: return U"0" + g.substr(0, 5) + U"0000" + g[5];
+    case U'0':
+    case U'1':
+    case U'2':
+      return U"0" + g.substr(0, 2) + g[5] + U"0000" + g.substr(2, 3);
+    case U'3':
+      return U"0" + g.substr(0, 3) + U"00000" + g.substr(3, 2);
+    case U'4':
+      return U"0" + g.substr(0, 4) + U"00000" + g[4];
+    default:
+      return U"0" + g.substr(0, 5) + U"0000" + g[5];
   }
 }
 
@@ -293,10 +303,18 @@ TEST_F(Proprietes, Isbn) {
     // One of the four forms, hyphens sprinkled in, sometimes behind an "ISBN " prefix.
     std::u32string forme;
     switch (alea() % 4) {
-      case 0: forme = corps; break;
-      case 1: forme = corps + cle_isbn10(corps); break;
-      case 2: forme = ean.substr(0, 12); break;
-      default: forme = ean; break;
+      case 0:
+        forme = corps;
+        break;
+      case 1:
+        forme = corps + cle_isbn10(corps);
+        break;
+      case 2:
+        forme = ean.substr(0, 12);
+        break;
+      default:
+        forme = ean;
+        break;
     }
     std::u32string valeur = pile() ? U"ISBN " : U"";
     for (const char32_t c : forme) {
@@ -309,9 +327,9 @@ TEST_F(Proprietes, Isbn) {
     ASSERT_TRUE(t.transcrit(valeur)) << essais::montre(t.retour_chaine_resultat);
     EXPECT_EQ(t.retour_chaine_checksum, ean.substr(12));
     EXPECT_EQ(t.retour_chaine_reelle, ean);
-    EXPECT_EQ(t.retour_chaine_legende, U"ISBN " + ean.substr(0, 3) + U"-" + ean.substr(3, 1) + U"-" +
-                                           ean.substr(4, 3) + U"-" + ean.substr(7, 5) + U"-" +
-                                           ean.substr(12));
+    EXPECT_EQ(t.retour_chaine_legende, U"ISBN " + ean.substr(0, 3) + U"-" + ean.substr(3, 1) +
+                                           U"-" + ean.substr(4, 3) + U"-" + ean.substr(7, 5) +
+                                           U"-" + ean.substr(12));
     const decode d = lit_ean13(t.retour_chaine_resultat, t.init_demande_reserves);
     ASSERT_EQ(d.erreur, "") << essais::montre(t.retour_chaine_resultat);
     EXPECT_EQ(d.chiffres, ean);
