@@ -66,8 +66,8 @@ std::int64_t transcrit_cip39(const std::u32string& information, bool demande_res
       break;
   }
   if (code != 0) {
-    vide_sorties(resultat, reelle, legende, checksum);
-    return code;
+    return refuse(code, emplacement_erreur, emplacement_erreur, resultat, reelle, legende,
+                  checksum);
   }
   reelle = information;
   if (information.size() == 6 || information.size() == 12) reelle += checksum;

@@ -56,9 +56,7 @@ std::int64_t transcrit_code39(const std::u32string& information, bool demande_re
                               std::u32string& legende, std::u32string& checksum,
                               std::int64_t& emplacement_erreur) {
   if (chaine_speciale != U"*" && chaine_speciale != U"#") {
-    vide_sorties(resultat, reelle, legende, checksum);
-    emplacement_erreur = 5;
-    return 3;
+    return refuse(3, 5, emplacement_erreur, resultat, reelle, legende, checksum);
   }
   const char32_t start_stop = chaine_speciale[0];
 
@@ -69,9 +67,8 @@ std::int64_t transcrit_code39(const std::u32string& information, bool demande_re
     const char32_t c = information[i];
     const int valeur = valeur_modulo43(c);
     if (valeur < 0) {
-      vide_sorties(resultat, reelle, legende, checksum);
-      emplacement_erreur = static_cast<std::int64_t>(i) + 1;
-      return 2;
+      return refuse(2, static_cast<std::int64_t>(i) + 1, emplacement_erreur, resultat, reelle,
+                    legende, checksum);
     }
     travail += caractere_police(c, valeur);
     somme += valeur;

@@ -44,14 +44,34 @@ char32_t glyphe_chiffre_isole(char32_t chiffre) {
   return est_chiffre(chiffre) ? glyphes_isoles[chiffre - U'0'] : char32_t{0};
 }
 
-void ouvre_symbole_2de5(std::u32string& resultat, bool demande_reserves) {
+namespace {
+
+void ouvre(std::u32string& resultat, bool demande_reserves) {
+  resultat.clear();
   if (demande_reserves) resultat += U'\u00E7';
   resultat += U'<';
 }
 
-void ferme_symbole_2de5(std::u32string& resultat, bool demande_reserves) {
+void ferme(std::u32string& resultat, bool demande_reserves) {
   resultat += U'>';
   if (demande_reserves) resultat += U'\u00E7';
+}
+
+}  // namespace
+
+void encadre_chiffres(std::u32string& resultat, const std::u32string& contenu,
+                      bool demande_reserves) {
+  ouvre(resultat, demande_reserves);
+  resultat += contenu;
+  ferme(resultat, demande_reserves);
+}
+
+void encadre_paires(std::u32string& resultat, const std::u32string& chiffres, char32_t isole,
+                    bool demande_reserves) {
+  ouvre(resultat, demande_reserves);
+  ajoute_glyphes_paires_2de5(chiffres, resultat);
+  if (isole != 0) resultat += glyphe_chiffre_isole(isole);
+  ferme(resultat, demande_reserves);
 }
 
 }  // namespace transcription

@@ -30,22 +30,14 @@ std::int64_t transcrit_msi(const std::u32string& information, bool demande_reser
                            std::int64_t nb_car_controle, std::u32string& resultat,
                            std::u32string& reelle, std::u32string& legende,
                            std::u32string& checksum, std::int64_t& emplacement_erreur) {
-  if (const std::int64_t position = premier_non_chiffre(information); position != 0) {
-    vide_sorties(resultat, reelle, legende, checksum);
-    emplacement_erreur = position;
-    return 2;
-  }
-  checksum.clear();
-  if (nb_car_controle != 0) checksum += cle_modulo10_msi(information, -1);
-  legende = information;
-  legende += checksum;
-  reelle = legende;
-  resultat.clear();
-  ouvre_symbole_2de5(resultat, demande_reserves);
-  resultat += reelle;
-  ferme_symbole_2de5(resultat, demande_reserves);
-  emplacement_erreur = 0;
-  return 0;
+  const auto cle_du_tout = [](const std::u32string& chiffres) {
+    return cle_modulo10_msi(chiffres, -1);
+  };
+  const std::int64_t code = lit_chiffres_et_cle(information, nb_car_controle != 0, cle_du_tout,
+                                                resultat, reelle, legende, checksum,
+                                                emplacement_erreur);
+  if (code == 0) encadre_chiffres(resultat, reelle, demande_reserves);
+  return code;
 }
 
 std::int64_t transcrit_apb(const std::u32string& information, bool demande_reserves,
@@ -53,9 +45,7 @@ std::int64_t transcrit_apb(const std::u32string& information, bool demande_reser
                            std::u32string& legende, std::u32string& checksum,
                            std::int64_t& emplacement_erreur) {
   auto echec = [&](std::int64_t code, std::int64_t position) {
-    vide_sorties(resultat, reelle, legende, checksum);
-    emplacement_erreur = position;
-    return code;
+    return refuse(code, position, emplacement_erreur, resultat, reelle, legende, checksum);
   };
   // One dash is allowed, as the 4th or the 5th character; it is dropped.
   std::u32string chiffres;
@@ -86,10 +76,7 @@ std::int64_t transcrit_apb(const std::u32string& information, bool demande_reser
   legende.assign(chiffres, 0, 3);
   legende += U'-';
   legende.append(chiffres, 3, 3);
-  resultat.clear();
-  ouvre_symbole_2de5(resultat, demande_reserves);
-  resultat += reelle;
-  ferme_symbole_2de5(resultat, demande_reserves);
+  encadre_chiffres(resultat, reelle, demande_reserves);
   emplacement_erreur = 0;
   return 0;
 }

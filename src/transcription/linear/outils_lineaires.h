@@ -22,8 +22,8 @@ inline std::int64_t premier_non_chiffre(const std::u32string& texte) {
   return 0;
 }
 
-// "-" or one of the characters taken as "-": en dash (U+0096 as decoded from Windows Latin 1,
-// and U+2013), soft hyphen, U+1680, figure dash, em dash and minus sign.
+// "-" or one of the characters taken as "-": en dash (code 150, U+0096, the en dash of the
+// Windows Latin 1 code page, and U+2013), soft hyphen, U+1680, figure dash, em dash, minus sign.
 constexpr bool est_tiret(char32_t c) {
   switch (c) {
     case U'-':
@@ -41,26 +41,47 @@ constexpr bool est_tiret(char32_t c) {
 }
 
 // Empties the outputs an encoder fills, as every encoder does when it refuses a value.
-inline void vide_sorties(std::u32string& resultat, std::u32string& reelle, std::u32string& legende) {
+inline void vide_sorties(std::u32string& resultat, std::u32string& reelle,
+                         std::u32string& legende) {
   resultat.clear();
   reelle.clear();
   legende.clear();
 }
-inline void vide_sorties(std::u32string& resultat, std::u32string& reelle, std::u32string& legende,
-                         std::u32string& checksum) {
+
+// Refuses a value: empties the outputs, sets the position and returns the error code.
+inline std::int64_t refuse(std::int64_t code, std::int64_t position,
+                           std::int64_t& emplacement_erreur, std::u32string& resultat,
+                           std::u32string& reelle, std::u32string& legende,
+                           std::u32string& checksum) {
   vide_sorties(resultat, reelle, legende);
   checksum.clear();
+  emplacement_erreur = position;
+  return code;
 }
+
+// Values of digits only, of any length, with an optional key after them (Code 2/5 non
+// entrelacé, Code S, MSI). Refuses the first non-digit (error 2); otherwise `checksum` is the
+// key of `calcule_cle` when `avec_cle` and empty else, and `legende` = `reelle` = the value and
+// that key. Returns the error code; builds no `resultat` but empties it on error.
+std::int64_t lit_chiffres_et_cle(const std::u32string& information, bool avec_cle,
+                                 char32_t (*calcule_cle)(const std::u32string&),
+                                 std::u32string& resultat, std::u32string& reelle,
+                                 std::u32string& legende, std::u32string& checksum,
+                                 std::int64_t& emplacement_erreur);
 
 // Symbols printed in the Code 39 fonts: `start_stop` ("*" or "#") around `contenu`, inside the
 // quiet-zone glyphs "<" and ">" when they are asked for. Replaces `resultat`.
 void encadre_code39(std::u32string& resultat, char32_t start_stop, const std::u32string& contenu,
                     bool demande_reserves);
 
-// Start "<" and stop ">" of the 2 of 5 and MSI symbols, with the quiet-zone glyph "ç" outside
-// them when asked for. Both append to `resultat`.
-void ouvre_symbole_2de5(std::u32string& resultat, bool demande_reserves);
-void ferme_symbole_2de5(std::u32string& resultat, bool demande_reserves);
+// Symbols of the 2 of 5 and MSI fonts: start "<", stop ">", and the quiet-zone glyph "ç"
+// outside them when asked for. Both replace `resultat`.
+// `contenu` printed as it is, one glyph per digit (Code 2/5 non entrelacé, MSI, APB):
+void encadre_chiffres(std::u32string& resultat, const std::u32string& contenu,
+                      bool demande_reserves);
+// One pair glyph per two digits of `chiffres`, then `isole` (0 for none) as a lone-digit glyph:
+void encadre_paires(std::u32string& resultat, const std::u32string& chiffres, char32_t isole,
+                    bool demande_reserves);
 
 // Modulo 11 key of the CIP 7 and PZN numbers held in caracteres[debut .. debut + longueur - 1],
 // the key last. Weights grow by 1 from the left, from 2 when `longueur` is 7, from 1 otherwise.

@@ -21,7 +21,7 @@ const std::u32string chiffres = U"0123456789";
 
 // Characters worth mixing into values: what the encoders accept, their near misses, and code
 // points at the edges of the range.
-const std::u32string bassin = U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdPZNpzn-.$/+%:*#_<> \t\u00A0" +
+const std::u32string bassin = U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdpzn-.$/+%:*#_<> \t\u00A0" +
                               tirets + U"\u00E7\u00DC\uFF10\uFF19\U0001F600" +
                               std::u32string{0, 0x7F, 0xD800, 0xFFFF, 0x10FFFF, 0x110000,
                                              0xFFFFFFFF};
