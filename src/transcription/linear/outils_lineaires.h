@@ -1,4 +1,4 @@
-// Shared pieces of the Code 39, 2 of 5, Codabar, MSI and pharmacy-code encoders: character
+// Helpers shared by the Code 39, 2 of 5, Codabar, MSI and pharmacy-code encoders: character
 // tests, the check keys and glyph routines that several encoders call, and the symbol frames.
 // Working lists are std::u32string, one character per element, first character at index 0.
 // `cle_modulo10_poids_3_1` is declared in encodeurs.h because the GS1-128 encoder uses it too.
