@@ -39,16 +39,34 @@ std::optional<qint64> lit_numero_processus(const QString& texte) {
   return static_cast<qint64>(valeur);
 }
 
-QString valeur_depuis_argument(const QString& argument) {
-  QString valeur = argument;
-  if (valeur.contains(QChar(0x00A7))) {
-    valeur.replace(QStringLiteral("§32"), QStringLiteral(" "));
-    valeur.replace(QStringLiteral("§34"), QStringLiteral("\""));
+}  // namespace
+
+// "§32" is a blank and "§34" a double quote; a "§" that begins a transcriber escape ("§§"
+// followed by its code) is left alone with what follows it.
+QString valeur_de_ligne_de_commande(const QString& argument) {
+  const QChar paragraphe(0x00A7);
+  if (!argument.contains(paragraphe)) return argument;
+  QString valeur;
+  valeur.reserve(argument.size());
+  for (qsizetype i = 0; i < argument.size(); ++i) {
+    const QChar c = argument[i];
+    if (c != paragraphe) {
+      valeur += c;
+    } else if (i + 1 < argument.size() && argument[i + 1] == paragraphe) {
+      valeur += c;
+      valeur += argument[++i];
+    } else if (argument.mid(i + 1, 2) == QLatin1String("32")) {
+      valeur += QLatin1Char(' ');
+      i += 2;
+    } else if (argument.mid(i + 1, 2) == QLatin1String("34")) {
+      valeur += QLatin1Char('"');
+      i += 2;
+    } else {
+      valeur += c;
+    }
   }
   return valeur;
 }
-
-}  // namespace
 
 std::optional<encodage_sortie> encodage_selon_code(const QString& code) {
   if (code == QLatin1String("MR")) return encodage_sortie{"macintosh", {}};
@@ -76,6 +94,13 @@ bool encode_texte(const QString& texte, const encodage_sortie& encodage, QByteAr
   if (!encodeur.isValid()) return false;
   octets = encodeur.encode(texte);
   return !encodeur.hasError();
+}
+
+QStringList lc_parametres_depuis_argv(int argc, char** argv) {
+  QStringList morceaux;
+  for (int i = 1; i < argc; ++i) morceaux << QString::fromLocal8Bit(argv[i]);
+  if (morceaux.isEmpty()) return {};
+  return morceaux.join(QLatin1Char(' ')).split(QLatin1Char(' '));
 }
 
 QString lc_compose_message_erreur(const QStringList& lc_parametres) {
@@ -173,7 +198,7 @@ QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultat
           lignes.emplace_back();
           continue;
         }
-        if (!transcripteur.transcrit(valeur_depuis_argument(argument).toStdU32String())) erreurs = true;
+        if (!transcripteur.transcrit(valeur_de_ligne_de_commande(argument).toStdU32String())) erreurs = true;
         QString ligne = QString::fromStdU32String(transcripteur.retour_chaine_resultat);
         // A line that the output encoding cannot carry would print a wrong barcode:
         // report it on its line instead.

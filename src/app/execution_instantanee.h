@@ -38,6 +38,15 @@ class livraison_resultats {
   virtual bool presse_papiers(const QString& texte) = 0;
 };
 
+// A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
+// quote, except inside a transcriber escape ("§§32" stays as it is).
+QString valeur_de_ligne_de_commande(const QString& argument);
+
+// The argument list of a command line: the arguments after the program joined with single
+// blanks, then split at every blank (so a blank is never part of an argument, and an empty
+// argument stays an empty value).
+QStringList lc_parametres_depuis_argv(int argc, char** argv);
+
 // Report for arguments that cannot be interpreted.
 QString lc_compose_message_erreur(const QStringList& lc_parametres);
 

@@ -29,8 +29,7 @@ class livraison_processus : public app::livraison_resultats {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QStringList parametres;
-  for (int i = 1; i < argc; ++i) parametres << QString::fromLocal8Bit(argv[i]);
+  const QStringList parametres = app::lc_parametres_depuis_argv(argc, argv);
 
   if (parametres.size() >= 3 && parametres[0] == QLatin1String("-s")) {
     livraison_processus livraison;

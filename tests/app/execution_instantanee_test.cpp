@@ -155,3 +155,32 @@ TEST(Binaire, StandardOutputRunAndExitStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExecutionInstantanee, SpellingsLeaveTranscriberEscapesAlone) {
+  const struct {
+    const char* argument;
+    const char* attendu;
+  } cas[] = {
+      {"A\xC2\xA7" "32B", "A B"},
+      {"\xC2\xA7" "34x\xC2\xA7" "34", "\"x\""},
+      {"\xC2\xA7\xC2\xA7" "32", "\xC2\xA7\xC2\xA7" "32"},
+      {"\xC2\xA7\xC2\xA7" "1\xC2\xA7" "32", "\xC2\xA7\xC2\xA7" "1 "},
+      {"\xC2\xA7" "99", "\xC2\xA7" "99"},
+      {"\xC2\xA7", "\xC2\xA7"},
+      {"x\xC2\xA7" "3", "x\xC2\xA7" "3"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(app::valeur_de_ligne_de_commande(QString::fromUtf8(c.argument)), QString::fromUtf8(c.attendu)) << c.argument;
+  }
+}
+
+TEST(ExecutionInstantanee, ArgumentsAreSplitAtEveryBlank) {
+  char a0[] = "quorvine", a1[] = "-s", a2[] = "U8 10", a3[] = "", a4[] = "x";
+  char* argv[] = {a0, a1, a2, a3, a4};
+  EXPECT_EQ(app::lc_parametres_depuis_argv(5, argv), (QStringList{"-s", "U8", "10", "", "x"}));
+  EXPECT_TRUE(app::lc_parametres_depuis_argv(1, argv).isEmpty());
+}
+
+}  // namespace
