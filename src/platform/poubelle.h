@@ -1,4 +1,4 @@
-// The user's trash, after the freedesktop.org trash specification: $XDG_DATA_HOME/Trash with
+// The user's trash, laid out as freedesktop.org desktops expect: $XDG_DATA_HOME/Trash with
 // its "files" and "info" folders.
 #pragma once
 
