@@ -1,17 +1,15 @@
 #include "app/execution_instantanee.h"
 
-#include <QStringEncoder>
-#include <vector>
-
+#include "server/encodages.h"
 #include "server/mot_parametre.h"
-#include "transcription/classe_objet_transcripteur.h"
+#include "server/resultats.h"
+#include "server/textes_serveur.h"
 
 namespace app {
 
 namespace {
 
-// The line end of reports and clipboard text on this platform.
-const QString fin_de_ligne_systeme = QStringLiteral("\n");
+using serveur::fin_de_ligne_systeme;
 
 const QString erreur_nombre_parametres =
     QStringLiteral("Erreur : nombre de paramètres de la ligne de commande invalide");
@@ -19,7 +17,6 @@ const QString erreur_encodage =
     QStringLiteral("Erreur : paramètre d'encodage de la ligne de commande invalide");
 const QString erreur_fin_de_ligne =
     QStringLiteral("Erreur : paramètre fin de ligne de la ligne de commande invalide");
-const QString erreur_mot_parametre = QStringLiteral("Erreur\u00A0: paramètre de transcription invalide");
 
 enum class forme { fichier, sortie, presse_papiers };
 
@@ -27,8 +24,7 @@ QString rapport_echec(const QStringList& parametres, qsizetype nombre_montre) {
   QString liste = parametres.mid(0, nombre_montre).join(QLatin1Char(' '));
   if (parametres.size() > nombre_montre) liste += QStringLiteral(" ...");
   return QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:") +
-         fin_de_ligne_systeme + liste + fin_de_ligne_systeme +
-         QStringLiteral("n'a pas pu être créé\u00A0!");
+         fin_de_ligne_systeme + liste + fin_de_ligne_systeme + QStringLiteral("n'a pas pu être créé\u00A0!");
 }
 
 // The process number of "-f": a decimal number whose fractional part is dropped.
@@ -41,8 +37,6 @@ std::optional<qint64> lit_numero_processus(const QString& texte) {
 
 }  // namespace
 
-// "§32" is a blank and "§34" a double quote; a "§" that begins a transcriber escape ("§§"
-// followed by its code) is left alone with what follows it.
 QString valeur_de_ligne_de_commande(const QString& argument) {
   const QChar paragraphe(0x00A7);
   if (!argument.contains(paragraphe)) return argument;
@@ -68,47 +62,11 @@ QString valeur_de_ligne_de_commande(const QString& argument) {
   return valeur;
 }
 
-std::optional<encodage_sortie> encodage_selon_code(const QString& code) {
-  if (code == QLatin1String("MR")) return encodage_sortie{"macintosh", {}};
-  if (code == QLatin1String("WL1")) return encodage_sortie{"windows-1252", {}};
-  if (code == QLatin1String("U8")) return encodage_sortie{"UTF-8", {}};
-  if (code == QLatin1String("U8B")) return encodage_sortie{"UTF-8", QByteArray("\xEF\xBB\xBF", 3)};
-  if (code == QLatin1String("U16")) return encodage_sortie{"UTF-16LE", {}};
-  if (code == QLatin1String("U16B")) return encodage_sortie{"UTF-16LE", QByteArray("\xFF\xFE", 2)};
-  if (code == QLatin1String("U61")) return encodage_sortie{"UTF-16BE", {}};
-  if (code == QLatin1String("U61B")) return encodage_sortie{"UTF-16BE", QByteArray("\xFE\xFF", 2)};
-  return std::nullopt;
-}
-
-std::optional<QString> fin_de_ligne_selon_code(const QString& code) {
-  if (code == QLatin1String("10")) return QStringLiteral("\n");
-  if (code == QLatin1String("13")) return QStringLiteral("\r");
-  if (code == QLatin1String("1310")) return QStringLiteral("\r\n");
-  if (code == QLatin1String("2028")) return QString(QChar(0x2028));
-  if (code == QLatin1String("2029")) return QString(QChar(0x2029));
-  return std::nullopt;
-}
-
-bool encode_texte(const QString& texte, const encodage_sortie& encodage, QByteArray& octets) {
-  QStringEncoder encodeur(encodage.nom, QStringConverter::Flag::Stateless);
-  if (!encodeur.isValid()) return false;
-  octets = encodeur.encode(texte);
-  return !encodeur.hasError();
-}
-
-QStringList lc_parametres_depuis_argv(int argc, char** argv) {
-  QStringList morceaux;
-  for (int i = 1; i < argc; ++i) morceaux << QString::fromLocal8Bit(argv[i]);
-  if (morceaux.isEmpty()) return {};
-  return morceaux.join(QLatin1Char(' ')).split(QLatin1Char(' '));
-}
-
 QString lc_compose_message_erreur(const QStringList& lc_parametres) {
   const QString& fl = fin_de_ligne_systeme;
   if (lc_parametres.size() == 1) {
-    return QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl +
-           QLatin1Char(' ') + lc_parametres[0] + fl +
-           QStringLiteral("mais n'a pas pu être interprété\u00A0!");
+    return QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl + QLatin1Char(' ') +
+           lc_parametres[0] + fl + QStringLiteral("mais n'a pas pu être interprété\u00A0!");
   }
   QString rapport = QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") + fl;
   const qsizetype montres = lc_parametres.size() <= 6 ? lc_parametres.size() : 5;
@@ -118,10 +76,14 @@ QString lc_compose_message_erreur(const QStringList& lc_parametres) {
   return rapport;
 }
 
-QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultats& livraison,
-                                        bool* lignes_en_erreur) {
-  if (lignes_en_erreur) *lignes_en_erreur = false;
-  if (p.isEmpty()) return lc_compose_message_erreur(p);
+issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultats& livraison) {
+  issue_instantanee issue;
+  const auto non_interpretable = [&] {
+    issue.rapport = lc_compose_message_erreur(p);
+    issue.non_interpretable = true;
+    return issue;
+  };
+  if (p.isEmpty()) return non_interpretable();
   const QString& interrupteur = p[0];
   forme f;
   qint64 numero_processus = 0;
@@ -130,7 +92,7 @@ QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultat
   bool erreur_nombre = false;
   if (interrupteur == QLatin1String("-f")) {
     const auto numero = p.size() > 1 ? lit_numero_processus(p[1]) : std::nullopt;
-    if (!numero) return lc_compose_message_erreur(p);
+    if (!numero) return non_interpretable();
     f = forme::fichier;
     numero_processus = *numero;
     erreur_nombre = p.size() < 5;
@@ -143,23 +105,25 @@ QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultat
     nombre_montre = 5;
   } else if (interrupteur == QLatin1String("-c")) {
     f = forme::presse_papiers;
+    nombre_montre = 3;
   } else {
-    return lc_compose_message_erreur(p);
+    return non_interpretable();
   }
 
-  // Encoding, line end and the index of the parameter word.
-  encodage_sortie encodage{"UTF-8", {}};
+  // Encoding, line end and the index of the parameter word. Without an encoding (the clipboard,
+  // or an error met before the encoding was read) the text goes out as UTF-8 with no mark.
+  serveur::description_encodage encodage = serveur::decrit(serveur::encodage_fichier::u8);
   QString fin_de_ligne = fin_de_ligne_systeme;
   qsizetype indice_mot = 1;
   QString erreur_seule;  // an error that replaces every result
   if (f != forme::presse_papiers) {
     if (erreur_nombre) {
       erreur_seule = erreur_nombre_parametres;
-    } else if (const auto e = encodage_selon_code(p[indice_encodage]); !e) {
+    } else if (const auto e = serveur::encodage_selon_code(p[indice_encodage]); !e) {
       erreur_seule = erreur_encodage;
     } else {
-      encodage = *e;
-      if (const auto fl = fin_de_ligne_selon_code(p[indice_encodage + 1]); !fl) {
+      encodage = serveur::decrit(*e);
+      if (const auto fl = serveur::fin_de_ligne_selon_code(p[indice_encodage + 1]); !fl) {
         erreur_seule = erreur_fin_de_ligne;
       } else {
         fin_de_ligne = *fl;
@@ -167,70 +131,49 @@ QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultat
     }
     indice_mot = indice_encodage + 2;
   }
-  // Without an encoding the error text goes out as UTF-8 with no mark.
-  const bool sans_encodage = erreur_nombre || (!erreur_seule.isEmpty() && erreur_seule == erreur_encodage);
-  if (sans_encodage) encodage = encodage_sortie{"UTF-8", {}};
 
   QString texte;
-  bool erreurs = false;
   if (!erreur_seule.isEmpty()) {
     texte = erreur_seule;
-    erreurs = true;
+    issue.lignes_en_erreur = true;
   } else {
-    const QStringList valeurs = indice_mot + 1 < p.size() ? p.mid(indice_mot + 1) : QStringList();
+    QStringList valeurs = indice_mot + 1 < p.size() ? p.mid(indice_mot + 1) : QStringList();
     const auto parametres = indice_mot < p.size()
                                 ? serveur::lit_mot_parametre(p[indice_mot], serveur::controle_mot::ligne_de_commande)
                                 : std::nullopt;
-    std::vector<QString> lignes;
+    QStringList lignes;
     if (!parametres) {
-      lignes.assign(std::max<qsizetype>(valeurs.size(), 1), erreur_mot_parametre);
-      erreurs = true;
+      for (qsizetype i = 0; i < std::max<qsizetype>(valeurs.size(), 1); ++i) lignes << serveur::erreur_mot_parametre;
+      issue.lignes_en_erreur = true;
     } else if (valeurs.isEmpty()) {
-      lignes.emplace_back();
+      lignes << QString();
     } else {
-      transcription::classe_objet_transcripteur transcripteur;
-      serveur::applique_parametres(*parametres, transcripteur);
-      transcripteur.init_erreur_si_vierge = false;
-      transcripteur.init_erreurs_simplifiees = true;
-      lignes.reserve(static_cast<std::size_t>(valeurs.size()));
-      for (const QString& argument : valeurs) {
-        if (argument.isEmpty() || argument == QStringLiteral("§")) {
-          lignes.emplace_back();
-          continue;
-        }
-        if (!transcripteur.transcrit(valeur_de_ligne_de_commande(argument).toStdU32String())) erreurs = true;
-        QString ligne = QString::fromStdU32String(transcripteur.retour_chaine_resultat);
-        // A line that the output encoding cannot carry would print a wrong barcode:
-        // report it on its line instead.
-        QByteArray essai;
-        if (f != forme::presse_papiers && !encode_texte(ligne, encodage, essai)) {
-          ligne = QString::fromStdU32String(transcripteur.message_erreur_simplifie(2, 0));
-          erreurs = true;
-        }
-        lignes.push_back(std::move(ligne));
-      }
+      for (QString& v : valeurs) v = v == QStringLiteral("§") ? QString() : valeur_de_ligne_de_commande(v);
+      const auto resultat = serveur::serveur_transcrit_valeurs(parametres, valeurs, encodage.texte);
+      lignes = resultat->lignes;
+      issue.lignes_en_erreur = resultat->en_erreur;
     }
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-      if (i > 0) texte += fin_de_ligne;
-      texte += lignes[i];
-    }
+    texte = lignes.join(fin_de_ligne);
   }
 
-  if (lignes_en_erreur) *lignes_en_erreur = erreurs;
   if (f == forme::presse_papiers) {
-    livraison.presse_papiers(texte);
-    return {};
+    if (!livraison.presse_papiers(texte)) issue.rapport = rapport_echec(p, nombre_montre);
+    return issue;
   }
-  QByteArray octets = encodage.marque;
-  QByteArray corps;
-  encode_texte(texte, encodage, corps);
-  octets += corps;
+  const QByteArray octets = serveur::marque_selon_genre(encodage.genre_marque) + serveur::encode_texte(texte, encodage.texte);
   const bool livre = f == forme::sortie ? livraison.sortie_standard(octets)
                                         : livraison.fichier_resultat(numero_processus, octets);
-  if (livre) return {};
+  if (livre) return issue;
   // "-s" shows argument 0 only after a count error; the file form always shows 0 to 5.
-  if (f == forme::sortie && !erreur_nombre) return rapport_echec(p.mid(1), nombre_montre - 1);
-  return rapport_echec(p, nombre_montre);
+  issue.rapport = f == forme::sortie && !erreur_nombre ? rapport_echec(p.mid(1), nombre_montre - 1)
+                                                       : rapport_echec(p, nombre_montre);
+  return issue;
+}
+
+QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultats& livraison, bool* lignes_en_erreur) {
+  const issue_instantanee issue = lc_execute_instantane(p, livraison);
+  if (lignes_en_erreur) *lignes_en_erreur = issue.lignes_en_erreur;
+  return issue.rapport;
 }
 
 }  // namespace app

@@ -11,23 +11,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace app {
-
-// Output encoding of an encoding code: the converter's name and the mark written first.
-struct encodage_sortie {
-  const char* nom;
-  QByteArray marque;
-};
-std::optional<encodage_sortie> encodage_selon_code(const QString& code);
-
-// Line end of a line-end code.
-std::optional<QString> fin_de_ligne_selon_code(const QString& code);
-
-// Encodes `texte`; false when a character has no representation in that encoding
-// (nothing is silently replaced).
-bool encode_texte(const QString& texte, const encodage_sortie& encodage, QByteArray& octets);
 
 // Where the results of a run go. Each returns false when the results could not be delivered.
 class livraison_resultats {
@@ -42,17 +27,20 @@ class livraison_resultats {
 // quote, except inside a transcriber escape ("§§32" stays as it is).
 QString valeur_de_ligne_de_commande(const QString& argument);
 
-// The argument list of a command line: the arguments after the program joined with single
-// blanks, then split at every blank (so a blank is never part of an argument, and an empty
-// argument stays an empty value).
-QStringList lc_parametres_depuis_argv(int argc, char** argv);
-
 // Report for arguments that cannot be interpreted.
 QString lc_compose_message_erreur(const QStringList& lc_parametres);
 
-// Runs one instant run; returns an empty text on success, otherwise the report.
-// `lignes_en_erreur` (when given) tells whether a delivered line carries an error text
-// instead of a transcription.
+struct issue_instantanee {
+  QString rapport;                 // empty when the results were delivered
+  bool non_interpretable = false;  // the report is the one of lc_compose_message_erreur
+  bool lignes_en_erreur = false;   // a delivered line carries an error text instead of a transcription
+};
+
+// Runs one instant run. A line that the output encoding cannot carry is reported as an invalid
+// character on its line, never written with substitutes.
+issue_instantanee lc_execute_instantane(const QStringList& lc_parametres, livraison_resultats& livraison);
+
+// The same; returns an empty text on success, otherwise the report.
 QString lc_execute_plusieurs_parametres(const QStringList& lc_parametres, livraison_resultats& livraison,
                                         bool* lignes_en_erreur = nullptr);
 

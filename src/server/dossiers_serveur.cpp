@@ -9,12 +9,11 @@
 #include "server/etat_serveur.h"
 #include "server/fichiers_clients.h"
 #include "server/services.h"
+#include "server/textes_serveur.h"
 
 namespace serveur {
 
 namespace {
-
-const QString fin_de_ligne = QStringLiteral("\n");
 
 struct etat_dossier {
   bool existe;
@@ -80,7 +79,7 @@ QString sous_dossier_ecrit(mode_dossier mode, const QString& nom, const QString&
 
 void ajoute(QString& texte, const QString& ajout) {
   if (ajout.isEmpty()) return;
-  if (!texte.isEmpty()) texte += fin_de_ligne;
+  if (!texte.isEmpty()) texte += fin_de_ligne_systeme;
   texte += ajout;
 }
 
@@ -178,7 +177,7 @@ QString serveur_verifie_dossiers() {
   serveur_fi_dossier_erreurs(mode_dossier::operateur);
   ajoute(texte, serveur_erreur_sous_dossier.lit());
   const QString principal = serveur_erreur_dossier_principal.lit();
-  if (!texte.isEmpty() && !principal.isEmpty()) texte = principal + fin_de_ligne + texte;
+  if (!texte.isEmpty() && !principal.isEmpty()) texte = principal + fin_de_ligne_systeme + texte;
   return texte;
 }
 
@@ -186,7 +185,7 @@ QString serveur_message_probleme_dossiers(const QString& texte) {
   return QStringLiteral(
              "Attention !\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées pendant la "
              "création ou la vérification des dossiers du serveur en scrutation :") +
-         fin_de_ligne + texte;
+         fin_de_ligne_systeme + texte;
 }
 
 void serveur_montre_dossiers() {

@@ -1,12 +1,14 @@
-// Text encodings of the files exchanged with client software: instruction files, result files
-// and the client path files. Decoding and encoding never fail: a byte sequence that is not valid
-// in the encoding becomes U+FFFD, and a character that the encoding cannot represent becomes the
-// converter's substitute.
+// Text encodings of the files exchanged with client software: instruction files, result files,
+// the results of command-line runs and the client path files. Decoding and encoding never fail:
+// a byte sequence that is not valid in the encoding becomes U+FFFD, and a character that the
+// encoding cannot represent becomes the converter's substitute (ask `represente` first where a
+// substitute would be a wrong answer).
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 namespace serveur {
 
@@ -15,10 +17,14 @@ enum class encodage_texte { mac_roman, windows_latin1, utf8, utf16le, utf16be };
 QString decode_texte(QByteArrayView octets, encodage_texte encodage);
 QByteArray encode_texte(const QString& texte, encodage_texte encodage);
 
+// True when every character of `texte` has its own code in `encodage` (always for the Unicode
+// encodings; for Mac Roman and Windows Latin 1, only their 256 characters).
+bool represente(const QString& texte, encodage_texte encodage);
+
 // Byte-order mark by its kind: 3 EF BB BF, 2 FF FE, -2 FE FF, any other value none.
 QByteArray marque_selon_genre(int genre);
 
-// The eight encodings of instruction and result files, each with its code.
+// The eight encodings of instruction and result files and of command-line runs, each with its code.
 enum class encodage_fichier { mr, wl1, u8, u8b, u16, u16b, u61, u61b };
 
 struct description_encodage {
@@ -30,5 +36,11 @@ struct description_encodage {
 };
 
 const description_encodage& decrit(encodage_fichier encodage);
+
+// The encoding of a code ("MR" ... "U61B", exact spelling); nothing for any other text.
+std::optional<encodage_fichier> encodage_selon_code(const QString& code);
+
+// The line end of a line-end code: "10" LF, "13" CR, "1310" CR LF, "2028" U+2028, "2029" U+2029.
+std::optional<QString> fin_de_ligne_selon_code(const QString& code);
 
 }  // namespace serveur

@@ -44,4 +44,28 @@ inline std::atomic<std::int64_t> serveur_nb_erreurs_conservees{5};
 // 1: a received command line is shown; 0: it is not.
 inline std::atomic<std::int64_t> serveur_afficher_ligne_commande{0};
 
+// The polling thread. serveur_arret_demande asks it to stop after its current cycle;
+// serveur_thread_actif is true from its start until its body has ended, whatever ended it.
+inline std::atomic<bool> serveur_arret_demande{false};
+inline std::atomic<bool> serveur_thread_actif{false};
+// The server is blocked: the polling thread only sleeps until the operator unblocks it.
+inline std::atomic<bool> serveur_bloque{false};
+
+// The single-error text waiting for the main thread: origin letter followed by the report.
+inline texte_partage serveur_message_a_afficher;
+// Display mode handed to the error-history window at its next showing.
+inline std::atomic<std::int64_t> serveur_mode_affichage_liste{0};
+// Path of a state file received from a later instance.
+inline texte_partage serveur_fi_etat_a_restaurer;
+
+// The named lock that guards the two error-log files, shared by every process of the program.
+inline const QString serveur_nom_mutex_erreurs = QStringLiteral("Mutex_serveur_depot_erreur");
+
+// The launch modes of the application object that the engine tells apart.
+inline constexpr std::int64_t lancement_ligne_de_commande = 1;
+inline constexpr std::int64_t lancement_serveur_seul = 2;
+inline constexpr std::int64_t lancement_toutes_fonctions = 5;
+inline constexpr std::int64_t lancement_fichier = 7;
+inline constexpr std::int64_t lancement_rapport_relance = 8;
+
 }  // namespace serveur

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +109,16 @@ void lit_instructions(QByteArrayView o, const signature& s, fichier_recu& r) {
   r.nature = nature_fichier_recu::instructions;
 }
 
+// A writer that opens the file while the lease is held makes the kernel signal the holder with
+// SIGIO, which would end the process; the lease is given up right after the read anyway.
+void ignore_rupture_de_bail() {
+  static std::once_flag fait;
+  std::call_once(fait, [] {
+    struct sigaction actuelle {};
+    if (::sigaction(SIGIO, nullptr, &actuelle) == 0 && actuelle.sa_handler == SIG_DFL) ::signal(SIGIO, SIG_IGN);
+  });
+}
+
 void lit_message(QByteArrayView o, fichier_recu& r) {
   if (o.size() < 12) return;
   const QByteArrayView code = o.sliced(8, 4);
@@ -187,7 +199,7 @@ QString raison_refus(nature_fichier_recu nature) {
   }
 }
 
-lecture_fichier_recu lit_fichier_recu(const QString& chemin) {
+lecture_fichier_recu lit_fichier_recu(const QString& chemin, bool sans_ecrivain) {
   lecture_fichier_recu l;
   const QByteArray nom = chemin.toLocal8Bit();
   // Non-blocking, so that opening a pipe does not wait for a writer.
@@ -198,11 +210,23 @@ lecture_fichier_recu lit_fichier_recu(const QString& chemin) {
     ::close(fd);
     return l;
   }
-  l.ouvert = true;
+  l.a_soi = st.st_uid == ::geteuid();
   if (!S_ISREG(st.st_mode)) {
+    l.ouvert = true;
     ::close(fd);
     return l;
   }
+  bool bail = false;
+  if (sans_ecrivain) {
+    ignore_rupture_de_bail();
+    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+      bail = true;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      ::close(fd);  // still being written
+      return l;
+    }
+  }
+  l.ouvert = true;
   QByteArray octets;
   octets.reserve(qsizetype(st.st_size));
   char tampon[65536];
@@ -219,6 +243,7 @@ lecture_fichier_recu lit_fichier_recu(const QString& chemin) {
     octets.append(tampon, n);
   }
   l.complet = ::fstat(fd, &st) == 0 && qint64(st.st_size) == octets.size();
+  if (bail) ::fcntl(fd, F_SETLEASE, F_UNLCK);
   ::close(fd);
   l.contenu = analyse_fichier_recu(octets);
   return l;

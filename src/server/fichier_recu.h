@@ -68,13 +68,18 @@ qint64 numero_process_de(const QString& ligne);
 
 // Reading a received file from disk.
 struct lecture_fichier_recu {
-  bool ouvert = false;   // false: the file could not be opened for reading
+  bool ouvert = false;   // false: the file could not be opened for reading, or a writer holds it
   bool complet = true;   // false: the file changed length while it was read
+  bool a_soi = true;     // the file belongs to the user running the program
   fichier_recu contenu;
 };
 
 // Reads the whole file in one go. Anything but a regular file (a folder, a pipe, a device) is
-// not recognised, without being read.
-lecture_fichier_recu lit_fichier_recu(const QString& chemin);
+// not recognised, without being read. With `sans_ecrivain`, a file that another program still
+// has open for writing counts as not opened (it is met again later): a read lease, which the
+// kernel grants only while no one writes the file, is held during the read. Where leases are not
+// available (another owner, a network file system) the file is read as it is. The first such
+// read makes the process ignore SIGIO, which the kernel sends when a writer breaks the lease.
+lecture_fichier_recu lit_fichier_recu(const QString& chemin, bool sans_ecrivain = false);
 
 }  // namespace serveur

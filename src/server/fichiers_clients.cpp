@@ -8,15 +8,14 @@
 #include "platform/ecriture_sans_lien.h"
 #include "server/dossiers_serveur.h"
 #include "server/services.h"
+#include "server/textes_serveur.h"
 
 namespace serveur {
 
 namespace {
 
-const QString fin_de_ligne = QStringLiteral("\n");
-
 void ecrit_les_quatre(const QString& dossier) {
-  serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.version"), QStringLiteral("6.0"),
+  serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.version"), version_courte,
                               encodage_texte::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_win"), QString(),
                               encodage_texte::windows_latin1);
@@ -43,7 +42,7 @@ void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fich
 QString serveur_texte_chemins_clients(const QString& dossier) {
   QString base = QDir::toNativeSeparators(dossier);
   if (!base.endsWith(QDir::separator())) base += QDir::separator();
-  const QString& fl = fin_de_ligne;
+  const QString& fl = fin_de_ligne_systeme;
   return QStringLiteral(
              "Chemins des fichiers «\u00A0Quorvine.path_...\u00A0», selon codage interne de chacun de ces fichiers :") +
          fl + fl + QStringLiteral("- au codage WindowsLatin1 :") + fl + base + QStringLiteral("Quorvine.path_win") + fl +

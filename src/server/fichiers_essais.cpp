@@ -95,11 +95,11 @@ bool fi_renomme_essais(const QString& fichier, const QString& nouveau_nom, int b
   }
 }
 
-bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budget_ms) {
+bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budget_ms, const QString& nom) {
   if (QDir::cleanPath(dossier) == QDir::cleanPath(platform::dossier_poubelle())) {
     return met_a_la_poubelle(fichier, budget_ms);
   }
-  const QString cible = dans(dossier, QFileInfo(fichier).fileName());
+  const QString cible = dans(dossier, nom.isEmpty() ? QFileInfo(fichier).fileName() : nom);
   const echeance fin(budget_ms);
   for (;;) {
     if (deplace_une_fois(fichier, cible)) return true;
@@ -110,7 +110,10 @@ bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budge
 
 bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte, encodage_texte encodage,
                      int budget_ms) {
-  const QByteArray octets = marque_selon_genre(genre_marque) + encode_texte(texte, encodage);
+  return fi_ecrit_octets_essais(fichier, marque_selon_genre(genre_marque) + encode_texte(texte, encodage), budget_ms);
+}
+
+bool fi_ecrit_octets_essais(const QString& fichier, const QByteArray& octets, int budget_ms) {
   const echeance fin(budget_ms);
   for (;;) {
     if (platform::ecrit_sans_suivre_lien(fichier, octets)) return true;

@@ -19,11 +19,13 @@ bool fi_detruit_essais(const QString& fichier, int budget_ms);
 // a budget of 0 still makes a second try after a 10 ms pause.
 bool fi_renomme_essais(const QString& fichier, const QString& nouveau_nom, int budget_ms);
 
-// Moves the file into `dossier`, never replacing an item of the same name there. True when the
-// file is in that folder or no longer exists. When `dossier` is the user's trash
-// (platform::dossier_poubelle()), the file is first renamed "Quorvine_" + a microsecond clock
-// value + ".temporary" in its folder and then put in the trash, where it can be restored from.
-bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budget_ms);
+// Moves the file into `dossier` under `nom` (its own name when empty), never replacing an item of
+// that name there. True when the file is in that folder or no longer exists. When `dossier` is
+// the user's trash (platform::dossier_poubelle()), the file is first renamed "Quorvine_" + a
+// microsecond clock value + ".temporary" in its folder and then put in the trash, where it can be
+// restored from.
+bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budget_ms,
+                       const QString& nom = QString());
 
 // Writes the byte-order mark of `genre_marque` (3 EF BB BF, 2 FF FE, -2 FE FF, other none) and
 // `texte` converted to `encodage` as the whole new content of `fichier`, replacing any file of
@@ -31,5 +33,7 @@ bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budge
 // that name is replaced, never followed, and readers never see a partial file.
 bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte, encodage_texte encodage,
                      int budget_ms);
+// The same with the bytes already made.
+bool fi_ecrit_octets_essais(const QString& fichier, const QByteArray& octets, int budget_ms);
 
 }  // namespace serveur

@@ -38,16 +38,23 @@ bool lit_debut(const QString& chemin, qsizetype maximum, QByteArray& octets, qin
   return octets.size() == qMin<qint64>(maximum, taille);
 }
 
+// The user's record that import reads: the current one, else (of the older versions' records)
+// only the one of version 5.1; empty when there is none.
+QString chemin_prefs(const QString& dossier) {
+  const QString chemin = dossier + QLatin1Char('/') + nom_prefs;
+  if (QFileInfo::exists(chemin)) return chemin;
+  const QFileInfo ancien(dossier + QLatin1Char('/') + nom_prefs_5_1);
+  if (!ancien.exists() || ancien.isDir()) return {};
+  return ancien.filePath();
+}
+
+QString chemin_copie_machine() { return platform::dossier_machine() + QLatin1Char('/') + nom_copie_machine; }
+
 bool importe() {
   const QString dossier = dossier_preferences(usage_dossier_preferences::lecture);
   if (dossier.isEmpty()) return false;
-  QString chemin = dossier + QLatin1Char('/') + nom_prefs;
-  if (!QFileInfo::exists(chemin)) {
-    // Of the older versions' records, only the one of version 5.1 is read.
-    const QFileInfo ancien(dossier + QLatin1Char('/') + nom_prefs_5_1);
-    if (!ancien.exists() || ancien.isDir()) return false;
-    chemin = ancien.filePath();
-  }
+  const QString chemin = chemin_prefs(dossier);
+  if (chemin.isEmpty()) return false;
   // One byte more than a record is enough to tell a longer file.
   QByteArray octets;
   qint64 taille = 0;
@@ -140,8 +147,13 @@ bool serveur_import_export_prefs(QStringView sens) {
   return false;
 }
 
+bool serveur_prefs_presentes() {
+  const QString dossier = platform::dossier_donnees_application();
+  return !chemin_prefs(dossier).isEmpty() || QFileInfo::exists(chemin_copie_machine());
+}
+
 bool serveur_importe_prefs_partagees() {
-  const QString chemin = platform::dossier_machine() + QLatin1Char('/') + nom_copie_machine;
+  const QString chemin = chemin_copie_machine();
   QByteArray octets;
   qint64 taille = 0;
   if (!lit_debut(chemin, taille_lue, octets, taille)) return false;

@@ -56,4 +56,12 @@ bool serveur_import_export_prefs(QStringView sens);
 // Reads the machine-wide copy into the settings in force; true when it is valid.
 bool serveur_importe_prefs_partagees();
 
+// True when a record exists that import or the machine-wide reading would look at (valid or not):
+// false on a fresh account.
+bool serveur_prefs_presentes();
+
+// The settings a fresh account starts with: all functions, errors shown in a timed window, five
+// errors kept, command lines not shown.
+inline constexpr reglages_serveur reglages_par_defaut{5, 0, 5, 0};
+
 }  // namespace serveur

@@ -176,11 +176,6 @@ TEST(ExecutionInstantanee, SpellingsLeaveTranscriberEscapesAlone) {
   }
 }
 
-TEST(ExecutionInstantanee, ArgumentsAreSplitAtEveryBlank) {
-  char a0[] = "quorvine", a1[] = "-s", a2[] = "U8 10", a3[] = "", a4[] = "x";
-  char* argv[] = {a0, a1, a2, a3, a4};
-  EXPECT_EQ(app::lc_parametres_depuis_argv(5, argv), (QStringList{"-s", "U8", "10", "", "x"}));
-  EXPECT_TRUE(app::lc_parametres_depuis_argv(1, argv).isEmpty());
-}
+
 
 }  // namespace

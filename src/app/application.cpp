@@ -1,0 +1,312 @@
+#include "app/application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/ligne_de_commande.h"
+#include "app/sorties_processus.h"
+#include "server/dossier_preferences.h"
+#include "server/dossiers_serveur.h"
+#include "server/fichiers_clients.h"
+#include "server/instance_unique.h"
+#include "server/journal_erreurs.h"
+#include "server/messages_instances.h"
+#include "server/preferences_serveur.h"
+#include "server/scrutation.h"
+#include "server/textes_serveur.h"
+#include "server/traitement.h"
+
+namespace app {
+
+namespace {
+
+using serveur::fin_de_ligne_systeme;
+
+const QString& fl = fin_de_ligne_systeme;
+
+const QString prefs_non_importees =
+    QStringLiteral("Quorvine n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
+
+// How long "-q" waits for the running instance to end, and the quit for the polling thread.
+constexpr auto attente_fin_instance = std::chrono::seconds(15);
+constexpr auto attente_fin_scrutation = std::chrono::seconds(10);
+
+// Step 2 of the opening: the server settings record, else the machine-wide copy. On a fresh
+// account, where neither exists, the default settings are written and used, so that a client's
+// first command line is run; a record that exists but is invalid is still refused.
+void importe_reglages() {
+  objet_application& a = App();
+  if (serveur::serveur_import_export_prefs(u"import")) {
+    a.preferences_serveur_acquises = true;
+  } else if (serveur::serveur_importe_prefs_partagees()) {
+    a.preferences_serveur_acquises = true;
+    serveur::serveur_import_export_prefs(u"export");
+  } else if (!serveur::serveur_prefs_presentes()) {
+    serveur::serveur_applique_reglages(serveur::reglages_par_defaut);
+    serveur::serveur_import_export_prefs(u"export");
+    a.preferences_serveur_acquises = true;
+  } else {
+    a.preferences_serveur_acquises = false;
+  }
+}
+
+// Why a path of the command line names no file; empty when it names one. Links are followed, as
+// everywhere on this system.
+QString defaut_du_chemin(const QString& chemin) {
+  const QFileInfo info(chemin);
+  if (chemin.isEmpty() || !info.exists()) return QStringLiteral("n'est pas le chemin d'un fichier.");
+  if (info.isDir()) return QStringLiteral("est le chemin d'un répertoire et non d'un fichier.");
+  return {};
+}
+
+struct execution {
+  bool lignes_en_erreur = false;
+  int statut_rapport = statut_echec;        // the status of a run that ends with a report
+  int statut_sans_rapport = statut_succes;  // the status of one that ends without ("-q")
+};
+
+// Step 7: what the command line asks for.
+execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sorties_lancement& s) {
+  objet_application& a = App();
+  const QStringList& p = a.lc_parametres;
+  execution e;
+  if (d.indice_fichier >= 0) {
+    const QString& texte = p[d.indice_fichier];
+    const QString defaut = defaut_du_chemin(texte);
+    if (!defaut.isEmpty()) {
+      a.lc_rapport_erreur.ecrit(
+          d.indice_fichier == 0
+              ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl + texte + fl +
+                    QStringLiteral("mais ce paramètre ") + defaut
+              : QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") + fl +
+                    QStringLiteral(" -p ") + texte + fl + QStringLiteral("mais la seconde partie ") + defaut);
+      return e;
+    }
+    const QString chemin = QFileInfo(texte).absoluteFilePath();
+    const bool lancement = a.lancement_reel == serveur::lancement_fichier;
+    const serveur::issue_traitement issue = serveur::serveur_traite_fi(
+        chemin, lancement ? serveur::origine_lancement : serveur::origine_ligne_de_commande);
+    a.lc_rapport_erreur.ecrit(issue.message);
+    e.lignes_en_erreur = issue.lignes_en_erreur;
+    if (lancement) {
+      if (!issue.message.isEmpty()) {
+        serveur::serveur_mode_affichage_erreurs = 3;
+      } else if (!a.fi_lecture_lancement.est_vide()) {
+        a.lancement_reel = serveur::lancement_selon_preferences_operateur.load();
+      }
+    }
+    return e;
+  }
+  if (p.size() == 1) {
+    const int statut = lc_execute_un_parametre(s);
+    (a.lc_rapport_erreur.est_vide() ? e.statut_sans_rapport : e.statut_rapport) = statut;
+  } else if (p.size() == 2) {
+    a.lc_rapport_erreur.ecrit(lc_compose_message_erreur(p));
+    e.statut_rapport = statut_non_interpretable;
+  } else {
+    const issue_instantanee issue = lc_execute_instantane(p, s);
+    a.lc_rapport_erreur.ecrit(issue.rapport);
+    e.lignes_en_erreur = issue.lignes_en_erreur;
+    if (issue.non_interpretable) e.statut_rapport = statut_non_interpretable;
+  }
+  return e;
+}
+
+// Step 8: the end of a command-line run or of a launch file.
+issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& s) {
+  objet_application& a = App();
+  QString rapport = a.lc_rapport_erreur.lit();
+  if (rapport.isEmpty()) {
+    if (e.statut_sans_rapport != statut_succes) return {false, e.statut_sans_rapport};
+    return {false, e.lignes_en_erreur ? statut_lignes_en_erreur : statut_succes};
+  }
+  // A clipboard client must not take what the clipboard held for its results.
+  if (a.lc_parametres.value(0) == QLatin1String("-c")) s.presse_papiers(QString());
+  s.ferme_sortie_standard();
+  const QString affichage = serveur::serveur_compose_rapport_erreur(rapport);
+  a.lc_rapport_erreur.ecrit(affichage);
+  if (serveur::serveur_mode_affichage_erreurs.load() != 2 && !affichage.isEmpty() && serveur::instance_unique_mutex(1)) {
+    serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(), serveur::mode_dossier::open);
+  }
+  // Without a running instance the report would be shown by a relaunch of the program in the
+  // error windows; standard error carries it to whoever started the program.
+  s.erreur_standard(rapport);
+  return {false, e.statut_rapport};
+}
+
+// "-q": the running instance is asked to quit; the run ends once it has.
+int demande_arret(sorties_lancement& s) {
+  if (!serveur::instance_unique_mutex(1)) return statut_succes;
+  if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit, serveur::mode_dossier::operateur)) {
+    s.erreur_standard(QStringLiteral("Quorvine : la demande d'arrêt n'a pas pu être déposée dans le dossier des "
+                                     "instructions\u00A0!"));
+    return statut_echec;
+  }
+  const auto fin = std::chrono::steady_clock::now() + attente_fin_instance;
+  while (std::chrono::steady_clock::now() < fin) {
+    if (!serveur::instance_unique_mutex(1)) return statut_succes;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  s.erreur_standard(QStringLiteral("Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
+  return statut_echec;
+}
+
+sorties_lancement* sorties_courantes = nullptr;
+
+}  // namespace
+
+objet_application& App() {
+  static objet_application objet;
+  return objet;
+}
+
+bool relancer_par_shell_prepare_import() {
+  const QString dossier = serveur::dossier_preferences(serveur::usage_dossier_preferences::lecture);
+  if (dossier.isEmpty()) return false;
+  const QString chemin = dossier + QStringLiteral("/erreur.txt");
+  QFile fichier(chemin);
+  if (!fichier.open(QIODevice::ReadOnly)) return false;
+  QByteArray octets = fichier.readAll();
+  fichier.close();
+  if (octets.startsWith("\xEF\xBB\xBF")) octets.remove(0, 3);
+  const QString rapport = QString::fromUtf8(octets);
+  App().lc_rapport_erreur.ecrit(rapport);
+  QFile::remove(chemin);
+  return !rapport.isEmpty();
+}
+
+int lc_execute_un_parametre(sorties_lancement& s) {
+  objet_application& a = App();
+  const QString& p0 = a.lc_parametres[0];
+  if (p0 == QLatin1String("-@")) {
+    a.lancement_reel = relancer_par_shell_prepare_import() ? serveur::lancement_rapport_relance : 9;
+  } else if (p0 == QLatin1String("-o")) {
+    a.lancement_reel = serveur::lancement_serveur_seul;
+  } else if (p0 == QLatin1String("-w")) {
+    a.lancement_reel = 3;
+  } else if (p0 == QLatin1String("-a")) {
+    a.lancement_reel = serveur::lancement_toutes_fonctions;
+  } else if (p0 == QLatin1String("-r")) {
+    a.lancement_reel = serveur::lancement_selon_preferences_operateur.load();
+  } else if (p0 == QLatin1String("-q")) {
+    return demande_arret(s);
+  } else {
+    a.lc_rapport_erreur.ecrit(lc_compose_message_erreur(a.lc_parametres));
+    return statut_non_interpretable;
+  }
+  return statut_succes;
+}
+
+issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) {
+  objet_application& a = App();
+  sorties_courantes = &s;
+  a.stade_lancement = 1;
+  importe_reglages();
+
+  const decoupage_ligne_de_commande d = lc_decoupe(texte_arguments);
+  a.lancement_reel = d.lancement_reel;
+  a.lc_parametres = d.parametres;
+  // The received command line is shown only in its own window, which this version has not.
+
+  execution e;
+  if (a.lc_parametres.isEmpty()) {
+    a.lancement_reel = a.preferences_serveur_acquises ? serveur::lancement_selon_preferences_operateur.load() : 0;
+  } else if (!a.preferences_serveur_acquises) {
+    // An invalid record: the command line is not run. The full interface would start with
+    // defaults and a warning; this run reports and ends.
+    if (texte_arguments.startsWith(QLatin1Char('-'))) {
+      const QString rapport = prefs_non_importees + fl + QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
+      serveur::serveur_mode_affichage_erreurs = 2;
+      serveur::serveur_compose_rapport_erreur(rapport);
+      serveur::serveur_mode_affichage_erreurs = 0;
+      serveur::lancement_selon_preferences_operateur = 0;
+      a.lancement_reel = 0;
+      s.erreur_standard(rapport);
+    } else {
+      s.erreur_standard(prefs_non_importees + fl + fl +
+                        QStringLiteral("Des paramètres par défaut ont été appliqués à la fonction serveur pour la "
+                                       "session courante.") +
+                        fl + fl + QStringLiteral("Le fichier en lancement n'a pas été exécuté."));
+    }
+    return {false, statut_echec};
+  } else {
+    e = execute_ligne_de_commande(d, s);
+  }
+
+  const std::int64_t mode = a.lancement_reel;
+  if (mode == serveur::lancement_ligne_de_commande || mode == serveur::lancement_fichier) {
+    return fin_de_ligne_de_commande(e, s);
+  }
+  if (mode == 9) return {false, statut_succes};
+
+  if (!serveur::instance_unique_mutex(0)) {
+    if (a.lc_parametres.isEmpty()) {
+      serveur::serveur_ecrit_instruction_interne(serveur::message_mont, serveur::mode_dossier::open);
+    } else if (!a.fi_lecture_lancement.est_vide()) {
+      serveur::serveur_ecrit_instruction_interne(
+          serveur::message_etat + QDir::toNativeSeparators(a.fi_lecture_lancement.lit()).toUtf8(),
+          serveur::mode_dossier::open);
+    }
+    return {false, statut_succes};
+  }
+
+  serveur::serveur_verifie_dossiers();
+  serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
+  if (mode != 0) serveur::serveur_lance_thread_scrutation();
+  const QString rapport = a.lc_rapport_erreur.lit();
+  if (rapport.isEmpty()) return lancer_interface_operateur(s);
+  // The relaunch that shows a start-up report: its window would keep the program until the
+  // operator closes it; the report goes to standard error and the run ends.
+  a.stade_lancement = 8;
+  serveur::serveur_affiche_erreur(rapport);
+  return {false, statut_succes};
+}
+
+issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
+  objet_application& a = App();
+  if (!a.fi_lecture_lancement.est_vide()) {
+    s.erreur_standard(QStringLiteral("Quorvine : la restauration de l'état «\u00A0") + a.fi_lecture_lancement.lit() +
+                      QStringLiteral("\u00A0» demande l'interface opérateur, qui n'est pas disponible dans cette "
+                                     "version\u00A0!"));
+    return {false, statut_echec};
+  }
+  switch (a.lancement_reel.load()) {
+    case 3:  // the launch choice needs its window: the server runs alone
+      a.lancement_reel = serveur::lancement_serveur_seul;
+      break;
+    case serveur::lancement_serveur_seul:
+      break;
+    case serveur::lancement_toutes_fonctions:
+      serveur::serveur_import_export_prefs(u"export");
+      break;
+    default:  // no launch mode: all functions
+      serveur::lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
+      a.lancement_reel = serveur::lancement_toutes_fonctions;
+      serveur::serveur_import_export_prefs(u"export");
+      serveur::serveur_lance_thread_scrutation();
+      break;
+  }
+  a.stade_lancement = 6;
+  return {true, statut_succes};
+}
+
+int quitte(int statut) {
+  const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
+  serveur::instance_unique_mutex(2);
+  if (!arrete) {
+    ecrit_erreur_standard(QStringLiteral("Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours "
+                                         "sera repris au prochain lancement."));
+    std::fflush(nullptr);
+    std::quick_exit(statut);
+  }
+  return statut;
+}
+
+sorties_lancement* sorties_de_l_ouverture() { return sorties_courantes; }
+
+}  // namespace app

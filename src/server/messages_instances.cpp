@@ -1,0 +1,74 @@
+#include "server/messages_instances.h"
+
+#include <QFileInfo>
+#include <atomic>
+
+#include "platform/ecriture_sans_lien.h"
+#include "platform/fichiers.h"
+#include "server/etat_serveur.h"
+#include "server/fil_principal.h"
+#include "server/services.h"
+#include "server/textes_serveur.h"
+
+namespace serveur {
+
+namespace {
+std::atomic<bool> restauration_en_attente{false};
+std::atomic<bool> bascule_en_attente{false};
+}  // namespace
+
+bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier mode) {
+  const QString instructions = serveur_fi_dossier_instructions(mode);
+  if (instructions.isEmpty()) return false;
+  const QString temporaire = instructions + QStringLiteral("/_Quorvine_instruction_interne.txt");
+  if (!platform::ecrit_sans_suivre_lien(temporaire, message)) return false;
+  return platform::renomme_sans_remplacer(temporaire, instructions + QStringLiteral("/Quorvine_instruction_interne.txt"));
+}
+
+void serveur_restaure_etat_par_timer() {
+  sur_fil_principal(
+      [] {
+        const QString chemin = serveur_fi_etat_a_restaurer.lit();
+        const bool existe = !chemin.isEmpty() && QFileInfo(chemin).isFile();
+        if (services().lancement_reel() == lancement_rapport_relance) {
+          services().definit_fi_lecture_lancement(existe ? chemin : QString());
+          services().definit_lancement_reel(lancement_toutes_fonctions);
+          services().lancer_interface_operateur();
+        } else if (existe) {
+          serveur_bascule_interface_par_timer();
+          serveur_restaure_etat(chemin);
+        }
+      },
+      &restauration_en_attente);
+}
+
+QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee, std::int64_t lancement_reel) {
+  const bool etat = QFileInfo(fichier).suffix() == QLatin1String("quorvine");
+  QString question;
+  if (!fenetre_affichee) {
+    question = QStringLiteral("Quorvine") + (lancement_reel == lancement_toutes_fonctions
+                                                 ? QStringLiteral(" est actuellement en exécution masquée.")
+                                                 : QStringLiteral(" est actuellement lancé en mode serveur seul.")) +
+               fin_de_ligne_systeme + fin_de_ligne_systeme;
+  }
+  if (etat) {
+    return question + (fenetre_affichee
+                           ? QStringLiteral("Voulez-vous restaurer un état de Quorvine préalablement enregistré ?")
+                           : QStringLiteral("Voulez-vous restaurer un de ses états préalablement enregistré\u00A0?"));
+  }
+  return question + QStringLiteral("Le fichier «\u00A0") + QFileInfo(fichier).fileName() +
+         QStringLiteral("\u00A0» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
+                        "Voulez-vous tenter de restaurer cet état ?");
+}
+
+void serveur_restaure_etat(const QString& fichier) {
+  const QString question =
+      serveur_question_restauration(fichier, services().fenetre_affichee(), services().lancement_reel());
+  if (services().proposition_ok_annuler(question)) services().restaure_etat(fichier);
+}
+
+void serveur_bascule_interface_par_timer() {
+  sur_fil_principal([] { services().bascule_interface(); }, &bascule_en_attente);
+}
+
+}  // namespace serveur

@@ -1,0 +1,35 @@
+// Result lines of instruction files and command-line runs, and the names of result files.
+// A client waits for "Result_N.txt" in the results folder; the file is written as "Pre_N.txt"
+// and only given its final name once it is complete.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <optional>
+
+#include "server/encodages.h"
+#include "server/mot_parametre.h"
+
+namespace serveur {
+
+// "Result_" + N + ".txt" and "Pre_" + N + ".txt", N in decimal without leading zeros.
+QString nom_fichier_resultat(qint64 numero_process);
+QString nom_fichier_pre(qint64 numero_process);
+
+struct lignes_resultat {
+  QStringList lignes;
+  bool en_erreur = false;  // some line carries an error text instead of a transcription
+};
+
+// One result line per value, in order: an empty value gives an empty line; without a valid
+// parameter word every other value gives "Erreur : paramètre de transcription invalide";
+// otherwise the string to print in the barcode font, or the transcriber's short error text.
+// A string that `sortie` cannot carry is reported as an invalid character on its line rather
+// than written with substitutes. One transcriber serves all the values.
+// `arret`, when given, is read between values: once it is true the work is dropped (nothing).
+std::optional<lignes_resultat> serveur_transcrit_valeurs(const std::optional<parametres_transcription>& parametres,
+                                                        const QStringList& valeurs, encodage_texte sortie,
+                                                        const std::atomic<bool>* arret = nullptr);
+
+}  // namespace serveur

@@ -1,0 +1,49 @@
+// Processing of one received file: an instruction file is transcribed and answered with a result
+// file; a message from a later instance or a saved state is acted on; anything else is refused.
+//
+// For a file of the polled "Instructions" folder (origin 2):
+//   - the result is written as "Pre_N.txt" in "Results", the instruction file is put aside under
+//     a private name that the scan skips (".Quorvine_en_cours_N_" + its name), then the result is
+//     renamed "Result_N.txt" and the put-aside file removed. A client that sees "Result_N.txt"
+//     can read it at once, and the name of its instruction file is already free. A process that
+//     dies on the way leaves no "Result_N.txt" for that request, and the next start answers it
+//     (serveur_reprend_travaux_interrompus);
+//   - a request that cannot be answered, and a file that is not a valid instruction file, is moved
+//     to "Errors" and reported, never dropped;
+//   - a file still open for writing by its writer, an empty file, a file that begins with eight
+//     zero bytes or that grew while it was read is left in place and met again at a later pass;
+//   - a message is acted on only when it belongs to the user running the program.
+#pragma once
+
+#include <QString>
+
+namespace serveur {
+
+// Where a received file comes from.
+enum origine_fichier : int {
+  origine_ligne_de_commande = 0,  // the path after "-p"
+  origine_lancement = 1,          // a file path given alone on the command line
+  origine_scrutation = 2,         // the polled "Instructions" folder
+  origine_restauration = 3,       // the launch file, handled once the interface runs
+  origine_essai = 4,              // the operator's test run
+};
+
+struct issue_traitement {
+  QString message;                // empty: nothing to report (for a test run: the process number)
+  bool lignes_en_erreur = false;  // a result line carries an error text instead of a transcription
+};
+
+issue_traitement serveur_traite_fi(const QString& fichier, int origine);
+
+// The message of serveur_traite_fi.
+QString serveur_traite_fi_tous(const QString& fichier, int origine);
+
+// The same, with a non-empty message shown in the single-error window ("D" + message).
+void serveur_traite_fichier(const QString& fichier, int origine);
+
+// After a process that died while it answered a polled request: each put-aside instruction file
+// of `instructions` whose result was not published goes back under its own name to be answered
+// again; the others, already answered, are removed.
+void serveur_reprend_travaux_interrompus(const QString& instructions);
+
+}  // namespace serveur
