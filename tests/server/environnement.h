@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "server/etat_serveur.h"
@@ -26,6 +29,10 @@ class EnvironnementServeur : public ::testing::Test {
     setenv("XDG_CONFIG_DIRS", qPrintable(racine_.path() + "/etc"), 1);
     serveur::serveur_erreur_dossier_principal.vide();
     serveur::serveur_erreur_sous_dossier.vide();
+    serveur::serveur_bloque = false;
+    serveur::serveur_mode_affichage_erreurs = 0;
+    serveur::serveur_message_a_afficher.vide();
+    serveur::serveur_fi_etat_a_restaurer.vide();
   }
 
   QString chemin(const QString& relatif) const { return racine_.path() + "/" + relatif; }
@@ -40,6 +47,28 @@ class EnvironnementServeur : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(octets);
   }
+  // The server folders, as the running instance makes them.
+  QString serveur(const QString& relatif = QString()) const {
+    return chemin("Documents/Quorvine_Server") + (relatif.isEmpty() ? QString() : "/" + relatif);
+  }
+  QStringList noms(const QString& relatif) const {
+    return QDir(serveur(relatif)).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
+                                            QDir::Name);
+  }
+
+  // Sets or clears the immutable flag (a file that can be neither deleted nor renamed); false
+  // where the user or the file system may not.
+  static bool immuable(const QString& chemin, bool oui) {
+    const int fd = ::open(chemin.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int drapeaux = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0;
+    drapeaux = oui ? (drapeaux | FS_IMMUTABLE_FL) : (drapeaux & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0;
+    ::close(fd);
+    return ok;
+  }
+
   // Permission checks do not hold for the superuser.
   static bool superutilisateur() { return geteuid() == 0; }
 

@@ -1,0 +1,257 @@
+// Processing of received files: result files, refusals, messages, saved states, and what a
+// polled file leaves behind in every outcome.
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "environnement.h"
+#include "server/dossiers_serveur.h"
+#include "server/etat_serveur.h"
+#include "server/resultats.h"
+#include "server/traitement.h"
+#include "services_factices.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+using namespace serveur;
+
+namespace {
+
+const QString nbsp(QChar(0x00A0));
+
+// "§Quorvine", the line end and the lines, in the encoding with its mark.
+QByteArray instruction(encodage_fichier e, const QString& fin, const QStringList& lignes) {
+  const description_encodage& d = decrit(e);
+  return marque_selon_genre(d.genre_marque) + encode_texte(QStringLiteral("§Quorvine") + fin + lignes.join(fin), d.texte);
+}
+
+QString police(int codage, const QString& valeur, bool reserves = true) {
+  transcription::classe_objet_transcripteur t;
+  t.init_numero_codage = codage;
+  t.init_demande_reserves = reserves;
+  t.init_erreurs_simplifiees = true;
+  t.transcrit(valeur.toStdU32String());
+  return QString::fromStdU32String(t.retour_chaine_resultat);
+}
+
+class Traitement : public EnvironnementServeur {
+ protected:
+  void SetUp() override {
+    EnvironnementServeur::SetUp();
+    ASSERT_EQ(serveur_verifie_dossiers(), QString());
+  }
+  QString depose(const QString& nom, const QByteArray& octets) {
+    const QString c = serveur("Instructions/" + nom);
+    ecrit(c, octets);
+    return c;
+  }
+  ServicesFactices services;
+};
+
+TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
+  const QString ean = police(1, "978020137962");
+  const QString refus = police(1, "12");
+  const struct {
+    encodage_fichier encodage;
+    QString fin;
+    QStringList valeurs;
+    QStringList resultats;
+  } cas[] = {
+      {encodage_fichier::u61b, "\r\n", {"978020137962", "", "12"}, {ean, "", refus}},
+      {encodage_fichier::wl1, "\n", {"978020137962", ""}, {ean, ""}},  // a line end after the last value
+      {encodage_fichier::u8b, "\r", {"12"}, {refus}},
+      {encodage_fichier::u16, QString(QChar(0x2029)), {"978020137962", "978020137962"}, {ean, ean}},
+      {encodage_fichier::mr, "\n", {""}, {""}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(decrit(c.encodage).code);
+    const QString fichier = depose("demande.txt", instruction(c.encodage, c.fin, QStringList{"012", "P0110"} + c.valeurs));
+    EXPECT_EQ(serveur_traite_fi(fichier, origine_scrutation).message, QString());
+    const description_encodage& d = decrit(c.encodage);
+    EXPECT_EQ(lit(serveur("Results/Result_12.txt")),
+              marque_selon_genre(d.genre_marque) + encode_texte(c.resultats.join(c.fin), d.texte));
+    EXPECT_EQ(noms("Instructions"), QStringList());  // nothing left, not even the put-aside name
+    EXPECT_EQ(noms("Results"), QStringList{"Result_12.txt"});
+  }
+}
+
+TEST_F(Traitement, InvalidWordAnswersEveryValueWithTheSameError) {
+  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"5", "P2410", "1", "", "x"}));
+  const issue_traitement issue = serveur_traite_fi(fichier, origine_scrutation);
+  EXPECT_EQ(issue.message, QString());
+  EXPECT_TRUE(issue.lignes_en_erreur);
+  const QString erreur = "Erreur" + nbsp + ": paramètre de transcription invalide";
+  EXPECT_EQ(QString::fromUtf8(lit(serveur("Results/Result_5.txt"))), erreur + "\n\n" + erreur);
+}
+
+TEST_F(Traitement, OtherOriginsLeaveTheFileAndATestRunGivesTheProcessNumber) {
+  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"12", "P0110", "978020137962"}));
+  EXPECT_EQ(serveur_traite_fi_tous(fichier, origine_essai), "12");
+  EXPECT_TRUE(QFileInfo::exists(fichier));
+  ecrit(serveur("Results/Result_12.txt"), "old answer");
+  EXPECT_EQ(serveur_traite_fi_tous(fichier, origine_ligne_de_commande), QString());
+  EXPECT_TRUE(QFileInfo::exists(fichier));
+  EXPECT_EQ(QString::fromUtf8(lit(serveur("Results/Result_12.txt"))), police(1, "978020137962"));
+}
+
+TEST_F(Traitement, RefusedFilesByOrigin) {
+  const QString prefixe2 = "Le fichier «" + nbsp + "x.txt" + nbsp + "», trouvé dans le dossier des instructions, ";
+  const QString entete = "ne présente pas un entête de fichier d'instructions valide ou a été tronqué.";
+  const QString depose_erreurs = "\nIl a été transféré dans le dossier des fichiers d'instructions erronés.";
+  const struct {
+    QByteArray octets;
+    int origine;
+    QString message;
+  } cas[] = {
+      {"not an instruction file", origine_scrutation, prefixe2 + entete + depose_erreurs},
+      {"\xA7Quorvine", origine_scrutation,
+       prefixe2 + "ne présente pas une première fin de ligne de fichier d'instructions ou a été tronqué." + depose_erreurs},
+      {"\xA7Quorvine\nabc\nP0110\n1", origine_scrutation,
+       prefixe2 + "ne présente pas un numéro de process correct ou a été tronqué." + depose_erreurs},
+      {"\xA7Quorvine\n3\nP0110", origine_scrutation, prefixe2 + "a été tronqué." + depose_erreurs},
+      {"not an instruction file", origine_ligne_de_commande,
+       "Le fichier «" + nbsp + "x.txt », transmis par ligne de commande, " + entete + "\nIl n'a pas pu être traité" + nbsp + "!"},
+      {"\xA7Quorvine\n3\nP0110", origine_essai,
+       "Le fichier «" + nbsp + "x.txt " + nbsp + "», désigné par l'opérateur, a été tronqué.\nIl n'a pas pu être traité" + nbsp + "!"},
+      {"not an instruction file", origine_lancement,
+       "Le fichier «" + nbsp + "x.txt" + nbsp + "» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état" + nbsp +
+           ";\n- ni un fichier d'instructions" + nbsp + ";\n- ni un fichier de script" + nbsp + "!"},
+      {"QuorvineXxxx", origine_scrutation, prefixe2 + entete + depose_erreurs},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.octets.toStdString());
+    QFile::remove(serveur("Errors/x.txt"));
+    const QString fichier = depose("x.txt", c.octets);
+    EXPECT_EQ(serveur_traite_fi_tous(fichier, c.origine), c.message);
+    const bool scrute = c.origine == origine_scrutation;
+    EXPECT_EQ(QFileInfo::exists(fichier), !scrute);
+    EXPECT_EQ(QFileInfo::exists(serveur("Errors/x.txt")), scrute);
+    EXPECT_FALSE(serveur_bloque);
+    QFile::remove(fichier);
+  }
+}
+
+TEST_F(Traitement, FilesNotReadyStayForALaterPass) {
+  const QString vide = depose("vide.txt", "");
+  const QString zeros = depose("zeros.txt", QByteArray(16, '\0'));
+  const QString en_cours = depose("en_cours.txt", "\xA7Quorvine\n3\nP01");
+  QFile ecrivain(en_cours);
+  ASSERT_TRUE(ecrivain.open(QIODevice::Append));  // its writer still has it open
+  for (const QString& f : {vide, zeros, en_cours}) {
+    EXPECT_EQ(serveur_traite_fi_tous(f, origine_scrutation), QString()) << f.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(f));
+  }
+  ecrivain.write("10\n978020137962");
+  ecrivain.close();
+  EXPECT_EQ(serveur_traite_fi_tous(en_cours, origine_scrutation), QString());
+  EXPECT_EQ(QString::fromUtf8(lit(serveur("Results/Result_3.txt"))), police(1, "978020137962"));
+  EXPECT_FALSE(QFileInfo::exists(en_cours));
+}
+
+TEST_F(Traitement, MessagesBetweenInstances) {
+  services.stade = 6;
+  EXPECT_EQ(serveur_traite_fi_tous(depose("m", "QuorvineMont"), origine_scrutation), QString());
+  EXPECT_EQ(services.bascules, 1);
+  services.stade = 1;
+  serveur_traite_fi_tous(depose("m", "QuorvineMont"), origine_scrutation);
+  EXPECT_EQ(services.bascules, 1);
+
+  serveur_traite_fi_tous(depose("m", "QuorvineErreSfolder report"), origine_scrutation);
+  EXPECT_EQ(services.simples, QStringList{"Sfolder report"});
+  serveur_traite_fi_tous(depose("m", QByteArray("QuorvineErre@entr\xC3\xA9" "e")), origine_scrutation);
+  EXPECT_EQ(services.listes, QStringList{QString::fromUtf8("@entrée")});
+
+  const QString etat = chemin("sauvegarde.quorvine");
+  ecrit(etat, "<?xml");
+  services.accepte = true;
+  serveur_traite_fi_tous(depose("m", "QuorvineEtat" + etat.toUtf8()), origine_scrutation);
+  EXPECT_EQ(services.restaurations, QStringList{etat});
+  ASSERT_EQ(services.questions.size(), 1);
+  EXPECT_TRUE(services.questions[0].startsWith("Quorvine est actuellement lancé en mode serveur seul.\n\n"));
+
+  EXPECT_EQ(serveur_traite_fi_tous(depose("m", "QuorvineQuit"), origine_scrutation), QString());
+  EXPECT_EQ(services.quits, 1);
+  EXPECT_EQ(noms("Instructions"), QStringList());
+  EXPECT_EQ(noms("Errors"), QStringList());
+}
+
+TEST_F(Traitement, MessagesOfAnotherUserAreNotActedOn) {
+  if (!superutilisateur()) GTEST_SKIP() << "giving a file to another user needs the superuser";
+  const QString message = depose("m", "QuorvineQuit");
+  ASSERT_EQ(::chown(message.toLocal8Bit().constData(), 12345, 12345), 0);
+  EXPECT_FALSE(serveur_traite_fi_tous(message, origine_scrutation).isEmpty());
+  EXPECT_EQ(services.quits, 0);
+  EXPECT_TRUE(QFileInfo::exists(serveur("Errors/m")));
+}
+
+TEST_F(Traitement, SavedStatesByOrigin) {
+  const QByteArray contenu("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>\n</quorvine>\n");
+  ASSERT_EQ(contenu.mid(39, 8), "quorvine");
+  const QString etat = depose("etat.quorvine", contenu);
+  EXPECT_EQ(serveur_traite_fi_tous(etat, origine_lancement), QString());
+  EXPECT_EQ(services.fichier_lancement, etat);
+  services.accepte = false;
+  EXPECT_EQ(serveur_traite_fi_tous(etat, origine_restauration), QString());
+  EXPECT_EQ(services.questions.size(), 1);
+  EXPECT_TRUE(services.restaurations.isEmpty());
+  EXPECT_TRUE(serveur_traite_fi_tous(etat, origine_ligne_de_commande).contains("entête"));
+  EXPECT_TRUE(serveur_traite_fi_tous(etat, origine_scrutation).contains("erronés"));
+}
+
+TEST_F(Traitement, UnanswerableRequestGoesToErrorsAndBlocks) {
+  QDir(serveur("Results")).removeRecursively();
+  ecrit(serveur("Results"), "a file where the folder should be");
+  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
+  EXPECT_EQ(serveur_traite_fi_tous(fichier, origine_scrutation),
+            "Le fichier «" + nbsp + "a.txt" + nbsp + "», trouvé dans le dossier des instructions, n'a pas pu être traité" +
+                nbsp + "!\nIl a été transféré dans le dossier des fichiers d'instructions erronés.\n"
+                       "Cette erreur entraîne le blocage du serveur en scrutation" + nbsp + "!");
+  EXPECT_TRUE(serveur_bloque);
+  EXPECT_EQ(noms("Instructions"), QStringList());
+  EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
+}
+
+TEST_F(Traitement, AResultThatCannotBeReplacedKeepsTheRequest) {
+  const QString ancien = serveur("Results/Result_4.txt");
+  ecrit(ancien, "old");
+  if (!immuable(ancien, true)) GTEST_SKIP() << "no immutable flag here";
+  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
+  const QString message = serveur_traite_fi_tous(fichier, origine_scrutation);
+  immuable(ancien, false);
+  EXPECT_TRUE(message.contains("un fichier de résultats nommé «" + nbsp + "Result_4.txt" + nbsp + "» préexiste"));
+  EXPECT_TRUE(serveur_bloque);
+  EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
+  EXPECT_EQ(noms("Results"), QStringList{"Result_4.txt"});
+}
+
+TEST_F(Traitement, InterruptedRequestsAreTakenUpAgain) {
+  // Put aside before its result was published, and put aside after.
+  ecrit(serveur("Instructions/.Quorvine_en_cours_7_client a.txt"), "a");
+  ecrit(serveur("Results/Pre_7.txt"), "partial");
+  ecrit(serveur("Instructions/.Quorvine_en_cours_8_b.txt"), "b");
+  ecrit(serveur("Results/Result_8.txt"), "answer");
+  serveur_reprend_travaux_interrompus(serveur("Instructions"));
+  EXPECT_EQ(noms("Instructions"), QStringList{"client a.txt"});
+  EXPECT_EQ(lit(serveur("Instructions/client a.txt")), "a");
+}
+
+TEST(Encodages, OneByteEncodingsRepresentOnlyTheirCharacters) {
+  const struct {
+    QString texte;
+    bool mac_roman, windows_latin1;
+  } cas[] = {
+      {"Erreur\u00A0: caractères", true, true},
+      {"\u20AC", true, true},   // euro sign
+      {"\u00F0", false, true},  // eth: Windows Latin 1 only
+      {"\u2039", true, true},
+      {"\uF8FF", true, false},  // the Apple logo of Mac Roman
+      {"\u0100", false, false},
+      {QString::fromUcs4(U"\U0001F600"), false, false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(represente(c.texte, encodage_texte::mac_roman), c.mac_roman) << c.texte.toStdString();
+    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin1), c.windows_latin1) << c.texte.toStdString();
+    EXPECT_TRUE(represente(c.texte, encodage_texte::utf16be));
+  }
+}
+
+}  // namespace
