@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/ligne_de_commande.h"
+#include "app/signaux.h"
 #include "app/sorties_processus.h"
 #include "server/dossier_preferences.h"
 #include "server/dossiers_serveur.h"
@@ -255,6 +256,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
     return {false, statut_succes};
   }
 
+  // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly.
+  quitte_sur_signaux();
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
   if (mode != 0) serveur::serveur_lance_thread_scrutation();

@@ -6,7 +6,6 @@
 #include "app/ligne_de_commande.h"
 #include "app/presse_papiers.h"
 #include "app/services_application.h"
-#include "app/signaux.h"
 #include "app/sorties_processus.h"
 #include "server/services.h"
 
@@ -27,10 +26,7 @@ int main(int argc, char** argv) {
   try {
     const app::issue_ouverture issue = app::ouverture(texte_arguments, sorties);
     statut = issue.statut;
-    if (issue.serveur) {
-      app::quitte_sur_signaux();
-      statut = application.exec();
-    }
+    if (issue.serveur) statut = application.exec();
   } catch (const std::exception& e) {
     app::ecrit_erreur_standard(QStringLiteral("Quorvine : ") + QString::fromLocal8Bit(e.what()));
     statut = app::statut_echec;

@@ -20,7 +20,7 @@ void sur_signal(int) {
 }  // namespace
 
 void quitte_sur_signaux() {
-  if (tube[0] >= 0 || ::pipe2(tube, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  if (QCoreApplication::instance() == nullptr || tube[0] >= 0 || ::pipe2(tube, O_CLOEXEC | O_NONBLOCK) != 0) return;
   auto* notificateur = new QSocketNotifier(tube[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notificateur, &QSocketNotifier::activated, QCoreApplication::instance(), [] {
     char c;

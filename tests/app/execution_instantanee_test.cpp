@@ -1,8 +1,6 @@
-// Instant command-line runs, through the run itself and through the real binary.
+// Instant command-line runs: the run itself, with its outputs in memory.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include "app/execution_instantanee.h"
 
@@ -120,6 +118,9 @@ TEST(ExecutionInstantanee, UndeliveredResultsGiveTheFailureReport) {
   EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-f", "7", "U8", "10", "P0110", "1", "2"}), livraison),
             QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
                            "-f 7 U8 10 P0110 1 ...\nn'a pas pu être créé\u00A0!"));
+  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-c", "P0110", "1", "2"}), livraison),
+            QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
+                           "-c P0110 1 ...\nn'a pas pu être créé\u00A0!"));
 }
 
 TEST(ExecutionInstantanee, SpellingsOfBlankQuoteAndEmptyValue) {
@@ -133,25 +134,6 @@ TEST(ExecutionInstantanee, SpellingsOfBlankQuoteAndEmptyValue) {
   ASSERT_EQ(lignes.size(), 4);
   EXPECT_TRUE(lignes[1].isEmpty());
   EXPECT_TRUE(lignes[2].isEmpty());
-}
-
-TEST(Binaire, StandardOutputRunAndExitStatus) {
-  QTemporaryDir maison;
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", maison.path());
-  env.insert("XDG_DATA_HOME", maison.path() + "/data");
-  env.insert("XDG_RUNTIME_DIR", maison.path());
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(QUORVINE_BINARY), {"-s", "U8", "10", "P0010", "1"});
-  ASSERT_TRUE(p.waitForFinished(10000));
-  EXPECT_EQ(p.readAllStandardOutput(), QByteArray("Erreur\xC2\xA0: param\xC3\xA8tre de transcription invalide"));
-  EXPECT_NE(p.exitCode(), 0);
-
-  p.start(QStringLiteral(QUORVINE_BINARY), {"-z"});
-  ASSERT_TRUE(p.waitForFinished(10000));
-  EXPECT_NE(p.exitCode(), 0);
-  EXPECT_TRUE(p.readAllStandardError().contains("mais n'a pas pu"));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The argument text and its splitting.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/ligne_de_commande.h"
+
+namespace {
+
+QString texte(std::vector<std::string> arguments) {
+  std::vector<char*> argv{const_cast<char*>("quorvine")};
+  for (std::string& a : arguments) argv.push_back(a.data());
+  return app::lc_texte_arguments(int(argv.size()), argv.data());
+}
+
+TEST(TexteArguments, ArgumentTextFromArgv) {
+  EXPECT_EQ(texte({}), QString());
+  EXPECT_EQ(texte({"-s", "U8 10", "", "x"}), "-s U8 10  x");
+  EXPECT_EQ(texte({"\"/a b/c.txt\""}), "/a b/c.txt");
+  EXPECT_EQ(texte({" \xC2\xA0-q", "\" "}), "-q");
+  EXPECT_EQ(texte({"/a`", "b`", "c"}), "/a b c");
+}
+
+TEST(TexteArguments, Splitting) {
+  const struct {
+    QString texte;
+    std::int64_t lancement;
+    QStringList parametres;
+    int indice_fichier;
+  } cas[] = {
+      {"", 0, {}, -1},
+      {"-s U8 10  x", 1, {"-s", "U8", "10", "", "x"}, -1},
+      {"-p /a b/c.txt", 1, {"-p", "/a b/c.txt"}, 1},
+      {"-p  /a", 1, {"-p", " /a"}, 1},
+      {"-p", 1, {"-p"}, -1},
+      {"/a b/c.txt", 7, {"/a b/c.txt"}, 0},
+  };
+  for (const auto& c : cas) {
+    const app::decoupage_ligne_de_commande d = app::lc_decoupe(c.texte);
+    EXPECT_EQ(d.lancement_reel, c.lancement) << c.texte.toStdString();
+    EXPECT_EQ(d.parametres, c.parametres) << c.texte.toStdString();
+    EXPECT_EQ(d.indice_fichier, c.indice_fichier) << c.texte.toStdString();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The opening driven in this process, for the routes that depend on another instance holding the
+// single-instance lock (held here by a lock object of the test) and on a saved state given at
+// launch.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "app/application.h"
+#include "app/services_application.h"
+#include "platform/verrou_nomme.h"
+#include "server/instance_unique.h"
+
+namespace {
+
+class SortiesMemoire : public app::sorties_lancement {
+ public:
+  bool sortie_standard(const QByteArray& octets) override {
+    sortie += octets;
+    return true;
+  }
+  bool fichier_resultat(qint64, const QByteArray&) override { return false; }
+  bool presse_papiers(const QString&) override { return false; }
+  void erreur_standard(const QString& texte) override { erreurs << texte; }
+  void ferme_sortie_standard() override {}
+  QByteArray sortie;
+  QStringList erreurs;
+};
+
+class Ouverture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(maison_.isValid());
+    for (const auto& [nom, relatif] : {std::pair{"HOME", ""}, {"XDG_RUNTIME_DIR", ""}, {"XDG_DATA_HOME", "/data"},
+                                       {"XDG_CONFIG_HOME", "/config"}, {"XDG_CONFIG_DIRS", "/etc"},
+                                       {"XDG_DOCUMENTS_DIR", "/Documents"}}) {
+      setenv(nom, qPrintable(maison_.path() + relatif), 1);
+    }
+    serveur::definit_services(&services_);
+    app::objet_application& a = App();
+    a.lancement_reel = 0;
+    a.stade_lancement = 0;
+    a.lc_rapport_erreur.vide();
+    a.fi_lecture_lancement.vide();
+  }
+  void TearDown() override {
+    app::quitte(0);
+    serveur::definit_services(nullptr);
+  }
+  static app::objet_application& App() { return app::App(); }
+  QString chemin(const QString& relatif) const { return maison_.path() + "/" + relatif; }
+  QString ecrit_etat() const {
+    const QString etat = chemin("mon état.quorvine");
+    QFile f(etat);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine></quorvine>");
+    return etat;
+  }
+  QByteArray message_laisse() const {
+    QFile f(chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+  }
+
+  QTemporaryDir maison_;
+  SortiesMemoire sorties_;
+  app::services_application services_;
+};
+
+TEST_F(Ouverture, ASavedStateGoesToTheRunningInstance) {
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
+  ASSERT_TRUE(autre.essaie());
+  const QString etat = ecrit_etat();
+  const app::issue_ouverture issue = app::ouverture(etat, sorties_);
+  EXPECT_FALSE(issue.serveur);
+  EXPECT_EQ(issue.statut, app::statut_succes);
+  EXPECT_EQ(message_laisse(), "QuorvineEtat" + etat.toUtf8());
+  EXPECT_TRUE(sorties_.erreurs.isEmpty());
+}
+
+TEST_F(Ouverture, ASavedStateOnAFirstLaunchNeedsTheInterface) {
+  const QString etat = ecrit_etat();
+  const app::issue_ouverture issue = app::ouverture(etat, sorties_);
+  EXPECT_FALSE(issue.serveur);
+  EXPECT_EQ(issue.statut, app::statut_echec);
+  ASSERT_EQ(sorties_.erreurs.size(), 1);
+  EXPECT_TRUE(sorties_.erreurs[0].contains("mon état.quorvine"));
+  EXPECT_EQ(message_laisse(), "<absent>");
+}
+
+TEST_F(Ouverture, NoArgumentBringsTheRunningInstanceForward) {
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
+  ASSERT_TRUE(autre.essaie());
+  const app::issue_ouverture issue = app::ouverture(QString(), sorties_);
+  EXPECT_FALSE(issue.serveur);
+  EXPECT_EQ(message_laisse(), "QuorvineMont");
+  // The command line: nothing is sent, whatever it asks.
+  QFile::remove(chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt"));
+  EXPECT_FALSE(app::ouverture("-o", sorties_).serveur);
+  EXPECT_EQ(message_laisse(), "<absent>");
+}
+
+TEST_F(Ouverture, AFileGivenAloneWithAnInvalidRecordIsNotRun) {
+  QDir().mkpath(chemin("data/Quorvine"));
+  QFile prefs(chemin("data/Quorvine/Quorvine_6_0_server.prefs"));
+  ASSERT_TRUE(prefs.open(QIODevice::WriteOnly));
+  prefs.write(QByteArray(288, '\0'));  // launch mode 0: rejected
+  prefs.close();
+  QFile demande(chemin("demande.txt"));
+  ASSERT_TRUE(demande.open(QIODevice::WriteOnly));
+  demande.write("\xA7Quorvine\n5\nP0110\n978020137962");
+  demande.close();
+  const app::issue_ouverture issue = app::ouverture(chemin("demande.txt"), sorties_);
+  EXPECT_EQ(issue.statut, app::statut_echec);
+  ASSERT_EQ(sorties_.erreurs.size(), 1);
+  EXPECT_TRUE(sorties_.erreurs[0].endsWith("Le fichier en lancement n'a pas été exécuté."));
+  EXPECT_FALSE(QFileInfo::exists(chemin("Documents/Quorvine_Server/Results/Result_5.txt")));
+}
+
+}  // namespace

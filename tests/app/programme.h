@@ -1,0 +1,121 @@
+// Runs the real program in a private home: HOME and the XDG folders point into a temporary
+// folder, no display is inherited, and every server started here is killed at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Waits for a condition, at most `limite_ms`.
+inline bool attend(const std::function<bool()>& condition, int limite_ms = 60000) {
+  QElapsedTimer chrono;
+  chrono.start();
+  while (!condition()) {
+    if (chrono.elapsed() > limite_ms) return false;
+    QThread::msleep(5);
+  }
+  return true;
+}
+
+class Programme : public ::testing::Test {
+ protected:
+  struct sortie {
+    int code = -1;
+    QByteArray out, err;
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(maison_.isValid());
+    env_ = QProcessEnvironment::systemEnvironment();
+    env_.insert("HOME", maison_.path());
+    env_.insert("XDG_RUNTIME_DIR", maison_.path());
+    env_.insert("XDG_DATA_HOME", maison_.path() + "/data");
+    env_.insert("XDG_CONFIG_HOME", maison_.path() + "/config");
+    env_.insert("XDG_CONFIG_DIRS", maison_.path() + "/etc");
+    env_.insert("XDG_DOCUMENTS_DIR", maison_.path() + "/Documents");
+    env_.remove("DISPLAY");
+    env_.remove("WAYLAND_DISPLAY");
+    env_.insert("QT_QPA_PLATFORM", "offscreen");
+  }
+
+  void TearDown() override {
+    for (auto& p : serveurs_) {
+      if (p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(10000);
+      }
+    }
+  }
+
+  QString chemin(const QString& relatif) const { return maison_.path() + "/" + relatif; }
+  QString serveur(const QString& relatif = QString()) const {
+    return chemin("Documents/Quorvine_Server") + (relatif.isEmpty() ? QString() : "/" + relatif);
+  }
+  QStringList noms(const QString& relatif) const {
+    return QDir(serveur(relatif)).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  static QByteArray lit(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+  }
+  static void ecrit(const QString& chemin, const QByteArray& octets) {
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+  }
+  // Drops an instruction file as a careful client does: under a name the server skips, then
+  // renamed.
+  void depose(const QString& nom, const QByteArray& octets) const {
+    ecrit(serveur("Instructions/_" + nom), octets);
+    ASSERT_TRUE(QFile::rename(serveur("Instructions/_" + nom), serveur("Instructions/" + nom)));
+  }
+
+  // Runs the program to its end.
+  sortie lance(const QStringList& arguments, int limite_ms = 60000) {
+    QProcess p;
+    p.setProcessEnvironment(env_);
+    p.start(QStringLiteral(QUORVINE_BINARY), arguments);
+    sortie s;
+    if (!p.waitForFinished(limite_ms)) {
+      p.kill();
+      p.waitForFinished(10000);
+      ADD_FAILURE() << "the run did not end: " << arguments.join(' ').toStdString();
+      return s;
+    }
+    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    s.out = p.readAllStandardOutput();
+    s.err = p.readAllStandardError();
+    return s;
+  }
+
+  // Starts a server and waits until it has set up its folders. What it writes to standard error
+  // can be read from its standard output.
+  QProcess* demarre_serveur(const QStringList& arguments = {"-o"}) {
+    QFile::remove(serveur("Quorvine.path_u16"));
+    serveurs_.push_back(std::make_unique<QProcess>());
+    QProcess* p = serveurs_.back().get();
+    p->setProcessEnvironment(env_);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QStringLiteral(QUORVINE_BINARY), arguments);
+    EXPECT_TRUE(p->waitForStarted(10000));
+    EXPECT_TRUE(attend([&] {
+      return QFileInfo::exists(serveur("Quorvine.path_u16")) && QFileInfo::exists(serveur("Errors"));
+    })) << "the server did not start";
+    return p;
+  }
+
+
+  QTemporaryDir maison_;
+  QProcessEnvironment env_;
+  std::vector<std::unique_ptr<QProcess>> serveurs_;
+};

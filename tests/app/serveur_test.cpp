@@ -1,0 +1,106 @@
+// The polling server as client software sees it: instruction files answered by a running
+// server, later instances passing their messages, quitting, and a server killed in the middle
+// of a request.
+#include <csignal>
+
+#include "programme.h"
+
+namespace {
+
+const QByteArray ean = "9:HSKCKB=X\\^[WY:>";  // 978020137962 with quiet zones
+
+QByteArray demande(int numero, int valeurs = 1) {
+  QByteArray d = "\xA7Quorvine\n" + QByteArray::number(numero) + "\nP0110";
+  for (int i = 0; i < valeurs; ++i) d += "\n978020137962";
+  return d;
+}
+
+using Serveur = Programme;
+
+TEST_F(Serveur, AnswersManyClientsAtOnce) {
+  demarre_serveur();
+  constexpr int nombre = 200;
+  for (int i = 1; i <= nombre; ++i) depose(QString("demande %1.txt").arg(i), demande(i, i % 5 + 1));
+  ASSERT_TRUE(attend([&] { return noms("Results").size() == nombre && noms("Instructions").isEmpty(); }))
+      << noms("Results").size() << " answers";
+  for (int i = 1; i <= nombre; ++i) {
+    const QByteArray attendu = (QList<QByteArray>(i % 5 + 1, ean)).join('\n');
+    ASSERT_EQ(lit(serveur(QString("Results/Result_%1.txt").arg(i))), attendu) << i;
+  }
+  EXPECT_EQ(noms("Errors"), QStringList());
+}
+
+TEST_F(Serveur, WaitsForAFileStillBeingWrittenAndRefusesAnUnreadableOne) {
+  demarre_serveur();
+  QFile lent(serveur("Instructions/lent.txt"));
+  ASSERT_TRUE(lent.open(QIODevice::WriteOnly));
+  lent.write("\xA7Quorvine\n3\nP01");
+  lent.flush();
+  depose("illisible.txt", QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(100, 'x'));
+  ASSERT_TRUE(attend([&] { return noms("Errors") == QStringList{"illisible.txt"}; }));
+  QThread::msleep(200);  // many passes meet the half-written file
+  EXPECT_EQ(noms("Instructions"), QStringList{"lent.txt"});
+  lent.write("10\n978020137962");
+  lent.close();
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_3.txt")); }));
+  EXPECT_EQ(lit(serveur("Results/Result_3.txt")), ean);
+  EXPECT_EQ(noms("Errors"), QStringList{"illisible.txt"});
+  const QByteArray journal = lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
+  EXPECT_TRUE(journal.startsWith("@"));
+  EXPECT_TRUE(journal.contains("Serveur 6.0 par scrutation de dossier\nLe fichier \xC2\xAB\xC2\xA0illisible.txt"));
+  EXPECT_EQ(journal.count("\n@"), 0);  // one entry
+}
+
+TEST_F(Serveur, LaterInstancesPassTheirMessages) {
+  QProcess* premier = demarre_serveur();
+  sortie s = lance({});  // no argument: "come forward"
+  EXPECT_EQ(s.code, 0);
+  EXPECT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
+  EXPECT_EQ(premier->state(), QProcess::Running);
+  EXPECT_EQ(lance({"-o"}).code, 0);  // ends without sending anything
+  EXPECT_EQ(premier->state(), QProcess::Running);
+
+  // A failing command line hands its report to the running instance, which shows it.
+  s = lance({"-p", chemin("absent.txt")});
+  EXPECT_EQ(s.code, 1);
+  EXPECT_TRUE(attend([&] {
+    premier->waitForReadyRead(10);
+    return premier->peek(1 << 20).contains("mais la seconde partie n'est pas le chemin d'un fichier.");
+  })) << premier->peek(1 << 20).toStdString();
+
+  s = lance({"-q"});
+  EXPECT_EQ(s.code, 0);
+  ASSERT_TRUE(premier->waitForFinished(30000));
+  EXPECT_EQ(premier->exitCode(), 0);
+  EXPECT_EQ(lance({"-q"}).code, 0);  // no instance: nothing to do
+  // The lock is free again: a new server starts.
+  QProcess* second = demarre_serveur();
+  EXPECT_EQ(second->state(), QProcess::Running);
+  second->terminate();  // SIGTERM quits as cleanly
+  ASSERT_TRUE(second->waitForFinished(30000));
+  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second->exitCode(), 0);
+}
+
+TEST_F(Serveur, AKilledServerLeavesNoFalseAnswerAndAnswersAfterARestart) {
+  constexpr int valeurs = 100000;
+  QProcess* premier = demarre_serveur();
+  depose("gros.txt", demande(77, valeurs));
+  QThread::msleep(100);
+  ::kill(pid_t(premier->processId()), SIGKILL);
+  ASSERT_TRUE(premier->waitForFinished(10000));
+  // A result under the final name is only ever a complete one.
+  const QByteArray apres_coup = lit(serveur("Results/Result_77.txt"));
+  if (apres_coup != "<absent>") {
+    EXPECT_EQ(apres_coup.count('\n'), valeurs - 1);
+  }
+
+  demarre_serveur();
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_77.txt")); }, 120000));
+  const QByteArray reponse = lit(serveur("Results/Result_77.txt"));
+  EXPECT_EQ(reponse.count('\n'), valeurs - 1);
+  EXPECT_TRUE(reponse.startsWith(ean + "\n"));
+  EXPECT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
+}
+
+}  // namespace
