@@ -103,4 +103,20 @@ TEST_F(Serveur, AKilledServerLeavesNoFalseAnswerAndAnswersAfterARestart) {
   EXPECT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
 }
 
+TEST_F(Serveur, AStopInTheMiddleOfARequestKeepsItForTheNextStart) {
+  constexpr int valeurs = 300000;
+  QProcess* premier = demarre_serveur();
+  depose("gros.txt", demande(78, valeurs));
+  QThread::msleep(100);
+  premier->terminate();
+  ASSERT_TRUE(premier->waitForFinished(60000));
+  EXPECT_EQ(premier->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(premier->exitCode(), 0);
+  if (QFileInfo::exists(serveur("Results/Result_78.txt"))) GTEST_SKIP() << "answered before the stop";
+  EXPECT_EQ(noms("Instructions"), QStringList{"gros.txt"});
+  demarre_serveur();
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_78.txt")); }, 120000));
+  EXPECT_EQ(lit(serveur("Results/Result_78.txt")).count('\n'), valeurs - 1);
+}
+
 }  // namespace
