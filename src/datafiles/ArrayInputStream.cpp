@@ -1,6 +1,7 @@
 #include "datafiles/ArrayInputStream.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "datafiles/alerte_jauge.h"
 #include "datafiles/jauge_thread.h"
@@ -151,7 +152,13 @@ bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
   return reponse.compare(QLatin1String("Poursuivre"), Qt::CaseInsensitive) == 0;
 }
 
-QStringList ArrayInputStream::ReadArray_Transcription() { return lit_enregistrement(true); }
+QStringList ArrayInputStream::ReadArray_Transcription() {
+  QStringList champs = lit_enregistrement(true);
+  // One kind per field of this record: kinds that the caller inserted for the previous record
+  // do not pile up over a whole file.
+  Types_mots.resize(std::max<qsizetype>(1, champs.size()));
+  return champs;
+}
 
 QStringList ArrayInputStream::ReadArray_ListBox() {
   QStringList ligne = lit_enregistrement(false);
@@ -183,7 +190,12 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
   int& W = valeur_precedente_;
 
   QStringList champs;
-  QString courant;
+  std::u16string& courant = champ_courant_;
+  courant.clear();
+  auto ferme = [&] {
+    champs.append(QString(reinterpret_cast<const QChar*>(courant.data()), static_cast<qsizetype>(courant.size())));
+    courant.clear();
+  };
   etat_champ etat = etat_champ::debut;
   qsizetype index = 0;
   std::int64_t compte = 0;
@@ -193,8 +205,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     if (transcription) Types_mots[index] = k;
   };
   auto nouveau_champ = [&] {
-    champs.append(courant);
-    courant.clear();
+    ferme();
     etat = etat_champ::debut;
     ++index;
     if (transcription) {
@@ -206,25 +217,25 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     }
   };
   auto deux_espaces = [&] {
-    courant.append(QChar(espace_insecable));
-    courant.append(QChar(espace_insecable));
+    courant.push_back(espace_insecable);
+    courant.push_back(espace_insecable);
   };
   // The record is complete: an empty line gives no field to the transcription reader.
   auto fin_enregistrement = [&]() -> QStringList {
     if (transcription && champs.isEmpty() && etat == etat_champ::debut) return {};
-    champs.append(courant);
+    ferme();
     return champs;
   };
   // The data ran out: a record of which nothing but a skipped LF was read is no record.
   auto fin_donnees = [&]() -> QStringList {
     if (utf8_.termine() || haut_en_attente_ != 0) {
-      courant.append(QChar(remplacement));
+      courant.push_back(remplacement);
       haut_en_attente_ = 0;
     }
     if (erreur) return {};
     eof = true;
     if (champs.isEmpty() && etat == etat_champ::debut) return {};
-    champs.append(courant);
+    ferme();
     return champs;
   };
 
@@ -238,14 +249,14 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     // --- one unit: its code when it can be a structure character (-1 otherwise) and its text.
     int code = -1;
     nb_texte = 0;
-    const auto octet = static_cast<unsigned char>(tampon_[position_tampon_++]);
+    const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
     ++octets_consommes_;
     if (huit_bits) {
       texte[nb_texte++] = (*table)[octet];
       if (octet < 0x80) code = octet;
     } else if (!utf16) {
       if (octet < 0x80) {
-        if (utf8_.termine()) courant.append(QChar(remplacement));
+        if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
         code = octet;
         texte[nb_texte++] = octet;
       } else {
@@ -253,10 +264,10 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
         const int k = utf8_.pousse(octet, points);
         for (int j = 0; j < k; ++j) {
           if (points[j] < 0x10000) {
-            courant.append(QChar(static_cast<char16_t>(points[j])));
+            courant.push_back(static_cast<char16_t>(points[j]));
           } else {
-            courant.append(QChar(static_cast<char16_t>(0xD7C0 + (points[j] >> 10))));
-            courant.append(QChar(static_cast<char16_t>(0xDC00 | (points[j] & 0x3FF))));
+            courant.push_back(static_cast<char16_t>(0xD7C0 + (points[j] >> 10)));
+            courant.push_back(static_cast<char16_t>(0xDC00 | (points[j] & 0x3FF)));
           }
         }
       }
@@ -266,7 +277,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
       if (position_tampon_ >= tampon_.size() && !remplit_tampon()) {
         complet = false;
       } else {
-        second = static_cast<unsigned char>(tampon_[position_tampon_++]);
+        second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
         ++octets_consommes_;
       }
       if (!complet) {
@@ -276,7 +287,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
         const char16_t u = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
                                                : static_cast<char16_t>((octet << 8) | second);
         if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(u)) {
-          courant.append(QChar(remplacement));
+          courant.push_back(remplacement);
           haut_en_attente_ = 0;
         }
         if (QChar::isHighSurrogate(u)) {
@@ -304,7 +315,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     const bool est_cr = code == 13 || code == 0x2028 || code == 0x2029;
     const bool est_tab = !transcription && code == 9 && !est_delimiteur;
     auto ajoute_texte = [&] {
-      for (int j = 0; j < nb_texte; ++j) courant.append(QChar(texte[j]));
+      courant.append(texte, static_cast<std::size_t>(nb_texte));
     };
 
     switch (etat) {
@@ -362,7 +373,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
       case etat_champ::protege:
         if (code == guillemet) {
           if (W == guillemet) {
-            courant.append(QChar(guillemet));
+            courant.push_back(u'"');
             type(guillemets_obligatoires);
             W = 0;
           } else {
@@ -394,7 +405,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
             ajoute_texte();
             type(guillemets_obligatoires);
           } else if (W != 13) {
-            courant.append(QStringLiteral("\r\n"));
+            courant.append(u"\r\n");
           }
           W = 0;
         } else if (est_cr) {
@@ -406,7 +417,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
             ajoute_texte();
             type(guillemets_obligatoires);
           } else {
-            courant.append(QStringLiteral("\r\n"));
+            courant.append(u"\r\n");
           }
           W = code;
         } else {

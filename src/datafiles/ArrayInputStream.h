@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "datafiles/array_partage_stream.h"
 #include "datafiles/codage_texte.h"
@@ -56,8 +57,9 @@ class ArrayInputStream {
 
   // Largest field count of the rows read by ReadArray_ListBox; at least 1.
   std::int64_t Nb_colonnes_maxi = 1;
-  // Kinds of the fields of the last record of ReadArray_Transcription, index for index. The
-  // caller may insert entries; the reader re-sets every entry it needs at each record.
+  // Kinds of the fields of the last record of ReadArray_Transcription, index for index (one
+  // entry, 0, for a record of no field). The caller may insert entries for the columns it adds;
+  // each read sets the array back to one entry per field.
   QList<ArrayPartageStream::type_mot> Types_mots{ArrayPartageStream::non_commence};
   // The last read ended because the data ran out or the reading was cancelled.
   bool eof = false;
@@ -87,6 +89,7 @@ class ArrayInputStream {
   bool fin_fichier_ = false;
   decodeur_utf8 utf8_;
   char16_t haut_en_attente_ = 0;  // UTF-16 high surrogate waiting for its low half
+  std::u16string champ_courant_;  // the field being read; keeps its capacity from field to field
 };
 
 }  // namespace datafiles

@@ -67,36 +67,6 @@ bool est_8_bits(codage_fichier codage) {
   return codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
 }
 
-void ajoute_utf16(QByteArray& sortie, char16_t unite, bool petit_boutiste) {
-  const char bas = static_cast<char>(unite & 0xFF);
-  const char haut = static_cast<char>(unite >> 8);
-  if (petit_boutiste) {
-    sortie.append(bas);
-    sortie.append(haut);
-  } else {
-    sortie.append(haut);
-    sortie.append(bas);
-  }
-}
-
-void ajoute_utf8(QByteArray& sortie, char32_t c) {
-  if (c < 0x80) {
-    sortie.append(static_cast<char>(c));
-  } else if (c < 0x800) {
-    sortie.append(static_cast<char>(0xC0 | (c >> 6)));
-    sortie.append(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    sortie.append(static_cast<char>(0xE0 | (c >> 12)));
-    sortie.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    sortie.append(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    sortie.append(static_cast<char>(0xF0 | (c >> 18)));
-    sortie.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    sortie.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    sortie.append(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 void ajoute_point(QString& texte, char32_t c) {
   if (c < 0x10000) {
     texte.append(QChar(static_cast<char16_t>(c)));
@@ -146,12 +116,19 @@ bool representable(codage_fichier codage, QStringView texte) {
 bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie) {
   bool complet = true;
   const qsizetype n = texte.size();
+  const qsizetype depart = sortie.size();
+  // Room for the worst case, written through a pointer, then cut to what was written.
+  const qsizetype par_unite = est_8_bits(codage) ? 1 : codage == codage_fichier::utf8 ? 3 : 2;
+  sortie.resize(depart + n * par_unite);
+  auto* d = reinterpret_cast<unsigned char*>(sortie.data()) + depart;
+  const char16_t* s = texte.utf16();
   if (est_8_bits(codage)) {
-    sortie.reserve(sortie.size() + n);
     for (qsizetype i = 0; i < n; ++i) {
-      char16_t u = texte[i].unicode();
+      const char16_t u = s[i];
       unsigned char octet;
-      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(texte[i + 1].unicode())) {
+      if (u < 0x80) {
+        octet = static_cast<unsigned char>(u);
+      } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
         ++i;  // a character outside the BMP: no 8-bit code page holds it
         octet = '?';
         complet = false;
@@ -159,32 +136,54 @@ bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie) 
         octet = '?';
         complet = false;
       }
-      sortie.append(static_cast<char>(octet));
+      *d++ = octet;
     }
-    return complet;
-  }
-  for (qsizetype i = 0; i < n; ++i) {
-    char32_t c = texte[i].unicode();
-    if (QChar::isHighSurrogate(static_cast<char16_t>(c)) && i + 1 < n &&
-        QChar::isLowSurrogate(texte[i + 1].unicode())) {
-      c = QChar::surrogateToUcs4(static_cast<char16_t>(c), texte[i + 1].unicode());
-      ++i;
-    } else if (QChar::isSurrogate(c)) {
-      c = 0xFFFD;
-      complet = false;
-    }
-    if (codage == codage_fichier::utf8) {
-      ajoute_utf8(sortie, c);
-    } else {
-      const bool petit = codage == codage_fichier::utf16le;
-      if (c < 0x10000) {
-        ajoute_utf16(sortie, static_cast<char16_t>(c), petit);
+  } else {
+    const bool utf8 = codage == codage_fichier::utf8;
+    const bool petit = codage == codage_fichier::utf16le;
+    auto unite16 = [&d, petit](char16_t u) {
+      const auto bas = static_cast<unsigned char>(u & 0xFF);
+      const auto haut = static_cast<unsigned char>(u >> 8);
+      *d++ = petit ? bas : haut;
+      *d++ = petit ? haut : bas;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+      const char16_t u = s[i];
+      if (utf8 && u < 0x80) {
+        *d++ = static_cast<unsigned char>(u);
+        continue;
+      }
+      char32_t c = u;
+      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+        c = QChar::surrogateToUcs4(u, s[i + 1]);
+        ++i;  // two units in, at most four bytes out: the room reserved suffices
+      } else if (QChar::isSurrogate(u)) {
+        c = 0xFFFD;
+        complet = false;
+      }
+      if (!utf8) {
+        if (c < 0x10000) {
+          unite16(static_cast<char16_t>(c));
+        } else {
+          unite16(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+          unite16(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+        }
+      } else if (c < 0x800) {
+        *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+        *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+      } else if (c < 0x10000) {
+        *d++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+        *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
       } else {
-        ajoute_utf16(sortie, static_cast<char16_t>(0xD7C0 + (c >> 10)), petit);
-        ajoute_utf16(sortie, static_cast<char16_t>(0xDC00 | (c & 0x3FF)), petit);
+        *d++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+        *d++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+        *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
       }
     }
   }
+  sortie.resize(d - reinterpret_cast<unsigned char*>(sortie.data()));
   return complet;
 }
 

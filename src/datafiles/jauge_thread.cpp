@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <QThread>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
 #include <exception>
 #include <thread>
 
@@ -57,7 +60,7 @@ QFont police_jauge() { return QFont(QStringLiteral("Arial"), 13); }
 
 }  // namespace
 
-jauge_thread::jauge_thread(QWidget* parent) : QWidget(parent) {
+jauge_thread::jauge_thread(QWidget* parent) : QWidget(parent), fil_interface_(std::this_thread::get_id()) {
   resize(255, 20);
 
   label_jauge_ = new QLabel(QStringLiteral("100"), this);
@@ -157,7 +160,7 @@ void jauge_thread::poste_et_attend(std::int64_t type, const QString& message, co
     demande_en_attente_ = true;
     ++numero_demande_;
   }
-  if (QThread::currentThread() == thread()) {
+  if (std::this_thread::get_id() == fil_interface_) {
     // Posted from the interface thread itself: handle it now rather than wait for ourselves.
     timer_associe_Action();
   } else {
@@ -338,6 +341,12 @@ void jauge_thread::timer_associe_Action() {
 }
 
 void jauge_thread::thread_associe_Run() {
+  // A low priority for the job: this thread's nice value goes up by 5.
+  const auto tid = static_cast<id_t>(syscall(SYS_gettid));
+  errno = 0;
+  const int gentillesse = getpriority(PRIO_PROCESS, tid);
+  if (errno == 0) setpriority(PRIO_PROCESS, tid, std::min(19, gentillesse + 5));
+
   const double debut = chronometre::maintenant();
   while (!arret_force_.load() && chronometre::maintenant() - debut < 100000.0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -364,7 +373,7 @@ void jauge_thread::commencer() {
   pourcentage_affiche_ = 0;
   set_jauge_visible(true);
 
-  if (thread_associe_ != nullptr) {
+  if (thread_associe_.joinable()) {
 #ifndef NDEBUG
     if (run_en_cours()) {
       qDebug("debug : le thread précédent n'a pas été terminé, il va être arrêté");
@@ -377,8 +386,7 @@ void jauge_thread::commencer() {
   chrono.start();
   en_cours_.store(true);
   travail_ = Run;
-  thread_associe_ = QThread::create([this] { thread_associe_Run(); });
-  thread_associe_->start(QThread::LowestPriority);
+  thread_associe_ = std::thread([this] { thread_associe_Run(); });
 }
 
 bool jauge_thread::run_en_cours() const { return en_cours_.load(); }
@@ -390,13 +398,11 @@ void jauge_thread::terminer() {
 }
 
 void jauge_thread::arrete_et_attend() {
-  if (thread_associe_ == nullptr) return;
+  if (!thread_associe_.joinable()) return;
   if (en_cours_.load()) arret_premature_demande.store(true);
   arret_force_.store(true);
   libere_demande_en_attente();
-  thread_associe_->wait();
-  delete thread_associe_;
-  thread_associe_ = nullptr;
+  thread_associe_.join();
   arret_force_.store(false);
   en_cours_.store(false);
 }

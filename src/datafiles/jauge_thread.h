@@ -21,7 +21,6 @@
 // worker lives, destroying the gauge and quitting the application all stop that way.
 #pragma once
 
-#include <QSemaphore>
 #include <QString>
 #include <QWidget>
 #include <atomic>
@@ -29,11 +28,12 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <semaphore>
+#include <thread>
 
 class QLabel;
 class QProgressBar;
 class QResizeEvent;
-class QThread;
 class QTimer;
 
 namespace datafiles {
@@ -145,7 +145,8 @@ class jauge_thread : public QWidget {
   QLabel* label_pourcent_ = nullptr;
   QProgressBar* pb_jauge_ = nullptr;
   QTimer* timer_associe_ = nullptr;
-  QThread* thread_associe_ = nullptr;
+  std::thread thread_associe_;
+  const std::thread::id fil_interface_;
   std::function<void()> travail_;  // the running job's copy of Run
 
   std::atomic<bool> en_cours_{false};
@@ -162,7 +163,7 @@ class jauge_thread : public QWidget {
   QString reponse_;
   bool demande_en_attente_ = false;  // a worker waits for the request numbered numero_demande_
   std::uint64_t numero_demande_ = 0;
-  QSemaphore reprise_;
+  std::counting_semaphore<> reprise_{0};
 };
 
 }  // namespace datafiles

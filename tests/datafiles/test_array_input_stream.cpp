@@ -120,13 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         cas_champs{"empty_file", "", 59, 59, {{{}, {}, true}}}),
     [](const ::testing::TestParamInfo<cas_champs>& info) { return std::string(info.param.nom); });
 
-TEST_F(LectureFichier, CallerInsertedKindsAreResetOnlyWhereNeeded) {
+TEST_F(LectureFichier, KindsHoldOneEntryPerFieldOfTheLastRecord) {
   ArrayInputStream lecteur(fichier("a;b\nc\n"), QStringLiteral("Unicode UTF-8"), 59, 59);
   EXPECT_EQ(lecteur.ReadArray_Transcription(), (QStringList{"a", "b"}));
   lecteur.Types_mots.insert(1, a_verifier);  // as the page does for an added column
   EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{"c"});
-  EXPECT_EQ(lecteur.Types_mots.size(), 3);
-  EXPECT_EQ(lecteur.Types_mots[0], simple);
+  EXPECT_EQ(lecteur.Types_mots, QList<type_mot>{simple});
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
+  EXPECT_EQ(lecteur.Types_mots, QList<type_mot>{non_commence});
 }
 
 // --- preview rows ------------------------------------------------------------------------------
