@@ -157,8 +157,10 @@ std::int64_t dictionnaire_depuis_document(const QByteArray& document, dictionnai
   while (!lecteur.atEnd()) lecteur.readNext();
   if (lecteur.error() != QXmlStreamReader::NoError) return 0;
 
-  for (const entree_lue& entree : lues) cible.definit(entree.cle, entree.valeur);
-  return cible.taille();
+  dictionnaire lu;
+  for (const entree_lue& entree : lues) lu.definit(entree.cle, entree.valeur);
+  for (const auto& [cle, valeur] : lu.entrees()) cible.definit(cle, valeur);
+  return lu.taille();
 }
 
 }  // namespace parametres
