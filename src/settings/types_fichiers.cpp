@@ -54,27 +54,24 @@ QString types_fichiers_tous() {
 }
 
 type_fichier type_fichier_selon_delimiteur(int code_delimiteur) {
+  struct selon_delimiteur {
+    int code;
+    const char* nom;
+    const char* extensions;
+  };
+  static const selon_delimiteur types[] = {
+      {9, "Texte (délimiteur: tabulation)", ".txt"},
+      {44, "Texte (délimiteur: virgule)", ".csv;.txt"},
+      {59, "Texte (délimiteur: point-virgule)", ".csv;.txt"},
+      {124, "Texte (délimiteur: barre verticale)", ".txt"},
+  };
   type_fichier type;
-  switch (code_delimiteur) {
-    case 9:
-      type.nom = QStringLiteral("Texte (délimiteur: tabulation)");
-      type.extensions = QStringLiteral(".txt");
-      break;
-    case 44:
-      type.nom = QStringLiteral("Texte (délimiteur: virgule)");
-      type.extensions = QStringLiteral(".csv;.txt");
-      break;
-    case 59:
-      type.nom = QStringLiteral("Texte (délimiteur: point-virgule)");
-      type.extensions = QStringLiteral(".csv;.txt");
-      break;
-    case 124:
-      type.nom = QStringLiteral("Texte (délimiteur: barre verticale)");
-      type.extensions = QStringLiteral(".txt");
-      break;
-    default:
-      type.nom = QStringLiteral("Texte ");
-      type.extensions = QStringLiteral(".txt;.csv");
+  type.nom = QStringLiteral("Texte ");
+  type.extensions = QStringLiteral(".txt;.csv");
+  for (const selon_delimiteur& connu : types) {
+    if (connu.code != code_delimiteur) continue;
+    type.nom = QString::fromUtf8(connu.nom);
+    type.extensions = QString::fromUtf8(connu.extensions);
   }
   return type;
 }
