@@ -319,10 +319,10 @@ TEST_F(Dossiers, RememberedFoldersFallBackToTheCurrentOneThenToDocuments) {
 }
 
 TEST_F(Dossiers, SharedDataFolderIsCreatedWhenPossible) {
-  EXPECT_EQ(dossier_donnees_programme(), chemin("machine/Quorvine"));
-  EXPECT_TRUE(QFileInfo(chemin("machine/Quorvine")).isDir());
-  QDir(chemin("machine")).removeRecursively();
-  essais::ecrit_fichier(chemin("machine"), "un fichier barre le chemin");
+  EXPECT_EQ(dossier_donnees_programme(), chemin("etc/Quorvine"));
+  EXPECT_TRUE(QFileInfo(chemin("etc/Quorvine")).isDir());
+  QDir(chemin("etc")).removeRecursively();
+  essais::ecrit_fichier(chemin("etc"), "un fichier barre le chemin");
   EXPECT_EQ(dossier_donnees_programme(), QString());
 }
 

@@ -2,6 +2,8 @@
 // a stand-in for the whole interface that records what the settings code asks of it.
 #pragma once
 
+#include "commun/maison_temporaire.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -115,12 +117,7 @@ class environnement : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(racine_.isValid());
-    setenv("HOME", qPrintable(racine_.path()), 1);
-    setenv("XDG_RUNTIME_DIR", qPrintable(racine_.path()), 1);
-    setenv("XDG_DATA_HOME", qPrintable(racine_.path() + "/data"), 1);
-    setenv("XDG_CONFIG_DIRS", qPrintable(racine_.path() + "/machine"), 1);
-    unsetenv("XDG_DOCUMENTS_DIR");
-    unsetenv("XDG_CONFIG_HOME");
+    test_commun::installe_maison(racine_.path());
     parametres::module() = parametres::etat_module();
     parametres::definit_interface(&interface_);
     bibliotheque::definit_mode_developpement(true);
