@@ -169,44 +169,26 @@ void jauge_thread::poste_et_attend(std::int64_t type, const QString& message, co
   reprise_.acquire();
 }
 
+void jauge_thread::poste_question(std::int64_t type, const QString& message, const QString& fichier) {
+  {
+    std::lock_guard<std::mutex> verrou(mutex_);
+    reponse_.clear();
+  }
+  chrono.stop();
+  attendre_w_alerte();
+  poste_et_attend(type, message, fichier);
+}
+
 void jauge_thread::affiche_annuler_poursuivre(const QString& message) {
-  {
-    std::lock_guard<std::mutex> verrou(mutex_);
-    reponse_.clear();
-  }
-  chrono.stop();
-  attendre_w_alerte();
-  poste_et_attend(annuler_poursuivre, message, QString());
+  poste_question(annuler_poursuivre, message, QString());
 }
 
-void jauge_thread::affiche_ok(const QString& message) {
-  {
-    std::lock_guard<std::mutex> verrou(mutex_);
-    reponse_.clear();
-  }
-  chrono.stop();
-  attendre_w_alerte();
-  poste_et_attend(ok, message, QString());
-}
+void jauge_thread::affiche_ok(const QString& message) { poste_question(ok, message, QString()); }
 
-void jauge_thread::affiche_ok_annuler(const QString& message) {
-  {
-    std::lock_guard<std::mutex> verrou(mutex_);
-    reponse_.clear();
-  }
-  chrono.stop();
-  attendre_w_alerte();
-  poste_et_attend(ok_annuler, message, QString());
-}
+void jauge_thread::affiche_ok_annuler(const QString& message) { poste_question(ok_annuler, message, QString()); }
 
 void jauge_thread::affiche_ok_visu(const QString& message, const QString& fichier) {
-  {
-    std::lock_guard<std::mutex> verrou(mutex_);
-    reponse_.clear();
-  }
-  chrono.stop();
-  attendre_w_alerte();
-  poste_et_attend(ok_visu, message, fichier);
+  poste_question(ok_visu, message, fichier);
 }
 
 bool jauge_thread::execute_ou_non_timer_graphique(std::int64_t intervalle, bool ceder) {

@@ -18,7 +18,11 @@
 //
 // A worker is never killed: stopping sets arret_premature_demande, answers a pending question
 // as if its window had been closed, and joins the thread. Starting a new job while the previous
-// worker lives, destroying the gauge and quitting the application all stop that way.
+// worker lives, destroying the gauge and quitting the application all stop that way. An owner
+// whose job uses the owner's own members calls arrete_et_attend() first thing in its destructor,
+// since its members go before its child gauge does.
+//
+// The worker runs with its nice value raised by 5, so that long jobs leave the interface fluid.
 #pragma once
 
 #include <QString>
@@ -133,6 +137,9 @@ class jauge_thread : public QWidget {
   void affecte_reponse(const QString& texte);
   void attendre_w_alerte() const;
   void arme_timer();
+  // Posts a message or question: clears the answer, pauses the stopwatch, waits for the message
+  // window to be free, then posts and waits.
+  void poste_question(std::int64_t type, const QString& message, const QString& fichier);
   // Posts a request that the worker waits for; returns once it has been answered.
   void poste_et_attend(std::int64_t type, const QString& message, const QString& fichier);
   // Shows a request on the interface thread and returns its answer.
