@@ -1,7 +1,6 @@
 #include "datafiles/jauge_thread.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFont>
@@ -21,30 +20,20 @@
 #include <thread>
 
 #include "datafiles/alerte_jauge.h"
+#include "settings/debug.h"
 
 namespace datafiles {
-
-// ---------------------------------------------------------------------------------------------
-// chronometre
-
-double chronometre::maintenant() {
-  using namespace std::chrono;
-  return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-void chronometre::start() {
-  cumul = 0;
-  origine_ = maintenant();
-}
-
-void chronometre::stop() { cumul += maintenant() - origine_; }
-
-void chronometre::restart() { origine_ = maintenant(); }
 
 // ---------------------------------------------------------------------------------------------
 // jauge_thread
 
 namespace {
+
+// Microseconds of the monotonic clock.
+double maintenant() {
+  using namespace std::chrono;
+  return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 // Pacing state shared by every gauge of the program.
 std::atomic<std::int64_t> compteur_timer_graphique{0};
@@ -225,12 +214,12 @@ bool jauge_thread::execute_ou_non_regulation_vitesse(std::int64_t intervalle, st
   compteur_regulation.store(0);
   const double pause_us = static_cast<double>(pause_ms) * 1000.0;
   for (;;) {
-    const double ecoule = chronometre::maintenant() - fin_derniere_attente.load();
+    const double ecoule = maintenant() - fin_derniere_attente.load();
     if (ecoule > pause_us) break;
     const auto reste = static_cast<std::int64_t>(pause_us - ecoule) + 1;
     std::this_thread::sleep_for(std::chrono::microseconds(reste));
   }
-  fin_derniere_attente.store(chronometre::maintenant());
+  fin_derniere_attente.store(maintenant());
   return true;
 }
 
@@ -329,8 +318,8 @@ void jauge_thread::thread_associe_Run() {
   const int gentillesse = getpriority(PRIO_PROCESS, tid);
   if (errno == 0) setpriority(PRIO_PROCESS, tid, std::min(19, gentillesse + 5));
 
-  const double debut = chronometre::maintenant();
-  while (!arret_force_.load() && chronometre::maintenant() - debut < 100000.0) {
+  const double debut = maintenant();
+  while (!arret_force_.load() && maintenant() - debut < 100000.0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (!arret_force_.load() && travail_) {
@@ -356,11 +345,9 @@ void jauge_thread::commencer() {
   set_jauge_visible(true);
 
   if (thread_associe_.joinable()) {
-#ifndef NDEBUG
     if (run_en_cours()) {
-      qDebug("debug : le thread précédent n'a pas été terminé, il va être arrêté");
+      bibliotheque::debug(QStringLiteral("le thread précédent n'a pas été terminé, il va être arrêté"));
     }
-#endif
     arrete_et_attend();
   }
   arret_premature_demande.store(false);

@@ -35,30 +35,14 @@
 #include <semaphore>
 #include <thread>
 
+#include "settings/chronometre.h"
+
 class QLabel;
 class QProgressBar;
 class QResizeEvent;
 class QTimer;
 
 namespace datafiles {
-
-// Stopwatch of a job, in microseconds of a monotonic clock.
-class chronometre {
- public:
-  // Total counted so far, in microseconds.
-  double cumul = 0;
-  // cumul := 0, the running period starts now.
-  void start();
-  // Adds the running period to cumul (the period's origin is not moved).
-  void stop();
-  // The running period starts again now: the time since the last stop is not counted.
-  void restart();
-
-  static double maintenant();
-
- private:
-  double origine_ = 0;
-};
 
 class jauge_thread : public QWidget {
   Q_OBJECT
@@ -80,7 +64,7 @@ class jauge_thread : public QWidget {
   std::atomic<bool> arret_premature_demande{false};
   std::atomic<std::int64_t> nb_calculs_realises{0};
   // Paused while a message or question is up. Read by the owner once the job has ended.
-  chronometre chrono;
+  bibliotheque::chronometre chrono;
 
   // Answer to the last message or question: "OK", "Annuler", "Poursuivre", or the empty text
   // (question closed without a button, or still unanswered).

@@ -1,6 +1,6 @@
 #include "output/sortie_html.h"
 
-#include "output/encode_html.h"
+#include "settings/bibliotheque.h"
 
 namespace output {
 
@@ -44,7 +44,7 @@ QString sortie_html::document_un(const QString& ouverture, const QString& texte,
       "<html>\r\n<head>\r\n<title>Quorvine barcode</title>\r\n</head>\r\n<body>\r\n<!--StartFragment -->\r\n");
   const qsizetype debut_fragment = document.size();
   document += ouverture + QStringLiteral("\"font-family: ") + police + QStringLiteral("; font-size: ") + corps +
-              QStringLiteral("pt\">") + encode_html(texte) + fermeture;
+              QStringLiteral("pt\">") + bibliotheque::encode_html(texte) + fermeture;
   const qsizetype fin_fragment = document.size();
   document += fin_document;
   return finit(document, debut_html, debut_fragment, fin_fragment);
@@ -61,14 +61,14 @@ QString sortie_html::creer_un_tableur(const QString& texte) const {
 void sortie_html::ajoute_ligne_transcrire_colonne_paragraphes(const QString& texte, bool erreur) {
   if (erreur) presence_erreur = true;
   t_lignes.append(QStringLiteral("<p class=\"") + (erreur ? QLatin1String("er") : QLatin1String("ok")) +
-                  QStringLiteral("\">") + encode_html(texte) + QStringLiteral("</p>"));
+                  QStringLiteral("\">") + bibliotheque::encode_html(texte) + QStringLiteral("</p>"));
 }
 
 void sortie_html::ajoute_ligne_transcrire_colonne_tableau(const QString& texte, bool erreur) {
   if (erreur) presence_erreur = true;
   tableau = true;
   t_lignes.append(QStringLiteral("<tr><td class=\"") + (erreur ? QLatin1String("er") : QLatin1String("ok")) +
-                  QStringLiteral("\">") + encode_html(texte) + QStringLiteral("</td></tr>"));
+                  QStringLiteral("\">") + bibliotheque::encode_html(texte) + QStringLiteral("</td></tr>"));
 }
 
 QString sortie_html::resultat_colonne() const {

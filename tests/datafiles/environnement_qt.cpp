@@ -6,18 +6,15 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "commun/maison_temporaire.h"
+
 namespace {
 
 class environnement_qt : public ::testing::Environment {
  public:
   void SetUp() override {
     dossier_ = new QTemporaryDir;
-    const QByteArray racine = dossier_->path().toLocal8Bit();
-    setenv("HOME", racine.constData(), 1);
-    for (const char* nom : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
-                            "XDG_DOCUMENTS_DIR"}) {
-      setenv(nom, (racine + '/' + nom).constData(), 1);
-    }
+    test_commun::installe_maison(dossier_->path());
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     application_ = new QApplication(argc_, argv_);
   }

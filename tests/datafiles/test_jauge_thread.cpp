@@ -367,11 +367,12 @@ TEST(RegulationVitesse, WaitsOnceEveryIntervalPlusTwoCalls) {
   for (int i = 0; i < 3 && !jauge_thread::execute_ou_non_regulation_vitesse(1, 5); ++i) {
   }
   std::vector<bool> suite;
-  const double debut = datafiles::chronometre::maintenant();
+  QElapsedTimer mesure;
+  mesure.start();
   for (int i = 0; i < 6; ++i) suite.push_back(jauge_thread::execute_ou_non_regulation_vitesse(1, 5));
   EXPECT_EQ(suite, (std::vector<bool>{false, false, true, false, false, true}));
   // Each wait lasts until more than 5 ms have passed since the end of the previous one.
-  EXPECT_GT(datafiles::chronometre::maintenant() - debut, 10000.0);
+  EXPECT_GT(mesure.nsecsElapsed(), 10'000'000);
 }
 
 }  // namespace

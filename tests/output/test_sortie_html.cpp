@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "output/encode_html.h"
+#include "settings/bibliotheque.h"
 #include "output/sortie_html.h"
 
 using output::sortie_html;
@@ -110,10 +110,10 @@ TEST(SortieHtml, ErrorStyleMovesOffsetsBy56) {
 }
 
 TEST(SortieHtml, ValuesAreEscapedToAscii) {
-  EXPECT_EQ(output::encode_html(QString()), QString());
-  EXPECT_EQ(output::encode_html(QStringLiteral("<a&b>\"é\U0001F600")),
+  EXPECT_EQ(bibliotheque::encode_html(QString()), QString());
+  EXPECT_EQ(bibliotheque::encode_html(QStringLiteral("<a&b>\"é\U0001F600")),
             QStringLiteral("&lt;a&amp;b&gt;&quot;&#233;&#128512;"));
-  EXPECT_EQ(output::encode_html(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a<br>b<br>c<br>d"));
+  EXPECT_EQ(bibliotheque::encode_html(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a<br>b<br>c<br>d"));
   const sortie_html html(QStringLiteral("C128T24A"), 24);
   const QString document = html.creer_un_traitement_de_texte(QString());
   EXPECT_TRUE(document.contains(QStringLiteral("24pt\"></p>")));
