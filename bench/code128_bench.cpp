@@ -45,6 +45,11 @@ BENCHMARK(BM_Code128Optimise);
 void BM_Code128JeuC(benchmark::State& etat) { transcrit_en_boucle(etat, 11, U"0123456789012Ü345678"); }
 BENCHMARK(BM_Code128JeuC);
 
+void BM_Gs1128(benchmark::State& etat) {
+  transcrit_en_boucle(etat, 12, U"(01)12345678901231(17)250101(10)LOT-42(21)SERIE0001");
+}
+BENCHMARK(BM_Gs1128);
+
 void BM_Code128OptimiseLongueur(benchmark::State& etat) {
   transcrit_en_boucle(etat, 8, valeur_melangee(static_cast<std::size_t>(etat.range(0))));
   etat.SetComplexityN(etat.range(0));

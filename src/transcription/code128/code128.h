@@ -169,6 +169,12 @@ struct entree_symbole_code128 {
   std::vector<bool> t_jeu_b_seul;
   std::vector<bool> t_chiffre;
 
+  void reserve(std::size_t n) {
+    t_codes.reserve(n);
+    t_jeu_a_seul.reserve(n);
+    t_jeu_b_seul.reserve(n);
+    t_chiffre.reserve(n);
+  }
   void ajoute(int code, bool jeu_a_seul, bool jeu_b_seul, bool chiffre) {
     t_codes.push_back(code);
     t_jeu_a_seul.push_back(jeu_a_seul);

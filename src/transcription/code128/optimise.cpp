@@ -29,7 +29,7 @@ std::int64_t transcrit_code128_optimise(const std::u32string& information, bool 
   const std::size_t n = information.size();
   entree_symbole_code128 entree;
   std::vector<element_code128> elements;
-  entree.t_codes.reserve(n);
+  entree.reserve(n);
   elements.reserve(n);
 
   // Read from the first character to the last; the first refused character ends the reading.

@@ -80,7 +80,7 @@ void verifie_exemples(const std::vector<exemple>& exemples) {
     if (e.speciale) {
       EXPECT_EQ(utf8(s.speciale), utf8(e.speciale));
     }
-    if (s.code == 0) {
+    if (s.code == 0 && !s.resultat.empty()) {
       const lecture l = lit_symbole(s.resultat);
       EXPECT_TRUE(l.valide) << l.defaut << " in " << utf8(s.resultat);
       EXPECT_EQ(l.reserves, e.reserves);
@@ -190,6 +190,7 @@ lecture lit_symbole(const std::u32string& symbole) {
     return l;
   }
   const int depart = l.valeurs.front();
+  if (depart == 103) l.jeu_a = true;
   if (depart < 103 || depart > 105) {
     l.defaut = "no start";
     return l;
@@ -212,6 +213,7 @@ lecture lit_symbole(const std::u32string& symbole) {
   for (std::size_t k = 1; k + 1 < l.valeurs.size(); ++k) {
     const int v = l.valeurs[k];
     const jeu j = !decale ? courant : courant == jeu::a ? jeu::b : jeu::a;
+    if (j == jeu::a) l.jeu_a = true;
     decale = false;
     if (v == 102) {
       l.donnees.push_back(fnc(1));

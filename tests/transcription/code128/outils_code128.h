@@ -57,6 +57,7 @@ struct lecture {
   std::vector<int> valeurs;   // the symbol values from the start to the check character
   std::vector<int> donnees;   // data items, following the sets, changes and shifts
   int changements = 0;        // code changes and shifts
+  bool jeu_a = false;         // set A was used (Start A, Code A or a Shift into A)
 };
 
 // Reads a Code 128 font string back.
