@@ -14,6 +14,8 @@ struct cas_lecture {
   bool supplement = false;
 };
 
+void PrintTo(const cas_lecture& c, std::ostream* os) { *os << c.police; }
+
 class LecturePolices : public ::testing::TestWithParam<cas_lecture> {};
 
 TEST_P(LecturePolices, LeLecteurRetrouveLInformation) {
