@@ -25,28 +25,7 @@ void classe_objet_transcripteur::initie_selon_saisies_operateur() {
   init_numero_codage = codage;
   init_demande_reserves = options.reserves_coche();
   init_nb_car_controle = options.controle_coche() ? 1 : 0;
-  chaine_speciale.clear();
-  switch (codage) {
-    case 20:
-      chaine_speciale = options.tag_isbn();
-      break;
-    case 14:
-      chaine_speciale = options.texte_start_stop_codabar();
-      if (options.index_start_stop() == 1) {
-        for (char32_t& c : chaine_speciale) {
-          if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
-        }
-      }
-      break;
-    case 3:
-      chaine_speciale = options.index_start_stop() == 1 ? U"#" : U"*";
-      break;
-    case 19:
-      chaine_speciale = options.tag_pzn();
-      break;
-    default:
-      break;
-  }
+  chaine_speciale = chaine_speciale_selon_options(codage, options);
 }
 
 bool classe_objet_transcripteur::transcrit(const std::u32string& information) {

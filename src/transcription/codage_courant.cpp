@@ -23,6 +23,29 @@ const source_options_transcription& options_courantes() {
   return *source;
 }
 
+std::u32string chaine_speciale_selon_options(std::int64_t codage,
+                                             const source_options_transcription& options) {
+  switch (codage) {
+    case 20:
+      return options.tag_isbn();
+    case 14: {
+      std::u32string lettres = options.texte_start_stop_codabar();
+      if (options.index_start_stop() == 1) {
+        for (char32_t& c : lettres) {
+          if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+        }
+      }
+      return lettres;
+    }
+    case 3:
+      return options.index_start_stop() == 1 ? U"#" : U"*";
+    case 19:
+      return options.tag_pzn();
+    default:
+      return {};
+  }
+}
+
 void restaure_numero_codage(std::int64_t valeur) {
   numero_codage.store(valeur < premier_codage || valeur > dernier_codage ? 1 : valeur);
 }

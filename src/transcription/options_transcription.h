@@ -2,6 +2,7 @@
 // interface and registers itself; the options are read whether or not the page is shown.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace transcription {
@@ -16,6 +17,12 @@ class source_options_transcription {
   virtual std::u32string tag_isbn() const = 0;                  // popup_isbn: "978", "979" or ""
   virtual std::u32string tag_pzn() const = 0;                   // popup_pzn: "7" or "8"
 };
+
+// The special-options string the options page gives to symbology `codage`: Code 39 "*" or "#",
+// Codabar "AA".."DD" (lower case when the start-stop menu is on "non légendés"), PZN "7"/"8",
+// ISBN "978"/"979"/"", nothing for the others.
+std::u32string chaine_speciale_selon_options(std::int64_t codage,
+                                             const source_options_transcription& options);
 
 // Registers the program-wide option source (nullptr to remove it). Main thread only.
 void definit_options_courantes(const source_options_transcription* source);

@@ -1,0 +1,59 @@
+// Instant command-line runs: values given on the command line are transcribed and the result
+// lines handed to the caller, with no window.
+//   -s ENC EOL PWORD value...           results on standard output
+//   -f N ENC EOL PWORD value...         results in Results/Result_N.txt of the server folder
+//   -c PWORD value...                   results on the clipboard
+// ENC: MR, WL1, U8, U8B, U16, U16B, U61, U61B. EOL: 10, 13, 1310, 2028, 2029.
+// In a value "§32" stands for a blank and "§34" for a double quote; a value that is exactly
+// "§" is an empty value.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace app {
+
+// Output encoding of an encoding code: the converter's name and the mark written first.
+struct encodage_sortie {
+  const char* nom;
+  QByteArray marque;
+};
+std::optional<encodage_sortie> encodage_selon_code(const QString& code);
+
+// Line end of a line-end code.
+std::optional<QString> fin_de_ligne_selon_code(const QString& code);
+
+// Encodes `texte`; false when a character has no representation in that encoding
+// (nothing is silently replaced).
+bool encode_texte(const QString& texte, const encodage_sortie& encodage, QByteArray& octets);
+
+// Where the results of a run go. Each returns false when the results could not be delivered.
+class livraison_resultats {
+ public:
+  virtual ~livraison_resultats() = default;
+  virtual bool sortie_standard(const QByteArray& octets) = 0;
+  virtual bool fichier_resultat(qint64 numero_processus, const QByteArray& octets) = 0;
+  virtual bool presse_papiers(const QString& texte) = 0;
+};
+
+// A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
+// quote, except inside a transcriber escape ("§§32" stays as it is).
+QString valeur_de_ligne_de_commande(const QString& argument);
+
+// The argument list of a command line: the arguments after the program joined with single
+// blanks, then split at every blank (so a blank is never part of an argument, and an empty
+// argument stays an empty value).
+QStringList lc_parametres_depuis_argv(int argc, char** argv);
+
+// Report for arguments that cannot be interpreted.
+QString lc_compose_message_erreur(const QStringList& lc_parametres);
+
+// Runs one instant run; returns an empty text on success, otherwise the report.
+// `lignes_en_erreur` (when given) tells whether a delivered line carries an error text
+// instead of a transcription.
+QString lc_execute_plusieurs_parametres(const QStringList& lc_parametres, livraison_resultats& livraison,
+                                        bool* lignes_en_erreur = nullptr);
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "platform/fichiers.h"
+
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool renomme_sans_remplacer(const QString& source, const QString& cible) {
+  const QByteArray de = source.toLocal8Bit();
+  const QByteArray vers = cible.toLocal8Bit();
+  if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // File systems without RENAME_NOREPLACE: link() refuses an existing name too.
+  if (::link(de.constData(), vers.constData()) != 0) return false;
+  ::unlink(de.constData());
+  return true;
+}
+
+bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString* erreur) {
+  QSaveFile fichier(chemin);
+  if (!fichier.open(QIODevice::WriteOnly)) {
+    if (erreur) *erreur = fichier.errorString();
+    return false;
+  }
+  if (fichier.write(octets) != octets.size()) {
+    if (erreur) *erreur = fichier.errorString();
+    fichier.cancelWriting();
+    return false;
+  }
+  if (!fichier.commit()) {
+    if (erreur) *erreur = fichier.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// EAN 13, with or without a 2- or 5-digit add-on, for the EAN fonts.
+#include "transcription/ean_upc/ean_upc.h"
+#include "transcription/encodeurs.h"
+
+namespace transcription {
+
+namespace ean_upc {
+
+std::int64_t transcrit_ean13(std::u32string_view information, bool demande_reserves,
+                             std::u32string& resultat, std::u32string& reelle,
+                             std::u32string& legende, std::u32string& checksum,
+                             std::int64_t& emplacement_erreur) {
+  lecture lu;
+  const std::int64_t code = lit_valeur(information, 12, lu, checksum, emplacement_erreur);
+  if (code != 0) return echec(code, resultat, reelle, legende, checksum);
+
+  const auto& d = lu.chiffres;
+  ecrit_textes({d.data(), lu.nb_chiffres}, lu.extension, reelle, legende);
+
+  resultat.clear();
+  resultat.reserve(capacite_resultat);
+  // No left quiet-zone glyph: the leading digit is printed plain when quiet zones are wanted.
+  resultat.push_back(demande_reserves ? d[0] : jeu_tete(d[0]));
+  resultat.push_back(garde_normale);
+  const std::string_view parite = parite_ean13[static_cast<std::size_t>(valeur(d[0]))];
+  for (std::size_t i = 1; i <= 6; ++i) {
+    resultat.push_back(parite[i - 1] == 'A' ? jeu_a(d[i]) : jeu_b(d[i]));
+  }
+  resultat.push_back(garde_centrale);
+  for (std::size_t i = 7; i <= 12; ++i) resultat.push_back(jeu_c(d[i]));
+  resultat.push_back(garde_normale);
+  if (lu.extension.empty()) {
+    if (demande_reserves) resultat.push_back(reserve_droite);
+  } else {
+    ajoute_extension(resultat, lu.extension, demande_reserves);
+  }
+  emplacement_erreur = 0;
+  return 0;
+}
+
+}  // namespace ean_upc
+
+std::int64_t transcrit_ean13(const std::u32string& information, bool demande_reserves,
+                             std::u32string& resultat, std::u32string& reelle,
+                             std::u32string& legende, std::u32string& checksum,
+                             std::int64_t& emplacement_erreur) {
+  return ean_upc::transcrit_ean13(std::u32string_view(information), demande_reserves, resultat,
+                                  reelle, legende, checksum, emplacement_erreur);
+}
+
+}  // namespace transcription

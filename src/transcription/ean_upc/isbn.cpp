@@ -1,0 +1,152 @@
+// ISBN: an ISBN-10 (with or without its check character, given the header 978 or 979 chosen by
+// the operator) or a 12- or 13-digit number beginning 978 or 979, optionally preceded by "ISBN"
+// and broken up by hyphens, printed as EAN 13 with an "ISBN" legend.
+#include "transcription/ean_upc/ean_upc.h"
+#include "transcription/encodeurs.h"
+
+namespace transcription {
+
+namespace {
+
+constexpr char32_t blanc = U' ';
+constexpr char32_t espace_insecable = U'\u00A0';
+constexpr char32_t tiret = U'-';
+// The en dash of Windows Latin 1 (byte 150) as values decoded from that encoding carry it.
+constexpr char32_t tiret_latin1 = U'\u0096';
+
+// The characters kept from the value, each with its 1-based position in the value as typed
+// (0 for the digits of a header given by the operator).
+struct chiffres_retenus {
+  std::array<char32_t, 13> chiffres{};
+  std::array<std::int64_t, 13> positions{};
+  std::size_t nombre = 0;  // may exceed 13: only the first 13 are kept
+
+  void ajoute(char32_t c, std::int64_t position) {
+    if (nombre < chiffres.size()) {
+      chiffres[nombre] = c;
+      positions[nombre] = position;
+    }
+    ++nombre;
+  }
+};
+
+// The ISBN-10 check character of nine digits: weights 10 down to 2, modulo 11.
+char32_t cle_isbn10(const std::array<char32_t, 13>& chiffres) {
+  int somme = 0;
+  for (std::size_t i = 0; i < 9; ++i) {
+    somme += ean_upc::valeur(chiffres[i]) * static_cast<int>(10 - i);
+  }
+  const int reste = somme % 11;
+  if (reste == 0) return U'0';
+  if (reste == 1) return U'X';
+  return static_cast<char32_t>(U'0' + 11 - reste);
+}
+
+}  // namespace
+
+std::int64_t transcrit_isbn(const std::u32string& information, bool demande_reserves,
+                            const std::u32string& chaine_speciale, std::u32string& resultat,
+                            std::u32string& reelle, std::u32string& legende,
+                            std::u32string& checksum, std::int64_t& emplacement_erreur) {
+  using ean_upc::echec;
+  const std::size_t longueur = information.size();
+  if (longueur < 9) {
+    emplacement_erreur = 0;
+    return echec(1, resultat, reelle, legende, checksum);
+  }
+
+  // An "ISBN" prefix (upper case only), with the blank or no-break space that may follow it.
+  std::size_t i = 0;
+  if (information[0] == U'I') {
+    static constexpr char32_t suite[] = {U'S', U'B', U'N'};
+    for (std::size_t j = 1; j <= 3; ++j) {
+      if (information[j] != suite[j - 1]) {
+        emplacement_erreur = static_cast<std::int64_t>(j) + 1;
+        return echec(2, resultat, reelle, legende, checksum);
+      }
+    }
+    i = 4;
+    if (information[4] == blanc || information[4] == espace_insecable) i = 5;
+  }
+
+  chiffres_retenus lus;
+  for (; i < longueur; ++i) {
+    const char32_t c = information[i];
+    const auto position = static_cast<std::int64_t>(i) + 1;
+    if (ean_upc::est_chiffre(c)) {
+      lus.ajoute(c, position);
+    } else if (c == tiret || c == tiret_latin1) {
+      continue;
+    } else if (c == U'X' && lus.nombre == 9 && i + 1 == longueur) {
+      lus.ajoute(c, position);
+    } else {
+      emplacement_erreur = position;
+      return echec(2, resultat, reelle, legende, checksum);
+    }
+  }
+
+  // The digits handed to EAN 13, with their positions in the value.
+  chiffres_retenus ean;
+  switch (lus.nombre) {
+    case 10:
+      if (lus.chiffres[9] != cle_isbn10(lus.chiffres)) {
+        emplacement_erreur = lus.positions[9];
+        return echec(4, resultat, reelle, legende, checksum);
+      }
+      [[fallthrough]];
+    case 9: {
+      if (chaine_speciale != U"978" && chaine_speciale != U"979") {
+        emplacement_erreur = 0;
+        return echec(5, resultat, reelle, legende, checksum);
+      }
+      for (const char32_t c : chaine_speciale) ean.ajoute(c, 0);
+      for (std::size_t j = 0; j < 9; ++j) ean.ajoute(lus.chiffres[j], lus.positions[j]);
+      break;
+    }
+    case 12:
+    case 13: {
+      const char32_t attendu[] = {U'9', U'7'};
+      for (std::size_t j = 0; j < 3; ++j) {
+        const char32_t c = lus.chiffres[j];
+        const bool bon = j < 2 ? c == attendu[j] : (c == U'8' || c == U'9');
+        if (!bon) {
+          emplacement_erreur = lus.positions[j];
+          return echec(5, resultat, reelle, legende, checksum);
+        }
+      }
+      ean = lus;
+      break;
+    }
+    default:
+      emplacement_erreur = 0;
+      return echec(1, resultat, reelle, legende, checksum);
+  }
+
+  const std::int64_t code = ean_upc::transcrit_ean13(
+      std::u32string_view(ean.chiffres.data(), ean.nombre), demande_reserves, resultat, reelle,
+      legende, checksum, emplacement_erreur);
+  if (code != 0) {
+    const std::int64_t place = emplacement_erreur;
+    if (place >= 1 && static_cast<std::size_t>(place) <= ean.nombre) {
+      emplacement_erreur = ean.positions[static_cast<std::size_t>(place - 1)];
+    }
+    return echec(code, resultat, reelle, legende, checksum);
+  }
+
+  // Fixed groups 3-1-3-5-1, whatever the registration group or the publisher.
+  static constexpr std::size_t fins_de_groupe[] = {3, 4, 7, 12};
+  legende.clear();
+  legende.append(U"ISBN ");
+  std::size_t groupe = 0;
+  for (std::size_t j = 0; j < reelle.size(); ++j) {
+    if (groupe < std::size(fins_de_groupe) && j == fins_de_groupe[groupe]) {
+      legende.push_back(tiret);
+      ++groupe;
+    }
+    legende.push_back(reelle[j]);
+  }
+  emplacement_erreur = 0;
+  return 0;
+}
+
+}  // namespace transcription

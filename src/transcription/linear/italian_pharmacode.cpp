@@ -1,0 +1,79 @@
+// Italian Pharmacode: a nine-digit number ("A" and the digits in the legend) carried as six
+// base-32 characters in the Code 39 fonts. Either form is accepted.
+#include "transcription/encodeurs.h"
+#include "transcription/linear/outils_lineaires.h"
+
+namespace transcription {
+
+namespace {
+
+// Base-32 digits: the ten digits and the capitals without A, E, I and O.
+constexpr char32_t alphabet[] = U"0123456789BCDFGHJKLMNPQRSTUVWXYZ";
+constexpr std::int64_t plus_grand_numero = 999999999;
+
+int valeur_base32(char32_t c) {
+  for (int v = 0; v < 32; ++v) {
+    if (alphabet[v] == c) return v;
+  }
+  return -1;
+}
+
+// "A" and the number written with nine digits.
+void legende_a_neuf_chiffres(std::int64_t numero, std::u32string& legende) {
+  legende.assign(10, U'0');
+  legende[0] = U'A';
+  for (std::size_t i = 9; i >= 1 && numero > 0; --i) {
+    legende[i] = chiffre_de(static_cast<int>(numero % 10));
+    numero /= 10;
+  }
+}
+
+}  // namespace
+
+std::int64_t transcrit_italian_pharmacode(const std::u32string& information, bool demande_reserves,
+                                          std::u32string& resultat, std::u32string& reelle,
+                                          std::u32string& legende,
+                                          std::int64_t& emplacement_erreur) {
+  auto echec = [&](std::int64_t code, std::int64_t position) {
+    vide_sorties(resultat, reelle, legende);
+    emplacement_erreur = position;
+    return code;
+  };
+
+  std::int64_t numero = 0;
+  if (information.size() == 6) {
+    // Read from the right, so the rightmost invalid character is the one reported.
+    std::int64_t puissance = 1;
+    for (std::size_t i = information.size(); i-- > 0;) {
+      const int valeur = valeur_base32(information[i]);
+      if (valeur < 0) return echec(2, static_cast<std::int64_t>(i) + 1);
+      numero += valeur * puissance;
+      puissance *= 32;
+    }
+    if (numero > plus_grand_numero) return echec(5, 0);
+    reelle = information;
+  } else {
+    std::size_t debut = 0;
+    if (information.size() == 10) {
+      if (est_chiffre(information[0])) return echec(1, 0);
+      if (information[0] != U'A') return echec(2, 1);
+      debut = 1;
+    } else if (information.size() != 9 || information[0] == U'A') {
+      return echec(1, 0);
+    }
+    for (std::size_t i = debut; i < information.size(); ++i) {
+      if (!est_chiffre(information[i])) return echec(2, static_cast<std::int64_t>(i) + 1);
+      numero = 10 * numero + (information[i] - U'0');
+    }
+    reelle.assign(6, U'0');
+    for (std::int64_t n = numero, i = 5; i >= 0; --i, n /= 32) {
+      reelle[static_cast<std::size_t>(i)] = alphabet[n % 32];
+    }
+  }
+  legende_a_neuf_chiffres(numero, legende);
+  encadre_code39(resultat, U'*', reelle, demande_reserves);
+  emplacement_erreur = 0;
+  return 0;
+}
+
+}  // namespace transcription

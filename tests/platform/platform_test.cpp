@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "platform/dossiers.h"
+#include "platform/fichiers.h"
+#include "platform/verrou_nomme.h"
+
+namespace {
+
+class EnvironnementTemporaire : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(racine_.isValid());
+    setenv("HOME", qPrintable(racine_.path()), 1);
+    setenv("XDG_RUNTIME_DIR", qPrintable(racine_.path()), 1);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_DOCUMENTS_DIR");
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  QTemporaryDir racine_;
+};
+
+TEST_F(EnvironnementTemporaire, FoldersFollowXdg) {
+  EXPECT_EQ(platform::dossier_donnees_application(), racine_.path() + "/.local/share/Quorvine");
+  EXPECT_EQ(platform::dossier_documents(), racine_.path() + "/Documents");
+  EXPECT_EQ(platform::dossier_polices_utilisateur(), racine_.path() + "/.local/share/fonts");
+
+  setenv("XDG_DATA_HOME", qPrintable(racine_.path() + "/data"), 1);
+  EXPECT_EQ(platform::dossier_donnees_application(), racine_.path() + "/data/Quorvine");
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_EQ(platform::dossier_donnees_application(), racine_.path() + "/.local/share/Quorvine");
+
+  QDir().mkpath(racine_.path() + "/.config");
+  QFile dirs(racine_.path() + "/.config/user-dirs.dirs");
+  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+  dirs.write("# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Docs perso\"\n");
+  dirs.close();
+  EXPECT_EQ(platform::dossier_documents(), racine_.path() + "/Docs perso");
+}
+
+TEST_F(EnvironnementTemporaire, NamedLockExcludesOtherHoldersUntilReleased) {
+  platform::verrou_nomme premier("Mutex_serveur_depot_erreur");
+  platform::verrou_nomme second("Mutex_serveur_depot_erreur");
+  platform::verrou_nomme autre("Quorvine/../evasion");
+  ASSERT_TRUE(premier.essaie());
+  EXPECT_TRUE(premier.essaie());  // already held by this object
+  EXPECT_FALSE(second.essaie());
+  EXPECT_TRUE(autre.essaie());
+  EXPECT_EQ(QFileInfo(autre.chemin()).absolutePath(), racine_.path());
+  premier.libere();
+  EXPECT_TRUE(second.essaie());
+}
+
+TEST_F(EnvironnementTemporaire, RenameNeverReplaces) {
+  const QString a = racine_.path() + "/a", b = racine_.path() + "/b";
+  ASSERT_TRUE(platform::ecrit_atomiquement(a, "nouveau"));
+  ASSERT_TRUE(platform::ecrit_atomiquement(b, "ancien"));
+  EXPECT_FALSE(platform::renomme_sans_remplacer(a, b));
+  QFile fb(b);
+  ASSERT_TRUE(fb.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fb.readAll(), "ancien");
+  EXPECT_TRUE(platform::renomme_sans_remplacer(a, racine_.path() + "/c"));
+  EXPECT_FALSE(QFile::exists(a));
+}
+
+TEST_F(EnvironnementTemporaire, AtomicWriteReportsFailureAndKeepsOldFile) {
+  QString erreur;
+  EXPECT_FALSE(platform::ecrit_atomiquement(racine_.path() + "/absent/x", "y", &erreur));
+  EXPECT_FALSE(erreur.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The transcriber frame: dispatch invariants, refused empty values, error texts, and the
+// settings taken from the options page.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "transcription/classe_objet_transcripteur.h"
+#include "transcription/codage_courant.h"
+#include "transcription/options_transcription.h"
+#include "transcription/transcrit_codage.h"
+
+using transcription::classe_objet_transcripteur;
+
+namespace {
+
+TEST(Dispatch, UnknownSymbologyIsParameterOneAndEmptiesOutputs) {
+  for (std::int64_t codage : {0, 24, -1, 1000}) {
+    std::u32string speciale = U"garde", resultat = U"x", reelle = U"x", legende = U"x", checksum = U"x";
+    std::int64_t position = 42;
+    EXPECT_EQ(transcription::transcrit_codage(codage, U"123", true, 1, speciale, resultat, reelle,
+                                              legende, checksum, position), 3);
+    EXPECT_EQ(position, 1);
+    EXPECT_TRUE(resultat.empty() && reelle.empty() && legende.empty() && checksum.empty());
+    EXPECT_EQ(speciale, U"garde");
+  }
+}
+
+TEST(Dispatch, EveryCodeEmptiesOutputsOnFailureAndGs1LosesItsIncomingSpecialString) {
+  for (std::int64_t codage = 1; codage <= 23; ++codage) {
+    // A character no symbology accepts.
+    std::u32string speciale = codage == 12 ? U"01\t123\t" : U"", resultat = U"ancien",
+                   reelle = U"ancien", legende = U"ancien", checksum = U"ancien";
+    std::int64_t position = 0;
+    const std::int64_t code = transcription::transcrit_codage(
+        codage, U"\U0001F600", false, 0, speciale, resultat, reelle, legende, checksum, position);
+    EXPECT_NE(code, 0) << codage;
+    EXPECT_TRUE(resultat.empty() && reelle.empty() && legende.empty() && checksum.empty()) << codage;
+    if (codage == 12) {
+      EXPECT_EQ(speciale.find(U"123"), std::u32string::npos);
+    }
+  }
+}
+
+TEST(Transcripteur, EmptyValueRefusedWithoutRunningAnEncoder) {
+  classe_objet_transcripteur t;
+  t.init_numero_codage = 0;  // would be error 3 if the dispatch ran
+  t.init_erreur_si_vierge = true;
+  t.init_erreurs_simplifiees = true;
+  t.chaine_speciale = U"*";
+  t.retour_chaine_reelle = U"x";
+  t.retour_emplacement_erreur = 7;
+  EXPECT_FALSE(t.transcrit(U""));
+  EXPECT_EQ(t.retour_chaine_resultat, U"Erreur : nombre de caractères invalide");
+  EXPECT_TRUE(t.retour_chaine_reelle.empty() && t.retour_chaine_legende.empty() &&
+              t.retour_chaine_checksum.empty());
+  EXPECT_EQ(t.retour_emplacement_erreur, 0);
+  EXPECT_EQ(t.chaine_speciale, U"*");
+}
+
+TEST(Transcripteur, BadSymbologyPositionDependsOnTheTextForm) {
+  classe_objet_transcripteur t;
+  t.init_numero_codage = 24;
+  t.init_erreurs_simplifiees = true;
+  EXPECT_FALSE(t.transcrit(U"1"));
+  EXPECT_EQ(t.retour_emplacement_erreur, 1);
+  EXPECT_EQ(t.retour_chaine_resultat, U"Erreur : paramètre de bibliothèque de transcription n\u00B01 codage");
+  t.init_erreurs_simplifiees = false;
+  EXPECT_FALSE(t.transcrit(U"1"));
+  EXPECT_EQ(t.retour_emplacement_erreur, 0);
+  EXPECT_EQ(t.retour_chaine_resultat,
+            U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\n"
+            U"Vérifiez le paramètre n\u00B01 : codage");
+}
+
+struct TexteCourt {
+  std::int64_t code, position, codage;
+  const char32_t* attendu;
+};
+
+TEST(MessagesErreur, ShortTexts) {
+  const TexteCourt cas[] = {
+      {1, 0, 1, U"Erreur : nombre de caractères invalide"},
+      {2, 4, 1, U"Erreur : présence d'un caractère invalide"},
+      {3, 1, 1, U"Erreur : paramètre de bibliothèque de transcription n\u00B01 codage"},
+      {3, 5, 3, U"Erreur : paramètre de bibliothèque de transcription n\u00B05 chaine_speciale"},
+      {3, 2, 1, U"Erreur : paramètre de bibliothèque de transcription n\u00B02 "},
+      {4, 13, 1, U"Erreur : caractère de contrôle invalide"},
+      {5, 0, 17, U"Erreur : nombre CIP 7 invalide"},
+      {5, 0, 18, U"Erreur : nombre CIP 7 invalide"},
+      {5, 0, 19, U"Erreur : numéro PZN invalide"},
+      {5, 1, 20, U"Erreur : entête ISBN invalide"},
+      {5, 0, 21, U"Erreur : information Italian Pharma invalide"},
+      {5, 0, 1, U""},
+      {6, 1, 12, U"Erreur\u00A0: identifiant erroné, inconnu ou non numérique"},
+      {7, 1, 12, U"Erreur : identifiant incomplet ou inconnu"},
+      {8, 1, 12, U"Erreur\u00A0: identifiant erroné ou donnée non numérique"},
+      {9, 1, 12, U"Erreur :  identifiant erroné ou donnée hors format date AAMM"},
+      {10, 1, 12, U"Erreur :  identifiant erroné ou donnée hors format date AAMMJJ"},
+      {11, 1, 12, U"Erreur : identifiant erroné ou donnée de longueur incorrecte"},
+      {12, 1, 12, U"Erreur : identifiant erroné ou donnée de longueur incorrecte ou non limitée"},
+      {13, 1, 12, U"Erreur : identifiant erroné ou donnée de format incorrect"},
+      {0, 0, 1, U""},
+      {14, 0, 1, U""},
+      {-1, 0, 1, U""},
+  };
+  for (const auto& c : cas) {
+    classe_objet_transcripteur t;
+    t.init_numero_codage = c.codage;
+    EXPECT_EQ(t.message_erreur_simplifie(c.code, c.position), c.attendu) << c.code << " " << c.codage;
+  }
+}
+
+struct TexteLong {
+  std::int64_t code, position, codage;
+  const char32_t* speciale;
+  const char32_t* attendu;
+};
+
+TEST(MessagesErreur, LongTexts) {
+  const TexteLong cas[] = {
+      {1, 0, 1, U"", U"Le nombre de caractères de l'information à coder n'est pas acceptable par le codage courant !"},
+      {2, 4, 1, U"", U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 4ème caractère !"},
+      {2, 1, 3, U"*", U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 1 er caractère !"},
+      {3, 5, 3, U"?", U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\nVérifiez le paramètre n\u00B05 : chaine_speciale"},
+      {3, 2, 3, U"?", U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\nVérifiez le paramètre n\u00B02 : "},
+      {4, 13, 1, U"", U"Le caractère de contrôle ne correspond pas à l'information qui le précède !\n\nVérifiez le 13ème caractère !"},
+      {5, 0, 17, U"", U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces chiffres constituent une information CIP 7 invalide !"},
+      {5, 0, 19, U"", U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier d'une information PZN invalide !"},
+      {5, 2, 20, U"", U"Les trois premiers chiffres d'un nombre ISBN doivent être 978 ou 979 !\n\nVérifiez le 2ème caractère !"},
+      {5, 0, 21, U"", U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus de neuf chiffres ! "},
+      {5, 3, 1, U"", U"\n\nVérifiez le 3ème caractère !"},
+      {11, 1, 12, U"01\t123\t",
+       U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte\u00A0!\n\n"
+       U"Identifiant\u00A0: 01\nDonnée\u00A0: 123\n\nVérifiez à partir du 1 er caractère !"},
+      {7, 9, 12, U"01",
+       U"Information Ean 128 - GS1 128 invalide : identifiant incomplet ou inconnu\u00A0!\n\n"
+       U"Identifiant\u00A0: 01\n\nVérifiez à partir du 9ème caractère !"},
+      {6, 1, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!\n\nVérifiez à partir du 1 er caractère !"},
+      {8, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!"},
+      {9, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!"},
+      {10, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!"},
+      {12, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!"},
+      {13, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!"},
+      {4, 14, 12, U"01\t1234567890123", U"Le caractère de contrôle ne correspond pas à l'information qui le précède !\n\n"
+                                      U"Identifiant\u00A0: 01\nDonnée\u00A0: 1234567890123\n\nVérifiez le 14ème caractère !"},
+      {2, 1, 3, U"01\tx", U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 1 er caractère !"},
+      {14, 0, 1, U"", U""},
+  };
+  for (const auto& c : cas) {
+    classe_objet_transcripteur t;
+    t.init_numero_codage = c.codage;
+    t.retour_emplacement_erreur = c.position;
+    const std::u32string speciale = c.speciale;
+    EXPECT_EQ(t.message_erreur_complet(c.code, c.position, speciale), c.attendu) << c.code << " " << c.codage;
+    EXPECT_EQ(t.retour_emplacement_erreur, c.code == 3 ? 0 : c.position);
+  }
+}
+
+class OptionsFactices : public transcription::source_options_transcription {
+ public:
+  bool reserves = true, controle = false;
+  int start_stop = 0;
+  std::u32string codabar = U"AA", isbn = U"978", pzn = U"7";
+  bool reserves_coche() const override { return reserves; }
+  bool controle_coche() const override { return controle; }
+  int index_start_stop() const override { return start_stop; }
+  std::u32string texte_start_stop_codabar() const override { return codabar; }
+  std::u32string tag_isbn() const override { return isbn; }
+  std::u32string tag_pzn() const override { return pzn; }
+};
+
+class AvecOptions : public ::testing::Test {
+ protected:
+  void SetUp() override { transcription::definit_options_courantes(&options_); }
+  void TearDown() override {
+    transcription::definit_options_courantes(nullptr);
+    transcription::numero_codage = 1;
+  }
+  OptionsFactices options_;
+};
+
+TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {
+  classe_objet_transcripteur t;
+  t.init_erreurs_simplifiees = true;
+  t.init_erreur_si_vierge = true;
+
+  transcription::numero_codage = 14;
+  options_.codabar = U"BC";
+  options_.start_stop = 1;
+  options_.controle = true;
+  t.initie_selon_saisies_operateur();
+  EXPECT_EQ(t.init_numero_codage, 14);
+  EXPECT_TRUE(t.init_demande_reserves);
+  EXPECT_EQ(t.init_nb_car_controle, 1);
+  EXPECT_EQ(t.chaine_speciale, U"bc");
+  options_.start_stop = 0;
+  t.initie_selon_saisies_operateur();
+  EXPECT_EQ(t.chaine_speciale, U"BC");
+
+  transcription::numero_codage = 3;
+  t.initie_selon_saisies_operateur();
+  EXPECT_EQ(t.chaine_speciale, U"*");
+  options_.start_stop = 1;
+  t.initie_selon_saisies_operateur();
+  EXPECT_EQ(t.chaine_speciale, U"#");
+
+  transcription::numero_codage = 20;
+  options_.isbn = U"";
+  t.initie_selon_saisies_operateur();
+  EXPECT_EQ(t.chaine_speciale, U"");
+
+  transcription::numero_codage = 19;
+  options_.pzn = U"8";
+  t.initie_selon_saisies_operateur();
+  EXPECT_EQ(t.chaine_speciale, U"8");
+
+  transcription::numero_codage = 1;
+  t.initie_selon_saisies_operateur();
+  EXPECT_EQ(t.chaine_speciale, U"");
+  // Settings the operation does not own stay as they were.
+  EXPECT_TRUE(t.init_erreurs_simplifiees && t.init_erreur_si_vierge);
+}
+
+TEST(OptionsAbsentes, ReadingThemFails) {
+  classe_objet_transcripteur t;
+  EXPECT_THROW(t.initie_selon_saisies_operateur(), std::logic_error);
+}
+
+struct TypeMot {
+  std::int64_t codage, delimiteur;
+  bool reserves;
+  std::int64_t attendu;
+};
+
+TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
+  const TypeMot cas[] = {
+      {8, 0, false, 5},  {9, 9, false, 5},   {8, 124, false, 5}, {10, 9, false, 1},
+      {10, 44, false, 5}, {12, 124, false, 5}, {4, 124, false, 5}, {5, 59, false, 5},
+      {7, 0, false, 1},  {1, 44, false, 5},  {1, 59, true, 5},   {1, 59, false, 1},
+      {2, 124, true, 1}, {3, 44, false, 1},  {14, 59, false, 1}, {15, 124, false, 1},
+      {20, 44, false, 1},
+      // Code S, CIP HR and CIP 128 strings can hold ",", ";" and "|" too.
+      {16, 44, false, 5}, {18, 59, false, 5}, {23, 44, false, 5}, {23, 9, false, 1},
+  };
+  for (const auto& c : cas) {
+    transcription::numero_codage = c.codage;
+    options_.reserves = c.reserves;
+    EXPECT_EQ(transcription::type_mot_selon_codage(c.delimiteur), c.attendu) << c.codage << " " << c.delimiteur;
+  }
+}
+
+TEST(CodageCourant, StartsAtOneAndRestoresOnlyValidCodes) {
+  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  transcription::restaure_numero_codage(23);
+  EXPECT_EQ(transcription::numero_codage.load(), 23);
+  transcription::restaure_numero_codage(24);
+  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  transcription::restaure_numero_codage(0);
+  EXPECT_EQ(transcription::numero_codage.load(), 1);
+}
+
+}  // namespace
