@@ -1,5 +1,7 @@
 #include "fonts/bibliotheque_polices.h"
 
+#include "platform/dossiers.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -128,6 +130,11 @@ base_polices database_polices_ouvrir(const std::filesystem::path& dossier_ressou
     }
   }
   return base;
+}
+
+base_polices database_polices_ouvrir(bool creer, bool avertir, std::int64_t* code) {
+  const QString dossier = platform::dossier_ressources();
+  return database_polices_ouvrir(std::filesystem::path(dossier.toStdString()), creer, avertir, code);
 }
 
 void definit_avertissement_bibliotheque(std::function<void(std::int64_t)> avertissement) {

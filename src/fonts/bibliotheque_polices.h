@@ -67,6 +67,9 @@ base_polices ouvre_base_polices(const std::filesystem::path& fichier, std::strin
 base_polices database_polices_ouvrir(const std::filesystem::path& dossier_ressources, bool creer,
                                      bool avertir, std::int64_t* code = nullptr);
 
+// The same in the program's resources folder (platform::dossier_ressources).
+base_polices database_polices_ouvrir(bool creer, bool avertir, std::int64_t* code = nullptr);
+
 // Who shows the failures of database_polices_ouvrir to the user (codes -1 and -2, with the
 // texts above). The interface registers it once, on the main thread; none is registered
 // by default, and an empty function removes it.

@@ -68,6 +68,17 @@ TEST_F(BibliothequePolices, OuvreListeEtExtrait) {
   EXPECT_TRUE(avertis.empty());
 }
 
+TEST_F(BibliothequePolices, DansLeDossierDesRessources) {
+  ASSERT_EQ(setenv("QUORVINE_RESOURCES", ressources.c_str(), 1), 0);
+  std::int64_t code = -99;
+  EXPECT_TRUE(fonts::database_polices_ouvrir(false, true, &code));
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(setenv("QUORVINE_RESOURCES", dossier.c_str(), 1), 0);
+  EXPECT_FALSE(fonts::database_polices_ouvrir(false, true, &code));
+  EXPECT_EQ(code, fonts::ouverture_illisible);
+  unsetenv("QUORVINE_RESOURCES");
+}
+
 TEST_F(BibliothequePolices, PoliceInconnue) {
   auto base = fonts::database_polices_ouvrir(ressources, false, false);
   ASSERT_TRUE(base);

@@ -70,7 +70,7 @@ TEST_P(TranscriptionRendue, LeLecteurRetrouveLInformationReellementCodee) {
   const bool supplement = (c.codage == 1 || c.codage == 2 || c.codage == 4 || c.codage == 5) &&
                           t.retour_chaine_legende.find(U' ') != std::u32string::npos;
   std::string lu = essai::decode(img, c.format, supplement).texte;
-  std::erase(lu, ' ');  // main symbol and add-on
+  if (supplement) std::erase(lu, ' ');  // the reader separates the add-on by a blank
   EXPECT_EQ(lu, lu_attendu(c, t.retour_chaine_reelle));
 }
 
