@@ -241,15 +241,20 @@ def disposition_codabar(lettre):
     return pieces
 
 
+def barres_2de5(d):
+    """The five bars of a 2 of 5 digit, each followed by a narrow space."""
+    runs = []
+    for e in motifs.DEUX_DE_CINQ[d]:
+        runs += [(True, 3 if e == '1' else 1), (False, 1)]
+    return runs
+
+
 def disposition_2de5(lettre):
     """Code 2/5 non entrelacé: every digit is five bars, each followed by a narrow space."""
     legende = lettre != 'N'
     pieces = {}
     for d in range(10):
-        runs = []
-        for e in motifs.DEUX_DE_CINQ[d]:
-            runs += [(True, 3 if e == '1' else 1), (False, 1)]
-        pieces[str(d)] = motif(runs, texte=str(d) if legende else None)
+        pieces[str(d)] = motif(barres_2de5(d), texte=str(d) if legende else None)
     pieces['<'] = motif([(True, 3), (False, 1), (True, 3), (False, 1), (True, 1), (False, 1)])
     pieces['>'] = motif([(True, 3), (False, 1), (True, 1), (False, 1), (True, 3)])
     pieces[mac_roman(141)] = vide(10)
@@ -282,10 +287,7 @@ def disposition_entrelace(lettre):
         pieces[glyphe_paire(n)] = motif(runs_paire(n // 10, n % 10, 3),
                                         texte='%02d' % n if legende else None)
     for d, code in enumerate([233, 232, 234, 235, 237, 236, 238, 239, 241, 243]):
-        runs = []
-        for e in motifs.DEUX_DE_CINQ[d]:
-            runs += [(True, 3 if e == '1' else 1), (False, 1)]
-        pieces[chr(code)] = motif(runs, texte=str(d) if legende else None)
+        pieces[chr(code)] = motif(barres_2de5(d), texte=str(d) if legende else None)
     pieces['<'] = motif([(True, 1), (False, 1), (True, 1), (False, 1)])
     pieces['>'] = motif([(True, 3), (False, 1), (True, 1)])
     pieces[mac_roman(141)] = vide(10)
