@@ -1,0 +1,200 @@
+#include "server/dossiers_serveur.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/dossiers.h"
+#include "server/etat_serveur.h"
+#include "server/fichiers_clients.h"
+#include "server/services.h"
+
+namespace serveur {
+
+namespace {
+
+const QString fin_de_ligne = QStringLiteral("\n");
+
+struct etat_dossier {
+  bool existe;
+  bool est_dossier;
+  bool lisible;
+  bool inscriptible;
+};
+
+etat_dossier examine(const QString& chemin) {
+  const QFileInfo info(chemin);
+  const QByteArray octets = chemin.toLocal8Bit();
+  etat_dossier etat{info.exists(), info.isDir(), false, false};
+  if (etat.est_dossier) {
+    etat.lisible = ::access(octets.constData(), R_OK | X_OK) == 0;
+    etat.inscriptible = ::access(octets.constData(), W_OK | X_OK) == 0;
+  }
+  return etat;
+}
+
+// A new server folder is its owner's alone.
+bool cree_dossier(const QString& chemin) {
+  const QByteArray octets = chemin.toLocal8Bit();
+  if (::mkdir(octets.constData(), 0700) != 0) return false;
+  ::chmod(octets.constData(), 0700);
+  return true;
+}
+
+// The problem texts; `de` names the folder ("principal du serveur", "des instructions", ...).
+QString texte_creation(const QString& de, const QString& chemin) {
+  return QStringLiteral("Le dossier ") + de + QStringLiteral(" n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0") +
+         QDir::toNativeSeparators(chemin) + QStringLiteral("\u00A0»");
+}
+QString texte_fichier(const QString& de) {
+  return QStringLiteral("Le dossier ") + de +
+         QStringLiteral(" est en réalité un fichier et non un répertoire\u00A0!");
+}
+QString texte_interdit(const QString& de, const QString& en) {
+  return QStringLiteral("Le dossier ") + de + QStringLiteral(" est interdit en ") + en + QStringLiteral("\u00A0!");
+}
+
+const QString de_principal = QStringLiteral("principal du serveur");
+const QString de_instructions = QStringLiteral("des instructions");
+
+// Results and errors folders follow one algorithm.
+QString sous_dossier_ecrit(mode_dossier mode, const QString& nom, const QString& de) {
+  serveur_erreur_sous_dossier.vide();
+  const QString principal = serveur_fi_dossier_principal(mode);
+  if (principal.isEmpty()) return {};
+  const QString chemin = principal + QLatin1Char('/') + nom;
+  etat_dossier etat = examine(chemin);
+  if (!etat.existe) {
+    if (!cree_dossier(chemin)) serveur_erreur_sous_dossier.ecrit(texte_creation(de, chemin));
+    etat = examine(chemin);
+  }
+  if (!serveur_erreur_sous_dossier.est_vide()) return {};
+  if (!etat.est_dossier) {
+    serveur_erreur_sous_dossier.ecrit(texte_fichier(de));
+    return {};
+  }
+  if (!etat.inscriptible) serveur_erreur_sous_dossier.ecrit(texte_interdit(de, QStringLiteral("écriture")));
+  return chemin;
+}
+
+void ajoute(QString& texte, const QString& ajout) {
+  if (ajout.isEmpty()) return;
+  if (!texte.isEmpty()) texte += fin_de_ligne;
+  texte += ajout;
+}
+
+}  // namespace
+
+QString serveur_fi_dossier_principal(mode_dossier mode) {
+  serveur_erreur_dossier_principal.vide();
+  const QString documents = platform::dossier_documents();
+  if (documents.isEmpty()) return {};
+  const QString chemin = documents + QStringLiteral("/Quorvine_Server");
+  etat_dossier etat = examine(chemin);
+  if (!etat.existe) {
+    if (mode == mode_dossier::scan) return {};
+    // A documents folder that does not exist yet is made the usual way (mkdir -p).
+    if (!QFileInfo(documents).isDir()) QDir().mkpath(documents);
+    if (!cree_dossier(chemin)) {
+      if (mode == mode_dossier::traite) {
+        serveur_erreur_dossier_principal.ecrit(texte_creation(de_principal, documents));
+      }
+      return {};
+    }
+    serveur_fi_paths(mode_fi_paths::cree, chemin);
+    etat = examine(chemin);
+  }
+  if (!etat.est_dossier) {
+    if (mode == mode_dossier::traite || mode == mode_dossier::operateur) {
+      serveur_erreur_dossier_principal.ecrit(texte_fichier(de_principal));
+    }
+    return {};
+  }
+  if (!etat.inscriptible) {
+    if (mode == mode_dossier::operateur) {
+      serveur_erreur_dossier_principal.ecrit(texte_interdit(de_principal, QStringLiteral("écriture")));
+      return {};
+    }
+    if (mode == mode_dossier::open) return {};
+  }
+  return chemin;
+}
+
+QString serveur_fi_dossier_instructions(mode_dossier mode) {
+  serveur_erreur_sous_dossier.vide();
+  const QString principal = serveur_fi_dossier_principal(mode);
+  if (principal.isEmpty()) return {};
+  const QString chemin = principal + QStringLiteral("/Instructions");
+  const bool silencieux = mode == mode_dossier::scan || mode == mode_dossier::open;
+  etat_dossier etat = examine(chemin);
+  if (!etat.existe) {
+    if (mode == mode_dossier::scan) return {};
+    if (!cree_dossier(chemin)) {
+      if (mode != mode_dossier::open) serveur_erreur_sous_dossier.ecrit(texte_creation(de_instructions, chemin));
+      return {};
+    }
+    etat = examine(chemin);
+  }
+  if (!etat.est_dossier) {
+    if (!silencieux) serveur_erreur_sous_dossier.ecrit(texte_fichier(de_instructions));
+    return {};
+  }
+  if (!etat.lisible) {
+    if (!silencieux) serveur_erreur_sous_dossier.ecrit(texte_interdit(de_instructions, QStringLiteral("lecture")));
+    return {};
+  }
+  if (mode != mode_dossier::open && !etat.inscriptible) return {};
+  return chemin;
+}
+
+QString serveur_fi_dossier_resultats(mode_dossier mode) {
+  return sous_dossier_ecrit(mode, QStringLiteral("Results"), QStringLiteral("des résultats"));
+}
+
+QString serveur_fi_dossier_erreurs(mode_dossier mode) {
+  return sous_dossier_ecrit(mode, QStringLiteral("Errors"), QStringLiteral("des erreurs"));
+}
+
+QString serveur_fi_resultat_operateur(const QString& numero_process) {
+  if (numero_process.isEmpty() || numero_process.size() > 18) return {};
+  for (const QChar c : numero_process) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+  }
+  const QString resultats = serveur_fi_dossier_resultats(mode_dossier::operateur);
+  if (resultats.isEmpty()) return {};
+  return resultats + QStringLiteral("/Result_") + QString::number(numero_process.toLongLong()) +
+         QStringLiteral(".txt");
+}
+
+QString serveur_verifie_dossiers() {
+  if (serveur_fi_dossier_principal(mode_dossier::operateur).isEmpty()) {
+    return serveur_erreur_dossier_principal.lit();
+  }
+  serveur_fi_dossier_instructions(mode_dossier::operateur);
+  QString texte = serveur_erreur_sous_dossier.lit();
+  serveur_fi_dossier_resultats(mode_dossier::operateur);
+  ajoute(texte, serveur_erreur_sous_dossier.lit());
+  serveur_fi_dossier_erreurs(mode_dossier::operateur);
+  ajoute(texte, serveur_erreur_sous_dossier.lit());
+  const QString principal = serveur_erreur_dossier_principal.lit();
+  if (!texte.isEmpty() && !principal.isEmpty()) texte = principal + fin_de_ligne + texte;
+  return texte;
+}
+
+QString serveur_message_probleme_dossiers(const QString& texte) {
+  return QStringLiteral(
+             "Attention !\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées pendant la "
+             "création ou la vérification des dossiers du serveur en scrutation :") +
+         fin_de_ligne + texte;
+}
+
+void serveur_montre_dossiers() {
+  const QString texte = serveur_verifie_dossiers();
+  const QString principal = serveur_fi_dossier_principal(mode_dossier::operateur);
+  if (!principal.isEmpty()) services().ouvre_dossier(principal);
+  // Our folders are never hidden: nothing to do for the results and instructions folders.
+  if (!texte.isEmpty()) services().message(serveur_message_probleme_dossiers(texte));
+}
+
+}  // namespace serveur

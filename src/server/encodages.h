@@ -1,0 +1,34 @@
+// Text encodings of the files exchanged with client software: instruction files, result files
+// and the client path files. Decoding and encoding never fail: a byte sequence that is not valid
+// in the encoding becomes U+FFFD, and a character that the encoding cannot represent becomes the
+// converter's substitute.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace serveur {
+
+enum class encodage_texte { mac_roman, windows_latin1, utf8, utf16le, utf16be };
+
+QString decode_texte(QByteArrayView octets, encodage_texte encodage);
+QByteArray encode_texte(const QString& texte, encodage_texte encodage);
+
+// Byte-order mark by its kind: 3 EF BB BF, 2 FF FE, -2 FE FF, any other value none.
+QByteArray marque_selon_genre(int genre);
+
+// The eight encodings of instruction and result files, each with its code.
+enum class encodage_fichier { mr, wl1, u8, u8b, u16, u16b, u61, u61b };
+
+struct description_encodage {
+  encodage_fichier encodage;
+  const char* code;        // "MR", "WL1", "U8", "U8B", "U16", "U16B", "U61", "U61B"
+  encodage_texte texte;    // the text encoding
+  int genre_marque;        // the byte-order mark of a file in this encoding (0: none)
+  int unite;               // bytes per code unit: 1 or 2
+};
+
+const description_encodage& decrit(encodage_fichier encodage);
+
+}  // namespace serveur

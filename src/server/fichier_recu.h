@@ -1,0 +1,80 @@
+// Files received by the server engine, recognised from their first eight bytes:
+//   - instruction files: "§Quorvine" in one of eight encodings (optionally after a byte-order
+//     mark), a line end that the whole file uses (LF, CR, CR LF, U+2028 or U+2029), the process
+//     number, the transcription parameter word, then one value per line;
+//   - messages from a later instance: "Quorvine" + a four-letter code + an optional UTF-8 text;
+//   - saved program states: an XML file whose root element "quorvine" starts at byte 39;
+//   - eight zero bytes: a file whose content is not written yet.
+// Instruction files in a byte encoding or UTF-16 are decoded to Unicode; invalid sequences become
+// U+FFFD and are left to the encoders to refuse.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "server/encodages.h"
+#include "server/mot_parametre.h"
+
+namespace serveur {
+
+enum class nature_fichier_recu {
+  vide,                // no byte at all
+  zeros,               // begins with eight zero bytes: still being written
+  non_reconnu,         // none of the kinds this program reads, or cut short in its first bytes
+  etat,                // a saved program state
+  message,             // a message from a later instance
+  instructions,        // a complete instruction file
+  sans_fin_de_ligne,   // an instruction header not followed by a line end
+  numero_incorrect,    // a process number that is missing or below 1
+  tronque,             // fewer than three lines after the header
+};
+
+// The code of a message from a later instance.
+enum class code_message { mont, erre, etat, quit };
+
+struct fichier_recu {
+  nature_fichier_recu nature = nature_fichier_recu::non_reconnu;
+
+  // Messages: the code, and for "Erre" and "Etat" the text from byte 12 on.
+  code_message code = code_message::mont;
+  QString charge;
+
+  // Instruction files (also set, as far as they were read, for the three refusals of a header).
+  encodage_fichier encodage = encodage_fichier::wl1;
+  QString fin_de_ligne;        // "\n", "\r", "\r\n", U+2028 or U+2029
+  QStringList lignes;          // line 1 of the file (the process number) is element 0
+  qint64 numero_process = 0;   // at least 1
+  // The parameter word of line 2, read; empty when the word is not valid (every non-empty value
+  // then gets the invalid-word result).
+  std::optional<parametres_transcription> parametres;
+
+  // Lines 3 and following: the values to transcribe.
+  QStringList valeurs() const { return lignes.mid(2); }
+};
+
+// Reads the content of a received file.
+fichier_recu analyse_fichier_recu(QByteArrayView octets);
+
+// The reason that completes the sentence naming a refused file, for the natures non_reconnu,
+// sans_fin_de_ligne, numero_incorrect and tronque; empty for the others.
+QString raison_refus(nature_fichier_recu nature);
+
+// The process number of line 1: the decimal number it begins with (after blanks, an optional
+// sign), truncated towards zero; 0 when there is none or when it is too large for a number.
+qint64 numero_process_de(const QString& ligne);
+
+// Reading a received file from disk.
+struct lecture_fichier_recu {
+  bool ouvert = false;   // false: the file could not be opened for reading
+  bool complet = true;   // false: the file changed length while it was read
+  fichier_recu contenu;
+};
+
+// Reads the whole file in one go. Anything but a regular file (a folder, a pipe, a device) is
+// not recognised, without being read.
+lecture_fichier_recu lit_fichier_recu(const QString& chemin);
+
+}  // namespace serveur

@@ -1,0 +1,35 @@
+// File operations on files that client software may hold at the same moment: each one repeats
+// its action until it succeeds or a time budget in milliseconds runs out, and reports the outcome
+// as a Boolean. They show nothing and change no server state; the caller words any message.
+// At least one try is made whatever the budget, 0 included.
+#pragma once
+
+#include <QString>
+
+#include "server/encodages.h"
+
+namespace serveur {
+
+// Deletes the file (a link itself, never its target). True when it is deleted or did not exist.
+// Pause of 1 ms between tries.
+bool fi_detruit_essais(const QString& fichier, int budget_ms);
+
+// Gives the file the name `nouveau_nom` in its own folder, never replacing a file of that name.
+// True when the file bears the new name. The budget starts after a failed first try, so that
+// a budget of 0 still makes a second try after a 10 ms pause.
+bool fi_renomme_essais(const QString& fichier, const QString& nouveau_nom, int budget_ms);
+
+// Moves the file into `dossier`, never replacing an item of the same name there. True when the
+// file is in that folder or no longer exists. When `dossier` is the user's trash
+// (platform::dossier_poubelle()), the file is first renamed "Quorvine_" + a microsecond clock
+// value + ".temporary" in its folder and then put in the trash, where it can be restored from.
+bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budget_ms);
+
+// Writes the byte-order mark of `genre_marque` (3 EF BB BF, 2 FF FE, -2 FE FF, other none) and
+// `texte` converted to `encodage` as the whole new content of `fichier`, replacing any file of
+// that name. The bytes go through a fresh file that is renamed onto the name: a link planted at
+// that name is replaced, never followed, and readers never see a partial file.
+bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte, encodage_texte encodage,
+                     int budget_ms);
+
+}  // namespace serveur

@@ -1,0 +1,42 @@
+#include "server/instance_unique.h"
+
+#include <memory>
+#include <mutex>
+
+#include "platform/verrou_nomme.h"
+
+namespace serveur {
+
+namespace {
+std::mutex garde;
+std::unique_ptr<platform::verrou_nomme> tenu;  // the lock this process holds, if any
+}  // namespace
+
+QString nom_mutex_instance_unique() { return QStringLiteral("fr.quorvine.quorvine_6_0.tmp"); }
+
+bool instance_unique_mutex(int mode) {
+  std::lock_guard<std::mutex> verrou(garde);
+  switch (mode) {
+    case 0: {
+      if (tenu) return true;
+      auto essai = std::make_unique<platform::verrou_nomme>(nom_mutex_instance_unique());
+      if (!essai->essaie()) return false;
+      tenu = std::move(essai);
+      return true;
+    }
+    case 1: {
+      if (tenu) return false;
+      platform::verrou_nomme essai(nom_mutex_instance_unique());
+      if (!essai.essaie()) return true;
+      essai.libere();
+      return false;
+    }
+    case 2:
+      tenu.reset();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace serveur

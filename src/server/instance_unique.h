@@ -1,0 +1,19 @@
+// The single running instance: a lock shared by every process of the user, held by the running
+// instance from its start-up to its quit (the system frees it when the process ends).
+#pragma once
+
+#include <QString>
+
+namespace serveur {
+
+// The lock's name: "fr.quorvine." + "quorvine_6_0.tmp".
+QString nom_mutex_instance_unique();
+
+// 0: take the lock and keep it; true when this process holds it afterwards.
+// 1: true when another process holds it (a test never leaves the lock taken); a failure to
+//    test counts as another instance running.
+// 2: release it; true.
+// Any other mode does nothing and gives false. Never waits.
+bool instance_unique_mutex(int mode);
+
+}  // namespace serveur

@@ -1,0 +1,154 @@
+#include "server/preferences_serveur.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include "platform/dossiers.h"
+#include "platform/fichiers.h"
+#include "server/dossier_preferences.h"
+#include "server/etat_serveur.h"
+#include "server/services.h"
+
+namespace serveur {
+
+namespace {
+
+const QString nom_prefs = QStringLiteral("Quorvine_6_0_server.prefs");
+const QString nom_prefs_5_1 = QStringLiteral("Quorvine_5_1_server.prefs");
+const QString nom_copie_machine = QStringLiteral("Quorvine_6_0_server.bin");
+constexpr qsizetype taille_lue = 40;  // the five fields that are read
+
+std::int64_t champ(QByteArrayView octets, int indice) {
+  return qFromBigEndian<qint64>(octets.data() + 8 * indice);
+}
+
+bool lancement_valide(std::int64_t lancement) { return lancement == 5 || lancement == 3 || lancement == 2; }
+bool affichage_valide(std::int64_t mode) { return mode >= 0 && mode <= 3; }
+std::int64_t nb_conservees(std::int64_t lu) { return lu < 0 || lu > 99 ? 5 : lu; }
+
+// Reads at most `maximum` bytes of a regular file; false when it cannot be opened or read.
+bool lit_debut(const QString& chemin, qsizetype maximum, QByteArray& octets, qint64& taille) {
+  const QFileInfo info(chemin);
+  if (!info.isFile()) return false;
+  QFile fichier(chemin);
+  if (!fichier.open(QIODevice::ReadOnly)) return false;
+  taille = fichier.size();
+  octets = fichier.read(maximum);
+  return octets.size() == qMin<qint64>(maximum, taille);
+}
+
+bool importe() {
+  const QString dossier = dossier_preferences(usage_dossier_preferences::lecture);
+  if (dossier.isEmpty()) return false;
+  QString chemin = dossier + QLatin1Char('/') + nom_prefs;
+  if (!QFileInfo::exists(chemin)) {
+    // Of the older versions' records, only the one of version 5.1 is read.
+    const QFileInfo ancien(dossier + QLatin1Char('/') + nom_prefs_5_1);
+    if (!ancien.exists() || ancien.isDir()) return false;
+    chemin = ancien.filePath();
+  }
+  // One byte more than a record is enough to tell a longer file.
+  QByteArray octets;
+  qint64 taille = 0;
+  if (!lit_debut(chemin, taille_prefs_serveur + 1, octets, taille)) octets.clear();
+  reglages_serveur reglages;
+  const bool valide = serveur_prefs_depuis_octets(octets, reglages);
+  serveur_applique_reglages(reglages);
+  return valide;
+}
+
+bool exporte() {
+  const QString dossier = dossier_preferences(usage_dossier_preferences::ecriture);
+  if (dossier.isEmpty()) return false;
+  if (platform::ecrit_atomiquement(dossier + QLatin1Char('/') + nom_prefs,
+                                   serveur_prefs_en_octets(serveur_reglages_courants()))) {
+    return true;
+  }
+  if (services().stade_lancement() == 4) {
+    services().proposition_multi_boutons_titre(
+        QStringLiteral("Quorvine Serveur"),
+        QStringLiteral("Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!\n\n"
+                       "Pour pallier au mieux à ce défaut, fermez la ou les instances de Quorvine qui sont "
+                       "ouvertes, relancez l'ordinateur puis relancez Quorvine."),
+        QStringLiteral("OK"), QString(), QString(), QStringLiteral("prefs_serveur"));
+  }
+  return false;
+}
+
+}  // namespace
+
+QByteArray serveur_prefs_en_octets(const reglages_serveur& reglages) {
+  QByteArray octets(taille_prefs_serveur, '\0');
+  const std::int64_t champs[] = {reglages.lancement, reglages.mode_affichage_erreurs,
+                                 reglages.nb_erreurs_conservees, 0, reglages.afficher_ligne_commande};
+  for (int i = 0; i < 5; ++i) qToBigEndian<qint64>(champs[i], octets.data() + 8 * i);
+  return octets;
+}
+
+bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglages) {
+  if (octets.size() == taille_prefs_serveur) {
+    const std::int64_t lancement = champ(octets, 0);
+    const std::int64_t affichage = champ(octets, 1);
+    if (lancement_valide(lancement) && affichage_valide(affichage)) {
+      const std::int64_t ligne = champ(octets, 4);
+      reglages = {lancement, affichage, nb_conservees(champ(octets, 2)), ligne < 0 || ligne > 1 ? 0 : ligne};
+      return true;
+    }
+  }
+  reglages = reglages_serveur{};  // the defaults of a rejected record
+  return false;
+}
+
+bool serveur_prefs_partagees_depuis_octets(QByteArrayView octets, qint64 taille, reglages_serveur& reglages) {
+  if (taille < taille_prefs_serveur || taille % 8 != 0 || octets.size() < taille_lue) return false;
+  std::int64_t lancement;
+  switch (champ(octets, 0)) {
+    case 1: lancement = 5; break;
+    case 2: lancement = 2; break;
+    case 3: lancement = 3; break;
+    default: lancement = -1; break;
+  }
+  const std::int64_t affichage = champ(octets, 1);
+  reglages.nb_erreurs_conservees = nb_conservees(champ(octets, 2));
+  reglages.afficher_ligne_commande = champ(octets, 4);
+  if (!lancement_valide(lancement) || !affichage_valide(affichage)) {
+    reglages.lancement = 0;
+    reglages.mode_affichage_erreurs = 0;
+    return false;
+  }
+  reglages.lancement = lancement;
+  reglages.mode_affichage_erreurs = affichage;
+  return true;
+}
+
+reglages_serveur serveur_reglages_courants() {
+  return {lancement_selon_preferences_operateur.load(), serveur_mode_affichage_erreurs.load(),
+          serveur_nb_erreurs_conservees.load(), serveur_afficher_ligne_commande.load()};
+}
+
+void serveur_applique_reglages(const reglages_serveur& reglages) {
+  lancement_selon_preferences_operateur = reglages.lancement;
+  serveur_mode_affichage_erreurs = reglages.mode_affichage_erreurs;
+  serveur_nb_erreurs_conservees = reglages.nb_erreurs_conservees;
+  serveur_afficher_ligne_commande = reglages.afficher_ligne_commande;
+}
+
+bool serveur_import_export_prefs(QStringView sens) {
+  if (sens == QLatin1String("import")) return importe();
+  if (sens == QLatin1String("export")) return exporte();
+  return false;
+}
+
+bool serveur_importe_prefs_partagees() {
+  const QString chemin = platform::dossier_machine() + QLatin1Char('/') + nom_copie_machine;
+  QByteArray octets;
+  qint64 taille = 0;
+  if (!lit_debut(chemin, taille_lue, octets, taille)) return false;
+  reglages_serveur reglages = serveur_reglages_courants();
+  const bool valide = serveur_prefs_partagees_depuis_octets(octets, taille, reglages);
+  serveur_applique_reglages(reglages);
+  return valide;
+}
+
+}  // namespace serveur

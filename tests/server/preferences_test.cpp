@@ -1,0 +1,144 @@
+// The server settings record.
+#include <QtEndian>
+
+#include "environnement.h"
+#include "server/etat_serveur.h"
+#include "server/preferences_serveur.h"
+#include "services_factices.h"
+
+using namespace serveur;
+
+namespace {
+
+QByteArray enregistrement(std::initializer_list<qint64> champs, qsizetype taille = 288) {
+  QByteArray octets(taille, '\0');
+  int i = 0;
+  for (qint64 c : champs) qToBigEndian<qint64>(c, octets.data() + 8 * i++);
+  return octets;
+}
+
+bool egaux(const reglages_serveur& a, const reglages_serveur& b) {
+  return a.lancement == b.lancement && a.mode_affichage_erreurs == b.mode_affichage_erreurs &&
+         a.nb_erreurs_conservees == b.nb_erreurs_conservees && a.afficher_ligne_commande == b.afficher_ligne_commande;
+}
+
+class PreferencesServeur : public EnvironnementServeur {
+ protected:
+  void SetUp() override {
+    EnvironnementServeur::SetUp();
+    serveur_applique_reglages({2, 1, 9, 1});
+  }
+  QString prefs(const QString& version = "6_0") const {
+    return chemin("data/Quorvine/Quorvine_" + version + "_server.prefs");
+  }
+  QString copie_machine() const { return chemin("etc/Quorvine/Quorvine_6_0_server.bin"); }
+};
+
+TEST_F(PreferencesServeur, ExportThenImportGivesTheSameSettings) {
+  ecrit(prefs(), QByteArray(1000, '\x7f'));  // an older, longer file
+  const reglages_serveur voulus{3, 2, 42, 1};
+  serveur_applique_reglages(voulus);
+  ASSERT_TRUE(serveur_import_export_prefs(u"export"));
+  const QByteArray octets = lit(prefs());
+  EXPECT_EQ(octets, enregistrement({3, 2, 42, 0, 1}));
+  EXPECT_EQ(octets.mid(0, 8), QByteArray("\0\0\0\0\0\0\0\x03", 8));  // big-endian
+
+  serveur_applique_reglages({});
+  ASSERT_TRUE(serveur_import_export_prefs(u"import"));
+  EXPECT_TRUE(egaux(serveur_reglages_courants(), voulus));
+  EXPECT_FALSE(serveur_import_export_prefs(u"detruit"));
+}
+
+TEST_F(PreferencesServeur, UserRecordFieldByField) {
+  struct Cas {
+    const char* quoi;
+    QByteArray octets;
+    bool valide;
+    reglages_serveur attendu;
+  } cas[] = {
+      {"valid", enregistrement({5, 3, 0, 77, 0}), true, {5, 3, 0, 0}},
+      {"99 kept", enregistrement({2, 0, 99, 0, 1}), true, {2, 0, 99, 1}},
+      {"100 kept", enregistrement({2, 0, 100, 0, 1}), true, {2, 0, 5, 1}},
+      {"-1 kept", enregistrement({2, 0, -1, 0, 1}), true, {2, 0, 5, 1}},
+      {"show 2", enregistrement({3, 1, 7, 0, 2}), true, {3, 1, 7, 0}},
+      {"show -1", enregistrement({3, 1, 7, 0, -1}), true, {3, 1, 7, 0}},
+      {"launch 0", enregistrement({0, 1, 7, 0, 1}), false, {}},
+      {"launch 1", enregistrement({1, 1, 7, 0, 1}), false, {}},
+      {"launch 4", enregistrement({4, 1, 7, 0, 1}), false, {}},
+      {"display 4", enregistrement({5, 4, 7, 0, 1}), false, {}},
+      {"display -1", enregistrement({5, -1, 7, 0, 1}), false, {}},
+      {"287 bytes", enregistrement({5, 1, 7, 0, 1}, 287), false, {}},
+      {"289 bytes", enregistrement({5, 1, 7, 0, 1}, 289), false, {}},
+      {"empty", QByteArray(), false, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    reglages_serveur lus{2, 1, 9, 1};
+    EXPECT_EQ(serveur_prefs_depuis_octets(c.octets, lus), c.valide);
+    EXPECT_TRUE(egaux(lus, c.attendu));
+
+    // The same through the file.
+    ecrit(prefs(), c.octets);
+    serveur_applique_reglages({2, 1, 9, 1});
+    EXPECT_EQ(serveur_import_export_prefs(u"import"), c.valide);
+    EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
+  }
+  EXPECT_TRUE(egaux(reglages_serveur{}, {0, 0, 5, 0}));  // the defaults of a rejected record
+}
+
+TEST_F(PreferencesServeur, OlderVersionsRecords) {
+  ecrit(prefs("5_0"), enregistrement({5, 1, 7, 0, 1}));
+  EXPECT_FALSE(serveur_import_export_prefs(u"import"));  // 5.0 is not looked at
+  EXPECT_TRUE(egaux(serveur_reglages_courants(), {2, 1, 9, 1}));
+
+  ecrit(prefs("5_1"), enregistrement({3, 0, 11, 0, 0}));
+  EXPECT_TRUE(serveur_import_export_prefs(u"import"));
+  EXPECT_TRUE(egaux(serveur_reglages_courants(), {3, 0, 11, 0}));
+  EXPECT_FALSE(QFileInfo::exists(prefs()));  // written only at the next export
+
+  ecrit(prefs(), enregistrement({5, 0, 12, 0, 0}));  // the current record wins
+  EXPECT_TRUE(serveur_import_export_prefs(u"import"));
+  EXPECT_EQ(serveur_reglages_courants().lancement, 5);
+}
+
+TEST_F(PreferencesServeur, MachineWideCopy) {
+  struct Cas {
+    const char* quoi;
+    QByteArray octets;
+    bool valide;
+    reglages_serveur attendu;
+  } cas[] = {
+      {"1 means all functions", enregistrement({1, 2, 50, 0, 1}), true, {5, 2, 50, 1}},
+      {"296 bytes", enregistrement({3, 0, 50, 0, 0}, 296), true, {3, 0, 50, 0}},
+      {"show 2 kept", enregistrement({2, 0, 150, 0, 2}), true, {2, 0, 5, 2}},
+      {"5 is no machine mode", enregistrement({5, 2, 50, 0, 1}), false, {0, 0, 50, 1}},
+      {"display 4", enregistrement({2, 4, 50, 0, 1}), false, {0, 0, 50, 1}},
+      {"290 bytes", enregistrement({2, 0, 50, 0, 1}, 290), false, {2, 1, 9, 1}},
+      {"280 bytes", enregistrement({2, 0, 50, 0, 1}, 280), false, {2, 1, 9, 1}},
+      {"8 bytes", enregistrement({2}, 8), false, {2, 1, 9, 1}},
+  };
+  EXPECT_FALSE(serveur_importe_prefs_partagees());  // no copy at all
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ecrit(copie_machine(), c.octets);
+    serveur_applique_reglages({2, 1, 9, 1});
+    EXPECT_EQ(serveur_importe_prefs_partagees(), c.valide);
+    EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
+  }
+}
+
+TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
+  ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs/dedans"), "un dossier à la place du fichier");
+  ServicesFactices services;
+  EXPECT_FALSE(serveur_import_export_prefs(u"export"));
+  EXPECT_TRUE(services.messages.isEmpty());
+  services.stade = 4;
+  EXPECT_FALSE(serveur_import_export_prefs(u"export"));
+  ASSERT_EQ(services.messages.size(), 1);
+  EXPECT_EQ(services.messages[0],
+            QStringLiteral("Quorvine Serveur|Quorvine n'a pas pu enregistrer les paramètres de sa fonction "
+                           "serveur\u00A0!\n\nPour pallier au mieux à ce défaut, fermez la ou les instances de "
+                           "Quorvine qui sont ouvertes, relancez l'ordinateur puis relancez Quorvine.|OK|prefs_serveur"));
+}
+
+}  // namespace
