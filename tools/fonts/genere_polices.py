@@ -42,7 +42,7 @@ heavier by overlaying four copies of each outline shifted 0.2 module left, right
 7 for Code 39, Codabar, 2 of 5 and MSI; 6 for Code 128; the UPC digits outside the guards are
 three quarters of the legend height. The base line lies 0.5 module above the bottom of the
 text band, plus room for descenders (a sixth of the legend height, two for Code 128 set B,
-none for EAN and UPC); the bars begin 1 module above the digits. The characters keep their
+none for EAN and UPC); bars over a text begin 1 module above its digits. The characters keep their
 OCR-B spacing; a text wider than its glyph less 0.3 module on each side is narrowed to fit.
 A character whose descender would go below the text band (the Code 128 "_") is raised just
 enough to stay inside it.
