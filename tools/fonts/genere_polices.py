@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Generates the barcode fonts of Quorvine, one TrueType file per catalogue font.
 
-    /usr/bin/python3 genere_polices.py DOSSIER
+    /usr/bin/python3 genere_polices.py DOSSIER OCRB.otf
 
-writes DOSSIER/NOM.ttf for every font of the catalogue (C128T24A, EanT36L, ...). The family
-name of each font is its catalogue name. The same sources always give byte-identical files.
+writes DOSSIER/NOM.ttf for every font of the catalogue (C128T24A, EanT36L, ...), drawing the
+legends with the OCR-B typeface OCRB.otf (Debian package fonts-ocr-b). The family name of each
+font is its catalogue name. The same sources always give byte-identical files.
 
 How the fonts are drawn
 -----------------------
@@ -26,14 +27,25 @@ GS1-128 fonts 56 to 60 are 20 mm high at their own size; the ITF 14 fonts have t
 of the ITF 14 ladder (41.4 mm at 120 points), bearer bars of 4.7 mm included.
 
 Legends (the fonts whose letter is not N). The human-readable text is drawn under the bars
-with the stroke alphabet of trait.py, centred under the bars of its symbol character; the
-data bars stop above the text, the EAN and UPC guard bars (and the UPC-A first and last
-digits inside the guards) go 5 modules further down. EAN and UPC add-on digits carry their
-text above the bars. The EAN leading digit is printed in the left quiet zone, next to the
-guard, the UPC-A and UPC-E digits outside the guards in their 9-module quiet zones, and the
-quiet-zone glyphs of the EAN fonts show the "<" and ">" quiet-zone marks. Legend heights are
-in modules: 8 for the EAN standard legend, 6 for the reduced one ("R") and 9, with a heavier
-stroke, for the reinforced one ("G"); 7 for Code 39, Codabar, 2 of 5 and MSI; 6 for Code 128.
+in OCR-B, the typeface of the human-readable digits of EAN and UPC, centred under the bars of
+its symbol character; the data bars stop above the text, the EAN and UPC guard bars (and the
+UPC-A first and last digits inside the guards) go 5 modules further down. EAN and UPC add-on
+digits carry their text above the bars. The EAN leading digit is printed in the left quiet
+zone, next to the guard, the UPC-A and UPC-E digits outside the guards in their 9-module quiet
+zones, and the quiet-zone glyphs of the EAN fonts show the "<" and ">" quiet-zone marks.
+
+The OCR-B outlines are cubic; they are scaled, then turned into TrueType quadratic curves
+(within one font unit) and reversed to the TrueType direction. The legend height is the height
+of the OCR-B digits above the base line, in modules: 8 for the EAN standard legend, 6 for the
+reduced one ("R") and 9 for the reinforced one ("G"), whose strokes are also made 0.4 module
+heavier by overlaying four copies of each outline shifted 0.2 module left, right, up and down;
+7 for Code 39, Codabar, 2 of 5 and MSI; 6 for Code 128; the UPC digits outside the guards are
+three quarters of the legend height. The base line lies 0.5 module above the bottom of the
+text band, plus room for descenders (a sixth of the legend height, two for Code 128 set B,
+none for EAN and UPC); bars over a text begin 1 module above its digits. The characters keep their
+OCR-B spacing; a text wider than its glyph less 0.3 module on each side is narrowed to fit.
+A character whose descender would go below the text band (the Code 128 "_") is raised just
+enough to stay inside it.
 
 Glyphs that no standard fixes
 -----------------------------
@@ -52,10 +64,13 @@ from pathlib import Path
 
 from fontTools.fontBuilder import FontBuilder
 from fontTools.misc.timeTools import timestampSinceEpoch
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTFont
 
 import motifs
-import trait
 
 # (family prefix, style letter, nominal sizes), in the catalogue's order.
 CATALOGUE = [
@@ -96,9 +111,40 @@ HORODATAGE = timestampSinceEpoch(1704067200)  # fixed, so that builds are reprod
 
 @dataclass
 class StyleLegende:
-    hauteur: float          # capital height, modules
-    epaisseur: float        # stroke, modules
-    descente: float = 1.0   # room under the base line, in grid units of the alphabet
+    hauteur: float          # height of the digits above the base line, modules
+    descente: float = 1.0   # room under the base line, in sixths of the height
+    gras: float = 0.0       # extra stroke weight, modules
+
+
+class OcrB:
+    """The OCR-B outlines that the legends are drawn with."""
+
+    def __init__(self, chemin):
+        self._police = TTFont(chemin)
+        self._glyphes = self._police.getGlyphSet()
+        self._cmap = self._police.getBestCmap()
+        self._bornes = {}
+        self.hauteur = max(self.bornes(c)[3] for c in '0123456789')
+
+    def _glyphe(self, caractere):
+        nom = self._cmap.get(ord(caractere))
+        if nom is None:
+            raise ValueError('the OCR-B typeface has no glyph for %r' % caractere)
+        return self._glyphes[nom]
+
+    def avance(self, caractere):
+        return self._glyphe(caractere).width
+
+    def bornes(self, caractere):
+        """(x min, y min, x max, y max) of the ink, None for a blank."""
+        if caractere not in self._bornes:
+            pen = BoundsPen(self._glyphes)
+            self._glyphe(caractere).draw(pen)
+            self._bornes[caractere] = pen.bounds
+        return self._bornes[caractere]
+
+    def dessine(self, caractere, pen):
+        self._glyphe(caractere).draw(pen)
 
 
 @dataclass
@@ -327,15 +373,17 @@ FAMILLES = {
 }
 
 STYLES = {
-    ('EanT', 'L'): StyleLegende(8, 1.0, 0), ('EanT', 'R'): StyleLegende(6, 0.8, 0),
-    ('EanT', 'G'): StyleLegende(9, 1.5, 0), ('UpcT', 'L'): StyleLegende(8, 1.0, 0),
-    ('C128T', 'A'): StyleLegende(6, 0.8), ('C128T', 'B'): StyleLegende(6, 0.8, 2),
-    ('C128T', 'C'): StyleLegende(6, 0.8),
+    ('EanT', 'L'): StyleLegende(8, 0), ('EanT', 'R'): StyleLegende(6, 0),
+    ('EanT', 'G'): StyleLegende(9, 0, gras=0.4), ('UpcT', 'L'): StyleLegende(8, 0),
+    ('C128T', 'A'): StyleLegende(6), ('C128T', 'B'): StyleLegende(6, 2),
+    ('C128T', 'C'): StyleLegende(6),
 }
-STYLE_COURANT = StyleLegende(7, 0.9)
+STYLE_COURANT = StyleLegende(7)
 MARGE_SOUS_TEXTE = 0.5      # modules between the bottom of the body and the text
 ECART_TEXTE_BARRES = 1.0    # modules between the text and the bars
 DESCENTE_GARDES = 5         # modules by which EAN/UPC guards go down into the text band
+MARGE_COTES_TEXTE = 0.3     # modules kept free on each side of a text
+ERREUR_QUADRATIQUE = 1.0    # font units allowed between a cubic curve and its quadratic form
 
 
 # ---- geometry of one font -------------------------------------------------------------------
@@ -420,81 +468,96 @@ class Police:
             return bas + zone, haut - zone
         raise ValueError(genre)
 
-    def dessine(self, piece):
-        """Outline contours and advance width of one piece."""
-        contours = []
+    def dessine(self, piece, ocrb, pen):
+        """Draws the bars and the text of one piece into pen; returns its advance width."""
         x = 0
         for run in piece.runs:
             sombre, largeur = run[0], run[1]
             genre = run[2] if len(run) > 2 else piece.hauteur
             if genre == 'cadre':
                 w = self.cadre
-                contours.append(rectangle(x, x + w, -self.descente, self.hauteur - self.descente))
+                trace_rectangle(pen, x, x + w, -self.descente, self.hauteur - self.descente)
                 x += w
                 continue
             w = self.u(largeur)
             if sombre and w:
-                contours.append(rectangle(x, x + w, *self.etendue(genre)))
+                trace_rectangle(pen, x, x + w, *self.etendue(genre))
             x += w
         if piece.hauteur == 'itf' and x:
             bas, haut = -self.descente, self.hauteur - self.descente
-            contours.append(rectangle(0, x, bas, bas + self.cadre))
-            contours.append(rectangle(0, x, haut - self.cadre, haut))
+            trace_rectangle(pen, 0, x, bas, bas + self.cadre)
+            trace_rectangle(pen, 0, x, haut - self.cadre, haut)
         if piece.texte and self.style is not None:
-            contours += self.texte(piece, x)
-        return contours, x
+            self.texte(piece, x, ocrb, pen)
+        return x
 
-    def texte(self, piece, largeur):
+    def texte(self, piece, largeur, ocrb, pen):
         s = self.style
         hauteur = s.hauteur * piece.echelle_texte
-        epaisseur = s.epaisseur * piece.echelle_texte
-        pas = hauteur / trait.HAUTEUR_GRILLE          # modules per grid unit
-        avance = (trait.LARGEUR_GRILLE + 1.2) * pas
-        n = len(piece.texte)
-        large = n * trait.LARGEUR_GRILLE * pas + (n - 1) * 1.2 * pas + epaisseur
+        gras = s.gras * piece.echelle_texte
+        echelle = hauteur / ocrb.hauteur            # modules per OCR-B unit
+
+        # Ink of the whole line in OCR-B units, the characters at their OCR-B advances.
+        encre, stylo = [], 0
+        for caractere in piece.texte:
+            b = ocrb.bornes(caractere)
+            if b:
+                encre.append((stylo + b[0], b[1], stylo + b[2], b[3]))
+            stylo += ocrb.avance(caractere)
+        if not encre:
+            return
+        gauche = min(b[0] for b in encre)
+        dessous = min(b[1] for b in encre)
+        large = (max(b[2] for b in encre) - gauche) * echelle + gras
+
         x0, x1 = piece.zone_texte or (0, largeur / self.module)
-        place = (x1 - x0) - 0.6
-        serre = min(1.0, place / large)
-        debut = x0 + ((x1 - x0) - large * serre) / 2 + epaisseur / 2 * serre
+        serre = min(1.0, ((x1 - x0) - 2 * MARGE_COTES_TEXTE) / large)
+        debut = x0 + ((x1 - x0) - large * serre) / 2 + gras / 2 * serre
         if piece.place == 'haut':
-            base = self.hauteur - self.descente - self.zone_texte() + \
-                self.u(MARGE_SOUS_TEXTE + s.descente * s.hauteur / 6)
+            bande = self.hauteur - self.descente - self.zone_texte()
         else:
-            base = -self.descente + self.u(MARGE_SOUS_TEXTE + s.descente * s.hauteur / 6)
-        contours = []
-        for i, caractere in enumerate(piece.texte):
-            gauche = debut + i * avance * serre
-            for polyligne in trait.polylignes(caractere):
-                points = [(self.u(gauche + px * pas * serre), base + self.u(py * pas))
-                          for px, py in polyligne]
-                contours += trait.contours_trait(points, self.u(epaisseur))
-        return contours
+            bande = -self.descente
+        base = bande + self.u(MARGE_SOUS_TEXTE + s.descente * s.hauteur / 6)
+        base = max(base, bande - (dessous * echelle - gras / 2) * self.module)
+
+        sx = echelle * serre * self.module
+        sy = echelle * self.module
+        r = gras / 2 * self.module
+        decalages = [(-r * serre, 0), (r * serre, 0), (0, -r), (0, r)] if gras else [(0, 0)]
+        stylo = 0
+        for caractere in piece.texte:
+            for dx, dy in decalages:
+                # cubic OCR-B outlines, scaled, then made quadratic and clockwise
+                quadratique = Cu2QuPen(pen, ERREUR_QUADRATIQUE, reverse_direction=True)
+                ocrb.dessine(caractere, TransformPen(quadratique, (
+                    sx, 0, 0, sy,
+                    self.module * debut + (stylo - gauche) * sx + dx, base + dy)))
+            stylo += ocrb.avance(caractere)
 
 
-def rectangle(x0, x1, y0, y1):
-    return [(x0, y0), (x0, y1), (x1, y1), (x1, y0)]
+def trace_rectangle(pen, x0, x1, y0, y1):
+    """A clockwise rectangle."""
+    pen.moveTo((x0, y0))
+    for point in ((x0, y1), (x1, y1), (x1, y0)):
+        pen.lineTo(point)
+    pen.closePath()
 
 
 def nom_glyphe(caractere):
     return 'uni%04X' % ord(caractere)
 
 
-def construit(police):
+def construit(police, ocrb):
     ordre = ['.notdef'] + [nom_glyphe(c) for c in sorted(police.pieces)]
     glyphes, metriques, cmap = {}, {}, {}
     vide_pen = TTGlyphPen(None)
     glyphes['.notdef'] = vide_pen.glyph()
     metriques['.notdef'] = police.u(10)
     for caractere in sorted(police.pieces):
-        contours, avance = police.dessine(police.pieces[caractere])
         pen = TTGlyphPen(None)
-        for contour in contours:
-            pen.moveTo((round(contour[0][0]), round(contour[0][1])))
-            for point in contour[1:]:
-                pen.lineTo((round(point[0]), round(point[1])))
-            pen.closePath()
+        avance = police.dessine(police.pieces[caractere], ocrb, pen)
         glyphe = pen.glyph()
-        if len(contours) > 1 and glyphe.numberOfContours > 0:
+        if glyphe.numberOfContours > 1:
             glyphe.flags[0] |= 0x40  # contours overlap
         nom = nom_glyphe(caractere)
         glyphes[nom] = glyphe
@@ -538,13 +601,19 @@ def polices():
 
 
 def main(arguments):
-    if len(arguments) != 2:
-        sys.stderr.write('usage: genere_polices.py DOSSIER\n')
+    if len(arguments) != 3:
+        sys.stderr.write('usage: genere_polices.py DOSSIER OCRB.otf\n')
         return 2
-    dossier = Path(arguments[1])
+    dossier, chemin_ocrb = Path(arguments[1]), arguments[2]
+    try:
+        ocrb = OcrB(chemin_ocrb)
+    except Exception as e:  # a missing or unreadable file, whatever fontTools says of it
+        sys.stderr.write('genere_polices.py: cannot read the OCR-B typeface %s (Debian package '
+                         'fonts-ocr-b): %s\n' % (chemin_ocrb, e))
+        return 1
     dossier.mkdir(parents=True, exist_ok=True)
     for police in polices():
-        font = construit(police)
+        font = construit(police, ocrb)
         temporaire = dossier / (police.nom + '.ttf.tmp')
         font.save(str(temporaire))
         temporaire.replace(dossier / (police.nom + '.ttf'))
