@@ -15,18 +15,14 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "commun/maison_temporaire.h"
 #include "server/etat_serveur.h"
 
 class EnvironnementServeur : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(racine_.isValid());
-    setenv("HOME", qPrintable(racine_.path()), 1);
-    setenv("XDG_RUNTIME_DIR", qPrintable(racine_.path()), 1);
-    setenv("XDG_DATA_HOME", qPrintable(racine_.path() + "/data"), 1);
-    setenv("XDG_DOCUMENTS_DIR", qPrintable(racine_.path() + "/Documents"), 1);
-    setenv("XDG_CONFIG_HOME", qPrintable(racine_.path() + "/config"), 1);
-    setenv("XDG_CONFIG_DIRS", qPrintable(racine_.path() + "/etc"), 1);
+    test_commun::installe_maison(racine_.path());
     serveur::serveur_erreur_dossier_principal.vide();
     serveur::serveur_erreur_sous_dossier.vide();
     serveur::serveur_bloque = false;

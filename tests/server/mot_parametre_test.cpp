@@ -3,7 +3,7 @@
 #include "server/mot_parametre.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
-#include "transcription/options_transcription.h"
+#include "commun/options_factices.h"
 
 using serveur::controle_mot;
 
@@ -53,18 +53,6 @@ TEST(MotParametre, ReadingValidAndInvalidWords) {
   }
 }
 
-class Options : public transcription::source_options_transcription {
- public:
-  bool reserves = false, controle = false;
-  int start_stop = 0;
-  std::u32string codabar = U"AA", isbn = U"978", pzn = U"7";
-  bool reserves_coche() const override { return reserves; }
-  bool controle_coche() const override { return controle; }
-  int index_start_stop() const override { return start_stop; }
-  std::u32string texte_start_stop_codabar() const override { return codabar; }
-  std::u32string tag_isbn() const override { return isbn; }
-  std::u32string tag_pzn() const override { return pzn; }
-};
 
 struct Composition {
   std::int64_t codage;
@@ -89,7 +77,7 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
       {9, true, true, 0, U"AA", U"978", U"7", "P0911"},
       {23, false, false, 0, U"AA", U"978", U"7", "P2300"},
   };
-  Options options;
+  test_commun::options_factices options;
   transcription::definit_options_courantes(&options);
   for (const auto& c : cas) {
     options.reserves = c.reserves;

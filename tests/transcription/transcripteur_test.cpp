@@ -6,7 +6,7 @@
 
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
-#include "transcription/options_transcription.h"
+#include "commun/options_factices.h"
 #include "transcription/transcrit_codage.h"
 
 using transcription::classe_objet_transcripteur;
@@ -156,27 +156,18 @@ TEST(MessagesErreur, LongTexts) {
   }
 }
 
-class OptionsFactices : public transcription::source_options_transcription {
- public:
-  bool reserves = true, controle = false;
-  int start_stop = 0;
-  std::u32string codabar = U"AA", isbn = U"978", pzn = U"7";
-  bool reserves_coche() const override { return reserves; }
-  bool controle_coche() const override { return controle; }
-  int index_start_stop() const override { return start_stop; }
-  std::u32string texte_start_stop_codabar() const override { return codabar; }
-  std::u32string tag_isbn() const override { return isbn; }
-  std::u32string tag_pzn() const override { return pzn; }
-};
 
 class AvecOptions : public ::testing::Test {
  protected:
-  void SetUp() override { transcription::definit_options_courantes(&options_); }
+  void SetUp() override {
+    options_.reserves = true;
+    transcription::definit_options_courantes(&options_);
+  }
   void TearDown() override {
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;
   }
-  OptionsFactices options_;
+  test_commun::options_factices options_;
 };
 
 TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {

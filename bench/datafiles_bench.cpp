@@ -1,0 +1,142 @@
+// Data-file throughput: a UTF-8 file of N rows "number;12 digits;label" is read record by record,
+// its second column transcribed as Ean 13 and the result file written with the transcription
+// inserted as third column, as the file transcription job does. Compared, in the same run, with
+// a plain read of the same file in 64 KiB blocks (what `cat FILE > /dev/null` costs).
+//
+// Counters: lignes_par_s (rows per second), ratio_lecture_brute (job time / plain read time),
+// pic_memoire_Mo (peak resident memory of the process so far: it must not grow with N).
+//
+//   build/release/bench/quorvine_bench --benchmark_filter=Fichier
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "datafiles/ArrayInputStream.h"
+#include "datafiles/ArrayOutputStream.h"
+#include "transcription/classe_objet_transcripteur.h"
+#include "transcription/codage_courant.h"
+#include "transcription/options_transcription.h"
+
+namespace {
+
+using namespace ArrayPartageStream;
+
+class options_banc : public transcription::source_options_transcription {
+ public:
+  bool reserves_coche() const override { return false; }
+  bool controle_coche() const override { return false; }
+  int index_start_stop() const override { return 0; }
+  std::u32string texte_start_stop_codabar() const override { return U"AA"; }
+  std::u32string tag_isbn() const override { return U"978"; }
+  std::u32string tag_pzn() const override { return U"7"; }
+};
+
+QTemporaryDir& dossier() {
+  static QTemporaryDir d;
+  return d;
+}
+
+// The data file of `lignes` rows, written once per size.
+QString fichier_donnees(std::int64_t lignes) {
+  static std::map<std::int64_t, QString> fichiers;
+  auto it = fichiers.find(lignes);
+  if (it != fichiers.end()) return it->second;
+  const QString chemin = dossier().filePath(QStringLiteral("donnees_%1.csv").arg(lignes));
+  QFile f(chemin);
+  if (!f.open(QIODevice::WriteOnly)) return QString();
+  QByteArray bloc;
+  for (std::int64_t i = 0; i < lignes; ++i) {
+    bloc += QByteArray::number(i + 1) + ";978020137" + QByteArray::number(100 + i % 900) + ";Libellé " +
+            QByteArray::number(i % 97) + "\n";
+    if (bloc.size() > (1 << 16)) {
+      f.write(bloc);
+      bloc.clear();
+    }
+  }
+  f.write(bloc);
+  fichiers.emplace(lignes, chemin);
+  return chemin;
+}
+
+double pic_memoire_mo() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Seconds of a plain block read of the file.
+double lecture_brute(const QString& chemin) {
+  QElapsedTimer chrono;
+  chrono.start();
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  QByteArray tampon(1 << 16, '\0');
+  qint64 total = 0;
+  for (qint64 n; (n = f.read(tampon.data(), tampon.size())) > 0;) total += n;
+  benchmark::DoNotOptimize(total);
+  return static_cast<double>(chrono.nsecsElapsed()) / 1e9;
+}
+
+void BM_FichierLectureBrute(benchmark::State& state) {
+  const QString chemin = fichier_donnees(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(lecture_brute(chemin));
+  state.counters["lignes_par_s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_FichierTranscriptionEan13(benchmark::State& state) {
+  static options_banc options;
+  transcription::definit_options_courantes(&options);
+  transcription::numero_codage = 1;
+  const QString chemin = fichier_donnees(state.range(0));
+  const QString resultat = dossier().filePath(QStringLiteral("resultat.csv"));
+  const auto type_transcription = static_cast<type_mot>(transcription::type_mot_selon_codage(59));
+  double secondes_job = 0;
+  double secondes_brutes = 0;
+  for (auto _ : state) {
+    QElapsedTimer chrono;
+    chrono.start();
+    datafiles::ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 59);
+    datafiles::ArrayOutputStream sortie(resultat, QStringLiteral("Unicode UTF-8"), 59, QStringLiteral("\n"),
+                                        si_necessaire);
+    transcription::classe_objet_transcripteur transcripteur;
+    transcripteur.initie_selon_saisies_operateur();
+    transcripteur.init_erreurs_simplifiees = true;
+    std::int64_t lignes = 0;
+    while (!lecteur.eof && !lecteur.erreur) {
+      QStringList champs = lecteur.ReadArray_Transcription();
+      if (champs.isEmpty()) {
+        if (!lecteur.eof) sortie.WriteFinLigne();
+        continue;
+      }
+      transcripteur.transcrit(champs.value(1).toStdU32String());
+      champs.insert(2, QString::fromStdU32String(transcripteur.retour_chaine_resultat));
+      lecteur.Types_mots.insert(2, type_transcription);
+      sortie.WriteArray(champs, lecteur.Types_mots);
+      ++lignes;
+    }
+    sortie.Close();
+    secondes_job += static_cast<double>(chrono.nsecsElapsed()) / 1e9;
+    if (lecteur.erreur || sortie.erreur || lignes != state.range(0)) state.SkipWithError("job failed");
+    state.PauseTiming();
+    secondes_brutes += lecture_brute(chemin);
+    state.ResumeTiming();
+  }
+  state.counters["lignes_par_s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["ratio_lecture_brute"] = secondes_brutes > 0 ? secondes_job / secondes_brutes : 0;
+  state.counters["pic_memoire_Mo"] = pic_memoire_mo();
+  transcription::definit_options_courantes(nullptr);
+}
+
+BENCHMARK(BM_FichierLectureBrute)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// The smaller file first: the peak memory after the large one shows that it does not grow.
+BENCHMARK(BM_FichierTranscriptionEan13)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,446 @@
+#include "datafiles/ArrayInputStream.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "datafiles/alerte_jauge.h"
+#include "datafiles/jauge_thread.h"
+
+namespace datafiles {
+
+namespace {
+
+using namespace ArrayPartageStream;
+
+constexpr qsizetype taille_tampon = 64 * 1024;
+constexpr std::int64_t unites_par_question = 10000;
+constexpr int guillemet = 34;
+constexpr char16_t remplacement = 0xFFFD;
+constexpr char16_t espace_insecable = 0x00A0;
+
+struct nom_et_codage {
+  const char* nom;
+  codage_fichier codage;
+  bool sens_correct;
+};
+
+constexpr nom_et_codage noms_lecture[] = {
+    {"Mac Roman", codage_fichier::mac_roman, true},
+    {"Windows Latin 1", codage_fichier::windows_latin_1, true},
+    {"Unicode UTF-8", codage_fichier::utf8, true},
+    {"Unicode UTF-16", codage_fichier::utf16le, true},
+    {"Unicode UTF-16 inverse (Big Endian)", codage_fichier::utf16be, false},
+};
+
+enum class etat_champ { debut, non_protege, protege };
+
+}  // namespace
+
+ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_codage,
+                                   std::int64_t delimiteur_entree, std::int64_t delimiteur_sortie,
+                                   jauge_thread* jauge)
+    : delimiteur_entree_valeur_(delimiteur_entree),
+      delimiteur_sortie_valeur_(delimiteur_sortie),
+      jauge_thread_pointeur_(jauge) {
+  const QFileInfo info(fichier);
+  if (info.isDir()) {
+    erreur = true;
+    return;
+  }
+  tis_ = std::make_unique<QFile>(fichier);
+  if (!tis_->open(QIODevice::ReadOnly)) {
+    erreur = true;
+    tis_.reset();
+    return;
+  }
+  nb_octets_total_ = static_cast<std::uint64_t>(std::max<qint64>(0, tis_->size()));
+
+  if (nb_octets_total_ > 2) {
+    char entete[3];
+    if (tis_->read(entete, 3) != 3) {
+      erreur = true;
+      return;
+    }
+    const auto o0 = static_cast<unsigned char>(entete[0]);
+    const auto o1 = static_cast<unsigned char>(entete[1]);
+    const auto o2 = static_cast<unsigned char>(entete[2]);
+    int longueur_marque = 0;
+    if (o0 == 0xEF && o1 == 0xBB && o2 == 0xBF) {
+      codage_ = codage_fichier::utf8;
+      longueur_marque = 3;
+    } else if (o0 == 0xFE && o1 == 0xFF) {
+      codage_ = codage_fichier::utf16be;
+      sens_utf16_correct_ = false;
+      longueur_marque = 2;
+    } else if (o0 == 0xFF && o1 == 0xFE) {
+      codage_ = codage_fichier::utf16le;
+      longueur_marque = 2;
+    }
+    if (!tis_->seek(longueur_marque)) {
+      erreur = true;
+      return;
+    }
+    octets_consommes_ = static_cast<std::uint64_t>(longueur_marque);
+  }
+  if (!codage_) {
+    for (const nom_et_codage& n : noms_lecture) {
+      if (nom_codage.compare(QLatin1String(n.nom), Qt::CaseInsensitive) == 0) {
+        codage_ = n.codage;
+        sens_utf16_correct_ = n.sens_correct;
+        break;
+      }
+    }
+    if (!codage_) erreur = true;
+  }
+}
+
+ArrayInputStream::~ArrayInputStream() = default;
+
+void ArrayInputStream::Close() {
+  if (tis_) tis_->close();
+}
+
+QString ArrayInputStream::Encoding() const {
+  if (!codage_) return QString();
+  for (const nom_et_codage& n : noms_lecture) {
+    if (n.codage == *codage_) return QString::fromLatin1(n.nom);
+  }
+  return QString();
+}
+
+std::int64_t ArrayInputStream::Percent() const {
+  if (eof) return 100;
+  if (nb_octets_total_ == 0) return 0;
+  return static_cast<std::int64_t>(static_cast<double>(octets_consommes_) /
+                                   static_cast<double>(nb_octets_total_) * 100.0);
+}
+
+void ArrayInputStream::maj_Nb_colonnes_maxi(std::int64_t nb) {
+  if (nb > Nb_colonnes_maxi) Nb_colonnes_maxi = nb;
+}
+
+bool ArrayInputStream::remplit_tampon() {
+  if (fin_fichier_ || !tis_ || !tis_->isOpen()) return false;
+  tampon_.resize(taille_tampon);
+  const qint64 lus = tis_->read(tampon_.data(), taille_tampon);
+  if (lus < 0) erreur = true;
+  if (lus <= 0) {
+    tampon_.clear();
+    fin_fichier_ = true;
+    position_tampon_ = 0;
+    return false;
+  }
+  tampon_.resize(lus);
+  position_tampon_ = 0;
+  return true;
+}
+
+bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
+  const QString message =
+      QString::number(nb_unites) +
+      QStringLiteral(" caractères ont été lus dans le fichier de données en lecture sans qu'aucune fin "
+                     "de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné pour ce fichier ne "
+                     "paraît pas correct ou ce fichier ne paraît pas être structuré !");
+  QString reponse;
+  if (jauge_thread_pointeur_ != nullptr) {
+    jauge_thread_pointeur_->affiche_annuler_poursuivre(message);
+    reponse = jauge_thread_pointeur_->reponse();
+  } else if (alerte_jauge* alerte = alerte_courante()) {
+    reponse = alerte->proposition_multi_boutons(message, QStringLiteral("Annuler"),
+                                                QStringLiteral("Poursuivre"), QString());
+  }
+  return reponse.compare(QLatin1String("Poursuivre"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList ArrayInputStream::ReadArray_Transcription() {
+  QStringList champs = lit_enregistrement(true);
+  // One kind per field of this record: kinds that the caller inserted for the previous record
+  // do not pile up over a whole file.
+  Types_mots.resize(std::max<qsizetype>(1, champs.size()));
+  return champs;
+}
+
+QStringList ArrayInputStream::ReadArray_ListBox() {
+  QStringList ligne = lit_enregistrement(false);
+  maj_Nb_colonnes_maxi(ligne.size());
+  return ligne;
+}
+
+QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
+  if (erreur || !tis_ || !codage_) return {};
+  if (transcription) {
+    if (Types_mots.isEmpty()) {
+      Types_mots.append(non_commence);
+    } else {
+      Types_mots[0] = non_commence;
+    }
+  }
+
+  const codage_fichier codage = *codage_;
+  const bool utf16 = codage == codage_fichier::utf16le || codage == codage_fichier::utf16be;
+  const bool huit_bits = codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
+  const std::array<char16_t, 256>* table = huit_bits ? &table_octets(codage) : nullptr;
+  const int delimiteur = delimiteur_entree_valeur_ > 0 && delimiteur_entree_valeur_ < 0x10000
+                             ? static_cast<int>(delimiteur_entree_valeur_) : -2;
+  const int sortie = transcription && delimiteur_sortie_valeur_ > 0 && delimiteur_sortie_valeur_ < 0x10000 &&
+                             delimiteur_sortie_valeur_ != delimiteur_entree_valeur_
+                         ? static_cast<int>(delimiteur_sortie_valeur_) : -2;
+  const bool sortie_egale_entree =
+      delimiteur_sortie_valeur_ != 0 && delimiteur_sortie_valeur_ == delimiteur_entree_valeur_;
+  int& W = valeur_precedente_;
+
+  QStringList champs;
+  std::u16string& courant = champ_courant_;
+  courant.clear();
+  auto ferme = [&] {
+    champs.append(QString(reinterpret_cast<const QChar*>(courant.data()), static_cast<qsizetype>(courant.size())));
+    courant.clear();
+  };
+  etat_champ etat = etat_champ::debut;
+  qsizetype index = 0;
+  std::int64_t compte = 0;
+  std::int64_t questions = 0;
+
+  auto type = [&](type_mot k) {
+    if (transcription) Types_mots[index] = k;
+  };
+  auto nouveau_champ = [&] {
+    ferme();
+    etat = etat_champ::debut;
+    ++index;
+    if (transcription) {
+      if (Types_mots.size() <= index) {
+        Types_mots.append(non_commence);
+      } else {
+        Types_mots[index] = non_commence;
+      }
+    }
+  };
+  auto deux_espaces = [&] {
+    courant.push_back(espace_insecable);
+    courant.push_back(espace_insecable);
+  };
+  // The record is complete: an empty line gives no field to the transcription reader.
+  auto fin_enregistrement = [&]() -> QStringList {
+    if (transcription && champs.isEmpty() && etat == etat_champ::debut) return {};
+    ferme();
+    return champs;
+  };
+  // The data ran out: a record of which nothing but a skipped LF was read is no record.
+  auto fin_donnees = [&]() -> QStringList {
+    if (utf8_.termine() || haut_en_attente_ != 0) {
+      courant.push_back(remplacement);
+      haut_en_attente_ = 0;
+    }
+    if (erreur) return {};
+    eof = true;
+    if (champs.isEmpty() && etat == etat_champ::debut) return {};
+    ferme();
+    return champs;
+  };
+
+  // Text of the unit being read when it is ordinary text: up to two UTF-16 code units.
+  char16_t texte[2];
+  int nb_texte;
+
+  for (;;) {
+    if (position_tampon_ >= tampon_.size() && !remplit_tampon()) return fin_donnees();
+
+    // --- one unit: its code when it can be a structure character (-1 otherwise) and its text.
+    int code = -1;
+    nb_texte = 0;
+    const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+    ++octets_consommes_;
+    if (huit_bits) {
+      texte[nb_texte++] = (*table)[octet];
+      if (octet < 0x80) code = octet;
+    } else if (!utf16) {
+      if (octet < 0x80) {
+        if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
+        code = octet;
+        texte[nb_texte++] = octet;
+      } else {
+        char32_t points[2];
+        const int k = utf8_.pousse(octet, points);
+        for (int j = 0; j < k; ++j) {
+          if (points[j] < 0x10000) {
+            courant.push_back(static_cast<char16_t>(points[j]));
+          } else {
+            courant.push_back(static_cast<char16_t>(0xD7C0 + (points[j] >> 10)));
+            courant.push_back(static_cast<char16_t>(0xDC00 | (points[j] & 0x3FF)));
+          }
+        }
+      }
+    } else {
+      unsigned char second = 0;
+      bool complet = true;
+      if (position_tampon_ >= tampon_.size() && !remplit_tampon()) {
+        complet = false;
+      } else {
+        second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+        ++octets_consommes_;
+      }
+      if (!complet) {
+        if (erreur) return {};
+        texte[nb_texte++] = remplacement;  // a final odd byte
+      } else {
+        const char16_t u = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
+                                               : static_cast<char16_t>((octet << 8) | second);
+        if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(u)) {
+          courant.push_back(remplacement);
+          haut_en_attente_ = 0;
+        }
+        if (QChar::isHighSurrogate(u)) {
+          haut_en_attente_ = u;
+        } else if (QChar::isLowSurrogate(u)) {
+          if (haut_en_attente_ != 0) {
+            texte[nb_texte++] = haut_en_attente_;
+            texte[nb_texte++] = u;
+            haut_en_attente_ = 0;
+          } else {
+            texte[nb_texte++] = remplacement;
+          }
+        } else {
+          texte[nb_texte++] = u;
+          if (u < 0x80 || u == 0x2028 || u == 0x2029) code = u;
+        }
+      }
+    }
+    ++compte;
+
+    // --- the unit in the field syntax.
+    const bool est_delimiteur = code == delimiteur;
+    const bool est_sortie = code == sortie;
+    const bool est_lf = code == 10;
+    const bool est_cr = code == 13 || code == 0x2028 || code == 0x2029;
+    const bool est_tab = !transcription && code == 9 && !est_delimiteur;
+    auto ajoute_texte = [&] {
+      courant.append(texte, static_cast<std::size_t>(nb_texte));
+    };
+
+    switch (etat) {
+      case etat_champ::debut:
+        if (code == guillemet) {
+          etat = etat_champ::protege;
+          W = 0;
+          type(guillemets_facultatifs);
+        } else if (est_delimiteur) {
+          type(simple);
+          W = 0;
+          nouveau_champ();
+        } else if (est_lf) {
+          if (W != 13) {
+            W = 0;
+            return fin_enregistrement();
+          }
+          W = 0;
+        } else if (est_cr) {
+          W = 13;
+          return fin_enregistrement();
+        } else {
+          if (est_tab) {
+            deux_espaces();
+          } else {
+            ajoute_texte();
+          }
+          etat = etat_champ::non_protege;
+          type(est_sortie ? delimiteur_inclus : simple);
+          W = 0;
+        }
+        break;
+
+      case etat_champ::non_protege:
+        if (est_delimiteur) {
+          W = 0;
+          nouveau_champ();
+        } else if (est_lf) {
+          W = 0;
+          return fin_enregistrement();
+        } else if (est_cr) {
+          W = 13;
+          return fin_enregistrement();
+        } else {
+          if (est_tab) {
+            deux_espaces();
+          } else {
+            ajoute_texte();
+          }
+          if (est_sortie) type(delimiteur_inclus);
+          W = 0;
+        }
+        break;
+
+      case etat_champ::protege:
+        if (code == guillemet) {
+          if (W == guillemet) {
+            courant.push_back(u'"');
+            type(guillemets_obligatoires);
+            W = 0;
+          } else {
+            W = guillemet;
+          }
+        } else if (est_delimiteur) {
+          if (W == guillemet) {
+            W = 0;
+            nouveau_champ();
+          } else {
+            if (!transcription && code == 9) {
+              deux_espaces();
+            } else {
+              ajoute_texte();
+            }
+            if (transcription && sortie_egale_entree) type(guillemets_obligatoires);
+            W = 0;
+          }
+        } else if (est_sortie) {
+          ajoute_texte();
+          type(guillemets_obligatoires);
+          W = 0;
+        } else if (est_lf) {
+          if (W == guillemet) {
+            W = 0;
+            return fin_enregistrement();
+          }
+          if (transcription) {
+            ajoute_texte();
+            type(guillemets_obligatoires);
+          } else if (W != 13) {
+            courant.append(u"\r\n");
+          }
+          W = 0;
+        } else if (est_cr) {
+          if (W == guillemet) {
+            W = code;
+            return fin_enregistrement();
+          }
+          if (transcription) {
+            ajoute_texte();
+            type(guillemets_obligatoires);
+          } else {
+            courant.append(u"\r\n");
+          }
+          W = code;
+        } else {
+          if (est_tab) {
+            deux_espaces();
+          } else {
+            ajoute_texte();
+          }
+          W = 0;
+        }
+        break;
+    }
+
+    if (compte >= unites_par_question) {
+      ++questions;
+      compte = 0;
+      if (!demande_poursuite(questions * unites_par_question)) {
+        lecture_annulee = true;
+        eof = true;
+        return {};
+      }
+    }
+  }
+}
+
+}  // namespace datafiles

@@ -1,0 +1,95 @@
+// Reader of delimited text data files, one record at a time, in constant memory.
+//
+// Encodings (names compared without regard to case): "Windows Latin 1", "Mac Roman",
+// "Unicode UTF-8", "Unicode UTF-16" (little-endian) and "Unicode UTF-16 inverse (Big Endian)".
+// In a file longer than 2 bytes a byte-order mark (EF BB BF, FF FE, FE FF) overrides the name.
+// Fields are split on a one-character delimiter (0 none, 9 TAB, 59 ";", 44 ",", 124 "|"); a
+// field that begins with a quote is quoted and may hold delimiters, doubled quotes and line
+// ends. Records end at LF, CR, CR LF and, in UTF-16 data only, U+2028 and U+2029.
+//
+// Two record readers share that syntax; a reader is read with only one of them:
+// - ReadArray_Transcription gives the exact field texts and leaves the kind of every field in
+//   Types_mots (how it stood in the file, and whether it holds the output delimiter);
+// - ReadArray_ListBox gives display rows: TAB becomes two no-break spaces, a line end kept in a
+//   quoted field becomes CR LF, and Nb_colonnes_maxi keeps the largest field count.
+//
+// Calling order: construct, test `erreur`, then repeat until `eof` or `erreur`: read a record,
+// use it (a record read with `eof` set is still a record: the last line of a file without a
+// final line end), report Percent(). A record that runs 10000 units without ending asks the
+// user, through the gauge when there is one, whether to go on; any answer but "Poursuivre"
+// cancels the reading: the record is dropped, `eof` and `lecture_annulee` are set.
+//
+// Malformed UTF-8, unpaired UTF-16 surrogates and a final odd byte of UTF-16 data are read as
+// U+FFFD. A reader is used by one thread at a time.
+#pragma once
+
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "datafiles/array_partage_stream.h"
+#include "datafiles/codage_texte.h"
+
+namespace datafiles {
+
+class jauge_thread;
+
+class ArrayInputStream {
+ public:
+  ArrayInputStream(const QString& fichier, const QString& nom_codage, std::int64_t delimiteur_entree,
+                   std::int64_t delimiteur_sortie, jauge_thread* jauge = nullptr);
+  ~ArrayInputStream();
+  ArrayInputStream(const ArrayInputStream&) = delete;
+  ArrayInputStream& operator=(const ArrayInputStream&) = delete;
+
+  void Close();
+  // Bytes consumed (a byte-order mark included) in percent of the file's size; 100 at the end.
+  std::int64_t Percent() const;
+  QStringList ReadArray_ListBox();
+  QStringList ReadArray_Transcription();
+  // The encoding in effect, as one of the five names; empty when there is none.
+  QString Encoding() const;
+
+  // Largest field count of the rows read by ReadArray_ListBox; at least 1.
+  std::int64_t Nb_colonnes_maxi = 1;
+  // Kinds of the fields of the last record of ReadArray_Transcription, index for index (one
+  // entry, 0, for a record of no field). The caller may insert entries for the columns it adds;
+  // each read sets the array back to one entry per field.
+  QList<ArrayPartageStream::type_mot> Types_mots{ArrayPartageStream::non_commence};
+  // The last read ended because the data ran out or the reading was cancelled.
+  bool eof = false;
+  // A failure occurred (file not opened, unknown encoding, read error); never cleared.
+  bool erreur = false;
+  // The user declined to go on with an over-long record; never cleared.
+  bool lecture_annulee = false;
+
+ private:
+  QStringList lit_enregistrement(bool transcription);
+  bool remplit_tampon();
+  bool demande_poursuite(std::int64_t nb_unites);
+  void maj_Nb_colonnes_maxi(std::int64_t nb);
+
+  std::int64_t delimiteur_entree_valeur_ = 0;
+  std::uint64_t nb_octets_total_ = 0;
+  std::unique_ptr<QFile> tis_;
+  std::optional<codage_fichier> codage_;
+  bool sens_utf16_correct_ = true;
+  int valeur_precedente_ = 0;
+  std::int64_t delimiteur_sortie_valeur_ = 0;
+  jauge_thread* jauge_thread_pointeur_ = nullptr;
+
+  QByteArray tampon_;
+  qsizetype position_tampon_ = 0;
+  std::uint64_t octets_consommes_ = 0;
+  bool fin_fichier_ = false;
+  decodeur_utf8 utf8_;
+  char16_t haut_en_attente_ = 0;  // UTF-16 high surrogate waiting for its low half
+  std::u16string champ_courant_;  // the field being read; keeps its capacity from field to field
+};
+
+}  // namespace datafiles

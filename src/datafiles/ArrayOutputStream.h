@@ -1,0 +1,79 @@
+// Writer of delimited result files, one record at a time, in constant memory.
+//
+// Encodings (names compared without regard to case) and byte-order marks:
+//   "Mac Roman", "Windows Latin 1", "Unicode UTF-8"   no mark
+//   "Unicode UTF-8 avec entête"                       EF BB BF
+//   "Unicode UTF-16"                                  FF FE, then little-endian
+//   "Unicode UTF-16 sans entête"                      little-endian, no mark
+// Records are separated by the chosen line end (written before every record but the first);
+// fields are joined by the delimiter (a character code; 0 joins them with nothing) and quoted
+// according to their kind and the quote request (ArrayPartageStream).
+//
+// The file is written under a temporary name in the same folder and takes its final name, an
+// existing file being replaced, only when Close() succeeds: a writer destroyed without Close(),
+// abandoned with abandonne(), or that met a failure, leaves any earlier file untouched.
+//
+// Failures (file not created, write failed, unknown encoding, a line end or delimiter that the
+// encoding cannot hold, a kinds array shorter than the fields) set `erreur` and nothing else.
+// A field holding a character that the encoding cannot represent is not written with a
+// substitute: it is replaced by "Erreur : caractère non représentable" and reported like a
+// field that needed quotation marks, by WriteArray's result.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+
+#include "datafiles/array_partage_stream.h"
+#include "datafiles/codage_texte.h"
+
+namespace datafiles {
+
+class ArrayOutputStream {
+ public:
+  ArrayOutputStream(const QString& fichier, const QString& nom_codage, std::int64_t delimiteur,
+                    const QString& fin_ligne, std::int64_t protection);
+  ~ArrayOutputStream();
+  ArrayOutputStream(const ArrayOutputStream&) = delete;
+  ArrayOutputStream& operator=(const ArrayOutputStream&) = delete;
+
+  // Completes the file and gives it its final name. Without success, `erreur` is set and no
+  // file of that name is created or replaced.
+  void Close();
+  // Drops what was written (a stopped job): the final name is left as it was.
+  void abandonne();
+
+  // Writes one record. `champs` is rewritten in place into the form written. Returns the
+  // 1-based position of the first field in error (refused quotation marks under `jamais`, or a
+  // character the encoding cannot represent), 0 when none.
+  std::int64_t WriteArray(QStringList& champs, const QList<ArrayPartageStream::type_mot>& types);
+  // Writes an empty record.
+  void WriteFinLigne();
+
+  bool quotes_necessaires(const QString& champ) const;
+  QString ajoute_quotes_si_necessaire(const QString& champ) const;
+  static QString ajoute_quotes_inconditionnellement(const QString& champ);
+  static QString ajoute_quotes_internes_si_necessaire(const QString& champ);
+
+  bool erreur = false;
+
+ private:
+  void ecrit(const QString& texte);
+  void vide_tampon();
+  void separation();
+
+  std::unique_ptr<QSaveFile> tos_;
+  codage_fichier codage_ = codage_fichier::utf8;
+  QString delimiteur_chaine_;
+  std::int64_t delimiteur_valeur_ = 0;
+  std::int64_t demande_operateur_protection_ = ArrayPartageStream::jamais;
+  QString fin_ligne_;
+  bool ecriture_commencee_ = false;
+  QByteArray tampon_;
+};
+
+}  // namespace datafiles

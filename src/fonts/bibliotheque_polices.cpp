@@ -1,0 +1,205 @@
+#include "fonts/bibliotheque_polices.h"
+
+#include "platform/dossiers.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDebug>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+
+#ifndef QUORVINE_CLE_BIBLIOTHEQUE_POLICES
+#error "QUORVINE_CLE_BIBLIOTHEQUE_POLICES must come from the build setting QUORVINE_FONT_LIBRARY_KEY"
+#endif
+
+namespace fonts {
+namespace {
+
+std::mutex verrou_avertissement;
+std::function<void(std::int64_t)>& avertissement_courant() {
+  static std::function<void(std::int64_t)> avertissement;
+  return avertissement;
+}
+
+// Development trace; a release build shows nothing.
+void trace([[maybe_unused]] const std::string& texte) {
+#ifndef NDEBUG
+  qDebug().noquote() << QString::fromStdString(texte);
+#endif
+}
+
+// Reads one row of the probe: any read of an encrypted page with a wrong key fails here.
+bool sonde(sqlite3* base) {
+  return sqlite3_exec(base, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+struct requete {
+  sqlite3_stmt* instruction = nullptr;
+  ~requete() { sqlite3_finalize(instruction); }
+};
+
+// Writes `octets` to a temporary file beside `fichier` and renames it into place.
+std::int64_t ecrit_fichier(const std::filesystem::path& fichier, const void* octets,
+                           std::size_t taille) {
+  std::string nom_temporaire = ".";
+  nom_temporaire += fichier.filename().string();
+  nom_temporaire += ".XXXXXX";
+  std::string modele = (fichier.parent_path() / nom_temporaire).string();
+  int fd = mkostemp(modele.data(), O_CLOEXEC);
+  if (fd < 0) return extraction_ecriture;
+  std::int64_t code = 0;
+  const char* p = static_cast<const char*>(octets);
+  std::size_t reste = taille;
+  while (reste > 0 && code == 0) {
+    ssize_t ecrits = ::write(fd, p, reste);
+    if (ecrits < 0) {
+      if (errno != EINTR) code = extraction_ecriture;
+      continue;
+    }
+    p += ecrits;
+    reste -= static_cast<std::size_t>(ecrits);
+  }
+  if (code == 0 && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)) code = extraction_fichier;
+  if (::close(fd) != 0 && code == 0) code = extraction_fichier;
+  if (code == 0 && std::rename(modele.c_str(), fichier.c_str()) != 0) code = extraction_ecriture;
+  if (code != 0) ::unlink(modele.c_str());
+  return code;
+}
+
+}  // namespace
+
+void fermeture_base::operator()(sqlite3* base) const noexcept { sqlite3_close_v2(base); }
+
+std::string_view cle_bibliotheque() { return QUORVINE_CLE_BIBLIOTHEQUE_POLICES; }
+
+base_polices ouvre_base_polices(const std::filesystem::path& fichier, std::string_view cle,
+                                bool creer, std::int64_t& code) {
+  code = 0;
+  std::error_code erreur;
+  if (creer) {
+    std::filesystem::remove(fichier, erreur);
+    if (erreur) {
+      code = ouverture_suppression;
+      return {};
+    }
+  } else if (!std::filesystem::is_regular_file(fichier, erreur)) {
+    code = ouverture_illisible;
+    return {};
+  }
+  sqlite3* brute = nullptr;
+  int drapeaux = creer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  int resultat = sqlite3_open_v2(fichier.c_str(), &brute, drapeaux | SQLITE_OPEN_NOMUTEX, nullptr);
+  base_polices base(brute);
+  if (resultat == SQLITE_OK)
+    resultat = sqlite3_key(brute, cle.data(), static_cast<int>(cle.size()));
+  if (resultat != SQLITE_OK || !sonde(brute)) {
+    code = creer ? ouverture_creation : ouverture_illisible;
+    return {};
+  }
+  return base;
+}
+
+base_polices database_polices_ouvrir(const std::filesystem::path& dossier_ressources, bool creer,
+                                     bool avertir, std::int64_t* code) {
+  std::int64_t resultat = 0;
+  base_polices base;
+  std::error_code erreur;
+  if (dossier_ressources.empty() || !std::filesystem::is_directory(dossier_ressources, erreur)) {
+    resultat = ouverture_dossier_absent;
+  } else {
+    base = ouvre_base_polices(dossier_ressources / nom_fichier_bibliotheque, cle_bibliotheque(),
+                              creer, resultat);
+  }
+  if (code) *code = resultat;
+  if (resultat != 0 && (creer || avertir)) {
+    if (resultat == ouverture_suppression || resultat == ouverture_creation) {
+      trace("Erreur n° " + std::to_string(resultat) + " dans la fonction database_polices_ouvrir");
+    } else {
+      std::function<void(std::int64_t)> avertissement;
+      {
+        std::lock_guard<std::mutex> garde(verrou_avertissement);
+        avertissement = avertissement_courant();
+      }
+      if (avertissement) avertissement(resultat);
+    }
+  }
+  return base;
+}
+
+base_polices database_polices_ouvrir(bool creer, bool avertir, std::int64_t* code) {
+  const QString dossier = platform::dossier_ressources();
+  return database_polices_ouvrir(std::filesystem::path(dossier.toStdString()), creer, avertir, code);
+}
+
+void definit_avertissement_bibliotheque(std::function<void(std::int64_t)> avertissement) {
+  std::lock_guard<std::mutex> garde(verrou_avertissement);
+  avertissement_courant() = std::move(avertissement);
+}
+
+bool database_polices_extraire(std::string_view nom, sqlite3* base,
+                               const std::filesystem::path& fichier, std::int64_t* code) {
+  std::int64_t resultat = 0;
+  requete q;
+  if (base == nullptr ||
+      sqlite3_prepare_v2(base, "SELECT * FROM t WHERE n = ?1;", -1, &q.instruction, nullptr) !=
+          SQLITE_OK ||
+      sqlite3_bind_text(q.instruction, 1, nom.data(), static_cast<int>(nom.size()),
+                        SQLITE_TRANSIENT) != SQLITE_OK) {
+    resultat = extraction_requete;
+  } else {
+    int pas = sqlite3_step(q.instruction);
+    if (pas == SQLITE_DONE) {
+      resultat = extraction_absente;
+    } else if (pas != SQLITE_ROW) {
+      resultat = extraction_requete;
+    } else {
+      int colonne_d = -1;
+      if (sqlite3_column_count(q.instruction) == 2) {
+        for (int i = 0; i < 2; ++i) {
+          if (std::string_view(sqlite3_column_name(q.instruction, i)) == "d") colonne_d = i;
+        }
+      }
+      if (colonne_d < 0) {
+        resultat = extraction_colonnes;
+      } else {
+        const void* octets = sqlite3_column_blob(q.instruction, colonne_d);
+        int taille = sqlite3_column_bytes(q.instruction, colonne_d);
+        resultat = ecrit_fichier(fichier, octets, static_cast<std::size_t>(taille));
+      }
+    }
+  }
+  if (code) *code = resultat;
+  if (resultat != 0) {
+    trace("Erreur n°" + std::to_string(resultat) + " dans la fonction database_polices_extraire");
+  }
+  return resultat == 0;
+}
+
+std::vector<std::string> database_polices_noms(sqlite3* base, std::int64_t* code) {
+  std::vector<std::string> noms;
+  requete q;
+  std::int64_t resultat = 0;
+  if (base == nullptr ||
+      sqlite3_prepare_v2(base, "SELECT n FROM t ORDER BY n;", -1, &q.instruction, nullptr) !=
+          SQLITE_OK) {
+    resultat = extraction_requete;
+  } else {
+    int pas;
+    while ((pas = sqlite3_step(q.instruction)) == SQLITE_ROW) {
+      const unsigned char* texte = sqlite3_column_text(q.instruction, 0);
+      noms.emplace_back(texte ? reinterpret_cast<const char*>(texte) : "");
+    }
+    if (pas != SQLITE_DONE) resultat = extraction_requete;
+  }
+  if (resultat != 0) noms.clear();
+  if (code) *code = resultat;
+  return noms;
+}
+
+}  // namespace fonts

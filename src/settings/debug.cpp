@@ -1,0 +1,82 @@
+#include "settings/debug.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "settings/bibliotheque.h"
+
+namespace bibliotheque {
+
+namespace {
+
+#ifdef QUORVINE_DEVELOPPEMENT
+std::atomic<bool> developpement{true};
+#else
+std::atomic<bool> developpement{false};
+#endif
+
+std::mutex mutex_afficheur;
+std::function<void(const QString&)> afficheur_installe;
+
+void affiche(const QString& texte) {
+  std::function<void(const QString&)> afficheur;
+  {
+    std::lock_guard verrou(mutex_afficheur);
+    afficheur = afficheur_installe;
+  }
+  const QString message = QStringLiteral("debug : ") + texte;
+  if (afficheur) {
+    afficheur(message);
+  } else {
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+  }
+}
+
+}  // namespace
+
+void debug(const QString& texte, bool forcer) {
+  if (!developpement.load() && !forcer) return;
+  QCoreApplication* const application = QCoreApplication::instance();
+  if (application == nullptr || QThread::currentThread() == application->thread()) {
+    affiche(texte);
+    return;
+  }
+  // Worker thread: the main thread shows the text; each report waits for its own hand-over, so
+  // two workers reporting at once never mix their texts.
+  auto pris = std::make_shared<std::atomic<bool>>(false);
+  QMetaObject::invokeMethod(
+      application,
+      [texte, pris] {
+        pris->store(true);
+        affiche(texte);
+      },
+      Qt::QueuedConnection);
+  while (!pris->load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+QString texte_erreur_operation_fichier(const QString& lieu) {
+  return QStringLiteral("Une erreur est survenue pendant une opération sur un fichier !\n\n"
+                        "L'opération est annulée.") +
+         fins_de_ligne(2) + QStringLiteral("debug dans le module « ") + lieu + QStringLiteral(" »");
+}
+
+void erreur_operation_fichier(const QString& lieu) { debug(texte_erreur_operation_fichier(lieu), false); }
+
+bool mode_developpement() { return developpement.load(); }
+
+void definit_mode_developpement(bool actif) { developpement.store(actif); }
+
+void definit_afficheur_debug(std::function<void(const QString&)> afficheur) {
+  std::lock_guard verrou(mutex_afficheur);
+  afficheur_installe = std::move(afficheur);
+}
+
+}  // namespace bibliotheque

@@ -1,0 +1,263 @@
+#include "settings/parametres.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/dossiers.h"
+#include "platform/fichiers.h"
+#include "settings/bibliotheque.h"
+#include "settings/debug.h"
+#include "settings/document_parametres.h"
+#include "settings/ie_parametres.h"
+
+namespace parametres {
+
+namespace {
+
+interface_programme interface_par_defaut;
+interface_programme* interface_installee = nullptr;
+
+const QString contexte_init = QStringLiteral("init");
+const QString contexte_etat = QStringLiteral("etat");
+const QString sens_import = QStringLiteral("import");
+const QString sens_export = QStringLiteral("export");
+const QString sens_detruit = QStringLiteral("detruit");
+
+QString message_erreur_enregistrement() {
+  return QStringLiteral("Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1");
+}
+
+QString message_erreur_destruction() {
+  return QStringLiteral(
+      "Erreur : le logiciel n'a pas réussi à détruire son fichier de préférences dans le "
+      "répertoire « Application Data\u00A0» de l'utilisateur actuel !");
+}
+
+bool est_fichier(const QString& chemin) {
+  const QFileInfo info(chemin);
+  return info.exists() && !info.isDir();
+}
+
+QString fichier_version(const QString& dossier, const QString& version) {
+  return dossier + QStringLiteral("/Quorvine_") + version + QStringLiteral(".prefs");
+}
+
+}  // namespace
+
+void definit_interface(interface_programme* interface) { interface_installee = interface; }
+
+interface_programme& interface_courante() {
+  return interface_installee != nullptr ? *interface_installee : interface_par_defaut;
+}
+
+etat_module& module() {
+  static etat_module etat;
+  return etat;
+}
+
+QStringList versions_precedentes() {
+  return QStringLiteral("5_1,5_02,5_01,5_0,4_52,4_51,4_5,4_41,4_4,4_31,4_3,4_21,4_2,4_1,4_04,4_03,4_02,4_01,4_0")
+      .split(u',');
+}
+
+void import_export_global(const QString& contexte, const QString& sens) {
+  if (sens == sens_import) nb_cles_importees() = 0;
+  import_export_specifiques(contexte, sens);
+  interface_courante().import_export_parametres(contexte, sens);
+}
+
+void import_export_specifiques(const QString& contexte, const QString& sens) {
+  if (contexte != contexte_init) return;
+  interface_programme& interface = interface_courante();
+  const QString section = QStringLiteral("globale");
+  const QString nom = QStringLiteral("aide");
+  if (sens == sens_import) {
+    bool aide = false;
+    ie_booleen(aide, sens, section, nom, false);
+    interface.definit_aide_contextuelle(aide);
+    if (aide) interface.maj_aide_contextuelle();
+  } else if (sens == sens_export) {
+    bool aide = interface.aide_contextuelle();
+    ie_booleen(aide, sens, section, nom, false);
+  }
+}
+
+QString dossier_preferences(const QString& sens) {
+  const QString dossier = platform::dossier_donnees_application();
+  if (dossier.isEmpty()) return {};
+  const QFileInfo info(dossier);
+  if (sens == sens_export) {
+    if (info.exists()) return info.isDir() && info.isWritable() ? dossier : QString();
+    return QDir().mkpath(dossier) ? dossier : QString();
+  }
+  if (sens == sens_import || sens == QStringLiteral("version_precedente")) {
+    return info.isDir() && info.isReadable() ? dossier : QString();
+  }
+  if (sens == sens_detruit) return info.isDir() && info.isWritable() ? dossier : QString();
+  return {};
+}
+
+QString fichier_preferences(const QString& sens) {
+  const QString dossier = dossier_preferences(sens);
+  QString fichier;
+  if (!dossier.isEmpty()) {
+    const QString courant = dossier + u'/' + nom_fichier_preferences;
+    if (sens == sens_import) {
+      if (est_fichier(courant)) {
+        fichier = courant;
+      } else {
+        for (const QString& version : versions_precedentes()) {
+          const QString candidat = fichier_version(dossier, version);
+          if (!est_fichier(candidat)) continue;
+          fichier = candidat;
+          if (version.at(0) < version_majeure.at(0)) interface_courante().annonce_nouvelle_version();
+          break;
+        }
+      }
+    } else if (sens == sens_export) {
+      fichier = courant;
+    } else if (sens == sens_detruit) {
+      if (QFileInfo::exists(courant)) fichier = courant;
+    }
+  }
+  if (fichier.isEmpty()) {
+    if (sens == sens_export) interface_courante().message(message_erreur_enregistrement());
+    if (sens == sens_detruit) interface_courante().message(message_erreur_destruction());
+  }
+  return fichier;
+}
+
+void enregistre_preferences() {
+  const QString fichier = fichier_preferences(sens_export);
+  if (fichier.isEmpty()) return;
+  dictionnaire_parametres() = dictionnaire();
+  import_export_global(contexte_init, sens_export);
+  exporte_xml(fichier);
+}
+
+bool charge_preferences() {
+  const QString fichier = fichier_preferences(sens_import);
+  if (fichier.isEmpty()) return false;
+  dictionnaire_parametres() = dictionnaire();
+  if (lit_dictionnaire_depuis_fichier(fichier) <= 0) return false;
+  import_export_global(contexte_init, sens_import);
+  return true;
+}
+
+void detruit_preferences() {
+  // Every file the next start could read: this version's, and the older versions' ones that it
+  // falls back to when this one is missing.
+  const QString dossier = dossier_preferences(sens_detruit);
+  QStringList fichiers;
+  if (!dossier.isEmpty()) {
+    const QString courant = dossier + u'/' + nom_fichier_preferences;
+    if (QFileInfo::exists(courant)) fichiers << courant;
+    for (const QString& version : versions_precedentes()) {
+      const QString candidat = fichier_version(dossier, version);
+      if (est_fichier(candidat)) fichiers << candidat;
+    }
+  }
+  bool echec = fichiers.isEmpty();
+  for (const QString& fichier : fichiers) {
+    QFile::remove(fichier);
+    if (QFileInfo::exists(fichier)) echec = true;
+  }
+  if (echec) interface_courante().message(message_erreur_destruction());
+}
+
+void enregistre_etat() {
+  dictionnaire_parametres() = dictionnaire();
+  import_export_global(contexte_etat, sens_export);
+  interface_programme& interface = interface_courante();
+  const QString fichier = interface.choisit_fichier_a_enregistrer(
+      types_fichiers::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
+  if (fichier.isEmpty()) return;
+  if (exporte_xml(fichier)) {
+    interface.message(QStringLiteral("L'état du logiciel a été correctement enregistré !"));
+  } else {
+    interface.message(QStringLiteral("Une erreur est survenue pendant l'écriture du fichier !") +
+                      bibliotheque::fins_de_ligne(2) +
+                      QStringLiteral("Ce fichier est peut-être déjà ouvert par une autre application\u00A0?") +
+                      bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération a été abandonnée !"));
+  }
+}
+
+void restaure_etat_choisi() {
+  const QString fichier = interface_courante().choisit_fichier_a_lire(
+      QStringLiteral("courant"), QStringLiteral("Choisissez un fichier de mémorisation de l'état du logiciel\u00A0!"));
+  if (!fichier.isEmpty()) restaure_etat(fichier);
+}
+
+bool restaure_etat(const QString& fichier) {
+  etat_module& etat = module();
+  interface_programme& interface = interface_courante();
+  if (etat.nb_cles_etat == 0) {
+    etat.dictionnaire_parametres = dictionnaire();
+    import_export_global(contexte_etat, sens_export);
+    etat.nb_cles_etat = etat.dictionnaire_parametres.taille();
+  }
+  etat.dictionnaire_parametres = dictionnaire();
+  const std::int64_t n = lit_dictionnaire_depuis_fichier(fichier);
+  if (n == -1) {
+    interface.message(QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!"));
+    return false;
+  }
+  if (n < nb_cles_minimum_etat) {
+    interface.message(QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !"));
+    return false;
+  }
+  import_export_global(contexte_etat, sens_import);
+  interface.maj_depuis(contexte_etat);
+  if (etat.nb_cles_importees < etat.nb_cles_etat) {
+    interface.message(QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !"));
+  } else {
+    interface.message(QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!"));
+  }
+  return true;
+}
+
+void renomme_cle(const QString& ancien_prefixe, const QString& ancien_nom,
+                 const QString& nouveau_prefixe, const QString& nouveau_nom) {
+  dictionnaire& d = dictionnaire_parametres();
+  const QString ancienne = ancien_prefixe + u'_' + ancien_nom;
+  if (!d.contient(ancienne)) return;
+  const valeur_parametre valeur = d.valeur(ancienne);
+  d.definit(nouveau_prefixe + u'_' + nouveau_nom, valeur);
+  d.retire(ancienne);
+}
+
+std::int64_t lit_dictionnaire_depuis_fichier(const QString& fichier) {
+  // Only a regular file: a folder or a pipe chosen by mistake must not block or be read.
+  if (!QFileInfo(fichier).isFile()) return 0;
+  QFile entree(fichier);
+  if (!entree.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray texte = entree.read(taille_maximale_document + 1);
+  if (entree.error() != QFileDevice::NoError || texte.size() > taille_maximale_document) return 0;
+  return cree_dictionnaire_parametres_depuis_xml(texte);
+}
+
+std::int64_t cree_dictionnaire_parametres_depuis_xml(const QByteArray& texte) {
+  return dictionnaire_depuis_document(texte, dictionnaire_parametres());
+}
+
+QByteArray cree_xml_depuis_dictionnaire_parametres() {
+  QStringList refusees;
+  QByteArray document = document_depuis_dictionnaire(dictionnaire_parametres(), &refusees);
+  if (!refusees.isEmpty()) {
+    bibliotheque::debug(QStringLiteral("Exception dans la méthode «\u00A0cree_xml_depuis_dictionnaire_parametres\u00A0»") +
+                        QStringLiteral(" : clés refusées : ") + refusees.join(QStringLiteral(", ")));
+  }
+  return document;
+}
+
+bool exporte_xml(const QString& fichier) {
+  const QByteArray document = cree_xml_depuis_dictionnaire_parametres();
+  if (!platform::ecrit_atomiquement(fichier, document)) {
+    bibliotheque::debug(QStringLiteral("Exception dans parametres.exporte_xml : IOException"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace parametres

@@ -1,0 +1,120 @@
+// Keeps the program's settings from one run to the next (the preferences file, context "init")
+// and in snapshots the user saves (state files of the program's own type, context "etat").
+// Every setting goes through one dictionary: to save, the whole interface copies its settings
+// into it ("export") and it is written as the XML document of document_parametres.h; to restore,
+// a document is read into it and the whole interface takes its settings back ("import").
+//
+// The interface is reached through `interface_programme`, which the main window implements; without
+// one (a headless run) the passes find no settings and nothing is shown. Everything here but
+// dossier_preferences() runs on the main thread.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+#include "settings/dictionnaire.h"
+#include "settings/types_fichiers.h"
+
+namespace parametres {
+
+// What this module needs of the interface. Every method has a default that does nothing.
+class interface_programme {
+ public:
+  virtual ~interface_programme() = default;
+
+  // The check mark of the main window's "Aide contextuelle" item (the contextual-help switch).
+  virtual bool aide_contextuelle() const { return false; }
+  virtual void definit_aide_contextuelle(bool) {}
+  // Makes the pages show (or hide) their training messages as tooltips.
+  virtual void maj_aide_contextuelle() {}
+  // The main window's settings pass, relayed to the welcome page and every tab page.
+  virtual void import_export_parametres(const QString& contexte, const QString& sens) {
+    (void)contexte, (void)sens;
+  }
+  // The main window's broadcast of a change to the pages ("etat" after a restore).
+  virtual void maj_depuis(const QString& origine) { (void)origine; }
+  // Shows a message in the program's message window (single "OK" button).
+  virtual void message(const QString& texte) { (void)texte; }
+  // The welcome page is to open on the news of the new version (its initial stage becomes 1).
+  virtual void annonce_nouvelle_version() {}
+  // The save dialog over the main window (`get_save_fichier`); empty when cancelled or refused.
+  virtual QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
+                                                const QString& usage, const QString& nom_suggere) {
+    (void)type, (void)usage, (void)nom_suggere;
+    return {};
+  }
+  // The open dialog over the main window with no type filter (`get_read_fichier`); empty when
+  // cancelled or refused.
+  virtual QString choisit_fichier_a_lire(const QString& usage, const QString& invite) {
+    (void)usage, (void)invite;
+    return {};
+  }
+};
+
+// Installs the interface (nullptr: none). The caller keeps it alive while installed.
+void definit_interface(interface_programme* interface);
+interface_programme& interface_courante();
+
+// Program-wide state of the module.
+struct etat_module {
+  dictionnaire dictionnaire_parametres;
+  // Keys applied since the last import pass began.
+  std::int64_t nb_cles_importees = 0;
+  // Keys that a complete export of context "etat" gives; learnt at the first restore of a run.
+  std::int64_t nb_cles_etat = 0;
+};
+etat_module& module();
+inline dictionnaire& dictionnaire_parametres() { return module().dictionnaire_parametres; }
+inline std::int64_t& nb_cles_importees() { return module().nb_cles_importees; }
+
+// A state file must hold at least this many distinct keys.
+inline constexpr std::int64_t nb_cles_minimum_etat = 48;
+
+// File names.
+inline const QString nom_fichier_preferences = QStringLiteral("Quorvine_6_0.prefs");
+// Older versions, newest first, tried in this order when the current file is missing.
+QStringList versions_precedentes();
+inline const QString version_majeure = QStringLiteral("6");
+
+// The whole interface: the application's own settings, then the main window and its pages.
+// "import" first sets nb_cles_importees() to 0.
+void import_export_global(const QString& contexte, const QString& sens);
+// The application object's own setting, the contextual-help switch, in context "init" only
+// (key "globale_aide").
+void import_export_specifiques(const QString& contexte, const QString& sens);
+
+// Preferences at quit and at start.
+void enregistre_preferences();
+bool charge_preferences();
+// Deletes the preferences file, and the older versions' files that the start would fall back to.
+void detruit_preferences();
+
+// State files.
+void enregistre_etat();
+void restaure_etat_choisi();
+bool restaure_etat(const QString& fichier);
+
+// Moves the value of an older version's key to its new key (replacing a value there).
+void renomme_cle(const QString& ancien_prefixe, const QString& ancien_nom,
+                 const QString& nouveau_prefixe, const QString& nouveau_nom);
+
+// The preferences file for "import", "export" or "detruit"; empty when there is none (for
+// "export" and "detruit" a message has then been shown).
+QString fichier_preferences(const QString& sens);
+// The folder "Quorvine" of the user's application data for "import", "export" (created when
+// missing), "detruit" or "version_precedente"; empty when it is not usable that way. Thread-safe.
+QString dossier_preferences(const QString& sens);
+
+// Documents.
+std::int64_t lit_dictionnaire_depuis_fichier(const QString& fichier);
+std::int64_t cree_dictionnaire_parametres_depuis_xml(const QByteArray& texte);
+// The document of dictionnaire_parametres(); keys that cannot name an element are left out and
+// reported through debug(), so that one bad key never costs the other settings.
+QByteArray cree_xml_depuis_dictionnaire_parametres();
+// Writes the document of the dictionary atomically (a crash or a full disk leaves the previous
+// file whole); a failure goes to debug() and gives false.
+bool exporte_xml(const QString& fichier);
+
+}  // namespace parametres

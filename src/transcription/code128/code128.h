@@ -1,0 +1,200 @@
+// What the Code 128 encoders share: the font's glyphs, the modulo 103 check character, the
+// symbol frame, and the working elements from which the sets A, B and C build their outputs.
+//
+// The barcode font is laid out in Mac Roman order; every glyph is written here as the Unicode
+// character that Mac Roman places at the glyph's position.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace transcription {
+
+// ---- Characters recognised in the values ---------------------------------------------------
+inline constexpr char32_t espace_insecable = U'\u00A0';
+inline constexpr char32_t caractere_echappement = U'\u00A7';  // "§"
+inline constexpr char32_t glyphe_fnc1 = U'\u00DC';            // "Ü"
+inline constexpr char32_t glyphe_fnc2 = U'\u00C5';            // "Å"
+inline constexpr char32_t glyphe_fnc3 = U'\u00C4';            // "Ä"
+inline constexpr char32_t glyphe_fnc4 = U'\u00D1';            // "Ñ"
+
+// The digit of the escape "§§1" .. "§§4" for a function character typed as its glyph, else 0.
+constexpr char32_t chiffre_fonction(char32_t c) {
+  switch (c) {
+    case glyphe_fnc1: return U'1';
+    case glyphe_fnc2: return U'2';
+    case glyphe_fnc3: return U'3';
+    case glyphe_fnc4: return U'4';
+    default: return 0;
+  }
+}
+
+// ---- Glyphs of the Code 128 font -----------------------------------------------------------
+inline constexpr char32_t glyphe_zone_calme = U'\u00E7';  // "ç"
+inline constexpr char32_t glyphe_stop = U'\u00E4';        // "ä"
+
+// Symbol character values that the encoders name.
+inline constexpr int valeur_fnc1 = 102;
+inline constexpr int valeur_fnc2 = 97;
+inline constexpr int valeur_fnc3 = 96;
+inline constexpr int valeur_shift = 98;
+inline constexpr int valeur_code_a = 101;  // also FNC4 in set A
+inline constexpr int valeur_code_b = 100;  // also FNC4 in set B
+inline constexpr int valeur_code_c = 99;
+inline constexpr int valeur_start_a = 103;
+inline constexpr int valeur_start_b = 104;
+inline constexpr int valeur_start_c = 105;
+
+// Glyph of a symbol character value 0 to 106: the character at Mac Roman position value + 32,
+// except 0, 2, 7 and 95, whose natural positions (space, quotation mark, apostrophe, DEL) the
+// font does not use.
+constexpr char32_t glyphe_code128(int valeur) {
+  switch (valeur) {
+    case 0: return U'\u00E3';   // "ã"
+    case 2: return U'\u00E9';   // "é"
+    case 7: return U'\u00E8';   // "è"
+    case 95: return U'\u00E5';  // "å"
+    default: break;
+  }
+  if (valeur < 95) return static_cast<char32_t>(valeur + 32);
+  constexpr char32_t au_dela[] = {
+      U'\u00C4', U'\u00C5', U'\u00C7', U'\u00C9', U'\u00D1', U'\u00D6',  // 96 to 101
+      U'\u00DC', U'\u00E1', U'\u00E0', U'\u00E2', U'\u00E4'};           // 102 to 106
+  return au_dela[valeur - 96];
+}
+
+// Set-B digit glyphs "Ê" .. "Ô" (value 16 + digit), used by the set C encoder only.
+constexpr char32_t glyphe_chiffre_jeu_b(int chiffre) {
+  constexpr char32_t glyphes[] = {U'\u00CA', U'\u00C1', U'\u00CB', U'\u00C8', U'\u00CD',
+                                  U'\u00CE', U'\u00CF', U'\u00CC', U'\u00D3', U'\u00D4'};
+  return glyphes[chiffre];
+}
+
+// The check character of value 0 to 102 as three bar-and-space pair glyphs. Constant data:
+// safe to call from any thread.
+std::u32string_view glyphes_controle_code128(int valeur);
+
+// "[ASCII_00]" to "[ASCII_31]", and "[ASCII_127]".
+std::u32string_view marque_ascii(int code);
+
+// Running modulo 103 check sum: the start value once, then position × value for every symbol
+// character after it, positions counted from 1.
+class somme_controle_code128 {
+ public:
+  explicit somme_controle_code128(int valeur_depart) : somme_(valeur_depart % 103) {}
+  void ajoute(int valeur) {
+    ++position_;
+    somme_ = (somme_ + (position_ % 103) * valeur) % 103;
+  }
+  int valeur_controle() const { return static_cast<int>(somme_); }
+
+ private:
+  std::int64_t somme_;
+  std::int64_t position_ = 0;
+};
+
+// The symbol string: quiet zone on request, start glyph, the glyphs, the check string, stop,
+// quiet zone on request.
+std::u32string assemble_symbole_code128(bool demande_reserves, int valeur_depart,
+                                        std::u32string_view glyphes, int valeur_controle);
+
+// ---- Working elements of the single-set encoders -------------------------------------------
+// What an element shows in the legend.
+enum class piece_legende : unsigned char {
+  caractere,  // the value's own character
+  bord,       // nothing when the element is first or last, one blank otherwise
+  blanc,      // one blank
+};
+
+// One element of the data: a character of the value, or an escape folded into one element.
+struct element_code128 {
+  std::size_t debut = 0;        // index of its first character in the value
+  std::size_t fin = 0;          // index of its last character in the value
+  char32_t glyphe = 0;          // its glyph (single-set encoders)
+  int valeur = 0;               // its symbol character value (single-set encoders)
+  std::u32string_view marque;   // its text in `reelle`; empty: the value's own character
+  piece_legende legende = piece_legende::caractere;
+};
+
+// The escape that a "§" opens, read from left to right (sets A and the optimised mix):
+// "§§" and any character x gives {fonction, x}, to be judged by the caller; "§" and two digits
+// making 00 to 31 gives {controle, that number}; anything else, or fewer than two characters
+// after the "§", is no escape.
+struct echappement_code128 {
+  enum class sorte : unsigned char { aucun, fonction, controle } genre = sorte::aucun;
+  char32_t chiffre = 0;  // fonction: the character after "§§"
+  int controle = 0;      // controle: 0 to 31
+};
+echappement_code128 lit_echappement_code128(const std::u32string& information, std::size_t i);
+
+// The refusal of a character: empties the three outputs and returns 2 at `position`.
+std::int64_t refuse_code128(std::u32string& resultat, std::u32string& reelle,
+                            std::u32string& legende, std::int64_t& emplacement_erreur,
+                            std::int64_t position);
+
+// Joins the `reelle` and legend pieces of the elements, in order.
+void joint_elements_code128(const std::u32string& information,
+                            const std::vector<element_code128>& elements,
+                            std::u32string& reelle, std::u32string& legende);
+
+// Outputs of a single-set encoder (sets A and B): one symbol character per element.
+void finit_jeu_unique_code128(const std::u32string& information,
+                              const std::vector<element_code128>& elements, int valeur_depart,
+                              bool demande_reserves, std::u32string& resultat,
+                              std::u32string& reelle, std::u32string& legende);
+
+// The markers of the function characters in `reelle`.
+inline constexpr std::u32string_view marque_fnc1 = U"[FNC1]";
+inline constexpr std::u32string_view marque_fnc2 = U"[FNC2]";
+inline constexpr std::u32string_view marque_fnc3 = U"[FNC3]";
+inline constexpr std::u32string_view marque_fnc4 = U"[FNC4]";
+
+// ---- Symbol builder of the optimised and GS1-128 encoders ----------------------------------
+// Codes of the function characters in `t_codes`: the code points of their font glyphs.
+inline constexpr int code_fnc1 = 220;
+inline constexpr int code_fnc2 = 197;
+inline constexpr int code_fnc3 = 196;
+inline constexpr int code_fnc4 = 209;
+
+// One data character per element, four parallel arrays of equal length: the code (0 to 127,
+// or one of the four function codes), and whether only set A holds it (codes 0 to 31), only
+// set B (96 to 127), and whether it is a digit. The caller keeps codes and flags consistent
+// (a caller without control characters may leave `t_jeu_b_seul` all false).
+struct entree_symbole_code128 {
+  std::vector<int> t_codes;
+  std::vector<bool> t_jeu_a_seul;
+  std::vector<bool> t_jeu_b_seul;
+  std::vector<bool> t_chiffre;
+
+  void reserve(std::size_t n) {
+    t_codes.reserve(n);
+    t_jeu_a_seul.reserve(n);
+    t_jeu_b_seul.reserve(n);
+    t_chiffre.reserve(n);
+  }
+  void ajoute(int code, bool jeu_a_seul, bool jeu_b_seul, bool chiffre) {
+    t_codes.push_back(code);
+    t_jeu_a_seul.push_back(jeu_a_seul);
+    t_jeu_b_seul.push_back(jeu_b_seul);
+    t_chiffre.push_back(chiffre);
+  }
+};
+
+// Chooses the start set and every set change and Shift in one left-to-right pass, and returns
+// the complete symbol string. Never fails; linear in the number of elements.
+std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
+                                         const std::vector<bool>& t_jeu_a_seul,
+                                         const std::vector<bool>& t_jeu_b_seul,
+                                         const std::vector<bool>& t_chiffre,
+                                         bool demande_reserves);
+
+inline std::u32string construit_symbole_code128(const entree_symbole_code128& entree,
+                                                bool demande_reserves) {
+  return construit_symbole_code128(entree.t_codes, entree.t_jeu_a_seul, entree.t_jeu_b_seul,
+                                   entree.t_chiffre, demande_reserves);
+}
+
+}  // namespace transcription

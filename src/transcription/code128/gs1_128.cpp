@@ -1,0 +1,378 @@
+// GS1-128: a chain of application identifiers and their data, typed with parentheses as the
+// legend prints them, or bare with the FNC1 glyph "Ü" between elements, or both mixed.
+#include "transcription/code128/code128.h"
+#include "transcription/code128/gs1_identifiants.h"
+#include "transcription/encodeurs.h"
+
+namespace transcription {
+
+namespace {
+
+bool est_chiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// One character of the value as the reader sees it.
+struct lu {
+  char32_t c = 0;
+  std::size_t longueur = 1;  // characters of the value it uses up
+  bool fnc1 = false;         // the FNC1 glyph
+  bool donnee = false;       // an escaped "(", ")" or blank, or a no-break space: always data
+};
+
+// The reading is one pass from left to right with two states: reading an identifier, reading
+// its data. Formatting characters are skipped at three places (before the first identifier:
+// blanks, "(" and FNC1 glyphs; before every later identifier: blanks and "("; before the data:
+// blanks and ")"), never taking the value's last character.
+//
+// Readings chosen where the rules leave room:
+//  - A character reached by one of the two later skips, or taken right after an FNC1 glyph
+//    that separates elements, is taken as typed: a "§" there escapes nothing. The first
+//    identifier's first character, reached before the reading starts, is read normally.
+//  - A no-break space is a data blank wherever it stands, also where characters are taken as
+//    typed; like an escaped character it is never formatting and never a separator.
+//  - An escaped ")" where an identifier digit is expected is refused like a plain ")" (7).
+//  - After the 13 digits of 01 or 02, a refused 14th character is shown with the data.
+//  - An identifier followed by nothing but its closing ")" and blanks, or directly by a
+//    separator, has no data: refused with 11 at the position where its data should begin
+//    (one past the value's end when it ends there). A value that ends with the identifier's
+//    last digit is refused with 11 at the element's position.
+//  - An element whose identifier is not in GS1's list of predefined lengths gets an FNC1
+//    after it whenever another element follows, also when it ended by its length alone; an
+//    FNC1 glyph typed at that place is that separator, never doubled.
+//  - The "..." that tells that the value goes on is written after the data only, so an
+//    element refused before its data shows its identifier alone.
+class lecteur_gs1 {
+ public:
+  explicit lecteur_gs1(const std::u32string& information)
+      : v_(information), n_(information.size()) {
+    entree.reserve(n_ + n_ / 4 + 1);
+    reelle.reserve(n_ + 16);
+    legende.reserve(n_ + 16);
+  }
+
+  std::int64_t lit();
+
+  entree_symbole_code128 entree;
+  std::u32string reelle;
+  std::u32string legende;
+  std::u32string speciale;  // on failure: identifier, Tab, and the data read, Tab, "..."
+  std::int64_t position = 0;
+
+ private:
+  enum class etat { identifiant, donnees };
+
+  lu tel_que_tape(std::size_t i) const {
+    lu l;
+    l.c = v_[i];
+    l.fnc1 = l.c == glyphe_fnc1;
+    if (l.c == espace_insecable) {
+      l.c = U' ';
+      l.donnee = true;
+    }
+    return l;
+  }
+  lu resout(std::size_t i) const {
+    if (v_[i] == caractere_echappement && i + 1 < n_ &&
+        (v_[i + 1] == U'(' || v_[i + 1] == U')' || v_[i + 1] == U' ')) {
+      return lu{v_[i + 1], 2, false, true};
+    }
+    return tel_que_tape(i);
+  }
+  bool formatage(const lu& l, char32_t autre) const {
+    return !l.donnee && !l.fnc1 && (l.c == U' ' || l.c == autre);
+  }
+  void saute(char32_t autre) {
+    while (i_ + 1 < n_ && (v_[i_] == U' ' || v_[i_] == autre)) ++i_;
+  }
+
+  void ajoute(char32_t c) {
+    entree.ajoute(static_cast<int>(c), false, false, est_chiffre(c));
+    reelle += c;
+  }
+  void ajoute_fnc1() {
+    entree.ajoute(code_fnc1, false, false, false);
+    reelle += marque_fnc1;
+  }
+  void ajoute_donnee(char32_t c) {
+    ajoute(c);
+    legende += c;
+    donnees_ += c;
+    ++nb_donnees_;
+  }
+
+  void echec(std::int64_t code, std::int64_t ou, std::size_t suite) {
+    code_ = code;
+    position = ou;
+    suite_ = suite;
+  }
+  void echec_element(std::int64_t code, std::size_t suite) {
+    echec(code, position_element_, suite);
+  }
+
+  void lit_identifiant(lu l);
+  void lit_donnee(lu l);
+  void etape_cle();
+  void etape_date();
+  void termine_element(bool par_separateur);
+  void ecrit_speciale();
+
+  const std::u32string& v_;
+  const std::size_t n_;
+  std::size_t i_ = 0;
+  etat etat_ = etat::identifiant;
+  std::int64_t code_ = 0;
+  std::size_t suite_ = 0;  // index just past what the failure was found at
+
+  // The element being read.
+  std::u32string chiffres_id_;
+  int valeur_id_ = 0;
+  identifiant_gs1 id_{};
+  std::int64_t position_element_ = 0;
+  bool debut_donnees_ = false;
+  bool partie_alpha_ = false;  // past the leading digits of 421 or 8003
+  int nb_donnees_ = 0;
+  std::u32string donnees_;
+
+  // The whole value.
+  bool premier_element_ = true;
+  bool fnc1_du_ = false;  // the element just ended needs an FNC1 before the next one
+  int identifiants_ = 0;
+  int completes_ = 0;
+};
+
+std::int64_t lecteur_gs1::lit() {
+  if (n_ == 0) return 0;
+  while (i_ + 1 < n_ && (v_[i_] == U' ' || v_[i_] == U'(' || v_[i_] == glyphe_fnc1)) ++i_;
+  ajoute_fnc1();
+  while (i_ < n_ && code_ == 0) {
+    const lu l = resout(i_);
+    if (etat_ == etat::identifiant) {
+      lit_identifiant(l);
+    } else {
+      lit_donnee(l);
+    }
+  }
+  if (code_ == 0) {
+    // The last element, variable in length, ends with the value.
+    if (etat_ == etat::donnees && !id_.longueur_fixe() && nb_donnees_ >= id_.minimum &&
+        nb_donnees_ < id_.maximum) {
+      ++completes_;
+    }
+    if (completes_ != identifiants_) echec_element(11, n_);
+  }
+  if (code_ != 0) ecrit_speciale();
+  return code_;
+}
+
+void lecteur_gs1::lit_identifiant(lu l) {
+  if (chiffres_id_.empty()) {
+    if (!premier_element_) {
+      if (l.fnc1 && i_ + 1 < n_) {
+        ajoute_fnc1();
+        fnc1_du_ = false;
+        l = tel_que_tape(++i_);
+      } else if (formatage(l, U'(')) {
+        saute(U'(');
+        l = tel_que_tape(i_);
+      }
+    }
+    if (fnc1_du_) {
+      ajoute_fnc1();
+      fnc1_du_ = false;
+    }
+    position_element_ = static_cast<std::int64_t>(i_) + 1;
+    legende += premier_element_ ? U"(" : U"  (";
+  }
+  if (!l.fnc1 && l.c == U')') {
+    echec_element(7, i_ + 1);
+    return;
+  }
+  if (l.fnc1 || l.donnee || !est_chiffre(l.c)) {
+    echec_element(6, i_ + 1);
+    return;
+  }
+  ajoute(l.c);
+  legende += l.c;
+  chiffres_id_ += l.c;
+  valeur_id_ = 10 * valeur_id_ + static_cast<int>(l.c - U'0');
+  i_ += l.longueur;
+  const int nb = static_cast<int>(chiffres_id_.size());
+  if (nb >= 2) {
+    if (const auto id = cherche_identifiant_gs1(valeur_id_, nb)) {
+      id_ = *id;
+      legende += U") ";
+      ++identifiants_;
+      etat_ = etat::donnees;
+      debut_donnees_ = true;
+      return;
+    }
+    if ((nb == 2 && chiffres_id_[0] == U'0') || nb == 4) {
+      echec_element(7, i_);
+      return;
+    }
+  }
+  if (i_ >= n_) echec_element(7, n_);
+}
+
+void lecteur_gs1::lit_donnee(lu l) {
+  if (debut_donnees_) {
+    debut_donnees_ = false;
+    if (formatage(l, U')')) {
+      saute(U')');
+      l = tel_que_tape(i_);
+      if (formatage(l, U')')) {
+        // Nothing but formatting after the identifier.
+        echec(11, static_cast<std::int64_t>(n_) + 1, n_);
+        return;
+      }
+    }
+  }
+
+  const bool chiffres_de_tete =
+      id_.genre == genre_donnees_gs1::numerique_puis_alphanumerique && !partie_alpha_;
+  bool separateur = l.fnc1;
+  std::size_t longueur = l.longueur;
+  if (!separateur && !l.donnee && !id_.longueur_fixe() && !chiffres_de_tete) {
+    if (l.c == U'(' && i_ + 1 < n_ && est_chiffre(v_[i_ + 1])) {
+      separateur = true;
+    } else if (l.c == U' ') {
+      std::size_t j = i_;
+      while (j < n_ && v_[j] == U' ') ++j;
+      if (j < n_ && v_[j] == U'(') {
+        separateur = true;
+        longueur = j - i_ + 1;
+      }
+    }
+  }
+  const auto position_caractere = static_cast<std::int64_t>(i_) + 1;
+  i_ += longueur;
+
+  if (separateur) {
+    if (chiffres_de_tete) {
+      echec_element(13, i_);
+    } else if (nb_donnees_ == 0) {
+      echec(11, position_caractere, i_);  // no data before the separator
+    } else if (id_.longueur_fixe() || nb_donnees_ < id_.minimum || i_ >= n_) {
+      echec_element(11, i_);
+    } else {
+      ajoute_fnc1();
+      termine_element(true);
+    }
+    return;
+  }
+
+  const char32_t c = l.c;
+  ajoute_donnee(c);
+  if (!est_chiffre(c)) {
+    if (c < 32 || c > 126) {
+      echec(2, position_caractere, i_);
+      return;
+    }
+    if (chiffres_de_tete) {
+      echec_element(13, i_);
+      return;
+    }
+    if (id_.genre != genre_donnees_gs1::alphanumerique && !partie_alpha_) {
+      echec_element(8, i_);
+      return;
+    }
+  }
+  if (i_ >= n_ && nb_donnees_ < id_.minimum) {
+    echec_element(11, i_);
+    return;
+  }
+  if (chiffres_de_tete && nb_donnees_ == id_.minimum) {
+    partie_alpha_ = true;
+  } else if (nb_donnees_ == id_.maximum) {
+    if (id_.genre == genre_donnees_gs1::numerique_avec_cle) etape_cle();
+    if (id_.genre == genre_donnees_gs1::date_aamm || id_.genre == genre_donnees_gs1::date_aammjj) {
+      etape_date();
+    }
+    if (code_ == 0) termine_element(false);
+  }
+}
+
+// After the 13 digits of 01 or 02: the 14th is the check digit, typed or added.
+void lecteur_gs1::etape_cle() {
+  const auto cle = static_cast<char32_t>(U'0' + cle_modulo10_poids_3_1(donnees_, 0, 12));
+  if (i_ < n_) {
+    const char32_t c = v_[i_];
+    if (c != cle && c != U' ' && c != U'(' && c != glyphe_fnc1) {
+      donnees_ += c;
+      if (est_chiffre(c)) {
+        echec(4, static_cast<std::int64_t>(i_) + 1, i_ + 1);  // the wrong check digit
+      } else {
+        echec_element(8, i_ + 1);
+      }
+      return;
+    }
+    ++i_;  // the typed key, or a separator that the element does not need
+  }
+  ajoute_donnee(cle);
+}
+
+void lecteur_gs1::etape_date() {
+  const auto nombre = [&](std::size_t k) {
+    return static_cast<int>(10 * (donnees_[k] - U'0') + (donnees_[k + 1] - U'0'));
+  };
+  const int mois = nombre(2);
+  if (mois < 1 || mois > 12) {
+    echec_element(9, i_);
+    return;
+  }
+  if (id_.genre != genre_donnees_gs1::date_aammjj) return;
+  constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int dernier = mois == 2 && nombre(0) % 4 == 0 ? 29 : jours[mois - 1];
+  if (nombre(4) > dernier) echec_element(10, i_);
+}
+
+void lecteur_gs1::termine_element(bool par_separateur) {
+  const int nb_chiffres = static_cast<int>(chiffres_id_.size());
+  if (!par_separateur && !longueur_predefinie_gs1(valeur_id_, nb_chiffres)) fnc1_du_ = true;
+  ++completes_;
+  chiffres_id_.clear();
+  valeur_id_ = 0;
+  partie_alpha_ = false;
+  nb_donnees_ = 0;
+  donnees_.clear();
+  premier_element_ = false;
+  etat_ = etat::identifiant;
+}
+
+void lecteur_gs1::ecrit_speciale() {
+  if (code_ == 2 || chiffres_id_.empty()) return;
+  speciale = chiffres_id_ + U'\t';
+  if (!donnees_.empty()) {
+    speciale += donnees_;
+    speciale += U'\t';
+    if (suite_ < n_) speciale += U"...";
+  }
+}
+
+}  // namespace
+
+std::int64_t transcrit_gs1_128(const std::u32string& information, bool demande_reserves,
+                               std::u32string& chaine_speciale, std::u32string& resultat,
+                               std::u32string& reelle, std::u32string& legende,
+                               std::int64_t& emplacement_erreur) {
+  lecteur_gs1 lecteur(information);
+  const std::int64_t code = lecteur.lit();
+  if (code != 0) {
+    chaine_speciale = lecteur.speciale;
+    resultat.clear();
+    reelle.clear();
+    legende.clear();
+    emplacement_erreur = lecteur.position;
+    return code;
+  }
+  if (information.empty()) {
+    resultat.clear();
+  } else {
+    resultat = construit_symbole_code128(lecteur.entree, demande_reserves);
+  }
+  reelle = lecteur.reelle;
+  legende = lecteur.legende;
+  emplacement_erreur = 0;
+  return 0;
+}
+
+}  // namespace transcription

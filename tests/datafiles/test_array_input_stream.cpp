@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <random>
+
+#include "datafiles/ArrayInputStream.h"
+#include "datafiles/ArrayOutputStream.h"
+#include "outils_test.h"
+
+using datafiles::ArrayInputStream;
+using namespace ArrayPartageStream;
+
+namespace {
+
+const QString nbsp2 = QStringLiteral("\u00A0\u00A0");
+
+struct enregistrement {
+  QStringList champs;
+  QList<type_mot> types;  // the first champs.size() entries of Types_mots
+  bool eof;
+};
+
+bool operator==(const enregistrement& a, const enregistrement& b) {
+  return a.champs == b.champs && a.types == b.types && a.eof == b.eof;
+}
+
+std::ostream& operator<<(std::ostream& os, const enregistrement& e) {
+  os << "[";
+  for (const QString& c : e.champs) os << '"' << c.toStdString() << "\" ";
+  os << "] kinds(";
+  for (type_mot t : e.types) os << static_cast<int>(t) << ' ';
+  return os << ") eof=" << e.eof;
+}
+
+class LectureFichier : public ::testing::Test {
+ protected:
+  QString fichier(const QByteArray& octets) {
+    const QString chemin = dossier_.filePath(QStringLiteral("donnees_%1.txt").arg(++numero_));
+    test_datafiles::ecrit_octets(chemin, octets);
+    return chemin;
+  }
+
+  // Every record of the file, read for transcription.
+  std::vector<enregistrement> transcription(const QByteArray& octets, std::int64_t delimiteur,
+                                            std::int64_t sortie = 0,
+                                            const QString& codage = QStringLiteral("Unicode UTF-8")) {
+    ArrayInputStream lecteur(fichier(octets), codage, delimiteur, sortie);
+    EXPECT_FALSE(lecteur.erreur);
+    std::vector<enregistrement> resultat;
+    while (!lecteur.eof && !lecteur.erreur && resultat.size() < 100) {
+      enregistrement e;
+      e.champs = lecteur.ReadArray_Transcription();
+      e.types = lecteur.Types_mots.mid(0, e.champs.size());
+      e.eof = lecteur.eof;
+      resultat.push_back(e);
+    }
+    return resultat;
+  }
+
+  // Every row of the file, read for the preview.
+  std::vector<QStringList> apercu(const QByteArray& octets, std::int64_t delimiteur,
+                                  const QString& codage = QStringLiteral("Unicode UTF-8")) {
+    ArrayInputStream lecteur(fichier(octets), codage, delimiteur, 0);
+    std::vector<QStringList> resultat;
+    while (!lecteur.eof && !lecteur.erreur && resultat.size() < 100) resultat.push_back(lecteur.ReadArray_ListBox());
+    return resultat;
+  }
+
+  QTemporaryDir dossier_;
+  int numero_ = 0;
+};
+
+// --- field syntax and kinds --------------------------------------------------------------------
+
+struct cas_champs {
+  const char* nom;
+  QByteArray octets;
+  std::int64_t delimiteur;
+  std::int64_t sortie;
+  std::vector<enregistrement> attendu;
+};
+
+void PrintTo(const cas_champs& c, std::ostream* os) { *os << c.nom; }
+
+class Champs : public LectureFichier, public ::testing::WithParamInterface<cas_champs> {};
+
+TEST_P(Champs, RecordsAndKinds) {
+  const cas_champs& c = GetParam();
+  EXPECT_EQ(transcription(c.octets, c.delimiteur, c.sortie), c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Champs,
+    ::testing::Values(
+        cas_champs{"delimiter_inside_quotes", "a;\"b;c\";d", 59, 9, {{{"a", "b;c", "d"}, {simple, guillemets_facultatifs, simple}, true}}},
+        cas_champs{"output_delimiter_inside_quotes", "a;\"b;c\";d", 59, 59,
+                   {{{"a", "b;c", "d"}, {simple, guillemets_obligatoires, simple}, true}}},
+        cas_champs{"doubled_quote", "\"x\"\"y\"", 59, 59, {{{"x\"y"}, {guillemets_obligatoires}, true}}},
+        cas_champs{"quote_inside_unquoted_field", "ab\"c", 59, 59, {{{"ab\"c"}, {simple}, true}}},
+        cas_champs{"blanks_before_quote", "  \"a\"", 59, 59, {{{"  \"a\""}, {simple}, true}}},
+        cas_champs{"quote_not_followed_by_delimiter_runs_on", "\"ab\"c;d\ne;f\";g\n", 59, 9,
+                   {{{"abc;d\ne;f", "g"}, {guillemets_obligatoires, simple}, false}, {{}, {}, true}}},
+        cas_champs{"unquoted_output_delimiter", "x;y\t;y\n", 9, 59,
+                   {{{"x;y", ";y"}, {delimiteur_inclus, delimiteur_inclus}, false}, {{}, {}, true}}},
+        cas_champs{"final_delimiter", "a;b;\n", 59, 59, {{{"a", "b", ""}, {simple, simple, non_commence}, false}, {{}, {}, true}}},
+        cas_champs{"empty_fields", ";;x", 59, 59, {{{"", "", "x"}, {simple, simple, simple}, true}}},
+        cas_champs{"empty_lines", "\n\na", 59, 59, {{{}, {}, false}, {{}, {}, false}, {{"a"}, {simple}, true}}},
+        cas_champs{"line_ends", "a\r\nb\nc\rd\n\re", 59, 59,
+                   {{{"a"}, {simple}, false}, {{"b"}, {simple}, false}, {{"c"}, {simple}, false},
+                    {{"d"}, {simple}, false}, {{}, {}, false}, {{"e"}, {simple}, true}}},
+        cas_champs{"final_cr_lf", "a\r\n", 59, 59, {{{"a"}, {simple}, false}, {{}, {}, true}}},
+        cas_champs{"cr_lf_inside_quotes", "\"a\r\nb\"\r\nc", 59, 59,
+                   {{{"a\r\nb"}, {guillemets_obligatoires}, false}, {{"c"}, {simple}, true}}},
+        cas_champs{"lone_lf_inside_quotes", "\"a\nb\"", 59, 59, {{{"a\nb"}, {guillemets_obligatoires}, true}}},
+        cas_champs{"never_closed_quote", "\"a\nb;c", 59, 59, {{{"a\nb;c"}, {guillemets_obligatoires}, true}}},
+        cas_champs{"no_delimiter", "a;b,c|d\te\nf", 0, 59, {{{"a;b,c|d\te"}, {delimiteur_inclus}, false}, {{"f"}, {simple}, true}}},
+        cas_champs{"utf8_text", "é;€\xF0\x9F\x98\x80;\xE2\x80\xA8x", 59, 59,
+                   {{{"é", "€😀", "\u2028x"}, {simple, simple, simple}, true}}},
+        cas_champs{"malformed_utf8", "a\xC3;\xE2\x82", 59, 59, {{{"a\uFFFD", "\uFFFD"}, {simple, simple}, true}}},
+        cas_champs{"empty_file", "", 59, 59, {{{}, {}, true}}}),
+    [](const ::testing::TestParamInfo<cas_champs>& info) { return std::string(info.param.nom); });
+
+TEST_F(LectureFichier, KindsHoldOneEntryPerFieldOfTheLastRecord) {
+  ArrayInputStream lecteur(fichier("a;b\nc\n"), QStringLiteral("Unicode UTF-8"), 59, 59);
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), (QStringList{"a", "b"}));
+  lecteur.Types_mots.insert(1, a_verifier);  // as the page does for an added column
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{"c"});
+  EXPECT_EQ(lecteur.Types_mots, QList<type_mot>{simple});
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
+  EXPECT_EQ(lecteur.Types_mots, QList<type_mot>{non_commence});
+}
+
+// --- preview rows ------------------------------------------------------------------------------
+
+TEST_F(LectureFichier, PreviewRowsAreReadyForDisplay) {
+  const auto lignes = apercu("a\tb;\"c\r\nd\";\"e\nf\"\n\n\"g\th\"\"\"\n", 59);
+  ASSERT_EQ(lignes.size(), 4u);
+  EXPECT_EQ(lignes[0], (QStringList{"a" + nbsp2 + "b", "c\r\nd", "e\r\nf"}));
+  EXPECT_EQ(lignes[1], QStringList{""});
+  EXPECT_EQ(lignes[2], QStringList{"g" + nbsp2 + "h\""});
+  EXPECT_EQ(lignes[3], QStringList{});
+}
+
+TEST_F(LectureFichier, PreviewWithTabDelimiter) {
+  EXPECT_EQ(apercu("\"a\tb\"\tc", 9), std::vector<QStringList>{(QStringList{"a" + nbsp2 + "b", "c"})});
+}
+
+TEST_F(LectureFichier, PreviewKeepsLargestColumnCount) {
+  ArrayInputStream lecteur(fichier("a;b;c\n1;2;3;4;5;6;7\nv;w;x;y;z"), QStringLiteral("Unicode UTF-8"), 59, 0);
+  EXPECT_EQ(lecteur.Nb_colonnes_maxi, 1);
+  while (!lecteur.eof) lecteur.ReadArray_ListBox();
+  EXPECT_EQ(lecteur.Nb_colonnes_maxi, 7);
+}
+
+// --- encodings and byte-order marks --------------------------------------------------------------
+
+struct cas_codage {
+  const char* nom;
+  QByteArray octets;
+  const char* codage_demande;
+  const char* codage_obtenu;
+  QStringList premier;  // first record, read for transcription
+};
+
+void PrintTo(const cas_codage& c, std::ostream* os) { *os << c.nom; }
+
+class Codages : public LectureFichier, public ::testing::WithParamInterface<cas_codage> {};
+
+TEST_P(Codages, MarkOrNameChoosesTheEncoding) {
+  const cas_codage& c = GetParam();
+  ArrayInputStream lecteur(fichier(c.octets), QString::fromUtf8(c.codage_demande), 59, 59);
+  ASSERT_FALSE(lecteur.erreur);
+  EXPECT_EQ(lecteur.Encoding(), QString::fromUtf8(c.codage_obtenu));
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), c.premier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Codages,
+    ::testing::Values(
+        cas_codage{"utf8_mark_overrides_name", "\xEF\xBB\xBF" "a;é", "Mac Roman", "Unicode UTF-8", {"a", "é"}},
+        cas_codage{"mark_only", "\xEF\xBB\xBF", "Windows Latin 1", "Unicode UTF-8", {}},
+        cas_codage{"big_endian_mark", QByteArray::fromHex("feff0061003b00e9"), "Windows Latin 1",
+                   "Unicode UTF-16 inverse (Big Endian)", {"a", "é"}},
+        cas_codage{"little_endian_mark", QByteArray::fromHex("fffe61003b00e900"), "Unicode UTF-8", "Unicode UTF-16",
+                   {"a", "é"}},
+        cas_codage{"two_bytes_are_no_mark", QByteArray::fromHex("fffe"), "Windows Latin 1", "Windows Latin 1", {"ÿþ"}},
+        cas_codage{"windows_latin_1", QByteArray::fromHex("e93b803b81"), "windows latin 1", "Windows Latin 1",
+                   {"é", "€", "\u0081"}},
+        cas_codage{"mac_roman", QByteArray::fromHex("8e3bdb3bf0"), "MAC ROMAN", "Mac Roman", {"é", "€", "\uF8FF"}},
+        cas_codage{"lower_case_name", "x", "unicode utf-8", "Unicode UTF-8", {"x"}},
+        cas_codage{"big_endian_by_name", QByteArray::fromHex("0061d83dde00"), "Unicode UTF-16 inverse (Big Endian)",
+                   "Unicode UTF-16 inverse (Big Endian)", {"a😀"}},
+        cas_codage{"odd_final_byte", QByteArray::fromHex("610062"), "Unicode UTF-16", "Unicode UTF-16", {"a\uFFFD"}},
+        cas_codage{"lone_surrogates", QByteArray::fromHex("00d83b0000dc"), "Unicode UTF-16", "Unicode UTF-16",
+                   {"\uFFFD", "\uFFFD"}}),
+    [](const ::testing::TestParamInfo<cas_codage>& info) { return std::string(info.param.nom); });
+
+TEST_F(LectureFichier, UnknownNameWithoutMarkIsAnError) {
+  ArrayInputStream lecteur(fichier("abc"), QStringLiteral("UTF-8"), 59, 59);
+  EXPECT_TRUE(lecteur.erreur);
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
+  EXPECT_FALSE(lecteur.eof);
+}
+
+TEST_F(LectureFichier, MissingFileIsAnError) {
+  ArrayInputStream lecteur(dossier_.filePath(QStringLiteral("absent.txt")), QStringLiteral("Unicode UTF-8"), 59, 59);
+  EXPECT_TRUE(lecteur.erreur);
+  ArrayInputStream dossier(dossier_.path(), QStringLiteral("Unicode UTF-8"), 59, 59);
+  EXPECT_TRUE(dossier.erreur);
+}
+
+TEST_F(LectureFichier, ParagraphSeparatorsEndRecordsOnlyInUtf16) {
+  // a U+2028 b ; "c U+2028 d" U+2029 LF e, in UTF-16 little-endian.
+  const QString texte = QStringLiteral("a\u2028b;\"c\u2028d\"\u2029\ne");
+  QByteArray octets;
+  datafiles::encode_texte(datafiles::codage_fichier::utf16le, texte, octets);
+  const std::vector<enregistrement> attendu{{{"a"}, {simple}, false},
+                                            {{"b", "c\u2028d"}, {simple, guillemets_obligatoires}, false},
+                                            {{}, {}, false},  // the LF after U+2029 is not skipped
+                                            {{"e"}, {simple}, true}};
+  EXPECT_EQ(transcription(octets, 59, 59, QStringLiteral("Unicode UTF-16")), attendu);
+  const auto lignes = apercu(octets, 59, QStringLiteral("Unicode UTF-16"));
+  ASSERT_GE(lignes.size(), 2u);
+  EXPECT_EQ(lignes[1], (QStringList{"b", "c\r\nd"}));
+}
+
+// --- progress ----------------------------------------------------------------------------------
+
+TEST_F(LectureFichier, PercentCountsConsumedBytes) {
+  QByteArray octets = QByteArray(149, 'a') + '\n' + QByteArray(48, 'b') + '\n' + 'z';
+  ASSERT_EQ(octets.size(), 200);
+  ArrayInputStream lecteur(fichier(octets), QStringLiteral("Unicode UTF-8"), 59, 59);
+  lecteur.ReadArray_Transcription();
+  EXPECT_EQ(lecteur.Percent(), 75);
+  lecteur.ReadArray_Transcription();
+  EXPECT_EQ(lecteur.Percent(), 99);
+  lecteur.ReadArray_Transcription();
+  EXPECT_TRUE(lecteur.eof);
+  EXPECT_EQ(lecteur.Percent(), 100);
+}
+
+// --- over-long records ---------------------------------------------------------------------------
+
+TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {
+  test_datafiles::alerte_factice alerte;
+  alerte.reponses_multi = {QStringLiteral("poursuivre"), QStringLiteral("Poursuivre")};
+  ArrayInputStream lecteur(fichier(QByteArray(20001, 'a') + "\nb"), QStringLiteral("Unicode UTF-8"), 59, 59);
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{QString(20001, u'a')});
+  EXPECT_FALSE(lecteur.eof);
+  const QStringList journal = alerte.journal();
+  ASSERT_EQ(journal.size(), 2);
+  EXPECT_EQ(journal[0],
+            QStringLiteral("multi(Annuler,Poursuivre,)|10000 caractères ont été lus dans le fichier de données en "
+                           "lecture sans qu'aucune fin de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné "
+                           "pour ce fichier ne paraît pas correct ou ce fichier ne paraît pas être structuré !"));
+  EXPECT_TRUE(journal[1].contains(QStringLiteral("|20000 caractères")));
+}
+
+TEST_F(LectureFichier, DecliningALongRecordCancelsTheReading) {
+  for (const QString& reponse : {QStringLiteral("Annuler"), QString()}) {
+    test_datafiles::alerte_factice alerte;
+    alerte.reponses_multi = {reponse};
+    ArrayInputStream lecteur(fichier(QByteArray(15000, 'a') + "\nb"), QStringLiteral("Unicode UTF-8"), 59, 59);
+    EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
+    EXPECT_TRUE(lecteur.eof);
+    EXPECT_TRUE(lecteur.lecture_annulee);
+    EXPECT_FALSE(lecteur.erreur);
+    EXPECT_EQ(alerte.journal().size(), 1);
+  }
+}
+
+TEST_F(LectureFichier, LineEndAsTenThousandthUnitAsksNothing) {
+  test_datafiles::alerte_factice alerte;
+  ArrayInputStream lecteur(fichier(QByteArray(9999, 'a') + "\r\n" + QByteArray(9999, 'b')), QStringLiteral("Unicode UTF-8"),
+                           59, 59);
+  EXPECT_EQ(lecteur.ReadArray_Transcription().value(0).size(), 9999);
+  // The skipped LF counts as a unit of the second record: 10000 units and no line end.
+  EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
+  EXPECT_TRUE(lecteur.lecture_annulee);
+  EXPECT_EQ(alerte.journal().size(), 1);
+}
+
+// --- round trip and fuzz -------------------------------------------------------------------------
+
+// Random records written by the writer are read back as they were, in every encoding.
+TEST_F(LectureFichier, WrittenRecordsReadBackUnchanged) {
+  struct forme {
+    const char* ecriture;
+    const char* lecture;
+    QString alphabet;
+    QStringList fins;
+  };
+  const QString latin = QStringLiteral("ab ;,|\t\"\r\né€");
+  const QString unicode = latin + QStringLiteral("\u2028\u2029😀Ω");
+  const forme formes[] = {
+      {"Unicode UTF-8", "Unicode UTF-8", unicode, {"\n", "\r", "\r\n"}},
+      {"Unicode UTF-8 avec entête", "Windows Latin 1", unicode, {"\r\n"}},
+      {"Unicode UTF-16", "Mac Roman", unicode, {"\n", "\u2028", "\u2029"}},
+      {"Unicode UTF-16 sans entête", "Unicode UTF-16", unicode, {"\r", "\u2029"}},
+      {"Mac Roman", "Mac Roman", latin, {"\r"}},
+      {"Windows Latin 1", "Windows Latin 1", latin, {"\r\n", "\n"}},
+  };
+  std::mt19937 aleatoire(20240601);
+  for (const forme& f : formes) {
+    for (const QString& fin : f.fins) {
+      const QList<uint> symboles = f.alphabet.toUcs4();
+      for (const std::int64_t delimiteur : {9, 59, 44, 124}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(f.ecriture).arg(fin.toUtf8().toHex()).arg(delimiteur).toStdString());
+        std::vector<QStringList> ecrits;
+        const QString chemin = dossier_.filePath(QStringLiteral("aller_retour.txt"));
+        {
+          datafiles::ArrayOutputStream sortie(chemin, QString::fromUtf8(f.ecriture), delimiteur, fin, si_necessaire);
+          for (int r = 0; r < 40; ++r) {
+            QStringList champs;
+            const int n = 1 + static_cast<int>(aleatoire() % 4);
+            for (int i = 0; i < n; ++i) {
+              QString champ;
+              const int longueur = static_cast<int>(aleatoire() % 6);
+              for (int k = 0; k < longueur; ++k) {
+                const auto c = static_cast<char32_t>(symboles[static_cast<qsizetype>(aleatoire() % symboles.size())]);
+                champ += QString::fromUcs4(&c, 1);
+              }
+              champs.append(champ);
+            }
+            if (champs == QStringList{""}) champs = QStringList{"x"};
+            ecrits.push_back(champs);
+            QStringList copie = champs;
+            sortie.WriteArray(copie, QList<type_mot>(champs.size(), a_verifier));
+          }
+          sortie.Close();
+          ASSERT_FALSE(sortie.erreur);
+        }
+        ArrayInputStream lecteur(chemin, QString::fromUtf8(f.lecture), delimiteur, delimiteur);
+        ASSERT_FALSE(lecteur.erreur);
+        for (const QStringList& attendu : ecrits) {
+          ASSERT_EQ(lecteur.ReadArray_Transcription(), attendu);
+        }
+        EXPECT_TRUE(lecteur.eof);
+      }
+    }
+  }
+}
+
+// Any bytes, in any encoding, end in records or an error, in a bounded number of reads.
+TEST_F(LectureFichier, RandomBytesNeverBreakTheReader) {
+  test_datafiles::alerte_factice alerte;
+  const QByteArray alphabet = QByteArray::fromHex("22 3b 2c 7c 09 0a 0d 20 61 00 28 20 29 ef bb bf fe ff c3 a9 80 d8 dc");
+  const char* codages[] = {"Windows Latin 1", "Mac Roman", "Unicode UTF-8", "Unicode UTF-16",
+                           "Unicode UTF-16 inverse (Big Endian)"};
+  std::mt19937 aleatoire(424242);
+  for (int essai = 0; essai < 300; ++essai) {
+    QByteArray octets;
+    const int longueur = static_cast<int>(aleatoire() % (essai % 10 == 0 ? 25000 : 300));
+    for (int i = 0; i < longueur; ++i) {
+      octets += aleatoire() % 3 == 0 ? static_cast<char>(aleatoire() % 256)
+                                     : alphabet[static_cast<qsizetype>(aleatoire() % alphabet.size())];
+    }
+    const QString chemin = fichier(octets);
+    for (const char* codage : codages) {
+      for (const bool apercu_ : {false, true}) {
+        alerte.reponses_multi = {QStringLiteral("Poursuivre"), QStringLiteral("Annuler")};
+        ArrayInputStream lecteur(chemin, QString::fromLatin1(codage), 59, 44);
+        ASSERT_FALSE(lecteur.erreur);
+        int lectures = 0;
+        while (!lecteur.eof && !lecteur.erreur) {
+          const QStringList champs = apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+          if (!apercu_) {
+            ASSERT_GE(lecteur.Types_mots.size(), champs.size());
+          }
+          const std::int64_t p = lecteur.Percent();
+          ASSERT_TRUE(p >= 0 && p <= 100) << p;
+          ASSERT_LE(++lectures, longueur + 2);
+        }
+        EXPECT_FALSE(lecteur.erreur);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include "outils.h"
+#include "settings/document_parametres.h"
+
+namespace {
+
+using parametres::dictionnaire;
+using parametres::dictionnaire_depuis_document;
+using parametres::document_depuis_dictionnaire;
+
+dictionnaire relu(const QByteArray& document, std::int64_t* resultat = nullptr) {
+  dictionnaire d;
+  const std::int64_t n = dictionnaire_depuis_document(document, d);
+  if (resultat) *resultat = n;
+  return d;
+}
+
+TEST(DocumentParametres, EveryKindOfValueComesBackUnchanged) {
+  const QString valeurs[] = {
+      QStringLiteral("3"),
+      QStringLiteral("<&>\"'"),
+      QString(),
+      QStringLiteral("a\u007Fb"),
+      QStringLiteral("lignes\r\nWindows\rMac\nUnix\r\n"),
+      QStringLiteral("\t tabulation et blancs  "),
+      QStringLiteral(" "),
+      QStringLiteral("contrôles \u0001\u0008\u000B\u001F ici"),
+      QStringLiteral("\u0000"),
+      QStringLiteral("hors BMP \U0001F600, \u00A0insécable, ]]> fin"),
+      QStringLiteral("\uFFFF\uFFFE"),
+      QStringLiteral("\u007F"),
+  };
+  dictionnaire d;
+  int i = 0;
+  for (const QString& v : valeurs) d.definit(QStringLiteral("s_v%1").arg(i++), v);
+  d.definit(QStringLiteral("s_vrai"), true);
+  d.definit(QStringLiteral("s_faux"), false);
+
+  std::int64_t n = 0;
+  const dictionnaire lu = relu(document_depuis_dictionnaire(d), &n);
+  ASSERT_EQ(n, d.taille());
+  i = 0;
+  for (const QString& v : valeurs) {
+    const QString cle = QStringLiteral("s_v%1").arg(i++);
+    EXPECT_EQ(lu.valeur(cle).texte(), v) << qPrintable(cle);
+  }
+  // Booleans are written as text and come back as that text.
+  EXPECT_EQ(lu.valeur("s_vrai").texte(), "True");
+  EXPECT_FALSE(lu.valeur("s_vrai").est_booleen());
+  EXPECT_TRUE(lu.valeur("s_vrai").booleen());
+  EXPECT_EQ(lu.valeur("s_faux").texte(), "False");
+  EXPECT_FALSE(lu.valeur("s_faux").booleen());
+}
+
+TEST(DocumentParametres, HeadAndFormAreByteExact) {
+  dictionnaire d;
+  d.definit(QStringLiteral("main_numero_codage"), QStringLiteral("3"));
+  const QByteArray document = document_depuis_dictionnaire(d);
+  EXPECT_EQ(document,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><main_numero_codage>3</main_numero_codage></quorvine>");
+  EXPECT_EQ(document.left(38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  EXPECT_EQ(document.left(8), "<?xml ve");
+  EXPECT_EQ(document.mid(39, 8), "quorvine");
+  EXPECT_EQ(document.mid(38, 10), "<quorvine>");
+
+  // The head stays the same whatever the dictionary holds, even when it is empty.
+  EXPECT_EQ(document_depuis_dictionnaire(dictionnaire()),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine></quorvine>");
+  d.definit(QStringLiteral("a_vide"), QString());
+  d.definit(QStringLiteral("a_esc"), QStringLiteral("<&>\r"));
+  const QByteArray plus = document_depuis_dictionnaire(d);
+  EXPECT_EQ(plus.left(48), document.left(48));
+  EXPECT_TRUE(plus.contains("<a_vide/>"));
+  EXPECT_TRUE(plus.contains("<a_esc>&lt;&amp;&gt;&#13;</a_esc>"));
+}
+
+TEST(DocumentParametres, ReaderAcceptsOtherLayoutsAndOlderForms) {
+  const QByteArray indente =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quorvine>\n  <a_x>1</a_x>\n"
+      "  <!-- note -->\n  <a_vide></a_vide>\n  <a_court/>\n  <a_del>\x7f</a_del>\n"
+      "  <a_cdata><![CDATA[<brut>]]></a_cdata>\n  <a_blanc>  </a_blanc>\n</quorvine>\n";
+  std::int64_t n = 0;
+  const dictionnaire d = relu(indente, &n);
+  EXPECT_EQ(n, 6);
+  EXPECT_EQ(d.valeur("a_x").texte(), "1");
+  EXPECT_EQ(d.valeur("a_vide").texte(), "");
+  EXPECT_EQ(d.valeur("a_court").texte(), "");
+  EXPECT_EQ(d.valeur("a_del").texte(), "");  // U+007F alone is an empty value
+  EXPECT_EQ(d.valeur("a_cdata").texte(), "<brut>");
+  EXPECT_EQ(d.valeur("a_blanc").texte(), "  ");
+
+  // Another declared encoding is honoured.
+  const dictionnaire latin = relu("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><quorvine><a_e>\xe9</a_e></quorvine>");
+  EXPECT_EQ(latin.valeur("a_e").texte(), QStringLiteral("é"));
+}
+
+TEST(DocumentParametres, LaterDuplicateWinsAndCountsOnce) {
+  std::int64_t n = 0;
+  const dictionnaire d = relu(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><a_k>premier</a_k><a_j>j</a_j>"
+      "<a_k>second</a_k></quorvine>",
+      &n);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(d.valeur("a_k").texte(), "second");
+}
+
+TEST(DocumentParametres, ResultCodesOfBadDocuments) {
+  struct cas {
+    const char* nom;
+    QByteArray document;
+    std::int64_t attendu;
+  };
+  const QByteArray bon = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><a_x>1</a_x><a_y>2</a_y></quorvine>";
+  const cas tous[] = {
+      {"empty", "", 0},
+      {"declaration only", bon.left(38), 0},
+      {"other root", "<?xml version=\"1.0\"?><autre><a_x>1</a_x></autre>", -1},
+      {"other root, broken later", "<autre><a_x>1</a_x", -1},
+      {"root without entries", "<quorvine/>", 0},
+      {"truncated", bon.left(bon.size() - 3), 0},
+      {"truncated inside an entry", bon.left(60), 0},
+      {"mismatched tags", "<quorvine><a_x>1</a_y></quorvine>", 0},
+      {"undeclared entity", "<quorvine><a_x>&nope;</a_x></quorvine>", 0},
+      {"forbidden character reference", "<quorvine><a_x>&#1;</a_x></quorvine>", 0},
+      {"content after the root", bon + "<quorvine/>", 0},
+      {"binary", QByteArray("\x00\x01\xff\xfe\x80garbage", 12), 0},
+      {"bare text", "quorvine", 0},
+      {"ok", bon, 2},
+  };
+  for (const cas& c : tous) {
+    dictionnaire d;
+    d.definit(QStringLiteral("deja_la"), QStringLiteral("v"));
+    const std::int64_t n = dictionnaire_depuis_document(c.document, d);
+    EXPECT_EQ(n, c.attendu) << c.nom;
+    // A refused document leaves the dictionary as it was.
+    EXPECT_EQ(d.taille(), n > 0 ? n + 1 : 1) << c.nom;
+  }
+}
+
+TEST(DocumentParametres, HugeDocumentsAreRefusedWithoutReadingThemAsSettings) {
+  QByteArray enorme = "<quorvine><a_x>";
+  enorme += QByteArray(parametres::taille_maximale_document, 'x');
+  enorme += "</a_x></quorvine>";
+  dictionnaire d;
+  EXPECT_EQ(dictionnaire_depuis_document(enorme, d), 0);
+
+  // Deep nesting inside a value is skipped without recursion trouble.
+  QByteArray profond = "<quorvine><a_x>v";
+  for (int i = 0; i < 20000; ++i) profond += "<n>";
+  for (int i = 0; i < 20000; ++i) profond += "</n>";
+  profond += "</a_x></quorvine>";
+  dictionnaire e;
+  EXPECT_EQ(dictionnaire_depuis_document(profond, e), 1);
+  EXPECT_EQ(e.valeur("a_x").texte(), "v");
+
+  // Entity expansion is bounded.
+  QByteArray bombe = "<?xml version=\"1.0\"?><!DOCTYPE quorvine [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">";
+  char precedent = 'a';
+  for (char c = 'b'; c <= 'k'; ++c) {
+    bombe += QByteArray("<!ENTITY ") + c + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + precedent + ";") + "\">";
+    precedent = c;
+  }
+  bombe += "]><quorvine><a_x>&k;</a_x></quorvine>";
+  dictionnaire f;
+  EXPECT_EQ(dictionnaire_depuis_document(bombe, f), 0);
+}
+
+TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
+  dictionnaire modele;
+  for (int i = 0; i < 60; ++i) modele.definit(QStringLiteral("page_c%1").arg(i), QStringLiteral("<&>\r\n%1\u0001").arg(i));
+  const QByteArray bon = document_depuis_dictionnaire(modele);
+  QRandomGenerator alea(20240605);
+  for (int essai = 0; essai < 3000; ++essai) {
+    QByteArray abime = bon;
+    switch (essai % 4) {
+      case 0:  // truncated
+        abime.truncate(int(alea.bounded(abime.size())));
+        break;
+      case 1:  // a few bytes changed
+        for (int k = 0; k < 4; ++k) abime[int(alea.bounded(abime.size()))] = char(alea.bounded(256));
+        break;
+      case 2:  // a slice removed or duplicated
+      {
+        const int debut = int(alea.bounded(abime.size()));
+        const int longueur = int(alea.bounded(abime.size() - debut));
+        if (alea.bounded(2)) abime.remove(debut, longueur);
+        else abime.insert(debut, abime.mid(debut, longueur));
+        break;
+      }
+      default:  // random bytes
+        abime.resize(int(alea.bounded(512)));
+        for (char& c : abime) c = char(alea.bounded(256));
+    }
+    dictionnaire d;
+    const std::int64_t n = dictionnaire_depuis_document(abime, d);
+    ASSERT_TRUE(n == -1 || (n >= 0 && n <= 60)) << n;
+    ASSERT_EQ(n > 0 ? n : 0, d.taille());
+  }
+}
+
+TEST(DocumentParametres, KeysThatCannotNameAnElementAreLeftOutAlone) {
+  EXPECT_TRUE(parametres::est_nom_element("main_numero_codage"));
+  EXPECT_TRUE(parametres::est_nom_element(QStringLiteral("é_1.x-y")));
+  for (const char* mauvais : {"", "1abc", "a b", "a<b", "ns:a", "-a", "a&b"}) {
+    EXPECT_FALSE(parametres::est_nom_element(QString::fromUtf8(mauvais))) << mauvais;
+  }
+  dictionnaire d;
+  d.definit(QStringLiteral("a_bon"), QStringLiteral("1"));
+  d.definit(QStringLiteral("a mauvais"), QStringLiteral("2"));
+  d.definit(QString(), QStringLiteral("3"));
+  QStringList refusees;
+  const dictionnaire lu = relu(document_depuis_dictionnaire(d, &refusees));
+  EXPECT_EQ(refusees, QStringList{"a mauvais"});
+  EXPECT_EQ(lu.taille(), 1);
+  EXPECT_EQ(lu.valeur("a_bon").texte(), "1");
+}
+
+}  // namespace

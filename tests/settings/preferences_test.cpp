@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+
+#include "outils.h"
+
+namespace {
+
+using namespace parametres;
+
+const QString message_destruction = QStringLiteral(
+    "Erreur : le logiciel n'a pas réussi à détruire son fichier de préférences dans le "
+    "répertoire « Application Data\u00A0» de l'utilisateur actuel !");
+
+QByteArray document_simple(const QString& valeur) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><page_tf_valeur>" + valeur.toUtf8() +
+         "</page_tf_valeur></quorvine>";
+}
+
+class Preferences : public essais::environnement {
+ protected:
+  QString prefs(const QString& version = QStringLiteral("6_0")) const {
+    return dossier_prefs() + "/Quorvine_" + version + ".prefs";
+  }
+};
+
+TEST_F(Preferences, FirstQuitCreatesTheFolderAndTheNextStartReadsItBack) {
+  EXPECT_FALSE(charge_preferences());
+  EXPECT_TRUE(interface_.messages.isEmpty());
+  EXPECT_TRUE(interface_.passes.isEmpty());
+
+  interface_.champ.contenu = QStringLiteral("<&> é");
+  interface_.cb.coche = true;
+  interface_.aide = true;
+  enregistre_preferences();
+  ASSERT_TRUE(QFileInfo(prefs()).isFile());
+  EXPECT_EQ(interface_.passes, QStringList{"init/export"});
+  const QByteArray contenu = essais::lit_fichier(prefs());
+  EXPECT_TRUE(contenu.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"));
+  EXPECT_TRUE(contenu.contains("<globale_aide>True</globale_aide>"));
+  // Written under a temporary name and renamed: nothing else is left in the folder.
+  EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvine_6_0.prefs"});
+
+  essais::interface_essai suivante;
+  definit_interface(&suivante);
+  EXPECT_TRUE(charge_preferences());
+  EXPECT_EQ(suivante.champ.contenu, QStringLiteral("<&> é"));
+  EXPECT_TRUE(suivante.cb.coche);
+  EXPECT_TRUE(suivante.aide);
+  EXPECT_EQ(suivante.nb_maj_aide, 1);
+  EXPECT_EQ(nb_cles_importees(), 3);
+  EXPECT_EQ(suivante.nb_annonces, 0);
+  EXPECT_TRUE(rapports_.isEmpty());
+}
+
+TEST_F(Preferences, WithoutTheHelpKeyContextualHelpStartsOff) {
+  essais::ecrit_fichier(prefs(), document_simple("x"));
+  interface_.aide = true;
+  EXPECT_TRUE(charge_preferences());
+  EXPECT_FALSE(interface_.aide);
+  EXPECT_EQ(interface_.nb_maj_aide, 0);
+}
+
+TEST_F(Preferences, UnusableFilesLeaveTheDefaults) {
+  for (const QByteArray& mauvais : {QByteArray(), QByteArray("<autre><page_tf_valeur>x</page_tf_valeur></autre>"),
+                                    QByteArray("<quorvine/>"), QByteArray("<quorvine><page_tf_valeur>x")}) {
+    essais::ecrit_fichier(prefs(), mauvais);
+    EXPECT_FALSE(charge_preferences()) << mauvais.constData();
+  }
+  EXPECT_TRUE(interface_.passes.isEmpty());
+  EXPECT_TRUE(interface_.messages.isEmpty());
+}
+
+TEST_F(Preferences, OlderVersionsAreReadNewestFirstOnlyWhileThisVersionHasNone) {
+  essais::ecrit_fichier(prefs("4_0"), document_simple("4_0"));
+  essais::ecrit_fichier(prefs("5_02"), document_simple("5_02"));
+  QDir().mkpath(prefs("5_1"));  // a folder bearing a file name is skipped
+  EXPECT_EQ(fichier_preferences("import"), prefs("5_02"));
+  EXPECT_EQ(interface_.nb_annonces, 1);
+  EXPECT_TRUE(charge_preferences());
+  EXPECT_EQ(interface_.champ.contenu, "5_02");
+
+  essais::ecrit_fichier(prefs(), document_simple("6_0"));
+  interface_.nb_annonces = 0;
+  EXPECT_TRUE(charge_preferences());
+  EXPECT_EQ(interface_.champ.contenu, "6_0");
+  EXPECT_EQ(interface_.nb_annonces, 0);
+
+  // The older files are never touched by a save.
+  enregistre_preferences();
+  EXPECT_EQ(essais::lit_fichier(prefs("4_0")), document_simple("4_0"));
+  EXPECT_EQ(essais::lit_fichier(prefs("5_02")), document_simple("5_02"));
+}
+
+TEST_F(Preferences, FallbackFollowsTheListedOrder) {
+  const QStringList versions = versions_precedentes();
+  ASSERT_EQ(versions.size(), 19);
+  EXPECT_EQ(versions.first(), "5_1");
+  EXPECT_EQ(versions.last(), "4_0");
+  // Each version is found only once every newer one is gone.
+  for (const QString& v : versions) essais::ecrit_fichier(prefs(v), document_simple(v));
+  for (const QString& v : versions) {
+    EXPECT_EQ(fichier_preferences("import"), prefs(v));
+    QFile::remove(prefs(v));
+  }
+  EXPECT_EQ(fichier_preferences("import"), QString());
+}
+
+TEST_F(Preferences, FolderOperations) {
+  EXPECT_EQ(dossier_preferences("import"), QString());
+  EXPECT_EQ(dossier_preferences("detruit"), QString());
+  EXPECT_EQ(dossier_preferences("autre"), QString());
+  EXPECT_EQ(dossier_preferences("export"), dossier_prefs());  // created
+  EXPECT_TRUE(QFileInfo(dossier_prefs()).isDir());
+  for (const char* sens : {"import", "version_precedente", "detruit"}) {
+    EXPECT_EQ(dossier_preferences(sens), dossier_prefs()) << sens;
+  }
+  // A file where the folder should be: nothing is usable and saving says so.
+  QDir(dossier_prefs()).removeRecursively();
+  essais::ecrit_fichier(dossier_prefs(), "pas un dossier");
+  EXPECT_EQ(dossier_preferences("export"), QString());
+  enregistre_preferences();
+  EXPECT_EQ(interface_.messages,
+            QStringList{QStringLiteral("Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1")});
+  EXPECT_TRUE(interface_.passes.isEmpty());
+}
+
+TEST_F(Preferences, FailedWriteKeepsThePreviousFileAndIsReported) {
+  essais::ecrit_fichier(prefs(), document_simple("ancien"));
+  EXPECT_FALSE(exporte_xml(chemin("absent/etat.quorvine")));
+  EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
+
+  // The target cannot be replaced (here a folder bears its name): the save fails, the quit goes
+  // on silently, and no partial file or temporary file is left.
+  rapports_.clear();
+  QFile::remove(prefs());
+  QDir().mkpath(prefs());
+  essais::ecrit_fichier(prefs() + "/garde", "x");
+  enregistre_preferences();
+  EXPECT_TRUE(interface_.messages.isEmpty());
+  EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
+  EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+  // In the delivered build the report shows nothing.
+  rapports_.clear();
+  bibliotheque::definit_mode_developpement(false);
+  enregistre_preferences();
+  EXPECT_TRUE(rapports_.isEmpty());
+}
+
+TEST_F(Preferences, DestroyRemovesEveryFileTheNextStartWouldRead) {
+  essais::ecrit_fichier(prefs(), document_simple("6"));
+  essais::ecrit_fichier(prefs("5_02"), document_simple("5"));
+  essais::ecrit_fichier(prefs("4_0"), document_simple("4"));
+  essais::ecrit_fichier(dossier_prefs() + "/Quorvine_6_0_server.prefs", "serveur");
+  detruit_preferences();
+  EXPECT_TRUE(interface_.messages.isEmpty());
+  EXPECT_FALSE(QFile::exists(prefs()));
+  EXPECT_FALSE(QFile::exists(prefs("5_02")));
+  EXPECT_FALSE(QFile::exists(prefs("4_0")));
+  EXPECT_TRUE(QFile::exists(dossier_prefs() + "/Quorvine_6_0_server.prefs"));
+  EXPECT_EQ(fichier_preferences("import"), QString());
+
+  // Nothing left to delete: said once.
+  detruit_preferences();
+  EXPECT_EQ(interface_.messages, QStringList{message_destruction});
+
+  // Only an older version's file: deleted, nothing said.
+  interface_.messages.clear();
+  essais::ecrit_fichier(prefs("5_1"), document_simple("5"));
+  detruit_preferences();
+  EXPECT_FALSE(QFile::exists(prefs("5_1")));
+  EXPECT_TRUE(interface_.messages.isEmpty());
+
+  // A file that survives its deletion (a non-empty folder bearing its name) is reported.
+  QDir().mkpath(prefs() + "/plein");
+  detruit_preferences();
+  EXPECT_EQ(interface_.messages, QStringList{message_destruction});
+}
+
+TEST_F(Preferences, DestroyWithoutAFolderSaysSo) {
+  detruit_preferences();
+  EXPECT_EQ(interface_.messages, QStringList{message_destruction});
+  EXPECT_EQ(fichier_preferences("detruit"), QString());
+  EXPECT_EQ(interface_.messages.size(), 2);
+}
+
+TEST_F(Preferences, RenameKeyOfAnOlderVersion) {
+  dictionnaire& d = dictionnaire_parametres();
+  d.definit("ancien_codage", "3");
+  renomme_cle("ancien", "codage", "main", "numero_codage");
+  EXPECT_FALSE(d.contient("ancien_codage"));
+  EXPECT_EQ(d.valeur("main_numero_codage").texte(), "3");
+
+  d.definit("ancien_codage", "5");
+  renomme_cle("ancien", "codage", "main", "numero_codage");
+  EXPECT_EQ(d.valeur("main_numero_codage").texte(), "5");
+  EXPECT_EQ(d.taille(), 1);
+
+  renomme_cle("ancien", "codage", "main", "numero_codage");
+  EXPECT_EQ(d.valeur("main_numero_codage").texte(), "5");
+  EXPECT_EQ(d.taille(), 1);
+}
+
+}  // namespace
