@@ -11,7 +11,6 @@
 #include "app/ligne_de_commande.h"
 #include "app/signaux.h"
 #include "app/sorties_processus.h"
-#include "server/dossier_preferences.h"
 #include "server/dossiers_serveur.h"
 #include "server/fichiers_clients.h"
 #include "server/instance_unique.h"
@@ -21,6 +20,7 @@
 #include "server/scrutation.h"
 #include "server/textes_serveur.h"
 #include "server/traitement.h"
+#include "settings/parametres.h"
 
 namespace app {
 
@@ -167,7 +167,7 @@ objet_application& App() {
 }
 
 bool relancer_par_shell_prepare_import() {
-  const QString dossier = serveur::dossier_preferences(serveur::usage_dossier_preferences::lecture);
+  const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
   if (dossier.isEmpty()) return false;
   const QString chemin = dossier + QStringLiteral("/erreur.txt");
   QFile fichier(chemin);

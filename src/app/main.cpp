@@ -8,6 +8,7 @@
 #include "app/services_application.h"
 #include "app/sorties_processus.h"
 #include "server/services.h"
+#include "settings/types_fichiers.h"
 
 int main(int argc, char** argv) {
   // A reader that goes away makes writes fail (and the run report it) instead of killing us.
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     return app::garde_presse_papiers(argc, argv);
   }
 
+  types_fichiers::types_fichiers_init();
   const QString texte_arguments = app::lc_texte_arguments(argc, argv);
   QCoreApplication application(argc, argv);
   app::services_application services;

@@ -3,20 +3,19 @@
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
-#include "platform/verrou_nomme.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/fichiers_essais.h"
 #include "server/fil_principal.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
+#include "settings/bibliotheque.h"
+#include "settings/mutex_multi_try.h"
+#include "settings/parametres.h"
 
 namespace serveur {
 
@@ -24,35 +23,17 @@ namespace {
 
 const QString& fl = fin_de_ligne_systeme;
 
-QString fichier_journal(usage_dossier_preferences usage, const char* nom) {
-  const QString dossier = dossier_preferences(usage);
+QString fichier_journal(const QString& sens, const char* nom) {
+  const QString dossier = parametres::dossier_preferences(sens);
   if (dossier.isEmpty()) return {};
   return dossier + QLatin1Char('/') + QLatin1String(nom);
 }
 
-QString date_en_toutes_lettres(const QDate& d) {
-  static const char* const mois[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
-                                     "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
-  QString jour = QString::number(d.day());
-  if (d.day() == 1) jour += QStringLiteral("er");
-  return jour + QLatin1Char(' ') + QString::fromUtf8(mois[d.month() - 1]) + QLatin1Char(' ') + QString::number(d.year());
-}
-
-// The log lock, tried `essais` times with a pause of k ms after the k-th failure.
-std::unique_ptr<platform::verrou_nomme> prend_verrou_progressif(const QString& nom, int essais) {
-  for (int k = 1; k <= essais; ++k) {
-    auto verrou = std::make_unique<platform::verrou_nomme>(nom);
-    if (verrou->essaie()) return verrou;
-    std::this_thread::sleep_for(std::chrono::milliseconds(k));
-  }
-  return nullptr;
-}
-
 void ajoute_au_journal(const QString& entree) {
-  const QString chemin = serveur_fi_erreurs_nouvelles(usage_dossier_preferences::ecriture);
+  const QString chemin = serveur_fi_erreurs_nouvelles(QStringLiteral("export"));
   if (chemin.isEmpty()) return;
-  const auto verrou = prend_verrou_progressif(serveur_nom_mutex_erreurs, 200);
-  if (!verrou) return;
+  bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs);
+  if (!verrou.TryEnterProgressif(200)) return;
   const QByteArray nom = chemin.toLocal8Bit();
   const int fd = ::open(nom.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return;
@@ -67,26 +48,23 @@ void ajoute_au_journal(const QString& entree) {
     reste -= n;
   }
   ::close(fd);
+  verrou.Leave();
 }
 
 std::atomic<bool> erreur_simple_en_attente{false};
 
 }  // namespace
 
-QString serveur_fi_erreurs_nouvelles(usage_dossier_preferences usage) {
-  return fichier_journal(usage, "Quorvine_Server_New_Errors.txt");
-}
+QString serveur_fi_erreurs_nouvelles(const QString& sens) { return fichier_journal(sens, "Quorvine_Server_New_Errors.txt"); }
 
-QString serveur_fi_erreurs(usage_dossier_preferences usage) {
-  return fichier_journal(usage, "Quorvine_Server_Errors.txt");
-}
+QString serveur_fi_erreurs(const QString& sens) { return fichier_journal(sens, "Quorvine_Server_Errors.txt"); }
 
 QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel) {
   const QTime t = moment.time();
   QString origine = lancement_reel == lancement_ligne_de_commande ? QStringLiteral("Serveur VERSION en ligne de commande")
                                                                    : QStringLiteral("Serveur VERSION par scrutation de dossier");
   origine.replace(QStringLiteral("VERSION"), version_courte);
-  return QLatin1Char('@') + date_en_toutes_lettres(moment.date()) + QStringLiteral(" - ") + QString::number(t.hour()) +
+  return QLatin1Char('@') + bibliotheque::date_en_toutes_lettres(moment.date()) + QStringLiteral(" - ") + QString::number(t.hour()) +
          QStringLiteral("h ") + QString::number(t.minute()) + QStringLiteral("mn ") + QString::number(t.second()) +
          QStringLiteral("s - ") + origine;
 }

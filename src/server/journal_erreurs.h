@@ -16,12 +16,12 @@
 #include <QString>
 #include <cstdint>
 
-#include "server/dossier_preferences.h"
-
 namespace serveur {
 
-QString serveur_fi_erreurs_nouvelles(usage_dossier_preferences usage);
-QString serveur_fi_erreurs(usage_dossier_preferences usage);
+// The two log files for `sens` ("export" creates the program's folder when missing; "import"),
+// whether or not they exist; empty when the folder cannot serve that way.
+QString serveur_fi_erreurs_nouvelles(const QString& sens);
+QString serveur_fi_erreurs(const QString& sens);
 
 // The header line of an entry written at `moment` in launch mode `lancement_reel`.
 QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel);

@@ -9,6 +9,7 @@
 #include "server/fil_principal.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
+#include "settings/types_fichiers.h"
 
 namespace serveur {
 
@@ -43,7 +44,9 @@ void serveur_restaure_etat_par_timer() {
 }
 
 QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee, std::int64_t lancement_reel) {
-  const bool etat = QFileInfo(fichier).suffix() == QLatin1String("quorvine");
+  // A saved state by its type, which the file-type set tells from the extension.
+  const bool etat = types_fichiers::type_fichier_etat().liste_extensions().contains(
+      QLatin1Char('.') + QFileInfo(fichier).suffix());
   QString question;
   if (!fenetre_affichee) {
     question = QStringLiteral("Quorvine") + (lancement_reel == lancement_toutes_fonctions

@@ -6,9 +6,9 @@
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
-#include "server/dossier_preferences.h"
 #include "server/etat_serveur.h"
 #include "server/services.h"
+#include "settings/parametres.h"
 
 namespace serveur {
 
@@ -51,7 +51,7 @@ QString chemin_prefs(const QString& dossier) {
 QString chemin_copie_machine() { return platform::dossier_machine() + QLatin1Char('/') + nom_copie_machine; }
 
 bool importe() {
-  const QString dossier = dossier_preferences(usage_dossier_preferences::lecture);
+  const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
   if (dossier.isEmpty()) return false;
   const QString chemin = chemin_prefs(dossier);
   if (chemin.isEmpty()) return false;
@@ -66,7 +66,7 @@ bool importe() {
 }
 
 bool exporte() {
-  const QString dossier = dossier_preferences(usage_dossier_preferences::ecriture);
+  const QString dossier = parametres::dossier_preferences(QStringLiteral("export"));
   if (dossier.isEmpty()) return false;
   if (platform::ecrit_atomiquement(dossier + QLatin1Char('/') + nom_prefs,
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
