@@ -204,7 +204,10 @@ lecture_fichier_recu lit_fichier_recu(const QString& chemin, bool sans_ecrivain)
   const QByteArray nom = chemin.toLocal8Bit();
   // Non-blocking, so that opening a pipe does not wait for a writer.
   const int fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return l;
+  if (fd < 0) {
+    l.interdit = errno == EACCES || errno == EPERM;
+    return l;
+  }
   struct stat st;
   if (::fstat(fd, &st) != 0) {
     ::close(fd);

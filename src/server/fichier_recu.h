@@ -69,6 +69,7 @@ qint64 numero_process_de(const QString& ligne);
 // Reading a received file from disk.
 struct lecture_fichier_recu {
   bool ouvert = false;   // false: the file could not be opened for reading, or a writer holds it
+  bool interdit = false; // it could not be opened for want of the right to read it
   bool complet = true;   // false: the file changed length while it was read
   bool a_soi = true;     // the file belongs to the user running the program
   fichier_recu contenu;

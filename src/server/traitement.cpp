@@ -205,9 +205,12 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
 issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
   const bool scrute = origine == origine_scrutation;
   const lecture_fichier_recu l = lit_fichier_recu(fichier, scrute);
+  const QString illisible = QStringLiteral("n'a pas pu être ouvert en lecture.");
   if (!l.ouvert || (!l.complet && !scrute)) {
-    if (scrute) return {};
-    return {non_traite(fichier, origine, QStringLiteral("n'a pas pu être ouvert en lecture.")), false};
+    // A file that the user may not read will never be readable: it leaves the folder. Any other
+    // file that cannot be opened (vanished, still being written) is met again later.
+    if (scrute) return {l.interdit ? serveur_deplace_vers_erreurs(fichier, illisible) : QString(), false};
+    return {non_traite(fichier, origine, illisible), false};
   }
   if (!l.complet) return {};  // it grew while it was read: met again at the next pass
   const fichier_recu& r = l.contenu;

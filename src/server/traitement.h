@@ -8,8 +8,8 @@
 //     can read it at once, and the name of its instruction file is already free. A process that
 //     dies on the way leaves no "Result_N.txt" for that request, and the next start answers it
 //     (serveur_reprend_travaux_interrompus);
-//   - a request that cannot be answered, and a file that is not a valid instruction file, is moved
-//     to "Errors" and reported, never dropped;
+//   - a request that cannot be answered, a file that is not a valid instruction file and one that
+//     the user may not read, is moved to "Errors" and reported, never dropped;
 //   - a file still open for writing by its writer, an empty file, a file that begins with eight
 //     zero bytes or that grew while it was read is left in place and met again at a later pass;
 //   - a message is acted on only when it belongs to the user running the program.

@@ -147,6 +147,14 @@ TEST_F(Traitement, FilesNotReadyStayForALaterPass) {
   EXPECT_FALSE(QFileInfo::exists(en_cours));
 }
 
+TEST_F(Traitement, AFileTheUserMayNotReadGoesToErrors) {
+  if (superutilisateur()) GTEST_SKIP() << "the superuser reads every file";
+  const QString fichier = depose("ferme.txt", instruction(encodage_fichier::u8, "\n", {"3", "P0110", "1"}));
+  ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::WriteOwner));
+  EXPECT_TRUE(serveur_traite_fi_tous(fichier, origine_scrutation).contains("n'a pas pu être ouvert en lecture."));
+  EXPECT_EQ(noms("Errors"), QStringList{"ferme.txt"});
+}
+
 TEST_F(Traitement, MessagesBetweenInstances) {
   services.stade = 6;
   EXPECT_EQ(serveur_traite_fi_tous(depose("m", "QuorvineMont"), origine_scrutation), QString());
