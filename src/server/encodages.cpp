@@ -1,27 +1,12 @@
 #include "server/encodages.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <array>
-#include <bitset>
+
+#include "datafiles/codage_texte.h"
 
 namespace serveur {
 
 namespace {
-
-// Keep an initial U+FEFF: the mark, when there is one, was consumed before the text.
-constexpr auto drapeaux = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
-
-const char* nom_convertisseur(encodage_texte encodage) {
-  switch (encodage) {
-    case encodage_texte::mac_roman: return "macintosh";
-    case encodage_texte::windows_latin1: return "windows-1252";
-    case encodage_texte::utf8: return "UTF-8";
-    case encodage_texte::utf16le: return "UTF-16LE";
-    case encodage_texte::utf16be: return "UTF-16BE";
-  }
-  return "UTF-8";
-}
 
 constexpr std::array<description_encodage, 8> descriptions{{
     {encodage_fichier::mr, "MR", encodage_texte::mac_roman, 0, 1},
@@ -34,40 +19,32 @@ constexpr std::array<description_encodage, 8> descriptions{{
     {encodage_fichier::u61b, "U61B", encodage_texte::utf16be, -2, 2},
 }};
 
-// The characters of a one-byte encoding: what its 256 bytes decode to.
-using jeu_caracteres = std::bitset<0x10000>;
-
-jeu_caracteres caracteres_de(encodage_texte encodage) {
-  QByteArray octets(256, '\0');
-  for (int i = 0; i < 256; ++i) octets[i] = char(i);
-  jeu_caracteres jeu;
-  for (const QChar c : decode_texte(octets, encodage)) {
-    if (c.unicode() != 0xFFFD && !c.isSurrogate()) jeu.set(c.unicode());
+// The same five encodings as the data files, with the same exact code-page tables.
+datafiles::codage_fichier codage_de(encodage_texte encodage) {
+  switch (encodage) {
+    case encodage_texte::mac_roman: return datafiles::codage_fichier::mac_roman;
+    case encodage_texte::windows_latin1: return datafiles::codage_fichier::windows_latin_1;
+    case encodage_texte::utf8: return datafiles::codage_fichier::utf8;
+    case encodage_texte::utf16le: return datafiles::codage_fichier::utf16le;
+    case encodage_texte::utf16be: return datafiles::codage_fichier::utf16be;
   }
-  return jeu;
+  return datafiles::codage_fichier::utf8;
 }
 
 }  // namespace
 
 QString decode_texte(QByteArrayView octets, encodage_texte encodage) {
-  QStringDecoder decodeur(nom_convertisseur(encodage), drapeaux);
-  return decodeur.decode(octets);
+  return datafiles::decode_texte(codage_de(encodage), octets);
 }
 
 QByteArray encode_texte(const QString& texte, encodage_texte encodage) {
-  QStringEncoder encodeur(nom_convertisseur(encodage), drapeaux);
-  return encodeur.encode(texte);
+  QByteArray octets;
+  datafiles::encode_texte(codage_de(encodage), texte, octets);
+  return octets;
 }
 
 bool represente(const QString& texte, encodage_texte encodage) {
-  if (encodage != encodage_texte::mac_roman && encodage != encodage_texte::windows_latin1) return true;
-  static const jeu_caracteres mac_roman = caracteres_de(encodage_texte::mac_roman);
-  static const jeu_caracteres windows_latin1 = caracteres_de(encodage_texte::windows_latin1);
-  const jeu_caracteres& jeu = encodage == encodage_texte::mac_roman ? mac_roman : windows_latin1;
-  for (const QChar c : texte) {
-    if (!jeu.test(c.unicode())) return false;
-  }
-  return true;
+  return datafiles::representable(codage_de(encodage), texte);
 }
 
 QByteArray marque_selon_genre(int genre) {

@@ -1,7 +1,7 @@
 // Text encodings of the files exchanged with client software: instruction files, result files,
 // the results of command-line runs and the client path files. Decoding and encoding never fail:
 // a byte sequence that is not valid in the encoding becomes U+FFFD, and a character that the
-// encoding cannot represent becomes the converter's substitute (ask `represente` first where a
+// encoding cannot represent becomes "?" (ask `represente` first where a
 // substitute would be a wrong answer).
 #pragma once
 

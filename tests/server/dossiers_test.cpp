@@ -156,7 +156,7 @@ TEST_F(DossiersServeur, ClientFilesInEachEncodingWithoutFollowingLinks) {
   const QByteArray u16 = lit(principal() + "/Quorvine.path_u16");
   EXPECT_EQ(u16.size(), 2 * exotique.size());
   EXPECT_EQ(u16.left(4), QByteArray("/\0o\0", 4));  // no mark, low byte first
-  EXPECT_EQ(lit(principal() + "/Quorvine.path_win"), QByteArray("/opt/Qu\x80rvine \x1A/quorvine"));
+  EXPECT_EQ(lit(principal() + "/Quorvine.path_win"), QByteArray("/opt/Qu\x80rvine ?/quorvine"));
 
   serveur_fi_paths(mode_fi_paths::init);
   EXPECT_EQ(lit(victime), "intact");
