@@ -32,12 +32,15 @@ constexpr char32_t glyphes_isoles[] = {0xE9, 0xE8, 0xEA, 0xEB, 0xED, 0xEC, 0xEE,
 
 }  // namespace
 
-void ajoute_glyphes_paires_2de5(const std::u32string& chiffres, std::u32string& sortie) {
-  for (std::size_t i = 0; i + 1 < chiffres.size(); i += 2) {
+std::u32string glyphes_paires_2de5(const std::u32string& caracteres) {
+  std::u32string glyphes;
+  glyphes.reserve(caracteres.size() / 2);
+  for (std::size_t i = 0; i + 1 < caracteres.size(); i += 2) {
     // Callers pass digits only; anything else is skipped rather than read out of the table.
-    if (!est_chiffre(chiffres[i]) || !est_chiffre(chiffres[i + 1])) continue;
-    sortie += glyphes_paires[10 * (chiffres[i] - U'0') + (chiffres[i + 1] - U'0')];
+    if (!est_chiffre(caracteres[i]) || !est_chiffre(caracteres[i + 1])) continue;
+    glyphes += glyphes_paires[10 * (caracteres[i] - U'0') + (caracteres[i + 1] - U'0')];
   }
+  return glyphes;
 }
 
 char32_t glyphe_chiffre_isole(char32_t chiffre) {
@@ -69,8 +72,8 @@ void encadre_chiffres(std::u32string& resultat, const std::u32string& contenu,
 void encadre_paires(std::u32string& resultat, const std::u32string& chiffres, char32_t isole,
                     bool demande_reserves) {
   ouvre(resultat, demande_reserves);
-  ajoute_glyphes_paires_2de5(chiffres, resultat);
-  if (isole != 0) resultat += glyphe_chiffre_isole(isole);
+  resultat += glyphes_paires_2de5(chiffres);
+  if (const char32_t glyphe = glyphe_chiffre_isole(isole); glyphe != 0) resultat += glyphe;
   ferme(resultat, demande_reserves);
 }
 

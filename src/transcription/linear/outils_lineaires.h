@@ -102,8 +102,7 @@ char32_t cle_modulo16_codabar(const std::u32string& symbole);
 char32_t cle_modulo10_msi(const std::u32string& chiffres, std::int64_t dernier);
 
 // Interleaved 2 of 5 glyphs, one per pair of digits from index 0; an odd last digit gives none.
-// Appends to `sortie`.
-void ajoute_glyphes_paires_2de5(const std::u32string& chiffres, std::u32string& sortie);
+std::u32string glyphes_paires_2de5(const std::u32string& caracteres);
 
 // Glyph of a digit left alone after the pairs (Code S, CIP HR); 0 when `chiffre` is no digit.
 char32_t glyphe_chiffre_isole(char32_t chiffre);

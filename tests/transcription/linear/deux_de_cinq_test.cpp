@@ -27,6 +27,7 @@ TEST(Code2de5, EntrelaceCompleteLesChiffresParUnZero) {
   verifie_table(7, {
       reussit(U"123", sans_cle, U"<\u00E08>", U"0123", U"0123", U""),
       reussit(U"123", cle, U"<-G>", U"1236", U"1236", U"6"),
+      reussit(U"123", {false, -1, U""}, U"<-G>", U"1236", U"1236", U"6"),
       reussit(U"12", cle, U"<\u00E08>", U"0123", U"0123", U"3"),
       reussit(U"12", {true, 2, U""}, U"\u00E7<\u00E08>\u00E7", U"0123", U"0123", U"3"),
       reussit(U"1234", sans_cle, U"<-E>", U"1234", U"1234", U""),
@@ -52,6 +53,7 @@ TEST(Itf14, TranscritQuatorzeChiffres) {
       echoue(U"12345678901A3", sans_cle, 2, 12),
       echoue(U"123456789012", sans_cle, 1, 0),
       echoue(U"12345678901A31", sans_cle, 2, 12),
+      echoue(U"1234567890123X", sans_cle, 2, 14),
       echoue(U"1234567890123AB", sans_cle, 1, 0),
   });
 }
@@ -61,6 +63,7 @@ TEST(CodeS, ChiffreIsoleSansZeroAjoute) {
       reussit(U"123", sans_cle, U"<-\u00EB>", U"123", U"123", U""),
       reussit(U"123", cle, U"<-G>", U"1236", U"1236", U"6"),
       reussit(U"12", cle, U"<-\u00EB>", U"123", U"123", U"3"),
+      reussit(U"12", {false, -1, U""}, U"<-\u00EB>", U"123", U"123", U"3"),
       reussit(U"12", {true, 1, U""}, U"\u00E7<-\u00EB>\u00E7", U"123", U"123", U"3"),
       reussit(U"5", sans_cle, U"<\u00EC>", U"5", U"5", U""),
       reussit(U"", sans_cle, U"<>", U"", U"", U""),
@@ -92,8 +95,7 @@ TEST(Glyphes2de5, DisposentLesCentPaires) {
       attendus += attendu[premier][second];
     }
   }
-  std::u32string glyphes;
-  transcription::ajoute_glyphes_paires_2de5(tous, glyphes);
+  const std::u32string glyphes = transcription::glyphes_paires_2de5(tous);
   EXPECT_EQ(glyphes, attendus);
   for (const char32_t reserve : {U'"', U'\'', U'<', U'>'}) {
     EXPECT_EQ(glyphes.find(reserve), std::u32string::npos);
@@ -104,9 +106,7 @@ TEST(Glyphes2de5, IgnorentLeDernierChiffreImpair) {
   const std::pair<std::u32string, std::u32string> cas[] = {
       {U"", U""}, {U"7", U""}, {U"12345", U"-E"}, {U"99", U"\u00E1"}};
   for (const auto& [chiffres, glyphes] : cas) {
-    std::u32string sortie = U"x";
-    transcription::ajoute_glyphes_paires_2de5(chiffres, sortie);
-    EXPECT_EQ(sortie, U"x" + glyphes);
+    EXPECT_EQ(transcription::glyphes_paires_2de5(chiffres), glyphes);
   }
 }
 
