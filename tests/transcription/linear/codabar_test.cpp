@@ -26,9 +26,11 @@ TEST(Codabar, TranscritAvecLesLettresDeStartStop) {
       // The start letter's case decides for both letters.
       reussit(U"12", {false, 0, U"aB"}, U"a12B", U"A12B", U"12", U""),
       reussit(U"12", {false, 0, U"Ab"}, U"A12b", U"A12b", U"A12b", U""),
+      reussit(U"12", {true, 1, U"dA"}, U"<d12-A>", U"D12-A", U"12-", U"-"),
       // Dash look-alikes are "-" everywhere, key included (16 + 1 + 10 + 2 + 17 = 46).
       reussit(U"1\u20132", {false, 1, U"AB"}, U"A1-22B", U"A1-22B", U"A1-22B", U"2"),
       reussit(U"1\u00AD2\u2014", {false, 0, U"AB"}, U"A1-2-B", U"A1-2-B", U"A1-2-B", U""),
+      reussit(U"\u0096\u1680\u2012\u2212", {false, 0, U"cd"}, U"c----d", U"C----D", U"----", U""),
       reussit(U"123", {false, 2, U"AB"}, U"A1239B", U"A1239B", U"A1239B", U"9"),
       reussit(U"123", {false, -1, U"AB"}, U"A123B", U"A123B", U"A123B", U""),
   });

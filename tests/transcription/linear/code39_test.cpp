@@ -28,6 +28,9 @@ TEST(Code39, TranscritLesValeursEtLeursCles) {
       reussit(U"A B", cle, U"*A_BG*", U"A BG", U"*A BG*", U"G"),
       reussit(U"A\u00A0B", cle, U"*A_BG*", U"A\u00A0BG", U"*A\u00A0BG*", U"G"),
       reussit(U"Z3", cle, U"*Z3_*", U"Z3 ", U"*Z3 *", U" "),
+      reussit(U"Z3", {true, 1, U"#"}, U"<#Z3_#>", U"Z3 ", U"Z3 ", U" "),
+      // A key of 36 is the dash itself.
+      reussit(U"Z1", cle, U"*Z1-*", U"Z1-", U"*Z1-*", U"-"),
       // Dash look-alikes print "-", count 36 and stay as typed in the texts.
       reussit(U"A\u20131", cle, U"*A-14*", U"A\u201314", U"*A\u201314*", U"4"),
       reussit(U"AB\u2212C", sans_cle, U"*AB-C*", U"AB\u2212C", U"*AB\u2212C*", U""),

@@ -28,6 +28,7 @@ TEST(Cip39, TranscritCip7EtCip13) {
       echoue(U"34009300A0014", simple, 2, 9),
       echoue(U"3400930000015", simple, 4, 13),
       echoue(U"340093000001X", simple, 4, 13),
+      echoue(U"34009300000X", simple, 2, 12),
       echoue(U"12345", simple, 1, 0),
       echoue(U"12345678", simple, 1, 0),
       echoue(U"", simple, 1, 0),
@@ -43,6 +44,7 @@ TEST(CipHr, TranscritCip7EnPairesEtChiffreIsole) {
       echoue(U"123456A", simple, 4, 7),
       echoue(U"500000", simple, 5, 0),
       echoue(U"1A3456", simple, 2, 2),
+      echoue(U"123 456", simple, 2, 4),
       echoue(U"12345", simple, 1, 0),
       echoue(U"1234A678", simple, 1, 0),
   });
@@ -113,6 +115,7 @@ TEST(Apb, TranscritSixChiffresEtLaCle) {
       reussit(U"123456", zones, U"\u00E7<1234566>\u00E7", U"1234566", U"123-456", U"6"),
       echoue(U"1234567", simple, 4, 7),
       echoue(U"123-4567", simple, 4, 8),
+      echoue(U"1234\u0096567", simple, 4, 8),
       echoue(U"12-3456", simple, 2, 3),
       echoue(U"123--456", simple, 2, 5),
       echoue(U"123-45-6", simple, 2, 7),
