@@ -19,12 +19,12 @@ class chronometre {
 
   // Starts afresh: nothing accumulated, the running interval begins now.
   virtual void start();
+  // The elapsed time (accumulated plus the running interval) in French words. Changes nothing.
+  virtual QString heure_minute_seconde() const;
   // Pauses: adds the running interval to the total. Call restart() to go on.
   virtual void stop();
   // Goes on after stop(): the time since stop() is not counted.
   virtual void restart();
-  // The elapsed time (accumulated plus the running interval) in French words. Changes nothing.
-  virtual QString heure_minute_seconde() const;
 
   double origine = 0;  // clock reading at the last start or restart, in microseconds
   double cumul = 0;    // microseconds of the intervals closed by stop()

@@ -141,7 +141,11 @@ std::int64_t dictionnaire_depuis_document(const QByteArray& document, dictionnai
   while (!lecteur.atEnd() && lecteur.readNext() != QXmlStreamReader::StartElement) {
   }
   if (lecteur.hasError() || !lecteur.isStartElement()) return 0;
-  if (lecteur.qualifiedName() != bibliotheque::nom_logiciel_minuscules()) return -1;
+  if (lecteur.qualifiedName() != bibliotheque::nom_logiciel_minuscules()) {
+    // Another program's document, provided it is well formed; a broken one is only damaged.
+    while (!lecteur.atEnd()) lecteur.readNext();
+    return lecteur.error() == QXmlStreamReader::NoError ? -1 : 0;
+  }
 
   std::vector<entree_lue> lues;
   for (;;) {

@@ -33,7 +33,8 @@ QByteArray document_depuis_dictionnaire(const dictionnaire& source, QStringList*
 
 // Reads a document into `cible` (which is changed only when the whole document is well formed):
 // the number of distinct keys read; 0 when the document is not well-formed XML, is
-// too large, has no root or has no entry; -1 when its root element is not `quorvine`.
+// too large, has no root or has no entry; -1 when it is well formed but its root element is not
+// `quorvine`.
 // Whitespace between elements is ignored; a key met twice keeps the later value.
 std::int64_t dictionnaire_depuis_document(const QByteArray& document, dictionnaire& cible);
 

@@ -104,7 +104,8 @@ QString fichier_preferences(const QString& sens) {
   if (!dossier.isEmpty()) {
     const QString courant = dossier + u'/' + nom_fichier_preferences;
     if (sens == sens_import) {
-      if (est_fichier(courant)) {
+      // This version's name, whatever bears it, hides the older versions' files.
+      if (QFileInfo::exists(courant)) {
         fichier = courant;
       } else {
         for (const QString& version : versions_precedentes()) {
@@ -221,9 +222,11 @@ void renomme_cle(const QString& ancien_prefixe, const QString& ancien_nom,
                  const QString& nouveau_prefixe, const QString& nouveau_nom) {
   dictionnaire& d = dictionnaire_parametres();
   const QString ancienne = ancien_prefixe + u'_' + ancien_nom;
-  if (!d.contient(ancienne)) return;
+  const QString nouvelle = nouveau_prefixe + u'_' + nouveau_nom;
+  // A key renamed to itself stays (removing the old key would lose its value).
+  if (!d.contient(ancienne) || ancienne == nouvelle) return;
   const valeur_parametre valeur = d.valeur(ancienne);
-  d.definit(nouveau_prefixe + u'_' + nouveau_nom, valeur);
+  d.definit(nouvelle, valeur);
   d.retire(ancienne);
 }
 

@@ -13,8 +13,8 @@
 namespace pages_fonctions {
 
 // `participes`: the feminine singular past participles of the steps every line went through
-// ("traitée"); the first is required unless `erreur` is given, the third and further are
-// optional and only the first three are used. With a non-empty `erreur` the report is the title,
+// ("traitée"); the first is required unless `erreur` is given, the second and third are
+// optional and any further one is ignored. With a non-empty `erreur` the report is the title,
 // an empty line and that text. Runs on the job's worker thread; reads only its arguments.
 QString compose_rapport_operation(const QString& titre, const QString& erreur,
                                   const bibliotheque::chronometre& chrono,

@@ -37,7 +37,8 @@ TEST(Bibliotheque, FormateNombre) {
       {2.5, 0, "-", "2"},          {2.1, 0, "+", "3"},        {-2.1, 0, "+", "-2"},
       {-0.3, 0, "+", "0"},         {2.5, 0, "", ""},          {2.5, 0, "x", ""},
       {1e20, 0, "=", "100000000000000000000"}, {2.456, 99, "-", "2,456"}, {-1.5, 99, "?", "-1,5"},
-      {12.0, 99, "=", "12"},
+      {12.0, 99, "=", "12"},       {2.441, 1, "-", "2,4"},    {2.45, 1, "+", "2,5"},
+      {-2.5, 0, "-", "-3"},        {2.5, 0, "=", "3"},        {7, 0, "+", "7"},
   };
   for (const cas& c : tous) {
     EXPECT_EQ(formate_nombre(c.x, c.decimales, c.arrondi), QString::fromUtf8(c.attendu))
@@ -126,6 +127,9 @@ TEST(Bibliotheque, WebAddresses) {
       {"utiliser.html", "http://localhost:8080/utiliser.html?lg=fr"},
       {"utiliser/serveur.html#ancre", "http://localhost:8080/utiliser/serveur.html?lg=fr#ancre"},
       {"a.html?x=1#b#c?d", "http://localhost:8080/a.html?x=1&lg=fr#b#c?d"},
+      {"a.html?x=1", "http://localhost:8080/a.html?x=1&lg=fr"},
+      {"#ancre", "http://localhost:8080/?lg=fr#ancre"},
+      {"utiliser/serveur.html#", "http://localhost:8080/utiliser/serveur.html?lg=fr#"},
   };
   for (const cas& c : tous) EXPECT_EQ(adresse_page_web(c.page), c.attendu) << c.page;
 
@@ -175,6 +179,13 @@ TEST(Chronometre, ElapsedTimeInWords) {
       {0.09, "0,1 seconde"},
       {0.1, "0,1 seconde"},
       {7322.9, "2 heures, 2 minutes et 2,0 secondes"},
+      {3659, "60 minutes et 59,0 secondes"},
+      {119.9, "1 minute et 59,0 secondes"},
+      {3661.7, "1 heure, 1 minute et 1,0 seconde"},
+      {7260, "2 heures, 1 minute et 0,0 seconde"},
+      {0.96, "1,0 seconde"},
+      {1.04, "1,0 secondes"},
+      {59.96, "60,0 secondes"},
   };
   for (const cas& c : tous) EXPECT_EQ(texte_duree(c.secondes), QString::fromUtf8(c.attendu)) << c.secondes;
 }
@@ -190,6 +201,12 @@ TEST(Chronometre, PausesAreNotCounted) {
   maintenant += 2.34e6;
   EXPECT_EQ(chrono.heure_minute_seconde(), "12,3 secondes");
   EXPECT_EQ(chrono.heure_minute_seconde(), "12,3 secondes");  // reading changes nothing
+  // Read while paused, the interval since the last restart counts again, with the pause.
+  chrono.stop();
+  maintenant += 1e6;
+  EXPECT_EQ(chrono.heure_minute_seconde(), "15,7 secondes");
+  chrono.restart();
+  EXPECT_EQ(chrono.heure_minute_seconde(), "12,3 secondes");
   chrono.start();
   EXPECT_EQ(chrono.heure_minute_seconde(), "0,0 seconde");
 
@@ -235,6 +252,13 @@ TEST(RapportOperation, ComposesTheEndOfJobReport) {
       {{"traitée", "créée", "vérifiée", "ignorée"}, 4, 4, false, 0, 0, 0, 0,
        QStringLiteral("4 lignes ont été traitées puis créées puis vérifiées correctement")},
       {{"créée", "copiée"}, 1, 1, false, 0, 0, 0, 0, QStringLiteral("Une ligne a été créée puis copiée correctement")},
+      {{"traitée"}, 4, 2, false, 0, 0, 1, 1,
+       QStringLiteral("4 lignes ont été traitées") + dont +
+           QStringLiteral("\n- 2 ont été transcrites correctement\n- une a été détectée en erreur de transcription"
+                          "\n- une a été détectée en erreur de guillemets")},
+      {{"traitée"}, 1, 0, false, 0, 0, 1, 0,
+       QStringLiteral("Une ligne a été traitée") + dont +
+           QStringLiteral("\n- aucune n'a été transcrite correctement\n- une a été détectée en erreur de transcription")},
       {{"traitée"}, 0, 0, true, 0, 0, 0, 0,
        QStringLiteral("Aucune ligne n'a été traitée (quantité restreinte par annulation opérateur)")},
   };

@@ -96,6 +96,7 @@ TEST_F(Etats, RefusedFilesGetTheirMessage) {
   };
   const cas tous[] = {
       {"autre.quorvine", "<?xml version=\"1.0\"?><autre><page_c0>1</page_c0></autre>", pas_un_etat},
+      {"autre_tronque.quorvine", "<?xml version=\"1.0\"?><autre><page_c0>1</page_c0>", endommage},
       {"vide.quorvine", "", endommage},
       {"binaire.quorvine", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), endommage},
       {"tronque.quorvine", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><page_c0>1</page", endommage},

@@ -86,6 +86,14 @@ TEST_F(Preferences, OlderVersionsAreReadNewestFirstOnlyWhileThisVersionHasNone) 
   EXPECT_EQ(interface_.champ.contenu, "6_0");
   EXPECT_EQ(interface_.nb_annonces, 0);
 
+  // Anything bearing this version's name, even a folder, hides the older files.
+  QFile::remove(prefs());
+  QDir().mkpath(prefs());
+  EXPECT_EQ(fichier_preferences("import"), prefs());
+  EXPECT_FALSE(charge_preferences());
+  EXPECT_EQ(interface_.nb_annonces, 0);
+  QDir().rmdir(prefs());
+
   // The older files are never touched by a save.
   enregistre_preferences();
   EXPECT_EQ(essais::lit_fichier(prefs("4_0")), document_simple("4_0"));
@@ -198,6 +206,10 @@ TEST_F(Preferences, RenameKeyOfAnOlderVersion) {
   EXPECT_EQ(d.taille(), 1);
 
   renomme_cle("ancien", "codage", "main", "numero_codage");
+  EXPECT_EQ(d.valeur("main_numero_codage").texte(), "5");
+  EXPECT_EQ(d.taille(), 1);
+
+  renomme_cle("main", "numero_codage", "main", "numero_codage");
   EXPECT_EQ(d.valeur("main_numero_codage").texte(), "5");
   EXPECT_EQ(d.taille(), 1);
 }
