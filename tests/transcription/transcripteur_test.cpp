@@ -268,7 +268,13 @@ TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {
 
 TEST(OptionsAbsentes, ReadingThemFails) {
   classe_objet_transcripteur t;
+  t.init_demande_reserves = true;
+  t.chaine_speciale = U"*";
   EXPECT_THROW(t.initie_selon_saisies_operateur(), std::logic_error);
+  // What was written before the options were read stays; the rest is untouched.
+  EXPECT_EQ(t.init_numero_codage, transcription::numero_codage.load());
+  EXPECT_TRUE(t.init_demande_reserves);
+  EXPECT_EQ(t.chaine_speciale, U"*");
 }
 
 struct TypeMot {
