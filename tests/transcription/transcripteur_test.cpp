@@ -298,6 +298,15 @@ TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
     options_.reserves = c.reserves;
     EXPECT_EQ(transcription::type_mot_selon_codage(c.delimiteur), c.attendu) << c.codage << " " << c.delimiteur;
   }
+  // No delimiter or TAB: only the two Code 128 symbologies whose strings hold any glyph.
+  options_.reserves = true;
+  for (std::int64_t codage = 1; codage <= 23; ++codage) {
+    transcription::numero_codage = codage;
+    for (std::int64_t delimiteur : {0, 9}) {
+      EXPECT_EQ(transcription::type_mot_selon_codage(delimiteur), codage == 8 || codage == 9 ? 5 : 1)
+          << codage << " " << delimiteur;
+    }
+  }
 }
 
 TEST(CodageCourant, StartsAtOneAndRestoresOnlyValidCodes) {
