@@ -3,7 +3,7 @@
 // Conventions shared by every encoder:
 //  - `information` is the value exactly as the caller gave it, one char32_t per character;
 //    no encoder changes it (normalisation happens in working copies).
-//  - The return value is the error code (0 success, 1..13 as in erreurs.h).
+//  - The return value is the error code (0 success, 1..13, whose texts the transcriber gives).
 //  - `emplacement_erreur` receives the 1-based position of the faulty character (0 on success).
 //  - On success every output string the encoder receives is filled. On failure the dispatch
 //    empties `resultat`, `reelle`, `legende` and `checksum` itself.

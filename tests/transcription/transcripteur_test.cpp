@@ -41,6 +41,60 @@ TEST(Dispatch, EveryCodeEmptiesOutputsOnFailureAndGs1LosesItsIncomingSpecialStri
   }
 }
 
+TEST(Dispatch, EachEncoderGetsOnlyTheSettingsItTakes) {
+  // Valid values of symbologies without an optional check character.
+  const struct {
+    std::int64_t codage;
+    const char32_t* valeur;
+  } cas[] = {{1, U"123456789012"}, {2, U"2012345"},  {4, U"03600029145"},
+             {5, U"123456"},       {8, U"ABC"},      {9, U"ABC"},
+             {10, U"abc"},         {11, U"1234"},    {12, U"(01)12345678901231"},
+             {13, U"1234567890123"}, {20, U"234567895"}, {21, U"123456789"},
+             {23, U"123456789012"}};
+  struct sorties {
+    std::int64_t code = -1, position = -1;
+    std::u32string resultat, reelle, legende, checksum = U"ancien";
+  };
+  for (const auto& c : cas) {
+    const auto lance = [&](bool reserves, std::int64_t nb) {
+      sorties s;
+      std::u32string speciale = c.codage == 20 ? U"978" : U"";
+      s.code = transcription::transcrit_codage(c.codage, c.valeur, reserves, nb, speciale,
+                                               s.resultat, s.reelle, s.legende, s.checksum,
+                                               s.position);
+      return s;
+    };
+    const sorties sans = lance(false, 0), avec_cle = lance(false, 1);
+    ASSERT_EQ(sans.code, 0) << c.codage;
+    EXPECT_EQ(avec_cle.resultat, sans.resultat) << c.codage;
+    EXPECT_EQ(avec_cle.checksum, sans.checksum) << c.codage;
+    const bool sans_cle = (c.codage >= 8 && c.codage <= 12) || c.codage == 21;
+    EXPECT_EQ(sans.checksum.empty(), sans_cle) << c.codage;
+    if (c.codage == 13) {
+      const sorties zones = lance(true, 0);
+      EXPECT_EQ(zones.resultat, sans.resultat);
+    }
+  }
+}
+
+TEST(Transcripteur, EmptyValueGoesToTheDispatchUnlessRefused) {
+  classe_objet_transcripteur t;
+  t.init_numero_codage = 0;
+  t.init_erreurs_simplifiees = true;
+  EXPECT_FALSE(t.transcrit(U""));
+  EXPECT_EQ(t.retour_emplacement_erreur, 1);  // error 3 on the symbology code: the dispatch ran
+}
+
+TEST(Transcripteur, Gs1FaultLeftInTheSpecialStringIsGoneForTheNextValue) {
+  classe_objet_transcripteur t;
+  t.init_numero_codage = 12;
+  t.init_erreurs_simplifiees = true;
+  EXPECT_FALSE(t.transcrit(U"(01)12345678901234"));
+  EXPECT_FALSE(t.chaine_speciale.empty());
+  EXPECT_TRUE(t.transcrit(U"(10)ABC"));
+  EXPECT_EQ(t.chaine_speciale, U"");
+}
+
 TEST(Transcripteur, EmptyValueRefusedWithoutRunningAnEncoder) {
   classe_objet_transcripteur t;
   t.init_numero_codage = 0;  // would be error 3 if the dispatch ran
@@ -214,7 +268,13 @@ TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {
 
 TEST(OptionsAbsentes, ReadingThemFails) {
   classe_objet_transcripteur t;
+  t.init_demande_reserves = true;
+  t.chaine_speciale = U"*";
   EXPECT_THROW(t.initie_selon_saisies_operateur(), std::logic_error);
+  // What was written before the options were read stays; the rest is untouched.
+  EXPECT_EQ(t.init_numero_codage, transcription::numero_codage.load());
+  EXPECT_TRUE(t.init_demande_reserves);
+  EXPECT_EQ(t.chaine_speciale, U"*");
 }
 
 struct TypeMot {
@@ -237,6 +297,15 @@ TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
     transcription::numero_codage = c.codage;
     options_.reserves = c.reserves;
     EXPECT_EQ(transcription::type_mot_selon_codage(c.delimiteur), c.attendu) << c.codage << " " << c.delimiteur;
+  }
+  // No delimiter or TAB: only the two Code 128 symbologies whose strings hold any glyph.
+  options_.reserves = true;
+  for (std::int64_t codage = 1; codage <= 23; ++codage) {
+    transcription::numero_codage = codage;
+    for (std::int64_t delimiteur : {0, 9}) {
+      EXPECT_EQ(transcription::type_mot_selon_codage(delimiteur), codage == 8 || codage == 9 ? 5 : 1)
+          << codage << " " << delimiteur;
+    }
   }
 }
 

@@ -276,6 +276,17 @@ TEST(Isbn, ExemplesParLeTranscripteur) {
       ko(U"9772345678953", 5, 3),
       ko(U"ISBN 8782345678953", 5, 6),
       ko(U"9-7-72345678953", 5, 5),
+      // Separators may stand anywhere after the prefix; only upper-case "X", and only last.
+      ok(U"ISBN-2-345-67895-X", false, symbole, reelle, legende, U"3"),
+      ok(U"234567895X", false, U"-:HTMDOF=[\\]^ZW:", U"9792345678952", U"ISBN 979-2-345-67895-2",
+         U"2", U"979"),
+      ok(U"0000000000", false, U"-:HSKAKA=UUUUUW:", U"9780000000002", U"ISBN 978-0-000-00000-2",
+         U"2"),
+      ko(U"234567895x", 2, 10),
+      ko(U"234567895X-", 2, 10),
+      // The Mac Roman no-break space and en dash are other characters here.
+      ko(U"ISBN\u00CA234567895X", 2, 5),
+      ko(U"978\u00D02345678953", 2, 4),
   });
 }
 
