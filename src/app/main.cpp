@@ -11,6 +11,7 @@
 #include "settings/types_fichiers.h"
 
 int main(int argc, char** argv) {
+  app::reserve_descripteurs_standard();
   // A reader that goes away makes writes fail (and the run report it) instead of killing us.
   std::signal(SIGPIPE, SIG_IGN);
   if (argc == 2 && std::strcmp(argv[1], app::option_garde_presse_papiers) == 0) {

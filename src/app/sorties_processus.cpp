@@ -26,11 +26,27 @@ bool ecrit_tout(int fd, const QByteArray& octets) {
   return true;
 }
 
+bool sortie_standard_fermee = false;
+
 }  // namespace
+
+void reserve_descripteurs_standard() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == STDOUT_FILENO) sortie_standard_fermee = true;
+    const int vide = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (vide >= 0 && vide != fd) {
+      ::dup2(vide, fd);
+      ::close(vide);
+    }
+  }
+}
 
 void ecrit_erreur_standard(const QString& texte) { ecrit_tout(STDERR_FILENO, (texte + QLatin1Char('\n')).toUtf8()); }
 
-bool sorties_processus::sortie_standard(const QByteArray& octets) { return ecrit_tout(STDOUT_FILENO, octets); }
+bool sorties_processus::sortie_standard(const QByteArray& octets) {
+  return !sortie_standard_fermee && ecrit_tout(STDOUT_FILENO, octets);
+}
 
 bool sorties_processus::fichier_resultat(qint64 numero_processus, const QByteArray& octets) {
   const QString resultats = serveur::serveur_fi_dossier_resultats(serveur::mode_dossier::traite);

@@ -9,6 +9,11 @@ namespace app {
 // Writes `texte` and a line end to standard error, in UTF-8.
 void ecrit_erreur_standard(const QString& texte);
 
+// To be called first thing in main: standard input, output and error that the caller closed are
+// taken by /dev/null, so that no file the program opens later gets their numbers (and results
+// meant for standard output never land in it); a closed standard output makes "-s" fail.
+void reserve_descripteurs_standard();
+
 class sorties_processus : public sorties_lancement {
  public:
   bool sortie_standard(const QByteArray& octets) override;

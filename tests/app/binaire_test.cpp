@@ -86,6 +86,20 @@ TEST_F(LigneDeCommande, StandardOutputOnAFreshAccount) {
   EXPECT_EQ(s.code, 2);
   EXPECT_EQ(s.out, QByteArray());
   EXPECT_TRUE(s.err.contains("mais n'a pas pu"));
+
+  // Standard output closed by the caller: the run fails, even with nothing to write, and the
+  // results land in none of the files the program opens.
+  for (const QStringList& arguments : {QStringList{"-s", "U8", "10", "P0110"},
+                                       QStringList{"-s", "U8", "10", "P0110", "978020137962"}}) {
+    QProcess p;
+    p.setProcessEnvironment(env_);
+    p.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", QUORVINE_BINARY} + arguments);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(p.readAllStandardError().startsWith("Le fichier de r\xC3\xA9sultats correspondant"));
+  }
+  EXPECT_EQ(QFileInfo(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).size(), 288);
+  EXPECT_FALSE(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")).contains(ean));
 }
 
 TEST_F(LigneDeCommande, InvalidRecordRefusesTheCommandLine) {
