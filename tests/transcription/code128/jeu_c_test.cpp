@@ -27,6 +27,9 @@ TEST(Code128JeuC, WorkedExamples) {
       {11, U"12\u008634", false, 2, 3},  // U+0086 is not the FNC1 glyph in a Unicode value
       {11, U"12§1", false, 2, 3},
       {11, U"§", false, 2, 1},
+      {11, U"§§§1", false, 2, 1},
+      {11, U"x§§1", false, 2, 1},
+      {11, U"1§§1§", false, 2, 5},
   });
 }
 

@@ -38,6 +38,9 @@ TEST(Code128Optimise, WorkedExamples) {
       {8, U"é", false, 2, 1},
       {8, U"AB§§1é", false, 2, 6},
       {8, U"AéCé", false, 2, 2},
+      {8, U"§§§1", false, 2, 1},
+      {8, U"§§1§§§1", false, 2, 4},
+      {8, U"§§4a", false, 0, 0, nullptr, U"[FNC4]a", U"a"},
   });
 }
 
