@@ -29,11 +29,7 @@ std::int64_t transcrit_ean13(std::u32string_view information, bool demande_reser
   resultat.push_back(garde_centrale);
   for (std::size_t i = 7; i <= 12; ++i) resultat.push_back(jeu_c(d[i]));
   resultat.push_back(garde_normale);
-  if (lu.extension.empty()) {
-    if (demande_reserves) resultat.push_back(reserve_droite);
-  } else {
-    ajoute_extension(resultat, lu.extension, demande_reserves);
-  }
+  ferme_symbole_ean(resultat, lu.extension, demande_reserves);
   emplacement_erreur = 0;
   return 0;
 }

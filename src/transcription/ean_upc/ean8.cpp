@@ -24,11 +24,7 @@ std::int64_t transcrit_ean8(const std::u32string& information, bool demande_rese
   resultat.push_back(garde_centrale);
   for (std::size_t i = 4; i < 8; ++i) resultat.push_back(jeu_c(d[i]));
   resultat.push_back(garde_normale);
-  if (lu.extension.empty()) {
-    if (demande_reserves) resultat.push_back(reserve_droite);
-  } else {
-    ajoute_extension(resultat, lu.extension, demande_reserves);
-  }
+  ferme_symbole_ean(resultat, lu.extension, demande_reserves);
   emplacement_erreur = 0;
   return 0;
 }

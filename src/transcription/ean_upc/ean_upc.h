@@ -75,6 +75,11 @@ inline constexpr std::array<std::string_view, 10> parite_extension_5 = {
 void ajoute_extension(std::u32string& sortie, std::u32string_view chiffres_extension,
                       bool demande_reserves);
 
+// Closes an EAN 13 or EAN 8 symbol: the add-on when there is one, else the right quiet zone when
+// quiet zones are asked for.
+void ferme_symbole_ean(std::u32string& sortie, std::u32string_view chiffres_extension,
+                       bool demande_reserves);
+
 // ---- reading a value ---------------------------------------------------------------------
 // Capacities reserved for the output strings, enough for every form of these symbologies.
 inline constexpr std::size_t capacite_resultat = 32;

@@ -27,6 +27,15 @@ void ajoute_extension(std::u32string& sortie, std::u32string_view chiffres_exten
   if (demande_reserves) sortie.push_back(reserve_extension);
 }
 
+void ferme_symbole_ean(std::u32string& sortie, std::u32string_view chiffres_extension,
+                       bool demande_reserves) {
+  if (chiffres_extension.empty()) {
+    if (demande_reserves) sortie.push_back(reserve_droite);
+  } else {
+    ajoute_extension(sortie, chiffres_extension, demande_reserves);
+  }
+}
+
 }  // namespace ean_upc
 
 std::u32string transcrit_extension_2(std::u32string_view chiffres_extension,
