@@ -168,6 +168,11 @@ QStringList ArrayInputStream::ReadArray_ListBox() {
 
 QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
   if (erreur || !tis_ || !codage_) return {};
+  // A cancelled reading stays ended: the rest of the over-long record is not read as records.
+  if (lecture_annulee) {
+    eof = true;
+    return {};
+  }
   if (transcription) {
     if (Types_mots.isEmpty()) {
       Types_mots.append(non_commence);

@@ -111,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         cas_champs{"final_cr_lf", "a\r\n", 59, 59, {{{"a"}, {simple}, false}, {{}, {}, true}}},
         cas_champs{"cr_lf_inside_quotes", "\"a\r\nb\"\r\nc", 59, 59,
                    {{{"a\r\nb"}, {guillemets_obligatoires}, false}, {{"c"}, {simple}, true}}},
+        cas_champs{"output_delimiter_after_pending_quote", "\"a\",b;c", 59, 44,
+                   {{{"a,b;c"}, {guillemets_obligatoires}, true}}},
+        cas_champs{"lone_cr_inside_quotes", "\"a\rb\"\rc", 59, 9,
+                   {{{"a\rb"}, {guillemets_obligatoires}, false}, {{"c"}, {simple}, true}}},
         cas_champs{"lone_lf_inside_quotes", "\"a\nb\"", 59, 59, {{{"a\nb"}, {guillemets_obligatoires}, true}}},
         cas_champs{"never_closed_quote", "\"a\nb;c", 59, 59, {{{"a\nb;c"}, {guillemets_obligatoires}, true}}},
         cas_champs{"no_delimiter", "a;b,c|d\te\nf", 0, 59, {{{"a;b,c|d\te"}, {delimiteur_inclus}, false}, {{"f"}, {simple}, true}}},
@@ -265,6 +269,10 @@ TEST_F(LectureFichier, DecliningALongRecordCancelsTheReading) {
     EXPECT_TRUE(lecteur.eof);
     EXPECT_TRUE(lecteur.lecture_annulee);
     EXPECT_FALSE(lecteur.erreur);
+    EXPECT_EQ(alerte.journal().size(), 1);
+    // Later reads give nothing more of the file.
+    EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
+    EXPECT_TRUE(lecteur.eof);
     EXPECT_EQ(alerte.journal().size(), 1);
   }
 }
