@@ -166,6 +166,8 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
     }
     switch (type) {
       case guillemets_facultatifs:
+        // The reader never gives this kind to a field holding a quote; one passed by a caller
+        // has it doubled, so that the file still reads back.
         if (protection == idem_fichier_a_transcrire) champ = ajoute_quotes_inconditionnellement(champ);
         break;
       case delimiteur_inclus:

@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         cas_guillemets{si_necessaire, 59, {"x\u2029y"}, {a_verifier}, "\"x\u2029y\"", 0},
         cas_guillemets{idem_fichier_a_transcrire, 59, {"q"}, {guillemets_facultatifs}, "\"q\"", 0},
         cas_guillemets{si_necessaire, 59, {"q"}, {guillemets_facultatifs}, "q", 0},
+        cas_guillemets{idem_fichier_a_transcrire, 59, {"q\"r"}, {guillemets_facultatifs}, "\"q\"\"r\"", 0},
+        cas_guillemets{jamais, 59, {"a;b", "c\"d"}, {static_cast<type_mot>(-1), simple}, "a;b;c\"d", 0},
         cas_guillemets{si_necessaire, 59, {"a;\"b"}, {guillemets_obligatoires}, "\"a;\"\"b\"", 0},
         // Kinds outside 0..5 and non_commence are written as they are.
         cas_guillemets{si_necessaire, 59, {"a;b", "c"}, {static_cast<type_mot>(42), non_commence}, "a;b;c", 0},
