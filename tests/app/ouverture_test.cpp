@@ -102,6 +102,46 @@ TEST_F(Ouverture, NoArgumentBringsTheRunningInstanceForward) {
   EXPECT_EQ(message_laisse(), "<absent>");
 }
 
+// What a path that names no file, and "-p" alone, report; a launch file's report is not logged.
+TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
+  ASSERT_TRUE(QDir().mkpath(chemin("dossier")));
+  const QString absent = chemin("absent.txt"), dossier = chemin("dossier");
+  const QString nbsp(QChar(0x00A0));
+  const QString fichier = "Le paramètre de ligne de commande suivant a été trouvé" + nbsp + ":\n";
+  const QString apres_p = "Les paramètres de ligne de commande suivants ont été trouvés" + nbsp + ":\n -p ";
+  const QString journal = chemin("data/Quorvine/Quorvine_Server_New_Errors.txt");
+  const struct {
+    QString texte;
+    QString rapport;
+    int statut;
+    bool journalise;
+  } cas[] = {
+      {absent, fichier + absent + "\nmais ce paramètre n'est pas le chemin d'un fichier.", app::statut_echec, false},
+      {dossier, fichier + dossier + "\nmais ce paramètre est le chemin d'un répertoire et non d'un fichier.",
+       app::statut_echec, false},
+      {"-p " + absent, apres_p + absent + "\nmais la seconde partie n'est pas le chemin d'un fichier.", app::statut_echec,
+       true},
+      {"-p " + dossier, apres_p + dossier + "\nmais la seconde partie est le chemin d'un répertoire et non d'un fichier.",
+       app::statut_echec, true},
+      // The second blank after "-p" belongs to the path.
+      {"-p  " + dossier, apres_p + " " + dossier + "\nmais la seconde partie n'est pas le chemin d'un fichier.",
+       app::statut_echec, true},
+      {"-p", fichier + " -p\nmais n'a pas pu être interprété" + nbsp + "!", app::statut_non_interpretable, true},
+  };
+  for (const auto& c : cas) {
+    App().lc_rapport_erreur.vide();
+    sorties_.erreurs.clear();
+    QFile::remove(journal);
+    const app::issue_ouverture issue = app::ouverture(c.texte, sorties_);
+    EXPECT_FALSE(issue.serveur) << c.texte.toStdString();
+    EXPECT_EQ(issue.statut, c.statut) << c.texte.toStdString();
+    EXPECT_EQ(sorties_.erreurs, QStringList{c.rapport});
+    QFile f(journal);
+    const QString journalise = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    EXPECT_EQ(journalise.contains(c.rapport), c.journalise) << c.texte.toStdString();
+  }
+}
+
 TEST_F(Ouverture, AFileGivenAloneWithAnInvalidRecordIsNotRun) {
   QDir().mkpath(chemin("data/Quorvine"));
   QFile prefs(chemin("data/Quorvine/Quorvine_6_0_server.prefs"));
