@@ -13,6 +13,7 @@
 #include "app/services_application.h"
 #include "platform/verrou_nomme.h"
 #include "server/instance_unique.h"
+#include "server/preferences_serveur.h"
 
 namespace {
 
@@ -140,6 +141,34 @@ TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
     const QString journalise = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     EXPECT_EQ(journalise.contains(c.rapport), c.journalise) << c.texte.toStdString();
   }
+}
+
+// A failing run hands its report to the running instance: composed as a log entry, or in the
+// simplified form for a file given alone; nothing in display mode "log only".
+TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
+  ASSERT_TRUE(autre.essaie());
+  const QString absent = chemin("absent.txt");
+  const QString fichier_laisse = chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt");
+  EXPECT_EQ(app::ouverture(absent, sorties_).statut, app::statut_echec);
+  EXPECT_EQ(message_laisse(), "QuorvineErreD" + sorties_.erreurs.value(0).toUtf8());
+  QFile::remove(fichier_laisse);
+
+  App().lc_rapport_erreur.vide();
+  EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
+  const QByteArray laisse = message_laisse();
+  EXPECT_TRUE(laisse.startsWith("QuorvineErre@")) << laisse.toStdString();
+  EXPECT_TRUE(laisse.endsWith(sorties_.erreurs.value(1).toUtf8())) << laisse.toStdString();
+  QFile::remove(fichier_laisse);
+
+  serveur::reglages_serveur journal_seul = serveur::reglages_par_defaut;
+  journal_seul.mode_affichage_erreurs = 2;
+  serveur::serveur_applique_reglages(journal_seul);
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+  App().lc_rapport_erreur.vide();
+  EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
+  EXPECT_EQ(message_laisse(), "<absent>");
+  EXPECT_EQ(sorties_.erreurs.size(), 3);  // standard error still has it
 }
 
 TEST_F(Ouverture, AFileGivenAloneWithAnInvalidRecordIsNotRun) {
