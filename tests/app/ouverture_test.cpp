@@ -13,6 +13,7 @@
 #include "app/services_application.h"
 #include "platform/verrou_nomme.h"
 #include "server/instance_unique.h"
+#include "server/preferences_serveur.h"
 
 namespace {
 
@@ -100,6 +101,74 @@ TEST_F(Ouverture, NoArgumentBringsTheRunningInstanceForward) {
   QFile::remove(chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt"));
   EXPECT_FALSE(app::ouverture("-o", sorties_).serveur);
   EXPECT_EQ(message_laisse(), "<absent>");
+}
+
+// What a path that names no file, and "-p" alone, report; a launch file's report is not logged.
+TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
+  ASSERT_TRUE(QDir().mkpath(chemin("dossier")));
+  const QString absent = chemin("absent.txt"), dossier = chemin("dossier");
+  const QString nbsp(QChar(0x00A0));
+  const QString fichier = "Le paramètre de ligne de commande suivant a été trouvé" + nbsp + ":\n";
+  const QString apres_p = "Les paramètres de ligne de commande suivants ont été trouvés" + nbsp + ":\n -p ";
+  const QString journal = chemin("data/Quorvine/Quorvine_Server_New_Errors.txt");
+  const struct {
+    QString texte;
+    QString rapport;
+    int statut;
+    bool journalise;
+  } cas[] = {
+      {absent, fichier + absent + "\nmais ce paramètre n'est pas le chemin d'un fichier.", app::statut_echec, false},
+      {dossier, fichier + dossier + "\nmais ce paramètre est le chemin d'un répertoire et non d'un fichier.",
+       app::statut_echec, false},
+      {"-p " + absent, apres_p + absent + "\nmais la seconde partie n'est pas le chemin d'un fichier.", app::statut_echec,
+       true},
+      {"-p " + dossier, apres_p + dossier + "\nmais la seconde partie est le chemin d'un répertoire et non d'un fichier.",
+       app::statut_echec, true},
+      // The second blank after "-p" belongs to the path.
+      {"-p  " + dossier, apres_p + " " + dossier + "\nmais la seconde partie n'est pas le chemin d'un fichier.",
+       app::statut_echec, true},
+      {"-p", fichier + " -p\nmais n'a pas pu être interprété" + nbsp + "!", app::statut_non_interpretable, true},
+  };
+  for (const auto& c : cas) {
+    App().lc_rapport_erreur.vide();
+    sorties_.erreurs.clear();
+    QFile::remove(journal);
+    const app::issue_ouverture issue = app::ouverture(c.texte, sorties_);
+    EXPECT_FALSE(issue.serveur) << c.texte.toStdString();
+    EXPECT_EQ(issue.statut, c.statut) << c.texte.toStdString();
+    EXPECT_EQ(sorties_.erreurs, QStringList{c.rapport});
+    QFile f(journal);
+    const QString journalise = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    EXPECT_EQ(journalise.contains(c.rapport), c.journalise) << c.texte.toStdString();
+  }
+}
+
+// A failing run hands its report to the running instance: composed as a log entry, or in the
+// simplified form for a file given alone; nothing in display mode "log only".
+TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
+  ASSERT_TRUE(autre.essaie());
+  const QString absent = chemin("absent.txt");
+  const QString fichier_laisse = chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt");
+  EXPECT_EQ(app::ouverture(absent, sorties_).statut, app::statut_echec);
+  EXPECT_EQ(message_laisse(), "QuorvineErreD" + sorties_.erreurs.value(0).toUtf8());
+  QFile::remove(fichier_laisse);
+
+  App().lc_rapport_erreur.vide();
+  EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
+  const QByteArray laisse = message_laisse();
+  EXPECT_TRUE(laisse.startsWith("QuorvineErre@")) << laisse.toStdString();
+  EXPECT_TRUE(laisse.endsWith(sorties_.erreurs.value(1).toUtf8())) << laisse.toStdString();
+  QFile::remove(fichier_laisse);
+
+  serveur::reglages_serveur journal_seul = serveur::reglages_par_defaut;
+  journal_seul.mode_affichage_erreurs = 2;
+  serveur::serveur_applique_reglages(journal_seul);
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+  App().lc_rapport_erreur.vide();
+  EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
+  EXPECT_EQ(message_laisse(), "<absent>");
+  EXPECT_EQ(sorties_.erreurs.size(), 3);  // standard error still has it
 }
 
 TEST_F(Ouverture, AFileGivenAloneWithAnInvalidRecordIsNotRun) {

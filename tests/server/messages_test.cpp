@@ -23,6 +23,9 @@ TEST_F(Messages, AWaitingMessageIsNeverReplaced) {
   EXPECT_FALSE(serveur_ecrit_instruction_interne(message_quit, mode_dossier::operateur));
   EXPECT_EQ(lit(serveur("Instructions/_Quorvine_instruction_interne.txt")), "QuorvineQuit");
   EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")).left(12), "QuorvineEtat");
+  // The next message replaces the one left under the temporary name.
+  EXPECT_FALSE(serveur_ecrit_instruction_interne(message_mont, mode_dossier::open));
+  EXPECT_EQ(lit(serveur("Instructions/_Quorvine_instruction_interne.txt")), "QuorvineMont");
 }
 
 TEST(QuestionRestauration, ByKindOfFileAndWindow) {

@@ -1,6 +1,7 @@
 // The polling scan: what a pass takes, skips, refuses and blocks on, and the thread's life.
 #include <QFileInfo>
 #include <chrono>
+#include <dirent.h>
 #include <thread>
 
 #include "environnement.h"
@@ -36,15 +37,18 @@ TEST_F(Scrutation, APassAnswersRefusesAndSkips) {
   ecrit(serveur("Instructions/dossier/dedans.txt"), demande(5));
   ecrit(serveur("Instructions/illisible.bin"), "\x01\x02\x03\x04\x05\x06\x07\x08\x09");
   ASSERT_TRUE(QFile::link(serveur("Instructions/un.txt"), serveur("Instructions/lien.txt")));
+  // A link to a folder is a link, not a folder.
+  ASSERT_TRUE(QFile::link(serveur("Instructions/dossier"), serveur("Instructions/lien_dossier")));
   serveur_scrute_dossier();
   EXPECT_EQ(noms("Instructions"), (QStringList{".cache", "_en_ecriture.txt", "dossier"}));
+  EXPECT_EQ(noms("Instructions/dossier"), QStringList{"dedans.txt"});
   EXPECT_EQ(noms("Results"), (QStringList{"Result_1.txt", "Result_2.txt"}));
-  EXPECT_EQ(noms("Errors"), (QStringList{"illisible.bin", "lien.txt"}));
+  EXPECT_EQ(noms("Errors"), (QStringList{"illisible.bin", "lien.txt", "lien_dossier"}));
   const QStringList listes = services.lu(services.listes);
-  ASSERT_EQ(listes.size(), 2);
-  EXPECT_EQ(listes.filter("est un alias.").size(), 1);
+  ASSERT_EQ(listes.size(), 3);
+  EXPECT_EQ(listes.filter("est un alias.").size(), 2);
   // Every report is in the log, an entry per report.
-  EXPECT_EQ(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")).count("\n@"), 1);
+  EXPECT_EQ(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")).count("\n@"), 2);
 
   // Once a client gives its file its final name, the next pass takes it.
   QFile::rename(serveur("Instructions/_en_ecriture.txt"), serveur("Instructions/trois.txt"));
@@ -53,15 +57,48 @@ TEST_F(Scrutation, APassAnswersRefusesAndSkips) {
 }
 
 TEST_F(Scrutation, ALockedFileBlocksTheServer) {
-  ecrit(serveur("Instructions/verrou.txt"), demande(1));
+  for (int i = 1; i <= 6; ++i) ecrit(serveur(QString("Instructions/f%1.txt").arg(i)), demande(i));
+  ecrit(serveur("Instructions/verrou.txt"), demande(9));
   if (!immuable(serveur("Instructions/verrou.txt"), true)) GTEST_SKIP() << "no immutable flag here";
+  // The order in which the folder lists its items, which the pass follows.
+  QStringList ordre;
+  if (DIR* d = ::opendir(serveur("Instructions").toLocal8Bit().constData())) {
+    while (const dirent* e = ::readdir(d)) {
+      if (e->d_name[0] != '.') ordre << QString::fromLocal8Bit(e->d_name);
+    }
+    ::closedir(d);
+  }
+  const qsizetype rang = ordre.indexOf("verrou.txt");
+  ASSERT_GE(rang, 0);
+  const auto seuls_les_premiers_repondus = [&] {
+    for (qsizetype i = 0; i < ordre.size(); ++i) {
+      if (i == rang) continue;
+      const QString resultat = serveur("Results/Result_" + ordre[i].mid(1, 1) + ".txt");
+      EXPECT_EQ(QFileInfo::exists(resultat), i < rang) << ordre[i].toStdString();
+    }
+  };
   serveur_scrute_dossier();
   EXPECT_TRUE(serveur_bloque);
-  const QStringList listes = services.lu(services.listes);
+  seuls_les_premiers_repondus();
+  const QString nbsp(QChar(0x00A0));
+  const QString message = "Le fichier «" + nbsp + "verrou.txt" + nbsp +
+                          "», trouvé dans le dossier des instructions, est verrouillé et ne pourra être ni détruit "
+                          "ni déplacé par Quorvine.\nCette erreur entraîne le blocage du serveur en scrutation" +
+                          nbsp + "!\nAffichez le dossier des instructions et déplacez ou supprimez ce fichier manuellement" +
+                          nbsp + "!";
+  QStringList listes = services.lu(services.listes);
   ASSERT_EQ(listes.size(), 1);
-  EXPECT_TRUE(listes[0].contains("est verrouillé et ne pourra être ni détruit ni déplacé par Quorvine."));
+  EXPECT_TRUE(listes[0].endsWith(message)) << listes[0].toStdString();
   EXPECT_TRUE(QFileInfo::exists(serveur("Instructions/verrou.txt")));
-  EXPECT_EQ(noms("Results"), QStringList());
+
+  // Unblocked while the file is still locked: the next pass starts again from the first item and
+  // blocks on it again, before the items listed after it.
+  serveur_bloque = false;
+  serveur_scrute_dossier();
+  EXPECT_TRUE(serveur_bloque);
+  seuls_les_premiers_repondus();
+  listes = services.lu(services.listes);
+  EXPECT_EQ(listes.size(), 2);
 }
 
 TEST_F(Scrutation, AMissingFolderIsWaitedForSilently) {
