@@ -7,7 +7,8 @@
 
 namespace {
 
-void transcrit_en_boucle(benchmark::State& etat, std::int64_t codage, const std::u32string& valeur) {
+void transcrit_en_boucle(benchmark::State& etat, std::int64_t codage,
+                         const std::u32string& valeur) {
   transcription::classe_objet_transcripteur t;
   t.init_numero_codage = codage;
   t.init_demande_reserves = true;
@@ -21,13 +22,16 @@ void transcrit_en_boucle(benchmark::State& etat, std::int64_t codage, const std:
 // A mix that makes the builder change sets often: letters of both cases, digit runs of every
 // length, control characters and FNC1.
 std::u32string valeur_melangee(std::size_t longueur) {
-  static const std::u32string motif = U"Ab12345c§01D6789012e§§1Fg\x02" U"34h5Üz";
+  static const std::u32string motif =
+      U"Ab12345c§01D6789012e§§1Fg\x02"
+      U"34h5Üz";
   std::u32string v;
   v.reserve(longueur + motif.size());
   while (v.size() < longueur) v += motif;
   v.resize(longueur);
   // Never end inside an escape.
-  while (!v.empty() && (v.back() == U'§' || (v.size() >= 2 && v[v.size() - 2] == U'§'))) v.pop_back();
+  while (!v.empty() && (v.back() == U'§' || (v.size() >= 2 && v[v.size() - 2] == U'§')))
+    v.pop_back();
   return v;
 }
 
@@ -42,7 +46,9 @@ void BM_Code128Optimise(benchmark::State& etat) {
 }
 BENCHMARK(BM_Code128Optimise);
 
-void BM_Code128JeuC(benchmark::State& etat) { transcrit_en_boucle(etat, 11, U"0123456789012Ü345678"); }
+void BM_Code128JeuC(benchmark::State& etat) {
+  transcrit_en_boucle(etat, 11, U"0123456789012Ü345678");
+}
 BENCHMARK(BM_Code128JeuC);
 
 void BM_Gs1128(benchmark::State& etat) {

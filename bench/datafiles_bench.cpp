@@ -52,8 +52,8 @@ QString fichier_donnees(std::int64_t lignes) {
   if (!f.open(QIODevice::WriteOnly)) return QString();
   QByteArray bloc;
   for (std::int64_t i = 0; i < lignes; ++i) {
-    bloc += QByteArray::number(i + 1) + ";978020137" + QByteArray::number(100 + i % 900) + ";Libellé " +
-            QByteArray::number(i % 97) + "\n";
+    bloc += QByteArray::number(i + 1) + ";978020137" + QByteArray::number(100 + i % 900) +
+            ";Libellé " + QByteArray::number(i % 97) + "\n";
     if (bloc.size() > (1 << 16)) {
       f.write(bloc);
       bloc.clear();
@@ -86,8 +86,8 @@ double lecture_brute(const QString& chemin) {
 void BM_FichierLectureBrute(benchmark::State& state) {
   const QString chemin = fichier_donnees(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(lecture_brute(chemin));
-  state.counters["lignes_par_s"] =
-      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["lignes_par_s"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_FichierTranscriptionEan13(benchmark::State& state) {
@@ -103,8 +103,8 @@ void BM_FichierTranscriptionEan13(benchmark::State& state) {
     QElapsedTimer chrono;
     chrono.start();
     datafiles::ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 59);
-    datafiles::ArrayOutputStream sortie(resultat, QStringLiteral("Unicode UTF-8"), 59, QStringLiteral("\n"),
-                                        si_necessaire);
+    datafiles::ArrayOutputStream sortie(resultat, QStringLiteral("Unicode UTF-8"), 59,
+                                        QStringLiteral("\n"), si_necessaire);
     transcription::classe_objet_transcripteur transcripteur;
     transcripteur.initie_selon_saisies_operateur();
     transcripteur.init_erreurs_simplifiees = true;
@@ -123,13 +123,14 @@ void BM_FichierTranscriptionEan13(benchmark::State& state) {
     }
     sortie.Close();
     secondes_job += static_cast<double>(chrono.nsecsElapsed()) / 1e9;
-    if (lecteur.erreur || sortie.erreur || lignes != state.range(0)) state.SkipWithError("job failed");
+    if (lecteur.erreur || sortie.erreur || lignes != state.range(0))
+      state.SkipWithError("job failed");
     state.PauseTiming();
     secondes_brutes += lecture_brute(chemin);
     state.ResumeTiming();
   }
-  state.counters["lignes_par_s"] =
-      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["lignes_par_s"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["ratio_lecture_brute"] = secondes_brutes > 0 ? secondes_job / secondes_brutes : 0;
   state.counters["pic_memoire_Mo"] = pic_memoire_mo();
   transcription::definit_options_courantes(nullptr);

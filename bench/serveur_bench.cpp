@@ -17,13 +17,16 @@ namespace {
 class maison_temporaire {
  public:
   maison_temporaire() {
-    for (const char* nom : {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+    for (const char* nom :
+         {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
       setenv(nom, qPrintable(dossier_.path()), 1);
     }
     setenv("XDG_DOCUMENTS_DIR", qPrintable(dossier_.path() + "/Documents"), 1);
     serveur::serveur_verifie_dossiers();
   }
-  QString instructions() const { return dossier_.path() + "/Documents/Quorvine_Server/Instructions"; }
+  QString instructions() const {
+    return dossier_.path() + "/Documents/Quorvine_Server/Instructions";
+  }
   QString resultats() const { return dossier_.path() + "/Documents/Quorvine_Server/Results"; }
 
  private:
@@ -42,7 +45,8 @@ void BM_RequeteScrutee(benchmark::State& state) {
     f.write(contenu);
     f.close();
     state.ResumeTiming();
-    const serveur::issue_traitement issue = serveur::serveur_traite_fi(fichier, serveur::origine_scrutation);
+    const serveur::issue_traitement issue =
+        serveur::serveur_traite_fi(fichier, serveur::origine_scrutation);
     benchmark::DoNotOptimize(issue.message.size());
   }
   state.SetItemsProcessed(state.iterations());
@@ -52,9 +56,11 @@ BENCHMARK(BM_RequeteScrutee)->Arg(1)->Arg(100000);
 
 void BM_LignesResultat(benchmark::State& state) {
   const QStringList valeurs(state.range(0), QStringLiteral("978020137962"));
-  const auto parametres = serveur::lit_mot_parametre("P0110", serveur::controle_mot::fichier_instructions);
+  const auto parametres =
+      serveur::lit_mot_parametre("P0110", serveur::controle_mot::fichier_instructions);
   for (auto _ : state) {
-    const auto lignes = serveur::serveur_transcrit_valeurs(parametres, valeurs, serveur::encodage_texte::windows_latin1);
+    const auto lignes = serveur::serveur_transcrit_valeurs(parametres, valeurs,
+                                                           serveur::encodage_texte::windows_latin1);
     benchmark::DoNotOptimize(lignes->lignes.size());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

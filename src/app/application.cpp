@@ -30,8 +30,8 @@ using serveur::fin_de_ligne_systeme;
 
 const QString& fl = fin_de_ligne_systeme;
 
-const QString prefs_non_importees =
-    QStringLiteral("Quorvine n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
+const QString prefs_non_importees = QStringLiteral(
+    "Quorvine n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
 
 // How long "-q" waits for the running instance to end, and the quit for the polling thread.
 constexpr auto attente_fin_instance = std::chrono::seconds(15);
@@ -60,7 +60,8 @@ void importe_reglages() {
 // everywhere on this system.
 QString defaut_du_chemin(const QString& chemin) {
   const QFileInfo info(chemin);
-  if (chemin.isEmpty() || !info.exists()) return QStringLiteral("n'est pas le chemin d'un fichier.");
+  if (chemin.isEmpty() || !info.exists())
+    return QStringLiteral("n'est pas le chemin d'un fichier.");
   if (info.isDir()) return QStringLiteral("est le chemin d'un répertoire et non d'un fichier.");
   return {};
 }
@@ -82,10 +83,12 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
     if (!defaut.isEmpty()) {
       a.lc_rapport_erreur.ecrit(
           d.indice_fichier == 0
-              ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl + texte + fl +
-                    QStringLiteral("mais ce paramètre ") + defaut
-              : QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") + fl +
-                    QStringLiteral(" -p ") + texte + fl + QStringLiteral("mais la seconde partie ") + defaut);
+              ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") +
+                    fl + texte + fl + QStringLiteral("mais ce paramètre ") + defaut
+              : QStringLiteral(
+                    "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") +
+                    fl + QStringLiteral(" -p ") + texte + fl +
+                    QStringLiteral("mais la seconde partie ") + defaut);
       return e;
     }
     const QString chemin = QFileInfo(texte).absoluteFilePath();
@@ -131,8 +134,10 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
   s.ferme_sortie_standard();
   const QString affichage = serveur::serveur_compose_rapport_erreur(rapport);
   a.lc_rapport_erreur.ecrit(affichage);
-  if (serveur::serveur_mode_affichage_erreurs.load() != 2 && !affichage.isEmpty() && serveur::instance_unique_mutex(1)) {
-    serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(), serveur::mode_dossier::open);
+  if (serveur::serveur_mode_affichage_erreurs.load() != 2 && !affichage.isEmpty() &&
+      serveur::instance_unique_mutex(1)) {
+    serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
+                                               serveur::mode_dossier::open);
   }
   // Without a running instance the report would be shown by a relaunch of the program in the
   // error windows; standard error carries it to whoever started the program.
@@ -143,9 +148,11 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
 // "-q": the running instance is asked to quit; the run ends once it has.
 int demande_arret(sorties_lancement& s) {
   if (!serveur::instance_unique_mutex(1)) return statut_succes;
-  if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit, serveur::mode_dossier::operateur)) {
-    s.erreur_standard(QStringLiteral("Quorvine : la demande d'arrêt n'a pas pu être déposée dans le dossier des "
-                                     "instructions\u00A0!"));
+  if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit,
+                                                  serveur::mode_dossier::operateur)) {
+    s.erreur_standard(
+        QStringLiteral("Quorvine : la demande d'arrêt n'a pas pu être déposée dans le dossier des "
+                       "instructions\u00A0!"));
     return statut_echec;
   }
   const auto fin = std::chrono::steady_clock::now() + attente_fin_instance;
@@ -153,7 +160,8 @@ int demande_arret(sorties_lancement& s) {
     if (!serveur::instance_unique_mutex(1)) return statut_succes;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  s.erreur_standard(QStringLiteral("Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
+  s.erreur_standard(QStringLiteral(
+      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
   return statut_echec;
 }
 
@@ -216,12 +224,15 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
 
   execution e;
   if (a.lc_parametres.isEmpty()) {
-    a.lancement_reel = a.preferences_serveur_acquises ? serveur::lancement_selon_preferences_operateur.load() : 0;
+    a.lancement_reel =
+        a.preferences_serveur_acquises ? serveur::lancement_selon_preferences_operateur.load() : 0;
   } else if (!a.preferences_serveur_acquises) {
     // An invalid record: the command line is not run. The full interface would start with
     // defaults and a warning; this run reports and ends.
     if (texte_arguments.startsWith(QLatin1Char('-'))) {
-      const QString rapport = prefs_non_importees + fl + QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
+      const QString rapport =
+          prefs_non_importees + fl +
+          QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
       serveur::serveur_mode_affichage_erreurs = 2;
       serveur::serveur_compose_rapport_erreur(rapport);
       serveur::serveur_mode_affichage_erreurs = 0;
@@ -229,10 +240,12 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
       a.lancement_reel = 0;
       s.erreur_standard(rapport);
     } else {
-      s.erreur_standard(prefs_non_importees + fl + fl +
-                        QStringLiteral("Des paramètres par défaut ont été appliqués à la fonction serveur pour la "
-                                       "session courante.") +
-                        fl + fl + QStringLiteral("Le fichier en lancement n'a pas été exécuté."));
+      s.erreur_standard(
+          prefs_non_importees + fl + fl +
+          QStringLiteral(
+              "Des paramètres par défaut ont été appliqués à la fonction serveur pour la "
+              "session courante.") +
+          fl + fl + QStringLiteral("Le fichier en lancement n'a pas été exécuté."));
     }
     return {false, statut_echec};
   } else {
@@ -247,7 +260,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
 
   if (!serveur::instance_unique_mutex(0)) {
     if (a.lc_parametres.isEmpty()) {
-      serveur::serveur_ecrit_instruction_interne(serveur::message_mont, serveur::mode_dossier::open);
+      serveur::serveur_ecrit_instruction_interne(serveur::message_mont,
+                                                 serveur::mode_dossier::open);
     } else if (!a.fi_lecture_lancement.est_vide()) {
       serveur::serveur_ecrit_instruction_interne(
           serveur::message_etat + QDir::toNativeSeparators(a.fi_lecture_lancement.lit()).toUtf8(),
@@ -273,17 +287,18 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   objet_application& a = App();
   if (!a.fi_lecture_lancement.est_vide()) {
-    s.erreur_standard(QStringLiteral("Quorvine : la restauration de l'état «\u00A0") + a.fi_lecture_lancement.lit() +
-                      QStringLiteral("\u00A0» demande l'interface opérateur, qui n'est pas disponible dans cette "
-                                     "version\u00A0!"));
+    s.erreur_standard(
+        QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +
+        a.fi_lecture_lancement.lit() +
+        QStringLiteral("\u00A0» demande l'interface opérateur, qui n'est pas disponible dans cette "
+                       "version\u00A0!"));
     return {false, statut_echec};
   }
   switch (a.lancement_reel.load()) {
     case 3:  // the launch choice needs its window: the server runs alone
       a.lancement_reel = serveur::lancement_serveur_seul;
       break;
-    case serveur::lancement_serveur_seul:
-      break;
+    case serveur::lancement_serveur_seul: break;
     case serveur::lancement_toutes_fonctions:
       serveur::serveur_import_export_prefs(u"export");
       break;
@@ -302,8 +317,9 @@ int quitte(int statut) {
   const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
   serveur::instance_unique_mutex(2);
   if (!arrete) {
-    ecrit_erreur_standard(QStringLiteral("Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours "
-                                         "sera repris au prochain lancement."));
+    ecrit_erreur_standard(QStringLiteral(
+        "Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours "
+        "sera repris au prochain lancement."));
     std::fflush(nullptr);
     std::quick_exit(statut);
   }

@@ -21,9 +21,10 @@ namespace app {
 
 // Exit statuses of a run.
 inline constexpr int statut_succes = 0;
-inline constexpr int statut_echec = 1;              // the run failed; the report is on standard error
+inline constexpr int statut_echec = 1;  // the run failed; the report is on standard error
 inline constexpr int statut_non_interpretable = 2;  // the arguments could not be interpreted
-inline constexpr int statut_lignes_en_erreur = 3;   // results delivered, some lines carry an error text
+inline constexpr int statut_lignes_en_erreur =
+    3;  // results delivered, some lines carry an error text
 
 struct objet_application {
   // Launch mode of this run: 0 none chosen, 1 command-line run, 2 server alone, 3 launch choice,

@@ -23,8 +23,10 @@ enum class forme { fichier, sortie, presse_papiers };
 QString rapport_echec(const QStringList& parametres, qsizetype nombre_montre) {
   QString liste = parametres.mid(0, nombre_montre).join(QLatin1Char(' '));
   if (parametres.size() > nombre_montre) liste += QStringLiteral(" ...");
-  return QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:") +
-         fin_de_ligne_systeme + liste + fin_de_ligne_systeme + QStringLiteral("n'a pas pu être créé\u00A0!");
+  return QStringLiteral(
+             "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:") +
+         fin_de_ligne_systeme + liste + fin_de_ligne_systeme +
+         QStringLiteral("n'a pas pu être créé\u00A0!");
 }
 
 // The process number of "-f": a decimal number whose fractional part is dropped.
@@ -65,10 +67,12 @@ QString valeur_de_ligne_de_commande(const QString& argument) {
 QString lc_compose_message_erreur(const QStringList& lc_parametres) {
   const QString& fl = fin_de_ligne_systeme;
   if (lc_parametres.size() == 1) {
-    return QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl + QLatin1Char(' ') +
-           lc_parametres[0] + fl + QStringLiteral("mais n'a pas pu être interprété\u00A0!");
+    return QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl +
+           QLatin1Char(' ') + lc_parametres[0] + fl +
+           QStringLiteral("mais n'a pas pu être interprété\u00A0!");
   }
-  QString rapport = QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") + fl;
+  QString rapport =
+      QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") + fl;
   const qsizetype montres = lc_parametres.size() <= 6 ? lc_parametres.size() : 5;
   for (qsizetype i = 0; i < montres; ++i) rapport += QStringLiteral("   ") + lc_parametres[i] + fl;
   if (lc_parametres.size() > 6) rapport += QStringLiteral("   etc...") + fl;
@@ -138,17 +142,20 @@ issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultat
     issue.lignes_en_erreur = true;
   } else {
     QStringList valeurs = indice_mot + 1 < p.size() ? p.mid(indice_mot + 1) : QStringList();
-    const auto parametres = indice_mot < p.size()
-                                ? serveur::lit_mot_parametre(p[indice_mot], serveur::controle_mot::ligne_de_commande)
-                                : std::nullopt;
+    const auto parametres =
+        indice_mot < p.size()
+            ? serveur::lit_mot_parametre(p[indice_mot], serveur::controle_mot::ligne_de_commande)
+            : std::nullopt;
     QStringList lignes;
     if (!parametres) {
-      for (qsizetype i = 0; i < std::max<qsizetype>(valeurs.size(), 1); ++i) lignes << serveur::erreur_mot_parametre;
+      for (qsizetype i = 0; i < std::max<qsizetype>(valeurs.size(), 1); ++i)
+        lignes << serveur::erreur_mot_parametre;
       issue.lignes_en_erreur = true;
     } else if (valeurs.isEmpty()) {
       lignes << QString();
     } else {
-      for (QString& v : valeurs) v = v == QStringLiteral("§") ? QString() : valeur_de_ligne_de_commande(v);
+      for (QString& v : valeurs)
+        v = v == QStringLiteral("§") ? QString() : valeur_de_ligne_de_commande(v);
       const auto resultat = serveur::serveur_transcrit_valeurs(parametres, valeurs, encodage.texte);
       lignes = resultat->lignes;
       issue.lignes_en_erreur = resultat->en_erreur;
@@ -160,7 +167,8 @@ issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultat
     if (!livraison.presse_papiers(texte)) issue.rapport = rapport_echec(p, nombre_montre);
     return issue;
   }
-  const QByteArray octets = serveur::marque_selon_genre(encodage.genre_marque) + serveur::encode_texte(texte, encodage.texte);
+  const QByteArray octets = serveur::marque_selon_genre(encodage.genre_marque) +
+                            serveur::encode_texte(texte, encodage.texte);
   const bool livre = f == forme::sortie ? livraison.sortie_standard(octets)
                                         : livraison.fichier_resultat(numero_processus, octets);
   if (livre) return issue;
@@ -170,7 +178,8 @@ issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultat
   return issue;
 }
 
-QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultats& livraison, bool* lignes_en_erreur) {
+QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultats& livraison,
+                                        bool* lignes_en_erreur) {
   const issue_instantanee issue = lc_execute_instantane(p, livraison);
   if (lignes_en_erreur) *lignes_en_erreur = issue.lignes_en_erreur;
   return issue.rapport;

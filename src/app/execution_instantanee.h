@@ -33,15 +33,18 @@ QString lc_compose_message_erreur(const QStringList& lc_parametres);
 struct issue_instantanee {
   QString rapport;                 // empty when the results were delivered
   bool non_interpretable = false;  // the report is the one of lc_compose_message_erreur
-  bool lignes_en_erreur = false;   // a delivered line carries an error text instead of a transcription
+  bool lignes_en_erreur =
+      false;  // a delivered line carries an error text instead of a transcription
 };
 
 // Runs one instant run. A line that the output encoding cannot carry is reported as an invalid
 // character on its line, never written with substitutes.
-issue_instantanee lc_execute_instantane(const QStringList& lc_parametres, livraison_resultats& livraison);
+issue_instantanee lc_execute_instantane(const QStringList& lc_parametres,
+                                        livraison_resultats& livraison);
 
 // The same; returns an empty text on success, otherwise the report.
-QString lc_execute_plusieurs_parametres(const QStringList& lc_parametres, livraison_resultats& livraison,
+QString lc_execute_plusieurs_parametres(const QStringList& lc_parametres,
+                                        livraison_resultats& livraison,
                                         bool* lignes_en_erreur = nullptr);
 
 }  // namespace app

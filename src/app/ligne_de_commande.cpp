@@ -3,7 +3,9 @@
 namespace app {
 
 namespace {
-bool a_ote(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('"') || c.unicode() == 0x00A0; }
+bool a_ote(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('"') || c.unicode() == 0x00A0;
+}
 }  // namespace
 
 QString lc_texte_arguments(int argc, char** argv) {

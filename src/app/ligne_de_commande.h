@@ -20,7 +20,8 @@ QString lc_texte_arguments(int argc, char** argv);
 struct decoupage_ligne_de_commande {
   std::int64_t lancement_reel = 0;  // 1 for a text that begins with "-", 7 for a file path, else 0
   QStringList parametres;           // lc_parametres
-  int indice_fichier = -1;          // the argument that names a file: -1 none, 0 a launch file, 1 after "-p"
+  int indice_fichier =
+      -1;  // the argument that names a file: -1 none, 0 a launch file, 1 after "-p"
 };
 
 decoupage_ligne_de_commande lc_decoupe(const QString& texte_arguments);

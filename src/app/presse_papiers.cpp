@@ -1,13 +1,13 @@
 #include "app/presse_papiers.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cerrno>
+#include <csignal>
 
 #include "app/signaux.h"
 #include "server/fichiers_clients.h"
@@ -46,7 +46,8 @@ QByteArray lit_tout(int fd) {
 }
 
 bool affichage_disponible() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -68,8 +69,10 @@ pid_t lance_garde(int entree, int sortie) {
   sigemptyset(&aucun);
   posix_spawnattr_setsigdefault(&attributs, &defauts);
   posix_spawnattr_setsigmask(&attributs, &aucun);
-  posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  char* argv[] = {const_cast<char*>(programme.constData()), const_cast<char*>(option_garde_presse_papiers), nullptr};
+  posix_spawnattr_setflags(&attributs,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  char* argv[] = {const_cast<char*>(programme.constData()),
+                  const_cast<char*>(option_garde_presse_papiers), nullptr};
   pid_t pid = -1;
   if (posix_spawn(&pid, programme.constData(), &actions, &attributs, argv, environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
@@ -97,7 +100,8 @@ bool livre_presse_papiers(const QString& texte) {
     vers_garde[1] = -1;
     pollfd attente{depuis_garde[0], POLLIN, 0};
     char reponse = 0;
-    tenu = ::poll(&attente, 1, attente_garde_ms) > 0 && ::read(depuis_garde[0], &reponse, 1) == 1 && reponse == '1';
+    tenu = ::poll(&attente, 1, attente_garde_ms) > 0 && ::read(depuis_garde[0], &reponse, 1) == 1 &&
+           reponse == '1';
   }
   if (vers_garde[1] >= 0) ::close(vers_garde[1]);
   ::close(depuis_garde[0]);
@@ -111,7 +115,8 @@ int garde_presse_papiers(int argc, char** argv) {
   QClipboard* presse_papiers = QGuiApplication::clipboard();
   presse_papiers->setText(texte, QClipboard::Clipboard);
   const QString plateforme = QGuiApplication::platformName();
-  const bool partage = plateforme != QLatin1String("offscreen") && plateforme != QLatin1String("minimal");
+  const bool partage =
+      plateforme != QLatin1String("offscreen") && plateforme != QLatin1String("minimal");
   if (partage && !presse_papiers->ownsClipboard()) return 1;
   ecrit_tout(STDOUT_FILENO, QByteArrayLiteral("1"));
   const int vide = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -120,9 +125,11 @@ int garde_presse_papiers(int argc, char** argv) {
     ::close(vide);
   }
   if (!partage) return 0;
-  QObject::connect(presse_papiers, &QClipboard::changed, &application, [presse_papiers](QClipboard::Mode mode) {
-    if (mode == QClipboard::Clipboard && !presse_papiers->ownsClipboard()) QCoreApplication::quit();
-  });
+  QObject::connect(presse_papiers, &QClipboard::changed, &application,
+                   [presse_papiers](QClipboard::Mode mode) {
+                     if (mode == QClipboard::Clipboard && !presse_papiers->ownsClipboard())
+                       QCoreApplication::quit();
+                   });
   quitte_sur_signaux();
   return application.exec();
 }

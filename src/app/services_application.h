@@ -20,10 +20,12 @@ class services_application : public serveur::services_serveur {
 
   void message(const QString& texte) override;
   bool proposition_ok_annuler(const QString& texte) override;
-  QString proposition_multi_boutons_long(const QString& texte, const QString& bouton1, const QString& bouton2,
-                                         const QString& bouton3, const QString& cle) override;
-  QString proposition_multi_boutons_titre(const QString& titre, const QString& texte, const QString& bouton1,
-                                          const QString& bouton2, const QString& bouton3, const QString& cle) override;
+  QString proposition_multi_boutons_long(const QString& texte, const QString& bouton1,
+                                         const QString& bouton2, const QString& bouton3,
+                                         const QString& cle) override;
+  QString proposition_multi_boutons_titre(const QString& titre, const QString& texte,
+                                          const QString& bouton1, const QString& bouton2,
+                                          const QString& bouton3, const QString& cle) override;
   void montre_erreurs_liste(const QString& entree) override;
   void montre_erreur_simple(const QString& texte) override;
 };

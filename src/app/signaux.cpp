@@ -1,10 +1,10 @@
 #include "app/signaux.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace app {
 
@@ -20,8 +20,11 @@ void sur_signal(int) {
 }  // namespace
 
 void quitte_sur_signaux() {
-  if (QCoreApplication::instance() == nullptr || tube[0] >= 0 || ::pipe2(tube, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notificateur = new QSocketNotifier(tube[0], QSocketNotifier::Read, QCoreApplication::instance());
+  if (QCoreApplication::instance() == nullptr || tube[0] >= 0 ||
+      ::pipe2(tube, O_CLOEXEC | O_NONBLOCK) != 0)
+    return;
+  auto* notificateur =
+      new QSocketNotifier(tube[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notificateur, &QSocketNotifier::activated, QCoreApplication::instance(), [] {
     char c;
     while (::read(tube[0], &c, 1) > 0) {

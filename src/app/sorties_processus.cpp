@@ -1,8 +1,8 @@
 #include "app/sorties_processus.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "app/presse_papiers.h"
 #include "server/dossiers_serveur.h"
@@ -42,7 +42,9 @@ void reserve_descripteurs_standard() {
   }
 }
 
-void ecrit_erreur_standard(const QString& texte) { ecrit_tout(STDERR_FILENO, (texte + QLatin1Char('\n')).toUtf8()); }
+void ecrit_erreur_standard(const QString& texte) {
+  ecrit_tout(STDERR_FILENO, (texte + QLatin1Char('\n')).toUtf8());
+}
 
 bool sorties_processus::sortie_standard(const QByteArray& octets) {
   return !sortie_standard_fermee && ecrit_tout(STDOUT_FILENO, octets);
@@ -54,7 +56,8 @@ bool sorties_processus::fichier_resultat(qint64 numero_processus, const QByteArr
   const QString nom_final = serveur::nom_fichier_resultat(numero_processus);
   const QString pre = resultats + QLatin1Char('/') + serveur::nom_fichier_pre(numero_processus);
   return serveur::fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 100) &&
-         serveur::fi_ecrit_octets_essais(pre, octets, 100) && serveur::fi_renomme_essais(pre, nom_final, 100);
+         serveur::fi_ecrit_octets_essais(pre, octets, 100) &&
+         serveur::fi_renomme_essais(pre, nom_final, 100);
 }
 
 bool sorties_processus::presse_papiers(const QString& texte) { return livre_presse_papiers(texte); }

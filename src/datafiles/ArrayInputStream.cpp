@@ -138,9 +138,10 @@ bool ArrayInputStream::remplit_tampon() {
 bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
   const QString message =
       QString::number(nb_unites) +
-      QStringLiteral(" caractères ont été lus dans le fichier de données en lecture sans qu'aucune fin "
-                     "de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné pour ce fichier ne "
-                     "paraît pas correct ou ce fichier ne paraît pas être structuré !");
+      QStringLiteral(
+          " caractères ont été lus dans le fichier de données en lecture sans qu'aucune fin "
+          "de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné pour ce fichier ne "
+          "paraît pas correct ou ce fichier ne paraît pas être structuré !");
   QString reponse;
   if (jauge_thread_pointeur_ != nullptr) {
     jauge_thread_pointeur_->affiche_annuler_poursuivre(message);
@@ -183,13 +184,17 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
 
   const codage_fichier codage = *codage_;
   const bool utf16 = codage == codage_fichier::utf16le || codage == codage_fichier::utf16be;
-  const bool huit_bits = codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
+  const bool huit_bits =
+      codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
   const std::array<char16_t, 256>* table = huit_bits ? &table_octets(codage) : nullptr;
   const int delimiteur = delimiteur_entree_valeur_ > 0 && delimiteur_entree_valeur_ < 0x10000
-                             ? static_cast<int>(delimiteur_entree_valeur_) : -2;
-  const int sortie = transcription && delimiteur_sortie_valeur_ > 0 && delimiteur_sortie_valeur_ < 0x10000 &&
+                             ? static_cast<int>(delimiteur_entree_valeur_)
+                             : -2;
+  const int sortie = transcription && delimiteur_sortie_valeur_ > 0 &&
+                             delimiteur_sortie_valeur_ < 0x10000 &&
                              delimiteur_sortie_valeur_ != delimiteur_entree_valeur_
-                         ? static_cast<int>(delimiteur_sortie_valeur_) : -2;
+                         ? static_cast<int>(delimiteur_sortie_valeur_)
+                         : -2;
   const bool sortie_egale_entree =
       delimiteur_sortie_valeur_ != 0 && delimiteur_sortie_valeur_ == delimiteur_entree_valeur_;
   int& W = valeur_precedente_;
@@ -198,7 +203,8 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
   std::u16string& courant = champ_courant_;
   courant.clear();
   auto ferme = [&] {
-    champs.append(QString(reinterpret_cast<const QChar*>(courant.data()), static_cast<qsizetype>(courant.size())));
+    champs.append(QString(reinterpret_cast<const QChar*>(courant.data()),
+                          static_cast<qsizetype>(courant.size())));
     courant.clear();
   };
   etat_champ etat = etat_champ::debut;
@@ -319,9 +325,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     const bool est_lf = code == 10;
     const bool est_cr = code == 13 || code == 0x2028 || code == 0x2029;
     const bool est_tab = !transcription && code == 9 && !est_delimiteur;
-    auto ajoute_texte = [&] {
-      courant.append(texte, static_cast<std::size_t>(nb_texte));
-    };
+    auto ajoute_texte = [&] { courant.append(texte, static_cast<std::size_t>(nb_texte)); };
 
     switch (etat) {
       case etat_champ::debut:

@@ -41,8 +41,9 @@ class jauge_thread;
 
 class ArrayInputStream {
  public:
-  ArrayInputStream(const QString& fichier, const QString& nom_codage, std::int64_t delimiteur_entree,
-                   std::int64_t delimiteur_sortie, jauge_thread* jauge = nullptr);
+  ArrayInputStream(const QString& fichier, const QString& nom_codage,
+                   std::int64_t delimiteur_entree, std::int64_t delimiteur_sortie,
+                   jauge_thread* jauge = nullptr);
   ~ArrayInputStream();
   ArrayInputStream(const ArrayInputStream&) = delete;
   ArrayInputStream& operator=(const ArrayInputStream&) = delete;

@@ -50,7 +50,9 @@ QString double_guillemets(const QString& champ) {
 ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_codage,
                                      std::int64_t delimiteur, const QString& fin_ligne,
                                      std::int64_t protection)
-    : delimiteur_valeur_(delimiteur), demande_operateur_protection_(protection), fin_ligne_(fin_ligne) {
+    : delimiteur_valeur_(delimiteur),
+      demande_operateur_protection_(protection),
+      fin_ligne_(fin_ligne) {
   if (delimiteur > 0 && delimiteur <= 0x10FFFF) {
     const char32_t c = static_cast<char32_t>(delimiteur);
     delimiteur_chaine_ = QString::fromUcs4(&c, 1);
@@ -168,7 +170,8 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
       case guillemets_facultatifs:
         // The reader never gives this kind to a field holding a quote; one passed by a caller
         // has it doubled, so that the file still reads back.
-        if (protection == idem_fichier_a_transcrire) champ = ajoute_quotes_inconditionnellement(champ);
+        if (protection == idem_fichier_a_transcrire)
+          champ = ajoute_quotes_inconditionnellement(champ);
         break;
       case delimiteur_inclus:
       case guillemets_obligatoires:

@@ -78,7 +78,9 @@ void ajoute_point(QString& texte, char32_t c) {
 
 }  // namespace
 
-const std::array<char16_t, 256>& table_octets(codage_fichier codage) { return tables(codage).decodage; }
+const std::array<char16_t, 256>& table_octets(codage_fichier codage) {
+  return tables(codage).decodage;
+}
 
 bool octet_de(codage_fichier codage, char32_t c, unsigned char& octet) {
   if (c < 0x80 || (codage == codage_fichier::windows_latin_1 && c >= 0xA0 && c <= 0xFF)) {
@@ -214,7 +216,8 @@ QString decode_texte(codage_fichier codage, QByteArrayView octets) {
   for (qsizetype i = 0; i + 1 < n; i += 2) {
     const auto a = static_cast<unsigned char>(octets[i]);
     const auto b = static_cast<unsigned char>(octets[i + 1]);
-    const char16_t u = petit ? static_cast<char16_t>(a | (b << 8)) : static_cast<char16_t>((a << 8) | b);
+    const char16_t u =
+        petit ? static_cast<char16_t>(a | (b << 8)) : static_cast<char16_t>((a << 8) | b);
     if (haut_en_attente != 0) {
       if (QChar::isLowSurrogate(u)) {
         texte.append(QChar(haut_en_attente));

@@ -1,5 +1,8 @@
 #include "datafiles/jauge_thread.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -7,15 +10,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cerrno>
 #include <exception>
 #include <thread>
 
@@ -32,7 +32,8 @@ namespace {
 // Microseconds of the monotonic clock.
 double maintenant() {
   using namespace std::chrono;
-  return static_cast<double>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+  return static_cast<double>(
+      duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 // Pacing state shared by every gauge of the program.
@@ -49,7 +50,8 @@ QFont police_jauge() { return QFont(QStringLiteral("Arial"), 13); }
 
 }  // namespace
 
-jauge_thread::jauge_thread(QWidget* parent) : QWidget(parent), fil_interface_(std::this_thread::get_id()) {
+jauge_thread::jauge_thread(QWidget* parent)
+    : QWidget(parent), fil_interface_(std::this_thread::get_id()) {
   resize(255, 20);
 
   label_jauge_ = new QLabel(QStringLiteral("100"), this);
@@ -78,7 +80,8 @@ jauge_thread::jauge_thread(QWidget* parent) : QWidget(parent), fil_interface_(st
     connect(application, &QCoreApplication::aboutToQuit, this, &jauge_thread::arrete_et_attend);
   }
   // Raised once the event loop runs, when the owner has connected its handlers.
-  QMetaObject::invokeMethod(this, [this] { emit Open(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { emit Open(); }, Qt::QueuedConnection);
 }
 
 jauge_thread::~jauge_thread() { arrete_et_attend(); }
@@ -114,7 +117,8 @@ void jauge_thread::affecte_pourcentage() {
 
 void jauge_thread::arme_timer() {
   if (!tick_demande_.exchange(true)) {
-    QMetaObject::invokeMethod(this, [this] { timer_associe_->start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { timer_associe_->start(); }, Qt::QueuedConnection);
   }
 }
 
@@ -134,7 +138,8 @@ QString jauge_thread::reponse_d_arret(std::int64_t type) {
   }
 }
 
-void jauge_thread::poste_et_attend(std::int64_t type, const QString& message, const QString& fichier) {
+void jauge_thread::poste_et_attend(std::int64_t type, const QString& message,
+                                   const QString& fichier) {
   {
     std::lock_guard<std::mutex> verrou(mutex_);
     if (arret_force_.load()) {
@@ -158,7 +163,8 @@ void jauge_thread::poste_et_attend(std::int64_t type, const QString& message, co
   reprise_.acquire();
 }
 
-void jauge_thread::poste_question(std::int64_t type, const QString& message, const QString& fichier) {
+void jauge_thread::poste_question(std::int64_t type, const QString& message,
+                                  const QString& fichier) {
   {
     std::lock_guard<std::mutex> verrou(mutex_);
     reponse_.clear();
@@ -174,7 +180,9 @@ void jauge_thread::affiche_annuler_poursuivre(const QString& message) {
 
 void jauge_thread::affiche_ok(const QString& message) { poste_question(ok, message, QString()); }
 
-void jauge_thread::affiche_ok_annuler(const QString& message) { poste_question(ok_annuler, message, QString()); }
+void jauge_thread::affiche_ok_annuler(const QString& message) {
+  poste_question(ok_annuler, message, QString());
+}
 
 void jauge_thread::affiche_ok_visu(const QString& message, const QString& fichier) {
   poste_question(ok_visu, message, fichier);
@@ -206,7 +214,8 @@ void jauge_thread::lance_timer_final() {
   poste_et_attend(progression, QString(), QString());
 }
 
-bool jauge_thread::execute_ou_non_regulation_vitesse(std::int64_t intervalle, std::int64_t pause_ms) {
+bool jauge_thread::execute_ou_non_regulation_vitesse(std::int64_t intervalle,
+                                                     std::int64_t pause_ms) {
   if (!(intervalle < compteur_regulation.load())) {
     compteur_regulation.fetch_add(1);
     return false;
@@ -230,7 +239,8 @@ void jauge_thread::affecte_reponse(const QString& texte) {
   chrono.restart();
 }
 
-QString jauge_thread::traite_demande(std::int64_t type, const QString& message, const QString& fichier) {
+QString jauge_thread::traite_demande(std::int64_t type, const QString& message,
+                                     const QString& fichier) {
   alerte_jauge* alerte = alerte_courante();
   switch (type) {
     case ok:
@@ -244,13 +254,13 @@ QString jauge_thread::traite_demande(std::int64_t type, const QString& message, 
       return texte_ok;
     }
     case annuler_poursuivre:
-      return alerte != nullptr
-                 ? alerte->proposition_multi_boutons(message, texte_annuler, texte_poursuivre, QString())
-                 : QString();
+      return alerte != nullptr ? alerte->proposition_multi_boutons(message, texte_annuler,
+                                                                   texte_poursuivre, QString())
+                               : QString();
     case ok_annuler:
-      return alerte != nullptr && alerte->proposition_ok_annuler(message) ? texte_ok : texte_annuler;
-    default:
-      return QString();
+      return alerte != nullptr && alerte->proposition_ok_annuler(message) ? texte_ok
+                                                                          : texte_annuler;
+    default: return QString();
   }
 }
 
@@ -346,7 +356,8 @@ void jauge_thread::commencer() {
 
   if (thread_associe_.joinable()) {
     if (run_en_cours()) {
-      bibliotheque::debug(QStringLiteral("le thread précédent n'a pas été terminé, il va être arrêté"));
+      bibliotheque::debug(
+          QStringLiteral("le thread précédent n'a pas été terminé, il va être arrêté"));
     }
     arrete_et_attend();
   }

@@ -113,7 +113,13 @@ class jauge_thread : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  enum : std::int64_t { progression = 0, annuler_poursuivre = 1, ok = 2, ok_annuler = 3, ok_visu = 5 };
+  enum : std::int64_t {
+    progression = 0,
+    annuler_poursuivre = 1,
+    ok = 2,
+    ok_annuler = 3,
+    ok_visu = 5
+  };
 
   void timer_associe_Action();
   void thread_associe_Run();

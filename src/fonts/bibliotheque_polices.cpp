@@ -14,7 +14,8 @@
 #include <system_error>
 
 #ifndef QUORVINE_CLE_BIBLIOTHEQUE_POLICES
-#error "QUORVINE_CLE_BIBLIOTHEQUE_POLICES must come from the build setting QUORVINE_FONT_LIBRARY_KEY"
+#error \
+    "QUORVINE_CLE_BIBLIOTHEQUE_POLICES must come from the build setting QUORVINE_FONT_LIBRARY_KEY"
 #endif
 
 namespace fonts {
@@ -134,7 +135,8 @@ base_polices database_polices_ouvrir(const std::filesystem::path& dossier_ressou
 
 base_polices database_polices_ouvrir(bool creer, bool avertir, std::int64_t* code) {
   const QString dossier = platform::dossier_ressources();
-  return database_polices_ouvrir(std::filesystem::path(dossier.toStdString()), creer, avertir, code);
+  return database_polices_ouvrir(std::filesystem::path(dossier.toStdString()), creer, avertir,
+                                 code);
 }
 
 void definit_avertissement_bibliotheque(std::function<void(std::int64_t)> avertissement) {
@@ -185,9 +187,8 @@ std::vector<std::string> database_polices_noms(sqlite3* base, std::int64_t* code
   std::vector<std::string> noms;
   requete q;
   std::int64_t resultat = 0;
-  if (base == nullptr ||
-      sqlite3_prepare_v2(base, "SELECT n FROM t ORDER BY n;", -1, &q.instruction, nullptr) !=
-          SQLITE_OK) {
+  if (base == nullptr || sqlite3_prepare_v2(base, "SELECT n FROM t ORDER BY n;", -1, &q.instruction,
+                                            nullptr) != SQLITE_OK) {
     resultat = extraction_requete;
   } else {
     int pas;

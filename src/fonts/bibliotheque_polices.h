@@ -22,17 +22,17 @@ namespace fonts {
 inline constexpr std::string_view nom_fichier_bibliotheque = "library_A.bin";
 
 // Failure codes of database_polices_ouvrir.
-inline constexpr std::int64_t ouverture_dossier_absent = -1;   // no resources folder
-inline constexpr std::int64_t ouverture_illisible = -2;        // missing file, wrong key, damaged file
-inline constexpr std::int64_t ouverture_suppression = 2;       // creating: the old file stays
-inline constexpr std::int64_t ouverture_creation = 3;          // creating: the new file fails
+inline constexpr std::int64_t ouverture_dossier_absent = -1;  // no resources folder
+inline constexpr std::int64_t ouverture_illisible = -2;   // missing file, wrong key, damaged file
+inline constexpr std::int64_t ouverture_suppression = 2;  // creating: the old file stays
+inline constexpr std::int64_t ouverture_creation = 3;     // creating: the new file fails
 
 // Failure codes of database_polices_extraire.
-inline constexpr std::int64_t extraction_requete = 1;          // the database refused the query
-inline constexpr std::int64_t extraction_fichier = 2;          // the file reports an error once written
-inline constexpr std::int64_t extraction_ecriture = 3;         // input/output failure while writing
-inline constexpr std::int64_t extraction_colonnes = 4;         // the rows do not have exactly n and d
-inline constexpr std::int64_t extraction_absente = 5;          // no font of that name
+inline constexpr std::int64_t extraction_requete = 1;   // the database refused the query
+inline constexpr std::int64_t extraction_fichier = 2;   // the file reports an error once written
+inline constexpr std::int64_t extraction_ecriture = 3;  // input/output failure while writing
+inline constexpr std::int64_t extraction_colonnes = 4;  // the rows do not have exactly n and d
+inline constexpr std::int64_t extraction_absente = 5;   // no font of that name
 
 // What the user is shown when the library cannot be opened (code -2), with its two buttons,
 // and for code -1.
@@ -80,8 +80,7 @@ void definit_avertissement_bibliotheque(std::function<void(std::int64_t code)> a
 // and renamed. The name is a bound parameter of the query. True when the file was written;
 // otherwise false, nothing is left at `fichier` by this call, and `code` says why.
 bool database_polices_extraire(std::string_view nom, sqlite3* base,
-                               const std::filesystem::path& fichier,
-                               std::int64_t* code = nullptr);
+                               const std::filesystem::path& fichier, std::int64_t* code = nullptr);
 
 // The names of the fonts in the library, in name order; empty on failure (`code` 1).
 std::vector<std::string> database_polices_noms(sqlite3* base, std::int64_t* code = nullptr);

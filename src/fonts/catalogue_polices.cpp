@@ -34,13 +34,12 @@ constexpr std::array<rangee_catalogue, 21> catalogue = {{
     {groupe_upc, "UpcT", 'L', tailles_ean_legende},
 }};
 
-constexpr std::int64_t ordre_groupes[] = {groupe_code128, groupe_code39, groupe_codabar,
-                                          groupe_2de5,    groupe_ean,    groupe_msi,
-                                          groupe_upc};
+constexpr std::int64_t ordre_groupes[] = {
+    groupe_code128, groupe_code39, groupe_codabar, groupe_2de5, groupe_ean, groupe_msi, groupe_upc};
 
 police_catalogue police(const rangee_catalogue& rangee, std::int64_t taille) {
-  return {nom_police(rangee.prefixe, taille, rangee.lettre), rangee.prefixe, taille,
-          rangee.lettre, rangee.groupe};
+  return {nom_police(rangee.prefixe, taille, rangee.lettre), rangee.prefixe, taille, rangee.lettre,
+          rangee.groupe};
 }
 
 }  // namespace

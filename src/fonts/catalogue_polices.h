@@ -15,23 +15,25 @@
 namespace fonts {
 
 // Symbology groups, as the symbology choice page files them.
-inline constexpr std::int64_t groupe_ean = 0;         // Ean 13, Ean 8, ISBN
-inline constexpr std::int64_t groupe_code39 = 1;      // Code 39, CIP 39, PZN, Italian Pharmacode
-inline constexpr std::int64_t groupe_2de5 = 2;        // 2/5 non entrelacé, entrelacé, ITF 14, Code S, CIP HR
-inline constexpr std::int64_t groupe_code128 = 3;     // Code 128, Ean 128 - GS1 128, CIP 128
-inline constexpr std::int64_t groupe_upc = 4;         // Upc-A, Upc-E
+inline constexpr std::int64_t groupe_ean = 0;     // Ean 13, Ean 8, ISBN
+inline constexpr std::int64_t groupe_code39 = 1;  // Code 39, CIP 39, PZN, Italian Pharmacode
+inline constexpr std::int64_t groupe_2de5 =
+    2;  // 2/5 non entrelacé, entrelacé, ITF 14, Code S, CIP HR
+inline constexpr std::int64_t groupe_code128 = 3;  // Code 128, Ean 128 - GS1 128, CIP 128
+inline constexpr std::int64_t groupe_upc = 4;      // Upc-A, Upc-E
 inline constexpr std::int64_t groupe_codabar = 5;
-inline constexpr std::int64_t groupe_msi = 6;         // MSI, APB
+inline constexpr std::int64_t groupe_msi = 6;  // MSI, APB
 
 struct rangee_catalogue {
   std::int64_t groupe;
-  std::string_view prefixe;  // "C128T", "Ean128T", "C39T", "CodT", "E25T", "ItfT", "S25T", "EanT", "MsiT", "UpcT"
-  char lettre;               // 'A', 'B', 'C' (Code 128 sets with legend), 'N' (no legend), 'L', 'R', 'G'
+  std::string_view prefixe;  // "C128T", "Ean128T", "C39T", "CodT", "E25T", "ItfT", "S25T", "EanT",
+                             // "MsiT", "UpcT"
+  char lettre;  // 'A', 'B', 'C' (Code 128 sets with legend), 'N' (no legend), 'L', 'R', 'G'
   std::span<const std::int64_t> tailles;  // nominal sizes, in points, in catalogue order
 };
 
 struct police_catalogue {
-  std::string nom;           // for example "C128T24A"
+  std::string nom;  // for example "C128T24A"
   std::string_view prefixe;
   std::int64_t taille = 0;
   char lettre = 'N';

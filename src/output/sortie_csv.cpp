@@ -5,10 +5,12 @@
 namespace output {
 
 QString sortie_csv::adapte_texte_csv(const QString& texte) {
-  const bool a_proteger = texte.contains(QLatin1Char('"')) || texte.contains(QLatin1String("\r\n")) ||
+  const bool a_proteger = texte.contains(QLatin1Char('"')) ||
+                          texte.contains(QLatin1String("\r\n")) ||
                           texte.contains(QLatin1Char(',')) || texte.contains(QLatin1Char(';'));
   if (!a_proteger) return texte;
-  return QLatin1Char('"') + bibliotheque::remplace_tout(texte, QStringLiteral("\""), QStringLiteral("\"\"")) +
+  return QLatin1Char('"') +
+         bibliotheque::remplace_tout(texte, QStringLiteral("\""), QStringLiteral("\"\"")) +
          QLatin1Char('"');
 }
 

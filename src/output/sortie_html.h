@@ -25,7 +25,8 @@ class sortie_html {
   void ajoute_ligne_transcrire_colonne_tableau(const QString& texte, bool erreur);
 
  private:
-  QString document_un(const QString& ouverture, const QString& texte, const QString& fermeture) const;
+  QString document_un(const QString& ouverture, const QString& texte,
+                      const QString& fermeture) const;
 
   QStringList t_lignes;
   bool presence_erreur = false;

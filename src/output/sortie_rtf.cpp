@@ -8,7 +8,8 @@ sortie_rtf::sortie_rtf(const QString& police_, std::int64_t corps)
     : police(police_), double_corps(QString::number(2 * corps)) {}
 
 QString sortie_rtf::resultat_colonne() const {
-  QString document = QStringLiteral("{\\rtf1\\ansi\n{\\fonttbl{\\f0\\fnil ") + police + QStringLiteral(";}");
+  QString document =
+      QStringLiteral("{\\rtf1\\ansi\n{\\fonttbl{\\f0\\fnil ") + police + QStringLiteral(";}");
   if (presence_erreur) document += QStringLiteral("{\\f1\\fswiss Arial;}");
   document += QStringLiteral("}\n");
   document += t_lignes.join(QLatin1Char('\n'));
@@ -66,8 +67,8 @@ QString sortie_rtf::creer_un_traitement_de_texte(const QString& texte) {
 
 QString sortie_rtf::creer_un_tableur(const QString& texte) {
   const QString contenu = adapte_texte_rtf(texte);
-  t_lignes.append(QStringLiteral("\\trowd \\intbl \\f0\\fs") + double_corps + QLatin1Char(' ') + contenu +
-                  QStringLiteral("\\cell \\row"));
+  t_lignes.append(QStringLiteral("\\trowd \\intbl \\f0\\fs") + double_corps + QLatin1Char(' ') +
+                  contenu + QStringLiteral("\\cell \\row"));
   return resultat_colonne();
 }
 
@@ -77,7 +78,8 @@ QString sortie_rtf::changement_police(bool erreur) {
   const enum_police_en_cours voulue = erreur ? police_erreur : police_code_barres;
   if (police_en_cours == voulue) return QString();
   police_en_cours = voulue;
-  return erreur ? QStringLiteral("\\f1\\fs22 ") : QStringLiteral("\\f0\\fs") + double_corps + QLatin1Char(' ');
+  return erreur ? QStringLiteral("\\f1\\fs22 ")
+                : QStringLiteral("\\f0\\fs") + double_corps + QLatin1Char(' ');
 }
 
 void sortie_rtf::ajoute_ligne_transcrire_colonne_paragraphes(const QString& texte, bool erreur) {

@@ -15,7 +15,11 @@ namespace output {
 
 class sortie_rtf {
  public:
-  enum enum_police_en_cours : std::int64_t { aucune = 0, police_code_barres = 1, police_erreur = 2 };
+  enum enum_police_en_cours : std::int64_t {
+    aucune = 0,
+    police_code_barres = 1,
+    police_erreur = 2
+  };
 
   // `corps`: whole body size in points (callers truncate fractional sizes).
   sortie_rtf(const QString& police, std::int64_t corps);

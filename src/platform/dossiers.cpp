@@ -1,11 +1,11 @@
 #include "platform/dossiers.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <unistd.h>
 
 namespace platform {
 
@@ -92,7 +92,8 @@ QString dossier_verrous() {
     QDir().mkpath(repli);
     return repli;
   }
-  QFile::setPermissions(prive, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(prive,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   return prive;
 }
 

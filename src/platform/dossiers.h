@@ -23,8 +23,8 @@ QString dossier_documents();
 QString dossier_ressources();
 
 // Fonts folders for the computer and for the current user.
-QString dossier_polices_ordinateur();  // /usr/local/share/fonts
-QString dossier_polices_utilisateur(); // $XDG_DATA_HOME/fonts
+QString dossier_polices_ordinateur();   // /usr/local/share/fonts
+QString dossier_polices_utilisateur();  // $XDG_DATA_HOME/fonts
 
 // Temporary folder.
 QString dossier_temporaire();

@@ -1,12 +1,12 @@
 #include "platform/ecriture_sans_lien.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -45,8 +45,9 @@ bool ecrit_sans_suivre_lien(const QString& chemin, const QByteArray& octets, QSt
   int fd = -1;
   for (int essai = 0; essai < 16 && fd < 0; ++essai) {
     const QString alea = QString::number(QRandomGenerator::global()->generate64(), 36);
-    temporaire = (dossier + QStringLiteral("/.") + nom + QLatin1Char('.') + alea + QStringLiteral(".tmp"))
-                     .toLocal8Bit();
+    temporaire =
+        (dossier + QStringLiteral("/.") + nom + QLatin1Char('.') + alea + QStringLiteral(".tmp"))
+            .toLocal8Bit();
     fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

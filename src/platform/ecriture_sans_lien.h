@@ -12,6 +12,7 @@ namespace platform {
 // renamed onto `chemin`. A symbolic or hard link at `chemin` is replaced itself; its target is
 // never opened. A reader of `chemin` sees the old file or the whole new one, never a part.
 // On failure nothing is left behind, `chemin` is as it was, and `erreur` (when given) says why.
-bool ecrit_sans_suivre_lien(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+bool ecrit_sans_suivre_lien(const QString& chemin, const QByteArray& octets,
+                            QString* erreur = nullptr);
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/fichiers.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace platform {
 

@@ -1,13 +1,13 @@
 #include "platform/poubelle.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
@@ -23,9 +23,11 @@ bool dossier_prive(const QString& chemin) {
 }
 
 bool ecrit_nouveau(const QByteArray& chemin, const QByteArray& octets) {
-  const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd =
+      ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  const bool ecrit = ::write(fd, octets.constData(), size_t(octets.size())) == ssize_t(octets.size());
+  const bool ecrit =
+      ::write(fd, octets.constData(), size_t(octets.size())) == ssize_t(octets.size());
   const int numero = errno;
   if (::close(fd) != 0 || !ecrit) {
     ::unlink(chemin.constData());
@@ -51,13 +53,17 @@ bool met_a_la_poubelle(const QString& chemin) {
     return false;
   }
   const QByteArray enregistrement =
-      QByteArrayLiteral("[Trash Info]\nPath=") + QUrl::toPercentEncoding(source.absoluteFilePath(), "/") +
+      QByteArrayLiteral("[Trash Info]\nPath=") +
+      QUrl::toPercentEncoding(source.absoluteFilePath(), "/") +
       QByteArrayLiteral("\nDeletionDate=") +
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() + '\n';
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() +
+      '\n';
   for (int numero = 1; numero < 1000; ++numero) {
-    const QString nom =
-        numero == 1 ? source.fileName() : source.fileName() + QLatin1Char('.') + QString::number(numero);
-    const QByteArray info = (poubelle + QStringLiteral("/info/") + nom + QStringLiteral(".trashinfo")).toLocal8Bit();
+    const QString nom = numero == 1
+                            ? source.fileName()
+                            : source.fileName() + QLatin1Char('.') + QString::number(numero);
+    const QByteArray info =
+        (poubelle + QStringLiteral("/info/") + nom + QStringLiteral(".trashinfo")).toLocal8Bit();
     if (!ecrit_nouveau(info, enregistrement)) {
       if (errno == EEXIST) continue;
       return false;

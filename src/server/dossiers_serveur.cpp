@@ -1,9 +1,9 @@
 #include "server/dossiers_serveur.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
 
 #include "platform/dossiers.h"
 #include "server/etat_serveur.h"
@@ -43,7 +43,8 @@ bool cree_dossier(const QString& chemin) {
 
 // The problem texts; `de` names the folder ("principal du serveur", "des instructions", ...).
 QString texte_creation(const QString& de, const QString& chemin) {
-  return QStringLiteral("Le dossier ") + de + QStringLiteral(" n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0") +
+  return QStringLiteral("Le dossier ") + de +
+         QStringLiteral(" n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0") +
          QDir::toNativeSeparators(chemin) + QStringLiteral("\u00A0»");
 }
 QString texte_fichier(const QString& de) {
@@ -51,7 +52,8 @@ QString texte_fichier(const QString& de) {
          QStringLiteral(" est en réalité un fichier et non un répertoire\u00A0!");
 }
 QString texte_interdit(const QString& de, const QString& en) {
-  return QStringLiteral("Le dossier ") + de + QStringLiteral(" est interdit en ") + en + QStringLiteral("\u00A0!");
+  return QStringLiteral("Le dossier ") + de + QStringLiteral(" est interdit en ") + en +
+         QStringLiteral("\u00A0!");
 }
 
 const QString de_principal = QStringLiteral("principal du serveur");
@@ -73,7 +75,8 @@ QString sous_dossier_ecrit(mode_dossier mode, const QString& nom, const QString&
     serveur_erreur_sous_dossier.ecrit(texte_fichier(de));
     return {};
   }
-  if (!etat.inscriptible) serveur_erreur_sous_dossier.ecrit(texte_interdit(de, QStringLiteral("écriture")));
+  if (!etat.inscriptible)
+    serveur_erreur_sous_dossier.ecrit(texte_interdit(de, QStringLiteral("écriture")));
   return chemin;
 }
 
@@ -112,7 +115,8 @@ QString serveur_fi_dossier_principal(mode_dossier mode) {
   }
   if (!etat.inscriptible) {
     if (mode == mode_dossier::operateur) {
-      serveur_erreur_dossier_principal.ecrit(texte_interdit(de_principal, QStringLiteral("écriture")));
+      serveur_erreur_dossier_principal.ecrit(
+          texte_interdit(de_principal, QStringLiteral("écriture")));
       return {};
     }
     if (mode == mode_dossier::open) return {};
@@ -130,7 +134,8 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
   if (!etat.existe) {
     if (mode == mode_dossier::scan) return {};
     if (!cree_dossier(chemin)) {
-      if (mode != mode_dossier::open) serveur_erreur_sous_dossier.ecrit(texte_creation(de_instructions, chemin));
+      if (mode != mode_dossier::open)
+        serveur_erreur_sous_dossier.ecrit(texte_creation(de_instructions, chemin));
       return {};
     }
     etat = examine(chemin);
@@ -140,7 +145,8 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
     return {};
   }
   if (!etat.lisible) {
-    if (!silencieux) serveur_erreur_sous_dossier.ecrit(texte_interdit(de_instructions, QStringLiteral("lecture")));
+    if (!silencieux)
+      serveur_erreur_sous_dossier.ecrit(texte_interdit(de_instructions, QStringLiteral("lecture")));
     return {};
   }
   if (mode != mode_dossier::open && !etat.inscriptible) return {};

@@ -29,10 +29,10 @@ enum class encodage_fichier { mr, wl1, u8, u8b, u16, u16b, u61, u61b };
 
 struct description_encodage {
   encodage_fichier encodage;
-  const char* code;        // "MR", "WL1", "U8", "U8B", "U16", "U16B", "U61", "U61B"
-  encodage_texte texte;    // the text encoding
-  int genre_marque;        // the byte-order mark of a file in this encoding (0: none)
-  int unite;               // bytes per code unit: 1 or 2
+  const char* code;      // "MR", "WL1", "U8", "U8B", "U16", "U16B", "U61", "U61B"
+  encodage_texte texte;  // the text encoding
+  int genre_marque;      // the byte-order mark of a file in this encoding (0: none)
+  int unite;             // bytes per code unit: 1 or 2
 };
 
 const description_encodage& decrit(encodage_fichier encodage);

@@ -1,14 +1,14 @@
 #include "server/fichier_recu.h"
 
-#include <array>
-#include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
-#include <limits>
-#include <mutex>
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <limits>
+#include <mutex>
 
 namespace serveur {
 
@@ -64,7 +64,8 @@ void lit_instructions(QByteArrayView o, const signature& s, fichier_recu& r) {
   // The first line end, right after the header, sets the line end of the whole file.
   qsizetype position = s.longueur_entete;
   if (d.texte == encodage_texte::utf8 && position + 3 <= o.size() && octet(o, position) == 0xE2 &&
-      octet(o, position + 1) == 0x80 && (octet(o, position + 2) == 0xA8 || octet(o, position + 2) == 0xA9)) {
+      octet(o, position + 1) == 0x80 &&
+      (octet(o, position + 2) == 0xA8 || octet(o, position + 2) == 0xA9)) {
     r.fin_de_ligne = QChar(octet(o, position + 2) == 0xA8 ? 0x2028 : 0x2029);
     position += 3;
   } else {
@@ -115,7 +116,8 @@ void ignore_rupture_de_bail() {
   static std::once_flag fait;
   std::call_once(fait, [] {
     struct sigaction actuelle {};
-    if (::sigaction(SIGIO, nullptr, &actuelle) == 0 && actuelle.sa_handler == SIG_DFL) ::signal(SIGIO, SIG_IGN);
+    if (::sigaction(SIGIO, nullptr, &actuelle) == 0 && actuelle.sa_handler == SIG_DFL)
+      ::signal(SIGIO, SIG_IGN);
   });
 }
 
@@ -186,16 +188,15 @@ fichier_recu analyse_fichier_recu(QByteArrayView o) {
 QString raison_refus(nature_fichier_recu nature) {
   switch (nature) {
     case nature_fichier_recu::non_reconnu:
-      return QStringLiteral("ne présente pas un entête de fichier d'instructions valide ou a été tronqué.");
+      return QStringLiteral(
+          "ne présente pas un entête de fichier d'instructions valide ou a été tronqué.");
     case nature_fichier_recu::sans_fin_de_ligne:
       return QStringLiteral(
           "ne présente pas une première fin de ligne de fichier d'instructions ou a été tronqué.");
     case nature_fichier_recu::numero_incorrect:
       return QStringLiteral("ne présente pas un numéro de process correct ou a été tronqué.");
-    case nature_fichier_recu::tronque:
-      return QStringLiteral("a été tronqué.");
-    default:
-      return {};
+    case nature_fichier_recu::tronque: return QStringLiteral("a été tronqué.");
+    default: return {};
   }
 }
 

@@ -21,15 +21,15 @@
 namespace serveur {
 
 enum class nature_fichier_recu {
-  vide,                // no byte at all
-  zeros,               // begins with eight zero bytes: still being written
-  non_reconnu,         // none of the kinds this program reads, or cut short in its first bytes
-  etat,                // a saved program state
-  message,             // a message from a later instance
-  instructions,        // a complete instruction file
-  sans_fin_de_ligne,   // an instruction header not followed by a line end
-  numero_incorrect,    // a process number that is missing or below 1
-  tronque,             // fewer than three lines after the header
+  vide,               // no byte at all
+  zeros,              // begins with eight zero bytes: still being written
+  non_reconnu,        // none of the kinds this program reads, or cut short in its first bytes
+  etat,               // a saved program state
+  message,            // a message from a later instance
+  instructions,       // a complete instruction file
+  sans_fin_de_ligne,  // an instruction header not followed by a line end
+  numero_incorrect,   // a process number that is missing or below 1
+  tronque,            // fewer than three lines after the header
 };
 
 // The code of a message from a later instance.
@@ -44,9 +44,9 @@ struct fichier_recu {
 
   // Instruction files (also set, as far as they were read, for the three refusals of a header).
   encodage_fichier encodage = encodage_fichier::wl1;
-  QString fin_de_ligne;        // "\n", "\r", "\r\n", U+2028 or U+2029
-  QStringList lignes;          // line 1 of the file (the process number) is element 0
-  qint64 numero_process = 0;   // at least 1
+  QString fin_de_ligne;       // "\n", "\r", "\r\n", U+2028 or U+2029
+  QStringList lignes;         // line 1 of the file (the process number) is element 0
+  qint64 numero_process = 0;  // at least 1
   // The parameter word of line 2, read; empty when the word is not valid (every non-empty value
   // then gets the invalid-word result).
   std::optional<parametres_transcription> parametres;
@@ -68,10 +68,10 @@ qint64 numero_process_de(const QString& ligne);
 
 // Reading a received file from disk.
 struct lecture_fichier_recu {
-  bool ouvert = false;   // false: the file could not be opened for reading, or a writer holds it
-  bool interdit = false; // it could not be opened for want of the right to read it
-  bool complet = true;   // false: the file changed length while it was read
-  bool a_soi = true;     // the file belongs to the user running the program
+  bool ouvert = false;    // false: the file could not be opened for reading, or a writer holds it
+  bool interdit = false;  // it could not be opened for want of the right to read it
+  bool complet = true;    // false: the file changed length while it was read
+  bool a_soi = true;      // the file belongs to the user running the program
   fichier_recu contenu;
 };
 

@@ -19,8 +19,10 @@ void ecrit_les_quatre(const QString& dossier) {
                               encodage_texte::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_win"), QString(),
                               encodage_texte::windows_latin1);
-  serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u8"), QString(), encodage_texte::utf8);
-  serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u16"), QString(), encodage_texte::utf16le);
+  serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u8"), QString(),
+                              encodage_texte::utf8);
+  serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u16"), QString(),
+                              encodage_texte::utf16le);
 }
 
 }  // namespace
@@ -32,11 +34,12 @@ QString chemin_executable() {
   return QDir::toNativeSeparators(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
 }
 
-void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fichier, const QString& texte,
-                                 encodage_texte encodage) {
+void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fichier,
+                                 const QString& texte, encodage_texte encodage) {
   if (dossier.isEmpty() || nom_fichier.isEmpty()) return;
   const QString contenu = texte.isEmpty() ? chemin_executable() : texte;
-  platform::ecrit_sans_suivre_lien(dossier + QLatin1Char('/') + nom_fichier, encode_texte(contenu, encodage));
+  platform::ecrit_sans_suivre_lien(dossier + QLatin1Char('/') + nom_fichier,
+                                   encode_texte(contenu, encodage));
 }
 
 QString serveur_texte_chemins_clients(const QString& dossier) {
@@ -45,8 +48,9 @@ QString serveur_texte_chemins_clients(const QString& dossier) {
   const QString& fl = fin_de_ligne_systeme;
   return QStringLiteral(
              "Chemins des fichiers «\u00A0Quorvine.path_...\u00A0», selon codage interne de chacun de ces fichiers :") +
-         fl + fl + QStringLiteral("- au codage WindowsLatin1 :") + fl + base + QStringLiteral("Quorvine.path_win") + fl +
-         fl + QStringLiteral("- au codage UTF-8 :") + fl + base + QStringLiteral("Quorvine.path_u8") + fl + fl +
+         fl + fl + QStringLiteral("- au codage WindowsLatin1 :") + fl + base +
+         QStringLiteral("Quorvine.path_win") + fl + fl + QStringLiteral("- au codage UTF-8 :") +
+         fl + base + QStringLiteral("Quorvine.path_u8") + fl + fl +
          QStringLiteral("- au codage UTF-16 :") + fl + base + QStringLiteral("Quorvine.path_u16");
 }
 
@@ -57,16 +61,16 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier) {
       if (!principal.isEmpty()) ecrit_les_quatre(principal);
       return;
     }
-    case mode_fi_paths::cree:
-      ecrit_les_quatre(dossier);
-      return;
+    case mode_fi_paths::cree: ecrit_les_quatre(dossier); return;
     case mode_fi_paths::transmet: {
       const QString texte = serveur_texte_chemins_clients(dossier);
       const QString reponse = services().proposition_multi_boutons_long(
-          texte, QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier"), QString(), QString());
+          texte, QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier"),
+          QString(), QString());
       if (reponse == QLatin1String("OK")) return;
       services().presse_papier_texte(texte);
-      services().message(QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"));
+      services().message(
+          QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"));
       return;
     }
   }

@@ -24,8 +24,8 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier = QString());
 // Writes `texte` (the executable's native path when `texte` is empty) in `encodage` as the file
 // `nom_fichier` of `dossier`. A failure leaves that file missing or as it was; nothing is
 // reported.
-void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fichier, const QString& texte,
-                                 encodage_texte encodage);
+void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fichier,
+                                 const QString& texte, encodage_texte encodage);
 
 // The text of "transmet": the full paths of the three path files of `dossier`.
 QString serveur_texte_chemins_clients(const QString& dossier);

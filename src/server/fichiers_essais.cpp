@@ -1,12 +1,12 @@
 #include "server/fichiers_essais.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <chrono>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 #include "platform/ecriture_sans_lien.h"
 #include "platform/fichiers.h"
@@ -21,7 +21,8 @@ using horloge = std::chrono::steady_clock;
 // The end of a budget: strictly later than this and the operation gives up.
 class echeance {
  public:
-  explicit echeance(int budget_ms) : fin_(horloge::now() + std::chrono::microseconds(qint64(budget_ms) * 1000)) {}
+  explicit echeance(int budget_ms)
+      : fin_(horloge::now() + std::chrono::microseconds(qint64(budget_ms) * 1000)) {}
   bool depassee() const { return horloge::now() > fin_; }
 
  private:
@@ -40,7 +41,9 @@ bool nom_simple(const QString& nom) {
          !nom.contains(QLatin1Char('/')) && !nom.contains(QChar(0));
 }
 
-QString dans(const QString& dossier, const QString& nom) { return dossier + QLatin1Char('/') + nom; }
+QString dans(const QString& dossier, const QString& nom) {
+  return dossier + QLatin1Char('/') + nom;
+}
 
 // One move without replacing; a move whose source is gone counts as done.
 bool deplace_une_fois(const QString& source, const QString& cible) {
@@ -52,9 +55,11 @@ bool met_a_la_poubelle(const QString& fichier, int budget_ms) {
   QString courant = fichier;
   const QFileInfo info(fichier);
   const qint64 micro =
-      std::chrono::duration_cast<std::chrono::microseconds>(horloge::now().time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::microseconds>(horloge::now().time_since_epoch())
+          .count();
   const QString temporaire =
-      dans(info.path(), QStringLiteral("Quorvine_") + QString::number(micro) + QStringLiteral(".temporary"));
+      dans(info.path(),
+           QStringLiteral("Quorvine_") + QString::number(micro) + QStringLiteral(".temporary"));
   if (platform::renomme_sans_remplacer(fichier, temporaire)) {
     courant = temporaire;
   } else if (errno == ENOENT && absent(fichier.toLocal8Bit())) {
@@ -95,7 +100,8 @@ bool fi_renomme_essais(const QString& fichier, const QString& nouveau_nom, int b
   }
 }
 
-bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budget_ms, const QString& nom) {
+bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budget_ms,
+                       const QString& nom) {
   if (QDir::cleanPath(dossier) == QDir::cleanPath(platform::dossier_poubelle())) {
     return met_a_la_poubelle(fichier, budget_ms);
   }
@@ -108,9 +114,10 @@ bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budge
   }
 }
 
-bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte, encodage_texte encodage,
-                     int budget_ms) {
-  return fi_ecrit_octets_essais(fichier, marque_selon_genre(genre_marque) + encode_texte(texte, encodage), budget_ms);
+bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte,
+                     encodage_texte encodage, int budget_ms) {
+  return fi_ecrit_octets_essais(
+      fichier, marque_selon_genre(genre_marque) + encode_texte(texte, encodage), budget_ms);
 }
 
 bool fi_ecrit_octets_essais(const QString& fichier, const QByteArray& octets, int budget_ms) {

@@ -31,11 +31,8 @@ bool instance_unique_mutex(int mode) {
       essai.libere();
       return false;
     }
-    case 2:
-      tenu.reset();
-      return true;
-    default:
-      return false;
+    case 2: tenu.reset(); return true;
+    default: return false;
   }
 }
 

@@ -1,11 +1,11 @@
 #include "server/journal_erreurs.h"
 
-#include <QFileInfo>
-#include <atomic>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFileInfo>
+#include <atomic>
+#include <cerrno>
 
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -35,7 +35,8 @@ void ajoute_au_journal(const QString& entree) {
   bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs);
   if (!verrou.TryEnterProgressif(200)) return;
   const QByteArray nom = chemin.toLocal8Bit();
-  const int fd = ::open(nom.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  const int fd =
+      ::open(nom.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return;
   const QByteArray octets = (entree + fl).toUtf8();
   const char* p = octets.constData();
@@ -55,17 +56,23 @@ std::atomic<bool> erreur_simple_en_attente{false};
 
 }  // namespace
 
-QString serveur_fi_erreurs_nouvelles(const QString& sens) { return fichier_journal(sens, "Quorvine_Server_New_Errors.txt"); }
+QString serveur_fi_erreurs_nouvelles(const QString& sens) {
+  return fichier_journal(sens, "Quorvine_Server_New_Errors.txt");
+}
 
-QString serveur_fi_erreurs(const QString& sens) { return fichier_journal(sens, "Quorvine_Server_Errors.txt"); }
+QString serveur_fi_erreurs(const QString& sens) {
+  return fichier_journal(sens, "Quorvine_Server_Errors.txt");
+}
 
 QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel) {
   const QTime t = moment.time();
-  QString origine = lancement_reel == lancement_ligne_de_commande ? QStringLiteral("Serveur VERSION en ligne de commande")
-                                                                   : QStringLiteral("Serveur VERSION par scrutation de dossier");
+  QString origine = lancement_reel == lancement_ligne_de_commande
+                        ? QStringLiteral("Serveur VERSION en ligne de commande")
+                        : QStringLiteral("Serveur VERSION par scrutation de dossier");
   origine.replace(QStringLiteral("VERSION"), version_courte);
-  return QLatin1Char('@') + bibliotheque::date_en_toutes_lettres(moment.date()) + QStringLiteral(" - ") + QString::number(t.hour()) +
-         QStringLiteral("h ") + QString::number(t.minute()) + QStringLiteral("mn ") + QString::number(t.second()) +
+  return QLatin1Char('@') + bibliotheque::date_en_toutes_lettres(moment.date()) +
+         QStringLiteral(" - ") + QString::number(t.hour()) + QStringLiteral("h ") +
+         QString::number(t.minute()) + QStringLiteral("mn ") + QString::number(t.second()) +
          QStringLiteral("s - ") + origine;
 }
 
@@ -132,7 +139,8 @@ QString serveur_prefixe_fichier(const QString& fichier, int origine) {
 bool serveur_range_dans_erreurs(const QString& fichier, const QString& nom) {
   const QString erreurs = serveur_fi_dossier_erreurs(mode_dossier::traite);
   if (erreurs.isEmpty()) return false;
-  const QString cible = erreurs + QLatin1Char('/') + (nom.isEmpty() ? QFileInfo(fichier).fileName() : nom);
+  const QString cible =
+      erreurs + QLatin1Char('/') + (nom.isEmpty() ? QFileInfo(fichier).fileName() : nom);
   struct stat st;
   if (::lstat(cible.toLocal8Bit().constData(), &st) == 0) fi_detruit_essais(cible, 250);
   return fi_deplace_essais(fichier, erreurs, 250, nom);
@@ -143,11 +151,14 @@ QString serveur_deplace_vers_erreurs(const QString& fichier, const QString& rais
   serveur_bloque = !deplace;
   QString rapport = serveur_prefixe_fichier(fichier, 2) + raison + fl;
   if (!deplace) {
-    return rapport + QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!") + fl + phrase_blocage;
+    return rapport +
+           QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!") + fl +
+           phrase_blocage;
   }
   serveur_erreur_dossier_principal.vide();
   serveur_erreur_sous_dossier.vide();
-  return rapport + QStringLiteral("Il a été transféré dans le dossier des fichiers d'instructions erronés.");
+  return rapport +
+         QStringLiteral("Il a été transféré dans le dossier des fichiers d'instructions erronés.");
 }
 
 }  // namespace serveur

@@ -23,7 +23,8 @@ bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier m
   if (instructions.isEmpty()) return false;
   const QString temporaire = instructions + QStringLiteral("/_Quorvine_instruction_interne.txt");
   if (!platform::ecrit_sans_suivre_lien(temporaire, message)) return false;
-  return platform::renomme_sans_remplacer(temporaire, instructions + QStringLiteral("/Quorvine_instruction_interne.txt"));
+  return platform::renomme_sans_remplacer(
+      temporaire, instructions + QStringLiteral("/Quorvine_instruction_interne.txt"));
 }
 
 void serveur_restaure_etat_par_timer() {
@@ -43,30 +44,36 @@ void serveur_restaure_etat_par_timer() {
       &restauration_en_attente);
 }
 
-QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee, std::int64_t lancement_reel) {
+QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee,
+                                      std::int64_t lancement_reel) {
   // A saved state by its type, which the file-type set tells from the extension.
   const bool etat = types_fichiers::type_fichier_etat().liste_extensions().contains(
       QLatin1Char('.') + QFileInfo(fichier).suffix());
   QString question;
   if (!fenetre_affichee) {
-    question = QStringLiteral("Quorvine") + (lancement_reel == lancement_toutes_fonctions
-                                                 ? QStringLiteral(" est actuellement en exécution masquée.")
-                                                 : QStringLiteral(" est actuellement lancé en mode serveur seul.")) +
+    question = QStringLiteral("Quorvine") +
+               (lancement_reel == lancement_toutes_fonctions
+                    ? QStringLiteral(" est actuellement en exécution masquée.")
+                    : QStringLiteral(" est actuellement lancé en mode serveur seul.")) +
                fin_de_ligne_systeme + fin_de_ligne_systeme;
   }
   if (etat) {
-    return question + (fenetre_affichee
-                           ? QStringLiteral("Voulez-vous restaurer un état de Quorvine préalablement enregistré ?")
-                           : QStringLiteral("Voulez-vous restaurer un de ses états préalablement enregistré\u00A0?"));
+    return question +
+           (fenetre_affichee
+                ? QStringLiteral(
+                      "Voulez-vous restaurer un état de Quorvine préalablement enregistré ?")
+                : QStringLiteral(
+                      "Voulez-vous restaurer un de ses états préalablement enregistré\u00A0?"));
   }
   return question + QStringLiteral("Le fichier «\u00A0") + QFileInfo(fichier).fileName() +
-         QStringLiteral("\u00A0» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
-                        "Voulez-vous tenter de restaurer cet état ?");
+         QStringLiteral(
+             "\u00A0» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
+             "Voulez-vous tenter de restaurer cet état ?");
 }
 
 void serveur_restaure_etat(const QString& fichier) {
-  const QString question =
-      serveur_question_restauration(fichier, services().fenetre_affichee(), services().lancement_reel());
+  const QString question = serveur_question_restauration(fichier, services().fenetre_affichee(),
+                                                         services().lancement_reel());
   if (services().proposition_ok_annuler(question)) services().restaure_etat(fichier);
 }
 

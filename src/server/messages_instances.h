@@ -34,7 +34,8 @@ void serveur_restaure_etat_par_timer();
 void serveur_restaure_etat(const QString& fichier);
 
 // The question of serveur_restaure_etat.
-QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee, std::int64_t lancement_reel);
+QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee,
+                                      std::int64_t lancement_reel);
 
 // Brings the window of the interface in force to the front, on the main thread.
 void serveur_bascule_interface_par_timer();

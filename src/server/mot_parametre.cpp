@@ -10,7 +10,8 @@ namespace {
 bool est_chiffre(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 }  // namespace
 
-std::optional<parametres_transcription> lit_mot_parametre(const QString& mot, controle_mot controle) {
+std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
+                                                          controle_mot controle) {
   if (mot.size() < 5 || mot[0] != QLatin1Char('P')) return std::nullopt;
   if (!est_chiffre(mot[1]) || !est_chiffre(mot[2])) return std::nullopt;
   const std::int64_t code = (mot[1].unicode() - '0') * 10 + (mot[2].unicode() - '0');

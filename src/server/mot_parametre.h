@@ -29,7 +29,8 @@ enum class controle_mot {
 
 // Reads a word; nothing when it is not valid. The special options are not judged here:
 // the encoder of the symbology does that when it transcribes.
-std::optional<parametres_transcription> lit_mot_parametre(const QString& mot, controle_mot controle);
+std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
+                                                          controle_mot controle);
 
 // Fills the four transcription settings of a transcriber from a read word.
 void applique_parametres(const parametres_transcription& parametres,

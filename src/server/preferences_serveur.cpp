@@ -23,7 +23,9 @@ std::int64_t champ(QByteArrayView octets, int indice) {
   return qFromBigEndian<qint64>(octets.data() + 8 * indice);
 }
 
-bool lancement_valide(std::int64_t lancement) { return lancement == 5 || lancement == 3 || lancement == 2; }
+bool lancement_valide(std::int64_t lancement) {
+  return lancement == 5 || lancement == 3 || lancement == 2;
+}
 bool affichage_valide(std::int64_t mode) { return mode >= 0 && mode <= 3; }
 std::int64_t nb_conservees(std::int64_t lu) { return lu < 0 || lu > 99 ? 5 : lu; }
 
@@ -48,7 +50,9 @@ QString chemin_prefs(const QString& dossier) {
   return ancien.filePath();
 }
 
-QString chemin_copie_machine() { return platform::dossier_machine() + QLatin1Char('/') + nom_copie_machine; }
+QString chemin_copie_machine() {
+  return platform::dossier_machine() + QLatin1Char('/') + nom_copie_machine;
+}
 
 bool importe() {
   const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
@@ -75,9 +79,10 @@ bool exporte() {
   if (services().stade_lancement() == 4) {
     services().proposition_multi_boutons_titre(
         QStringLiteral("Quorvine Serveur"),
-        QStringLiteral("Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!\n\n"
-                       "Pour pallier au mieux à ce défaut, fermez la ou les instances de Quorvine qui sont "
-                       "ouvertes, relancez l'ordinateur puis relancez Quorvine."),
+        QStringLiteral(
+            "Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!\n\n"
+            "Pour pallier au mieux à ce défaut, fermez la ou les instances de Quorvine qui sont "
+            "ouvertes, relancez l'ordinateur puis relancez Quorvine."),
         QStringLiteral("OK"), QString(), QString(), QStringLiteral("prefs_serveur"));
   }
   return false;
@@ -88,7 +93,8 @@ bool exporte() {
 QByteArray serveur_prefs_en_octets(const reglages_serveur& reglages) {
   QByteArray octets(taille_prefs_serveur, '\0');
   const std::int64_t champs[] = {reglages.lancement, reglages.mode_affichage_erreurs,
-                                 reglages.nb_erreurs_conservees, 0, reglages.afficher_ligne_commande};
+                                 reglages.nb_erreurs_conservees, 0,
+                                 reglages.afficher_ligne_commande};
   for (int i = 0; i < 5; ++i) qToBigEndian<qint64>(champs[i], octets.data() + 8 * i);
   return octets;
 }
@@ -99,7 +105,8 @@ bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglag
     const std::int64_t affichage = champ(octets, 1);
     if (lancement_valide(lancement) && affichage_valide(affichage)) {
       const std::int64_t ligne = champ(octets, 4);
-      reglages = {lancement, affichage, nb_conservees(champ(octets, 2)), ligne < 0 || ligne > 1 ? 0 : ligne};
+      reglages = {lancement, affichage, nb_conservees(champ(octets, 2)),
+                  ligne < 0 || ligne > 1 ? 0 : ligne};
       return true;
     }
   }
@@ -107,7 +114,8 @@ bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglag
   return false;
 }
 
-bool serveur_prefs_partagees_depuis_octets(QByteArrayView octets, qint64 taille, reglages_serveur& reglages) {
+bool serveur_prefs_partagees_depuis_octets(QByteArrayView octets, qint64 taille,
+                                           reglages_serveur& reglages) {
   if (taille < taille_prefs_serveur || taille % 8 != 0 || octets.size() < taille_lue) return false;
   std::int64_t lancement;
   switch (champ(octets, 0)) {

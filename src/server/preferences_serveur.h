@@ -39,7 +39,8 @@ bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglag
 // is the length. False when it is not valid: with a wrong length `reglages` is left unchanged;
 // with a wrong launch or display mode both become 0 and the other two settings keep the values
 // read.
-bool serveur_prefs_partagees_depuis_octets(QByteArrayView debut, qint64 taille, reglages_serveur& reglages);
+bool serveur_prefs_partagees_depuis_octets(QByteArrayView debut, qint64 taille,
+                                           reglages_serveur& reglages);
 
 // The settings in force (etat_serveur.h).
 reglages_serveur serveur_reglages_courants();

@@ -13,9 +13,9 @@ QString nom_fichier_pre(qint64 numero_process) {
   return QStringLiteral("Pre_") + QString::number(numero_process) + QStringLiteral(".txt");
 }
 
-std::optional<lignes_resultat> serveur_transcrit_valeurs(const std::optional<parametres_transcription>& parametres,
-                                                        const QStringList& valeurs, encodage_texte sortie,
-                                                        const std::atomic<bool>* arret) {
+std::optional<lignes_resultat> serveur_transcrit_valeurs(
+    const std::optional<parametres_transcription>& parametres, const QStringList& valeurs,
+    encodage_texte sortie, const std::atomic<bool>* arret) {
   lignes_resultat r;
   r.lignes.reserve(valeurs.size());
   if (!parametres) {

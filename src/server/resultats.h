@@ -28,8 +28,8 @@ struct lignes_resultat {
 // A string that `sortie` cannot carry is reported as an invalid character on its line rather
 // than written with substitutes. One transcriber serves all the values.
 // `arret`, when given, is read between values: once it is true the work is dropped (nothing).
-std::optional<lignes_resultat> serveur_transcrit_valeurs(const std::optional<parametres_transcription>& parametres,
-                                                        const QStringList& valeurs, encodage_texte sortie,
-                                                        const std::atomic<bool>* arret = nullptr);
+std::optional<lignes_resultat> serveur_transcrit_valeurs(
+    const std::optional<parametres_transcription>& parametres, const QStringList& valeurs,
+    encodage_texte sortie, const std::atomic<bool>* arret = nullptr);
 
 }  // namespace serveur

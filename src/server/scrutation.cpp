@@ -1,20 +1,20 @@
 #include "server/scrutation.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <dirent.h>
 #include <exception>
-#include <fcntl.h>
 #include <mutex>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/inotify.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "server/dossiers_serveur.h"
@@ -60,7 +60,8 @@ void attend(int ms, bool sur_nouveau_fichier) {
 void surveille(const QString& dossier) {
   if (notifications < 0) return;
   // Adding the same folder again only returns its watch; a folder made anew gets one.
-  ::inotify_add_watch(notifications, dossier.toLocal8Bit().constData(), IN_CLOSE_WRITE | IN_MOVED_TO);
+  ::inotify_add_watch(notifications, dossier.toLocal8Bit().constData(),
+                      IN_CLOSE_WRITE | IN_MOVED_TO);
 }
 
 std::vector<QString> liste(const QString& dossier) {
@@ -74,9 +75,10 @@ std::vector<QString> liste(const QString& dossier) {
 
 QString message_verrouille(const QString& chemin) {
   return serveur_prefixe_fichier(chemin, origine_scrutation) +
-         QStringLiteral("est verrouillé et ne pourra être ni détruit ni déplacé par Quorvine.") + fin_de_ligne_systeme +
-         phrase_blocage + fin_de_ligne_systeme +
-         QStringLiteral("Affichez le dossier des instructions et déplacez ou supprimez ce fichier manuellement\u00A0!");
+         QStringLiteral("est verrouillé et ne pourra être ni détruit ni déplacé par Quorvine.") +
+         fin_de_ligne_systeme + phrase_blocage + fin_de_ligne_systeme +
+         QStringLiteral(
+             "Affichez le dossier des instructions et déplacez ou supprimez ce fichier manuellement\u00A0!");
 }
 
 // One file of the folder; a failure that escapes the processing sends the file to "Errors".
@@ -84,11 +86,14 @@ QString traite_element(const QString& chemin) {
   try {
     return serveur_traite_fi(chemin, origine_scrutation).message;
   } catch (const std::exception& e) {
-    services().debug(QStringLiteral("Exception dans serveur_scrute_dossier : ") + QString::fromLocal8Bit(e.what()), false);
+    services().debug(QStringLiteral("Exception dans serveur_scrute_dossier : ") +
+                         QString::fromLocal8Bit(e.what()),
+                     false);
   } catch (...) {
     services().debug(QStringLiteral("Exception dans serveur_scrute_dossier"), false);
   }
-  return serveur_deplace_vers_erreurs(chemin, QStringLiteral("n'a pas pu être traité en raison d'une erreur."));
+  return serveur_deplace_vers_erreurs(
+      chemin, QStringLiteral("n'a pas pu être traité en raison d'une erreur."));
 }
 
 void corps() {
@@ -133,7 +138,9 @@ void serveur_scrute_dossier() {
     if (nom.startsWith(QLatin1Char('.')) || nom.startsWith(QLatin1Char('_'))) continue;
     const QString chemin = instructions + QLatin1Char('/') + nom;
     struct statx st;
-    if (::statx(AT_FDCWD, chemin.toLocal8Bit().constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) != 0) continue;
+    if (::statx(AT_FDCWD, chemin.toLocal8Bit().constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) !=
+        0)
+      continue;
     QString message;
     if (S_ISDIR(st.stx_mode)) {
       continue;
@@ -175,7 +182,8 @@ bool serveur_arrete_thread_scrutation(std::chrono::milliseconds limite) {
     [[maybe_unused]] const ssize_t n = ::write(reveil, &un, sizeof un);
   }
   std::unique_lock<std::mutex> verrou(garde);
-  const bool fini = fin_du_fil.wait_for(verrou, limite, [] { return !serveur_thread_actif.load(); });
+  const bool fini =
+      fin_du_fil.wait_for(verrou, limite, [] { return !serveur_thread_actif.load(); });
   if (!fil.joinable()) return fini;
   if (fini) {
     fil.join();

@@ -9,10 +9,12 @@ namespace serveur {
 inline const QString fin_de_ligne_systeme = QStringLiteral("\n");
 
 // Closes every message of a failure that blocks the polling server.
-inline const QString phrase_blocage = QStringLiteral("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
+inline const QString phrase_blocage =
+    QStringLiteral("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
 
 // The result of every non-empty value when the transcription parameter word is not valid.
-inline const QString erreur_mot_parametre = QStringLiteral("Erreur\u00A0: paramètre de transcription invalide");
+inline const QString erreur_mot_parametre =
+    QStringLiteral("Erreur\u00A0: paramètre de transcription invalide");
 
 // The version that the error log and the client files name.
 inline const QString version_courte = QStringLiteral("6.0");

@@ -1,9 +1,9 @@
 #include "server/traitement.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-#include <sys/stat.h>
 
 #include "platform/fichiers.h"
 #include "platform/poubelle.h"
@@ -32,20 +32,23 @@ bool existe(const QString& chemin) {
 }
 
 QString non_traite(const QString& fichier, int origine, const QString& raison) {
-  return serveur_prefixe_fichier(fichier, origine) + raison + fl + QStringLiteral("Il n'a pas pu être traité\u00A0!");
+  return serveur_prefixe_fichier(fichier, origine) + raison + fl +
+         QStringLiteral("Il n'a pas pu être traité\u00A0!");
 }
 
 QString non_interprete(const QString& fichier) {
   return QStringLiteral("Le fichier «\u00A0") + QFileInfo(fichier).fileName() +
-         QStringLiteral("\u00A0» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état\u00A0;\n"
-                        "- ni un fichier d'instructions\u00A0;\n- ni un fichier de script\u00A0!");
+         QStringLiteral(
+             "\u00A0» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état\u00A0;\n"
+             "- ni un fichier d'instructions\u00A0;\n- ni un fichier de script\u00A0!");
 }
 
 // A file that is not a valid instruction file.
 QString refuse(const QString& fichier, int origine, nature_fichier_recu nature) {
   const QString raison = raison_refus(nature);
   if (origine == origine_scrutation) return serveur_deplace_vers_erreurs(fichier, raison);
-  if (nature == nature_fichier_recu::non_reconnu && origine != origine_ligne_de_commande) return non_interprete(fichier);
+  if (nature == nature_fichier_recu::non_reconnu && origine != origine_ligne_de_commande)
+    return non_interprete(fichier);
   return non_traite(fichier, origine, raison);
 }
 
@@ -66,7 +69,8 @@ QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
 
 QString traite_message(const QString& fichier, int origine, const lecture_fichier_recu& l) {
   // The folder may be shared with other users: only the user's own messages are acted on.
-  if (origine == origine_scrutation && !l.a_soi) return refuse(fichier, origine, nature_fichier_recu::non_reconnu);
+  if (origine == origine_scrutation && !l.a_soi)
+    return refuse(fichier, origine, nature_fichier_recu::non_reconnu);
   const fichier_recu& r = l.contenu;
   switch (r.code) {
     case code_message::mont: {
@@ -74,27 +78,20 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
       if (stade == 4 || stade == 6) serveur_bascule_interface_par_timer();
       break;
     }
-    case code_message::erre:
-      serveur_affiche_erreur(r.charge);
-      break;
+    case code_message::erre: serveur_affiche_erreur(r.charge); break;
     case code_message::etat:
       serveur_fi_etat_a_restaurer.ecrit(r.charge);
       serveur_restaure_etat_par_timer();
       break;
-    case code_message::quit:
-      break;
+    case code_message::quit: break;
   }
   return fin_non_instruction(fichier, origine, r.code == code_message::quit);
 }
 
 QString traite_etat(const QString& fichier, int origine) {
   switch (origine) {
-    case origine_lancement:
-      services().definit_fi_lecture_lancement(fichier);
-      return {};
-    case origine_restauration:
-      serveur_restaure_etat(fichier);
-      return {};
+    case origine_lancement: services().definit_fi_lecture_lancement(fichier); return {};
+    case origine_restauration: serveur_restaure_etat(fichier); return {};
     case origine_essai:
       services().debug(QStringLiteral("Erreur en serveur_traite_fi_tous"), false);
       return fin_non_instruction(fichier, origine, false);
@@ -103,24 +100,38 @@ QString traite_etat(const QString& fichier, int origine) {
   }
 }
 
-enum class issue_requete { succes, dossier_inutilisable, nom_occupe, echec_ecriture, poubelle, non_retire };
+enum class issue_requete {
+  succes,
+  dossier_inutilisable,
+  nom_occupe,
+  echec_ecriture,
+  poubelle,
+  non_retire
+};
 
 QString message_issue(issue_requete issue, const QString& prefixe, const QString& nom_final) {
   switch (issue) {
     case issue_requete::succes: return {};
-    case issue_requete::dossier_inutilisable: return prefixe + QStringLiteral("n'a pas pu être traité\u00A0!");
+    case issue_requete::dossier_inutilisable:
+      return prefixe + QStringLiteral("n'a pas pu être traité\u00A0!");
     case issue_requete::nom_occupe:
-      return prefixe + QStringLiteral("n'a pas pu être traité\u00A0parce que\nun fichier de résultats nommé «\u00A0") +
+      return prefixe +
+             QStringLiteral(
+                 "n'a pas pu être traité\u00A0parce que\nun fichier de résultats nommé «\u00A0") +
              nom_final + QStringLiteral("\u00A0» préexiste dans le dossier des résultats\u00A0!");
     case issue_requete::echec_ecriture:
-      return prefixe + QStringLiteral(
-                           "n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier des résultats.");
+      return prefixe +
+             QStringLiteral(
+                 "n'a pas pu être traité en raison d'une impossibilité d'écriture dans le dossier des résultats.");
     case issue_requete::poubelle:
-      return prefixe + QStringLiteral(
-                           "a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit et a été mis "
-                           "à la poubelle.");
+      return prefixe +
+             QStringLiteral(
+                 "a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit et a été mis "
+                 "à la poubelle.");
     case issue_requete::non_retire:
-      return prefixe + QStringLiteral("a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit.");
+      return prefixe +
+             QStringLiteral(
+                 "a été traité mais le fichier d'instructions correspondant n'a pas pu être détruit.");
   }
   return {};
 }
@@ -139,20 +150,23 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
   } else {
-    const auto lignes =
-        serveur_transcrit_valeurs(r.parametres, r.valeurs(), encodage.texte, scrute ? &serveur_arret_demande : nullptr);
+    const auto lignes = serveur_transcrit_valeurs(r.parametres, r.valeurs(), encodage.texte,
+                                                  scrute ? &serveur_arret_demande : nullptr);
     if (!lignes) return {};  // the program is quitting: the file stays for the next start
     resultat.lignes_en_erreur = lignes->en_erreur;
     pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);
-    if (!fi_ecrit_essais(pre, encodage.genre_marque, lignes->lignes.join(r.fin_de_ligne), encodage.texte, 100)) {
+    if (!fi_ecrit_essais(pre, encodage.genre_marque, lignes->lignes.join(r.fin_de_ligne),
+                         encodage.texte, 100)) {
       issue = issue_requete::echec_ecriture;
     }
   }
 
   if (!scrute) {
-    if (issue == issue_requete::succes && !fi_renomme_essais(pre, nom_final, 100)) issue = issue_requete::echec_ecriture;
+    if (issue == issue_requete::succes && !fi_renomme_essais(pre, nom_final, 100))
+      issue = issue_requete::echec_ecriture;
     resultat.message = message_issue(issue, serveur_prefixe_fichier(fichier, origine), nom_final);
-    if (issue == issue_requete::succes && origine == origine_essai) resultat.message = QString::number(r.numero_process);
+    if (issue == issue_requete::succes && origine == origine_essai)
+      resultat.message = QString::number(r.numero_process);
     return resultat;
   }
 
@@ -161,8 +175,8 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   QString en_cours;
   if (issue == issue_requete::succes) {
     const QFileInfo info(fichier);
-    const QString cible = info.path() + QLatin1Char('/') + prefixe_en_cours + QString::number(r.numero_process) +
-                          QLatin1Char('_') + info.fileName();
+    const QString cible = info.path() + QLatin1Char('/') + prefixe_en_cours +
+                          QString::number(r.numero_process) + QLatin1Char('_') + info.fileName();
     if (std::rename(fichier.toLocal8Bit().constData(), cible.toLocal8Bit().constData()) == 0) {
       en_cours = cible;
     } else {
@@ -192,9 +206,12 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   if (issue != issue_requete::non_retire) {
     // A request that could not be answered is kept in "Errors", not dropped.
     const QString source = en_cours.isEmpty() ? fichier : en_cours;
-    resultat.message += fl + (serveur_range_dans_erreurs(source, QFileInfo(fichier).fileName())
-                                  ? QStringLiteral("Il a été transféré dans le dossier des fichiers d'instructions erronés.")
-                                  : QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!"));
+    resultat.message +=
+        fl +
+        (serveur_range_dans_erreurs(source, QFileInfo(fichier).fileName())
+             ? QStringLiteral(
+                   "Il a été transféré dans le dossier des fichiers d'instructions erronés.")
+             : QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!"));
   }
   resultat.message += fl + phrase_blocage;
   return resultat;
@@ -209,7 +226,8 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
   if (!l.ouvert || (!l.complet && !scrute)) {
     // A file that the user may not read will never be readable: it leaves the folder. Any other
     // file that cannot be opened (vanished, still being written) is met again later.
-    if (scrute) return {l.interdit ? serveur_deplace_vers_erreurs(fichier, illisible) : QString(), false};
+    if (scrute)
+      return {l.interdit ? serveur_deplace_vers_erreurs(fichier, illisible) : QString(), false};
     return {non_traite(fichier, origine, illisible), false};
   }
   if (!l.complet) return {};  // it grew while it was read: met again at the next pass
@@ -219,18 +237,16 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
     case nature_fichier_recu::zeros:
       if (scrute) return {};
       return {refuse(fichier, origine, nature_fichier_recu::non_reconnu), false};
-    case nature_fichier_recu::message:
-      return {traite_message(fichier, origine, l), false};
-    case nature_fichier_recu::etat:
-      return {traite_etat(fichier, origine), false};
-    case nature_fichier_recu::instructions:
-      return execute(fichier, origine, r);
-    default:
-      return {refuse(fichier, origine, r.nature), false};
+    case nature_fichier_recu::message: return {traite_message(fichier, origine, l), false};
+    case nature_fichier_recu::etat: return {traite_etat(fichier, origine), false};
+    case nature_fichier_recu::instructions: return execute(fichier, origine, r);
+    default: return {refuse(fichier, origine, r.nature), false};
   }
 }
 
-QString serveur_traite_fi_tous(const QString& fichier, int origine) { return serveur_traite_fi(fichier, origine).message; }
+QString serveur_traite_fi_tous(const QString& fichier, int origine) {
+  return serveur_traite_fi(fichier, origine).message;
+}
 
 void serveur_traite_fichier(const QString& fichier, int origine) {
   const QString message = serveur_traite_fi_tous(fichier, origine);
@@ -240,15 +256,17 @@ void serveur_traite_fichier(const QString& fichier, int origine) {
 }
 
 void serveur_reprend_travaux_interrompus(const QString& instructions) {
-  const QStringList restes = QDir(instructions).entryList({prefixe_en_cours + QLatin1Char('*')},
-                                                          QDir::Files | QDir::Hidden | QDir::System);
+  const QStringList restes = QDir(instructions)
+                                 .entryList({prefixe_en_cours + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System);
   if (restes.isEmpty()) return;
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::traite);
   for (const QString& reste : restes) {
     const QString chemin = instructions + QLatin1Char('/') + reste;
     const qsizetype separateur = reste.indexOf(QLatin1Char('_'), prefixe_en_cours.size());
     bool ok = false;
-    const qint64 numero = reste.mid(prefixe_en_cours.size(), separateur - prefixe_en_cours.size()).toLongLong(&ok);
+    const qint64 numero =
+        reste.mid(prefixe_en_cours.size(), separateur - prefixe_en_cours.size()).toLongLong(&ok);
     const QString nom = reste.mid(separateur + 1);
     if (separateur < 0 || !ok || nom.isEmpty()) continue;
     // Its result was not published while "Pre_N.txt" is still there.

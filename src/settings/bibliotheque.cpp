@@ -29,7 +29,8 @@ struct chiffres_decimaux {
 
 chiffres_decimaux decompose(double x) {
   char tampon[64];
-  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific).ptr;
+  const auto fin =
+      std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific).ptr;
   const std::string texte(tampon, fin);  // "-d.ddde+XX"
   chiffres_decimaux d;
   std::size_t i = 0;
@@ -174,12 +175,12 @@ QString formate_nombre(double x, std::int64_t decimales, const QString& arrondi)
 }
 
 QString nom_mois(std::int64_t mois, const QString& langue) {
-  static const char16_t* const francais[] = {u"janvier", u"février", u"mars",      u"avril",
-                                             u"mai",     u"juin",    u"juillet",   u"août",
+  static const char16_t* const francais[] = {u"janvier",   u"février", u"mars",     u"avril",
+                                             u"mai",       u"juin",    u"juillet",  u"août",
                                              u"septembre", u"octobre", u"novembre", u"décembre"};
-  static const char16_t* const anglais[] = {u"January", u"February", u"March",     u"April",
-                                            u"May",     u"June",     u"July",      u"August",
-                                            u"September", u"October", u"November", u"December"};
+  static const char16_t* const anglais[] = {u"January",   u"February", u"March",    u"April",
+                                            u"May",       u"June",     u"July",     u"August",
+                                            u"September", u"October",  u"November", u"December"};
   const char16_t* const* noms = nullptr;
   if (langue == QStringLiteral("fr")) {
     noms = francais;
@@ -252,7 +253,8 @@ QString url_site() {
   if (!force.isEmpty()) {
     const QUrl adresse(force, QUrl::StrictMode);
     const QString schema = adresse.scheme().toLower();
-    if (adresse.isValid() && !adresse.host().isEmpty() && (schema == QStringLiteral("http") || schema == QStringLiteral("https"))) {
+    if (adresse.isValid() && !adresse.host().isEmpty() &&
+        (schema == QStringLiteral("http") || schema == QStringLiteral("https"))) {
       return force.endsWith(u'/') ? force : force + u'/';
     }
   }

@@ -63,12 +63,15 @@ void debug(const QString& texte, bool forcer) {
 }
 
 QString texte_erreur_operation_fichier(const QString& lieu) {
-  return QStringLiteral("Une erreur est survenue pendant une opération sur un fichier !\n\n"
-                        "L'opération est annulée.") +
+  return QStringLiteral(
+             "Une erreur est survenue pendant une opération sur un fichier !\n\n"
+             "L'opération est annulée.") +
          fins_de_ligne(2) + QStringLiteral("debug dans le module « ") + lieu + QStringLiteral(" »");
 }
 
-void erreur_operation_fichier(const QString& lieu) { debug(texte_erreur_operation_fichier(lieu), false); }
+void erreur_operation_fichier(const QString& lieu) {
+  debug(texte_erreur_operation_fichier(lieu), false);
+}
 
 bool mode_developpement() { return developpement.load(); }
 

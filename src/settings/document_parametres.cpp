@@ -16,10 +16,11 @@ const QString codage_base64 = QStringLiteral("base64");
 bool debut_de_nom(char32_t c) {
   return (c >= U'A' && c <= U'Z') || c == U'_' || (c >= U'a' && c <= U'z') ||
          (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
-         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
-         (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) ||
-         (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
-         (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) ||
+         (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+         (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+         (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0xEFFFF);
 }
 
 bool suite_de_nom(char32_t c) {
@@ -151,7 +152,7 @@ std::int64_t dictionnaire_depuis_document(const QByteArray& document, dictionnai
   for (;;) {
     const QXmlStreamReader::TokenType jeton = lecteur.readNext();
     if (lecteur.hasError()) return 0;
-    if (jeton == QXmlStreamReader::EndElement) break;  // end of the root
+    if (jeton == QXmlStreamReader::EndElement) break;       // end of the root
     if (jeton != QXmlStreamReader::StartElement) continue;  // blanks, comments between entries
     entree_lue entree{lecteur.qualifiedName().toString(), QString()};
     if (!lit_valeur(lecteur, entree.valeur)) return 0;

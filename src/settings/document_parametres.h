@@ -1,6 +1,7 @@
 // The XML form of the settings dictionary, shared by the preferences file and the state files.
 //
-//   <?xml version="1.0" encoding="UTF-8"?><quorvine><main_numero_codage>3</main_numero_codage>...</quorvine>
+//   <?xml version="1.0"
+//   encoding="UTF-8"?><quorvine><main_numero_codage>3</main_numero_codage>...</quorvine>
 //
 // UTF-8 without byte-order mark. Bytes 0 to 37 are the declaration and bytes 38 to 47 the root
 // start tag, with no blank between them: other parts of the program recognise a state file by
@@ -29,7 +30,8 @@ bool est_nom_element(const QString& cle);
 
 // The document of a dictionary. Entries with an empty key are left out; so are keys that cannot
 // name an element, which are listed in `cles_refusees`.
-QByteArray document_depuis_dictionnaire(const dictionnaire& source, QStringList* cles_refusees = nullptr);
+QByteArray document_depuis_dictionnaire(const dictionnaire& source,
+                                        QStringList* cles_refusees = nullptr);
 
 // Reads a document into `cible` (which is changed only when the whole document is well formed):
 // the number of distinct keys read; 0 when the document is not well-formed XML, is

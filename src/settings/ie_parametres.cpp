@@ -26,7 +26,9 @@ std::optional<valeur_parametre> prend(const QString& cle, bool compter = true) {
   return valeur;
 }
 
-void stocke(const QString& cle, const valeur_parametre& valeur) { dictionnaire_parametres().definit(cle, valeur); }
+void stocke(const QString& cle, const valeur_parametre& valeur) {
+  dictionnaire_parametres().definit(cle, valeur);
+}
 
 QString chiffres_seuls(const QString& texte) {
   QString chiffres;
@@ -36,7 +38,8 @@ QString chiffres_seuls(const QString& texte) {
   return chiffres;
 }
 
-void importe_texte(controle_texte& controle, const QString& valeur, const QString& filtre, bool zone) {
+void importe_texte(controle_texte& controle, const QString& valeur, const QString& filtre,
+                   bool zone) {
   if (valeur.isEmpty()) {
     controle.definit_texte(QString());
   } else if (filtre == QStringLiteral("chiffres")) {
@@ -81,7 +84,8 @@ std::int64_t lit_entier(const QString& texte) {
     bool ok = false;
     const qlonglong entier = QStringView(texte).mid(debut, fin - debut).toLongLong(&ok);
     if (ok) return entier;
-    return negatif ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return negatif ? std::numeric_limits<std::int64_t>::min()
+                   : std::numeric_limits<std::int64_t>::max();
   }
   const double reel = bibliotheque::lit_nombre(texte);
   if (std::isnan(reel)) return 0;
@@ -99,7 +103,8 @@ void ie_case_a_cocher(case_a_cocher& cb, const QString& sens, const QString& pre
   }
 }
 
-void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe, const QString& nom) {
+void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe,
+               const QString& nom) {
   const QString cle = cle_de(prefixe, nom);
   if (est_export(sens)) {
     stocke(cle, QString::number(valeur));
@@ -175,7 +180,8 @@ void ie_menu_deroulant_complet(menu_resolution& menu, const QString& sens, const
   const QString cle = cle_de(prefixe, menu.nom());
   if (est_export(sens)) {
     QString texte;
-    for (int ligne = 0; ligne + 1 < menu.nb_lignes(); ++ligne) texte += menu.texte_ligne(ligne) + u';';
+    for (int ligne = 0; ligne + 1 < menu.nb_lignes(); ++ligne)
+      texte += menu.texte_ligne(ligne) + u';';
     stocke(cle, texte + QString::number(menu.ligne_choisie()));
     return;
   }

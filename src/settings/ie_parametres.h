@@ -16,7 +16,8 @@
 namespace parametres {
 
 void ie_case_a_cocher(case_a_cocher& cb, const QString& sens, const QString& prefixe);
-void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe, const QString& nom);
+void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe,
+               const QString& nom);
 void ie_reel(double& valeur, const QString& sens, const QString& prefixe, const QString& nom);
 // Stored as the elements joined by ","; an empty text reads back as an empty array.
 void ie_tableau(QList<std::int64_t>& tableau, const QString& sens, const QString& prefixe,

@@ -25,7 +25,8 @@ const QString sens_export = QStringLiteral("export");
 const QString sens_detruit = QStringLiteral("detruit");
 
 QString message_erreur_enregistrement() {
-  return QStringLiteral("Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1");
+  return QStringLiteral(
+      "Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1");
 }
 
 QString message_erreur_destruction() {
@@ -57,7 +58,8 @@ etat_module& module() {
 }
 
 QStringList versions_precedentes() {
-  return QStringLiteral("5_1,5_02,5_01,5_0,4_52,4_51,4_5,4_41,4_4,4_31,4_3,4_21,4_2,4_1,4_04,4_03,4_02,4_01,4_0")
+  return QStringLiteral(
+             "5_1,5_02,5_01,5_0,4_52,4_51,4_5,4_41,4_4,4_31,4_3,4_21,4_2,4_1,4_04,4_03,4_02,4_01,4_0")
       .split(u',');
 }
 
@@ -112,7 +114,8 @@ QString fichier_preferences(const QString& sens) {
           const QString candidat = fichier_version(dossier, version);
           if (!est_fichier(candidat)) continue;
           fichier = candidat;
-          if (version.at(0) < version_majeure.at(0)) interface_courante().annonce_nouvelle_version();
+          if (version.at(0) < version_majeure.at(0))
+            interface_courante().annonce_nouvelle_version();
           break;
         }
       }
@@ -177,16 +180,18 @@ void enregistre_etat() {
   if (exporte_xml(fichier)) {
     interface.message(QStringLiteral("L'état du logiciel a été correctement enregistré !"));
   } else {
-    interface.message(QStringLiteral("Une erreur est survenue pendant l'écriture du fichier !") +
-                      bibliotheque::fins_de_ligne(2) +
-                      QStringLiteral("Ce fichier est peut-être déjà ouvert par une autre application\u00A0?") +
-                      bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération a été abandonnée !"));
+    interface.message(
+        QStringLiteral("Une erreur est survenue pendant l'écriture du fichier !") +
+        bibliotheque::fins_de_ligne(2) +
+        QStringLiteral("Ce fichier est peut-être déjà ouvert par une autre application\u00A0?") +
+        bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération a été abandonnée !"));
   }
 }
 
 void restaure_etat_choisi() {
   const QString fichier = interface_courante().choisit_fichier_a_lire(
-      QStringLiteral("courant"), QStringLiteral("Choisissez un fichier de mémorisation de l'état du logiciel\u00A0!"));
+      QStringLiteral("courant"),
+      QStringLiteral("Choisissez un fichier de mémorisation de l'état du logiciel\u00A0!"));
   if (!fichier.isEmpty()) restaure_etat(fichier);
 }
 
@@ -201,11 +206,13 @@ bool restaure_etat(const QString& fichier) {
   etat.dictionnaire_parametres = dictionnaire();
   const std::int64_t n = lit_dictionnaire_depuis_fichier(fichier);
   if (n == -1) {
-    interface.message(QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!"));
+    interface.message(
+        QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!"));
     return false;
   }
   if (n < nb_cles_minimum_etat) {
-    interface.message(QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !"));
+    interface.message(QStringLiteral(
+        "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !"));
     return false;
   }
   import_export_global(contexte_etat, sens_import);
@@ -213,7 +220,8 @@ bool restaure_etat(const QString& fichier) {
   if (etat.nb_cles_importees < etat.nb_cles_etat) {
     interface.message(QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !"));
   } else {
-    interface.message(QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!"));
+    interface.message(
+        QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!"));
   }
   return true;
 }
@@ -248,8 +256,10 @@ QByteArray cree_xml_depuis_dictionnaire_parametres() {
   QStringList refusees;
   QByteArray document = document_depuis_dictionnaire(dictionnaire_parametres(), &refusees);
   if (!refusees.isEmpty()) {
-    bibliotheque::debug(QStringLiteral("Exception dans la méthode «\u00A0cree_xml_depuis_dictionnaire_parametres\u00A0»") +
-                        QStringLiteral(" : clés refusées : ") + refusees.join(QStringLiteral(", ")));
+    bibliotheque::debug(
+        QStringLiteral(
+            "Exception dans la méthode «\u00A0cree_xml_depuis_dictionnaire_parametres\u00A0»") +
+        QStringLiteral(" : clés refusées : ") + refusees.join(QStringLiteral(", ")));
   }
   return document;
 }

@@ -16,7 +16,8 @@ QString compose_rapport_operation(const QString& titre, const QString& erreur,
   QString rapport = titre + fins_de_ligne(2);
   if (!erreur.isEmpty()) return rapport + erreur;
 
-  rapport += QStringLiteral("Opération réalisée en ") + chrono.heure_minute_seconde() + fins_de_ligne(2);
+  rapport +=
+      QStringLiteral("Opération réalisée en ") + chrono.heure_minute_seconde() + fins_de_ligne(2);
 
   const QString premier = participes.value(0);
   const bool pluriel = nb_lignes > 1;
@@ -34,7 +35,8 @@ QString compose_rapport_operation(const QString& titre, const QString& erreur,
     rapport += QStringLiteral(" puis ") + participes[i] + accord;
   }
   if (nb_correctes == nb_lignes && !aucune) rapport += QStringLiteral(" correctement");
-  if (quantite_restreinte) rapport += QStringLiteral(" (quantité restreinte par annulation opérateur)");
+  if (quantite_restreinte)
+    rapport += QStringLiteral(" (quantité restreinte par annulation opérateur)");
 
   const QString dont = QStringLiteral(", dont\u00A0:");
   bool dont_ecrit = false;
@@ -48,7 +50,8 @@ QString compose_rapport_operation(const QString& titre, const QString& erreur,
     } else if (nb_correctes == 1) {
       rapport += QStringLiteral("une a été transcrite correctement");
     } else {
-      rapport += QString::number(nb_correctes) + QStringLiteral(" ont été transcrites correctement");
+      rapport +=
+          QString::number(nb_correctes) + QStringLiteral(" ont été transcrites correctement");
     }
   }
 

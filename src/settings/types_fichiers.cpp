@@ -16,15 +16,30 @@ const les_trois& declares() {
   static const les_trois types = [] {
     const QString genre = QStringLiteral("public.data, public.content");
     les_trois t;
-    t.etat = {QStringLiteral("Quorvine"), QStringLiteral(".quorvine"), QStringLiteral("qrvn"),
-              QStringLiteral("qrvn"),     QString(),                   true,
-              genre, QStringLiteral("fr.quorvine.") + bibliotheque::nom_logiciel_minuscules()};
-    t.texte = {QStringLiteral("Generic Text"), QStringLiteral(".txt"), QStringLiteral("TEXT"),
-               QStringLiteral("????"),         QString(),              false,
-               genre,                          QStringLiteral("public.text")};
-    t.csv = {QStringLiteral("CSV Text"), QStringLiteral(".csv"), QStringLiteral("TEXT"),
-             QStringLiteral("????"),     QStringLiteral("text/csv"), false,
-             genre,                      QStringLiteral("public.text")};
+    t.etat = {QStringLiteral("Quorvine"),
+              QStringLiteral(".quorvine"),
+              QStringLiteral("qrvn"),
+              QStringLiteral("qrvn"),
+              QString(),
+              true,
+              genre,
+              QStringLiteral("fr.quorvine.") + bibliotheque::nom_logiciel_minuscules()};
+    t.texte = {QStringLiteral("Generic Text"),
+               QStringLiteral(".txt"),
+               QStringLiteral("TEXT"),
+               QStringLiteral("????"),
+               QString(),
+               false,
+               genre,
+               QStringLiteral("public.text")};
+    t.csv = {QStringLiteral("CSV Text"),
+             QStringLiteral(".csv"),
+             QStringLiteral("TEXT"),
+             QStringLiteral("????"),
+             QStringLiteral("text/csv"),
+             false,
+             genre,
+             QStringLiteral("public.text")};
     return t;
   }();
   return types;

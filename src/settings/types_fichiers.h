@@ -9,14 +9,14 @@
 namespace types_fichiers {
 
 struct type_fichier {
-  QString nom;             // display name, also its text in dialog filters
-  QString extensions;      // ".csv;.txt": leading points, separated by ";"
-  QString code_type;       // four-character type code
-  QString code_createur;   // four-character creator code
-  QString type_mime;       // empty when none
+  QString nom;            // display name, also its text in dialog filters
+  QString extensions;     // ".csv;.txt": leading points, separated by ";"
+  QString code_type;      // four-character type code
+  QString code_createur;  // four-character creator code
+  QString type_mime;      // empty when none
   bool declare_par_le_programme = false;
-  QString conforme_a;      // comma-separated general kinds
-  QString identifiant;     // the system's identifier of the type
+  QString conforme_a;   // comma-separated general kinds
+  QString identifiant;  // the system's identifier of the type
 
   // The extensions one by one (".quorvine").
   QStringList liste_extensions() const;

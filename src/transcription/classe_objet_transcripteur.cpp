@@ -47,7 +47,8 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
   if (init_erreurs_simplifiees) {
     retour_chaine_resultat = message_erreur_simplifie(code, retour_emplacement_erreur);
   } else {
-    retour_chaine_resultat = message_erreur_complet(code, retour_emplacement_erreur, chaine_speciale);
+    retour_chaine_resultat =
+        message_erreur_complet(code, retour_emplacement_erreur, chaine_speciale);
   }
   return false;
 }
@@ -61,8 +62,10 @@ std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t
       std::u32string texte = U"Erreur : paramètre de bibliothèque de transcription n\u00B0";
       ajoute_nombre(texte, position);
       texte += U' ';
-      if (position == 1) texte += U"codage";
-      else if (position == 5) texte += U"chaine_speciale";
+      if (position == 1)
+        texte += U"codage";
+      else if (position == 5)
+        texte += U"chaine_speciale";
       return texte;
     }
     case 4: return U"Erreur : caractère de contrôle invalide";
@@ -87,23 +90,28 @@ std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t
   }
 }
 
-std::u32string classe_objet_transcripteur::message_erreur_complet(
-    std::int64_t code, std::int64_t position, const std::u32string& speciale) {
+std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t code,
+                                                                  std::int64_t position,
+                                                                  const std::u32string& speciale) {
   std::u32string texte;
   switch (code) {
     case 1:
-      texte = U"Le nombre de caractères de l'information à coder n'est pas acceptable par le codage courant !";
+      texte =
+          U"Le nombre de caractères de l'information à coder n'est pas acceptable par le codage courant !";
       break;
     case 2:
       texte = U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !";
       break;
     case 3:
-      texte = U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !";
+      texte =
+          U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !";
       texte += U"\n\nVérifiez le paramètre n\u00B0";
       ajoute_nombre(texte, position);
       texte += U" : ";
-      if (position == 1) texte += U"codage";
-      else if (position == 5) texte += U"chaine_speciale";
+      if (position == 1)
+        texte += U"codage";
+      else if (position == 5)
+        texte += U"chaine_speciale";
       retour_emplacement_erreur = 0;
       break;
     case 4:
@@ -113,47 +121,55 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(
       switch (init_numero_codage) {
         case 17:
         case 18:
-          texte = U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces chiffres constituent une information CIP 7 invalide !";
+          texte =
+              U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces chiffres constituent une information CIP 7 invalide !";
           break;
         case 19:
-          texte = U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier d'une information PZN invalide !";
+          texte =
+              U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier d'une information PZN invalide !";
           break;
         case 20:
           texte = U"Les trois premiers chiffres d'un nombre ISBN doivent être 978 ou 979 !";
           break;
         case 21:
-          texte = U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus de neuf chiffres ! ";
+          texte =
+              U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus de neuf chiffres ! ";
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case 6:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!";
+      texte =
+          U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!";
       break;
     case 7:
       texte = U"Information Ean 128 - GS1 128 invalide : identifiant incomplet ou inconnu\u00A0!";
       break;
     case 8:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!";
+      texte =
+          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!";
       break;
     case 9:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!";
+      texte =
+          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!";
       break;
     case 10:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
+      texte =
+          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
       break;
     case 11:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte\u00A0!";
+      texte =
+          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte\u00A0!";
       break;
     case 12:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
+      texte =
+          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
       break;
     case 13:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!";
+      texte =
+          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!";
       break;
-    default:
-      break;
+    default: break;
   }
 
   // The faulty application identifier and its data, for GS1-128 only.
@@ -166,7 +182,8 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(
       const std::size_t tab2 = speciale.find(U'\t', tab1 + 1);
       texte += fins_de_ligne(1);
       texte += U"Donnée\u00A0: ";
-      texte.append(speciale, tab1 + 1, tab2 == std::u32string::npos ? std::u32string::npos : tab2 - tab1 - 1);
+      texte.append(speciale, tab1 + 1,
+                   tab2 == std::u32string::npos ? std::u32string::npos : tab2 - tab1 - 1);
     }
   }
 

@@ -26,8 +26,7 @@ const source_options_transcription& options_courantes() {
 std::u32string chaine_speciale_selon_options(std::int64_t codage,
                                              const source_options_transcription& options) {
   switch (codage) {
-    case 20:
-      return options.tag_isbn();
+    case 20: return options.tag_isbn();
     case 14: {
       std::u32string lettres = options.texte_start_stop_codabar();
       if (options.index_start_stop() == 1) {
@@ -37,12 +36,9 @@ std::u32string chaine_speciale_selon_options(std::int64_t codage,
       }
       return lettres;
     }
-    case 3:
-      return options.index_start_stop() == 1 ? U"#" : U"*";
-    case 19:
-      return options.tag_pzn();
-    default:
-      return {};
+    case 3: return options.index_start_stop() == 1 ? U"#" : U"*";
+    case 19: return options.tag_pzn();
+    default: return {};
   }
 }
 
@@ -51,25 +47,32 @@ void restaure_numero_codage(std::int64_t valeur) {
 }
 
 std::int64_t type_mot_selon_codage(std::int64_t delimiteur) {
-  const bool virgule_point_virgule_barre = delimiteur == 44 || delimiteur == 59 || delimiteur == 124;
+  const bool virgule_point_virgule_barre =
+      delimiteur == 44 || delimiteur == 59 || delimiteur == 124;
   switch (numero_codage.load()) {
     case 8:
-    case 9:
-      return type_mot_a_examiner;
+    case 9: return type_mot_a_examiner;
     // Code S, CIP HR and CIP 128 strings hold pair and set C glyphs that include ",", ";"
     // and "|", like their siblings.
-    case 10: case 11: case 12: case 7: case 13: case 4: case 5:
-    case 16: case 18: case 23:
-      return virgule_point_virgule_barre ? type_mot_a_examiner : type_mot_sans_delimiteur;
+    case 10:
+    case 11:
+    case 12:
+    case 7:
+    case 13:
+    case 4:
+    case 5:
+    case 16:
+    case 18:
+    case 23: return virgule_point_virgule_barre ? type_mot_a_examiner : type_mot_sans_delimiteur;
     case 1:
     case 2:
       if (delimiteur == 44) return type_mot_a_examiner;
       if (delimiteur == 59) {
-        return options_courantes().reserves_coche() ? type_mot_a_examiner : type_mot_sans_delimiteur;
+        return options_courantes().reserves_coche() ? type_mot_a_examiner
+                                                    : type_mot_sans_delimiteur;
       }
       return type_mot_sans_delimiteur;
-    default:
-      return type_mot_sans_delimiteur;
+    default: return type_mot_sans_delimiteur;
   }
 }
 

@@ -10,12 +10,13 @@ namespace transcription {
 class source_options_transcription {
  public:
   virtual ~source_options_transcription() = default;
-  virtual bool reserves_coche() const = 0;                      // cb_reserves
-  virtual bool controle_coche() const = 0;                      // cb_controle
-  virtual int index_start_stop() const = 0;                     // popup_start_stop: 0 "légendés", 1 "non légendés"
-  virtual std::u32string texte_start_stop_codabar() const = 0;  // popup_start_stop_codabar: "AA" .. "DD"
-  virtual std::u32string tag_isbn() const = 0;                  // popup_isbn: "978", "979" or ""
-  virtual std::u32string tag_pzn() const = 0;                   // popup_pzn: "7" or "8"
+  virtual bool reserves_coche() const = 0;   // cb_reserves
+  virtual bool controle_coche() const = 0;   // cb_controle
+  virtual int index_start_stop() const = 0;  // popup_start_stop: 0 "légendés", 1 "non légendés"
+  virtual std::u32string texte_start_stop_codabar()
+      const = 0;                                // popup_start_stop_codabar: "AA" .. "DD"
+  virtual std::u32string tag_isbn() const = 0;  // popup_isbn: "978", "979" or ""
+  virtual std::u32string tag_pzn() const = 0;   // popup_pzn: "7" or "8"
 };
 
 // The special-options string the options page gives to symbology `codage`: Code 39 "*" or "#",

@@ -19,29 +19,57 @@ std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& informa
   switch (codage) {
     case 1: code = transcrit_ean13(info, r, resultat, reelle, legende, checksum, e); break;
     case 2: code = transcrit_ean8(info, r, resultat, reelle, legende, checksum, e); break;
-    case 3: code = transcrit_code39(info, r, nb, chaine_speciale, resultat, reelle, legende, checksum, e); break;
+    case 3:
+      code = transcrit_code39(info, r, nb, chaine_speciale, resultat, reelle, legende, checksum, e);
+      break;
     case 4: code = transcrit_upca(info, r, resultat, reelle, legende, checksum, e); break;
     case 5: code = transcrit_upce(info, r, resultat, reelle, legende, checksum, e); break;
-    case 6: code = transcrit_2de5_non_entrelace(info, r, nb, resultat, reelle, legende, checksum, e); break;
-    case 7: code = transcrit_2de5_entrelace(info, r, nb, resultat, reelle, legende, checksum, e); break;
-    case 8: code = transcrit_code128_optimise(info, r, resultat, reelle, legende, e); sans_checksum = true; break;
-    case 9: code = transcrit_code128_jeu_a(info, r, resultat, reelle, legende, e); sans_checksum = true; break;
-    case 10: code = transcrit_code128_jeu_b(info, r, resultat, reelle, legende, e); sans_checksum = true; break;
-    case 11: code = transcrit_code128_jeu_c(info, r, resultat, reelle, legende, e); sans_checksum = true; break;
+    case 6:
+      code = transcrit_2de5_non_entrelace(info, r, nb, resultat, reelle, legende, checksum, e);
+      break;
+    case 7:
+      code = transcrit_2de5_entrelace(info, r, nb, resultat, reelle, legende, checksum, e);
+      break;
+    case 8:
+      code = transcrit_code128_optimise(info, r, resultat, reelle, legende, e);
+      sans_checksum = true;
+      break;
+    case 9:
+      code = transcrit_code128_jeu_a(info, r, resultat, reelle, legende, e);
+      sans_checksum = true;
+      break;
+    case 10:
+      code = transcrit_code128_jeu_b(info, r, resultat, reelle, legende, e);
+      sans_checksum = true;
+      break;
+    case 11:
+      code = transcrit_code128_jeu_c(info, r, resultat, reelle, legende, e);
+      sans_checksum = true;
+      break;
     case 12:
       chaine_speciale.clear();
       code = transcrit_gs1_128(info, r, chaine_speciale, resultat, reelle, legende, e);
       sans_checksum = true;
       break;
     case 13: code = transcrit_itf14(info, resultat, reelle, legende, checksum, e); break;
-    case 14: code = transcrit_codabar(info, r, nb, chaine_speciale, resultat, reelle, legende, checksum, e); break;
+    case 14:
+      code =
+          transcrit_codabar(info, r, nb, chaine_speciale, resultat, reelle, legende, checksum, e);
+      break;
     case 15: code = transcrit_msi(info, r, nb, resultat, reelle, legende, checksum, e); break;
     case 16: code = transcrit_code_s(info, r, nb, resultat, reelle, legende, checksum, e); break;
     case 17: code = transcrit_cip39(info, r, resultat, reelle, legende, checksum, e); break;
     case 18: code = transcrit_cip_hr(info, r, resultat, reelle, legende, checksum, e); break;
-    case 19: code = transcrit_pzn(info, r, chaine_speciale, resultat, reelle, legende, checksum, e); break;
-    case 20: code = transcrit_isbn(info, r, chaine_speciale, resultat, reelle, legende, checksum, e); break;
-    case 21: code = transcrit_italian_pharmacode(info, r, resultat, reelle, legende, e); sans_checksum = true; break;
+    case 19:
+      code = transcrit_pzn(info, r, chaine_speciale, resultat, reelle, legende, checksum, e);
+      break;
+    case 20:
+      code = transcrit_isbn(info, r, chaine_speciale, resultat, reelle, legende, checksum, e);
+      break;
+    case 21:
+      code = transcrit_italian_pharmacode(info, r, resultat, reelle, legende, e);
+      sans_checksum = true;
+      break;
     case 22: code = transcrit_apb(info, r, resultat, reelle, legende, checksum, e); break;
     case 23: code = transcrit_cip128(info, r, resultat, reelle, legende, checksum, e); break;
     default:

@@ -1,9 +1,9 @@
 // Command-line runs of the real program: "-s", "-f", "-c", "-p", a file given alone, "-@", and
 // the server settings record they depend on.
+#include <unistd.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cstdio>
-#include <unistd.h>
 
 #include "programme.h"
 
@@ -28,10 +28,17 @@ class ServeurX {
  public:
   ServeurX() {
     for (int n = 71; n < 99 && affichage_.isEmpty(); ++n) {
-      if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
+      if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
+          QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+        continue;
       x_.start("Xvfb", {QString(":%1").arg(n), "-nolisten", "tcp"});
       if (!x_.waitForStarted(10000)) return;
-      if (attend([&] { return QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || x_.state() != QProcess::Running; }, 20000) &&
+      if (attend(
+              [&] {
+                return QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
+                       x_.state() != QProcess::Running;
+              },
+              20000) &&
           x_.state() == QProcess::Running) {
         affichage_ = QString(":%1").arg(n);
       }
@@ -80,7 +87,8 @@ TEST_F(LigneDeCommande, StandardOutputOnAFreshAccount) {
   s = lance({"-s", "U8"});
   EXPECT_EQ(s.code, 2);
   EXPECT_EQ(s.out, QByteArray());
-  EXPECT_TRUE(s.err.startsWith("Les param\xC3\xA8tres de ligne de commande suivants ont \xC3\xA9t\xC3\xA9 trouv\xC3\xA9s"));
+  EXPECT_TRUE(s.err.startsWith(
+      "Les param\xC3\xA8tres de ligne de commande suivants ont \xC3\xA9t\xC3\xA9 trouv\xC3\xA9s"));
 
   s = lance({"-z"});
   EXPECT_EQ(s.code, 2);
@@ -96,7 +104,8 @@ TEST_F(LigneDeCommande, StandardOutputOnAFreshAccount) {
     p.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", QUORVINE_BINARY} + arguments);
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(p.readAllStandardError().startsWith("Le fichier de r\xC3\xA9sultats correspondant"));
+    EXPECT_TRUE(
+        p.readAllStandardError().startsWith("Le fichier de r\xC3\xA9sultats correspondant"));
   }
   EXPECT_EQ(QFileInfo(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).size(), 288);
   EXPECT_FALSE(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")).contains(ean));
@@ -108,7 +117,8 @@ TEST_F(LigneDeCommande, InvalidRecordRefusesTheCommandLine) {
   EXPECT_EQ(s.code, 1);
   EXPECT_EQ(s.out, QByteArray());
   EXPECT_TRUE(s.err.contains("n'a pas pu importer au lancement"));
-  EXPECT_TRUE(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")).contains("Serveur 6.0 en ligne de commande"));
+  EXPECT_TRUE(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"))
+                  .contains("Serveur 6.0 en ligne de commande"));
   EXPECT_EQ(QFileInfo(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).size(), 287);
 }
 
@@ -131,8 +141,10 @@ TEST_F(LigneDeCommande, ResultFile) {
   ecrit(serveur("Results"), "a file where the folder should be");
   s = lance({"-f", "7", "U8", "10", "P0110", "1"});
   EXPECT_EQ(s.code, 1);
-  EXPECT_EQ(s.err, "Le fichier de r\xC3\xA9sultats correspondant aux param\xC3\xA8tres de ligne de commande" + nbsp +
-                       ":\n-f 7 U8 10 P0110 1\nn'a pas pu \xC3\xAAtre cr\xC3\xA9\xC3\xA9" + nbsp + "!\n");
+  EXPECT_EQ(
+      s.err,
+      "Le fichier de r\xC3\xA9sultats correspondant aux param\xC3\xA8tres de ligne de commande" +
+          nbsp + ":\n-f 7 U8 10 P0110 1\nn'a pas pu \xC3\xAAtre cr\xC3\xA9\xC3\xA9" + nbsp + "!\n");
 }
 
 TEST_F(LigneDeCommande, Clipboard) {
@@ -190,13 +202,15 @@ TEST_F(LigneDeCommande, InstructionFiles) {
 
   s = lance({maison_.path()});
   EXPECT_EQ(s.code, 1);
-  EXPECT_TRUE(s.err.endsWith("\nmais ce param\xC3\xA8tre est le chemin d'un r\xC3\xA9pertoire et non d'un fichier.\n"));
+  EXPECT_TRUE(s.err.endsWith(
+      "\nmais ce param\xC3\xA8tre est le chemin d'un r\xC3\xA9pertoire et non d'un fichier.\n"));
 
   const QString etat = chemin("etat.quorvine");
   ecrit(etat, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine></quorvine>");
   s = lance({"-p", etat});
   EXPECT_EQ(s.code, 1);
-  EXPECT_TRUE(s.err.contains("ne pr\xC3\xA9sente pas un ent\xC3\xAAte de fichier d'instructions valide"));
+  EXPECT_TRUE(
+      s.err.contains("ne pr\xC3\xA9sente pas un ent\xC3\xAAte de fichier d'instructions valide"));
 }
 
 TEST_F(LigneDeCommande, RelaunchShowsItsReportOnce) {

@@ -1,7 +1,6 @@
 // Instant command-line runs: the run itself, with its outputs in memory.
 #include <gtest/gtest.h>
 
-
 #include "app/execution_instantanee.h"
 
 namespace {
@@ -40,12 +39,16 @@ TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
     QStringList arguments;
     QByteArray attendu;
   };
-  const QByteArray mot_invalide = utf8("Erreur\xC2\xA0: param\xC3\xA8tre de transcription invalide");
+  const QByteArray mot_invalide =
+      utf8("Erreur\xC2\xA0: param\xC3\xA8tre de transcription invalide");
   const Cas cas[] = {
-      {args({"-s", "U8", "10"}), utf8("Erreur : nombre de param\xC3\xA8tres de la ligne de commande invalide")},
-      {args({"-s", "XX", "10", "P0110", "1"}), utf8("Erreur : param\xC3\xA8tre d'encodage de la ligne de commande invalide")},
+      {args({"-s", "U8", "10"}),
+       utf8("Erreur : nombre de param\xC3\xA8tres de la ligne de commande invalide")},
+      {args({"-s", "XX", "10", "P0110", "1"}),
+       utf8("Erreur : param\xC3\xA8tre d'encodage de la ligne de commande invalide")},
       {args({"-s", "U8B", "11", "P0110", "1"}),
-       QByteArray("\xEF\xBB\xBF") + utf8("Erreur : param\xC3\xA8tre fin de ligne de la ligne de commande invalide")},
+       QByteArray("\xEF\xBB\xBF") +
+           utf8("Erreur : param\xC3\xA8tre fin de ligne de la ligne de commande invalide")},
       {args({"-s", "U8", "10", "P0010", "1", "2"}), mot_invalide + "\n" + mot_invalide},
       {args({"-s", "U8", "10", "P2410", "1"}), mot_invalide},
       {args({"-s", "U8", "10", "P011", "1"}), mot_invalide},
@@ -57,7 +60,8 @@ TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
   };
   for (const auto& c : cas) {
     LivraisonMemoire livraison;
-    EXPECT_EQ(app::lc_execute_plusieurs_parametres(c.arguments, livraison), QString()) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(app::lc_execute_plusieurs_parametres(c.arguments, livraison), QString())
+        << c.arguments.join(' ').toStdString();
     EXPECT_EQ(livraison.sortie, c.attendu) << c.arguments.join(' ').toStdString();
   }
 }
@@ -65,7 +69,9 @@ TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
 TEST(ExecutionInstantanee, EncodingsAndLineEnds) {
   LivraisonMemoire livraison;
   // Values refused by every encoder give the same short text on each line.
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U16B", "1310", "P2410", "a", "b"}), livraison), QString());
+  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U16B", "1310", "P2410", "a", "b"}),
+                                                 livraison),
+            QString());
   const QString ligne = QStringLiteral("Erreur\u00A0: paramètre de transcription invalide");
   const QString texte = ligne + "\r\n" + ligne;
   QByteArray attendu("\xFF\xFE", 2);
@@ -75,9 +81,12 @@ TEST(ExecutionInstantanee, EncodingsAndLineEnds) {
   }
   EXPECT_EQ(livraison.sortie, attendu);
 
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "MR", "13", "P2410", "a"}), livraison), QString());
+  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "MR", "13", "P2410", "a"}), livraison),
+            QString());
   EXPECT_EQ(livraison.sortie, QByteArray("Erreur\xCA: param\x8Ftre de transcription invalide"));
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U61", "2029", "P2410", "a", "b"}), livraison), QString());
+  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U61", "2029", "P2410", "a", "b"}),
+                                                 livraison),
+            QString());
   EXPECT_EQ(livraison.sortie.left(2), QByteArray("\0E", 2));
   EXPECT_TRUE(livraison.sortie.contains(QByteArray("\x20\x29", 2)));
 }
@@ -88,47 +97,65 @@ TEST(ExecutionInstantanee, UninterpretableArgumentsGiveTheReport) {
             QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n"
                            "   -x\n   U8\n   10\nmais n'ont pas pu être interprétés\u00A0!"));
   for (const char* numero : {"0", "1000000000", "abc", "-3"}) {
-    EXPECT_FALSE(app::lc_execute_plusieurs_parametres(args({"-f", numero, "U8", "10", "P0110"}), livraison).isEmpty());
+    EXPECT_FALSE(
+        app::lc_execute_plusieurs_parametres(args({"-f", numero, "U8", "10", "P0110"}), livraison)
+            .isEmpty());
   }
   EXPECT_EQ(livraison.numero, -1);  // nothing was written
-  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-f", "12.9", "U8B", "10", "P0110"}), livraison), QString());
+  EXPECT_EQ(
+      app::lc_execute_plusieurs_parametres(args({"-f", "12.9", "U8B", "10", "P0110"}), livraison),
+      QString());
   EXPECT_EQ(livraison.numero, 12);
   EXPECT_EQ(livraison.sortie, QByteArray("\xEF\xBB\xBF"));
 
   EXPECT_EQ(app::lc_compose_message_erreur(args({"-z"})),
             QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n -z\n"
                            "mais n'a pas pu être interprété\u00A0!"));
-  EXPECT_EQ(app::lc_compose_message_erreur(args({"1", "2", "3", "4", "5", "6", "7"})),
-            QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n"
-                           "   1\n   2\n   3\n   4\n   5\n   etc...\nmais n'ont pas pu être interprétés\u00A0!"));
+  EXPECT_EQ(
+      app::lc_compose_message_erreur(args({"1", "2", "3", "4", "5", "6", "7"})),
+      QStringLiteral(
+          "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n"
+          "   1\n   2\n   3\n   4\n   5\n   etc...\nmais n'ont pas pu être interprétés\u00A0!"));
   EXPECT_EQ(app::lc_compose_message_erreur(args({"1", "", "3", "4", "5", "6"})),
-            QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n"
-                           "   1\n   \n   3\n   4\n   5\n   6\nmais n'ont pas pu être interprétés\u00A0!"));
+            QStringLiteral(
+                "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n"
+                "   1\n   \n   3\n   4\n   5\n   6\nmais n'ont pas pu être interprétés\u00A0!"));
 }
 
 TEST(ExecutionInstantanee, UndeliveredResultsGiveTheFailureReport) {
   LivraisonMemoire livraison;
   livraison.accepte = false;
-  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U8", "10", "P0110", "1", "2"}), livraison),
-            QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
-                           "U8 10 P0110 1 ...\nn'a pas pu être créé\u00A0!"));
+  EXPECT_EQ(
+      app::lc_execute_plusieurs_parametres(args({"-s", "U8", "10", "P0110", "1", "2"}), livraison),
+      QStringLiteral(
+          "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
+          "U8 10 P0110 1 ...\nn'a pas pu être créé\u00A0!"));
   EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U8"}), livraison),
-            QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
-                           "-s U8\nn'a pas pu être créé\u00A0!"));
-  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-f", "7", "U8", "10", "P0110", "1", "2"}), livraison),
-            QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
-                           "-f 7 U8 10 P0110 1 ...\nn'a pas pu être créé\u00A0!"));
+            QStringLiteral(
+                "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
+                "-s U8\nn'a pas pu être créé\u00A0!"));
+  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-f", "7", "U8", "10", "P0110", "1", "2"}),
+                                                 livraison),
+            QStringLiteral(
+                "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
+                "-f 7 U8 10 P0110 1 ...\nn'a pas pu être créé\u00A0!"));
   EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-c", "P0110", "1", "2"}), livraison),
-            QStringLiteral("Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
-                           "-c P0110 1 ...\nn'a pas pu être créé\u00A0!"));
+            QStringLiteral(
+                "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
+                "-c P0110 1 ...\nn'a pas pu être créé\u00A0!"));
 }
 
 TEST(ExecutionInstantanee, SpellingsOfBlankQuoteAndEmptyValue) {
   LivraisonMemoire livraison;
   // Code 39 reports the position of the first character it refuses: the spelled blank counts as
   // one character, the spelled quote as the refused one.
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(
-                args({"-c", "P0300*", "A\xC2\xA7" "32B", "\xC2\xA7", "", "\xC2\xA7" "99"}), livraison),
+  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-c", "P0300*",
+                                                       "A\xC2\xA7"
+                                                       "32B",
+                                                       "\xC2\xA7", "",
+                                                       "\xC2\xA7"
+                                                       "99"}),
+                                                 livraison),
             QString());
   const QStringList lignes = livraison.presse.split('\n');
   ASSERT_EQ(lignes.size(), 4);
@@ -145,19 +172,37 @@ TEST(ExecutionInstantanee, SpellingsLeaveTranscriberEscapesAlone) {
     const char* argument;
     const char* attendu;
   } cas[] = {
-      {"A\xC2\xA7" "32B", "A B"},
-      {"\xC2\xA7" "34x\xC2\xA7" "34", "\"x\""},
-      {"\xC2\xA7\xC2\xA7" "32", "\xC2\xA7\xC2\xA7" "32"},
-      {"\xC2\xA7\xC2\xA7" "1\xC2\xA7" "32", "\xC2\xA7\xC2\xA7" "1 "},
-      {"\xC2\xA7" "99", "\xC2\xA7" "99"},
+      {"A\xC2\xA7"
+       "32B",
+       "A B"},
+      {"\xC2\xA7"
+       "34x\xC2\xA7"
+       "34",
+       "\"x\""},
+      {"\xC2\xA7\xC2\xA7"
+       "32",
+       "\xC2\xA7\xC2\xA7"
+       "32"},
+      {"\xC2\xA7\xC2\xA7"
+       "1\xC2\xA7"
+       "32",
+       "\xC2\xA7\xC2\xA7"
+       "1 "},
+      {"\xC2\xA7"
+       "99",
+       "\xC2\xA7"
+       "99"},
       {"\xC2\xA7", "\xC2\xA7"},
-      {"x\xC2\xA7" "3", "x\xC2\xA7" "3"},
+      {"x\xC2\xA7"
+       "3",
+       "x\xC2\xA7"
+       "3"},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(app::valeur_de_ligne_de_commande(QString::fromUtf8(c.argument)), QString::fromUtf8(c.attendu)) << c.argument;
+    EXPECT_EQ(app::valeur_de_ligne_de_commande(QString::fromUtf8(c.argument)),
+              QString::fromUtf8(c.attendu))
+        << c.argument;
   }
 }
-
-
 
 }  // namespace

@@ -35,8 +35,11 @@ class Ouverture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(maison_.isValid());
-    for (const auto& [nom, relatif] : {std::pair{"HOME", ""}, {"XDG_RUNTIME_DIR", ""}, {"XDG_DATA_HOME", "/data"},
-                                       {"XDG_CONFIG_HOME", "/config"}, {"XDG_CONFIG_DIRS", "/etc"},
+    for (const auto& [nom, relatif] : {std::pair{"HOME", ""},
+                                       {"XDG_RUNTIME_DIR", ""},
+                                       {"XDG_DATA_HOME", "/data"},
+                                       {"XDG_CONFIG_HOME", "/config"},
+                                       {"XDG_CONFIG_DIRS", "/etc"},
                                        {"XDG_DOCUMENTS_DIR", "/Documents"}}) {
       setenv(nom, qPrintable(maison_.path() + relatif), 1);
     }
@@ -109,7 +112,8 @@ TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
   const QString absent = chemin("absent.txt"), dossier = chemin("dossier");
   const QString nbsp(QChar(0x00A0));
   const QString fichier = "Le paramètre de ligne de commande suivant a été trouvé" + nbsp + ":\n";
-  const QString apres_p = "Les paramètres de ligne de commande suivants ont été trouvés" + nbsp + ":\n -p ";
+  const QString apres_p =
+      "Les paramètres de ligne de commande suivants ont été trouvés" + nbsp + ":\n -p ";
   const QString journal = chemin("data/Quorvine/Quorvine_Server_New_Errors.txt");
   const struct {
     QString texte;
@@ -117,17 +121,24 @@ TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
     int statut;
     bool journalise;
   } cas[] = {
-      {absent, fichier + absent + "\nmais ce paramètre n'est pas le chemin d'un fichier.", app::statut_echec, false},
-      {dossier, fichier + dossier + "\nmais ce paramètre est le chemin d'un répertoire et non d'un fichier.",
+      {absent, fichier + absent + "\nmais ce paramètre n'est pas le chemin d'un fichier.",
        app::statut_echec, false},
-      {"-p " + absent, apres_p + absent + "\nmais la seconde partie n'est pas le chemin d'un fichier.", app::statut_echec,
-       true},
-      {"-p " + dossier, apres_p + dossier + "\nmais la seconde partie est le chemin d'un répertoire et non d'un fichier.",
+      {dossier,
+       fichier + dossier + "\nmais ce paramètre est le chemin d'un répertoire et non d'un fichier.",
+       app::statut_echec, false},
+      {"-p " + absent,
+       apres_p + absent + "\nmais la seconde partie n'est pas le chemin d'un fichier.",
+       app::statut_echec, true},
+      {"-p " + dossier,
+       apres_p + dossier +
+           "\nmais la seconde partie est le chemin d'un répertoire et non d'un fichier.",
        app::statut_echec, true},
       // The second blank after "-p" belongs to the path.
-      {"-p  " + dossier, apres_p + " " + dossier + "\nmais la seconde partie n'est pas le chemin d'un fichier.",
+      {"-p  " + dossier,
+       apres_p + " " + dossier + "\nmais la seconde partie n'est pas le chemin d'un fichier.",
        app::statut_echec, true},
-      {"-p", fichier + " -p\nmais n'a pas pu être interprété" + nbsp + "!", app::statut_non_interpretable, true},
+      {"-p", fichier + " -p\nmais n'a pas pu être interprété" + nbsp + "!",
+       app::statut_non_interpretable, true},
   };
   for (const auto& c : cas) {
     App().lc_rapport_erreur.vide();
@@ -138,7 +149,8 @@ TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
     EXPECT_EQ(issue.statut, c.statut) << c.texte.toStdString();
     EXPECT_EQ(sorties_.erreurs, QStringList{c.rapport});
     QFile f(journal);
-    const QString journalise = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    const QString journalise =
+        f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     EXPECT_EQ(journalise.contains(c.rapport), c.journalise) << c.texte.toStdString();
   }
 }
@@ -149,7 +161,8 @@ TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
   platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
   ASSERT_TRUE(autre.essaie());
   const QString absent = chemin("absent.txt");
-  const QString fichier_laisse = chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt");
+  const QString fichier_laisse =
+      chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt");
   EXPECT_EQ(app::ouverture(absent, sorties_).statut, app::statut_echec);
   EXPECT_EQ(message_laisse(), "QuorvineErreD" + sorties_.erreurs.value(0).toUtf8());
   QFile::remove(fichier_laisse);

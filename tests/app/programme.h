@@ -61,7 +61,8 @@ class Programme : public ::testing::Test {
     return chemin("Documents/Quorvine_Server") + (relatif.isEmpty() ? QString() : "/" + relatif);
   }
   QStringList noms(const QString& relatif) const {
-    return QDir(serveur(relatif)).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(serveur(relatif))
+        .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
   }
   static QByteArray lit(const QString& chemin) {
     QFile f(chemin);
@@ -109,11 +110,11 @@ class Programme : public ::testing::Test {
     p->start(QStringLiteral(QUORVINE_BINARY), arguments);
     EXPECT_TRUE(p->waitForStarted(10000));
     EXPECT_TRUE(attend([&] {
-      return QFileInfo::exists(serveur("Quorvine.path_u16")) && QFileInfo::exists(serveur("Errors"));
+      return QFileInfo::exists(serveur("Quorvine.path_u16")) &&
+             QFileInfo::exists(serveur("Errors"));
     })) << "the server did not start";
     return p;
   }
-
 
   QTemporaryDir maison_;
   QProcessEnvironment env_;

@@ -21,8 +21,10 @@ TEST_F(Serveur, AnswersManyClientsAtOnce) {
   demarre_serveur();
   constexpr int nombre = 200;
   for (int i = 1; i <= nombre; ++i) depose(QString("demande %1.txt").arg(i), demande(i, i % 5 + 1));
-  ASSERT_TRUE(attend([&] { return noms("Results").size() == nombre && noms("Instructions").isEmpty(); }))
-      << noms("Results").size() << " answers";
+  ASSERT_TRUE(attend([&] {
+    return noms("Results").size() == nombre && noms("Instructions").isEmpty();
+  })) << noms("Results").size()
+      << " answers";
   for (int i = 1; i <= nombre; ++i) {
     const QByteArray attendu = (QList<QByteArray>(i % 5 + 1, ean)).join('\n');
     ASSERT_EQ(lit(serveur(QString("Results/Result_%1.txt").arg(i))), attendu) << i;
@@ -47,7 +49,8 @@ TEST_F(Serveur, WaitsForAFileStillBeingWrittenAndRefusesAnUnreadableOne) {
   EXPECT_EQ(noms("Errors"), QStringList{"illisible.txt"});
   const QByteArray journal = lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
   EXPECT_TRUE(journal.startsWith("@"));
-  EXPECT_TRUE(journal.contains("Serveur 6.0 par scrutation de dossier\nLe fichier \xC2\xAB\xC2\xA0illisible.txt"));
+  EXPECT_TRUE(journal.contains(
+      "Serveur 6.0 par scrutation de dossier\nLe fichier \xC2\xAB\xC2\xA0illisible.txt"));
   EXPECT_EQ(journal.count("\n@"), 0);  // one entry
 }
 
@@ -65,7 +68,8 @@ TEST_F(Serveur, LaterInstancesPassTheirMessages) {
   EXPECT_EQ(s.code, 1);
   EXPECT_TRUE(attend([&] {
     premier->waitForReadyRead(10);
-    return premier->peek(1 << 20).contains("mais la seconde partie n'est pas le chemin d'un fichier.");
+    return premier->peek(1 << 20).contains(
+        "mais la seconde partie n'est pas le chemin d'un fichier.");
   })) << premier->peek(1 << 20).toStdString();
 
   s = lance({"-q"});
@@ -112,7 +116,8 @@ TEST_F(Serveur, AStopInTheMiddleOfARequestKeepsItForTheNextStart) {
   ASSERT_TRUE(premier->waitForFinished(60000));
   EXPECT_EQ(premier->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(premier->exitCode(), 0);
-  if (QFileInfo::exists(serveur("Results/Result_78.txt"))) GTEST_SKIP() << "answered before the stop";
+  if (QFileInfo::exists(serveur("Results/Result_78.txt")))
+    GTEST_SKIP() << "answered before the stop";
   EXPECT_EQ(noms("Instructions"), QStringList{"gros.txt"});
   demarre_serveur();
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_78.txt")); }, 120000));

@@ -40,7 +40,8 @@ TEST_F(SymbologiesLigneDeCommande, StandardOutputMatchesTheTranscriberForEveryCo
   for (const auto& c : cas) {
     const QString mot = QString::fromUtf8(c.mot);
     transcription::classe_objet_transcripteur t;
-    serveur::applique_parametres(*serveur::lit_mot_parametre(mot, serveur::controle_mot::ligne_de_commande), t);
+    serveur::applique_parametres(
+        *serveur::lit_mot_parametre(mot, serveur::controle_mot::ligne_de_commande), t);
     t.init_erreurs_simplifiees = true;
     QStringList attendu;
     for (const QString& v : c.valeurs) {

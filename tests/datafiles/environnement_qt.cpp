@@ -31,6 +31,7 @@ class environnement_qt : public ::testing::Environment {
   QApplication* application_ = nullptr;
 };
 
-::testing::Environment* const environnement = ::testing::AddGlobalTestEnvironment(new environnement_qt);
+::testing::Environment* const environnement =
+    ::testing::AddGlobalTestEnvironment(new environnement_qt);
 
 }  // namespace

@@ -21,9 +21,9 @@ class alerte_factice : public datafiles::alerte_jauge {
   ~alerte_factice() override { datafiles::definit_alerte_courante(nullptr); }
 
   std::atomic<bool> occupee_{false};
-  QStringList reponses_multi;      // answers of proposition_multi_boutons, in order ("" when empty)
-  QStringList reponses_lien;       // answers of proposition_bouton_lien
-  QList<bool> reponses_ok_annuler;  // answers of proposition_ok_annuler
+  QStringList reponses_multi;  // answers of proposition_multi_boutons, in order ("" when empty)
+  QStringList reponses_lien;   // answers of proposition_bouton_lien
+  QList<bool> reponses_ok_annuler;         // answers of proposition_ok_annuler
   std::function<void()> pendant_question;  // runs while a question is "up"
 
   QStringList journal() const {
@@ -42,7 +42,8 @@ class alerte_factice : public datafiles::alerte_jauge {
     note(QStringLiteral("ok_annuler|") + texte);
     return reponses_ok_annuler.isEmpty() ? false : reponses_ok_annuler.takeFirst();
   }
-  QString proposition_bouton_lien(const QString& texte, const QString& bouton, const QString& lien) override {
+  QString proposition_bouton_lien(const QString& texte, const QString& bouton,
+                                  const QString& lien) override {
     note(QStringLiteral("lien(%1,%2)|").arg(bouton, lien) + texte);
     return prend(reponses_lien);
   }
@@ -55,7 +56,9 @@ class alerte_factice : public datafiles::alerte_jauge {
     }
     if (pendant_question) pendant_question();
   }
-  static QString prend(QStringList& reponses) { return reponses.isEmpty() ? QString() : reponses.takeFirst(); }
+  static QString prend(QStringList& reponses) {
+    return reponses.isEmpty() ? QString() : reponses.takeFirst();
+  }
 
   mutable std::mutex mutex_;
   QStringList journal_;

@@ -41,9 +41,9 @@ class LectureFichier : public ::testing::Test {
   }
 
   // Every record of the file, read for transcription.
-  std::vector<enregistrement> transcription(const QByteArray& octets, std::int64_t delimiteur,
-                                            std::int64_t sortie = 0,
-                                            const QString& codage = QStringLiteral("Unicode UTF-8")) {
+  std::vector<enregistrement> transcription(
+      const QByteArray& octets, std::int64_t delimiteur, std::int64_t sortie = 0,
+      const QString& codage = QStringLiteral("Unicode UTF-8")) {
     ArrayInputStream lecteur(fichier(octets), codage, delimiteur, sortie);
     EXPECT_FALSE(lecteur.erreur);
     std::vector<enregistrement> resultat;
@@ -62,7 +62,8 @@ class LectureFichier : public ::testing::Test {
                                   const QString& codage = QStringLiteral("Unicode UTF-8")) {
     ArrayInputStream lecteur(fichier(octets), codage, delimiteur, 0);
     std::vector<QStringList> resultat;
-    while (!lecteur.eof && !lecteur.erreur && resultat.size() < 100) resultat.push_back(lecteur.ReadArray_ListBox());
+    while (!lecteur.eof && !lecteur.erreur && resultat.size() < 100)
+      resultat.push_back(lecteur.ReadArray_ListBox());
     return resultat;
   }
 
@@ -92,35 +93,95 @@ TEST_P(Champs, RecordsAndKinds) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Champs,
     ::testing::Values(
-        cas_champs{"delimiter_inside_quotes", "a;\"b;c\";d", 59, 9, {{{"a", "b;c", "d"}, {simple, guillemets_facultatifs, simple}, true}}},
-        cas_champs{"output_delimiter_inside_quotes", "a;\"b;c\";d", 59, 59,
+        cas_champs{"delimiter_inside_quotes",
+                   "a;\"b;c\";d",
+                   59,
+                   9,
+                   {{{"a", "b;c", "d"}, {simple, guillemets_facultatifs, simple}, true}}},
+        cas_champs{"output_delimiter_inside_quotes",
+                   "a;\"b;c\";d",
+                   59,
+                   59,
                    {{{"a", "b;c", "d"}, {simple, guillemets_obligatoires, simple}, true}}},
-        cas_champs{"doubled_quote", "\"x\"\"y\"", 59, 59, {{{"x\"y"}, {guillemets_obligatoires}, true}}},
+        cas_champs{
+            "doubled_quote", "\"x\"\"y\"", 59, 59, {{{"x\"y"}, {guillemets_obligatoires}, true}}},
         cas_champs{"quote_inside_unquoted_field", "ab\"c", 59, 59, {{{"ab\"c"}, {simple}, true}}},
         cas_champs{"blanks_before_quote", "  \"a\"", 59, 59, {{{"  \"a\""}, {simple}, true}}},
-        cas_champs{"quote_not_followed_by_delimiter_runs_on", "\"ab\"c;d\ne;f\";g\n", 59, 9,
-                   {{{"abc;d\ne;f", "g"}, {guillemets_obligatoires, simple}, false}, {{}, {}, true}}},
-        cas_champs{"unquoted_output_delimiter", "x;y\t;y\n", 9, 59,
-                   {{{"x;y", ";y"}, {delimiteur_inclus, delimiteur_inclus}, false}, {{}, {}, true}}},
-        cas_champs{"final_delimiter", "a;b;\n", 59, 59, {{{"a", "b", ""}, {simple, simple, non_commence}, false}, {{}, {}, true}}},
-        cas_champs{"empty_fields", ";;x", 59, 59, {{{"", "", "x"}, {simple, simple, simple}, true}}},
-        cas_champs{"empty_lines", "\n\na", 59, 59, {{{}, {}, false}, {{}, {}, false}, {{"a"}, {simple}, true}}},
-        cas_champs{"line_ends", "a\r\nb\nc\rd\n\re", 59, 59,
-                   {{{"a"}, {simple}, false}, {{"b"}, {simple}, false}, {{"c"}, {simple}, false},
-                    {{"d"}, {simple}, false}, {{}, {}, false}, {{"e"}, {simple}, true}}},
+        cas_champs{
+            "quote_not_followed_by_delimiter_runs_on",
+            "\"ab\"c;d\ne;f\";g\n",
+            59,
+            9,
+            {{{"abc;d\ne;f", "g"}, {guillemets_obligatoires, simple}, false}, {{}, {}, true}}},
+        cas_champs{
+            "unquoted_output_delimiter",
+            "x;y\t;y\n",
+            9,
+            59,
+            {{{"x;y", ";y"}, {delimiteur_inclus, delimiteur_inclus}, false}, {{}, {}, true}}},
+        cas_champs{"final_delimiter",
+                   "a;b;\n",
+                   59,
+                   59,
+                   {{{"a", "b", ""}, {simple, simple, non_commence}, false}, {{}, {}, true}}},
+        cas_champs{
+            "empty_fields", ";;x", 59, 59, {{{"", "", "x"}, {simple, simple, simple}, true}}},
+        cas_champs{"empty_lines",
+                   "\n\na",
+                   59,
+                   59,
+                   {{{}, {}, false}, {{}, {}, false}, {{"a"}, {simple}, true}}},
+        cas_champs{"line_ends",
+                   "a\r\nb\nc\rd\n\re",
+                   59,
+                   59,
+                   {{{"a"}, {simple}, false},
+                    {{"b"}, {simple}, false},
+                    {{"c"}, {simple}, false},
+                    {{"d"}, {simple}, false},
+                    {{}, {}, false},
+                    {{"e"}, {simple}, true}}},
         cas_champs{"final_cr_lf", "a\r\n", 59, 59, {{{"a"}, {simple}, false}, {{}, {}, true}}},
-        cas_champs{"cr_lf_inside_quotes", "\"a\r\nb\"\r\nc", 59, 59,
+        cas_champs{"cr_lf_inside_quotes",
+                   "\"a\r\nb\"\r\nc",
+                   59,
+                   59,
                    {{{"a\r\nb"}, {guillemets_obligatoires}, false}, {{"c"}, {simple}, true}}},
-        cas_champs{"output_delimiter_after_pending_quote", "\"a\",b;c", 59, 44,
+        cas_champs{"output_delimiter_after_pending_quote",
+                   "\"a\",b;c",
+                   59,
+                   44,
                    {{{"a,b;c"}, {guillemets_obligatoires}, true}}},
-        cas_champs{"lone_cr_inside_quotes", "\"a\rb\"\rc", 59, 9,
+        cas_champs{"lone_cr_inside_quotes",
+                   "\"a\rb\"\rc",
+                   59,
+                   9,
                    {{{"a\rb"}, {guillemets_obligatoires}, false}, {{"c"}, {simple}, true}}},
-        cas_champs{"lone_lf_inside_quotes", "\"a\nb\"", 59, 59, {{{"a\nb"}, {guillemets_obligatoires}, true}}},
-        cas_champs{"never_closed_quote", "\"a\nb;c", 59, 59, {{{"a\nb;c"}, {guillemets_obligatoires}, true}}},
-        cas_champs{"no_delimiter", "a;b,c|d\te\nf", 0, 59, {{{"a;b,c|d\te"}, {delimiteur_inclus}, false}, {{"f"}, {simple}, true}}},
-        cas_champs{"utf8_text", "é;€\xF0\x9F\x98\x80;\xE2\x80\xA8x", 59, 59,
+        cas_champs{"lone_lf_inside_quotes",
+                   "\"a\nb\"",
+                   59,
+                   59,
+                   {{{"a\nb"}, {guillemets_obligatoires}, true}}},
+        cas_champs{"never_closed_quote",
+                   "\"a\nb;c",
+                   59,
+                   59,
+                   {{{"a\nb;c"}, {guillemets_obligatoires}, true}}},
+        cas_champs{"no_delimiter",
+                   "a;b,c|d\te\nf",
+                   0,
+                   59,
+                   {{{"a;b,c|d\te"}, {delimiteur_inclus}, false}, {{"f"}, {simple}, true}}},
+        cas_champs{"utf8_text",
+                   "é;€\xF0\x9F\x98\x80;\xE2\x80\xA8x",
+                   59,
+                   59,
                    {{{"é", "€😀", "\u2028x"}, {simple, simple, simple}, true}}},
-        cas_champs{"malformed_utf8", "a\xC3;\xE2\x82", 59, 59, {{{"a\uFFFD", "\uFFFD"}, {simple, simple}, true}}},
+        cas_champs{"malformed_utf8",
+                   "a\xC3;\xE2\x82",
+                   59,
+                   59,
+                   {{{"a\uFFFD", "\uFFFD"}, {simple, simple}, true}}},
         cas_champs{"empty_file", "", 59, 59, {{{}, {}, true}}}),
     [](const ::testing::TestParamInfo<cas_champs>& info) { return std::string(info.param.nom); });
 
@@ -146,11 +207,13 @@ TEST_F(LectureFichier, PreviewRowsAreReadyForDisplay) {
 }
 
 TEST_F(LectureFichier, PreviewWithTabDelimiter) {
-  EXPECT_EQ(apercu("\"a\tb\"\tc", 9), std::vector<QStringList>{(QStringList{"a" + nbsp2 + "b", "c"})});
+  EXPECT_EQ(apercu("\"a\tb\"\tc", 9),
+            std::vector<QStringList>{(QStringList{"a" + nbsp2 + "b", "c"})});
 }
 
 TEST_F(LectureFichier, PreviewKeepsLargestColumnCount) {
-  ArrayInputStream lecteur(fichier("a;b;c\n1;2;3;4;5;6;7\nv;w;x;y;z"), QStringLiteral("Unicode UTF-8"), 59, 0);
+  ArrayInputStream lecteur(fichier("a;b;c\n1;2;3;4;5;6;7\nv;w;x;y;z"),
+                           QStringLiteral("Unicode UTF-8"), 59, 0);
   EXPECT_EQ(lecteur.Nb_colonnes_maxi, 1);
   while (!lecteur.eof) lecteur.ReadArray_ListBox();
   EXPECT_EQ(lecteur.Nb_colonnes_maxi, 7);
@@ -180,23 +243,55 @@ TEST_P(Codages, MarkOrNameChoosesTheEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Codages,
-    ::testing::Values(
-        cas_codage{"utf8_mark_overrides_name", "\xEF\xBB\xBF" "a;é", "Mac Roman", "Unicode UTF-8", {"a", "é"}},
-        cas_codage{"mark_only", "\xEF\xBB\xBF", "Windows Latin 1", "Unicode UTF-8", {}},
-        cas_codage{"big_endian_mark", QByteArray::fromHex("feff0061003b00e9"), "Windows Latin 1",
-                   "Unicode UTF-16 inverse (Big Endian)", {"a", "é"}},
-        cas_codage{"little_endian_mark", QByteArray::fromHex("fffe61003b00e900"), "Unicode UTF-8", "Unicode UTF-16",
-                   {"a", "é"}},
-        cas_codage{"two_bytes_are_no_mark", QByteArray::fromHex("fffe"), "Windows Latin 1", "Windows Latin 1", {"ÿþ"}},
-        cas_codage{"windows_latin_1", QByteArray::fromHex("e93b803b81"), "windows latin 1", "Windows Latin 1",
-                   {"é", "€", "\u0081"}},
-        cas_codage{"mac_roman", QByteArray::fromHex("8e3bdb3bf0"), "MAC ROMAN", "Mac Roman", {"é", "€", "\uF8FF"}},
-        cas_codage{"lower_case_name", "x", "unicode utf-8", "Unicode UTF-8", {"x"}},
-        cas_codage{"big_endian_by_name", QByteArray::fromHex("0061d83dde00"), "Unicode UTF-16 inverse (Big Endian)",
-                   "Unicode UTF-16 inverse (Big Endian)", {"a😀"}},
-        cas_codage{"odd_final_byte", QByteArray::fromHex("610062"), "Unicode UTF-16", "Unicode UTF-16", {"a\uFFFD"}},
-        cas_codage{"lone_surrogates", QByteArray::fromHex("00d83b0000dc"), "Unicode UTF-16", "Unicode UTF-16",
-                   {"\uFFFD", "\uFFFD"}}),
+    ::testing::Values(cas_codage{"utf8_mark_overrides_name",
+                                 "\xEF\xBB\xBF"
+                                 "a;é",
+                                 "Mac Roman",
+                                 "Unicode UTF-8",
+                                 {"a", "é"}},
+                      cas_codage{
+                          "mark_only", "\xEF\xBB\xBF", "Windows Latin 1", "Unicode UTF-8", {}},
+                      cas_codage{"big_endian_mark",
+                                 QByteArray::fromHex("feff0061003b00e9"),
+                                 "Windows Latin 1",
+                                 "Unicode UTF-16 inverse (Big Endian)",
+                                 {"a", "é"}},
+                      cas_codage{"little_endian_mark",
+                                 QByteArray::fromHex("fffe61003b00e900"),
+                                 "Unicode UTF-8",
+                                 "Unicode UTF-16",
+                                 {"a", "é"}},
+                      cas_codage{"two_bytes_are_no_mark",
+                                 QByteArray::fromHex("fffe"),
+                                 "Windows Latin 1",
+                                 "Windows Latin 1",
+                                 {"ÿþ"}},
+                      cas_codage{"windows_latin_1",
+                                 QByteArray::fromHex("e93b803b81"),
+                                 "windows latin 1",
+                                 "Windows Latin 1",
+                                 {"é", "€", "\u0081"}},
+                      cas_codage{"mac_roman",
+                                 QByteArray::fromHex("8e3bdb3bf0"),
+                                 "MAC ROMAN",
+                                 "Mac Roman",
+                                 {"é", "€", "\uF8FF"}},
+                      cas_codage{"lower_case_name", "x", "unicode utf-8", "Unicode UTF-8", {"x"}},
+                      cas_codage{"big_endian_by_name",
+                                 QByteArray::fromHex("0061d83dde00"),
+                                 "Unicode UTF-16 inverse (Big Endian)",
+                                 "Unicode UTF-16 inverse (Big Endian)",
+                                 {"a😀"}},
+                      cas_codage{"odd_final_byte",
+                                 QByteArray::fromHex("610062"),
+                                 "Unicode UTF-16",
+                                 "Unicode UTF-16",
+                                 {"a\uFFFD"}},
+                      cas_codage{"lone_surrogates",
+                                 QByteArray::fromHex("00d83b0000dc"),
+                                 "Unicode UTF-16",
+                                 "Unicode UTF-16",
+                                 {"\uFFFD", "\uFFFD"}}),
     [](const ::testing::TestParamInfo<cas_codage>& info) { return std::string(info.param.nom); });
 
 TEST_F(LectureFichier, UnknownNameWithoutMarkIsAnError) {
@@ -207,7 +302,8 @@ TEST_F(LectureFichier, UnknownNameWithoutMarkIsAnError) {
 }
 
 TEST_F(LectureFichier, MissingFileIsAnError) {
-  ArrayInputStream lecteur(dossier_.filePath(QStringLiteral("absent.txt")), QStringLiteral("Unicode UTF-8"), 59, 59);
+  ArrayInputStream lecteur(dossier_.filePath(QStringLiteral("absent.txt")),
+                           QStringLiteral("Unicode UTF-8"), 59, 59);
   EXPECT_TRUE(lecteur.erreur);
   ArrayInputStream dossier(dossier_.path(), QStringLiteral("Unicode UTF-8"), 59, 59);
   EXPECT_TRUE(dossier.erreur);
@@ -218,10 +314,11 @@ TEST_F(LectureFichier, ParagraphSeparatorsEndRecordsOnlyInUtf16) {
   const QString texte = QStringLiteral("a\u2028b;\"c\u2028d\"\u2029\ne");
   QByteArray octets;
   datafiles::encode_texte(datafiles::codage_fichier::utf16le, texte, octets);
-  const std::vector<enregistrement> attendu{{{"a"}, {simple}, false},
-                                            {{"b", "c\u2028d"}, {simple, guillemets_obligatoires}, false},
-                                            {{}, {}, false},  // the LF after U+2029 is not skipped
-                                            {{"e"}, {simple}, true}};
+  const std::vector<enregistrement> attendu{
+      {{"a"}, {simple}, false},
+      {{"b", "c\u2028d"}, {simple, guillemets_obligatoires}, false},
+      {{}, {}, false},  // the LF after U+2029 is not skipped
+      {{"e"}, {simple}, true}};
   EXPECT_EQ(transcription(octets, 59, 59, QStringLiteral("Unicode UTF-16")), attendu);
   const auto lignes = apercu(octets, 59, QStringLiteral("Unicode UTF-16"));
   ASSERT_GE(lignes.size(), 2u);
@@ -248,15 +345,18 @@ TEST_F(LectureFichier, PercentCountsConsumedBytes) {
 TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {
   test_datafiles::alerte_factice alerte;
   alerte.reponses_multi = {QStringLiteral("poursuivre"), QStringLiteral("Poursuivre")};
-  ArrayInputStream lecteur(fichier(QByteArray(20001, 'a') + "\nb"), QStringLiteral("Unicode UTF-8"), 59, 59);
+  ArrayInputStream lecteur(fichier(QByteArray(20001, 'a') + "\nb"), QStringLiteral("Unicode UTF-8"),
+                           59, 59);
   EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{QString(20001, u'a')});
   EXPECT_FALSE(lecteur.eof);
   const QStringList journal = alerte.journal();
   ASSERT_EQ(journal.size(), 2);
-  EXPECT_EQ(journal[0],
-            QStringLiteral("multi(Annuler,Poursuivre,)|10000 caractères ont été lus dans le fichier de données en "
-                           "lecture sans qu'aucune fin de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné "
-                           "pour ce fichier ne paraît pas correct ou ce fichier ne paraît pas être structuré !"));
+  EXPECT_EQ(
+      journal[0],
+      QStringLiteral(
+          "multi(Annuler,Poursuivre,)|10000 caractères ont été lus dans le fichier de données en "
+          "lecture sans qu'aucune fin de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné "
+          "pour ce fichier ne paraît pas correct ou ce fichier ne paraît pas être structuré !"));
   EXPECT_TRUE(journal[1].contains(QStringLiteral("|20000 caractères")));
 }
 
@@ -264,7 +364,8 @@ TEST_F(LectureFichier, DecliningALongRecordCancelsTheReading) {
   for (const QString& reponse : {QStringLiteral("Annuler"), QString()}) {
     test_datafiles::alerte_factice alerte;
     alerte.reponses_multi = {reponse};
-    ArrayInputStream lecteur(fichier(QByteArray(15000, 'a') + "\nb"), QStringLiteral("Unicode UTF-8"), 59, 59);
+    ArrayInputStream lecteur(fichier(QByteArray(15000, 'a') + "\nb"),
+                             QStringLiteral("Unicode UTF-8"), 59, 59);
     EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
     EXPECT_TRUE(lecteur.eof);
     EXPECT_TRUE(lecteur.lecture_annulee);
@@ -279,8 +380,8 @@ TEST_F(LectureFichier, DecliningALongRecordCancelsTheReading) {
 
 TEST_F(LectureFichier, LineEndAsTenThousandthUnitAsksNothing) {
   test_datafiles::alerte_factice alerte;
-  ArrayInputStream lecteur(fichier(QByteArray(9999, 'a') + "\r\n" + QByteArray(9999, 'b')), QStringLiteral("Unicode UTF-8"),
-                           59, 59);
+  ArrayInputStream lecteur(fichier(QByteArray(9999, 'a') + "\r\n" + QByteArray(9999, 'b')),
+                           QStringLiteral("Unicode UTF-8"), 59, 59);
   EXPECT_EQ(lecteur.ReadArray_Transcription().value(0).size(), 9999);
   // The skipped LF counts as a unit of the second record: 10000 units and no line end.
   EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{});
@@ -313,11 +414,16 @@ TEST_F(LectureFichier, WrittenRecordsReadBackUnchanged) {
     for (const QString& fin : f.fins) {
       const QList<uint> symboles = f.alphabet.toUcs4();
       for (const std::int64_t delimiteur : {9, 59, 44, 124}) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(f.ecriture).arg(fin.toUtf8().toHex()).arg(delimiteur).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(f.ecriture)
+                         .arg(fin.toUtf8().toHex())
+                         .arg(delimiteur)
+                         .toStdString());
         std::vector<QStringList> ecrits;
         const QString chemin = dossier_.filePath(QStringLiteral("aller_retour.txt"));
         {
-          datafiles::ArrayOutputStream sortie(chemin, QString::fromUtf8(f.ecriture), delimiteur, fin, si_necessaire);
+          datafiles::ArrayOutputStream sortie(chemin, QString::fromUtf8(f.ecriture), delimiteur,
+                                              fin, si_necessaire);
           for (int r = 0; r < 40; ++r) {
             QStringList champs;
             const int n = 1 + static_cast<int>(aleatoire() % 4);
@@ -325,7 +431,8 @@ TEST_F(LectureFichier, WrittenRecordsReadBackUnchanged) {
               QString champ;
               const int longueur = static_cast<int>(aleatoire() % 6);
               for (int k = 0; k < longueur; ++k) {
-                const auto c = static_cast<char32_t>(symboles[static_cast<qsizetype>(aleatoire() % symboles.size())]);
+                const auto c = static_cast<char32_t>(
+                    symboles[static_cast<qsizetype>(aleatoire() % symboles.size())]);
                 champ += QString::fromUcs4(&c, 1);
               }
               champs.append(champ);
@@ -352,7 +459,8 @@ TEST_F(LectureFichier, WrittenRecordsReadBackUnchanged) {
 // Any bytes, in any encoding, end in records or an error, in a bounded number of reads.
 TEST_F(LectureFichier, RandomBytesNeverBreakTheReader) {
   test_datafiles::alerte_factice alerte;
-  const QByteArray alphabet = QByteArray::fromHex("22 3b 2c 7c 09 0a 0d 20 61 00 28 20 29 ef bb bf fe ff c3 a9 80 d8 dc");
+  const QByteArray alphabet =
+      QByteArray::fromHex("22 3b 2c 7c 09 0a 0d 20 61 00 28 20 29 ef bb bf fe ff c3 a9 80 d8 dc");
   const char* codages[] = {"Windows Latin 1", "Mac Roman", "Unicode UTF-8", "Unicode UTF-16",
                            "Unicode UTF-16 inverse (Big Endian)"};
   std::mt19937 aleatoire(424242);
@@ -360,8 +468,9 @@ TEST_F(LectureFichier, RandomBytesNeverBreakTheReader) {
     QByteArray octets;
     const int longueur = static_cast<int>(aleatoire() % (essai % 10 == 0 ? 25000 : 300));
     for (int i = 0; i < longueur; ++i) {
-      octets += aleatoire() % 3 == 0 ? static_cast<char>(aleatoire() % 256)
-                                     : alphabet[static_cast<qsizetype>(aleatoire() % alphabet.size())];
+      octets += aleatoire() % 3 == 0
+                    ? static_cast<char>(aleatoire() % 256)
+                    : alphabet[static_cast<qsizetype>(aleatoire() % alphabet.size())];
     }
     const QString chemin = fichier(octets);
     for (const char* codage : codages) {
@@ -371,7 +480,8 @@ TEST_F(LectureFichier, RandomBytesNeverBreakTheReader) {
         ASSERT_FALSE(lecteur.erreur);
         int lectures = 0;
         while (!lecteur.eof && !lecteur.erreur) {
-          const QStringList champs = apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+          const QStringList champs =
+              apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
           if (!apercu_) {
             ASSERT_GE(lecteur.Types_mots.size(), champs.size());
           }

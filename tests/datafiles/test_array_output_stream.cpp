@@ -18,7 +18,9 @@ const QString lf = QStringLiteral("\n");
 
 class EcritureFichier : public ::testing::Test {
  protected:
-  QString chemin(const QString& nom = QStringLiteral("resultat.txt")) const { return dossier_.filePath(nom); }
+  QString chemin(const QString& nom = QStringLiteral("resultat.txt")) const {
+    return dossier_.filePath(nom);
+  }
   QTemporaryDir dossier_;
 };
 
@@ -30,7 +32,9 @@ struct cas_octets {
   const char* attendu;    // hex of the whole file; "" when the writer must refuse
 };
 
-void PrintTo(const cas_octets& c, std::ostream* os) { *os << c.codage << " / " << QByteArray(c.fin_ligne).toHex().constData(); }
+void PrintTo(const cas_octets& c, std::ostream* os) {
+  *os << c.codage << " / " << QByteArray(c.fin_ligne).toHex().constData();
+}
 
 class OctetsEcrits : public EcritureFichier, public ::testing::WithParamInterface<cas_octets> {};
 
@@ -38,7 +42,8 @@ class OctetsEcrits : public EcritureFichier, public ::testing::WithParamInterfac
 TEST_P(OctetsEcrits, FileHoldsExactlyTheseBytes) {
   const cas_octets& c = GetParam();
   {
-    ArrayOutputStream sortie(chemin(), QString::fromUtf8(c.codage), 9, QString::fromUtf8(c.fin_ligne), si_necessaire);
+    ArrayOutputStream sortie(chemin(), QString::fromUtf8(c.codage), 9,
+                             QString::fromUtf8(c.fin_ligne), si_necessaire);
     QStringList r1{QStringLiteral("a"), QStringLiteral("b")};
     QStringList r2{QStringLiteral("é")};
     sortie.WriteArray(r1, {simple, simple});
@@ -55,28 +60,45 @@ TEST_P(OctetsEcrits, FileHoldsExactlyTheseBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OctetsEcrits,
-    ::testing::Values(
-        cas_octets{"Unicode UTF-8", "\n", "6109620ac3a9"},
-        cas_octets{"Unicode UTF-8", "\r", "6109620dc3a9"},
-        cas_octets{"Unicode UTF-8", "\r\n", "6109620d0ac3a9"},
-        cas_octets{"Unicode UTF-8", "\u2028", "610962e280a8c3a9"},
-        cas_octets{"Unicode UTF-8", "\u2029", "610962e280a9c3a9"},
-        cas_octets{"unicode utf-8 AVEC ENTÊTE", "\n", "efbbbf6109620ac3a9"},
-        cas_octets{"Unicode UTF-8 avec entête", "\u2028", "efbbbf610962e280a8c3a9"},
-        cas_octets{"Unicode UTF-16", "\n", "fffe610009006200" "0a00" "e900"},
-        cas_octets{"Unicode UTF-16", "\r\n", "fffe610009006200" "0d000a00" "e900"},
-        cas_octets{"Unicode UTF-16", "\u2028", "fffe610009006200" "2820" "e900"},
-        cas_octets{"Unicode UTF-16", "\u2029", "fffe610009006200" "2920" "e900"},
-        cas_octets{"Unicode UTF-16 sans entête", "\r", "610009006200" "0d00" "e900"},
-        cas_octets{"Unicode UTF-16 sans entête", "\u2028", "610009006200" "2820" "e900"},
-        cas_octets{"Mac Roman", "\n", "6109620a8e"},
-        cas_octets{"Mac Roman", "\r\n", "6109620d0a8e"},
-        cas_octets{"Mac Roman", "\u2028", ""},
-        cas_octets{"Windows Latin 1", "\r", "6109620de9"},
-        cas_octets{"Windows Latin 1", "\r\n", "6109620d0ae9"},
-        cas_octets{"Windows Latin 1", "\u2029", ""},
-        cas_octets{"Unicode UTF-16 inverse (Big Endian)", "\n", ""},
-        cas_octets{"UTF-8", "\n", ""}));
+    ::testing::Values(cas_octets{"Unicode UTF-8", "\n", "6109620ac3a9"},
+                      cas_octets{"Unicode UTF-8", "\r", "6109620dc3a9"},
+                      cas_octets{"Unicode UTF-8", "\r\n", "6109620d0ac3a9"},
+                      cas_octets{"Unicode UTF-8", "\u2028", "610962e280a8c3a9"},
+                      cas_octets{"Unicode UTF-8", "\u2029", "610962e280a9c3a9"},
+                      cas_octets{"unicode utf-8 AVEC ENTÊTE", "\n", "efbbbf6109620ac3a9"},
+                      cas_octets{"Unicode UTF-8 avec entête", "\u2028", "efbbbf610962e280a8c3a9"},
+                      cas_octets{"Unicode UTF-16", "\n",
+                                 "fffe610009006200"
+                                 "0a00"
+                                 "e900"},
+                      cas_octets{"Unicode UTF-16", "\r\n",
+                                 "fffe610009006200"
+                                 "0d000a00"
+                                 "e900"},
+                      cas_octets{"Unicode UTF-16", "\u2028",
+                                 "fffe610009006200"
+                                 "2820"
+                                 "e900"},
+                      cas_octets{"Unicode UTF-16", "\u2029",
+                                 "fffe610009006200"
+                                 "2920"
+                                 "e900"},
+                      cas_octets{"Unicode UTF-16 sans entête", "\r",
+                                 "610009006200"
+                                 "0d00"
+                                 "e900"},
+                      cas_octets{"Unicode UTF-16 sans entête", "\u2028",
+                                 "610009006200"
+                                 "2820"
+                                 "e900"},
+                      cas_octets{"Mac Roman", "\n", "6109620a8e"},
+                      cas_octets{"Mac Roman", "\r\n", "6109620d0a8e"},
+                      cas_octets{"Mac Roman", "\u2028", ""},
+                      cas_octets{"Windows Latin 1", "\r", "6109620de9"},
+                      cas_octets{"Windows Latin 1", "\r\n", "6109620d0ae9"},
+                      cas_octets{"Windows Latin 1", "\u2029", ""},
+                      cas_octets{"Unicode UTF-16 inverse (Big Endian)", "\n", ""},
+                      cas_octets{"UTF-8", "\n", ""}));
 
 // --- records and empty records ---------------------------------------------------------------
 
@@ -128,7 +150,8 @@ TEST_P(Guillemets, LineAndResult) {
   QStringList champs = c.champs;
   std::int64_t position;
   {
-    ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), c.delimiteur, lf, c.protection);
+    ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), c.delimiteur, lf,
+                             c.protection);
     position = sortie.WriteArray(champs, c.types);
     sortie.Close();
     EXPECT_FALSE(sortie.erreur);
@@ -143,28 +166,48 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Guillemets,
     ::testing::Values(
         // jamais: every field that needs quotes is replaced; the result is the first position.
-        cas_guillemets{jamais, 59, {"a", "b;c", "d", "e;f"}, {simple, delimiteur_inclus, simple, a_verifier},
-                       "a;Erreur : guillemets nécessaires;d;Erreur : guillemets nécessaires", 2},
+        cas_guillemets{jamais,
+                       59,
+                       {"a", "b;c", "d", "e;f"},
+                       {simple, delimiteur_inclus, simple, a_verifier},
+                       "a;Erreur : guillemets nécessaires;d;Erreur : guillemets nécessaires",
+                       2},
         cas_guillemets{jamais, 59, {"a\"b"}, {a_verifier}, "a\"b", 0},
-        cas_guillemets{jamais, 59, {"x", "a\nb"}, {simple, a_verifier}, "x;Erreur : guillemets nécessaires", 2},
-        cas_guillemets{jamais, 59, {""}, {guillemets_obligatoires}, "Erreur : guillemets nécessaires", 1},
+        cas_guillemets{jamais,
+                       59,
+                       {"x", "a\nb"},
+                       {simple, a_verifier},
+                       "x;Erreur : guillemets nécessaires",
+                       2},
+        cas_guillemets{
+            jamais, 59, {""}, {guillemets_obligatoires}, "Erreur : guillemets nécessaires", 1},
         cas_guillemets{jamais, 59, {"q"}, {guillemets_facultatifs}, "q", 0},
         // si_necessaire and idem: quotes where needed, inner quotes doubled.
         cas_guillemets{si_necessaire, 59, {"a\"b"}, {a_verifier}, "\"a\"\"b\"", 0},
         cas_guillemets{idem_fichier_a_transcrire, 59, {"a\"b"}, {a_verifier}, "\"a\"\"b\"", 0},
-        cas_guillemets{si_necessaire, 9, {"a;b", "c\td"}, {a_verifier, a_verifier}, "a;b\t\"c\td\"", 0},
+        cas_guillemets{
+            si_necessaire, 9, {"a;b", "c\td"}, {a_verifier, a_verifier}, "a;b\t\"c\td\"", 0},
         cas_guillemets{si_necessaire, 59, {"", ""}, {a_verifier, delimiteur_inclus}, ";\"\"", 0},
         cas_guillemets{si_necessaire, 59, {"x\u2029y"}, {a_verifier}, "\"x\u2029y\"", 0},
         cas_guillemets{idem_fichier_a_transcrire, 59, {"q"}, {guillemets_facultatifs}, "\"q\"", 0},
         cas_guillemets{si_necessaire, 59, {"q"}, {guillemets_facultatifs}, "q", 0},
-        cas_guillemets{idem_fichier_a_transcrire, 59, {"q\"r"}, {guillemets_facultatifs}, "\"q\"\"r\"", 0},
-        cas_guillemets{jamais, 59, {"a;b", "c\"d"}, {static_cast<type_mot>(-1), simple}, "a;b;c\"d", 0},
+        cas_guillemets{
+            idem_fichier_a_transcrire, 59, {"q\"r"}, {guillemets_facultatifs}, "\"q\"\"r\"", 0},
+        cas_guillemets{
+            jamais, 59, {"a;b", "c\"d"}, {static_cast<type_mot>(-1), simple}, "a;b;c\"d", 0},
         cas_guillemets{si_necessaire, 59, {"a;\"b"}, {guillemets_obligatoires}, "\"a;\"\"b\"", 0},
         // Kinds outside 0..5 and non_commence are written as they are.
-        cas_guillemets{si_necessaire, 59, {"a;b", "c"}, {static_cast<type_mot>(42), non_commence}, "a;b;c", 0},
+        cas_guillemets{
+            si_necessaire, 59, {"a;b", "c"}, {static_cast<type_mot>(42), non_commence}, "a;b;c", 0},
         // toujours: every field enclosed, every inner quote doubled, also in simple fields.
-        cas_guillemets{toujours, 44, {"a", "b", "\""}, {simple, simple, a_verifier}, "\"a\",\"b\",\"\"\"\"", 0},
-        cas_guillemets{toujours, 44, {"x\"y", "z"}, {simple, guillemets_facultatifs}, "\"x\"\"y\",\"z\"", 0},
+        cas_guillemets{toujours,
+                       44,
+                       {"a", "b", "\""},
+                       {simple, simple, a_verifier},
+                       "\"a\",\"b\",\"\"\"\"",
+                       0},
+        cas_guillemets{
+            toujours, 44, {"x\"y", "z"}, {simple, guillemets_facultatifs}, "\"x\"\"y\",\"z\"", 0},
         // A request outside 0..3 writes no fields.
         cas_guillemets{7, 59, {"a", "b"}, {simple, simple}, "", 0},
         // A kinds array longer than the fields is accepted.
@@ -192,9 +235,11 @@ TEST_F(EcritureFichier, RequestOutsideRangeStillSeparatesRecords) {
 // --- characters the encoding cannot hold --------------------------------------------------------
 
 TEST_F(EcritureFichier, UnrepresentableFieldIsReportedNotReplaced) {
-  for (const std::int64_t protection : {jamais, idem_fichier_a_transcrire, si_necessaire, toujours}) {
+  for (const std::int64_t protection :
+       {jamais, idem_fichier_a_transcrire, si_necessaire, toujours}) {
     SCOPED_TRACE(protection);
-    QStringList champs{QStringLiteral("é"), QStringLiteral("Ωx"), QStringLiteral("€"), QStringLiteral("α")};
+    QStringList champs{QStringLiteral("é"), QStringLiteral("Ωx"), QStringLiteral("€"),
+                       QStringLiteral("α")};
     {
       ArrayOutputStream sortie(chemin(), QStringLiteral("Windows Latin 1"), 59, lf, protection);
       EXPECT_EQ(sortie.WriteArray(champs, {a_verifier, a_verifier, simple, simple}), 2);
@@ -212,7 +257,8 @@ TEST_F(EcritureFichier, UnrepresentableFieldIsReportedNotReplaced) {
 
 TEST_F(EcritureFichier, MacRomanWritesItsOwnBytes) {
   {
-    ArrayOutputStream sortie(chemin(), QStringLiteral("mac roman"), 124, QStringLiteral("\r"), si_necessaire);
+    ArrayOutputStream sortie(chemin(), QStringLiteral("mac roman"), 124, QStringLiteral("\r"),
+                             si_necessaire);
     QStringList champs{QStringLiteral("€π"), QStringLiteral("Ω")};
     EXPECT_EQ(sortie.WriteArray(champs, {a_verifier, a_verifier}), 0);
     sortie.Close();
@@ -244,7 +290,8 @@ TEST_F(EcritureFichier, StoppedOrAbandonedJobLeavesNoPartialFile) {
     sortie.WriteArray(r, {simple});
   }  // destroyed without Close
   {
-    ArrayOutputStream sortie(chemin(QStringLiteral("garde.txt")), QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
+    ArrayOutputStream sortie(chemin(QStringLiteral("garde.txt")), QStringLiteral("Unicode UTF-8"),
+                             59, lf, jamais);
     QStringList r{QStringLiteral("x")};
     sortie.WriteArray(r, {simple});
     sortie.abandonne();
@@ -256,8 +303,8 @@ TEST_F(EcritureFichier, StoppedOrAbandonedJobLeavesNoPartialFile) {
 
 TEST_F(EcritureFichier, FailuresSetErreurAndCallsCarryOn) {
   // A folder that does not exist.
-  ArrayOutputStream absent(dossier_.filePath(QStringLiteral("absent/r.txt")), QStringLiteral("Unicode UTF-8"), 59,
-                           lf, jamais);
+  ArrayOutputStream absent(dossier_.filePath(QStringLiteral("absent/r.txt")),
+                           QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
   EXPECT_TRUE(absent.erreur);
   QStringList r{QStringLiteral("x")};
   EXPECT_EQ(absent.WriteArray(r, {simple}), 0);
@@ -281,11 +328,14 @@ TEST_F(EcritureFichier, FolderWithoutWriteRightIsAFailure) {
   QDir(dossier_.path()).mkdir(QStringLiteral("lecture_seule"));
   const QString dossier = dossier_.filePath(QStringLiteral("lecture_seule"));
   QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  if (QFileInfo(dossier).isWritable()) GTEST_SKIP() << "running with rights that ignore permissions";
-  ArrayOutputStream sortie(dossier + QStringLiteral("/r.txt"), QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
+  if (QFileInfo(dossier).isWritable())
+    GTEST_SKIP() << "running with rights that ignore permissions";
+  ArrayOutputStream sortie(dossier + QStringLiteral("/r.txt"), QStringLiteral("Unicode UTF-8"), 59,
+                           lf, jamais);
   sortie.Close();
   EXPECT_TRUE(sortie.erreur);
-  QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(dossier,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace

@@ -36,17 +36,20 @@ TEST_P(TableOctets, EveryByteRoundTrips) {
   const auto& table = datafiles::table_octets(codage);
   for (int octet = 0; octet < 256; ++octet) {
     unsigned char retour = 0;
-    ASSERT_TRUE(datafiles::octet_de(codage, table[static_cast<std::size_t>(octet)], retour)) << octet;
+    ASSERT_TRUE(datafiles::octet_de(codage, table[static_cast<std::size_t>(octet)], retour))
+        << octet;
     EXPECT_EQ(retour, octet);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, TableOctets,
                          ::testing::Values(cas_table{codage_fichier::mac_roman, "macintosh"},
-                                           cas_table{codage_fichier::windows_latin_1, "windows-1252"}),
+                                           cas_table{codage_fichier::windows_latin_1,
+                                                     "windows-1252"}),
                          [](const ::testing::TestParamInfo<cas_table>& info) {
-                           return info.param.codage == codage_fichier::mac_roman ? std::string("mac_roman")
-                                                                                 : std::string("windows_1252");
+                           return info.param.codage == codage_fichier::mac_roman
+                                      ? std::string("mac_roman")
+                                      : std::string("windows_1252");
                          });
 
 TEST(CodageTexte, KnownCharactersOfEachCodePage) {
@@ -56,12 +59,18 @@ TEST(CodageTexte, KnownCharactersOfEachCodePage) {
     int octet;  // -1: not representable
   };
   const cas cas_[] = {
-      {codage_fichier::mac_roman, U'é', 0x8E},      {codage_fichier::mac_roman, U'€', 0xDB},
-      {codage_fichier::mac_roman, U'\uF8FF', 0xF0}, {codage_fichier::mac_roman, U'α', -1},
-      {codage_fichier::mac_roman, U'\u00A4', -1},   {codage_fichier::windows_latin_1, U'é', 0xE9},
-      {codage_fichier::windows_latin_1, U'€', 0x80}, {codage_fichier::windows_latin_1, U'\u0081', 0x81},
-      {codage_fichier::windows_latin_1, U'\u0080', -1}, {codage_fichier::windows_latin_1, U'Ω', -1},
-      {codage_fichier::windows_latin_1, U'\u2028', -1}, {codage_fichier::windows_latin_1, U'\U0001F600', -1},
+      {codage_fichier::mac_roman, U'é', 0x8E},
+      {codage_fichier::mac_roman, U'€', 0xDB},
+      {codage_fichier::mac_roman, U'\uF8FF', 0xF0},
+      {codage_fichier::mac_roman, U'α', -1},
+      {codage_fichier::mac_roman, U'\u00A4', -1},
+      {codage_fichier::windows_latin_1, U'é', 0xE9},
+      {codage_fichier::windows_latin_1, U'€', 0x80},
+      {codage_fichier::windows_latin_1, U'\u0081', 0x81},
+      {codage_fichier::windows_latin_1, U'\u0080', -1},
+      {codage_fichier::windows_latin_1, U'Ω', -1},
+      {codage_fichier::windows_latin_1, U'\u2028', -1},
+      {codage_fichier::windows_latin_1, U'\U0001F600', -1},
   };
   for (const cas& c : cas_) {
     unsigned char octet = 0;
@@ -87,16 +96,20 @@ TEST(CodageTexte, EncodingReportsUnrepresentableCharacters) {
 }
 
 TEST(CodageTexte, DecodesUtfFormsAndReplacesMalformedData) {
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("61c3a9e282ac")), u"aé€");
+  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("61c3a9e282ac")),
+            u"aé€");
   // A cut sequence, a lone continuation byte, an overlong form and a surrogate encoding.
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("e28261")), u"\uFFFDa");
+  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("e28261")),
+            u"\uFFFDa");
   EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("80")), u"\uFFFD");
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("c0af")), u"\uFFFD\uFFFD");
+  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("c0af")),
+            u"\uFFFD\uFFFD");
   EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("eda080")),
             u"\uFFFD\uFFFD\uFFFD");
   EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf16le, QByteArray::fromHex("3dd800de6100")),
             u"\U0001F600a");
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf16le, QByteArray::fromHex("00de61")), u"\uFFFD\uFFFD");
+  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf16le, QByteArray::fromHex("00de61")),
+            u"\uFFFD\uFFFD");
 }
 
 }  // namespace

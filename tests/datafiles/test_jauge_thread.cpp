@@ -41,7 +41,9 @@ class jauge_test : public jauge_thread {
   QStringList dossiers_ouverts;
 
  protected:
-  void ouvre_dossier_du_fichier(const QString& fichier) override { dossiers_ouverts.append(fichier); }
+  void ouvre_dossier_du_fichier(const QString& fichier) override {
+    dossiers_ouverts.append(fichier);
+  }
 };
 
 class JaugeThread : public ::testing::Test {
@@ -74,7 +76,8 @@ class JaugeThread : public ::testing::Test {
 
 TEST_F(JaugeThread, PercentageIsTruncatedAndUnbounded) {
   jauge.maximum = 3;
-  const std::pair<std::int64_t, std::int64_t> cas[] = {{0, 0}, {1, 33}, {2, 66}, {3, 100}, {4, 133}};
+  const std::pair<std::int64_t, std::int64_t> cas[] = {
+      {0, 0}, {1, 33}, {2, 66}, {3, 100}, {4, 133}};
   for (const auto& [valeur, attendu] : cas) {
     jauge.valeur = valeur;
     jauge.execute_ou_non_timer_graphique(0, false);
@@ -100,7 +103,8 @@ TEST_F(JaugeThread, RefreshIsPostedOnChangeOrEveryNCalls) {
 
   std::vector<bool> suite;
   for (int i = 0; i < 10; ++i) suite.push_back(jauge.execute_ou_non_timer_graphique(5, false));
-  EXPECT_EQ(suite, (std::vector<bool>{false, false, false, false, true, false, false, false, false, true}));
+  EXPECT_EQ(suite, (std::vector<bool>{false, false, false, false, true, false, false, false, false,
+                                      true}));
   suite.clear();
   for (int i = 0; i < 7; ++i) {
     if (i == 2) jauge.valeur = 20;  // a change posts at once and starts the count again
@@ -164,7 +168,7 @@ struct cas_question {
   QString reponse_fenetre;   // what the message window answers ("1"/"0" for ok/annuler)
   QString reponse_attendue;  // the gauge's reponse() in the worker
   bool dossier_ouvert;
-  const char* appel;         // beginning of the message window's record
+  const char* appel;  // beginning of the message window's record
 };
 
 void PrintTo(const cas_question& c, std::ostream* os) { *os << c.nom; }
@@ -182,29 +186,36 @@ TEST_P(Questions, AnswerReachesTheWorker) {
       case 1: jauge.affiche_annuler_poursuivre(QStringLiteral("question")); break;
       case 2: jauge.affiche_ok(QStringLiteral("question")); break;
       case 3: jauge.affiche_ok_annuler(QStringLiteral("question")); break;
-      case 5: jauge.affiche_ok_visu(QStringLiteral("question"), QStringLiteral("/tmp/d/resultat.txt")); break;
+      case 5:
+        jauge.affiche_ok_visu(QStringLiteral("question"), QStringLiteral("/tmp/d/resultat.txt"));
+        break;
     }
     vue = jauge.reponse();
     fin_de_job();
   });
   EXPECT_EQ(vue, c.reponse_attendue);
-  EXPECT_EQ(alerte.journal(), QStringList{QString::fromUtf8(c.appel) + QStringLiteral("|question")});
-  EXPECT_EQ(jauge.dossiers_ouverts, c.dossier_ouvert ? QStringList{"/tmp/d/resultat.txt"} : QStringList{});
+  EXPECT_EQ(alerte.journal(),
+            QStringList{QString::fromUtf8(c.appel) + QStringLiteral("|question")});
+  EXPECT_EQ(jauge.dossiers_ouverts,
+            c.dossier_ouvert ? QStringList{"/tmp/d/resultat.txt"} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Questions,
     ::testing::Values(
-        cas_question{"poursuivre", 1, "Poursuivre", "Poursuivre", false, "multi(Annuler,Poursuivre,)"},
+        cas_question{"poursuivre", 1, "Poursuivre", "Poursuivre", false,
+                     "multi(Annuler,Poursuivre,)"},
         cas_question{"annuler", 1, "Annuler", "Annuler", false, "multi(Annuler,Poursuivre,)"},
         cas_question{"question_closed", 1, "", "", false, "multi(Annuler,Poursuivre,)"},
         cas_question{"message", 2, "", "OK", false, "ok"},
         cas_question{"ok", 3, "1", "OK", false, "ok_annuler"},
         cas_question{"ok_annuler_closed", 3, "0", "Annuler", false, "ok_annuler"},
-        cas_question{"visu_button", 5, "OK", "OK", false, "lien(OK,Ouvrir le dossier du fichier obtenu)"},
+        cas_question{"visu_button", 5, "OK", "OK", false,
+                     "lien(OK,Ouvrir le dossier du fichier obtenu)"},
         cas_question{"visu_link", 5, "Ouvrir le dossier du fichier obtenu", "OK", true,
                      "lien(OK,Ouvrir le dossier du fichier obtenu)"},
-        cas_question{"visu_closed", 5, "", "OK", true, "lien(OK,Ouvrir le dossier du fichier obtenu)"}),
+        cas_question{"visu_closed", 5, "", "OK", true,
+                     "lien(OK,Ouvrir le dossier du fichier obtenu)"}),
     [](const ::testing::TestParamInfo<cas_question>& info) { return std::string(info.param.nom); });
 
 TEST_F(JaugeThread, QuestionWaitsUntilTheMessageWindowIsFree) {
@@ -355,12 +366,14 @@ TEST_F(JaugeThread, ReaderAsksItsLongRecordQuestionThroughTheGauge) {
   datafiles::ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 59, &jauge);
   std::vector<qsizetype> longueurs;
   lance([&] {
-    while (!lecteur.eof && !lecteur.erreur) longueurs.push_back(lecteur.ReadArray_Transcription().value(0).size());
+    while (!lecteur.eof && !lecteur.erreur)
+      longueurs.push_back(lecteur.ReadArray_Transcription().value(0).size());
     fin_de_job();
   });
   EXPECT_EQ(longueurs, (std::vector<qsizetype>{12000, 1}));
   ASSERT_EQ(alerte.journal().size(), 1);
-  EXPECT_TRUE(alerte.journal()[0].startsWith(QStringLiteral("multi(Annuler,Poursuivre,)|10000 caractères")));
+  EXPECT_TRUE(alerte.journal()[0].startsWith(
+      QStringLiteral("multi(Annuler,Poursuivre,)|10000 caractères")));
 }
 
 TEST(RegulationVitesse, WaitsOnceEveryIntervalPlusTwoCalls) {
@@ -369,7 +382,8 @@ TEST(RegulationVitesse, WaitsOnceEveryIntervalPlusTwoCalls) {
   std::vector<bool> suite;
   QElapsedTimer mesure;
   mesure.start();
-  for (int i = 0; i < 6; ++i) suite.push_back(jauge_thread::execute_ou_non_regulation_vitesse(1, 5));
+  for (int i = 0; i < 6; ++i)
+    suite.push_back(jauge_thread::execute_ou_non_regulation_vitesse(1, 5));
   EXPECT_EQ(suite, (std::vector<bool>{false, false, true, false, false, true}));
   // Each wait lasts until more than 5 ms have passed since the end of the previous one.
   EXPECT_GT(mesure.nsecsElapsed(), 10'000'000);

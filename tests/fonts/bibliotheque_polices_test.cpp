@@ -26,7 +26,8 @@ class BibliothequePolices : public ::testing::Test {
     std::string modele = (fs::temp_directory_path() / "qv_bibliotheque_XXXXXX").string();
     ASSERT_NE(mkdtemp(modele.data()), nullptr);
     dossier = modele;
-    fonts::definit_avertissement_bibliotheque([this](std::int64_t code) { avertis.push_back(code); });
+    fonts::definit_avertissement_bibliotheque(
+        [this](std::int64_t code) { avertis.push_back(code); });
   }
   void TearDown() override {
     fonts::definit_avertissement_bibliotheque({});
@@ -36,7 +37,8 @@ class BibliothequePolices : public ::testing::Test {
   // A library in `dossier` built with `cle` and a table of the given columns.
   void fabrique(std::string_view cle, const char* table) {
     std::int64_t code = 0;
-    auto base = fonts::ouvre_base_polices(dossier / fonts::nom_fichier_bibliotheque, cle, true, code);
+    auto base =
+        fonts::ouvre_base_polices(dossier / fonts::nom_fichier_bibliotheque, cle, true, code);
     ASSERT_TRUE(base) << code;
     ASSERT_EQ(sqlite3_exec(base.get(), table, nullptr, nullptr, nullptr), SQLITE_OK);
   }
@@ -113,12 +115,14 @@ TEST_F(BibliothequePolices, FichierAbsentMauvaiseCleEtDossierAbsent) {
 }
 
 TEST_F(BibliothequePolices, LignesQuiNOntPasDeuxColonnes) {
-  fabrique(fonts::cle_bibliotheque(),
-           "CREATE TABLE t (n TEXT, d BLOB, x INTEGER); INSERT INTO t VALUES ('EanT36L', x'00', 1);");
+  fabrique(
+      fonts::cle_bibliotheque(),
+      "CREATE TABLE t (n TEXT, d BLOB, x INTEGER); INSERT INTO t VALUES ('EanT36L', x'00', 1);");
   std::int64_t code = 0;
   auto base = fonts::database_polices_ouvrir(dossier, false, true, &code);
   ASSERT_TRUE(base) << code;
-  EXPECT_FALSE(fonts::database_polices_extraire("EanT36L", base.get(), dossier / "EanT36L.ttf", &code));
+  EXPECT_FALSE(
+      fonts::database_polices_extraire("EanT36L", base.get(), dossier / "EanT36L.ttf", &code));
   EXPECT_EQ(code, fonts::extraction_colonnes);
   EXPECT_FALSE(fs::exists(dossier / "EanT36L.ttf"));
 }
@@ -139,7 +143,8 @@ TEST_F(BibliothequePolices, EcritureImpossible) {
   auto base = fonts::database_polices_ouvrir(ressources, false, false);
   ASSERT_TRUE(base);
   std::int64_t code = 0;
-  EXPECT_FALSE(fonts::database_polices_extraire("EanT36L", base.get(), dossier / "absent" / "f.ttf", &code));
+  EXPECT_FALSE(
+      fonts::database_polices_extraire("EanT36L", base.get(), dossier / "absent" / "f.ttf", &code));
   EXPECT_EQ(code, fonts::extraction_ecriture);
 }
 

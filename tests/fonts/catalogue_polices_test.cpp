@@ -25,7 +25,7 @@ TEST(CataloguePolices, OrdreEtContenu) {
   EXPECT_EQ(toutes.back(), "UpcT84L");
 
   const std::pair<std::int64_t, std::size_t> tailles[] = {{3, 34}, {1, 14}, {5, 14}, {2, 35},
-                                                           {0, 24}, {6, 14}, {4, 6}};
+                                                          {0, 24}, {6, 14}, {4, 6}};
   for (auto [groupe, n] : tailles) EXPECT_EQ(fonts::polices_catalogue(groupe).size(), n) << groupe;
 
   auto ean = noms(fonts::polices_catalogue(fonts::groupe_ean));
@@ -33,9 +33,9 @@ TEST(CataloguePolices, OrdreEtContenu) {
   EXPECT_EQ(ean[6], "EanT30L");
   EXPECT_EQ(ean[12], "EanT18N");
   EXPECT_EQ(ean.back(), "EanT84R");
-  EXPECT_EQ(noms(fonts::polices_catalogue(fonts::groupe_upc)),
-            (std::vector<std::string>{"UpcT30L", "UpcT36L", "UpcT48L", "UpcT60L", "UpcT72L",
-                                      "UpcT84L"}));
+  EXPECT_EQ(
+      noms(fonts::polices_catalogue(fonts::groupe_upc)),
+      (std::vector<std::string>{"UpcT30L", "UpcT36L", "UpcT48L", "UpcT60L", "UpcT72L", "UpcT84L"}));
   auto code128 = noms(fonts::polices_catalogue(fonts::groupe_code128));
   EXPECT_EQ(std::vector<std::string>(code128.end() - 6, code128.end()),
             (std::vector<std::string>{"Ean128T56N", "Ean128T57N", "Ean128T58N", "Ean128T59N",

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         cas_lecture{"EanT36L", U"<:JGDI=ZU\\Y:?b@c;", "EAN-8", "96385074 12", true},
         cas_lecture{"UpcT30L", U"0:#DGAAA=W^VYZw.2", "UPC-A", "036000291452"},
         cas_lecture{"UpcT72L", U"1:$CDEFG=\\]^UVw.2", "UPC-A", "123456789012"},
-        cas_lecture{"UpcT36L", U"0:#DGAAA=W^VYZw.2?p@c@o@j@f;", "UPC-A", "036000291452 52495", true},
+        cas_lecture{"UpcT36L", U"0:#DGAAA=W^VYZw.2?p@c@o@j@f;", "UPC-A", "036000291452 52495",
+                    true},
         cas_lecture{"UpcT36L", U"0:LCDOPG/5", "UPC-E", "01234565"},
         cas_lecture{"UpcT48L", U"0:LCDOPG/5?b@c;", "UPC-E", "01234565 12", true},
         // Code 128: set C "1234", set B "A" with quiet zones, set A "A", tab, "B", "123".

@@ -80,10 +80,9 @@ TEST(ModulePolices, LesBarresRemplissentLeCorps) {
   EXPECT_NEAR(hauteur_mm("Ean128T90N", U"â"), 31.75, 0.05);
   for (const char* nom : {"Ean128T56N", "Ean128T57N", "Ean128T58N", "Ean128T59N", "Ean128T60N"})
     EXPECT_NEAR(hauteur_mm(nom, U"â"), 20.0, 0.05) << nom;
-  const std::pair<const char*, double> itf14[] = {{"ItfT75N", 29.4},  {"ItfT84N", 31.9},
-                                                  {"ItfT96N", 35.0},  {"ItfT108N", 38.3},
-                                                  {"ItfT120N", 41.4}, {"ItfT132N", 44.6},
-                                                  {"ItfT144N", 47.8}};
+  const std::pair<const char*, double> itf14[] = {
+      {"ItfT75N", 29.4},  {"ItfT84N", 31.9},  {"ItfT96N", 35.0}, {"ItfT108N", 38.3},
+      {"ItfT120N", 41.4}, {"ItfT132N", 44.6}, {"ItfT144N", 47.8}};
   for (auto [nom, mm] : itf14) EXPECT_NEAR(hauteur_mm(nom, U"<-E[>"), mm, 0.1) << nom;
 }
 

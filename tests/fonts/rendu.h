@@ -13,7 +13,9 @@ struct image {
   int largeur = 0;
   int hauteur = 0;
   std::vector<std::uint8_t> pixels;  // one byte a pixel, 0 black, 255 white
-  bool sombre(int x, int y) const { return pixels[static_cast<std::size_t>(y) * largeur + x] < 128; }
+  bool sombre(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * largeur + x] < 128;
+  }
 };
 
 // The generated TrueType file of a catalogue font.

@@ -20,7 +20,9 @@ struct cas_valeur {
   const char* format;  // ZXing format name, or "" when the bars are compared with the pattern
 };
 
-void PrintTo(const cas_valeur& c, std::ostream* os) { *os << "code " << c.codage << " " << c.police; }
+void PrintTo(const cas_valeur& c, std::ostream* os) {
+  *os << "code " << c.codage << " " << c.police;
+}
 
 bool encodeur_present(const cas_valeur& c) {
   std::u32string speciale = c.speciale, resultat, reelle, legende, checksum;
@@ -76,40 +78,40 @@ TEST_P(TranscriptionRendue, LeLecteurRetrouveLInformationReellementCodee) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, TranscriptionRendue,
-    ::testing::Values(
-        cas_valeur{1, U"123456789012", false, 0, U"", "EanT36N", "EAN-13"},
-        cas_valeur{1, U"4006381333931", true, 0, U"", "EanT48L", "EAN-13"},
-        cas_valeur{1, U"12345678901234", true, 0, U"", "EanT60R", "EAN-13"},
-        cas_valeur{1, U"12345678901252495", false, 0, U"", "EanT72G", "EAN-13"},
-        cas_valeur{2, U"9638507", true, 0, U"", "EanT36L", "EAN-8"},
-        cas_valeur{2, U"963850712", false, 0, U"", "EanT24N", "EAN-8"},
-        cas_valeur{4, U"03600029145", false, 0, U"", "UpcT30L", "UPC-A"},
-        cas_valeur{4, U"0360002914552495", true, 0, U"", "UpcT36L", "UPC-A"},
-        cas_valeur{5, U"123456", false, 0, U"", "UpcT48L", "UPC-E"},
-        cas_valeur{5, U"12345612", true, 0, U"", "UpcT60L", "UPC-E"},
-        cas_valeur{20, U"978-2-345-67895-3", true, 0, U"978", "EanT36L", "EAN-13"},
-        cas_valeur{20, U"234567895X", false, 0, U"979", "EanT36N", "EAN-13"},
-        cas_valeur{8, U"ab1234CD", false, 0, U"", "C128T24N", "Code128"},
-        cas_valeur{8, U"A§09b123456", true, 0, U"", "C128T12N", "Code128"},
-        cas_valeur{9, U"A§09B", true, 0, U"", "C128T36A", "Code128"},
-        cas_valeur{10, U"Quorvine 6!", false, 0, U"", "C128T30B", "Code128"},
-        cas_valeur{11, U"12345678", true, 0, U"", "C128T48C", "Code128"},
-        cas_valeur{11, U"123", false, 0, U"", "C128T24N", "Code128"},
-        cas_valeur{23, U"123456789012", false, 0, U"", "C128T36C", "Code128"},
-        cas_valeur{12, U"(01)12345678901231(10)ABC", true, 0, U"", "Ean128T90N", "Code128"},
-        cas_valeur{12, U"(17)250101Ü10X", false, 0, U"", "C128T24N", "Code128"},
-        cas_valeur{3, U"CODE39", true, 1, U"*", "C39T24L", "Code39"},
-        cas_valeur{3, U"A B", false, 1, U"#", "C39T12N", "Code39"},
-        cas_valeur{17, U"123456", true, 0, U"", "C39T30L", "Code39"},
-        cas_valeur{17, U"340093000001", false, 0, U"", "C39T36L", "Code39"},
-        cas_valeur{19, U"1234567", false, 0, U"8", "C39T24N", "Code39"},
-        cas_valeur{21, U"123456789", true, 0, U"", "C39T36N", "Code39"},
-        cas_valeur{14, U"401", true, 1, U"AB", "CodT24L", "Codabar"},
-        cas_valeur{14, U"12", false, 1, U"ab", "CodT12N", "Codabar"},
-        cas_valeur{7, U"123456", true, 1, U"", "E25T24L", "ITF"},
-        cas_valeur{7, U"1234567", false, 0, U"", "E25T12N", "ITF"},
-        cas_valeur{13, U"1234567890123", false, 0, U"", "ItfT120N", "ITF"},
-        cas_valeur{13, U"12345678901231", false, 0, U"", "ItfT84N", "ITF"}),
+    ::testing::Values(cas_valeur{1, U"123456789012", false, 0, U"", "EanT36N", "EAN-13"},
+                      cas_valeur{1, U"4006381333931", true, 0, U"", "EanT48L", "EAN-13"},
+                      cas_valeur{1, U"12345678901234", true, 0, U"", "EanT60R", "EAN-13"},
+                      cas_valeur{1, U"12345678901252495", false, 0, U"", "EanT72G", "EAN-13"},
+                      cas_valeur{2, U"9638507", true, 0, U"", "EanT36L", "EAN-8"},
+                      cas_valeur{2, U"963850712", false, 0, U"", "EanT24N", "EAN-8"},
+                      cas_valeur{4, U"03600029145", false, 0, U"", "UpcT30L", "UPC-A"},
+                      cas_valeur{4, U"0360002914552495", true, 0, U"", "UpcT36L", "UPC-A"},
+                      cas_valeur{5, U"123456", false, 0, U"", "UpcT48L", "UPC-E"},
+                      cas_valeur{5, U"12345612", true, 0, U"", "UpcT60L", "UPC-E"},
+                      cas_valeur{20, U"978-2-345-67895-3", true, 0, U"978", "EanT36L", "EAN-13"},
+                      cas_valeur{20, U"234567895X", false, 0, U"979", "EanT36N", "EAN-13"},
+                      cas_valeur{8, U"ab1234CD", false, 0, U"", "C128T24N", "Code128"},
+                      cas_valeur{8, U"A§09b123456", true, 0, U"", "C128T12N", "Code128"},
+                      cas_valeur{9, U"A§09B", true, 0, U"", "C128T36A", "Code128"},
+                      cas_valeur{10, U"Quorvine 6!", false, 0, U"", "C128T30B", "Code128"},
+                      cas_valeur{11, U"12345678", true, 0, U"", "C128T48C", "Code128"},
+                      cas_valeur{11, U"123", false, 0, U"", "C128T24N", "Code128"},
+                      cas_valeur{23, U"123456789012", false, 0, U"", "C128T36C", "Code128"},
+                      cas_valeur{12, U"(01)12345678901231(10)ABC", true, 0, U"", "Ean128T90N",
+                                 "Code128"},
+                      cas_valeur{12, U"(17)250101Ü10X", false, 0, U"", "C128T24N", "Code128"},
+                      cas_valeur{3, U"CODE39", true, 1, U"*", "C39T24L", "Code39"},
+                      cas_valeur{3, U"A B", false, 1, U"#", "C39T12N", "Code39"},
+                      cas_valeur{17, U"123456", true, 0, U"", "C39T30L", "Code39"},
+                      cas_valeur{17, U"340093000001", false, 0, U"", "C39T36L", "Code39"},
+                      cas_valeur{19, U"1234567", false, 0, U"8", "C39T24N", "Code39"},
+                      cas_valeur{21, U"123456789", true, 0, U"", "C39T36N", "Code39"},
+                      cas_valeur{14, U"401", true, 1, U"AB", "CodT24L", "Codabar"},
+                      cas_valeur{14, U"12", false, 1, U"ab", "CodT12N", "Codabar"},
+                      cas_valeur{7, U"123456", true, 1, U"", "E25T24L", "ITF"},
+                      cas_valeur{7, U"1234567", false, 0, U"", "E25T12N", "ITF"},
+                      cas_valeur{13, U"1234567890123", false, 0, U"", "ItfT120N", "ITF"},
+                      cas_valeur{13, U"12345678901231", false, 0, U"", "ItfT84N", "ITF"}),
     [](const ::testing::TestParamInfo<cas_valeur>& info) {
       return "code" + std::to_string(info.param.codage) + "_" + std::to_string(info.index);
     });
@@ -173,7 +175,8 @@ motif msi(const std::u32string& chiffres) {
   motif m;
   m.barres({2, 1});
   for (char32_t c : chiffres)
-    for (int bit = 3; bit >= 0; --bit) (chiffre(c) >> bit & 1) ? m.barres({2, 1}) : m.barres({1, 2});
+    for (int bit = 3; bit >= 0; --bit)
+      (chiffre(c) >> bit & 1) ? m.barres({2, 1}) : m.barres({1, 2});
   m.barres({1, 2, 1});
   return m;
 }
@@ -198,7 +201,8 @@ class MotifRendu : public ::testing::TestWithParam<cas_motif> {};
 
 TEST_P(MotifRendu, LesBarresSuiventLeMotifPublie) {
   const cas_motif& c = GetParam();
-  if (!encodeur_present(c.valeur)) GTEST_SKIP() << "encoder " << c.valeur.codage << " not written yet";
+  if (!encodeur_present(c.valeur))
+    GTEST_SKIP() << "encoder " << c.valeur.codage << " not written yet";
   auto t = transcrit(c.valeur);
   essai::image img = essai::dessine_modules(c.valeur.police, t.retour_chaine_resultat, 3);
   EXPECT_EQ(lues_en_modules(img, 3), c.attendu(t.retour_chaine_reelle).largeurs());
@@ -206,15 +210,14 @@ TEST_P(MotifRendu, LesBarresSuiventLeMotifPublie) {
 
 INSTANTIATE_TEST_SUITE_P(
     Symbologies, MotifRendu,
-    ::testing::Values(
-        cas_motif{{6, U"12345", true, 1, U"", "S25T24L", ""}, non_entrelace},
-        cas_motif{{6, U"9081726354", false, 0, U"", "S25T12N", ""}, non_entrelace},
-        cas_motif{{15, U"1234567", true, 1, U"", "MsiT24L", ""}, msi},
-        cas_motif{{15, U"908172", false, 0, U"", "MsiT18N", ""}, msi},
-        cas_motif{{22, U"123-456", false, 0, U"", "MsiT36N", ""}, msi},
-        cas_motif{{16, U"123", true, 0, U"", "E25T24L", ""}, entrelace},
-        cas_motif{{16, U"12", false, 1, U"", "E25T36N", ""}, entrelace},
-        cas_motif{{18, U"123456", true, 0, U"", "E25T30L", ""}, entrelace}),
+    ::testing::Values(cas_motif{{6, U"12345", true, 1, U"", "S25T24L", ""}, non_entrelace},
+                      cas_motif{{6, U"9081726354", false, 0, U"", "S25T12N", ""}, non_entrelace},
+                      cas_motif{{15, U"1234567", true, 1, U"", "MsiT24L", ""}, msi},
+                      cas_motif{{15, U"908172", false, 0, U"", "MsiT18N", ""}, msi},
+                      cas_motif{{22, U"123-456", false, 0, U"", "MsiT36N", ""}, msi},
+                      cas_motif{{16, U"123", true, 0, U"", "E25T24L", ""}, entrelace},
+                      cas_motif{{16, U"12", false, 1, U"", "E25T36N", ""}, entrelace},
+                      cas_motif{{18, U"123456", true, 0, U"", "E25T30L", ""}, entrelace}),
     [](const ::testing::TestParamInfo<cas_motif>& info) {
       return "code" + std::to_string(info.param.valeur.codage) + "_" + std::to_string(info.index);
     });
@@ -240,13 +243,12 @@ TEST_P(MotifChaine, LesBarresSuiventLeMotifPublie) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chaines, MotifChaine,
-    ::testing::Values(
-        cas_chaine_motif{"S25T24L", U"ç<123457>ç", U"123457", non_entrelace},
-        cas_chaine_motif{"S25T72N", U"<0987654321>", U"0987654321", non_entrelace},
-        cas_chaine_motif{"MsiT30L", U"ç<12345674>ç", U"12345674", msi},
-        cas_chaine_motif{"MsiT12N", U"<1234566>", U"1234566", msi},
-        cas_chaine_motif{"E25T24L", U"<-ë>", U"123", entrelace},
-        cas_chaine_motif{"E25T84L", U"ç<-E[ê>ç", U"1234562", entrelace}),
+    ::testing::Values(cas_chaine_motif{"S25T24L", U"ç<123457>ç", U"123457", non_entrelace},
+                      cas_chaine_motif{"S25T72N", U"<0987654321>", U"0987654321", non_entrelace},
+                      cas_chaine_motif{"MsiT30L", U"ç<12345674>ç", U"12345674", msi},
+                      cas_chaine_motif{"MsiT12N", U"<1234566>", U"1234566", msi},
+                      cas_chaine_motif{"E25T24L", U"<-ë>", U"123", entrelace},
+                      cas_chaine_motif{"E25T84L", U"ç<-E[ê>ç", U"1234562", entrelace}),
     [](const ::testing::TestParamInfo<cas_chaine_motif>& info) {
       return std::string(info.param.police) + "_" + std::to_string(info.index);
     });
@@ -256,8 +258,11 @@ TEST(MotifChaine, ToutesLesPairesEtTousLesChiffresIsoles) {
   std::u32string paires = U"<", chiffres;
   for (int n = 0; n < 100; ++n) {
     const std::u32string hauts = U"ÄÅÇÉÑÖÜá";
-    char32_t g = n == 1 ? U'à' : n == 6 ? U'â' : n == 27 ? U'=' : n >= 92 ? hauts[n - 92]
-               : static_cast<char32_t>(n < 27 ? 33 + n : 35 + n);
+    char32_t g = n == 1    ? U'à'
+                 : n == 6  ? U'â'
+                 : n == 27 ? U'='
+                 : n >= 92 ? hauts[n - 92]
+                           : static_cast<char32_t>(n < 27 ? 33 + n : 35 + n);
     paires += g;
     chiffres += static_cast<char32_t>(U'0' + n / 10);
     chiffres += static_cast<char32_t>(U'0' + n % 10);

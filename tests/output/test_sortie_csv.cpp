@@ -6,20 +6,13 @@ namespace {
 
 TEST(SortieCsv, QuotesOnlyValuesThatNeedIt) {
   const std::pair<QString, QString> cas[] = {
-      {"", ""},
-      {"ab", "ab"},
-      {"a\"b", "\"a\"\"b\""},
-      {"\"", "\"\"\"\""},
-      {"a;b", "\"a;b\""},
-      {"a,b", "\"a,b\""},
-      {"a\r\nb", "\"a\r\nb\""},
-      {"a\nb", "a\nb"},
-      {"a\rb", "a\rb"},
-      {" a\tb ", " a\tb "},
-      {"x;\"y", "\"x;\"\"y\""},
+      {"", ""},           {"ab", "ab"},         {"a\"b", "\"a\"\"b\""},   {"\"", "\"\"\"\""},
+      {"a;b", "\"a;b\""}, {"a,b", "\"a,b\""},   {"a\r\nb", "\"a\r\nb\""}, {"a\nb", "a\nb"},
+      {"a\rb", "a\rb"},   {" a\tb ", " a\tb "}, {"x;\"y", "\"x;\"\"y\""},
   };
   const output::sortie_csv csv;
-  for (const auto& [valeur, attendu] : cas) EXPECT_EQ(csv.creer_un_tableur(valeur), attendu) << valeur.toStdString();
+  for (const auto& [valeur, attendu] : cas)
+    EXPECT_EQ(csv.creer_un_tableur(valeur), attendu) << valeur.toStdString();
 }
 
 TEST(SortieCsv, ColumnJoinsLinesWithCrLf) {

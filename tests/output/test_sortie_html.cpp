@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "settings/bibliotheque.h"
 #include "output/sortie_html.h"
+#include "settings/bibliotheque.h"
 
 using output::sortie_html;
 
@@ -20,13 +20,15 @@ decalages lit_entete(const QString& document) {
   const QRegularExpressionMatch m = forme.match(document);
   EXPECT_TRUE(m.hasMatch()) << document.left(120).toStdString();
   EXPECT_EQ(m.capturedLength(0), 101);
-  return {m.captured(1).toLongLong(), m.captured(2).toLongLong(), m.captured(3).toLongLong(), m.captured(4).toLongLong()};
+  return {m.captured(1).toLongLong(), m.captured(2).toLongLong(), m.captured(3).toLongLong(),
+          m.captured(4).toLongLong()};
 }
 
 // The offsets point where they say, and the document ends with "</html>" and one NUL.
 void verifie_document(const QString& document, const decalages& d) {
   EXPECT_EQ(document.mid(d.debut_html, 6), QStringLiteral("<html>"));
-  EXPECT_TRUE(document.left(d.debut_fragment).endsWith(QStringLiteral("<!--StartFragment -->\r\n")));
+  EXPECT_TRUE(
+      document.left(d.debut_fragment).endsWith(QStringLiteral("<!--StartFragment -->\r\n")));
   EXPECT_TRUE(document.mid(d.fin_fragment).startsWith(QStringLiteral("\r\n<!--EndFragment -->")));
   EXPECT_EQ(document.size(), d.fin_html + 1);
   EXPECT_TRUE(document.endsWith(QStringLiteral("</html>") + QChar(u'\0')));
@@ -44,9 +46,10 @@ TEST(SortieHtml, OneValueAsAParagraph) {
   EXPECT_EQ(document.mid(207, 264 - 207),
             QStringLiteral("<p style=\"font-family: C128T24A; font-size: 24pt\">abc</p>"));
   EXPECT_EQ(document.mid(101, 17), QStringLiteral("<!DOCTYPE html>\r\n"));
-  EXPECT_EQ(document.mid(118, 207 - 118),
-            QStringLiteral("<html>\r\n<head>\r\n<title>Quorvine barcode</title>\r\n</head>\r\n<body>\r\n"
-                           "<!--StartFragment -->\r\n"));
+  EXPECT_EQ(
+      document.mid(118, 207 - 118),
+      QStringLiteral("<html>\r\n<head>\r\n<title>Quorvine barcode</title>\r\n</head>\r\n<body>\r\n"
+                     "<!--StartFragment -->\r\n"));
 }
 
 TEST(SortieHtml, OneValueAsATable) {
@@ -72,9 +75,9 @@ TEST(SortieHtml, ParagraphColumnWithAnErrorRow) {
   verifie_document(document, d);
   EXPECT_EQ(document.mid(d.debut_fragment, d.fin_fragment - d.debut_fragment),
             QStringLiteral("<p class=\"ok\">123</p>\r\n<p class=\"er\">E</p>"));
-  EXPECT_TRUE(document.contains(QStringLiteral(
-      "<style>\r\n.ok {font-family: C128T24A; font-size: 24pt;}\r\n"
-      ".er {font-family: Arial, sans-serif; font-size: 11pt;}\r\n</style>\r\n")));
+  EXPECT_TRUE(document.contains(
+      QStringLiteral("<style>\r\n.ok {font-family: C128T24A; font-size: 24pt;}\r\n"
+                     ".er {font-family: Arial, sans-serif; font-size: 11pt;}\r\n</style>\r\n")));
 }
 
 TEST(SortieHtml, TableColumnAndEmptyColumn) {
@@ -113,7 +116,8 @@ TEST(SortieHtml, ValuesAreEscapedToAscii) {
   EXPECT_EQ(bibliotheque::encode_html(QString()), QString());
   EXPECT_EQ(bibliotheque::encode_html(QStringLiteral("<a&b>\"é\U0001F600")),
             QStringLiteral("&lt;a&amp;b&gt;&quot;&#233;&#128512;"));
-  EXPECT_EQ(bibliotheque::encode_html(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a<br>b<br>c<br>d"));
+  EXPECT_EQ(bibliotheque::encode_html(QStringLiteral("a\r\nb\rc\nd")),
+            QStringLiteral("a<br>b<br>c<br>d"));
   const sortie_html html(QStringLiteral("C128T24A"), 24);
   const QString document = html.creer_un_traitement_de_texte(QString());
   EXPECT_TRUE(document.contains(QStringLiteral("24pt\"></p>")));

@@ -7,18 +7,21 @@ using output::sortie_rtf;
 namespace {
 
 const QString entete = QStringLiteral("{\\rtf1\\ansi\n{\\fonttbl{\\f0\\fnil C128T24A;}}\n");
-const QString entete_arial = QStringLiteral("{\\rtf1\\ansi\n{\\fonttbl{\\f0\\fnil C128T24A;}{\\f1\\fswiss Arial;}}\n");
+const QString entete_arial =
+    QStringLiteral("{\\rtf1\\ansi\n{\\fonttbl{\\f0\\fnil C128T24A;}{\\f1\\fswiss Arial;}}\n");
 const QString fin = QStringLiteral("\n}") + QChar(u'\0');
 
 TEST(SortieRtf, OneValueForAWordProcessor) {
   sortie_rtf rtf(QStringLiteral("C128T24A"), 24);
-  EXPECT_EQ(rtf.creer_un_traitement_de_texte(QStringLiteral("abc")), entete + "\\pard \\f0\\fs48 abc" + fin);
+  EXPECT_EQ(rtf.creer_un_traitement_de_texte(QStringLiteral("abc")),
+            entete + "\\pard \\f0\\fs48 abc" + fin);
   EXPECT_EQ(rtf.ligne_non_representable, 0);
 }
 
 TEST(SortieRtf, OneValueAsATableRow) {
   sortie_rtf rtf(QStringLiteral("C128T24A"), 24);
-  EXPECT_EQ(rtf.creer_un_tableur(QStringLiteral("abc")), entete + "\\trowd \\intbl \\f0\\fs48 abc\\cell \\row" + fin);
+  EXPECT_EQ(rtf.creer_un_tableur(QStringLiteral("abc")),
+            entete + "\\trowd \\intbl \\f0\\fs48 abc\\cell \\row" + fin);
 }
 
 TEST(SortieRtf, EmptyValueAndEmptyColumn) {
@@ -43,7 +46,9 @@ TEST(SortieRtf, ParagraphColumnSwitchesFontsOnlyWhenTheyChange) {
   rtf.ajoute_ligne_transcrire_colonne_paragraphes(QStringLiteral("F"), true);
   rtf.ajoute_ligne_transcrire_colonne_paragraphes(QStringLiteral("789"), false);
   EXPECT_EQ(rtf.resultat_colonne(),
-            entete_arial + "\\f0\\fs48 123\n\\par 456\n\\par \\f1\\fs22 E\n\\par F\n\\par \\f0\\fs48 789" + fin);
+            entete_arial +
+                "\\f0\\fs48 123\n\\par 456\n\\par \\f1\\fs22 E\n\\par F\n\\par \\f0\\fs48 789" +
+                fin);
 }
 
 TEST(SortieRtf, TableColumnBeginningWithAnError) {

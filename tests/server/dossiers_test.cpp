@@ -1,6 +1,6 @@
 // Server folders and client files.
-#include <QFileInfo>
 #include <sys/stat.h>
+#include <QFileInfo>
 
 #include "environnement.h"
 #include "server/dossiers_serveur.h"
@@ -25,9 +25,12 @@ class DossiersServeur : public EnvironnementServeur {
   static QString erreur_sous_dossier() { return serveur_erreur_sous_dossier.lit(); }
 };
 
-const QString P2 = QStringLiteral("Le dossier principal du serveur est en réalité un fichier et non un répertoire\u00A0!");
-const QString I2 = QStringLiteral("Le dossier des instructions est en réalité un fichier et non un répertoire\u00A0!");
-const QString E2 = QStringLiteral("Le dossier des erreurs est en réalité un fichier et non un répertoire\u00A0!");
+const QString P2 = QStringLiteral(
+    "Le dossier principal du serveur est en réalité un fichier et non un répertoire\u00A0!");
+const QString I2 = QStringLiteral(
+    "Le dossier des instructions est en réalité un fichier et non un répertoire\u00A0!");
+const QString E2 =
+    QStringLiteral("Le dossier des erreurs est en réalité un fichier et non un répertoire\u00A0!");
 
 TEST_F(DossiersServeur, ScanCreatesNothing) {
   EXPECT_EQ(serveur_fi_dossier_principal(mode_dossier::scan), "");
@@ -77,9 +80,11 @@ TEST_F(DossiersServeur, MainFolderThatCannotBeCreated) {
   ecrit(chemin("fichier"), "x");
   setenv("XDG_DOCUMENTS_DIR", qPrintable(chemin("fichier/Documents")), 1);
   EXPECT_EQ(serveur_fi_dossier_resultats(mode_dossier::traite), "");
-  EXPECT_EQ(erreur_principal(),
-            QStringLiteral("Le dossier principal du serveur n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0") +
-                chemin("fichier/Documents") + QStringLiteral("\u00A0»"));
+  EXPECT_EQ(
+      erreur_principal(),
+      QStringLiteral(
+          "Le dossier principal du serveur n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0") +
+          chemin("fichier/Documents") + QStringLiteral("\u00A0»"));
   EXPECT_EQ(serveur_fi_dossier_principal(mode_dossier::operateur), "");
   EXPECT_EQ(erreur_principal(), "");
 
@@ -106,10 +111,12 @@ TEST_F(DossiersServeur, SubFolderProblemsAreJoinedAndShown) {
   serveur_montre_dossiers();
   EXPECT_EQ(services.dossiers_ouverts, QStringList{principal()});
   ASSERT_EQ(services.messages.size(), 1);
-  EXPECT_EQ(services.messages[0],
-            QStringLiteral("Attention !\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées "
-                           "pendant la création ou la vérification des dossiers du serveur en scrutation :\n") +
-                I2 + "\n" + E2);
+  EXPECT_EQ(
+      services.messages[0],
+      QStringLiteral(
+          "Attention !\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées "
+          "pendant la création ou la vérification des dossiers du serveur en scrutation :\n") +
+          I2 + "\n" + E2);
 }
 
 TEST_F(DossiersServeur, ReadOnlyFolders) {
@@ -117,15 +124,19 @@ TEST_F(DossiersServeur, ReadOnlyFolders) {
   ASSERT_EQ(serveur_verifie_dossiers(), "");
   ::chmod(qPrintable(principal() + "/Results"), 0500);
   ::chmod(qPrintable(principal() + "/Instructions"), 0500);
-  for (mode_dossier mode : {mode_dossier::scan, mode_dossier::traite, mode_dossier::open, mode_dossier::operateur}) {
+  for (mode_dossier mode :
+       {mode_dossier::scan, mode_dossier::traite, mode_dossier::open, mode_dossier::operateur}) {
     EXPECT_EQ(serveur_fi_dossier_resultats(mode), principal() + "/Results");
-    EXPECT_EQ(erreur_sous_dossier(), QStringLiteral("Le dossier des résultats est interdit en écriture\u00A0!"));
-    EXPECT_EQ(serveur_fi_dossier_instructions(mode), mode == mode_dossier::open ? principal() + "/Instructions" : "");
+    EXPECT_EQ(erreur_sous_dossier(),
+              QStringLiteral("Le dossier des résultats est interdit en écriture\u00A0!"));
+    EXPECT_EQ(serveur_fi_dossier_instructions(mode),
+              mode == mode_dossier::open ? principal() + "/Instructions" : "");
     EXPECT_EQ(erreur_sous_dossier(), "");
   }
   ::chmod(qPrintable(principal()), 0500);
   EXPECT_EQ(serveur_fi_dossier_principal(mode_dossier::operateur), "");
-  EXPECT_EQ(erreur_principal(), QStringLiteral("Le dossier principal du serveur est interdit en écriture\u00A0!"));
+  EXPECT_EQ(erreur_principal(),
+            QStringLiteral("Le dossier principal du serveur est interdit en écriture\u00A0!"));
   EXPECT_EQ(serveur_fi_dossier_principal(mode_dossier::open), "");
   EXPECT_EQ(serveur_fi_dossier_principal(mode_dossier::scan), principal());
   EXPECT_EQ(serveur_fi_dossier_principal(mode_dossier::traite), principal());
@@ -151,7 +162,8 @@ TEST_F(DossiersServeur, ClientFilesInEachEncodingWithoutFollowingLinks) {
   const QString exotique = QString::fromUtf8("/opt/Qu€rvine Ā/quorvine");
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u8", exotique, encodage_texte::utf8);
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u16", exotique, encodage_texte::utf16le);
-  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_win", exotique, encodage_texte::windows_latin1);
+  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_win", exotique,
+                              encodage_texte::windows_latin1);
   EXPECT_EQ(lit(principal() + "/Quorvine.path_u8"), exotique.toUtf8());
   const QByteArray u16 = lit(principal() + "/Quorvine.path_u16");
   EXPECT_EQ(u16.size(), 2 * exotique.size());
@@ -166,10 +178,13 @@ TEST_F(DossiersServeur, ClientFilesInEachEncodingWithoutFollowingLinks) {
 
 TEST_F(DossiersServeur, PathsShownToTheProgrammer) {
   const QString texte = serveur_texte_chemins_clients("/d/Quorvine_Server");
-  EXPECT_EQ(texte, QStringLiteral("Chemins des fichiers «\u00A0Quorvine.path_...\u00A0», selon codage interne de chacun "
-                                  "de ces fichiers :\n\n- au codage WindowsLatin1 :\n/d/Quorvine_Server/Quorvine.path_win"
-                                  "\n\n- au codage UTF-8 :\n/d/Quorvine_Server/Quorvine.path_u8\n\n- au codage UTF-16 :\n"
-                                  "/d/Quorvine_Server/Quorvine.path_u16"));
+  EXPECT_EQ(
+      texte,
+      QStringLiteral(
+          "Chemins des fichiers «\u00A0Quorvine.path_...\u00A0», selon codage interne de chacun "
+          "de ces fichiers :\n\n- au codage WindowsLatin1 :\n/d/Quorvine_Server/Quorvine.path_win"
+          "\n\n- au codage UTF-8 :\n/d/Quorvine_Server/Quorvine.path_u8\n\n- au codage UTF-16 :\n"
+          "/d/Quorvine_Server/Quorvine.path_u16"));
   for (const char* reponse : {"OK", "Transférer dans le presse-papier", ""}) {
     ServicesFactices services;
     services.reponse = QString::fromUtf8(reponse);
@@ -180,8 +195,10 @@ TEST_F(DossiersServeur, PathsShownToTheProgrammer) {
       EXPECT_EQ(services.messages, QStringList{texte});
     } else {
       EXPECT_EQ(services.presse_papier, QStringList{texte});
-      EXPECT_EQ(services.messages,
-                QStringList({texte, QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!")}));
+      EXPECT_EQ(
+          services.messages,
+          QStringList({texte, QStringLiteral(
+                                  "L'information a été transférée dans le presse-papier\u00A0!")}));
     }
   }
   EXPECT_FALSE(QFileInfo::exists("/d"));

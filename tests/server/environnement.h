@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include "commun/maison_temporaire.h"
 #include "server/etat_serveur.h"
@@ -48,8 +48,9 @@ class EnvironnementServeur : public ::testing::Test {
     return chemin("Documents/Quorvine_Server") + (relatif.isEmpty() ? QString() : "/" + relatif);
   }
   QStringList noms(const QString& relatif) const {
-    return QDir(serveur(relatif)).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+    return QDir(serveur(relatif))
+        .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
+                   QDir::Name);
   }
 
   // Sets or clears the immutable flag (a file that can be neither deleted nor renamed); false

@@ -30,13 +30,18 @@ const Encodage encodages[] = {
 };
 
 const std::pair<const char*, QString> fins_de_ligne[] = {
-    {"10", "\n"}, {"13", "\r"}, {"1310", "\r\n"}, {"2028", QString(QChar(0x2028))}, {"2029", QString(QChar(0x2029))},
+    {"10", "\n"},
+    {"13", "\r"},
+    {"1310", "\r\n"},
+    {"2028", QString(QChar(0x2028))},
+    {"2029", QString(QChar(0x2029))},
 };
 
 // "§Quorvine", then `reste`, in the encoding and with its mark.
 QByteArray fichier(encodage_fichier e, const QString& reste) {
   const description_encodage& d = decrit(e);
-  return marque_selon_genre(d.genre_marque) + encode_texte(QString::fromUtf8("§Quorvine") + reste, d.texte);
+  return marque_selon_genre(d.genre_marque) +
+         encode_texte(QString::fromUtf8("§Quorvine") + reste, d.texte);
 }
 
 QByteArray wl1(const char* texte) { return QByteArray(texte); }
@@ -85,7 +90,8 @@ TEST(FichierRecu, WorkedByteExamples) {
   }
 
   // Only the first eight bytes are compared: the end of the header is skipped.
-  EXPECT_EQ(analyse_fichier_recu(wl1("\xA7QuorvinX\n1\nP0110\nv")).nature, nature_fichier_recu::instructions);
+  EXPECT_EQ(analyse_fichier_recu(wl1("\xA7QuorvinX\n1\nP0110\nv")).nature,
+            nature_fichier_recu::instructions);
   EXPECT_EQ(analyse_fichier_recu(wl1("\xA4QuorvinX\r1\rP0110\rv")).encodage, encodage_fichier::mr);
 }
 
@@ -157,12 +163,15 @@ TEST(FichierRecu, OtherKindsOfFile) {
       {"QuorvineXxxx", nature_fichier_recu::non_reconnu},
       {"QuorvineQui", nature_fichier_recu::non_reconnu},
       {"Quorvine", nature_fichier_recu::non_reconnu},
-      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><main/></quorvine>", nature_fichier_recu::etat},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><main/></quorvine>",
+       nature_fichier_recu::etat},
       {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvinf/>", nature_fichier_recu::non_reconnu},
       {"<?xml version=\"1.0\"?><quorvine/>", nature_fichier_recu::non_reconnu},
       {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", nature_fichier_recu::non_reconnu},
       {"\xA7Quorvi", nature_fichier_recu::non_reconnu},  // cut inside its first eight bytes
-      {"\xEF\xBB\xBF" "12\nP0110\nv", nature_fichier_recu::non_reconnu},
+      {"\xEF\xBB\xBF"
+       "12\nP0110\nv",
+       nature_fichier_recu::non_reconnu},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(analyse_fichier_recu(c.octets).nature, c.nature) << c.octets.toStdString();
@@ -175,8 +184,10 @@ TEST(FichierRecu, OtherKindsOfFile) {
   } messages[] = {
       {"QuorvineMont", code_message::mont, ""},
       {"QuorvineQuit", code_message::quit, ""},
-      {"QuorvineErre@1er mars 2027 \xC3\xA9", code_message::erre, QString::fromUtf8("@1er mars 2027 é")},
-      {"QuorvineEtat/home/u/\xC3\xA9tat.quorvine", code_message::etat, QString::fromUtf8("/home/u/état.quorvine")},
+      {"QuorvineErre@1er mars 2027 \xC3\xA9", code_message::erre,
+       QString::fromUtf8("@1er mars 2027 é")},
+      {"QuorvineEtat/home/u/\xC3\xA9tat.quorvine", code_message::etat,
+       QString::fromUtf8("/home/u/état.quorvine")},
   };
   for (const Message& m : messages) {
     const fichier_recu r = analyse_fichier_recu(QByteArray(m.octets));
@@ -189,8 +200,9 @@ TEST(FichierRecu, OtherKindsOfFile) {
 TEST(FichierRecu, RefusalReasons) {
   EXPECT_EQ(raison_refus(nature_fichier_recu::non_reconnu),
             "ne présente pas un entête de fichier d'instructions valide ou a été tronqué.");
-  EXPECT_EQ(raison_refus(nature_fichier_recu::sans_fin_de_ligne),
-            "ne présente pas une première fin de ligne de fichier d'instructions ou a été tronqué.");
+  EXPECT_EQ(
+      raison_refus(nature_fichier_recu::sans_fin_de_ligne),
+      "ne présente pas une première fin de ligne de fichier d'instructions ou a été tronqué.");
   EXPECT_EQ(raison_refus(nature_fichier_recu::numero_incorrect),
             "ne présente pas un numéro de process correct ou a été tronqué.");
   EXPECT_EQ(raison_refus(nature_fichier_recu::tronque), "a été tronqué.");
@@ -230,7 +242,8 @@ void verifie_coherent(const QByteArray& octets) {
                     .contains(r.fin_de_ligne));
   }
   if (octets.size() < 8) {
-    ASSERT_TRUE(r.nature == nature_fichier_recu::non_reconnu || r.nature == nature_fichier_recu::vide);
+    ASSERT_TRUE(r.nature == nature_fichier_recu::non_reconnu ||
+                r.nature == nature_fichier_recu::vide);
   }
 }
 
@@ -239,7 +252,9 @@ TEST(FichierRecu, ShortFuzzNeverAcceptsBrokenFiles) {
   std::vector<QByteArray> valides;
   for (const Encodage& e : encodages) {
     for (const auto& [code, fin] : fins_de_ligne) {
-      valides.push_back(fichier(e.encodage, fin + QStringList({"12", "P0311*", "ABC", QString::fromUtf8("€"), ""}).join(fin)));
+      valides.push_back(fichier(
+          e.encodage,
+          fin + QStringList({"12", "P0311*", "ABC", QString::fromUtf8("€"), ""}).join(fin)));
     }
   }
   valides.push_back("QuorvineErre\xC3\xA9\xFF");

@@ -19,7 +19,8 @@ namespace {
 // Started again with QV_SONDE_INSTANCE=<mode>, this program only calls instance_unique_mutex
 // with that mode and ends with 10 for true, 11 for false, before any test runs.
 const bool sonde = [] {
-  if (const char* mode = std::getenv("QV_SONDE_INSTANCE")) _exit(instance_unique_mutex(std::atoi(mode)) ? 10 : 11);
+  if (const char* mode = std::getenv("QV_SONDE_INSTANCE"))
+    _exit(instance_unique_mutex(std::atoi(mode)) ? 10 : 11);
   return false;
 }();
 

@@ -28,9 +28,12 @@ TEST(EnteteEntree, DateTimeAndOrigin) {
     std::int64_t lancement;
     QString attendu;
   } cas[] = {
-      {QDateTime(QDate(2027, 3, 1), QTime(9, 5, 3)), 2, "@1er mars 2027 - 9h 5mn 3s - Serveur 6.0 par scrutation de dossier"},
-      {QDateTime(QDate(2026, 12, 23), QTime(23, 59, 0)), 1, "@23 décembre 2026 - 23h 59mn 0s - Serveur 6.0 en ligne de commande"},
-      {QDateTime(QDate(2025, 8, 10), QTime(0, 0, 10)), 8, "@10 août 2025 - 0h 0mn 10s - Serveur 6.0 par scrutation de dossier"},
+      {QDateTime(QDate(2027, 3, 1), QTime(9, 5, 3)), 2,
+       "@1er mars 2027 - 9h 5mn 3s - Serveur 6.0 par scrutation de dossier"},
+      {QDateTime(QDate(2026, 12, 23), QTime(23, 59, 0)), 1,
+       "@23 décembre 2026 - 23h 59mn 0s - Serveur 6.0 en ligne de commande"},
+      {QDateTime(QDate(2025, 8, 10), QTime(0, 0, 10)), 8,
+       "@10 août 2025 - 0h 0mn 10s - Serveur 6.0 par scrutation de dossier"},
   };
   for (const auto& c : cas) EXPECT_EQ(serveur_entete_entree(c.moment, c.lancement), c.attendu);
 }
@@ -42,7 +45,7 @@ TEST_F(Journal, WhatIsLoggedAndWhatIsShown) {
     QString affiche;  // "@" for the entry, else the exact text
     bool consigne;
   } cas[] = {
-      {0, 2, false, "@", true},   {1, 5, false, "@", true},  {2, 2, false, "", true},
+      {0, 2, false, "@", true},   {1, 5, false, "@", true},   {2, 2, false, "", true},
       {3, 2, false, "Sr", false}, {3, 1, false, "Lr", false}, {0, 7, false, "Dr", false},
       {2, 2, true, "@", true},    {3, 7, true, "@", true},
   };
@@ -73,7 +76,8 @@ TEST_F(Journal, BlockedServerNamesTheFolderProblemsOnce) {
   serveur_bloque = true;
   serveur_erreur_dossier_principal.ecrit("main");
   serveur_erreur_sous_dossier.ecrit("sub");
-  EXPECT_TRUE(serveur_compose_rapport_erreur("r").endsWith("\nr\nRaison(s) potentielle(s)" + nbsp + ":\nmain\nsub"));
+  EXPECT_TRUE(serveur_compose_rapport_erreur("r").endsWith("\nr\nRaison(s) potentielle(s)" + nbsp +
+                                                           ":\nmain\nsub"));
   EXPECT_TRUE(serveur_compose_rapport_erreur("r").endsWith("\nr"));
   serveur_erreur_sous_dossier.ecrit("sub");
   EXPECT_TRUE(serveur_compose_rapport_erreur("r").endsWith(":\nsub"));
@@ -96,7 +100,8 @@ TEST_F(Journal, FaultyFileReplacesItsNamesakeInErrors) {
   ecrit(serveur("Instructions/g.txt"), "g");
   EXPECT_TRUE(serveur_deplace_vers_erreurs(serveur("Instructions/g.txt"), "r.")
                   .endsWith("Il n'a pas pu être transféré dans le dossier des erreurs" + nbsp +
-                            "!\nCette erreur entraîne le blocage du serveur en scrutation" + nbsp + "!"));
+                            "!\nCette erreur entraîne le blocage du serveur en scrutation" + nbsp +
+                            "!"));
   EXPECT_TRUE(serveur_bloque);
   EXPECT_TRUE(QFileInfo::exists(serveur("Instructions/g.txt")));
 }

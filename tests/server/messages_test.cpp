@@ -18,8 +18,10 @@ class Messages : public EnvironnementServeur {
 };
 
 TEST_F(Messages, AWaitingMessageIsNeverReplaced) {
-  EXPECT_TRUE(serveur_ecrit_instruction_interne(message_etat + QByteArray("/tmp/\xC3\xA9tat.quorvine"), mode_dossier::open));
-  EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")), QByteArray("QuorvineEtat/tmp/\xC3\xA9tat.quorvine"));
+  EXPECT_TRUE(serveur_ecrit_instruction_interne(
+      message_etat + QByteArray("/tmp/\xC3\xA9tat.quorvine"), mode_dossier::open));
+  EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")),
+            QByteArray("QuorvineEtat/tmp/\xC3\xA9tat.quorvine"));
   EXPECT_FALSE(serveur_ecrit_instruction_interne(message_quit, mode_dossier::operateur));
   EXPECT_EQ(lit(serveur("Instructions/_Quorvine_instruction_interne.txt")), "QuorvineQuit");
   EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")).left(12), "QuorvineEtat");
@@ -31,22 +33,27 @@ TEST_F(Messages, AWaitingMessageIsNeverReplaced) {
 TEST(QuestionRestauration, ByKindOfFileAndWindow) {
   const QString masque = "Quorvine est actuellement en exécution masquée.\n\n";
   const QString seul = "Quorvine est actuellement lancé en mode serveur seul.\n\n";
-  const QString phrase_fichier = "Le fichier «" + nbsp + "x.txt" + nbsp +
-                                 "» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
-                                 "Voulez-vous tenter de restaurer cet état ?";
+  const QString phrase_fichier =
+      "Le fichier «" + nbsp + "x.txt" + nbsp +
+      "» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
+      "Voulez-vous tenter de restaurer cet état ?";
   const struct {
     QString fichier;
     bool fenetre;
     std::int64_t lancement;
     QString question;
   } cas[] = {
-      {"/a/s.quorvine", true, 5, "Voulez-vous restaurer un état de Quorvine préalablement enregistré ?"},
-      {"/a/s.quorvine", false, 5, masque + "Voulez-vous restaurer un de ses états préalablement enregistré" + nbsp + "?"},
-      {"/a/s.quorvine", false, 2, seul + "Voulez-vous restaurer un de ses états préalablement enregistré" + nbsp + "?"},
+      {"/a/s.quorvine", true, 5,
+       "Voulez-vous restaurer un état de Quorvine préalablement enregistré ?"},
+      {"/a/s.quorvine", false, 5,
+       masque + "Voulez-vous restaurer un de ses états préalablement enregistré" + nbsp + "?"},
+      {"/a/s.quorvine", false, 2,
+       seul + "Voulez-vous restaurer un de ses états préalablement enregistré" + nbsp + "?"},
       {"/a/x.txt", true, 5, phrase_fichier},
       {"/a/x.txt", false, 2, seul + phrase_fichier},
   };
-  for (const auto& c : cas) EXPECT_EQ(serveur_question_restauration(c.fichier, c.fenetre, c.lancement), c.question);
+  for (const auto& c : cas)
+    EXPECT_EQ(serveur_question_restauration(c.fichier, c.fenetre, c.lancement), c.question);
 }
 
 TEST_F(Messages, ReceivedStateIsRestoredOrStartsTheInterface) {

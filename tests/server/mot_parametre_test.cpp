@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "commun/options_factices.h"
 #include "server/mot_parametre.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
-#include "commun/options_factices.h"
 
 using serveur::controle_mot;
 
@@ -27,7 +27,7 @@ TEST(MotParametre, ReadingValidAndInvalidWords) {
       {"P2010", true, true, 20, true, 0, ""},
       {"P2000979", true, true, 20, false, 0, "979"},
       {"P19008", true, true, 19, false, 0, "8"},
-      {"P0112", true, false, 1, true, 2, ""},   // files take any digit as the count
+      {"P0112", true, false, 1, true, 2, ""},  // files take any digit as the count
       {"P0119x", true, false, 1, true, 9, "x"},
       {"P011", false, false, 0, false, 0, ""},   // too short
       {"p0110", false, false, 0, false, 0, ""},  // the tag is an upper-case P
@@ -40,8 +40,10 @@ TEST(MotParametre, ReadingValidAndInvalidWords) {
       {"", false, false, 0, false, 0, ""},
   };
   for (const auto& c : cas) {
-    for (const auto controle : {controle_mot::fichier_instructions, controle_mot::ligne_de_commande}) {
-      const bool attendu = controle == controle_mot::fichier_instructions ? c.valide_fichier : c.valide_ligne;
+    for (const auto controle :
+         {controle_mot::fichier_instructions, controle_mot::ligne_de_commande}) {
+      const bool attendu =
+          controle == controle_mot::fichier_instructions ? c.valide_fichier : c.valide_ligne;
       const auto lu = serveur::lit_mot_parametre(QString::fromUtf8(c.mot), controle);
       ASSERT_EQ(lu.has_value(), attendu) << c.mot;
       if (!lu) continue;
@@ -52,7 +54,6 @@ TEST(MotParametre, ReadingValidAndInvalidWords) {
     }
   }
 }
-
 
 struct Composition {
   std::int64_t codage;
@@ -91,7 +92,8 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
     EXPECT_EQ(mot, QString::fromUtf8(c.attendu));
 
     transcription::classe_objet_transcripteur depuis_mot, depuis_page;
-    serveur::applique_parametres(*serveur::lit_mot_parametre(mot, controle_mot::ligne_de_commande), depuis_mot);
+    serveur::applique_parametres(*serveur::lit_mot_parametre(mot, controle_mot::ligne_de_commande),
+                                 depuis_mot);
     depuis_page.initie_selon_saisies_operateur();
     EXPECT_EQ(depuis_mot.init_numero_codage, depuis_page.init_numero_codage);
     EXPECT_EQ(depuis_mot.init_demande_reserves, depuis_page.init_demande_reserves);

@@ -19,7 +19,8 @@ QByteArray enregistrement(std::initializer_list<qint64> champs, qsizetype taille
 
 bool egaux(const reglages_serveur& a, const reglages_serveur& b) {
   return a.lancement == b.lancement && a.mode_affichage_erreurs == b.mode_affichage_erreurs &&
-         a.nb_erreurs_conservees == b.nb_erreurs_conservees && a.afficher_ligne_commande == b.afficher_ligne_commande;
+         a.nb_erreurs_conservees == b.nb_erreurs_conservees &&
+         a.afficher_ligne_commande == b.afficher_ligne_commande;
 }
 
 class PreferencesServeur : public EnvironnementServeur {
@@ -128,17 +129,20 @@ TEST_F(PreferencesServeur, MachineWideCopy) {
 }
 
 TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
-  ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs/dedans"), "un dossier à la place du fichier");
+  ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs/dedans"),
+        "un dossier à la place du fichier");
   ServicesFactices services;
   EXPECT_FALSE(serveur_import_export_prefs(u"export"));
   EXPECT_TRUE(services.messages.isEmpty());
   services.stade = 4;
   EXPECT_FALSE(serveur_import_export_prefs(u"export"));
   ASSERT_EQ(services.messages.size(), 1);
-  EXPECT_EQ(services.messages[0],
-            QStringLiteral("Quorvine Serveur|Quorvine n'a pas pu enregistrer les paramètres de sa fonction "
-                           "serveur\u00A0!\n\nPour pallier au mieux à ce défaut, fermez la ou les instances de "
-                           "Quorvine qui sont ouvertes, relancez l'ordinateur puis relancez Quorvine.|OK|prefs_serveur"));
+  EXPECT_EQ(
+      services.messages[0],
+      QStringLiteral(
+          "Quorvine Serveur|Quorvine n'a pas pu enregistrer les paramètres de sa fonction "
+          "serveur\u00A0!\n\nPour pallier au mieux à ce défaut, fermez la ou les instances de "
+          "Quorvine qui sont ouvertes, relancez l'ordinateur puis relancez Quorvine.|OK|prefs_serveur"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The polling scan: what a pass takes, skips, refuses and blocks on, and the thread's life.
+#include <dirent.h>
 #include <QFileInfo>
 #include <chrono>
-#include <dirent.h>
 #include <thread>
 
 #include "environnement.h"
@@ -81,11 +81,13 @@ TEST_F(Scrutation, ALockedFileBlocksTheServer) {
   EXPECT_TRUE(serveur_bloque);
   seuls_les_premiers_repondus();
   const QString nbsp(QChar(0x00A0));
-  const QString message = "Le fichier «" + nbsp + "verrou.txt" + nbsp +
-                          "», trouvé dans le dossier des instructions, est verrouillé et ne pourra être ni détruit "
-                          "ni déplacé par Quorvine.\nCette erreur entraîne le blocage du serveur en scrutation" +
-                          nbsp + "!\nAffichez le dossier des instructions et déplacez ou supprimez ce fichier manuellement" +
-                          nbsp + "!";
+  const QString message =
+      "Le fichier «" + nbsp + "verrou.txt" + nbsp +
+      "», trouvé dans le dossier des instructions, est verrouillé et ne pourra être ni détruit "
+      "ni déplacé par Quorvine.\nCette erreur entraîne le blocage du serveur en scrutation" +
+      nbsp +
+      "!\nAffichez le dossier des instructions et déplacez ou supprimez ce fichier manuellement" +
+      nbsp + "!";
   QStringList listes = services.lu(services.listes);
   ASSERT_EQ(listes.size(), 1);
   EXPECT_TRUE(listes[0].endsWith(message)) << listes[0].toStdString();
@@ -116,7 +118,8 @@ TEST_F(Scrutation, TheThreadServesUntilItIsStopped) {
   ecrit(serveur("Instructions/_a.txt"), demande(9));
   QFile::rename(serveur("Instructions/_a.txt"), serveur("Instructions/a.txt"));
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!QFileInfo::exists(serveur("Results/Result_9.txt")) && std::chrono::steady_clock::now() < limite) {
+  while (!QFileInfo::exists(serveur("Results/Result_9.txt")) &&
+         std::chrono::steady_clock::now() < limite) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_TRUE(QFileInfo::exists(serveur("Results/Result_9.txt")));

@@ -33,8 +33,9 @@ class ServicesFactices : public serveur::services_serveur {
     boutons << b1 << b2;
     return reponse;
   }
-  QString proposition_multi_boutons_titre(const QString& titre, const QString& texte, const QString& b1,
-                                          const QString&, const QString&, const QString& cle) override {
+  QString proposition_multi_boutons_titre(const QString& titre, const QString& texte,
+                                          const QString& b1, const QString&, const QString&,
+                                          const QString& cle) override {
     note(messages, titre + "|" + texte + "|" + b1 + "|" + cle);
     return reponse;
   }
@@ -58,7 +59,8 @@ class ServicesFactices : public serveur::services_serveur {
   bool accepte = false;
   QString fichier_lancement;
   QString reponse;
-  QStringList messages, boutons, dossiers_ouverts, presse_papier, questions, listes, simples, restaurations;
+  QStringList messages, boutons, dossiers_ouverts, presse_papier, questions, listes, simples,
+      restaurations;
 
  private:
   void note(QStringList& liste, const QString& texte) {

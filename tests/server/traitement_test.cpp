@@ -21,7 +21,8 @@ const QString nbsp(QChar(0x00A0));
 // "§Quorvine", the line end and the lines, in the encoding with its mark.
 QByteArray instruction(encodage_fichier e, const QString& fin, const QStringList& lignes) {
   const description_encodage& d = decrit(e);
-  return marque_selon_genre(d.genre_marque) + encode_texte(QStringLiteral("§Quorvine") + fin + lignes.join(fin), d.texte);
+  return marque_selon_genre(d.genre_marque) +
+         encode_texte(QStringLiteral("§Quorvine") + fin + lignes.join(fin), d.texte);
 }
 
 QString police(int codage, const QString& valeur, bool reserves = true) {
@@ -57,14 +58,18 @@ TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
     QStringList resultats;
   } cas[] = {
       {encodage_fichier::u61b, "\r\n", {"978020137962", "", "12"}, {ean, "", refus}},
-      {encodage_fichier::wl1, "\n", {"978020137962", ""}, {ean, ""}},  // a line end after the last value
+      {encodage_fichier::wl1,
+       "\n",
+       {"978020137962", ""},
+       {ean, ""}},  // a line end after the last value
       {encodage_fichier::u8b, "\r", {"12"}, {refus}},
       {encodage_fichier::u16, QString(QChar(0x2029)), {"978020137962", "978020137962"}, {ean, ean}},
       {encodage_fichier::mr, "\n", {""}, {""}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(decrit(c.encodage).code);
-    const QString fichier = depose("demande.txt", instruction(c.encodage, c.fin, QStringList{"012", "P0110"} + c.valeurs));
+    const QString fichier = depose(
+        "demande.txt", instruction(c.encodage, c.fin, QStringList{"012", "P0110"} + c.valeurs));
     EXPECT_EQ(serveur_traite_fi(fichier, origine_scrutation).message, QString());
     const description_encodage& d = decrit(c.encodage);
     EXPECT_EQ(lit(serveur("Results/Result_12.txt")),
@@ -75,7 +80,8 @@ TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
 }
 
 TEST_F(Traitement, InvalidWordAnswersEveryValueWithTheSameError) {
-  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"5", "P2410", "1", "", "x"}));
+  const QString fichier =
+      depose("a.txt", instruction(encodage_fichier::u8, "\n", {"5", "P2410", "1", "", "x"}));
   const issue_traitement issue = serveur_traite_fi(fichier, origine_scrutation);
   EXPECT_EQ(issue.message, QString());
   EXPECT_TRUE(issue.lignes_en_erreur);
@@ -84,7 +90,8 @@ TEST_F(Traitement, InvalidWordAnswersEveryValueWithTheSameError) {
 }
 
 TEST_F(Traitement, OtherOriginsLeaveTheFileAndATestRunGivesTheProcessNumber) {
-  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"12", "P0110", "978020137962"}));
+  const QString fichier =
+      depose("a.txt", instruction(encodage_fichier::u8, "\n", {"12", "P0110", "978020137962"}));
   EXPECT_EQ(serveur_traite_fi_tous(fichier, origine_essai), "12");
   EXPECT_TRUE(QFileInfo::exists(fichier));
   ecrit(serveur("Results/Result_12.txt"), "old answer");
@@ -94,9 +101,12 @@ TEST_F(Traitement, OtherOriginsLeaveTheFileAndATestRunGivesTheProcessNumber) {
 }
 
 TEST_F(Traitement, RefusedFilesByOrigin) {
-  const QString prefixe2 = "Le fichier «" + nbsp + "x.txt" + nbsp + "», trouvé dans le dossier des instructions, ";
-  const QString entete = "ne présente pas un entête de fichier d'instructions valide ou a été tronqué.";
-  const QString depose_erreurs = "\nIl a été transféré dans le dossier des fichiers d'instructions erronés.";
+  const QString prefixe2 =
+      "Le fichier «" + nbsp + "x.txt" + nbsp + "», trouvé dans le dossier des instructions, ";
+  const QString entete =
+      "ne présente pas un entête de fichier d'instructions valide ou a été tronqué.";
+  const QString depose_erreurs =
+      "\nIl a été transféré dans le dossier des fichiers d'instructions erronés.";
   const struct {
     QByteArray octets;
     int origine;
@@ -104,17 +114,24 @@ TEST_F(Traitement, RefusedFilesByOrigin) {
   } cas[] = {
       {"not an instruction file", origine_scrutation, prefixe2 + entete + depose_erreurs},
       {"\xA7Quorvine", origine_scrutation,
-       prefixe2 + "ne présente pas une première fin de ligne de fichier d'instructions ou a été tronqué." + depose_erreurs},
+       prefixe2 +
+           "ne présente pas une première fin de ligne de fichier d'instructions ou a été tronqué." +
+           depose_erreurs},
       {"\xA7Quorvine\nabc\nP0110\n1", origine_scrutation,
-       prefixe2 + "ne présente pas un numéro de process correct ou a été tronqué." + depose_erreurs},
+       prefixe2 + "ne présente pas un numéro de process correct ou a été tronqué." +
+           depose_erreurs},
       {"\xA7Quorvine\n3\nP0110", origine_scrutation, prefixe2 + "a été tronqué." + depose_erreurs},
       {"not an instruction file", origine_ligne_de_commande,
-       "Le fichier «" + nbsp + "x.txt », transmis par ligne de commande, " + entete + "\nIl n'a pas pu être traité" + nbsp + "!"},
+       "Le fichier «" + nbsp + "x.txt », transmis par ligne de commande, " + entete +
+           "\nIl n'a pas pu être traité" + nbsp + "!"},
       {"\xA7Quorvine\n3\nP0110", origine_essai,
-       "Le fichier «" + nbsp + "x.txt " + nbsp + "», désigné par l'opérateur, a été tronqué.\nIl n'a pas pu être traité" + nbsp + "!"},
+       "Le fichier «" + nbsp + "x.txt " + nbsp +
+           "», désigné par l'opérateur, a été tronqué.\nIl n'a pas pu être traité" + nbsp + "!"},
       {"not an instruction file", origine_lancement,
-       "Le fichier «" + nbsp + "x.txt" + nbsp + "» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état" + nbsp +
-           ";\n- ni un fichier d'instructions" + nbsp + ";\n- ni un fichier de script" + nbsp + "!"},
+       "Le fichier «" + nbsp + "x.txt" + nbsp +
+           "» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état" + nbsp +
+           ";\n- ni un fichier d'instructions" + nbsp + ";\n- ni un fichier de script" + nbsp +
+           "!"},
       {"QuorvineXxxx", origine_scrutation, prefixe2 + entete + depose_erreurs},
   };
   for (const auto& c : cas) {
@@ -149,9 +166,11 @@ TEST_F(Traitement, FilesNotReadyStayForALaterPass) {
 
 TEST_F(Traitement, AFileTheUserMayNotReadGoesToErrors) {
   if (superutilisateur()) GTEST_SKIP() << "the superuser reads every file";
-  const QString fichier = depose("ferme.txt", instruction(encodage_fichier::u8, "\n", {"3", "P0110", "1"}));
+  const QString fichier =
+      depose("ferme.txt", instruction(encodage_fichier::u8, "\n", {"3", "P0110", "1"}));
   ASSERT_TRUE(QFile::setPermissions(fichier, QFileDevice::WriteOwner));
-  EXPECT_TRUE(serveur_traite_fi_tous(fichier, origine_scrutation).contains("n'a pas pu être ouvert en lecture."));
+  EXPECT_TRUE(serveur_traite_fi_tous(fichier, origine_scrutation)
+                  .contains("n'a pas pu être ouvert en lecture."));
   EXPECT_EQ(noms("Errors"), QStringList{"ferme.txt"});
 }
 
@@ -165,7 +184,9 @@ TEST_F(Traitement, MessagesBetweenInstances) {
 
   serveur_traite_fi_tous(depose("m", "QuorvineErreSfolder report"), origine_scrutation);
   EXPECT_EQ(services.simples, QStringList{"Sfolder report"});
-  serveur_traite_fi_tous(depose("m", QByteArray("QuorvineErre@entr\xC3\xA9" "e")), origine_scrutation);
+  serveur_traite_fi_tous(depose("m", QByteArray("QuorvineErre@entr\xC3\xA9"
+                                                "e")),
+                         origine_scrutation);
   EXPECT_EQ(services.listes, QStringList{QString::fromUtf8("@entrée")});
 
   const QString etat = chemin("sauvegarde.quorvine");
@@ -174,7 +195,8 @@ TEST_F(Traitement, MessagesBetweenInstances) {
   serveur_traite_fi_tous(depose("m", "QuorvineEtat" + etat.toUtf8()), origine_scrutation);
   EXPECT_EQ(services.restaurations, QStringList{etat});
   ASSERT_EQ(services.questions.size(), 1);
-  EXPECT_TRUE(services.questions[0].startsWith("Quorvine est actuellement lancé en mode serveur seul.\n\n"));
+  EXPECT_TRUE(services.questions[0].startsWith(
+      "Quorvine est actuellement lancé en mode serveur seul.\n\n"));
 
   EXPECT_EQ(serveur_traite_fi_tous(depose("m", "QuorvineQuit"), origine_scrutation), QString());
   EXPECT_EQ(services.quits, 1);
@@ -208,11 +230,14 @@ TEST_F(Traitement, SavedStatesByOrigin) {
 TEST_F(Traitement, UnanswerableRequestGoesToErrorsAndBlocks) {
   QDir(serveur("Results")).removeRecursively();
   ecrit(serveur("Results"), "a file where the folder should be");
-  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
+  const QString fichier =
+      depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
   EXPECT_EQ(serveur_traite_fi_tous(fichier, origine_scrutation),
-            "Le fichier «" + nbsp + "a.txt" + nbsp + "», trouvé dans le dossier des instructions, n'a pas pu être traité" +
-                nbsp + "!\nIl a été transféré dans le dossier des fichiers d'instructions erronés.\n"
-                       "Cette erreur entraîne le blocage du serveur en scrutation" + nbsp + "!");
+            "Le fichier «" + nbsp + "a.txt" + nbsp +
+                "», trouvé dans le dossier des instructions, n'a pas pu être traité" + nbsp +
+                "!\nIl a été transféré dans le dossier des fichiers d'instructions erronés.\n"
+                "Cette erreur entraîne le blocage du serveur en scrutation" +
+                nbsp + "!");
   EXPECT_TRUE(serveur_bloque);
   EXPECT_EQ(noms("Instructions"), QStringList());
   EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
@@ -222,10 +247,12 @@ TEST_F(Traitement, AResultThatCannotBeReplacedKeepsTheRequest) {
   const QString ancien = serveur("Results/Result_4.txt");
   ecrit(ancien, "old");
   if (!immuable(ancien, true)) GTEST_SKIP() << "no immutable flag here";
-  const QString fichier = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
+  const QString fichier =
+      depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
   const QString message = serveur_traite_fi_tous(fichier, origine_scrutation);
   immuable(ancien, false);
-  EXPECT_TRUE(message.contains("un fichier de résultats nommé «" + nbsp + "Result_4.txt" + nbsp + "» préexiste"));
+  EXPECT_TRUE(message.contains("un fichier de résultats nommé «" + nbsp + "Result_4.txt" + nbsp +
+                               "» préexiste"));
   EXPECT_TRUE(serveur_bloque);
   EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
   EXPECT_EQ(noms("Results"), QStringList{"Result_4.txt"});
@@ -257,7 +284,8 @@ TEST(Encodages, OneByteEncodingsRepresentOnlyTheirCharacters) {
   };
   for (const auto& c : cas) {
     EXPECT_EQ(represente(c.texte, encodage_texte::mac_roman), c.mac_roman) << c.texte.toStdString();
-    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin1), c.windows_latin1) << c.texte.toStdString();
+    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin1), c.windows_latin1)
+        << c.texte.toStdString();
     EXPECT_TRUE(represente(c.texte, encodage_texte::utf16be));
   }
 }

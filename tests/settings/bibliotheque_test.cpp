@@ -27,18 +27,24 @@ TEST(Bibliotheque, FormateNombre) {
     const char* attendu;
   };
   const cas tous[] = {
-      {2.456, 2, "=", "2,46"},     {2.456, 2, "-", "2,45"},   {2.441, 1, "+", "2,5"},
-      {3, 1, "=", "3,0"},          {0.29, 2, "-", "0,29"},    {1.005, 2, "=", "1,01"},
-      {-2.451, 2, "-", "-2,46"},   {-2.459, 2, "+", "-2,45"}, {-2.455, 2, "=", "-2,46"},
-      {-0.04, 1, "=", "0,0"},      {0.05, 1, "=", "0,1"},     {0.5, 1, "=", "0,5"},
-      {99.96, 1, "=", "100,0"},    {0, 3, "=", "0,000"},      {0.0001, 2, "+", "0,01"},
-      {0.0001, 2, "-", "0,00"},    {-0.0001, 2, "-", "-0,01"}, {1234567.891, 2, "=", "1234567,89"},
-      {2.456, 2, "?", "2,46"},     {0.5, 0, "=", "1"},        {-0.5, 0, "=", "-1"},
-      {2.5, 0, "-", "2"},          {2.1, 0, "+", "3"},        {-2.1, 0, "+", "-2"},
-      {-0.3, 0, "+", "0"},         {2.5, 0, "", ""},          {2.5, 0, "x", ""},
-      {1e20, 0, "=", "100000000000000000000"}, {2.456, 99, "-", "2,456"}, {-1.5, 99, "?", "-1,5"},
-      {12.0, 99, "=", "12"},       {2.441, 1, "-", "2,4"},    {2.45, 1, "+", "2,5"},
-      {-2.5, 0, "-", "-3"},        {2.5, 0, "=", "3"},        {7, 0, "+", "7"},
+      {2.456, 2, "=", "2,46"},    {2.456, 2, "-", "2,45"},
+      {2.441, 1, "+", "2,5"},     {3, 1, "=", "3,0"},
+      {0.29, 2, "-", "0,29"},     {1.005, 2, "=", "1,01"},
+      {-2.451, 2, "-", "-2,46"},  {-2.459, 2, "+", "-2,45"},
+      {-2.455, 2, "=", "-2,46"},  {-0.04, 1, "=", "0,0"},
+      {0.05, 1, "=", "0,1"},      {0.5, 1, "=", "0,5"},
+      {99.96, 1, "=", "100,0"},   {0, 3, "=", "0,000"},
+      {0.0001, 2, "+", "0,01"},   {0.0001, 2, "-", "0,00"},
+      {-0.0001, 2, "-", "-0,01"}, {1234567.891, 2, "=", "1234567,89"},
+      {2.456, 2, "?", "2,46"},    {0.5, 0, "=", "1"},
+      {-0.5, 0, "=", "-1"},       {2.5, 0, "-", "2"},
+      {2.1, 0, "+", "3"},         {-2.1, 0, "+", "-2"},
+      {-0.3, 0, "+", "0"},        {2.5, 0, "", ""},
+      {2.5, 0, "x", ""},          {1e20, 0, "=", "100000000000000000000"},
+      {2.456, 99, "-", "2,456"},  {-1.5, 99, "?", "-1,5"},
+      {12.0, 99, "=", "12"},      {2.441, 1, "-", "2,4"},
+      {2.45, 1, "+", "2,5"},      {-2.5, 0, "-", "-3"},
+      {2.5, 0, "=", "3"},         {7, 0, "+", "7"},
   };
   for (const cas& c : tous) {
     EXPECT_EQ(formate_nombre(c.x, c.decimales, c.arrondi), QString::fromUtf8(c.attendu))
@@ -57,9 +63,10 @@ TEST(Bibliotheque, NumberTests) {
     const char* texte;
     double attendu;
   };
-  const cas tous[] = {{"12,5", 12.5}, {"12.5", 12.5}, {"0,25", 0.25}, {"abc", 0}, {"", 0},
-                      {",", 0},       {"Autre...", 0}, {" 3", 3},     {"-1,5e2", -150}, {"1.2.3", 1.2},
-                      {",5", 0.5},    {"72 dpi", 72},  {"1e", 1},     {"+8", 8}};
+  const cas tous[] = {{"12,5", 12.5},   {"12.5", 12.5}, {"0,25", 0.25},  {"abc", 0},
+                      {"", 0},          {",", 0},       {"Autre...", 0}, {" 3", 3},
+                      {"-1,5e2", -150}, {"1.2.3", 1.2}, {",5", 0.5},     {"72 dpi", 72},
+                      {"1e", 1},        {"+8", 8}};
   for (const cas& c : tous) EXPECT_EQ(val_decimal(c.texte), c.attendu) << c.texte;
   EXPECT_EQ(lit_nombre("12,5"), 12);
 }
@@ -70,11 +77,14 @@ TEST(Bibliotheque, NamesAndDates) {
     const char* langue;
     const char* attendu;
   };
-  const cas tous[] = {{1, "fr", "janvier"},   {2, "fr", "février"}, {8, "fr", "août"},
-                      {12, "fr", "décembre"}, {2, "en", "February"}, {12, "en", "December"},
-                      {13, "fr", "erreur"},   {0, "en", "erreur"},  {5, "de", ""},
-                      {5, "", ""},            {13, "de", ""}};
-  for (const cas& c : tous) EXPECT_EQ(nom_mois(c.mois, c.langue), QString::fromUtf8(c.attendu)) << c.mois << c.langue;
+  const cas tous[] = {{1, "fr", "janvier"},  {2, "fr", "février"},
+                      {8, "fr", "août"},     {12, "fr", "décembre"},
+                      {2, "en", "February"}, {12, "en", "December"},
+                      {13, "fr", "erreur"},  {0, "en", "erreur"},
+                      {5, "de", ""},         {5, "", ""},
+                      {13, "de", ""}};
+  for (const cas& c : tous)
+    EXPECT_EQ(nom_mois(c.mois, c.langue), QString::fromUtf8(c.attendu)) << c.mois << c.langue;
 
   EXPECT_EQ(date_en_toutes_lettres(QDate(2026, 1, 1)), "1er janvier 2026");
   EXPECT_EQ(date_en_toutes_lettres(QDate(2026, 12, 14)), QStringLiteral("14 décembre 2026"));
@@ -140,7 +150,8 @@ TEST(Bibliotheque, WebAddresses) {
   ASSERT_EQ(ouvertes.size(), 1);
   EXPECT_EQ(ouvertes[0].toString(), "http://localhost:8080/utiliser.html?lg=fr");
 
-  for (const char* refusee : {"ftp://localhost/", "javascript:alert(1)", "file:///etc/passwd", "pas une adresse"}) {
+  for (const char* refusee :
+       {"ftp://localhost/", "javascript:alert(1)", "file:///etc/passwd", "pas une adresse"}) {
     setenv("QUORVINE_URL_SITE", refusee, 1);
     EXPECT_EQ(url_site(), base) << refusee;
   }
@@ -187,7 +198,8 @@ TEST(Chronometre, ElapsedTimeInWords) {
       {1.04, "1,0 secondes"},
       {59.96, "60,0 secondes"},
   };
-  for (const cas& c : tous) EXPECT_EQ(texte_duree(c.secondes), QString::fromUtf8(c.attendu)) << c.secondes;
+  for (const cas& c : tous)
+    EXPECT_EQ(texte_duree(c.secondes), QString::fromUtf8(c.attendu)) << c.secondes;
 }
 
 TEST(Chronometre, PausesAreNotCounted) {
@@ -231,45 +243,138 @@ TEST(RapportOperation, ComposesTheEndOfJobReport) {
   };
   const QString dont = QStringLiteral(", dont\u00A0:");
   const cas tous[] = {
-      {{"traitée"}, 50, 50, false, 0, 0, 0, 0, QStringLiteral("50 lignes ont été traitées correctement")},
-      {{"traitée"}, 1, 1, false, 0, 0, 0, 0, QStringLiteral("Une ligne a été traitée correctement")},
-      {{"traitée"}, 5, 5, true, 0, 0, 0, 0,
-       QStringLiteral("5 lignes ont été traitées correctement (quantité restreinte par annulation opérateur)")},
-      {{"traitée"}, 120, 117, false, 1, 0, 2, 0,
+      {{"traitée"},
+       50,
+       50,
+       false,
+       0,
+       0,
+       0,
+       0,
+       QStringLiteral("50 lignes ont été traitées correctement")},
+      {{"traitée"},
+       1,
+       1,
+       false,
+       0,
+       0,
+       0,
+       0,
+       QStringLiteral("Une ligne a été traitée correctement")},
+      {{"traitée"},
+       5,
+       5,
+       true,
+       0,
+       0,
+       0,
+       0,
+       QStringLiteral(
+           "5 lignes ont été traitées correctement (quantité restreinte par annulation opérateur)")},
+      {{"traitée"},
+       120,
+       117,
+       false,
+       1,
+       0,
+       2,
+       0,
        QStringLiteral("120 lignes ont été traitées") + dont +
            QStringLiteral("\n- 117 ont été transcrites correctement\n- une a été détectée vierge"
                           "\n- 2 ont été détectées en erreur de transcription")},
-      {{"traitée"}, 3, 0, false, 0, 0, 0, 3,
+      {{"traitée"},
+       3,
+       0,
+       false,
+       0,
+       0,
+       0,
+       3,
        QStringLiteral("3 lignes ont été traitées") + dont +
-           QStringLiteral("\n- aucune n'a été transcrite correctement\n- 3 ont été détectées en erreur de guillemets")},
-      {{"traitée"}, 5, 1, true, 2, 2, 0, 0,
-       QStringLiteral("5 lignes ont été traitées (quantité restreinte par annulation opérateur)") + dont +
+           QStringLiteral(
+               "\n- aucune n'a été transcrite correctement\n- 3 ont été détectées en erreur de guillemets")},
+      {{"traitée"},
+       5,
+       1,
+       true,
+       2,
+       2,
+       0,
+       0,
+       QStringLiteral("5 lignes ont été traitées (quantité restreinte par annulation opérateur)") +
+           dont +
            QStringLiteral("\n- une a été transcrite correctement\n- 2 ont été détectées vierges"
                           "\n- 2 ont été détectées avec un nombre insuffisant de colonnes")},
-      {{"traitée"}, 2, 2, false, 0, 1, 0, 0,
+      {{"traitée"},
+       2,
+       2,
+       false,
+       0,
+       1,
+       0,
+       0,
        QStringLiteral("2 lignes ont été traitées correctement") + dont +
            QStringLiteral("\n- une a été détectée avec un nombre insuffisant de colonnes")},
-      {{"traitée", "créée", "vérifiée", "ignorée"}, 4, 4, false, 0, 0, 0, 0,
+      {{"traitée", "créée", "vérifiée", "ignorée"},
+       4,
+       4,
+       false,
+       0,
+       0,
+       0,
+       0,
        QStringLiteral("4 lignes ont été traitées puis créées puis vérifiées correctement")},
-      {{"créée", "copiée"}, 1, 1, false, 0, 0, 0, 0, QStringLiteral("Une ligne a été créée puis copiée correctement")},
-      {{"traitée"}, 4, 2, false, 0, 0, 1, 1,
+      {{"créée", "copiée"},
+       1,
+       1,
+       false,
+       0,
+       0,
+       0,
+       0,
+       QStringLiteral("Une ligne a été créée puis copiée correctement")},
+      {{"traitée"},
+       4,
+       2,
+       false,
+       0,
+       0,
+       1,
+       1,
        QStringLiteral("4 lignes ont été traitées") + dont +
-           QStringLiteral("\n- 2 ont été transcrites correctement\n- une a été détectée en erreur de transcription"
-                          "\n- une a été détectée en erreur de guillemets")},
-      {{"traitée"}, 1, 0, false, 0, 0, 1, 0,
+           QStringLiteral(
+               "\n- 2 ont été transcrites correctement\n- une a été détectée en erreur de transcription"
+               "\n- une a été détectée en erreur de guillemets")},
+      {{"traitée"},
+       1,
+       0,
+       false,
+       0,
+       0,
+       1,
+       0,
        QStringLiteral("Une ligne a été traitée") + dont +
-           QStringLiteral("\n- aucune n'a été transcrite correctement\n- une a été détectée en erreur de transcription")},
-      {{"traitée"}, 0, 0, true, 0, 0, 0, 0,
-       QStringLiteral("Aucune ligne n'a été traitée (quantité restreinte par annulation opérateur)")},
+           QStringLiteral(
+               "\n- aucune n'a été transcrite correctement\n- une a été détectée en erreur de transcription")},
+      {{"traitée"},
+       0,
+       0,
+       true,
+       0,
+       0,
+       0,
+       0,
+       QStringLiteral(
+           "Aucune ligne n'a été traitée (quantité restreinte par annulation opérateur)")},
   };
   for (const cas& c : tous) {
-    EXPECT_EQ(pages_fonctions::compose_rapport_operation("Titre", "", chrono, c.participes, c.lignes, c.correctes,
-                                                         c.annule, c.vierges, c.colonnes, c.transcription,
-                                                         c.guillemets),
+    EXPECT_EQ(pages_fonctions::compose_rapport_operation("Titre", "", chrono, c.participes,
+                                                         c.lignes, c.correctes, c.annule, c.vierges,
+                                                         c.colonnes, c.transcription, c.guillemets),
               tete + c.attendu);
   }
-  EXPECT_EQ(pages_fonctions::compose_rapport_operation("Titre", "Erreur de lecture", chrono, {}, 9, 3, true, 1, 1, 1,
-                                                       1),
+  EXPECT_EQ(pages_fonctions::compose_rapport_operation("Titre", "Erreur de lecture", chrono, {}, 9,
+                                                       3, true, 1, 1, 1, 1),
             "Titre\n\nErreur de lecture");
 }
 
@@ -308,7 +413,8 @@ TEST(TypesFichiers, DeclaredTypes) {
     EXPECT_EQ(t.nom, QString::fromUtf8(c.nom));
     EXPECT_EQ(t.extensions, c.extensions);
   }
-  EXPECT_EQ(type_fichier_selon_delimiteur(44).filtre(), QStringLiteral("Texte (délimiteur: virgule) (*.csv *.txt)"));
+  EXPECT_EQ(type_fichier_selon_delimiteur(44).filtre(),
+            QStringLiteral("Texte (délimiteur: virgule) (*.csv *.txt)"));
 }
 
 class Dossiers : public essais::environnement {
@@ -322,7 +428,8 @@ class Dossiers : public essais::environnement {
 };
 
 TEST_F(Dossiers, RememberedFoldersFallBackToTheCurrentOneThenToDocuments) {
-  for (const char* usage : {"courant", "lecture", "ecriture", "autre"}) EXPECT_EQ(get_dossier(usage), documents_);
+  for (const char* usage : {"courant", "lecture", "ecriture", "autre"})
+    EXPECT_EQ(get_dossier(usage), documents_);
 
   const QString lu = chemin("lu"), courant = chemin("courant");
   QDir().mkpath(lu);
@@ -380,13 +487,16 @@ TEST_F(Debug, DeliveredBuildShowsNothingUnlessForced) {
 }
 
 TEST_F(Debug, FileOperationText) {
-  EXPECT_EQ(texte_erreur_operation_fichier("bibliotheque : get_dossier"),
-            QStringLiteral("Une erreur est survenue pendant une opération sur un fichier !\n\nL'opération est annulée.\n\n"
-                           "debug dans le module « bibliotheque : get_dossier »"));
+  EXPECT_EQ(
+      texte_erreur_operation_fichier("bibliotheque : get_dossier"),
+      QStringLiteral(
+          "Une erreur est survenue pendant une opération sur un fichier !\n\nL'opération est annulée.\n\n"
+          "debug dans le module « bibliotheque : get_dossier »"));
   definit_mode_developpement(true);
   erreur_operation_fichier("bibliotheque : get_save_fichier");
   ASSERT_EQ(vus_.size(), 1);
-  EXPECT_TRUE(vus_[0].endsWith(QStringLiteral("debug dans le module « bibliotheque : get_save_fichier »")));
+  EXPECT_TRUE(
+      vus_[0].endsWith(QStringLiteral("debug dans le module « bibliotheque : get_save_fichier »")));
 }
 
 TEST_F(Debug, WorkersHandTheirTextToTheMainThread) {
@@ -396,8 +506,14 @@ TEST_F(Debug, WorkersHandTheirTextToTheMainThread) {
   QCoreApplication application(argc, argv);
   definit_mode_developpement(true);
   std::atomic<int> finis{0};
-  std::thread premier([&] { debug("premier fil"); ++finis; });
-  std::thread second([&] { debug("second fil"); ++finis; });
+  std::thread premier([&] {
+    debug("premier fil");
+    ++finis;
+  });
+  std::thread second([&] {
+    debug("second fil");
+    ++finis;
+  });
   while (finis.load() < 2) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   premier.join();
   second.join();

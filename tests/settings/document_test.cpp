@@ -59,8 +59,9 @@ TEST(DocumentParametres, HeadAndFormAreByteExact) {
   dictionnaire d;
   d.definit(QStringLiteral("main_numero_codage"), QStringLiteral("3"));
   const QByteArray document = document_depuis_dictionnaire(d);
-  EXPECT_EQ(document,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><main_numero_codage>3</main_numero_codage></quorvine>");
+  EXPECT_EQ(
+      document,
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><main_numero_codage>3</main_numero_codage></quorvine>");
   EXPECT_EQ(document.left(38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   EXPECT_EQ(document.left(8), "<?xml ve");
   EXPECT_EQ(document.mid(39, 8), "quorvine");
@@ -93,7 +94,8 @@ TEST(DocumentParametres, ReaderAcceptsOtherLayoutsAndOlderForms) {
   EXPECT_EQ(d.valeur("a_blanc").texte(), "  ");
 
   // Another declared encoding is honoured.
-  const dictionnaire latin = relu("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><quorvine><a_e>\xe9</a_e></quorvine>");
+  const dictionnaire latin =
+      relu("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><quorvine><a_e>\xe9</a_e></quorvine>");
   EXPECT_EQ(latin.valeur("a_e").texte(), QStringLiteral("é"));
 }
 
@@ -113,7 +115,8 @@ TEST(DocumentParametres, ResultCodesOfBadDocuments) {
     QByteArray document;
     std::int64_t attendu;
   };
-  const QByteArray bon = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><a_x>1</a_x><a_y>2</a_y></quorvine>";
+  const QByteArray bon =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><a_x>1</a_x><a_y>2</a_y></quorvine>";
   const cas tous[] = {
       {"empty", "", 0},
       {"declaration only", bon.left(38), 0},
@@ -158,10 +161,12 @@ TEST(DocumentParametres, HugeDocumentsAreRefusedWithoutReadingThemAsSettings) {
   EXPECT_EQ(e.valeur("a_x").texte(), "v");
 
   // Entity expansion is bounded.
-  QByteArray bombe = "<?xml version=\"1.0\"?><!DOCTYPE quorvine [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">";
+  QByteArray bombe =
+      "<?xml version=\"1.0\"?><!DOCTYPE quorvine [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">";
   char precedent = 'a';
   for (char c = 'b'; c <= 'k'; ++c) {
-    bombe += QByteArray("<!ENTITY ") + c + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + precedent + ";") + "\">";
+    bombe += QByteArray("<!ENTITY ") + c + " \"" +
+             QByteArray(10, '&').replace("&", QByteArray("&") + precedent + ";") + "\">";
     precedent = c;
   }
   bombe += "]><quorvine><a_x>&k;</a_x></quorvine>";
@@ -171,7 +176,8 @@ TEST(DocumentParametres, HugeDocumentsAreRefusedWithoutReadingThemAsSettings) {
 
 TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
   dictionnaire modele;
-  for (int i = 0; i < 60; ++i) modele.definit(QStringLiteral("page_c%1").arg(i), QStringLiteral("<&>\r\n%1\u0001").arg(i));
+  for (int i = 0; i < 60; ++i)
+    modele.definit(QStringLiteral("page_c%1").arg(i), QStringLiteral("<&>\r\n%1\u0001").arg(i));
   const QByteArray bon = document_depuis_dictionnaire(modele);
   QRandomGenerator alea(20240605);
   for (int essai = 0; essai < 3000; ++essai) {
@@ -181,14 +187,17 @@ TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
         abime.truncate(int(alea.bounded(abime.size())));
         break;
       case 1:  // a few bytes changed
-        for (int k = 0; k < 4; ++k) abime[int(alea.bounded(abime.size()))] = char(alea.bounded(256));
+        for (int k = 0; k < 4; ++k)
+          abime[int(alea.bounded(abime.size()))] = char(alea.bounded(256));
         break;
       case 2:  // a slice removed or duplicated
       {
         const int debut = int(alea.bounded(abime.size()));
         const int longueur = int(alea.bounded(abime.size() - debut));
-        if (alea.bounded(2)) abime.remove(debut, longueur);
-        else abime.insert(debut, abime.mid(debut, longueur));
+        if (alea.bounded(2))
+          abime.remove(debut, longueur);
+        else
+          abime.insert(debut, abime.mid(debut, longueur));
         break;
       }
       default:  // random bytes

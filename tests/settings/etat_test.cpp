@@ -7,9 +7,10 @@ namespace {
 
 using namespace parametres;
 
-const QString pas_un_etat = QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!");
-const QString endommage =
-    QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !");
+const QString pas_un_etat =
+    QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!");
+const QString endommage = QStringLiteral(
+    "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !");
 const QString partiel = QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !");
 const QString total = QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!");
 
@@ -18,7 +19,8 @@ class Etats : public essais::environnement {
   // A state file holding the keys page_c0 .. page_c<n-1>, each with value 100 + its number.
   QString fichier_etat(int n, const QString& nom = QStringLiteral("etat.quorvine")) {
     dictionnaire d;
-    for (int i = 0; i < n; ++i) d.definit(QStringLiteral("page_c%1").arg(i), QString::number(100 + i));
+    for (int i = 0; i < n; ++i)
+      d.definit(QStringLiteral("page_c%1").arg(i), QString::number(100 + i));
     const QString f = chemin(nom);
     essais::ecrit_fichier(f, document_depuis_dictionnaire(d));
     return f;
@@ -51,18 +53,22 @@ TEST_F(Etats, CancelledDialogsWriteAndChangeNothing) {
   restaure_etat_choisi();
   EXPECT_TRUE(interface_.messages.isEmpty());
   EXPECT_EQ(interface_.passes, QStringList{"etat/export"});
-  EXPECT_EQ(interface_.demandes,
-            (QStringList{"courant|etat.quorvine",
-                         QStringLiteral("courant|Choisissez un fichier de mémorisation de l'état du logiciel\u00A0!")}));
+  EXPECT_EQ(
+      interface_.demandes,
+      (QStringList{
+          "courant|etat.quorvine",
+          QStringLiteral(
+              "courant|Choisissez un fichier de mémorisation de l'état du logiciel\u00A0!")}));
 }
 
 TEST_F(Etats, FailedSaveIsToldToTheUser) {
   interface_.fichier_choisi = chemin("absent/sauve.quorvine");
   enregistre_etat();
   EXPECT_EQ(interface_.messages,
-            QStringList{QStringLiteral("Une erreur est survenue pendant l'écriture du fichier !\n\n"
-                                       "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?\n\n"
-                                       "L'opération a été abandonnée !")});
+            QStringList{QStringLiteral(
+                "Une erreur est survenue pendant l'écriture du fichier !\n\n"
+                "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?\n\n"
+                "L'opération a été abandonnée !")});
 }
 
 TEST_F(Etats, AStateNeedsFortyEightDistinctKeys) {
@@ -99,7 +105,8 @@ TEST_F(Etats, RefusedFilesGetTheirMessage) {
       {"autre_tronque.quorvine", "<?xml version=\"1.0\"?><autre><page_c0>1</page_c0>", endommage},
       {"vide.quorvine", "", endommage},
       {"binaire.quorvine", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), endommage},
-      {"tronque.quorvine", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><page_c0>1</page", endommage},
+      {"tronque.quorvine", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><page_c0>1</page",
+       endommage},
   };
   for (const cas& c : tous) {
     essais::ecrit_fichier(chemin(c.nom), c.contenu);

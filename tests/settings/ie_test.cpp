@@ -12,7 +12,9 @@ using essais::texte_memoire;
 class TypedSettings : public ::testing::Test {
  protected:
   void SetUp() override { module() = etat_module(); }
-  static void stocke(const QString& cle, const QString& valeur) { dictionnaire_parametres().definit(cle, valeur); }
+  static void stocke(const QString& cle, const QString& valeur) {
+    dictionnaire_parametres().definit(cle, valeur);
+  }
 };
 
 TEST_F(TypedSettings, ExportThenImportGivesEverythingBackAndCountsEachKey) {
@@ -93,9 +95,18 @@ TEST_F(TypedSettings, NumbersAreReadAndTruncatedTowardZero) {
     const char* texte;
     std::int64_t attendu;
   };
-  const cas tous[] = {{"42.9", 42},  {"-7.5", -7},  {"12.9", 12}, {"-3.7", -3}, {"1e3", 1000},
-                      {" 8", 8},     {"+4", 4},     {"12abc", 12}, {"abc", 0},  {"", 0},
-                      {"9223372036854775807", INT64_MAX}, {"99999999999999999999", INT64_MAX},
+  const cas tous[] = {{"42.9", 42},
+                      {"-7.5", -7},
+                      {"12.9", 12},
+                      {"-3.7", -3},
+                      {"1e3", 1000},
+                      {" 8", 8},
+                      {"+4", 4},
+                      {"12abc", 12},
+                      {"abc", 0},
+                      {"", 0},
+                      {"9223372036854775807", INT64_MAX},
+                      {"99999999999999999999", INT64_MAX},
                       {"-1e30", INT64_MIN}};
   for (const cas& c : tous) {
     stocke("s_n", c.texte);

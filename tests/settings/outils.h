@@ -80,7 +80,8 @@ class interface_essai : public parametres::interface_programme {
     passes << contexte + u'/' + sens;
     if (contexte == u"etat") {
       for (int i = 0; i < nb_cles_page; ++i) {
-        parametres::ie_entier(valeurs[i], sens, QStringLiteral("page"), QStringLiteral("c%1").arg(i));
+        parametres::ie_entier(valeurs[i], sens, QStringLiteral("page"),
+                              QStringLiteral("c%1").arg(i));
       }
     } else {
       parametres::ie_champ_texte(champ, sens, QStringLiteral("page"), QString());
@@ -90,8 +91,8 @@ class interface_essai : public parametres::interface_programme {
   void maj_depuis(const QString& origine) override { diffusions << origine; }
   void message(const QString& texte) override { messages << texte; }
   void annonce_nouvelle_version() override { ++nb_annonces; }
-  QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type, const QString& usage,
-                                        const QString& nom) override {
+  QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
+                                        const QString& usage, const QString& nom) override {
     demandes << usage + u'|' + nom + type.extensions;
     return fichier_choisi;
   }

@@ -39,7 +39,8 @@ TEST_F(Preferences, FirstQuitCreatesTheFolderAndTheNextStartReadsItBack) {
   EXPECT_TRUE(contenu.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"));
   EXPECT_TRUE(contenu.contains("<globale_aide>True</globale_aide>"));
   // Written under a temporary name and renamed: nothing else is left in the folder.
-  EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quorvine_6_0.prefs"});
+  EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{"Quorvine_6_0.prefs"});
 
   essais::interface_essai suivante;
   definit_interface(&suivante);
@@ -62,8 +63,9 @@ TEST_F(Preferences, WithoutTheHelpKeyContextualHelpStartsOff) {
 }
 
 TEST_F(Preferences, UnusableFilesLeaveTheDefaults) {
-  for (const QByteArray& mauvais : {QByteArray(), QByteArray("<autre><page_tf_valeur>x</page_tf_valeur></autre>"),
-                                    QByteArray("<quorvine/>"), QByteArray("<quorvine><page_tf_valeur>x")}) {
+  for (const QByteArray& mauvais :
+       {QByteArray(), QByteArray("<autre><page_tf_valeur>x</page_tf_valeur></autre>"),
+        QByteArray("<quorvine/>"), QByteArray("<quorvine><page_tf_valeur>x")}) {
     essais::ecrit_fichier(prefs(), mauvais);
     EXPECT_FALSE(charge_preferences()) << mauvais.constData();
   }
@@ -128,8 +130,10 @@ TEST_F(Preferences, FolderOperations) {
   essais::ecrit_fichier(dossier_prefs(), "pas un dossier");
   EXPECT_EQ(dossier_preferences("export"), QString());
   enregistre_preferences();
-  EXPECT_EQ(interface_.messages,
-            QStringList{QStringLiteral("Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1")});
+  EXPECT_EQ(
+      interface_.messages,
+      QStringList{QStringLiteral(
+          "Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1")});
   EXPECT_TRUE(interface_.passes.isEmpty());
 }
 

@@ -65,7 +65,8 @@ TEST_F(Verrou, TwoThreadsExcludeEachOther) {
 
 // Run by the test below in a second process: holds the lock until told to let it go.
 TEST(VerrouAide, HoldsTheLockForAnotherProcess) {
-  if (std::getenv("QUORVINE_AIDE_VERROU") == nullptr) GTEST_SKIP() << "helper of TwoProcessesExcludeEachOther";
+  if (std::getenv("QUORVINE_AIDE_VERROU") == nullptr)
+    GTEST_SKIP() << "helper of TwoProcessesExcludeEachOther";
   mutex_multi_try verrou(nom_verrou);
   ASSERT_TRUE(verrou.TryEnterProgressif(50));
   std::cout << "verrou tenu" << std::endl;

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "commun/options_factices.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
-#include "commun/options_factices.h"
 #include "transcription/transcrit_codage.h"
 
 using transcription::classe_objet_transcripteur;
@@ -15,10 +15,12 @@ namespace {
 
 TEST(Dispatch, UnknownSymbologyIsParameterOneAndEmptiesOutputs) {
   for (std::int64_t codage : {0, 24, -1, 1000}) {
-    std::u32string speciale = U"garde", resultat = U"x", reelle = U"x", legende = U"x", checksum = U"x";
+    std::u32string speciale = U"garde", resultat = U"x", reelle = U"x", legende = U"x",
+                   checksum = U"x";
     std::int64_t position = 42;
     EXPECT_EQ(transcription::transcrit_codage(codage, U"123", true, 1, speciale, resultat, reelle,
-                                              legende, checksum, position), 3);
+                                              legende, checksum, position),
+              3);
     EXPECT_EQ(position, 1);
     EXPECT_TRUE(resultat.empty() && reelle.empty() && legende.empty() && checksum.empty());
     EXPECT_EQ(speciale, U"garde");
@@ -34,7 +36,8 @@ TEST(Dispatch, EveryCodeEmptiesOutputsOnFailureAndGs1LosesItsIncomingSpecialStri
     const std::int64_t code = transcription::transcrit_codage(
         codage, U"\U0001F600", false, 0, speciale, resultat, reelle, legende, checksum, position);
     EXPECT_NE(code, 0) << codage;
-    EXPECT_TRUE(resultat.empty() && reelle.empty() && legende.empty() && checksum.empty()) << codage;
+    EXPECT_TRUE(resultat.empty() && reelle.empty() && legende.empty() && checksum.empty())
+        << codage;
     if (codage == 12) {
       EXPECT_EQ(speciale.find(U"123"), std::u32string::npos);
     }
@@ -46,9 +49,9 @@ TEST(Dispatch, EachEncoderGetsOnlyTheSettingsItTakes) {
   const struct {
     std::int64_t codage;
     const char32_t* valeur;
-  } cas[] = {{1, U"123456789012"}, {2, U"2012345"},  {4, U"03600029145"},
-             {5, U"123456"},       {8, U"ABC"},      {9, U"ABC"},
-             {10, U"abc"},         {11, U"1234"},    {12, U"(01)12345678901231"},
+  } cas[] = {{1, U"123456789012"},   {2, U"2012345"},    {4, U"03600029145"},
+             {5, U"123456"},         {8, U"ABC"},        {9, U"ABC"},
+             {10, U"abc"},           {11, U"1234"},      {12, U"(01)12345678901231"},
              {13, U"1234567890123"}, {20, U"234567895"}, {21, U"123456789"},
              {23, U"123456789012"}};
   struct sorties {
@@ -59,9 +62,9 @@ TEST(Dispatch, EachEncoderGetsOnlyTheSettingsItTakes) {
     const auto lance = [&](bool reserves, std::int64_t nb) {
       sorties s;
       std::u32string speciale = c.codage == 20 ? U"978" : U"";
-      s.code = transcription::transcrit_codage(c.codage, c.valeur, reserves, nb, speciale,
-                                               s.resultat, s.reelle, s.legende, s.checksum,
-                                               s.position);
+      s.code =
+          transcription::transcrit_codage(c.codage, c.valeur, reserves, nb, speciale, s.resultat,
+                                          s.reelle, s.legende, s.checksum, s.position);
       return s;
     };
     const sorties sans = lance(false, 0), avec_cle = lance(false, 1);
@@ -117,13 +120,15 @@ TEST(Transcripteur, BadSymbologyPositionDependsOnTheTextForm) {
   t.init_erreurs_simplifiees = true;
   EXPECT_FALSE(t.transcrit(U"1"));
   EXPECT_EQ(t.retour_emplacement_erreur, 1);
-  EXPECT_EQ(t.retour_chaine_resultat, U"Erreur : paramètre de bibliothèque de transcription n\u00B01 codage");
+  EXPECT_EQ(t.retour_chaine_resultat,
+            U"Erreur : paramètre de bibliothèque de transcription n\u00B01 codage");
   t.init_erreurs_simplifiees = false;
   EXPECT_FALSE(t.transcrit(U"1"));
   EXPECT_EQ(t.retour_emplacement_erreur, 0);
-  EXPECT_EQ(t.retour_chaine_resultat,
-            U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\n"
-            U"Vérifiez le paramètre n\u00B01 : codage");
+  EXPECT_EQ(
+      t.retour_chaine_resultat,
+      U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\n"
+      U"Vérifiez le paramètre n\u00B01 : codage");
 }
 
 struct TexteCourt {
@@ -160,7 +165,8 @@ TEST(MessagesErreur, ShortTexts) {
   for (const auto& c : cas) {
     classe_objet_transcripteur t;
     t.init_numero_codage = c.codage;
-    EXPECT_EQ(t.message_erreur_simplifie(c.code, c.position), c.attendu) << c.code << " " << c.codage;
+    EXPECT_EQ(t.message_erreur_simplifie(c.code, c.position), c.attendu)
+        << c.code << " " << c.codage;
   }
 }
 
@@ -172,16 +178,26 @@ struct TexteLong {
 
 TEST(MessagesErreur, LongTexts) {
   const TexteLong cas[] = {
-      {1, 0, 1, U"", U"Le nombre de caractères de l'information à coder n'est pas acceptable par le codage courant !"},
-      {2, 4, 1, U"", U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 4ème caractère !"},
-      {2, 1, 3, U"*", U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 1 er caractère !"},
-      {3, 5, 3, U"?", U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\nVérifiez le paramètre n\u00B05 : chaine_speciale"},
-      {3, 2, 3, U"?", U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\nVérifiez le paramètre n\u00B02 : "},
-      {4, 13, 1, U"", U"Le caractère de contrôle ne correspond pas à l'information qui le précède !\n\nVérifiez le 13ème caractère !"},
-      {5, 0, 17, U"", U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces chiffres constituent une information CIP 7 invalide !"},
-      {5, 0, 19, U"", U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier d'une information PZN invalide !"},
-      {5, 2, 20, U"", U"Les trois premiers chiffres d'un nombre ISBN doivent être 978 ou 979 !\n\nVérifiez le 2ème caractère !"},
-      {5, 0, 21, U"", U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus de neuf chiffres ! "},
+      {1, 0, 1, U"",
+       U"Le nombre de caractères de l'information à coder n'est pas acceptable par le codage courant !"},
+      {2, 4, 1, U"",
+       U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 4ème caractère !"},
+      {2, 1, 3, U"*",
+       U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 1 er caractère !"},
+      {3, 5, 3, U"?",
+       U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\nVérifiez le paramètre n\u00B05 : chaine_speciale"},
+      {3, 2, 3, U"?",
+       U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !\n\nVérifiez le paramètre n\u00B02 : "},
+      {4, 13, 1, U"",
+       U"Le caractère de contrôle ne correspond pas à l'information qui le précède !\n\nVérifiez le 13ème caractère !"},
+      {5, 0, 17, U"",
+       U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces chiffres constituent une information CIP 7 invalide !"},
+      {5, 0, 19, U"",
+       U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier d'une information PZN invalide !"},
+      {5, 2, 20, U"",
+       U"Les trois premiers chiffres d'un nombre ISBN doivent être 978 ou 979 !\n\nVérifiez le 2ème caractère !"},
+      {5, 0, 21, U"",
+       U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus de neuf chiffres ! "},
       {5, 3, 1, U"", U"\n\nVérifiez le 3ème caractère !"},
       {11, 1, 12, U"01\t123\t",
        U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte\u00A0!\n\n"
@@ -189,15 +205,23 @@ TEST(MessagesErreur, LongTexts) {
       {7, 9, 12, U"01",
        U"Information Ean 128 - GS1 128 invalide : identifiant incomplet ou inconnu\u00A0!\n\n"
        U"Identifiant\u00A0: 01\n\nVérifiez à partir du 9ème caractère !"},
-      {6, 1, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!\n\nVérifiez à partir du 1 er caractère !"},
-      {8, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!"},
-      {9, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!"},
-      {10, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!"},
-      {12, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!"},
-      {13, 0, 12, U"", U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!"},
-      {4, 14, 12, U"01\t1234567890123", U"Le caractère de contrôle ne correspond pas à l'information qui le précède !\n\n"
-                                      U"Identifiant\u00A0: 01\nDonnée\u00A0: 1234567890123\n\nVérifiez le 14ème caractère !"},
-      {2, 1, 3, U"01\tx", U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 1 er caractère !"},
+      {6, 1, 12, U"",
+       U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!\n\nVérifiez à partir du 1 er caractère !"},
+      {8, 0, 12, U"",
+       U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!"},
+      {9, 0, 12, U"",
+       U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!"},
+      {10, 0, 12, U"",
+       U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!"},
+      {12, 0, 12, U"",
+       U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!"},
+      {13, 0, 12, U"",
+       U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!"},
+      {4, 14, 12, U"01\t1234567890123",
+       U"Le caractère de contrôle ne correspond pas à l'information qui le précède !\n\n"
+       U"Identifiant\u00A0: 01\nDonnée\u00A0: 1234567890123\n\nVérifiez le 14ème caractère !"},
+      {2, 1, 3, U"01\tx",
+       U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !\n\nVérifiez le 1 er caractère !"},
       {14, 0, 1, U"", U""},
   };
   for (const auto& c : cas) {
@@ -205,11 +229,11 @@ TEST(MessagesErreur, LongTexts) {
     t.init_numero_codage = c.codage;
     t.retour_emplacement_erreur = c.position;
     const std::u32string speciale = c.speciale;
-    EXPECT_EQ(t.message_erreur_complet(c.code, c.position, speciale), c.attendu) << c.code << " " << c.codage;
+    EXPECT_EQ(t.message_erreur_complet(c.code, c.position, speciale), c.attendu)
+        << c.code << " " << c.codage;
     EXPECT_EQ(t.retour_emplacement_erreur, c.code == 3 ? 0 : c.position);
   }
 }
-
 
 class AvecOptions : public ::testing::Test {
  protected:
@@ -285,25 +309,42 @@ struct TypeMot {
 
 TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
   const TypeMot cas[] = {
-      {8, 0, false, 5},  {9, 9, false, 5},   {8, 124, false, 5}, {10, 9, false, 1},
-      {10, 44, false, 5}, {12, 124, false, 5}, {4, 124, false, 5}, {5, 59, false, 5},
-      {7, 0, false, 1},  {1, 44, false, 5},  {1, 59, true, 5},   {1, 59, false, 1},
-      {2, 124, true, 1}, {3, 44, false, 1},  {14, 59, false, 1}, {15, 124, false, 1},
+      {8, 0, false, 5},
+      {9, 9, false, 5},
+      {8, 124, false, 5},
+      {10, 9, false, 1},
+      {10, 44, false, 5},
+      {12, 124, false, 5},
+      {4, 124, false, 5},
+      {5, 59, false, 5},
+      {7, 0, false, 1},
+      {1, 44, false, 5},
+      {1, 59, true, 5},
+      {1, 59, false, 1},
+      {2, 124, true, 1},
+      {3, 44, false, 1},
+      {14, 59, false, 1},
+      {15, 124, false, 1},
       {20, 44, false, 1},
       // Code S, CIP HR and CIP 128 strings can hold ",", ";" and "|" too.
-      {16, 44, false, 5}, {18, 59, false, 5}, {23, 44, false, 5}, {23, 9, false, 1},
+      {16, 44, false, 5},
+      {18, 59, false, 5},
+      {23, 44, false, 5},
+      {23, 9, false, 1},
   };
   for (const auto& c : cas) {
     transcription::numero_codage = c.codage;
     options_.reserves = c.reserves;
-    EXPECT_EQ(transcription::type_mot_selon_codage(c.delimiteur), c.attendu) << c.codage << " " << c.delimiteur;
+    EXPECT_EQ(transcription::type_mot_selon_codage(c.delimiteur), c.attendu)
+        << c.codage << " " << c.delimiteur;
   }
   // No delimiter or TAB: only the two Code 128 symbologies whose strings hold any glyph.
   options_.reserves = true;
   for (std::int64_t codage = 1; codage <= 23; ++codage) {
     transcription::numero_codage = codage;
     for (std::int64_t delimiteur : {0, 9}) {
-      EXPECT_EQ(transcription::type_mot_selon_codage(delimiteur), codage == 8 || codage == 9 ? 5 : 1)
+      EXPECT_EQ(transcription::type_mot_selon_codage(delimiteur),
+                codage == 8 || codage == 9 ? 5 : 1)
           << codage << " " << delimiteur;
     }
   }

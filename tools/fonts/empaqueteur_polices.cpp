@@ -28,7 +28,8 @@ bool execute(sqlite3* base, const char* sql) {
 
 bool ajoute(sqlite3* base, sqlite3_stmt* insertion, const std::filesystem::path& fichier) {
   std::ifstream flux(fichier, std::ios::binary);
-  std::vector<char> octets((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
+  std::vector<char> octets((std::istreambuf_iterator<char>(flux)),
+                           std::istreambuf_iterator<char>());
   if (!flux.good() && !flux.eof()) return false;
   const std::string nom = fichier.stem().string();
   sqlite3_reset(insertion);
@@ -70,9 +71,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   sqlite3_stmt* insertion = nullptr;
-  bool ok = execute(base.get(), "BEGIN; CREATE TABLE t (n TEXT NOT NULL UNIQUE, d BLOB NOT NULL);") &&
-            sqlite3_prepare_v2(base.get(), "INSERT INTO t (n, d) VALUES (?1, ?2);", -1, &insertion,
-                               nullptr) == SQLITE_OK;
+  bool ok =
+      execute(base.get(), "BEGIN; CREATE TABLE t (n TEXT NOT NULL UNIQUE, d BLOB NOT NULL);") &&
+      sqlite3_prepare_v2(base.get(), "INSERT INTO t (n, d) VALUES (?1, ?2);", -1, &insertion,
+                         nullptr) == SQLITE_OK;
   for (const auto& fichier : fichiers) {
     if (!ok) break;
     ok = ajoute(base.get(), insertion, fichier);
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::filesystem::rename(temporaire, bibliotheque);
-  std::cout << "qv_empaqueteur_polices: " << fichiers.size() << " fonts in " << bibliotheque << "\n";
+  std::cout << "qv_empaqueteur_polices: " << fichiers.size() << " fonts in " << bibliotheque
+            << "\n";
   return 0;
 }

@@ -62,7 +62,7 @@ constexpr char32_t glyphe_code128(int valeur) {
   if (valeur < 95) return static_cast<char32_t>(valeur + 32);
   constexpr char32_t au_dela[] = {
       U'\u00C4', U'\u00C5', U'\u00C7', U'\u00C9', U'\u00D1', U'\u00D6',  // 96 to 101
-      U'\u00DC', U'\u00E1', U'\u00E0', U'\u00E2', U'\u00E4'};           // 102 to 106
+      U'\u00DC', U'\u00E1', U'\u00E0', U'\u00E2', U'\u00E4'};            // 102 to 106
   return au_dela[valeur - 96];
 }
 
@@ -111,11 +111,11 @@ enum class piece_legende : unsigned char {
 
 // One element of the data: a character of the value, or an escape folded into one element.
 struct element_code128 {
-  std::size_t debut = 0;        // index of its first character in the value
-  std::size_t fin = 0;          // index of its last character in the value
-  char32_t glyphe = 0;          // its glyph (single-set encoders)
-  int valeur = 0;               // its symbol character value (single-set encoders)
-  std::u32string_view marque;   // its text in `reelle`; empty: the value's own character
+  std::size_t debut = 0;       // index of its first character in the value
+  std::size_t fin = 0;         // index of its last character in the value
+  char32_t glyphe = 0;         // its glyph (single-set encoders)
+  int valeur = 0;              // its symbol character value (single-set encoders)
+  std::u32string_view marque;  // its text in `reelle`; empty: the value's own character
   piece_legende legende = piece_legende::caractere;
 };
 
@@ -137,8 +137,8 @@ std::int64_t refuse_code128(std::u32string& resultat, std::u32string& reelle,
 
 // Joins the `reelle` and legend pieces of the elements, in order.
 void joint_elements_code128(const std::u32string& information,
-                            const std::vector<element_code128>& elements,
-                            std::u32string& reelle, std::u32string& legende);
+                            const std::vector<element_code128>& elements, std::u32string& reelle,
+                            std::u32string& legende);
 
 // Outputs of a single-set encoder (sets A and B): one symbol character per element.
 void finit_jeu_unique_code128(const std::u32string& information,
@@ -188,8 +188,7 @@ struct entree_symbole_code128 {
 std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
                                          const std::vector<bool>& t_jeu_a_seul,
                                          const std::vector<bool>& t_jeu_b_seul,
-                                         const std::vector<bool>& t_chiffre,
-                                         bool demande_reserves);
+                                         const std::vector<bool>& t_chiffre, bool demande_reserves);
 
 inline std::u32string construit_symbole_code128(const entree_symbole_code128& entree,
                                                 bool demande_reserves) {

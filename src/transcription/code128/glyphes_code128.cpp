@@ -10,17 +10,109 @@ namespace {
 // and the space after it: the glyph at Mac Roman position 144 + 4 (bar - 1) + (space - 1), so
 // the three glyphs spell the value's six bar and space widths.
 constexpr std::u32string_view table_controle =
-    U"îïï" U"ïîï" U"ïïî" U"ëëñ" U"ëíï" U"íëï" U"ëïí" U"ëñë" U"íïë" U"ïëí"  // 0 to 9
-    U"ïíë" U"ñëë" U"êïô" U"ëîô" U"ëïò" U"êôï" U"ëòï" U"ëôî" U"ïôê" U"ïêô"  // 10 to 19
-    U"ïëò" U"îôë" U"ïòë" U"òîò" U"òëï" U"ôêï" U"ôëî" U"òïë" U"ôîë" U"ôïê"  // 20 to 29
-    U"îîñ" U"îñî" U"ñîî" U"êíñ" U"íêñ" U"ííî" U"êñí" U"íîí" U"íñê" U"îíí"  // 30 to 39
-    U"ñêí" U"ñíê" U"êîö" U"êñò" U"íîò" U"êòñ" U"êöî" U"íòî" U"òòî" U"îíò"  // 40 to 49
-    U"ñêò" U"îòí" U"îöê" U"îòò" U"òêñ" U"òíî" U"öêî" U"òîí" U"òñê" U"öîê"  // 50 to 59
-    U"òúê" U"ïìê" U"ûêê" U"êëó" U"êìï" U"ëêó" U"ëìî" U"ìêï" U"ìëî" U"êïì"  // 60 to 69
-    U"êóë" U"ëîì" U"ëóê" U"ìîë" U"ìïê" U"óëê" U"ïêì" U"úòê" U"óêë" U"íúê"  // 70 to 79
-    U"êëù" U"ëêù" U"ëëú" U"êùë" U"ëúë" U"ëùê" U"úëë" U"ùêë" U"ùëê" U"îîú"  // 80 to 89
-    U"îúî" U"úîî" U"êêû" U"êíú" U"íêú" U"êúí" U"êûê" U"úêí" U"úíê" U"êòú"  // 90 to 99
-    U"êúò" U"òêú" U"úêò";                                                 // 100 to 102
+    U"îïï"
+    U"ïîï"
+    U"ïïî"
+    U"ëëñ"
+    U"ëíï"
+    U"íëï"
+    U"ëïí"
+    U"ëñë"
+    U"íïë"
+    U"ïëí"  // 0 to 9
+    U"ïíë"
+    U"ñëë"
+    U"êïô"
+    U"ëîô"
+    U"ëïò"
+    U"êôï"
+    U"ëòï"
+    U"ëôî"
+    U"ïôê"
+    U"ïêô"  // 10 to 19
+    U"ïëò"
+    U"îôë"
+    U"ïòë"
+    U"òîò"
+    U"òëï"
+    U"ôêï"
+    U"ôëî"
+    U"òïë"
+    U"ôîë"
+    U"ôïê"  // 20 to 29
+    U"îîñ"
+    U"îñî"
+    U"ñîî"
+    U"êíñ"
+    U"íêñ"
+    U"ííî"
+    U"êñí"
+    U"íîí"
+    U"íñê"
+    U"îíí"  // 30 to 39
+    U"ñêí"
+    U"ñíê"
+    U"êîö"
+    U"êñò"
+    U"íîò"
+    U"êòñ"
+    U"êöî"
+    U"íòî"
+    U"òòî"
+    U"îíò"  // 40 to 49
+    U"ñêò"
+    U"îòí"
+    U"îöê"
+    U"îòò"
+    U"òêñ"
+    U"òíî"
+    U"öêî"
+    U"òîí"
+    U"òñê"
+    U"öîê"  // 50 to 59
+    U"òúê"
+    U"ïìê"
+    U"ûêê"
+    U"êëó"
+    U"êìï"
+    U"ëêó"
+    U"ëìî"
+    U"ìêï"
+    U"ìëî"
+    U"êïì"  // 60 to 69
+    U"êóë"
+    U"ëîì"
+    U"ëóê"
+    U"ìîë"
+    U"ìïê"
+    U"óëê"
+    U"ïêì"
+    U"úòê"
+    U"óêë"
+    U"íúê"  // 70 to 79
+    U"êëù"
+    U"ëêù"
+    U"ëëú"
+    U"êùë"
+    U"ëúë"
+    U"ëùê"
+    U"úëë"
+    U"ùêë"
+    U"ùëê"
+    U"îîú"  // 80 to 89
+    U"îúî"
+    U"úîî"
+    U"êêû"
+    U"êíú"
+    U"íêú"
+    U"êúí"
+    U"êûê"
+    U"úêí"
+    U"úíê"
+    U"êòú"  // 90 to 99
+    U"êúò"
+    U"òêú"
+    U"úêò";  // 100 to 102
 static_assert(table_controle.size() == 3 * 103);
 
 // "[ASCII_00]" .. "[ASCII_31]" one after the other, ten characters each.
@@ -90,8 +182,8 @@ std::int64_t refuse_code128(std::u32string& resultat, std::u32string& reelle,
 }
 
 void joint_elements_code128(const std::u32string& information,
-                            const std::vector<element_code128>& elements,
-                            std::u32string& reelle, std::u32string& legende) {
+                            const std::vector<element_code128>& elements, std::u32string& reelle,
+                            std::u32string& legende) {
   reelle.clear();
   legende.clear();
   const std::size_t dernier = information.empty() ? 0 : information.size() - 1;
@@ -102,15 +194,11 @@ void joint_elements_code128(const std::u32string& information,
       reelle += e.marque;
     }
     switch (e.legende) {
-      case piece_legende::caractere:
-        legende += information[e.debut];
-        break;
+      case piece_legende::caractere: legende += information[e.debut]; break;
       case piece_legende::bord:
         if (e.debut != 0 && e.fin != dernier) legende += U' ';
         break;
-      case piece_legende::blanc:
-        legende += U' ';
-        break;
+      case piece_legende::blanc: legende += U' '; break;
     }
   }
 }
@@ -126,8 +214,8 @@ void finit_jeu_unique_code128(const std::u32string& information,
     glyphes += e.glyphe;
     somme.ajoute(e.valeur);
   }
-  resultat = assemble_symbole_code128(demande_reserves, valeur_depart, glyphes,
-                                      somme.valeur_controle());
+  resultat =
+      assemble_symbole_code128(demande_reserves, valeur_depart, glyphes, somme.valeur_controle());
   joint_elements_code128(information, elements, reelle, legende);
 }
 

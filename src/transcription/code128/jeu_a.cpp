@@ -17,10 +17,22 @@ void controle_jeu_a(int code, element_code128& e) {
 // The function character of "§§1" .. "§§4"; FNC4 is set A's own value 101, glyph "Ö".
 void fonction_jeu_a(char32_t chiffre, element_code128& e) {
   switch (chiffre) {
-    case U'1': e.valeur = valeur_fnc1; e.marque = marque_fnc1; break;
-    case U'2': e.valeur = valeur_fnc2; e.marque = marque_fnc2; break;
-    case U'3': e.valeur = valeur_fnc3; e.marque = marque_fnc3; break;
-    default: e.valeur = valeur_code_a; e.marque = marque_fnc4; break;
+    case U'1':
+      e.valeur = valeur_fnc1;
+      e.marque = marque_fnc1;
+      break;
+    case U'2':
+      e.valeur = valeur_fnc2;
+      e.marque = marque_fnc2;
+      break;
+    case U'3':
+      e.valeur = valeur_fnc3;
+      e.marque = marque_fnc3;
+      break;
+    default:
+      e.valeur = valeur_code_a;
+      e.marque = marque_fnc4;
+      break;
   }
   e.glyphe = glyphe_code128(e.valeur);
   e.legende = piece_legende::bord;

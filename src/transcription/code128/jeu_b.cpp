@@ -11,11 +11,31 @@ namespace {
 // The escapes "§§1" .. "§§4" and "§§7", by their final digit.
 bool echappement_jeu_b(char32_t chiffre, element_code128& e) {
   switch (chiffre) {
-    case U'1': e.glyphe = glyphe_fnc1; e.valeur = valeur_fnc1; e.marque = marque_fnc1; return true;
-    case U'2': e.glyphe = glyphe_fnc2; e.valeur = valeur_fnc2; e.marque = marque_fnc2; return true;
-    case U'3': e.glyphe = glyphe_fnc3; e.valeur = valeur_fnc3; e.marque = marque_fnc3; return true;
-    case U'4': e.glyphe = glyphe_fnc4; e.valeur = valeur_code_b; e.marque = marque_fnc4; return true;
-    case U'7': e.glyphe = glyphe_code128(95); e.valeur = 95; e.marque = U"[ASC_127]"; return true;
+    case U'1':
+      e.glyphe = glyphe_fnc1;
+      e.valeur = valeur_fnc1;
+      e.marque = marque_fnc1;
+      return true;
+    case U'2':
+      e.glyphe = glyphe_fnc2;
+      e.valeur = valeur_fnc2;
+      e.marque = marque_fnc2;
+      return true;
+    case U'3':
+      e.glyphe = glyphe_fnc3;
+      e.valeur = valeur_fnc3;
+      e.marque = marque_fnc3;
+      return true;
+    case U'4':
+      e.glyphe = glyphe_fnc4;
+      e.valeur = valeur_code_b;
+      e.marque = marque_fnc4;
+      return true;
+    case U'7':
+      e.glyphe = glyphe_code128(95);
+      e.valeur = 95;
+      e.marque = U"[ASC_127]";
+      return true;
     default: return false;
   }
 }

@@ -122,8 +122,7 @@ std::int64_t transcrit_cip128(const std::u32string& information, bool demande_re
   }
   const std::int64_t code = cle_modulo10_ean(information, checksum, emplacement_erreur, 12);
   if (code != 0) return vide(code);
-  const std::u32string complete =
-      information.size() == 12 ? information + checksum : information;
+  const std::u32string complete = information.size() == 12 ? information + checksum : information;
   return transcrit_code128_jeu_c(complete, demande_reserves, resultat, reelle, legende,
                                  emplacement_erreur);
 }

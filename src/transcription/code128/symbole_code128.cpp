@@ -28,9 +28,9 @@ int valeur_element(int code, jeu j) {
 // What the forward scans of the set decisions need, computed once from the end backwards so
 // that every decision is a constant-time lookup.
 struct vues_avant {
-  std::vector<marque> premiere_marque;       // first element at index >= i flagged A or B only
-  std::vector<std::uint32_t> chiffres;       // digits (codes 48 to 57) in a row from index i
-  std::vector<std::uint32_t> apres_fnc1;     // first index >= i that is not an FNC1
+  std::vector<marque> premiere_marque;    // first element at index >= i flagged A or B only
+  std::vector<std::uint32_t> chiffres;    // digits (codes 48 to 57) in a row from index i
+  std::vector<std::uint32_t> apres_fnc1;  // first index >= i that is not an FNC1
 
   vues_avant(const std::vector<int>& t_codes, const std::vector<bool>& t_jeu_a_seul,
              const std::vector<bool>& t_jeu_b_seul) {
@@ -77,9 +77,7 @@ std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
       break;
     }
   }
-  jeu courant = depart_c                                           ? jeu::c
-                : vues.premiere_marque[debut] == marque::jeu_a ? jeu::a
-                                                                   : jeu::b;
+  jeu courant = depart_c ? jeu::c : vues.premiere_marque[debut] == marque::jeu_a ? jeu::a : jeu::b;
   const int depart = courant == jeu::c   ? valeur_start_c
                      : courant == jeu::a ? valeur_start_a
                                          : valeur_start_b;

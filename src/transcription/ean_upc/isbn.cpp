@@ -117,9 +117,7 @@ std::int64_t transcrit_isbn(const std::u32string& information, bool demande_rese
       ean = lus;
       break;
     }
-    default:
-      emplacement_erreur = 0;
-      return echec(1, resultat, reelle, legende, checksum);
+    default: emplacement_erreur = 0; return echec(1, resultat, reelle, legende, checksum);
   }
 
   const std::int64_t code = ean_upc::transcrit_ean13(

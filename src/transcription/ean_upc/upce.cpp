@@ -13,7 +13,9 @@ char32_t cle_upce(std::u32string_view d) {
             d4 = ean_upc::valeur(d[3]), d5 = ean_upc::valeur(d[4]), d6 = ean_upc::valeur(d[5]);
   std::array<int, 11> e;
   switch (d6) {
-    case 0: case 1: case 2: e = {0, d1, d2, d6, 0, 0, 0, 0, d3, d4, d5}; break;
+    case 0:
+    case 1:
+    case 2: e = {0, d1, d2, d6, 0, 0, 0, 0, d3, d4, d5}; break;
     case 3: e = {0, d1, d2, d3, 0, 0, 0, 0, 0, d4, d5}; break;
     case 4: e = {0, d1, d2, d3, d4, 0, 0, 0, 0, 0, d5}; break;
     default: e = {0, d1, d2, d3, d4, d5, 0, 0, 0, 0, d6}; break;

@@ -57,9 +57,7 @@ std::int64_t transcrit_cip39(const std::u32string& information, bool demande_res
       break;
     }
     case 12:
-    case 13:
-      code = cle_modulo10_ean(information, checksum, emplacement_erreur, 12);
-      break;
+    case 13: code = cle_modulo10_ean(information, checksum, emplacement_erreur, 12); break;
     default:
       emplacement_erreur = 0;
       code = 1;

@@ -36,9 +36,9 @@ std::int64_t transcrit_2de5_non_entrelace(const std::u32string& information, boo
                                           std::u32string& reelle, std::u32string& legende,
                                           std::u32string& checksum,
                                           std::int64_t& emplacement_erreur) {
-  const std::int64_t code = lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout,
-                                                resultat, reelle, legende, checksum,
-                                                emplacement_erreur);
+  const std::int64_t code =
+      lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout, resultat, reelle,
+                          legende, checksum, emplacement_erreur);
   if (code == 0) encadre_chiffres(resultat, reelle, demande_reserves);
   return code;
 }
@@ -47,9 +47,9 @@ std::int64_t transcrit_code_s(const std::u32string& information, bool demande_re
                               std::int64_t nb_car_controle, std::u32string& resultat,
                               std::u32string& reelle, std::u32string& legende,
                               std::u32string& checksum, std::int64_t& emplacement_erreur) {
-  const std::int64_t code = lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout,
-                                                resultat, reelle, legende, checksum,
-                                                emplacement_erreur);
+  const std::int64_t code =
+      lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout, resultat, reelle,
+                          legende, checksum, emplacement_erreur);
   // An odd last digit has a glyph of its own: no "0" is added in front.
   if (code == 0) {
     encadre_paires(resultat, reelle, reelle.size() % 2 == 1 ? reelle.back() : char32_t{0},

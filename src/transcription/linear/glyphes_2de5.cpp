@@ -15,11 +15,16 @@ constexpr std::array<char32_t, 100> table_paires() {
   for (int n = 0; n < 100; ++n) {
     const int c = 33 + n;
     char32_t glyphe = static_cast<char32_t>(c);
-    if (c == 34) glyphe = 0xE0;
-    else if (c == 39) glyphe = 0xE2;
-    else if (c == 60) glyphe = 61;
-    else if (c >= 61 && c <= 124) glyphe = static_cast<char32_t>(c + 2);
-    else if (c >= 125) glyphe = hauts[c - 125];
+    if (c == 34)
+      glyphe = 0xE0;
+    else if (c == 39)
+      glyphe = 0xE2;
+    else if (c == 60)
+      glyphe = 61;
+    else if (c >= 61 && c <= 124)
+      glyphe = static_cast<char32_t>(c + 2);
+    else if (c >= 125)
+      glyphe = hauts[c - 125];
     table[static_cast<std::size_t>(n)] = glyphe;
   }
   return table;

@@ -33,9 +33,9 @@ std::int64_t transcrit_msi(const std::u32string& information, bool demande_reser
   const auto cle_du_tout = [](const std::u32string& chiffres) {
     return cle_modulo10_msi(chiffres, -1);
   };
-  const std::int64_t code = lit_chiffres_et_cle(information, nb_car_controle != 0, cle_du_tout,
-                                                resultat, reelle, legende, checksum,
-                                                emplacement_erreur);
+  const std::int64_t code =
+      lit_chiffres_et_cle(information, nb_car_controle != 0, cle_du_tout, resultat, reelle, legende,
+                          checksum, emplacement_erreur);
   if (code == 0) encadre_chiffres(resultat, reelle, demande_reserves);
   return code;
 }

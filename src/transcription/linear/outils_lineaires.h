@@ -33,10 +33,8 @@ constexpr bool est_tiret(char32_t c) {
     case 0x2012:
     case 0x2013:
     case 0x2014:
-    case 0x2212:
-      return true;
-    default:
-      return false;
+    case 0x2212: return true;
+    default: return false;
   }
 }
 

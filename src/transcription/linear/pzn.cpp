@@ -48,9 +48,12 @@ std::int64_t transcrit_pzn(const std::u32string& information, bool demande_reser
   }
 
   std::int64_t longueur;
-  if (chaine_speciale == U"7") longueur = 7;
-  else if (chaine_speciale == U"8") longueur = 8;
-  else return echec(3, 5);
+  if (chaine_speciale == U"7")
+    longueur = 7;
+  else if (chaine_speciale == U"8")
+    longueur = 8;
+  else
+    return echec(3, 5);
 
   if (static_cast<std::int64_t>(travail.size()) < longueur) return echec(1, 0);
   std::int64_t position = 0;

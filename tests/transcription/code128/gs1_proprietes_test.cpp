@@ -21,19 +21,19 @@ struct identifiant {
 };
 
 const std::vector<identifiant> identifiants = {
-    {U"00", genre::numerique, 18, 18, true},   {U"01", genre::cle, 14, 14, true},
-    {U"02", genre::cle, 14, 14, true},         {U"10", genre::alpha, 1, 20, false},
-    {U"11", genre::aammjj, 6, 6, true},        {U"12", genre::aamm, 4, 4, true},
-    {U"17", genre::aammjj, 6, 6, true},        {U"20", genre::numerique, 2, 2, true},
-    {U"21", genre::alpha, 1, 20, false},       {U"22", genre::alpha, 1, 29, false},
-    {U"235", genre::numerique, 1, 19, true},   {U"240", genre::alpha, 1, 30, false},
-    {U"30", genre::numerique, 1, 8, false},    {U"3103", genre::numerique, 6, 6, true},
-    {U"337", genre::numerique, 6, 6, true},    {U"37", genre::numerique, 1, 8, false},
-    {U"400", genre::alpha, 1, 30, false},      {U"402", genre::numerique, 17, 17, false},
-    {U"413", genre::numerique, 13, 13, true},  {U"420", genre::alpha, 1, 20, false},
-    {U"421", genre::num_alpha, 3, 12, false},  {U"422", genre::numerique, 3, 3, false},
+    {U"00", genre::numerique, 18, 18, true},    {U"01", genre::cle, 14, 14, true},
+    {U"02", genre::cle, 14, 14, true},          {U"10", genre::alpha, 1, 20, false},
+    {U"11", genre::aammjj, 6, 6, true},         {U"12", genre::aamm, 4, 4, true},
+    {U"17", genre::aammjj, 6, 6, true},         {U"20", genre::numerique, 2, 2, true},
+    {U"21", genre::alpha, 1, 20, false},        {U"22", genre::alpha, 1, 29, false},
+    {U"235", genre::numerique, 1, 19, true},    {U"240", genre::alpha, 1, 30, false},
+    {U"30", genre::numerique, 1, 8, false},     {U"3103", genre::numerique, 6, 6, true},
+    {U"337", genre::numerique, 6, 6, true},     {U"37", genre::numerique, 1, 8, false},
+    {U"400", genre::alpha, 1, 30, false},       {U"402", genre::numerique, 17, 17, false},
+    {U"413", genre::numerique, 13, 13, true},   {U"420", genre::alpha, 1, 20, false},
+    {U"421", genre::num_alpha, 3, 12, false},   {U"422", genre::numerique, 3, 3, false},
     {U"8001", genre::numerique, 14, 14, false}, {U"8003", genre::num_alpha, 14, 30, false},
-    {U"8005", genre::numerique, 6, 6, false},  {U"8018", genre::numerique, 18, 18, false},
+    {U"8005", genre::numerique, 6, 6, false},   {U"8018", genre::numerique, 18, 18, false},
     {U"8101", genre::numerique, 10, 10, false}, {U"8102", genre::numerique, 2, 2, false},
     {U"91", genre::alpha, 1, 30, false},
 };
@@ -56,14 +56,25 @@ class generateur {
   // One data character of an alphanumeric part: sometimes an escape or a no-break space
   // (never first: formatting is skipped there and "§" is taken as typed).
   void alpha(morceau& m, bool premier) {
-    static const std::u32string simples =
-        U"ABCXYZabcxyz0123456789!\"%&'*+,-./:;<=>?_[]{}|~`^@#$\\";
+    static const std::u32string simples = U"ABCXYZabcxyz0123456789!\"%&'*+,-./:;<=>?_[]{}|~`^@#$\\";
     if (!premier && entre(0, 9) == 0) {
       switch (entre(0, 3)) {
-        case 0: m.tape += U"§("; m.donnees += U'('; return;
-        case 1: m.tape += U"§)"; m.donnees += U')'; return;
-        case 2: m.tape += U"§ "; m.donnees += U' '; return;
-        default: m.tape += U'\u00A0'; m.donnees += U' '; return;
+        case 0:
+          m.tape += U"§(";
+          m.donnees += U'(';
+          return;
+        case 1:
+          m.tape += U"§)";
+          m.donnees += U')';
+          return;
+        case 2:
+          m.tape += U"§ ";
+          m.donnees += U' ';
+          return;
+        default:
+          m.tape += U'\u00A0';
+          m.donnees += U' ';
+          return;
       }
     }
     const char32_t c = simples[alea_() % simples.size()];
@@ -84,9 +95,7 @@ class generateur {
     morceau m;
     cle_omise = false;
     switch (id.g) {
-      case genre::numerique:
-        chiffres(m, static_cast<unsigned>(longueur));
-        break;
+      case genre::numerique: chiffres(m, static_cast<unsigned>(longueur)); break;
       case genre::cle: {
         chiffres(m, 13);
         int somme = 0;
@@ -100,12 +109,11 @@ class generateur {
       case genre::aamm:
       case genre::aammjj: {
         const unsigned annee = entre(0, 99), mois = entre(1, 12);
-        const unsigned jours[] = {31, annee % 4 == 0 ? 29u : 28u, 31, 30, 31, 30,
-                                  31, 31, 30, 31, 30, 31};
-        std::u32string t = {static_cast<char32_t>(U'0' + annee / 10),
-                            static_cast<char32_t>(U'0' + annee % 10),
-                            static_cast<char32_t>(U'0' + mois / 10),
-                            static_cast<char32_t>(U'0' + mois % 10)};
+        const unsigned jours[] = {
+            31, annee % 4 == 0 ? 29u : 28u, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        std::u32string t = {
+            static_cast<char32_t>(U'0' + annee / 10), static_cast<char32_t>(U'0' + annee % 10),
+            static_cast<char32_t>(U'0' + mois / 10), static_cast<char32_t>(U'0' + mois % 10)};
         if (id.g == genre::aammjj) {
           const unsigned jour = entre(0, jours[mois - 1]);
           t += static_cast<char32_t>(U'0' + jour / 10);
@@ -140,11 +148,12 @@ TEST(Gs1128AllerRetour, RandomElementStrings) {
     const unsigned nb = g.entre(1, 5);
     bool entre_parentheses = g.pile();
     for (unsigned e = 0; e < nb; ++e) {
-      const identifiant& id = identifiants[g.entre(0, static_cast<unsigned>(identifiants.size()) - 1)];
+      const identifiant& id =
+          identifiants[g.entre(0, static_cast<unsigned>(identifiants.size()) - 1)];
       const bool dernier = e + 1 == nb;
       const bool suivant_entre_parentheses = g.pile();
-      const int longueur = static_cast<int>(g.entre(static_cast<unsigned>(id.minimum),
-                                                    static_cast<unsigned>(id.maximum)));
+      const int longueur = static_cast<int>(
+          g.entre(static_cast<unsigned>(id.minimum), static_cast<unsigned>(id.maximum)));
       bool cle_omise = false;
       const morceau m = g.donnees(id, longueur, cle_omise);
       valeur += entre_parentheses ? U"(" + id.ai + U")" : id.ai;

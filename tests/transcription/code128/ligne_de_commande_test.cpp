@@ -2,10 +2,10 @@
 // value, the same font string (or short error text) as the transcriber.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "outils_code128.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -20,10 +20,10 @@ std::string execute(const std::string& arguments) {
   const char* maison = mkdtemp(modele);
   if (maison == nullptr) return "mkdtemp failed";
   const std::string m = maison;
-  const std::string commande = "env HOME='" + m + "' XDG_DATA_HOME='" + m + "/data' XDG_CONFIG_HOME='" +
-                               m + "/config' XDG_RUNTIME_DIR='" + m + "' XDG_DOCUMENTS_DIR='" + m +
-                               "/Documents' QT_QPA_PLATFORM=offscreen '" QUORVINE_BINARY "' " +
-                               arguments;
+  const std::string commande =
+      "env HOME='" + m + "' XDG_DATA_HOME='" + m + "/data' XDG_CONFIG_HOME='" + m +
+      "/config' XDG_RUNTIME_DIR='" + m + "' XDG_DOCUMENTS_DIR='" + m +
+      "/Documents' QT_QPA_PLATFORM=offscreen '" QUORVINE_BINARY "' " + arguments;
   std::string sortie;
   if (FILE* f = popen(commande.c_str(), "r")) {
     char tampon[4096];
@@ -47,8 +47,9 @@ TEST(Code128LigneDeCommande, StandardOutputMatchesTheTranscriber) {
       {9, {U"A§09B", U"abc"}},
       {10, {U"§§1AB", U"§§5"}},
       {11, {U"1234", U"12Ü34", U"12a4"}},
-      {12, {U"(01)12345678901231(10)ABC", U"(402)12345678901234567(10)X", U"(10)",
-            U"(01)12345678901234"}},
+      {12,
+       {U"(01)12345678901231(10)ABC", U"(402)12345678901234567(10)X", U"(10)",
+        U"(01)12345678901234"}},
       {23, {U"123456789012", U"1234567890123"}},
   };
   for (const auto& c : cas) {

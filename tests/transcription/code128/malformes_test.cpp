@@ -90,8 +90,8 @@ TEST_P(Code128ToutCaractere, EveryCodePointAtOnePosition) {
     const std::int64_t code = e.encode(valeur, false, resultat, reelle, legende, position);
     if (e.accepte(c) ? code == 0 && position == 0 : code == 2 && position == attendue) continue;
     ++fautes;
-    ADD_FAILURE() << "code point " << static_cast<std::uint32_t>(c) << ": result " << code
-                  << " at " << position;
+    ADD_FAILURE() << "code point " << static_cast<std::uint32_t>(c) << ": result " << code << " at "
+                  << position;
   }
 }
 
@@ -113,8 +113,8 @@ TEST(Code128Malformes, RandomStringsOfSpecialCharacters) {
       const sortie s = transcrit(codage, valeur);
       if (s.code != 0) {
         const bool gs1 = codage == 12 && s.code != 2;
-        EXPECT_TRUE(s.code == 2 || (gs1 && s.code != 1 && s.code != 3 && s.code != 5 &&
-                                    s.code != 12))
+        EXPECT_TRUE(s.code == 2 ||
+                    (gs1 && s.code != 1 && s.code != 3 && s.code != 5 && s.code != 12))
             << s.code;
         EXPECT_GE(s.position, 1);
         EXPECT_LE(s.position, static_cast<std::int64_t>(valeur.size()) + (gs1 ? 1 : 0));

@@ -155,7 +155,8 @@ lecture lit_symbole(const std::u32string& symbole) {
     if (p != std::u32string::npos) {
       std::string largeurs;
       for (std::size_t k = 0; k < 3; ++k) {
-        const std::size_t q = i + k < s.size() ? glyphes_paires.find(s[i + k]) : std::u32string::npos;
+        const std::size_t q =
+            i + k < s.size() ? glyphes_paires.find(s[i + k]) : std::u32string::npos;
         if (q == std::u32string::npos) {
           l.defaut = "broken pair glyphs";
           return l;
@@ -240,15 +241,27 @@ lecture lit_symbole(const std::u32string& symbole) {
     switch (v) {
       case 96: l.donnees.push_back(fnc(3)); break;
       case 97: l.donnees.push_back(fnc(2)); break;
-      case 98: decale = true; ++l.changements; break;
-      case 99: courant = jeu::c; ++l.changements; break;
+      case 98:
+        decale = true;
+        ++l.changements;
+        break;
+      case 99:
+        courant = jeu::c;
+        ++l.changements;
+        break;
       case 100:
-        if (j == jeu::a) { courant = jeu::b; ++l.changements; }
-        else l.donnees.push_back(fnc(4));
+        if (j == jeu::a) {
+          courant = jeu::b;
+          ++l.changements;
+        } else
+          l.donnees.push_back(fnc(4));
         break;
       default:  // 101
-        if (j == jeu::b) { courant = jeu::a; ++l.changements; }
-        else l.donnees.push_back(fnc(4));
+        if (j == jeu::b) {
+          courant = jeu::a;
+          ++l.changements;
+        } else
+          l.donnees.push_back(fnc(4));
         break;
     }
   }

@@ -12,7 +12,7 @@ namespace test_code128 {
 std::string utf8(const std::u32string& texte);
 
 struct sortie {
-  std::int64_t code = -1;   // error code, 0 on success
+  std::int64_t code = -1;  // error code, 0 on success
   std::int64_t position = 0;
   std::u32string resultat;  // the font string (empty on failure)
   std::u32string reelle;
@@ -51,13 +51,13 @@ extern const char* const largeurs_iso[107];
 constexpr int fnc(int n) { return 1000 + n; }
 
 struct lecture {
-  bool valide = false;        // well-formed and the check character is right
-  std::string defaut;         // why not, when not valide
-  bool reserves = false;      // framed by quiet-zone glyphs
-  std::vector<int> valeurs;   // the symbol values from the start to the check character
-  std::vector<int> donnees;   // data items, following the sets, changes and shifts
-  int changements = 0;        // code changes and shifts
-  bool jeu_a = false;         // set A was used (Start A, Code A or a Shift into A)
+  bool valide = false;       // well-formed and the check character is right
+  std::string defaut;        // why not, when not valide
+  bool reserves = false;     // framed by quiet-zone glyphs
+  std::vector<int> valeurs;  // the symbol values from the start to the check character
+  std::vector<int> donnees;  // data items, following the sets, changes and shifts
+  int changements = 0;       // code changes and shifts
+  bool jeu_a = false;        // set A was used (Start A, Code A or a Shift into A)
 };
 
 // Reads a Code 128 font string back.

@@ -34,7 +34,8 @@ void ajoute_controles_echappes(std::vector<morceau>& m) {
 }
 
 void ajoute_plage(std::vector<morceau>& m, int premier, int dernier) {
-  for (int c = premier; c <= dernier; ++c) m.push_back({std::u32string(1, static_cast<char32_t>(c)), c});
+  for (int c = premier; c <= dernier; ++c)
+    m.push_back({std::u32string(1, static_cast<char32_t>(c)), c});
 }
 
 // Digits come in runs often enough to exercise set C and its changes.

@@ -28,8 +28,15 @@ struct exemple {
 // A success: the four strings. A failure: only the code and the position.
 exemple ok(std::u32string valeur, bool reserves, std::u32string resultat, std::u32string reelle,
            std::u32string legende, std::u32string checksum, std::u32string speciale = U"978") {
-  return {std::move(valeur), reserves, 0, 0, std::move(resultat), std::move(reelle),
-          std::move(legende), std::move(checksum), std::move(speciale)};
+  return {std::move(valeur),
+          reserves,
+          0,
+          0,
+          std::move(resultat),
+          std::move(reelle),
+          std::move(legende),
+          std::move(checksum),
+          std::move(speciale)};
 }
 exemple ko(std::u32string valeur, std::int64_t code, std::int64_t position,
            std::u32string speciale = U"978") {
@@ -67,39 +74,44 @@ void verifie(std::int64_t codage, const std::vector<exemple>& table) {
 }
 
 TEST(Ean13, ExemplesParLeTranscripteur) {
-  verifie(1, {
-      ok(U"123456789012", false, U"$:CDOFQR=]^UVW]:", U"1234567890128", U"1234567890128", U"8"),
-      ok(U"123456789012", true, U"1:CDOFQR=]^UVW]:>", U"1234567890128", U"1234567890128", U"8"),
-      ok(U"1234567890128", false, U"$:CDOFQR=]^UVW]:", U"1234567890128", U"1234567890128", U"8"),
-      ok(U"1234567890128", true, U"1:CDOFQR=]^UVW]:>", U"1234567890128", U"1234567890128", U"8"),
-      ok(U"987654321098", false, U"-:IRQFOD=WVU^]W:", U"9876543210982", U"9876543210982", U"2"),
-      ok(U"987654321098", true, U"9:IRQFOD=WVU^]W:>", U"9876543210982", U"9876543210982", U"2"),
-      ko(U"1234567890127", 4, 13),
-      // An add-on: no ">" after the main symbol, the add-on closes the string.
-      ok(U"12345678901234", false, U"$:CDOFQR=]^UVW]:?n@e", U"123456789012834",
-         U"1234567890128 34", U"8"),
-      ok(U"12345678901234", true, U"1:CDOFQR=]^UVW]:?n@e;", U"123456789012834",
-         U"1234567890128 34", U"8"),
-      ok(U"123456789012834", false, U"$:CDOFQR=]^UVW]:?n@e", U"123456789012834",
-         U"1234567890128 34", U"8"),
-      ok(U"12345678901252495", false, U"$:CDOFQR=]^UVW]:?p@c@o@j@f", U"123456789012852495",
-         U"1234567890128 52495", U"8"),
-      ok(U"123456789012852495", true, U"1:CDOFQR=]^UVW]:?p@c@o@j@f;", U"123456789012852495",
-         U"1234567890128 52495", U"8"),
-      ko(U"12345678901", 1, 0),
-      ko(U"1234567890123456", 1, 0),
-      ko(U"1234567890123456789", 1, 0),
-      ko(U"", 1, 0),
-      ko(U"12345678901X", 2, 12),
-      // A blank before the add-on makes 15 characters: the blank stands in the check digit's place.
-      ko(U"123456789012 34", 4, 13),
-      ko(U"123456789012834X", 1, 0),
-      ko(U"1234567890128A4", 2, 14),
-      ko(U"1234567890127A4", 4, 13),
-      ko(U"12345678901252A95", 2, 15),
-      // Digits of other scripts are not digits.
-      ko(U"12345\uFF16789012", 2, 6),
-  });
+  verifie(
+      1,
+      {
+          ok(U"123456789012", false, U"$:CDOFQR=]^UVW]:", U"1234567890128", U"1234567890128", U"8"),
+          ok(U"123456789012", true, U"1:CDOFQR=]^UVW]:>", U"1234567890128", U"1234567890128", U"8"),
+          ok(U"1234567890128", false, U"$:CDOFQR=]^UVW]:", U"1234567890128", U"1234567890128",
+             U"8"),
+          ok(U"1234567890128", true, U"1:CDOFQR=]^UVW]:>", U"1234567890128", U"1234567890128",
+             U"8"),
+          ok(U"987654321098", false, U"-:IRQFOD=WVU^]W:", U"9876543210982", U"9876543210982", U"2"),
+          ok(U"987654321098", true, U"9:IRQFOD=WVU^]W:>", U"9876543210982", U"9876543210982", U"2"),
+          ko(U"1234567890127", 4, 13),
+          // An add-on: no ">" after the main symbol, the add-on closes the string.
+          ok(U"12345678901234", false, U"$:CDOFQR=]^UVW]:?n@e", U"123456789012834",
+             U"1234567890128 34", U"8"),
+          ok(U"12345678901234", true, U"1:CDOFQR=]^UVW]:?n@e;", U"123456789012834",
+             U"1234567890128 34", U"8"),
+          ok(U"123456789012834", false, U"$:CDOFQR=]^UVW]:?n@e", U"123456789012834",
+             U"1234567890128 34", U"8"),
+          ok(U"12345678901252495", false, U"$:CDOFQR=]^UVW]:?p@c@o@j@f", U"123456789012852495",
+             U"1234567890128 52495", U"8"),
+          ok(U"123456789012852495", true, U"1:CDOFQR=]^UVW]:?p@c@o@j@f;", U"123456789012852495",
+             U"1234567890128 52495", U"8"),
+          ko(U"12345678901", 1, 0),
+          ko(U"1234567890123456", 1, 0),
+          ko(U"1234567890123456789", 1, 0),
+          ko(U"", 1, 0),
+          ko(U"12345678901X", 2, 12),
+          // A blank before the add-on makes 15 characters: the blank stands in the check digit's
+          // place.
+          ko(U"123456789012 34", 4, 13),
+          ko(U"123456789012834X", 1, 0),
+          ko(U"1234567890128A4", 2, 14),
+          ko(U"1234567890127A4", 4, 13),
+          ko(U"12345678901252A95", 2, 15),
+          // Digits of other scripts are not digits.
+          ko(U"12345\uFF16789012", 2, 6),
+      });
 }
 
 TEST(Ean13, GlyphesDeTeteEtParite) {
@@ -120,65 +132,67 @@ TEST(Ean13, GlyphesDeTeteEtParite) {
 
 TEST(Ean8, ExemplesParLeTranscripteur) {
   verifie(2, {
-      ok(U"2012345", false, U":CABC=XYZV:", U"20123451", U"20123451", U"1"),
-      ok(U"2012345", true, U"<:CABC=XYZV:>", U"20123451", U"20123451", U"1"),
-      ok(U"9638507", false, U":JGDI=ZU\\Y:", U"96385074", U"96385074", U"4"),
-      ok(U"96385074", false, U":JGDI=ZU\\Y:", U"96385074", U"96385074", U"4"),
-      ko(U"96385075", 4, 8),
-      ko(U"9638507X", 4, 8),
-      ko(U"96A85074", 2, 3),
-      ok(U"963850712", false, U":JGDI=ZU\\Y:?b@c", U"9638507412", U"96385074 12", U"4"),
-      ok(U"963850712", true, U"<:JGDI=ZU\\Y:?b@c;", U"9638507412", U"96385074 12", U"4"),
-      // Nine characters never carry a check digit, even when the 8th equals it.
-      ok(U"963850741", false, U":JGDI=ZU\\Y:?e@l", U"9638507441", U"96385074 41", U"4"),
-      ok(U"9638507412", false, U":JGDI=ZU\\Y:?b@c", U"9638507412", U"96385074 12", U"4"),
-      ko(U"96385074A2", 2, 9),
-      ko(U"9638507 12", 4, 8),
-      ko(U"96385075AB", 4, 8),
-      ok(U"963850712345", false, U":JGDI=ZU\\Y:?l@c@n@e@f", U"9638507412345", U"96385074 12345",
-         U"4"),
-      ok(U"9638507412345", true, U"<:JGDI=ZU\\Y:?l@c@n@e@f;", U"9638507412345",
-         U"96385074 12345", U"4"),
-      ko(U"96385071234X", 2, 12),
-      ko(U"12345678901", 1, 0),
-      ko(U"123456", 1, 0),
-      ko(U"", 1, 0),
-      ko(U"96\uFF138507", 2, 3),
-  });
+                 ok(U"2012345", false, U":CABC=XYZV:", U"20123451", U"20123451", U"1"),
+                 ok(U"2012345", true, U"<:CABC=XYZV:>", U"20123451", U"20123451", U"1"),
+                 ok(U"9638507", false, U":JGDI=ZU\\Y:", U"96385074", U"96385074", U"4"),
+                 ok(U"96385074", false, U":JGDI=ZU\\Y:", U"96385074", U"96385074", U"4"),
+                 ko(U"96385075", 4, 8),
+                 ko(U"9638507X", 4, 8),
+                 ko(U"96A85074", 2, 3),
+                 ok(U"963850712", false, U":JGDI=ZU\\Y:?b@c", U"9638507412", U"96385074 12", U"4"),
+                 ok(U"963850712", true, U"<:JGDI=ZU\\Y:?b@c;", U"9638507412", U"96385074 12", U"4"),
+                 // Nine characters never carry a check digit, even when the 8th equals it.
+                 ok(U"963850741", false, U":JGDI=ZU\\Y:?e@l", U"9638507441", U"96385074 41", U"4"),
+                 ok(U"9638507412", false, U":JGDI=ZU\\Y:?b@c", U"9638507412", U"96385074 12", U"4"),
+                 ko(U"96385074A2", 2, 9),
+                 ko(U"9638507 12", 4, 8),
+                 ko(U"96385075AB", 4, 8),
+                 ok(U"963850712345", false, U":JGDI=ZU\\Y:?l@c@n@e@f", U"9638507412345",
+                    U"96385074 12345", U"4"),
+                 ok(U"9638507412345", true, U"<:JGDI=ZU\\Y:?l@c@n@e@f;", U"9638507412345",
+                    U"96385074 12345", U"4"),
+                 ko(U"96385071234X", 2, 12),
+                 ko(U"12345678901", 1, 0),
+                 ko(U"123456", 1, 0),
+                 ko(U"", 1, 0),
+                 ko(U"96\uFF138507", 2, 3),
+             });
 }
 
 TEST(UpcA, ExemplesParLeTranscripteur) {
-  verifie(4, {
-      ok(U"03600029145", false, U"0:#DGAAA=W^VYZw.2", U"036000291452", U"036000291452", U"2"),
-      ok(U"03600029145", true, U"0:#DGAAA=W^VYZw.2", U"036000291452", U"036000291452", U"2"),
-      ok(U"036000291452", false, U"0:#DGAAA=W^VYZw.2", U"036000291452", U"036000291452", U"2"),
-      ko(U"036000291453", 4, 12),
-      ko(U"03600029145X", 4, 12),
-      ko(U"0360002914A", 2, 11),
-      ko(U"03A000291452", 2, 3),
-      ok(U"123456789012", false, U"1:$CDEFG=\\]^UVw.2", U"123456789012", U"123456789012", U"2"),
-      ok(U"03600029145212", false, U"0:#DGAAA=W^VYZw.2?b@c", U"03600029145212",
-         U"036000291452 12", U"2"),
-      ok(U"03600029145212", true, U"0:#DGAAA=W^VYZw.2?b@c;", U"03600029145212",
-         U"036000291452 12", U"2"),
-      // Thirteen characters never carry a check digit, even when the 12th equals it.
-      ok(U"0360002914521", false, U"0:#DGAAA=W^VYZw.2?c@l", U"03600029145221",
-         U"036000291452 21", U"2"),
-      ok(U"0360002914552495", false, U"0:#DGAAA=W^VYZw.2?p@c@o@j@f", U"03600029145252495",
-         U"036000291452 52495", U"2"),
-      ok(U"03600029145252495", true, U"0:#DGAAA=W^VYZw.2?p@c@o@j@f;", U"03600029145252495",
-         U"036000291452 52495", U"2"),
-      ko(U"036000291453AB", 4, 12),
-      ko(U"03600029145AB", 2, 12),
-      ko(U"036000291452524X5", 2, 16),
-      ko(U"0360002914552495X", 4, 12),
-      ko(U"03600029145 12", 4, 12),
-      ko(U"123456789012345", 1, 0),
-      ko(U"1234567890", 1, 0),
-      ko(U"123456789012345678", 1, 0),
-      ko(U"", 1, 0),
-      ko(U"0360\u0660029145", 2, 5),
-  });
+  verifie(
+      4,
+      {
+          ok(U"03600029145", false, U"0:#DGAAA=W^VYZw.2", U"036000291452", U"036000291452", U"2"),
+          ok(U"03600029145", true, U"0:#DGAAA=W^VYZw.2", U"036000291452", U"036000291452", U"2"),
+          ok(U"036000291452", false, U"0:#DGAAA=W^VYZw.2", U"036000291452", U"036000291452", U"2"),
+          ko(U"036000291453", 4, 12),
+          ko(U"03600029145X", 4, 12),
+          ko(U"0360002914A", 2, 11),
+          ko(U"03A000291452", 2, 3),
+          ok(U"123456789012", false, U"1:$CDEFG=\\]^UVw.2", U"123456789012", U"123456789012", U"2"),
+          ok(U"03600029145212", false, U"0:#DGAAA=W^VYZw.2?b@c", U"03600029145212",
+             U"036000291452 12", U"2"),
+          ok(U"03600029145212", true, U"0:#DGAAA=W^VYZw.2?b@c;", U"03600029145212",
+             U"036000291452 12", U"2"),
+          // Thirteen characters never carry a check digit, even when the 12th equals it.
+          ok(U"0360002914521", false, U"0:#DGAAA=W^VYZw.2?c@l", U"03600029145221",
+             U"036000291452 21", U"2"),
+          ok(U"0360002914552495", false, U"0:#DGAAA=W^VYZw.2?p@c@o@j@f", U"03600029145252495",
+             U"036000291452 52495", U"2"),
+          ok(U"03600029145252495", true, U"0:#DGAAA=W^VYZw.2?p@c@o@j@f;", U"03600029145252495",
+             U"036000291452 52495", U"2"),
+          ko(U"036000291453AB", 4, 12),
+          ko(U"03600029145AB", 2, 12),
+          ko(U"036000291452524X5", 2, 16),
+          ko(U"0360002914552495X", 4, 12),
+          ko(U"03600029145 12", 4, 12),
+          ko(U"123456789012345", 1, 0),
+          ko(U"1234567890", 1, 0),
+          ko(U"123456789012345678", 1, 0),
+          ko(U"", 1, 0),
+          ko(U"0360\u0660029145", 2, 5),
+      });
 }
 
 TEST(UpcA, GlyphesHorsTable) {
@@ -187,8 +201,10 @@ TEST(UpcA, GlyphesHorsTable) {
     std::u32string valeur;
     char32_t tete;
     char32_t derniere;
-  } cas[] = {{U"30000000000", U'&', U'v'}, {U"40000000000", U'(', U'}'},
-             {U"00000000001", U'#', U'|'}, {U"00000000010", U'#', U'~'}};
+  } cas[] = {{U"30000000000", U'&', U'v'},
+             {U"40000000000", U'(', U'}'},
+             {U"00000000001", U'#', U'|'},
+             {U"00000000010", U'#', U'~'}};
   for (const auto& c : cas) {
     std::u32string resultat, reelle, legende, checksum;
     std::int64_t position = -1;
@@ -201,93 +217,95 @@ TEST(UpcA, GlyphesHorsTable) {
 
 TEST(UpcE, ExemplesParLeTranscripteur) {
   verifie(5, {
-      ok(U"123456", false, U"0:LCDOPG/5", U"1234565", U"1234565", U"5"),
-      ok(U"123456", true, U"0:LCDOPG/5", U"1234565", U"1234565", U"5"),
-      ok(U"1234565", false, U"0:LCDOPG/5", U"1234565", U"1234565", U"5"),
-      ko(U"1234564", 4, 7),
-      // One value per row of the expansion to UPC-A.
-      ok(U"123450", false, U"0:LCDOPA/5", U"1234505", U"1234505", U"5"),
-      ok(U"123453", false, U"0:LMDOFD/1", U"1234531", U"1234531", U"1"),
-      ok(U"123454", false, U"0:LMDEFO/3", U"1234543", U"1234543", U"3"),
-      ok(U"425261", false, U"0:OCPMGB/4", U"4252614", U"4252614", U"4"),
-      ok(U"000000", false, U"0:KKKAAA/0", U"0000000", U"0000000", U"0"),
-      ok(U"999999", false, U"0:TTJJTJ/2", U"9999992", U"9999992", U"2"),
-      ok(U"12345612", false, U"0:LCDOPG/5?b@c", U"123456512", U"1234565 12", U"5"),
-      ok(U"12345612", true, U"0:LCDOPG/5?b@c;", U"123456512", U"1234565 12", U"5"),
-      ok(U"123456512", false, U"0:LCDOPG/5?b@c", U"123456512", U"1234565 12", U"5"),
-      // Eight digits are six data digits and an add-on, never a number system and a check digit.
-      ok(U"01234565", false, U"0:KBMDOF/7?g@p", U"012345765", U"0123457 65", U"7"),
-      ok(U"12345678901", false, U"0:LCDOPG/5?r@i@j@a@l", U"123456578901", U"1234565 78901",
-         U"5"),
-      ok(U"123456512345", true, U"0:LCDOPG/5?l@c@n@e@f;", U"123456512345", U"1234565 12345",
-         U"5"),
-      ko(U"123456612345", 4, 7),
-      ko(U"12345", 1, 0),
-      ko(U"1234567890", 1, 0),
-      ko(U"1234567a90", 1, 0),
-      ko(U"1234567890123", 1, 0),
-      ko(U"", 1, 0),
-      ko(U"12a456", 2, 3),
-      ko(U"12345612x", 2, 9),
-      ko(U" 123456", 2, 1),
-      // Every character is tested before the check digit is compared.
-      ko(U"1234564x", 2, 8),
-  });
+                 ok(U"123456", false, U"0:LCDOPG/5", U"1234565", U"1234565", U"5"),
+                 ok(U"123456", true, U"0:LCDOPG/5", U"1234565", U"1234565", U"5"),
+                 ok(U"1234565", false, U"0:LCDOPG/5", U"1234565", U"1234565", U"5"),
+                 ko(U"1234564", 4, 7),
+                 // One value per row of the expansion to UPC-A.
+                 ok(U"123450", false, U"0:LCDOPA/5", U"1234505", U"1234505", U"5"),
+                 ok(U"123453", false, U"0:LMDOFD/1", U"1234531", U"1234531", U"1"),
+                 ok(U"123454", false, U"0:LMDEFO/3", U"1234543", U"1234543", U"3"),
+                 ok(U"425261", false, U"0:OCPMGB/4", U"4252614", U"4252614", U"4"),
+                 ok(U"000000", false, U"0:KKKAAA/0", U"0000000", U"0000000", U"0"),
+                 ok(U"999999", false, U"0:TTJJTJ/2", U"9999992", U"9999992", U"2"),
+                 ok(U"12345612", false, U"0:LCDOPG/5?b@c", U"123456512", U"1234565 12", U"5"),
+                 ok(U"12345612", true, U"0:LCDOPG/5?b@c;", U"123456512", U"1234565 12", U"5"),
+                 ok(U"123456512", false, U"0:LCDOPG/5?b@c", U"123456512", U"1234565 12", U"5"),
+                 // Eight digits are six data digits and an add-on, never a number system and a
+                 // check digit.
+                 ok(U"01234565", false, U"0:KBMDOF/7?g@p", U"012345765", U"0123457 65", U"7"),
+                 ok(U"12345678901", false, U"0:LCDOPG/5?r@i@j@a@l", U"123456578901",
+                    U"1234565 78901", U"5"),
+                 ok(U"123456512345", true, U"0:LCDOPG/5?l@c@n@e@f;", U"123456512345",
+                    U"1234565 12345", U"5"),
+                 ko(U"123456612345", 4, 7),
+                 ko(U"12345", 1, 0),
+                 ko(U"1234567890", 1, 0),
+                 ko(U"1234567a90", 1, 0),
+                 ko(U"1234567890123", 1, 0),
+                 ko(U"", 1, 0),
+                 ko(U"12a456", 2, 3),
+                 ko(U"12345612x", 2, 9),
+                 ko(U" 123456", 2, 1),
+                 // Every character is tested before the check digit is compared.
+                 ko(U"1234564x", 2, 8),
+             });
 }
 
 TEST(Isbn, ExemplesParLeTranscripteur) {
   const std::u32string symbole = U"-:HSMDOF=[\\]^ZX:";
   const std::u32string reelle = U"9782345678953";
   const std::u32string legende = U"ISBN 978-2-345-67895-3";
-  verifie(20, {
-      ok(U"234567895X", false, symbole, reelle, legende, U"3"),
-      ok(U"234567895X", true, U"9:HSMDOF=[\\]^ZX:>", reelle, legende, U"3"),
-      ok(U"ISBN 2-345-67895-X", false, symbole, reelle, legende, U"3"),
-      ok(U"ISBN\u00A0234567895X", false, symbole, reelle, legende, U"3"),
-      ok(U"ISBN234567895X", false, symbole, reelle, legende, U"3"),
-      ok(U"9782345678953", false, symbole, reelle, legende, U"3"),
-      ok(U"978-2-345-67895-3", false, symbole, reelle, legende, U"3"),
-      ok(U"978234567895", false, symbole, reelle, legende, U"3"),
-      ok(U"234567895", false, symbole, reelle, legende, U"3"),
-      ok(U"234567895", false, U"-:HTMDOF=[\\]^ZW:", U"9792345678952", U"ISBN 979-2-345-67895-2",
-         U"2", U"979"),
-      ko(U"234567895", 5, 0, U""),
-      ko(U"234567895X", 5, 0, U"977"),
-      ok(U"9782345678953", false, symbole, reelle, legende, U"3", U""),
-      ok(U"979-2345678952", false, U"-:HTMDOF=[\\]^ZW:", U"9792345678952",
-         U"ISBN 979-2-345-67895-2", U"2"),
-      ko(U"2345678950", 4, 10),
-      ko(U"ISBN 234567895-0", 4, 16),
-      ko(U"2345678950-", 4, 10),
-      ko(U"9782345678954", 4, 13),
-      ko(U"978-2-345-67895-4", 4, 17),
-      ko(U"23456789", 1, 0),
-      ko(U"ISBN 2345", 1, 0),
-      ko(U"23456789012", 1, 0),
-      ko(U"97823456789531", 1, 0),
-      ko(U"ISBX234567895", 2, 4),
-      ko(U"isbn 234567895X", 2, 1),
-      ko(U"ISBN:234567895X", 2, 5),
-      ko(U"ISBN  234567895X", 2, 6),
-      ko(U"23456X7895", 2, 6),
-      ko(U"234-567-895-X-", 2, 13),
-      ko(U"978\u20132345678953", 2, 4),
-      ok(U"978\u00962345678953", false, symbole, reelle, legende, U"3"),
-      ko(U"9772345678953", 5, 3),
-      ko(U"ISBN 8782345678953", 5, 6),
-      ko(U"9-7-72345678953", 5, 5),
-      // Separators may stand anywhere after the prefix; only upper-case "X", and only last.
-      ok(U"ISBN-2-345-67895-X", false, symbole, reelle, legende, U"3"),
-      ok(U"234567895X", false, U"-:HTMDOF=[\\]^ZW:", U"9792345678952", U"ISBN 979-2-345-67895-2",
-         U"2", U"979"),
-      ok(U"0000000000", false, U"-:HSKAKA=UUUUUW:", U"9780000000002", U"ISBN 978-0-000-00000-2",
-         U"2"),
-      ko(U"234567895x", 2, 10),
-      ko(U"234567895X-", 2, 10),
-      // The Mac Roman no-break space and en dash are other characters here.
-      ko(U"ISBN\u00CA234567895X", 2, 5),
-      ko(U"978\u00D02345678953", 2, 4),
-  });
+  verifie(20,
+          {
+              ok(U"234567895X", false, symbole, reelle, legende, U"3"),
+              ok(U"234567895X", true, U"9:HSMDOF=[\\]^ZX:>", reelle, legende, U"3"),
+              ok(U"ISBN 2-345-67895-X", false, symbole, reelle, legende, U"3"),
+              ok(U"ISBN\u00A0234567895X", false, symbole, reelle, legende, U"3"),
+              ok(U"ISBN234567895X", false, symbole, reelle, legende, U"3"),
+              ok(U"9782345678953", false, symbole, reelle, legende, U"3"),
+              ok(U"978-2-345-67895-3", false, symbole, reelle, legende, U"3"),
+              ok(U"978234567895", false, symbole, reelle, legende, U"3"),
+              ok(U"234567895", false, symbole, reelle, legende, U"3"),
+              ok(U"234567895", false, U"-:HTMDOF=[\\]^ZW:", U"9792345678952",
+                 U"ISBN 979-2-345-67895-2", U"2", U"979"),
+              ko(U"234567895", 5, 0, U""),
+              ko(U"234567895X", 5, 0, U"977"),
+              ok(U"9782345678953", false, symbole, reelle, legende, U"3", U""),
+              ok(U"979-2345678952", false, U"-:HTMDOF=[\\]^ZW:", U"9792345678952",
+                 U"ISBN 979-2-345-67895-2", U"2"),
+              ko(U"2345678950", 4, 10),
+              ko(U"ISBN 234567895-0", 4, 16),
+              ko(U"2345678950-", 4, 10),
+              ko(U"9782345678954", 4, 13),
+              ko(U"978-2-345-67895-4", 4, 17),
+              ko(U"23456789", 1, 0),
+              ko(U"ISBN 2345", 1, 0),
+              ko(U"23456789012", 1, 0),
+              ko(U"97823456789531", 1, 0),
+              ko(U"ISBX234567895", 2, 4),
+              ko(U"isbn 234567895X", 2, 1),
+              ko(U"ISBN:234567895X", 2, 5),
+              ko(U"ISBN  234567895X", 2, 6),
+              ko(U"23456X7895", 2, 6),
+              ko(U"234-567-895-X-", 2, 13),
+              ko(U"978\u20132345678953", 2, 4),
+              ok(U"978\u00962345678953", false, symbole, reelle, legende, U"3"),
+              ko(U"9772345678953", 5, 3),
+              ko(U"ISBN 8782345678953", 5, 6),
+              ko(U"9-7-72345678953", 5, 5),
+              // Separators may stand anywhere after the prefix; only upper-case "X", and only last.
+              ok(U"ISBN-2-345-67895-X", false, symbole, reelle, legende, U"3"),
+              ok(U"234567895X", false, U"-:HTMDOF=[\\]^ZW:", U"9792345678952",
+                 U"ISBN 979-2-345-67895-2", U"2", U"979"),
+              ok(U"0000000000", false, U"-:HSKAKA=UUUUUW:", U"9780000000002",
+                 U"ISBN 978-0-000-00000-2", U"2"),
+              ko(U"234567895x", 2, 10),
+              ko(U"234567895X-", 2, 10),
+              // The Mac Roman no-break space and en dash are other characters here.
+              ko(U"ISBN\u00CA234567895X", 2, 5),
+              ko(U"978\u00D02345678953", 2, 4),
+          });
 }
 
 TEST(CleModulo10Ean, Exemples) {
@@ -328,8 +346,8 @@ TEST(Extensions, Exemples) {
     std::u32string chiffres;
     std::u32string sans_reserves;
   } cas[] = {
-      {U"00", U"?a@a"},        {U"05", U"?a@p"},        {U"34", U"?n@e"},
-      {U"99", U"?t@t"},        {U"00000", U"?k@k@a@a@a"}, {U"52495", U"?p@c@o@j@f"},
+      {U"00", U"?a@a"},          {U"05", U"?a@p"},          {U"34", U"?n@e"},
+      {U"99", U"?t@t"},          {U"00000", U"?k@k@a@a@a"}, {U"52495", U"?p@c@o@j@f"},
       {U"78901", U"?r@i@j@a@l"},
   };
   for (const auto& c : cas) {

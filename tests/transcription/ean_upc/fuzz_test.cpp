@@ -17,16 +17,11 @@ char32_t point_de_code(std::mt19937& alea) {
   static constexpr char32_t particuliers[] = {
       U'-', U'X', U'I', U'S', U'B', U'N', U' ', U'\u00A0', U'\u0096', U'\u2013', U'\uFF10', U'\0'};
   switch (alea() % 8) {
-    case 0:
-      return particuliers[alea() % std::size(particuliers)];
-    case 1:
-      return static_cast<char32_t>(0xD800 + alea() % 0x800);  // surrogates' code points
-    case 2:
-      return static_cast<char32_t>(0x10000 + alea() % 0x100000);  // beyond the BMP
-    case 3:
-      return static_cast<char32_t>(alea() % 0x110000);
-    default:
-      return static_cast<char32_t>(U'0' + alea() % 10);
+    case 0: return particuliers[alea() % std::size(particuliers)];
+    case 1: return static_cast<char32_t>(0xD800 + alea() % 0x800);      // surrogates' code points
+    case 2: return static_cast<char32_t>(0x10000 + alea() % 0x100000);  // beyond the BMP
+    case 3: return static_cast<char32_t>(alea() % 0x110000);
+    default: return static_cast<char32_t>(U'0' + alea() % 10);
   }
 }
 

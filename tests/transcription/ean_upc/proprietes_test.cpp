@@ -208,14 +208,10 @@ std::u32string upca_de_upce(std::u32string_view d) {
   switch (d[5]) {
     case U'0':
     case U'1':
-    case U'2':
-      return U"0" + g.substr(0, 2) + g[5] + U"0000" + g.substr(2, 3);
-    case U'3':
-      return U"0" + g.substr(0, 3) + U"00000" + g.substr(3, 2);
-    case U'4':
-      return U"0" + g.substr(0, 4) + U"00000" + g[4];
-    default:
-      return U"0" + g.substr(0, 5) + U"0000" + g[5];
+    case U'2': return U"0" + g.substr(0, 2) + g[5] + U"0000" + g.substr(2, 3);
+    case U'3': return U"0" + g.substr(0, 3) + U"00000" + g.substr(3, 2);
+    case U'4': return U"0" + g.substr(0, 4) + U"00000" + g[4];
+    default: return U"0" + g.substr(0, 5) + U"0000" + g[5];
   }
 }
 
@@ -303,18 +299,10 @@ TEST_F(Proprietes, Isbn) {
     // One of the four forms, hyphens sprinkled in, sometimes behind an "ISBN " prefix.
     std::u32string forme;
     switch (alea() % 4) {
-      case 0:
-        forme = corps;
-        break;
-      case 1:
-        forme = corps + cle_isbn10(corps);
-        break;
-      case 2:
-        forme = ean.substr(0, 12);
-        break;
-      default:
-        forme = ean;
-        break;
+      case 0: forme = corps; break;
+      case 1: forme = corps + cle_isbn10(corps); break;
+      case 2: forme = ean.substr(0, 12); break;
+      default: forme = ean; break;
     }
     std::u32string valeur = pile() ? U"ISBN " : U"";
     for (const char32_t c : forme) {

@@ -111,8 +111,8 @@ TEST(Cles, Modulo10Msi) {
     char32_t cle;
   };
   const Cas cas[] = {
-      {U"1234567", -1, U'4'},     // 14 doubled-digit sums + 12
-      {U"5", -1, U'9'},           // 10 adds 1
+      {U"1234567", -1, U'4'},  // 14 doubled-digit sums + 12
+      {U"5", -1, U'9'},        // 10 adds 1
       {U"0", -1, U'0'},
       {U"", -1, U'0'},
       {U"7992739871", -1, U'3'},  // Luhn 79927398713

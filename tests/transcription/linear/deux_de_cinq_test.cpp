@@ -12,30 +12,32 @@ const Reglages sans_cle{false, 0, U""};
 
 TEST(Code2de5, NonEntrelace) {
   verifie_table(6, {
-      reussit(U"12345", cle, U"<123457>", U"123457", U"123457", U"7"),
-      reussit(U"12345", {true, -1, U""}, U"\u00E7<123457>\u00E7", U"123457", U"123457", U"7"),
-      reussit(U"12345", sans_cle, U"<12345>", U"12345", U"12345", U""),
-      reussit(U"", sans_cle, U"<>", U"", U"", U""),
-      reussit(U"", cle, U"<0>", U"0", U"0", U"0"),
-      echoue(U"1a3", cle, 2, 2),
-      echoue(U" 12", cle, 2, 1),
-      echoue(U"1\uFF12", cle, 2, 2),
-  });
+                       reussit(U"12345", cle, U"<123457>", U"123457", U"123457", U"7"),
+                       reussit(U"12345", {true, -1, U""}, U"\u00E7<123457>\u00E7", U"123457",
+                               U"123457", U"7"),
+                       reussit(U"12345", sans_cle, U"<12345>", U"12345", U"12345", U""),
+                       reussit(U"", sans_cle, U"<>", U"", U"", U""),
+                       reussit(U"", cle, U"<0>", U"0", U"0", U"0"),
+                       echoue(U"1a3", cle, 2, 2),
+                       echoue(U" 12", cle, 2, 1),
+                       echoue(U"1\uFF12", cle, 2, 2),
+                   });
 }
 
 TEST(Code2de5, EntrelaceCompleteLesChiffresParUnZero) {
-  verifie_table(7, {
-      reussit(U"123", sans_cle, U"<\u00E08>", U"0123", U"0123", U""),
-      reussit(U"123", cle, U"<-G>", U"1236", U"1236", U"6"),
-      reussit(U"123", {false, -1, U""}, U"<-G>", U"1236", U"1236", U"6"),
-      reussit(U"12", cle, U"<\u00E08>", U"0123", U"0123", U"3"),
-      reussit(U"12", {true, 2, U""}, U"\u00E7<\u00E08>\u00E7", U"0123", U"0123", U"3"),
-      reussit(U"1234", sans_cle, U"<-E>", U"1234", U"1234", U""),
-      reussit(U"", sans_cle, U"<>", U"", U"", U""),
-      reussit(U"", cle, U"<!>", U"00", U"00", U"0"),
-      echoue(U"1a3", cle, 2, 2),
-      echoue(U" 12", sans_cle, 2, 1),
-  });
+  verifie_table(
+      7, {
+             reussit(U"123", sans_cle, U"<\u00E08>", U"0123", U"0123", U""),
+             reussit(U"123", cle, U"<-G>", U"1236", U"1236", U"6"),
+             reussit(U"123", {false, -1, U""}, U"<-G>", U"1236", U"1236", U"6"),
+             reussit(U"12", cle, U"<\u00E08>", U"0123", U"0123", U"3"),
+             reussit(U"12", {true, 2, U""}, U"\u00E7<\u00E08>\u00E7", U"0123", U"0123", U"3"),
+             reussit(U"1234", sans_cle, U"<-E>", U"1234", U"1234", U""),
+             reussit(U"", sans_cle, U"<>", U"", U"", U""),
+             reussit(U"", cle, U"<!>", U"00", U"00", U"0"),
+             echoue(U"1a3", cle, 2, 2),
+             echoue(U" 12", sans_cle, 2, 1),
+         });
 }
 
 TEST(Itf14, TranscritQuatorzeChiffres) {
@@ -44,32 +46,33 @@ TEST(Itf14, TranscritQuatorzeChiffres) {
                    U"1 234567 890123 1", U"1");
   };
   verifie_table(13, {
-      itf_1234567890123(U"1234567890123", sans_cle),
-      itf_1234567890123(U"12345678901231", sans_cle),
-      // No quiet zones and no optional key in this symbology.
-      itf_1234567890123(U"1234567890123", {true, 0, U""}),
-      itf_1234567890123(U"1234567890123", cle),
-      echoue(U"12345678901232", sans_cle, 4, 14),
-      echoue(U"12345678901A3", sans_cle, 2, 12),
-      echoue(U"123456789012", sans_cle, 1, 0),
-      echoue(U"12345678901A31", sans_cle, 2, 12),
-      echoue(U"1234567890123X", sans_cle, 2, 14),
-      echoue(U"1234567890123AB", sans_cle, 1, 0),
-  });
+                        itf_1234567890123(U"1234567890123", sans_cle),
+                        itf_1234567890123(U"12345678901231", sans_cle),
+                        // No quiet zones and no optional key in this symbology.
+                        itf_1234567890123(U"1234567890123", {true, 0, U""}),
+                        itf_1234567890123(U"1234567890123", cle),
+                        echoue(U"12345678901232", sans_cle, 4, 14),
+                        echoue(U"12345678901A3", sans_cle, 2, 12),
+                        echoue(U"123456789012", sans_cle, 1, 0),
+                        echoue(U"12345678901A31", sans_cle, 2, 12),
+                        echoue(U"1234567890123X", sans_cle, 2, 14),
+                        echoue(U"1234567890123AB", sans_cle, 1, 0),
+                    });
 }
 
 TEST(CodeS, ChiffreIsoleSansZeroAjoute) {
-  verifie_table(16, {
-      reussit(U"123", sans_cle, U"<-\u00EB>", U"123", U"123", U""),
-      reussit(U"123", cle, U"<-G>", U"1236", U"1236", U"6"),
-      reussit(U"12", cle, U"<-\u00EB>", U"123", U"123", U"3"),
-      reussit(U"12", {false, -1, U""}, U"<-\u00EB>", U"123", U"123", U"3"),
-      reussit(U"12", {true, 1, U""}, U"\u00E7<-\u00EB>\u00E7", U"123", U"123", U"3"),
-      reussit(U"5", sans_cle, U"<\u00EC>", U"5", U"5", U""),
-      reussit(U"", sans_cle, U"<>", U"", U"", U""),
-      reussit(U"", cle, U"<\u00E9>", U"0", U"0", U"0"),
-      echoue(U"1x", cle, 2, 2),
-  });
+  verifie_table(16,
+                {
+                    reussit(U"123", sans_cle, U"<-\u00EB>", U"123", U"123", U""),
+                    reussit(U"123", cle, U"<-G>", U"1236", U"1236", U"6"),
+                    reussit(U"12", cle, U"<-\u00EB>", U"123", U"123", U"3"),
+                    reussit(U"12", {false, -1, U""}, U"<-\u00EB>", U"123", U"123", U"3"),
+                    reussit(U"12", {true, 1, U""}, U"\u00E7<-\u00EB>\u00E7", U"123", U"123", U"3"),
+                    reussit(U"5", sans_cle, U"<\u00EC>", U"5", U"5", U""),
+                    reussit(U"", sans_cle, U"<>", U"", U"", U""),
+                    reussit(U"", cle, U"<\u00E9>", U"0", U"0", U"0"),
+                    echoue(U"1x", cle, 2, 2),
+                });
 }
 
 TEST(Glyphes2de5, DisposentLesCentPaires) {

@@ -21,15 +21,15 @@ const std::u32string chiffres = U"0123456789";
 
 // Characters worth mixing into values: what the encoders accept, their near misses, and code
 // points at the edges of the range.
-const std::u32string bassin = U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdpzn-.$/+%:*#_<> \t\u00A0" +
-                              tirets + U"\u00E7\u00DC\uFF10\uFF19\U0001F600" +
-                              std::u32string{0, 0x7F, 0xD800, 0xFFFF, 0x10FFFF, 0x110000,
-                                             0xFFFFFFFF};
+const std::u32string bassin =
+    U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdpzn-.$/+%:*#_<> \t\u00A0" + tirets +
+    U"\u00E7\u00DC\uFF10\uFF19\U0001F600" +
+    std::u32string{0, 0x7F, 0xD800, 0xFFFF, 0x10FFFF, 0x110000, 0xFFFFFFFF};
 
 struct Encodeur {
   std::int64_t codage;
-  std::set<std::int64_t> codes;          // the results it may give
-  std::vector<std::u32string> options;   // values of chaine_speciale to try
+  std::set<std::int64_t> codes;         // the results it may give
+  std::vector<std::u32string> options;  // values of chaine_speciale to try
 };
 
 const Encodeur encodeurs[] = {
@@ -72,10 +72,8 @@ std::pair<std::int64_t, std::int64_t> attendu(std::int64_t codage, const std::u3
     case 6:
     case 7:
     case 15:
-    case 16:
-      return sur_jeu(chiffres);
-    default:
-      return {-1, -1};
+    case 16: return sur_jeu(chiffres);
+    default: return {-1, -1};
   }
 }
 
@@ -105,8 +103,8 @@ TEST(Robustesse, ValeursAuHasard) {
     std::set<std::int64_t> vus;
     for (int essai = 0; essai < 3000; ++essai) {
       const std::u32string valeur = valeur_au_hasard(hasard);
-      const std::u32string& option = encodeur.options[static_cast<std::size_t>(essai) %
-                                                      encodeur.options.size()];
+      const std::u32string& option =
+          encodeur.options[static_cast<std::size_t>(essai) % encodeur.options.size()];
       const bool reserves = essai % 2 == 0;
       const std::int64_t controle = essai % 4 - 1;
       std::u32string speciale = option;
