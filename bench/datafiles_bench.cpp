@@ -1,7 +1,8 @@
 // Data-file throughput: a UTF-8 file of N rows "number;12 digits;label" is read record by record,
 // its second column transcribed as Ean 13 and the result file written with the transcription
 // inserted as third column, as the file transcription job does. Compared, in the same run, with
-// a plain read of the same file in 64 KiB blocks (what `cat FILE > /dev/null` costs).
+// a plain read of the same file in 64 KiB blocks (what `cat FILE > /dev/null` costs) and with the
+// transcriber alone on the same values.
 //
 // Counters: lignes_par_s (rows per second), ratio_lecture_brute (job time / plain read time),
 // pic_memoire_Mo (peak resident memory of the process so far: it must not grow with N).
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
@@ -136,6 +139,30 @@ void BM_FichierTranscriptionEan13(benchmark::State& state) {
   transcription::definit_options_courantes(nullptr);
 }
 
+// The transcriber alone on the values of the same rows (column 2), already in memory: the
+// throughput that the job is compared with.
+void BM_FichierTranscripteurSeul(benchmark::State& state) {
+  // The rows' values repeat every 900 rows: those 900 are kept, not a million copies, so that
+  // the peak memory counted by the job's benchmark stays its own.
+  std::vector<std::u32string> valeurs;
+  for (int i = 0; i < 900; ++i) {
+    const std::string v = "978020137" + std::to_string(100 + i);
+    valeurs.emplace_back(v.begin(), v.end());
+  }
+  transcription::classe_objet_transcripteur transcripteur;
+  transcripteur.init_numero_codage = 1;
+  transcripteur.init_erreurs_simplifiees = true;
+  for (auto _ : state) {
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+      benchmark::DoNotOptimize(transcripteur.transcrit(valeurs[static_cast<std::size_t>(i % 900)]));
+      benchmark::DoNotOptimize(transcripteur.retour_chaine_resultat.data());
+    }
+  }
+  state.counters["lignes_par_s"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(BM_FichierTranscripteurSeul)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FichierLectureBrute)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // The smaller file first: the peak memory after the large one shows that it does not grow.
 BENCHMARK(BM_FichierTranscriptionEan13)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
