@@ -59,9 +59,10 @@ void BM_LignesResultat(benchmark::State& state) {
   const auto parametres =
       serveur::lit_mot_parametre("P0110", serveur::controle_mot::fichier_instructions);
   for (auto _ : state) {
-    const auto lignes = serveur::serveur_transcrit_valeurs(parametres, valeurs,
-                                                           serveur::encodage_texte::windows_latin1);
-    benchmark::DoNotOptimize(lignes->lignes.size());
+    QByteArray octets;
+    benchmark::DoNotOptimize(serveur::serveur_transcrit_valeurs(
+        parametres, valeurs, serveur::encodage_texte::windows_latin1, u"\r\n", octets));
+    benchmark::DoNotOptimize(octets.size());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -136,9 +136,10 @@ issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultat
     indice_mot = indice_encodage + 2;
   }
 
-  QString texte;
+  // The mark and the result lines, in the output encoding (UTF-8 without mark for the clipboard).
+  QByteArray octets = serveur::marque_selon_genre(encodage.genre_marque);
   if (!erreur_seule.isEmpty()) {
-    texte = erreur_seule;
+    serveur::ajoute_texte(erreur_seule, encodage.texte, octets);
     issue.lignes_en_erreur = true;
   } else {
     QStringList valeurs = indice_mot + 1 < p.size() ? p.mid(indice_mot + 1) : QStringList();
@@ -146,29 +147,25 @@ issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultat
         indice_mot < p.size()
             ? serveur::lit_mot_parametre(p[indice_mot], serveur::controle_mot::ligne_de_commande)
             : std::nullopt;
-    QStringList lignes;
     if (!parametres) {
+      QStringList lignes;
       for (qsizetype i = 0; i < std::max<qsizetype>(valeurs.size(), 1); ++i)
         lignes << serveur::erreur_mot_parametre;
+      serveur::ajoute_texte(lignes.join(fin_de_ligne), encodage.texte, octets);
       issue.lignes_en_erreur = true;
-    } else if (valeurs.isEmpty()) {
-      lignes << QString();
-    } else {
+    } else if (!valeurs.isEmpty()) {
       for (QString& v : valeurs)
         v = v == QStringLiteral("§") ? QString() : valeur_de_ligne_de_commande(v);
-      const auto resultat = serveur::serveur_transcrit_valeurs(parametres, valeurs, encodage.texte);
-      lignes = resultat->lignes;
-      issue.lignes_en_erreur = resultat->en_erreur;
+      issue.lignes_en_erreur = *serveur::serveur_transcrit_valeurs(
+          parametres, valeurs, encodage.texte, fin_de_ligne, octets);
     }
-    texte = lignes.join(fin_de_ligne);
   }
 
   if (f == forme::presse_papiers) {
-    if (!livraison.presse_papiers(texte)) issue.rapport = rapport_echec(p, nombre_montre);
+    if (!livraison.presse_papiers(QString::fromUtf8(octets)))
+      issue.rapport = rapport_echec(p, nombre_montre);
     return issue;
   }
-  const QByteArray octets = serveur::marque_selon_genre(encodage.genre_marque) +
-                            serveur::encode_texte(texte, encodage.texte);
   const bool livre = f == forme::sortie ? livraison.sortie_standard(octets)
                                         : livraison.fichier_resultat(numero_processus, octets);
   if (livre) return issue;

@@ -67,15 +67,6 @@ bool est_8_bits(codage_fichier codage) {
   return codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
 }
 
-void ajoute_point(QString& texte, char32_t c) {
-  if (c < 0x10000) {
-    texte.append(QChar(static_cast<char16_t>(c)));
-  } else {
-    texte.append(QChar(static_cast<char16_t>(0xD7C0 + (c >> 10))));
-    texte.append(QChar(static_cast<char16_t>(0xDC00 | (c & 0x3FF))));
-  }
-}
-
 }  // namespace
 
 const std::array<char16_t, 256>& table_octets(codage_fichier codage) {
@@ -189,53 +180,129 @@ bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie) 
   return complet;
 }
 
+bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray& sortie) {
+  const qsizetype depart = sortie.size();
+  const auto n = static_cast<qsizetype>(texte.size());
+  const qsizetype par_point = est_8_bits(codage) ? 1 : 4;
+  sortie.resize(depart + n * par_point);
+  auto* debut = reinterpret_cast<unsigned char*>(sortie.data());
+  auto* d = debut + depart;
+  const bool petit = codage == codage_fichier::utf16le;
+  auto unite16 = [&d, petit](char16_t u) {
+    const auto bas = static_cast<unsigned char>(u & 0xFF);
+    const auto haut = static_cast<unsigned char>(u >> 8);
+    *d++ = petit ? bas : haut;
+    *d++ = petit ? haut : bas;
+  };
+  for (const char32_t c : texte) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      sortie.resize(depart);
+      return false;
+    }
+    switch (codage) {
+      case codage_fichier::mac_roman:
+      case codage_fichier::windows_latin_1:
+        if (!octet_de(codage, c, *d)) {
+          sortie.resize(depart);
+          return false;
+        }
+        ++d;
+        break;
+      case codage_fichier::utf8:
+        if (c < 0x80) {
+          *d++ = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+          *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+          *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+          *d++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+          *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+          *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else {
+          *d++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+          *d++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+          *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+          *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        }
+        break;
+      case codage_fichier::utf16le:
+      case codage_fichier::utf16be:
+        if (c < 0x10000) {
+          unite16(static_cast<char16_t>(c));
+        } else {
+          unite16(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+          unite16(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+        }
+        break;
+    }
+  }
+  sortie.resize(d - debut);
+  return true;
+}
+
 QString decode_texte(codage_fichier codage, QByteArrayView octets) {
   QString texte;
   const qsizetype n = octets.size();
+  const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
   if (est_8_bits(codage)) {
     const auto& table = table_octets(codage);
     texte.resize(n);
     QChar* d = texte.data();
-    for (qsizetype i = 0; i < n; ++i) d[i] = QChar(table[static_cast<unsigned char>(octets[i])]);
+    for (qsizetype i = 0; i < n; ++i) d[i] = QChar(table[o[i]]);
     return texte;
   }
+  // Every form gives at most one code unit per byte (UTF-8: a four-byte sequence gives two, any
+  // faulty byte or cut-short sequence one U+FFFD; UTF-16: one per pair, plus one for an odd
+  // byte): room for that is made once, written through a pointer, then cut to what was written.
+  texte.resize(n);
+  auto* debut = reinterpret_cast<char16_t*>(texte.data());
+  char16_t* d = debut;
+  auto point = [&d](char32_t c) {
+    if (c < 0x10000) {
+      *d++ = static_cast<char16_t>(c);
+    } else {
+      *d++ = static_cast<char16_t>(0xD7C0 + (c >> 10));
+      *d++ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+    }
+  };
   if (codage == codage_fichier::utf8) {
-    texte.reserve(n);
     decodeur_utf8 decodeur;
     char32_t points[2];
     for (qsizetype i = 0; i < n; ++i) {
-      const int k = decodeur.pousse(static_cast<unsigned char>(octets[i]), points);
-      for (int j = 0; j < k; ++j) ajoute_point(texte, points[j]);
-    }
-    if (decodeur.termine()) ajoute_point(texte, 0xFFFD);
-    return texte;
-  }
-  const bool petit = codage == codage_fichier::utf16le;
-  texte.reserve(n / 2 + 1);
-  char16_t haut_en_attente = 0;
-  for (qsizetype i = 0; i + 1 < n; i += 2) {
-    const auto a = static_cast<unsigned char>(octets[i]);
-    const auto b = static_cast<unsigned char>(octets[i + 1]);
-    const char16_t u =
-        petit ? static_cast<char16_t>(a | (b << 8)) : static_cast<char16_t>((a << 8) | b);
-    if (haut_en_attente != 0) {
-      if (QChar::isLowSurrogate(u)) {
-        texte.append(QChar(haut_en_attente));
-        texte.append(QChar(u));
-        haut_en_attente = 0;
+      if (o[i] < 0x80 && !decodeur.en_cours()) {
+        *d++ = o[i];
         continue;
       }
-      texte.append(QChar(0xFFFD));
-      haut_en_attente = 0;
+      const int k = decodeur.pousse(o[i], points);
+      for (int j = 0; j < k; ++j) point(points[j]);
     }
-    if (QChar::isHighSurrogate(u)) {
-      haut_en_attente = u;
-    } else {
-      texte.append(QChar(QChar::isLowSurrogate(u) ? char16_t(0xFFFD) : u));
+    if (decodeur.termine()) point(0xFFFD);
+  } else {
+    const bool petit = codage == codage_fichier::utf16le;
+    char16_t haut_en_attente = 0;
+    for (qsizetype i = 0; i + 1 < n; i += 2) {
+      const char16_t u = petit ? static_cast<char16_t>(o[i] | (o[i + 1] << 8))
+                               : static_cast<char16_t>((o[i] << 8) | o[i + 1]);
+      if (haut_en_attente != 0) {
+        if (QChar::isLowSurrogate(u)) {
+          *d++ = haut_en_attente;
+          *d++ = u;
+          haut_en_attente = 0;
+          continue;
+        }
+        *d++ = 0xFFFD;
+        haut_en_attente = 0;
+      }
+      if (QChar::isHighSurrogate(u)) {
+        haut_en_attente = u;
+      } else {
+        *d++ = QChar::isLowSurrogate(u) ? char16_t(0xFFFD) : u;
+      }
     }
+    if (haut_en_attente != 0) *d++ = 0xFFFD;
+    if (n % 2 != 0) *d++ = 0xFFFD;
   }
-  if (haut_en_attente != 0) texte.append(QChar(0xFFFD));
-  if (n % 2 != 0) texte.append(QChar(0xFFFD));
+  texte.resize(d - debut);
   return texte;
 }
 

@@ -18,6 +18,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace datafiles {
 
@@ -37,6 +38,12 @@ bool representable(codage_fichier codage, QStringView texte);
 // Appends `texte` in `codage` to `sortie`, without byte-order mark. Returns false when a
 // character could not be represented; it is then written as "?" (8-bit) or U+FFFD (UTF).
 bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie);
+
+// Appends the code points of `texte` in `codage`, without byte-order mark. Returns false, with
+// `sortie` as it was, when one of them cannot be written exactly: a value that is no Unicode
+// scalar value (a surrogate, or above U+10FFFF), or a character that an 8-bit code page lacks.
+// What it writes is what encode_texte writes for the same text in UTF-16.
+bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray& sortie);
 
 // Decodes a whole buffer (no byte-order mark expected). Malformed UTF-8, unpaired surrogates and
 // a final odd byte of UTF-16 become U+FFFD.

@@ -43,6 +43,14 @@ QByteArray encode_texte(const QString& texte, encodage_texte encodage) {
   return octets;
 }
 
+void ajoute_texte(QStringView texte, encodage_texte encodage, QByteArray& octets) {
+  datafiles::encode_texte(codage_de(encodage), texte, octets);
+}
+
+bool ajoute_points(std::u32string_view points, encodage_texte encodage, QByteArray& octets) {
+  return datafiles::encode_points(codage_de(encodage), points, octets);
+}
+
 bool represente(const QString& texte, encodage_texte encodage) {
   return datafiles::representable(codage_de(encodage), texte);
 }

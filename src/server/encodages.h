@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 namespace serveur {
 
@@ -16,6 +17,12 @@ enum class encodage_texte { mac_roman, windows_latin1, utf8, utf16le, utf16be };
 
 QString decode_texte(QByteArrayView octets, encodage_texte encodage);
 QByteArray encode_texte(const QString& texte, encodage_texte encodage);
+// Appends `texte` in `encodage` to `octets`, as encode_texte writes it.
+void ajoute_texte(QStringView texte, encodage_texte encodage, QByteArray& octets);
+// Appends code points to `octets` when every one of them has its exact code in `encodage`
+// (what `represente` accepts, and what encode_texte then writes); otherwise returns false with
+// `octets` as it was.
+bool ajoute_points(std::u32string_view points, encodage_texte encodage, QByteArray& octets);
 
 // True when every character of `texte` has its own code in `encodage` (always for the Unicode
 // encodings; for Mac Roman and Windows Latin 1, only their 256 characters).

@@ -13,38 +13,75 @@ QString nom_fichier_pre(qint64 numero_process) {
   return QStringLiteral("Pre_") + QString::number(numero_process) + QStringLiteral(".txt");
 }
 
-std::optional<lignes_resultat> serveur_transcrit_valeurs(
-    const std::optional<parametres_transcription>& parametres, const QStringList& valeurs,
-    encodage_texte sortie, const std::atomic<bool>* arret) {
-  lignes_resultat r;
-  r.lignes.reserve(valeurs.size());
+namespace {
+
+// The value as the transcriber takes it. Text without surrogates is copied unit for unit into
+// the reused buffer; any other goes through Qt's own conversion (a lone surrogate becomes
+// U+FFFD there).
+void vers_points(const QString& valeur, std::u32string& points) {
+  const auto* unites = reinterpret_cast<const char16_t*>(valeur.utf16());
+  const auto n = static_cast<std::size_t>(valeur.size());
+  points.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (QChar::isSurrogate(unites[i])) {
+      points = valeur.toStdU32String();
+      return;
+    }
+    points[i] = unites[i];
+  }
+}
+
+}  // namespace
+
+std::optional<bool> serveur_transcrit_valeurs(
+    const std::optional<parametres_transcription>& parametres, std::span<const QString> valeurs,
+    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    const std::atomic<bool>* arret) {
+  QByteArray separateur;
+  ajoute_texte(fin_de_ligne, sortie, separateur);
+  bool en_erreur = false;
+  bool premiere = true;
+  auto nouvelle_ligne = [&] {
+    if (!premiere) octets.append(separateur);
+    premiere = false;
+  };
   if (!parametres) {
     for (const QString& valeur : valeurs) {
-      r.lignes << (valeur.isEmpty() ? QString() : erreur_mot_parametre);
-      r.en_erreur = r.en_erreur || !valeur.isEmpty();
+      nouvelle_ligne();
+      if (valeur.isEmpty()) continue;
+      ajoute_texte(erreur_mot_parametre, sortie, octets);
+      en_erreur = true;
     }
-    return r;
+    return en_erreur;
   }
   transcription::classe_objet_transcripteur transcripteur;
   applique_parametres(*parametres, transcripteur);
   transcripteur.init_erreur_si_vierge = false;
   transcripteur.init_erreurs_simplifiees = true;
+  // A result line of the usual symbologies takes fewer than 32 bytes.
+  octets.reserve(octets.size() + static_cast<qsizetype>(valeurs.size()) * 32);
+  std::u32string points;
   qsizetype compte = 0;
   for (const QString& valeur : valeurs) {
     if (arret != nullptr && (++compte & 0xFF) == 0 && arret->load()) return std::nullopt;
-    if (valeur.isEmpty()) {
-      r.lignes << QString();
-      continue;
+    nouvelle_ligne();
+    if (valeur.isEmpty()) continue;
+    vers_points(valeur, points);
+    if (!transcripteur.transcrit(points)) en_erreur = true;
+    const std::u32string& resultat = transcripteur.retour_chaine_resultat;
+    if (ajoute_points(resultat, sortie, octets)) continue;
+    // Code points that are no Unicode characters are written as Qt turns them into text;
+    // a character that the encoding lacks makes the line an invalid-character error.
+    const QString ligne = QString::fromStdU32String(resultat);
+    if (represente(ligne, sortie)) {
+      ajoute_texte(ligne, sortie, octets);
+    } else {
+      ajoute_texte(QString::fromStdU32String(transcripteur.message_erreur_simplifie(2, 0)), sortie,
+                   octets);
+      en_erreur = true;
     }
-    if (!transcripteur.transcrit(valeur.toStdU32String())) r.en_erreur = true;
-    QString ligne = QString::fromStdU32String(transcripteur.retour_chaine_resultat);
-    if (!represente(ligne, sortie)) {
-      ligne = QString::fromStdU32String(transcripteur.message_erreur_simplifie(2, 0));
-      r.en_erreur = true;
-    }
-    r.lignes << ligne;
   }
-  return r;
+  return en_erreur;
 }
 
 }  // namespace serveur

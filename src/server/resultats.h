@@ -3,10 +3,11 @@
 // and only given its final name once it is complete.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <atomic>
 #include <optional>
+#include <span>
 
 #include "server/encodages.h"
 #include "server/mot_parametre.h"
@@ -17,19 +18,17 @@ namespace serveur {
 QString nom_fichier_resultat(qint64 numero_process);
 QString nom_fichier_pre(qint64 numero_process);
 
-struct lignes_resultat {
-  QStringList lignes;
-  bool en_erreur = false;  // some line carries an error text instead of a transcription
-};
-
-// One result line per value, in order: an empty value gives an empty line; without a valid
+// One result line per value, in order, encoded in `sortie` and joined by `fin_de_ligne` (no line
+// end after the last), appended to `octets`: an empty value gives an empty line; without a valid
 // parameter word every other value gives "Erreur : paramètre de transcription invalide";
 // otherwise the string to print in the barcode font, or the transcriber's short error text.
 // A string that `sortie` cannot carry is reported as an invalid character on its line rather
 // than written with substitutes. One transcriber serves all the values.
+// Returns true when some line carries an error text instead of a transcription.
 // `arret`, when given, is read between values: once it is true the work is dropped (nothing).
-std::optional<lignes_resultat> serveur_transcrit_valeurs(
-    const std::optional<parametres_transcription>& parametres, const QStringList& valeurs,
-    encodage_texte sortie, const std::atomic<bool>* arret = nullptr);
+std::optional<bool> serveur_transcrit_valeurs(
+    const std::optional<parametres_transcription>& parametres, std::span<const QString> valeurs,
+    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    const std::atomic<bool>* arret = nullptr);
 
 }  // namespace serveur

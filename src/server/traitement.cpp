@@ -150,13 +150,14 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
   } else {
-    const auto lignes = serveur_transcrit_valeurs(r.parametres, r.valeurs(), encodage.texte,
-                                                  scrute ? &serveur_arret_demande : nullptr);
-    if (!lignes) return {};  // the program is quitting: the file stays for the next start
-    resultat.lignes_en_erreur = lignes->en_erreur;
+    QByteArray octets = marque_selon_genre(encodage.genre_marque);
+    const auto en_erreur = serveur_transcrit_valeurs(
+        r.parametres, std::span<const QString>(r.lignes).subspan(2), encodage.texte, r.fin_de_ligne,
+        octets, scrute ? &serveur_arret_demande : nullptr);
+    if (!en_erreur) return {};  // the program is quitting: the file stays for the next start
+    resultat.lignes_en_erreur = *en_erreur;
     pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);
-    if (!fi_ecrit_essais(pre, encodage.genre_marque, lignes->lignes.join(r.fin_de_ligne),
-                         encodage.texte, 100)) {
+    if (!fi_ecrit_octets_essais(pre, octets, 100)) {
       issue = issue_requete::echec_ecriture;
     }
   }
