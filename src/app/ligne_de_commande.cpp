@@ -1,5 +1,8 @@
 #include "app/ligne_de_commande.h"
 
+#include <QByteArray>
+#include <cstring>
+
 namespace app {
 
 namespace {
@@ -9,14 +12,22 @@ bool a_ote(QChar c) {
 }  // namespace
 
 QString lc_texte_arguments(int argc, char** argv) {
-  QStringList morceaux;
-  for (int i = 1; i < argc; ++i) morceaux << QString::fromLocal8Bit(argv[i]);
-  QString texte = morceaux.join(QLatin1Char(' '));
+  // The arguments are joined as bytes and decoded once: the local 8-bit encoding is UTF-8 for
+  // Qt on this system, whose decoding of a blank-separated text is that of each part.
+  std::size_t longueur = 0;
+  for (int i = 1; i < argc; ++i) longueur += std::strlen(argv[i]) + 1;
+  QByteArray octets;
+  octets.reserve(static_cast<qsizetype>(longueur));
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) octets.append(' ');
+    octets.append(argv[i]);
+  }
+  QString texte = QString::fromLocal8Bit(octets);
   qsizetype debut = 0, fin = texte.size();
   while (debut < fin && a_ote(texte[debut])) ++debut;
   while (fin > debut && a_ote(texte[fin - 1])) --fin;
-  texte = texte.mid(debut, fin - debut);
-  texte.replace(QStringLiteral("` "), QStringLiteral(" "));
+  if (debut > 0 || fin < texte.size()) texte = texte.mid(debut, fin - debut);
+  if (texte.contains(QLatin1Char('`'))) texte.replace(QStringLiteral("` "), QStringLiteral(" "));
   return texte;
 }
 
