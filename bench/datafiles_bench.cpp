@@ -22,6 +22,7 @@
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
+#include "datafiles/codage_texte.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
@@ -112,14 +113,16 @@ void BM_FichierTranscriptionEan13(benchmark::State& state) {
     transcripteur.initie_selon_saisies_operateur();
     transcripteur.init_erreurs_simplifiees = true;
     std::int64_t lignes = 0;
+    std::u32string valeur;
     while (!lecteur.eof && !lecteur.erreur) {
       QStringList champs = lecteur.ReadArray_Transcription();
       if (champs.isEmpty()) {
         if (!lecteur.eof) sortie.WriteFinLigne();
         continue;
       }
-      transcripteur.transcrit(champs.value(1).toStdU32String());
-      champs.insert(2, QString::fromStdU32String(transcripteur.retour_chaine_resultat));
+      datafiles::points_de_texte(champs.value(1), valeur);
+      transcripteur.transcrit(valeur);
+      champs.insert(2, datafiles::texte_de_points(transcripteur.retour_chaine_resultat));
       lecteur.Types_mots.insert(2, type_transcription);
       sortie.WriteArray(champs, lecteur.Types_mots);
       ++lignes;

@@ -254,8 +254,34 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
   char16_t texte[2];
   int nb_texte;
 
+  // Bytes that are plain text in an unquoted field: ASCII (the same in all three byte-wise
+  // encodings) other than the structure characters. A run of them is taken in one go.
+  const auto texte_simple = [&](unsigned char o) {
+    return o >= 0x20 && o < 0x80 && o != delimiteur && o != sortie && o != guillemet;
+  };
+  const bool par_octet = !utf16;
+
   for (;;) {
     if (position_tampon_ >= tampon_.size() && !remplit_tampon()) return fin_donnees();
+
+    if (par_octet && etat == etat_champ::non_protege && !utf8_.en_cours()) {
+      const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
+      const qsizetype debut = position_tampon_;
+      const qsizetype limite =
+          std::min<qsizetype>(tampon_.size(), debut + (unites_par_question - 1 - compte));
+      qsizetype i = debut;
+      while (i < limite && texte_simple(o[i])) ++i;
+      if (i > debut) {
+        const std::size_t deja = courant.size();
+        courant.resize(deja + static_cast<std::size_t>(i - debut));
+        std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
+        position_tampon_ = i;
+        octets_consommes_ += static_cast<std::uint64_t>(i - debut);
+        compte += i - debut;
+        W = 0;
+        continue;
+      }
+    }
 
     // --- one unit: its code when it can be a structure character (-1 otherwise) and its text.
     int code = -1;

@@ -197,12 +197,21 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
     }
   }
 
-  if (protection == toujours) {
-    const QString separateur = guillemet + delimiteur_chaine_ + guillemet;
-    ecrit(guillemet + champs.join(separateur) + guillemet);
-  } else {
-    ecrit(champs.join(delimiteur_chaine_));
+  // Field by field into the buffer: the same bytes as the joined record, without building it.
+  if (!tos_) return position;
+  const bool entoure = protection == toujours;
+  const QChar g = guillemet;
+  if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
+  for (qsizetype i = 0; i < champs.size(); ++i) {
+    if (i > 0) {
+      if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
+      encode_texte(codage_, delimiteur_chaine_, tampon_);
+      if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
+    }
+    encode_texte(codage_, champs[i], tampon_);
   }
+  if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
+  if (tampon_.size() >= taille_tampon) vide_tampon();
   return position;
 }
 

@@ -240,6 +240,31 @@ bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray&
   return true;
 }
 
+void points_de_texte(QStringView texte, std::u32string& points) {
+  const auto* unites = reinterpret_cast<const char16_t*>(texte.utf16());
+  const auto n = static_cast<std::size_t>(texte.size());
+  points.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (QChar::isSurrogate(unites[i])) {
+      const QList<uint> qt = texte.toUcs4();
+      points.assign(qt.begin(), qt.end());
+      return;
+    }
+    points[i] = unites[i];
+  }
+}
+
+QString texte_de_points(std::u32string_view points) {
+  QString texte(static_cast<qsizetype>(points.size()), Qt::Uninitialized);
+  auto* d = reinterpret_cast<char16_t*>(texte.data());
+  for (const char32_t c : points) {
+    if (c >= 0xD800 && (c <= 0xDFFF || c > 0xFFFF))
+      return QString::fromUcs4(points.data(), static_cast<qsizetype>(points.size()));
+    *d++ = static_cast<char16_t>(c);
+  }
+  return texte;
+}
+
 QString decode_texte(codage_fichier codage, QByteArrayView octets) {
   QString texte;
   const qsizetype n = octets.size();

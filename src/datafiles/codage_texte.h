@@ -14,10 +14,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace datafiles {
@@ -44,6 +46,13 @@ bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie);
 // scalar value (a surrogate, or above U+10FFFF), or a character that an 8-bit code page lacks.
 // What it writes is what encode_texte writes for the same text in UTF-16.
 bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray& sortie);
+
+// The conversions between Qt's text and the code points that the transcriber works on, with
+// Qt's own results (QString::toStdU32String, QString::fromStdU32String): text of the Basic
+// Multilingual Plane without surrogates is copied unit for unit, any other goes through Qt.
+// `points` keeps its capacity from call to call.
+void points_de_texte(QStringView texte, std::u32string& points);
+QString texte_de_points(std::u32string_view points);
 
 // Decodes a whole buffer (no byte-order mark expected). Malformed UTF-8, unpaired surrogates and
 // a final odd byte of UTF-16 become U+FFFD.

@@ -1,5 +1,6 @@
 #include "server/resultats.h"
 
+#include "datafiles/codage_texte.h"
 #include "server/textes_serveur.h"
 #include "transcription/classe_objet_transcripteur.h"
 
@@ -12,26 +13,6 @@ QString nom_fichier_resultat(qint64 numero_process) {
 QString nom_fichier_pre(qint64 numero_process) {
   return QStringLiteral("Pre_") + QString::number(numero_process) + QStringLiteral(".txt");
 }
-
-namespace {
-
-// The value as the transcriber takes it. Text without surrogates is copied unit for unit into
-// the reused buffer; any other goes through Qt's own conversion (a lone surrogate becomes
-// U+FFFD there).
-void vers_points(const QString& valeur, std::u32string& points) {
-  const auto* unites = reinterpret_cast<const char16_t*>(valeur.utf16());
-  const auto n = static_cast<std::size_t>(valeur.size());
-  points.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (QChar::isSurrogate(unites[i])) {
-      points = valeur.toStdU32String();
-      return;
-    }
-    points[i] = unites[i];
-  }
-}
-
-}  // namespace
 
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres, std::span<const QString> valeurs,
@@ -66,7 +47,7 @@ std::optional<bool> serveur_transcrit_valeurs(
     if (arret != nullptr && (++compte & 0xFF) == 0 && arret->load()) return std::nullopt;
     nouvelle_ligne();
     if (valeur.isEmpty()) continue;
-    vers_points(valeur, points);
+    datafiles::points_de_texte(valeur, points);
     if (!transcripteur.transcrit(points)) en_erreur = true;
     const std::u32string& resultat = transcripteur.retour_chaine_resultat;
     if (ajoute_points(resultat, sortie, octets)) continue;
