@@ -112,4 +112,44 @@ TEST(CodageTexte, DecodesUtfFormsAndReplacesMalformedData) {
             u"\uFFFD\uFFFD");
 }
 
+// The code-point writer gives the bytes of the text writer for every character it accepts, and
+// refuses, leaving the output as it was, what the text writer would write with a substitute.
+TEST(CodageTexte, CodePointsEncodeLikeTextAndRefuseWhatTheTextWriterSubstitutes) {
+  const std::u32string textes[] = {U"", U"abc", U"aé€\u00A0", U"x\U0001F600y", U"\u2028Ω\uF8FF"};
+  for (const codage_fichier codage :
+       {codage_fichier::mac_roman, codage_fichier::windows_latin_1, codage_fichier::utf8,
+        codage_fichier::utf16le, codage_fichier::utf16be}) {
+    for (const std::u32string& points : textes) {
+      const QString texte = QString::fromStdU32String(points);
+      QByteArray attendu("avant");
+      const bool complet = datafiles::encode_texte(codage, texte, attendu) &&
+                           datafiles::representable(codage, texte);
+      QByteArray sortie("avant");
+      EXPECT_EQ(datafiles::encode_points(codage, points, sortie), complet)
+          << int(codage) << " " << texte.toStdString();
+      EXPECT_EQ(sortie, complet ? attendu : QByteArray("avant")) << int(codage);
+    }
+    for (const char32_t faux : {char32_t(0xD800), char32_t(0xDFFF), char32_t(0x110000)}) {
+      QByteArray sortie("avant");
+      EXPECT_FALSE(datafiles::encode_points(codage, std::u32string{U'a', faux}, sortie));
+      EXPECT_EQ(sortie, QByteArray("avant"));
+    }
+  }
+}
+
+// The conversions to and from code points give Qt's own results, lone surrogates included.
+TEST(CodageTexte, CodePointConversionsAgreeWithQt) {
+  const QString textes[] = {QString(), u"978020137962"_qs, u"aé€\U0001F600"_qs,
+                            QString(QChar(0xD800)) + u"b"_qs, u"a"_qs + QChar(0xDC00)};
+  std::u32string points = U"reste d'une valeur plus longue";
+  for (const QString& texte : textes) {
+    datafiles::points_de_texte(texte, points);
+    EXPECT_EQ(points, texte.toStdU32String()) << texte.toStdString();
+  }
+  const std::u32string suites[] = {
+      U"", U"abc\u00E9", U"\U0001F600", {U'a', char32_t(0xD800)}, {char32_t(0x110000)}};
+  for (const std::u32string& suite : suites)
+    EXPECT_EQ(datafiles::texte_de_points(suite), QString::fromStdU32String(suite));
+}
+
 }  // namespace
