@@ -2,11 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/dossiers.h"
 
 namespace platform {
 
@@ -27,16 +26,24 @@ QString nom_de_fichier(const QString& nom) {
 
 }  // namespace
 
-verrou_nomme::verrou_nomme(const QString& nom)
-    : chemin_(dossier_verrous() + "/" + nom_de_fichier(nom) + ".lock") {}
+verrou_nomme::verrou_nomme(const QString& nom, const QString& dossier)
+    : chemin_(dossier + "/." + nom_de_fichier(nom) + ".lock") {}
 
 verrou_nomme::~verrou_nomme() { libere(); }
 
 bool verrou_nomme::essaie() {
   if (descripteur_ >= 0) return true;
   const QByteArray chemin = chemin_.toLocal8Bit();
-  const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // O_NONBLOCK: a FIFO or a device planted under the name must not block the open.
+  const int fd = ::open(chemin.constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
   if (fd < 0) return false;
+  struct stat etat {};
+  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid()) {
+    ::close(fd);
+    return false;
+  }
+  if ((etat.st_mode & 077) != 0) ::fchmod(fd, 0600);
   int r;
   do {
     r = ::flock(fd, LOCK_EX | LOCK_NB);
