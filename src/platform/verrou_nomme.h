@@ -14,7 +14,8 @@ namespace platform {
 
 class verrou_nomme {
  public:
-  // `dossier`: the folder of the lock file, which must exist; `nom`: the lock's name.
+  // `dossier`: the folder of the lock file, which must exist; `nom`: the lock's name, any text:
+  // different names always give different files, of a length the file system accepts.
   verrou_nomme(const QString& nom, const QString& dossier);
   ~verrou_nomme();
   verrou_nomme(const verrou_nomme&) = delete;

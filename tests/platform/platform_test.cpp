@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +69,39 @@ TEST_F(EnvironnementTemporaire, NamedLockExcludesOtherHoldersUntilReleased) {
   EXPECT_TRUE(ailleurs.essaie());
   platform::verrou_nomme absent("Mutex_serveur_depot_erreur", dossier + "/absent");
   EXPECT_FALSE(absent.essaie());
+}
+
+// Names map to lock files one to one, and a name of any length gives a file name the system
+// accepts.
+TEST_F(EnvironnementTemporaire, NamedLocksOfDifferentNamesNeverMeet) {
+  const QString dossier = racine_.path();
+  const QString long_ascii(300, QChar('m'));
+  const QString long_accents(300, QChar(u'\u00E9'));
+  const QStringList noms = {"Mutex a/b",
+                            "Mutex a_b",
+                            "Mutex a\\b",
+                            "Mutex a:b",
+                            "mutex a_b",
+                            "",
+                            "_",
+                            ".",
+                            "..",
+                            long_ascii,
+                            long_ascii + "x",
+                            long_accents,
+                            long_accents + "x",
+                            QString(QChar(0xD800)),
+                            "?"};
+  std::vector<std::unique_ptr<platform::verrou_nomme>> tenus;
+  for (const QString& nom : noms) {
+    tenus.push_back(std::make_unique<platform::verrou_nomme>(nom, dossier));
+    EXPECT_TRUE(tenus.back()->essaie()) << nom.size() << " " << qPrintable(nom.left(20));
+    EXPECT_EQ(QFileInfo(tenus.back()->chemin()).absolutePath(), dossier);
+    EXPECT_LE(QFileInfo(tenus.back()->chemin()).fileName().toUtf8().size(), 255);
+    // The same name is still one lock.
+    platform::verrou_nomme meme(nom, dossier);
+    EXPECT_FALSE(meme.essaie()) << qPrintable(nom.left(20));
+  }
 }
 
 // What is planted under a lock's name is never followed nor used: a link (even to a file of the
