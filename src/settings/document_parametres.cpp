@@ -28,6 +28,21 @@ bool suite_de_nom(char32_t c) {
          (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
+// The reader's own verdict on a name: its tables of name characters are older than the rules
+// above and refuse some letters (U+0132, U+017F, U+01C4 ...). A key it would refuse must not be
+// written, or the whole document would be lost on reading.
+bool lecteur_accepte_le_nom(const QString& nom) {
+  const QByteArray essai = (u'<' + nom + QStringLiteral("/>")).toUtf8();
+  QXmlStreamReader lecteur(essai);
+  lecteur.setNamespaceProcessing(false);
+  bool vu = false;
+  while (!lecteur.atEnd()) {
+    if (lecteur.readNext() == QXmlStreamReader::StartElement)
+      vu = vu || lecteur.qualifiedName() == nom;
+  }
+  return vu && !lecteur.hasError();
+}
+
 // Characters that XML 1.0 text cannot hold, not even as a character reference.
 bool interdit_en_xml(char16_t c) {
   return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
@@ -104,7 +119,7 @@ bool est_nom_element(const QString& cle) {
     if (!(premier ? debut_de_nom(c) : suite_de_nom(c))) return false;
     premier = false;
   }
-  return true;
+  return lecteur_accepte_le_nom(cle);
 }
 
 QByteArray document_depuis_dictionnaire(const dictionnaire& source, QStringList* cles_refusees) {

@@ -25,7 +25,8 @@ namespace parametres {
 // Documents above this size are refused as damaged (a real one holds a few kilobytes).
 inline constexpr qsizetype taille_maximale_document = 32 * 1024 * 1024;
 
-// True when `cle` can name an element (an XML name without ":").
+// True when `cle` can name an element (an XML name without ":") that this program's reader also
+// accepts as one.
 bool est_nom_element(const QString& cle);
 
 // The document of a dictionary. Entries with an empty key are left out; so are keys that cannot

@@ -228,4 +228,28 @@ TEST(DocumentParametres, KeysThatCannotNameAnElementAreLeftOutAlone) {
   EXPECT_EQ(lu.valeur("a_bon").texte(), "1");
 }
 
+// Every key the writer accepts is read back: each code point of the Basic Multilingual Plane,
+// first in the key and later in it.
+TEST(DocumentParametres, EveryKeyTheWriterAcceptsIsReadBack) {
+  int acceptees = 0;
+  for (char32_t c = 1; c <= 0xFFFF; ++c) {
+    const QString lettre = QString(QChar(char16_t(c)));
+    for (const QString& cle : {lettre, QStringLiteral("a_") + lettre}) {
+      if (!parametres::est_nom_element(cle)) continue;
+      ++acceptees;
+      dictionnaire d;
+      d.definit(cle, QStringLiteral("v"));
+      std::int64_t n = 0;
+      const dictionnaire lu = relu(document_depuis_dictionnaire(d), &n);
+      ASSERT_EQ(n, 1) << std::hex << uint32_t(c);
+      ASSERT_EQ(lu.valeur(cle).texte(), "v") << std::hex << uint32_t(c);
+    }
+  }
+  // Letters of every script are still keys.
+  EXPECT_GT(acceptees, 60000);
+  for (const char* cle : {"\u00E9t\u00E9", "\u0416", "\u4E2D\u6587", "a\u0301", "x\u00B7y"}) {
+    EXPECT_TRUE(parametres::est_nom_element(QString::fromUtf8(cle))) << cle;
+  }
+}
+
 }  // namespace
