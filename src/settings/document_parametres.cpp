@@ -57,15 +57,21 @@ bool demande_base64(const QString& valeur) {
 }
 
 void ajoute_texte_echappe(QString& sortie, const QString& valeur) {
-  for (const QChar c : valeur) {
-    switch (c.unicode()) {
+  const QStringView texte(valeur);
+  qsizetype debut = 0;  // start of the run of characters copied as they are
+  for (qsizetype i = 0; i < texte.size(); ++i) {
+    const char16_t c = texte[i].unicode();
+    if (c != u'&' && c != u'<' && c != u'>' && c != u'\r') continue;
+    sortie += texte.mid(debut, i - debut);
+    switch (c) {
       case u'&': sortie += QStringLiteral("&amp;"); break;
       case u'<': sortie += QStringLiteral("&lt;"); break;
       case u'>': sortie += QStringLiteral("&gt;"); break;
-      case u'\r': sortie += QStringLiteral("&#13;"); break;
-      default: sortie += c;
+      default: sortie += QStringLiteral("&#13;"); break;
     }
+    debut = i + 1;
   }
+  sortie += texte.mid(debut);
 }
 
 struct entree_lue {
@@ -145,9 +151,13 @@ QByteArray document_depuis_dictionnaire(const dictionnaire& source, QStringList*
       ajoute_texte_echappe(corps, texte);
     }
     corps += QStringLiteral("</") + cle + u'>';
+    // A UTF-8 text is never shorter than its UTF-16 units: past the limit already, it stays so.
+    if (declaration.size() + corps.size() > taille_maximale_document) return {};
   }
   corps += QStringLiteral("</") + racine + u'>';
-  return declaration + corps.toUtf8();
+  QByteArray document = declaration + corps.toUtf8();
+  if (document.size() > taille_maximale_document) return {};
+  return document;
 }
 
 std::int64_t dictionnaire_depuis_document(const QByteArray& document, dictionnaire& cible) {

@@ -30,7 +30,8 @@ inline constexpr qsizetype taille_maximale_document = 32 * 1024 * 1024;
 bool est_nom_element(const QString& cle);
 
 // The document of a dictionary. Entries with an empty key are left out; so are keys that cannot
-// name an element, which are listed in `cles_refusees`.
+// name an element, which are listed in `cles_refusees`. Empty when the document would be larger
+// than the reader accepts (taille_maximale_document): it could not be read back.
 QByteArray document_depuis_dictionnaire(const dictionnaire& source,
                                         QStringList* cles_refusees = nullptr);
 

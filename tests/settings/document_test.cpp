@@ -174,6 +174,20 @@ TEST(DocumentParametres, HugeDocumentsAreRefusedWithoutReadingThemAsSettings) {
   EXPECT_EQ(dictionnaire_depuis_document(bombe, f), 0);
 }
 
+// The writer never makes a document that the reader would refuse for its size.
+TEST(DocumentParametres, TheWriterStopsWhereTheReaderDoes) {
+  // Declaration, root tags and the tags of "a_x" take 70 bytes.
+  const qsizetype place = parametres::taille_maximale_document - 70;
+  dictionnaire d;
+  d.definit(QStringLiteral("a_x"), QString(place, QChar(u'x')));
+  const QByteArray plein = document_depuis_dictionnaire(d);
+  ASSERT_EQ(plein.size(), parametres::taille_maximale_document);
+  dictionnaire lu;
+  EXPECT_EQ(dictionnaire_depuis_document(plein, lu), 1);
+  d.definit(QStringLiteral("a_x"), QString(place + 1, QChar(u'x')));
+  EXPECT_TRUE(document_depuis_dictionnaire(d).isEmpty());
+}
+
 TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
   dictionnaire modele;
   for (int i = 0; i < 60; ++i)
