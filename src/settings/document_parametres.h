@@ -10,7 +10,9 @@
 // empty value). A carriage return is written "&#13;" so that it survives the end-of-line
 // handling of XML readers. A value that XML cannot carry as text (control characters other than
 // TAB, LF and CR, U+FFFE, U+FFFF, or exactly U+007F, which older versions wrote for an empty
-// value) is written in base64 of its UTF-8 with the attribute codage="base64".
+// value) is written in base64 of its UTF-8 with the attribute codage="base64"; one holding a
+// surrogate without its other half, which UTF-8 cannot carry, in base64 of its UTF-16 units
+// (little-endian) with codage="base64-utf16".
 #pragma once
 
 #include <QByteArray>

@@ -55,6 +55,31 @@ TEST(DocumentParametres, EveryKindOfValueComesBackUnchanged) {
   EXPECT_FALSE(lu.valeur("s_faux").booleen());
 }
 
+// Text that is not whole UTF-16 (a surrogate without its other half) cannot go into UTF-8 as it
+// stands; it comes back unchanged all the same.
+TEST(DocumentParametres, LoneSurrogatesComeBackUnchanged) {
+  const QChar haut(char16_t(0xD83D)), bas(char16_t(0xDE00));
+  const QString valeurs[] = {
+      QString(haut),
+      QString(bas),
+      QStringLiteral("a") + bas + haut + QStringLiteral("b"),
+      QStringLiteral("fin ") + haut,
+      QString(haut) + bas + QStringLiteral(" paire entière, puis ") + haut,
+      QStringLiteral("<&>\r\u0001") + bas,
+  };
+  dictionnaire d;
+  int i = 0;
+  for (const QString& v : valeurs) d.definit(QStringLiteral("s_v%1").arg(i++), v);
+  std::int64_t n = 0;
+  const dictionnaire lu = relu(document_depuis_dictionnaire(d), &n);
+  ASSERT_EQ(n, d.taille());
+  i = 0;
+  for (const QString& v : valeurs) {
+    const QString cle = QStringLiteral("s_v%1").arg(i++);
+    EXPECT_EQ(lu.valeur(cle).texte(), v) << qPrintable(cle);
+  }
+}
+
 TEST(DocumentParametres, HeadAndFormAreByteExact) {
   dictionnaire d;
   d.definit(QStringLiteral("main_numero_codage"), QStringLiteral("3"));
