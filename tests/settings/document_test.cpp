@@ -270,25 +270,30 @@ TEST(DocumentParametres, KeysThatCannotNameAnElementAreLeftOutAlone) {
 // Every key the writer accepts is read back: each code point of the Basic Multilingual Plane,
 // first in the key and later in it.
 TEST(DocumentParametres, EveryKeyTheWriterAcceptsIsReadBack) {
-  int acceptees = 0;
+  dictionnaire d;
   for (char32_t c = 1; c <= 0xFFFF; ++c) {
     const QString lettre = QString(QChar(char16_t(c)));
     for (const QString& cle : {lettre, QStringLiteral("a_") + lettre}) {
-      if (!parametres::est_nom_element(cle)) continue;
-      ++acceptees;
-      dictionnaire d;
-      d.definit(cle, QStringLiteral("v"));
-      std::int64_t n = 0;
-      const dictionnaire lu = relu(document_depuis_dictionnaire(d), &n);
-      ASSERT_EQ(n, 1) << std::hex << uint32_t(c);
-      ASSERT_EQ(lu.valeur(cle).texte(), "v") << std::hex << uint32_t(c);
+      if (parametres::est_nom_element(cle)) d.definit(cle, QStringLiteral("v"));
     }
   }
   // Letters of every script are still keys.
-  EXPECT_GT(acceptees, 60000);
+  EXPECT_GT(d.taille(), 60000);
   for (const char* cle : {"\u00E9t\u00E9", "\u0416", "\u4E2D\u6587", "a\u0301", "x\u00B7y"}) {
     EXPECT_TRUE(parametres::est_nom_element(QString::fromUtf8(cle))) << cle;
   }
+  // All of them in one document; should it be refused, the first key that breaks it is named.
+  std::int64_t n = 0;
+  relu(document_depuis_dictionnaire(d), &n);
+  if (n == d.taille()) return;
+  for (const auto& [cle, valeur] : d.entrees()) {
+    dictionnaire seule;
+    seule.definit(cle, valeur);
+    if (relu(document_depuis_dictionnaire(seule)).valeur(cle).texte() != u"v") {
+      FAIL() << "key ending in U+" << std::hex << uint32_t(cle.back().unicode());
+    }
+  }
+  FAIL() << n << " keys read of " << d.taille();
 }
 
 }  // namespace
