@@ -9,8 +9,10 @@
 namespace platform {
 
 bool renomme_sans_remplacer(const QString& source, const QString& cible) {
-  const QByteArray de = source.toLocal8Bit();
-  const QByteArray vers = cible.toLocal8Bit();
+  return renomme_sans_remplacer(source.toLocal8Bit(), cible.toLocal8Bit());
+}
+
+bool renomme_sans_remplacer(const QByteArray& de, const QByteArray& vers) {
   if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), RENAME_NOREPLACE) == 0) {
     return true;
   }
