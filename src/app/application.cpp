@@ -160,6 +160,9 @@ int demande_arret(sorties_lancement& s) {
     if (!serveur::instance_unique_mutex(1)) return statut_succes;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  // Left there, the message would stop the next server as soon as it starts.
+  serveur::serveur_retire_instruction_interne(serveur::message_quit,
+                                              serveur::mode_dossier::operateur);
   s.erreur_standard(QStringLiteral(
       "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
   return statut_echec;

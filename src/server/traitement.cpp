@@ -67,6 +67,16 @@ QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
   return origine == origine_essai ? QStringLiteral("0") : QString();
 }
 
+// A quit message written before this instance took the single-instance lock was meant for an
+// earlier instance (one that was stopped otherwise, its sender having given up): it is dropped.
+// File times may be rounded (to 2 s on some file systems) or set by another machine's clock (a
+// network folder), so a message counts as older only when it is clearly so.
+bool quit_perime(std::int64_t modifie_ns) {
+  constexpr std::int64_t marge_ns = 2'000'000'000;
+  const std::int64_t debut = serveur_debut_instance_ns.load();
+  return debut != 0 && modifie_ns < debut - marge_ns;
+}
+
 QString traite_message(const QString& fichier, int origine, const lecture_fichier_recu& l) {
   // The folder may be shared with other users: only the user's own messages are acted on.
   if (origine == origine_scrutation && !l.a_soi)
@@ -85,7 +95,8 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
       break;
     case code_message::quit: break;
   }
-  return fin_non_instruction(fichier, origine, r.code == code_message::quit);
+  return fin_non_instruction(fichier, origine,
+                             r.code == code_message::quit && !quit_perime(l.modifie_ns));
 }
 
 QString traite_etat(const QString& fichier, int origine) {
