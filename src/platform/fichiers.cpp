@@ -29,7 +29,9 @@ bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString
     if (erreur) *erreur = fichier.errorString();
     return false;
   }
-  if (fichier.write(octets) != octets.size()) {
+  // The bytes may still wait in the file's buffer: a commit does not notice that writing them
+  // out fails (a full disk) and would put a short file in place of the old one.
+  if (fichier.write(octets) != octets.size() || !fichier.flush()) {
     if (erreur) *erreur = fichier.errorString();
     fichier.cancelWriting();
     return false;

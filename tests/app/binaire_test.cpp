@@ -1,8 +1,10 @@
 // Command-line runs of the real program: "-s", "-f", "-c", "-p", a file given alone, "-@", and
 // the server settings record they depend on.
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "programme.h"
@@ -120,6 +122,30 @@ TEST_F(LigneDeCommande, InvalidRecordRefusesTheCommandLine) {
   EXPECT_TRUE(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"))
                   .contains("Serveur 6.0 en ligne de commande"));
   EXPECT_EQ(QFileInfo(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).size(), 287);
+}
+
+// A first run on a disk that takes no more bytes (a file-size limit of 0 fails writes the same
+// way): no broken settings record is left, the run says so, and later runs are served.
+TEST_F(LigneDeCommande, AFullDiskLeavesNoBrokenRecord) {
+  QProcess p;
+  p.setProcessEnvironment(env_);
+  p.setChildProcessModifier([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit plein{0, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &plein);
+  });
+  p.start(QStringLiteral(QUORVINE_BINARY), {"-s", "U8", "10", "P0110", "978020137962"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0);  // the results were delivered
+  EXPECT_EQ(p.readAllStandardOutput(), ean);
+  EXPECT_TRUE(p.readAllStandardError().contains(
+      "n'a pas pu enregistrer les param\xC3\xA8tres de sa fonction serveur"));
+  EXPECT_FALSE(QFileInfo::exists(chemin("data/Quorvine/Quorvine_6_0_server.prefs")));
+
+  const sortie s = lance({"-s", "U8", "10", "P0110", "978020137962"});
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.out, ean);
+  EXPECT_EQ(QFileInfo(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).size(), 288);
 }
 
 TEST_F(LigneDeCommande, ResultFile) {
