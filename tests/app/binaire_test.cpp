@@ -173,16 +173,20 @@ TEST_F(LigneDeCommande, ResultFile) {
           nbsp + ":\n-f 7 U8 10 P0110 1\nn'a pas pu \xC3\xAAtre cr\xC3\xA9\xC3\xA9" + nbsp + "!\n");
 }
 
-TEST_F(LigneDeCommande, Clipboard) {
-  sortie s = lance({"-c", "P0110", "978020137962"});  // offscreen: set, nothing to keep
-  EXPECT_EQ(s.code, 0);
-  EXPECT_EQ(s.out, QByteArray());
-  EXPECT_EQ(s.err, QByteArray());
-
-  env_.remove("QT_QPA_PLATFORM");  // no display at all: no clipboard
-  s = lance({"-c", "P0110", "978020137962"});
-  EXPECT_EQ(s.code, 1);
-  EXPECT_TRUE(s.err.contains("-c P0110 978020137962\nn'a pas pu"));
+// No system clipboard, on a platform without one or without any display: the run fails.
+TEST_F(LigneDeCommande, ClipboardWithoutASystemClipboardFails) {
+  for (const char* plateforme : {"offscreen", "minimal", ""}) {
+    SCOPED_TRACE(plateforme);
+    if (*plateforme != 0) {
+      env_.insert("QT_QPA_PLATFORM", plateforme);
+    } else {
+      env_.remove("QT_QPA_PLATFORM");
+    }
+    const sortie s = lance({"-c", "P0110", "978020137962"});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.out, QByteArray());
+    EXPECT_TRUE(s.err.contains("-c P0110 978020137962\nn'a pas pu")) << s.err.toStdString();
+  }
 }
 
 TEST_F(LigneDeCommande, ClipboardOutlivesTheRun) {
