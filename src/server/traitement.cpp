@@ -156,7 +156,10 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   QString pre;
 
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::traite);
-  if (resultats.isEmpty() || !serveur_erreur_sous_dossier.est_vide()) {
+  // What is wrong with the results folder, kept for the log entry: the move to "Errors" below
+  // looks up that folder and records its own findings in place of these.
+  const QString probleme_resultats = serveur_erreur_sous_dossier.lit();
+  if (resultats.isEmpty() || !probleme_resultats.isEmpty()) {
     issue = issue_requete::dossier_inutilisable;
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
@@ -223,6 +226,12 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
              ? QStringLiteral(
                    "Il a été transféré dans le dossier des fichiers d'instructions erronés.")
              : QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!"));
+    if (!probleme_resultats.isEmpty()) {
+      const QString probleme_erreurs = serveur_erreur_sous_dossier.lit();
+      serveur_erreur_sous_dossier.ecrit(probleme_erreurs.isEmpty()
+                                            ? probleme_resultats
+                                            : probleme_resultats + fl + probleme_erreurs);
+    }
   }
   resultat.message += fl + phrase_blocage;
   return resultat;

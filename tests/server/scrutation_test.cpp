@@ -143,6 +143,39 @@ TEST_F(Scrutation, NamesThatAreNotUtf8AreHandledLikeOthers) {
       (instructions + "/_\xE9crit.txt").constData());  // which the folder's removal cannot name
 }
 
+// A request that blocks the server on a folder that is not one: its log entry names the folder
+// as the potential reason, for the results folder as for the errors folder.
+TEST_F(Scrutation, ABlockingFolderIsNamedInTheLogEntry) {
+  const QString nbsp(QChar(0x00A0));
+  const struct {
+    const char* dossier;
+    QByteArray fichier;
+    QString raison;
+  } cas[] = {
+      {"Results", demande(3),
+       "Le dossier des résultats est en réalité un fichier et non un répertoire"},
+      {"Errors", "not an instruction file",
+       "Le dossier des erreurs est en réalité un fichier et non un répertoire"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dossier);
+    QDir(serveur()).removeRecursively();
+    QFile::remove(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
+    serveur_bloque = false;
+    ASSERT_EQ(serveur_verifie_dossiers(), QString());
+    QDir(serveur(c.dossier)).removeRecursively();
+    ecrit(serveur(c.dossier), "a file where the folder should be");
+    ecrit(serveur("Instructions/a.txt"), c.fichier);
+    serveur_scrute_dossier();
+    EXPECT_TRUE(serveur_bloque);
+    const QString journal =
+        QString::fromUtf8(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")));
+    EXPECT_TRUE(
+        journal.endsWith("\nRaison(s) potentielle(s)" + nbsp + ":\n" + c.raison + nbsp + "!\n"))
+        << journal.toStdString();
+  }
+}
+
 TEST_F(Scrutation, AMissingFolderIsWaitedForSilently) {
   QDir(serveur()).removeRecursively();
   serveur_scrute_dossier();
