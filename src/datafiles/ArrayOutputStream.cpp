@@ -1,5 +1,8 @@
 #include "datafiles/ArrayOutputStream.h"
 
+#include <sys/stat.h>
+#include <QFile>
+
 namespace datafiles {
 
 namespace {
@@ -72,6 +75,15 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
   codage_ = choisi->codage;
   // A separator the encoding cannot hold would corrupt every record of the file.
   if (!representable(codage_, fin_ligne_) || !representable(codage_, delimiteur_chaine_)) {
+    erreur = true;
+    return;
+  }
+
+  // The finished file is renamed onto the target (through a link, onto the link's target): a
+  // pipe, a device or anything else but a regular file would be replaced by a file, so such a
+  // target is refused.
+  struct stat st;
+  if (::stat(QFile::encodeName(fichier).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
     erreur = true;
     return;
   }

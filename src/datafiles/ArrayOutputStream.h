@@ -14,7 +14,8 @@
 // abandoned with abandonne(), or that met a failure, leaves any earlier file untouched.
 //
 // Failures (file not created, write failed, unknown encoding, a line end or delimiter that the
-// encoding cannot hold, a kinds array shorter than the fields) set `erreur` and nothing else.
+// encoding cannot hold, a target that exists and is not a regular file, a kinds array shorter
+// than the fields) set `erreur` and nothing else.
 // A field holding a character that the encoding cannot represent is not written with a
 // substitute: it is replaced by "Erreur : caractère non représentable" and reported like a
 // field that needed quotation marks, by WriteArray's result.

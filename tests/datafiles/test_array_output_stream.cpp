@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -322,6 +324,27 @@ TEST_F(EcritureFichier, FailuresSetErreurAndCallsCarryOn) {
     EXPECT_TRUE(court.erreur);
   }
   EXPECT_FALSE(QFile::exists(chemin()));
+}
+
+// A result file chosen over something that is not a regular file (here a pipe, and a link to it;
+// a device node is refused the same way) is refused: the writer never puts a file in its place.
+TEST_F(EcritureFichier, TargetThatIsNotARegularFileIsRefused) {
+  const QString tube = chemin(QStringLiteral("tube"));
+  ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+  const QString lien = chemin(QStringLiteral("lien_vers_tube"));
+  ASSERT_TRUE(QFile::link(tube, lien));
+  for (const QString& cible : {tube, lien}) {
+    SCOPED_TRACE(cible.toStdString());
+    ArrayOutputStream sortie(cible, QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
+    QStringList r{QStringLiteral("x")};
+    sortie.WriteArray(r, {simple});
+    sortie.Close();
+    EXPECT_TRUE(sortie.erreur);
+    struct stat st {};
+    ASSERT_EQ(::stat(cible.toLocal8Bit().constData(), &st), 0);
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+  }
+  EXPECT_TRUE(QFileInfo(lien).isSymLink());
 }
 
 TEST_F(EcritureFichier, FolderWithoutWriteRightIsAFailure) {
