@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <QFile>
+#include <algorithm>
 
 namespace datafiles {
 
@@ -40,6 +41,10 @@ const QString& texte_non_representable() {
 bool est_fin_de_ligne(QChar c) {
   const char16_t u = c.unicode();
   return u == 10 || u == 13 || u == 0x2028 || u == 0x2029;
+}
+
+bool tient_une_fin_de_ligne(const QString& champ) {
+  return std::any_of(champ.begin(), champ.end(), est_fin_de_ligne);
 }
 
 QString double_guillemets(const QString& champ) {
@@ -132,9 +137,7 @@ void ArrayOutputStream::Close() {
 void ArrayOutputStream::abandonne() { tos_.reset(); }
 
 bool ArrayOutputStream::quotes_necessaires(const QString& champ) const {
-  for (const QChar c : champ) {
-    if (est_fin_de_ligne(c)) return true;
-  }
+  if (tient_une_fin_de_ligne(champ)) return true;
   return !delimiteur_chaine_.isEmpty() && champ.contains(delimiteur_chaine_);
 }
 
@@ -176,6 +179,18 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
     if (protection == toujours) {
       // The line form encloses every field; quotes inside any field are doubled.
       champ = ajoute_quotes_internes_si_necessaire(champ);
+      continue;
+    }
+    if (type != delimiteur_inclus && type != guillemets_obligatoires && type != a_verifier &&
+        tient_une_fin_de_ligne(champ)) {
+      // Whatever its kind says, a field holding a line end (U+2028 or U+2029 read from a file
+      // where they end no line) would end its record for a reader of this file.
+      if (protection == jamais) {
+        champ = texte_guillemets_necessaires();
+        note(i);
+      } else {
+        champ = ajoute_quotes_inconditionnellement(champ);
+      }
       continue;
     }
     switch (type) {

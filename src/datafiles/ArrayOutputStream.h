@@ -7,7 +7,9 @@
 //   "Unicode UTF-16 sans entête"                      little-endian, no mark
 // Records are separated by the chosen line end (written before every record but the first);
 // fields are joined by the delimiter (a character code; 0 joins them with nothing) and quoted
-// according to their kind and the quote request (ArrayPartageStream).
+// according to their kind and the quote request (ArrayPartageStream). A field that holds a line
+// end (LF, CR, U+2028, U+2029) is quoted whatever its kind, or refused under `jamais`, so that
+// the file reads back record for record.
 //
 // The file is written under a temporary name in the same folder and takes its final name, an
 // existing file being replaced, only when Close() succeeds: a writer destroyed without Close(),

@@ -7,6 +7,7 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
 #include "outils_test.h"
 
@@ -214,6 +215,38 @@ INSTANTIATE_TEST_SUITE_P(
         cas_guillemets{7, 59, {"a", "b"}, {simple, simple}, "", 0},
         // A kinds array longer than the fields is accepted.
         cas_guillemets{si_necessaire, 124, {"a|b"}, {a_verifier, simple, simple}, "\"a|b\"", 0}));
+
+// A field that holds the file's own line end needs quotation marks whatever its kind: a reader
+// of the file would otherwise end the record there.
+TEST_F(EcritureFichier, FieldHoldingTheLineEndIsQuotedWhateverItsKind) {
+  for (const QString fin : {QStringLiteral("\u2028"), QStringLiteral("\u2029")}) {
+    const QList<type_mot> types{simple, guillemets_facultatifs, non_commence,
+                                static_cast<type_mot>(42)};
+    for (const std::int64_t protection : {si_necessaire, idem_fichier_a_transcrire}) {
+      SCOPED_TRACE(protection);
+      const QStringList champs{"a" + fin + "b", fin, "c" + fin, fin + "d"};
+      {
+        ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-16"), 59, fin, protection);
+        QStringList copie = champs;
+        EXPECT_EQ(sortie.WriteArray(copie, types), 0);
+        copie = QStringList{QStringLiteral("z")};
+        sortie.WriteArray(copie, {simple});
+        sortie.Close();
+        ASSERT_FALSE(sortie.erreur);
+      }
+      datafiles::ArrayInputStream lecteur(chemin(), QStringLiteral("Unicode UTF-16"), 59, 59);
+      EXPECT_EQ(lecteur.ReadArray_Transcription(), champs);
+      EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{QStringLiteral("z")});
+      EXPECT_TRUE(lecteur.eof);
+    }
+    // Never quoted: refused like any field that needs quotation marks.
+    ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, fin, jamais);
+    QStringList champs{QStringLiteral("a"), "b" + fin};
+    EXPECT_EQ(sortie.WriteArray(champs, {simple, simple}), 2);
+    EXPECT_EQ(champs[1], QStringLiteral("Erreur : guillemets nécessaires"));
+    sortie.Close();
+  }
+}
 
 TEST_F(EcritureFichier, FieldsAreRewrittenIntoTheirWrittenForm) {
   ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, lf, si_necessaire);
