@@ -130,7 +130,9 @@ void ArrayOutputStream::WriteFinLigne() { separation(); }
 void ArrayOutputStream::Close() {
   if (!tos_) return;
   vide_tampon();
-  if (erreur || !tos_->commit()) erreur = true;
+  // The file's own buffer is written out first: a commit does not notice that this fails (a
+  // full disk) and would put a short file in place of the earlier one.
+  if (erreur || !tos_->flush() || !tos_->commit()) erreur = true;
   tos_.reset();
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
@@ -378,6 +380,31 @@ TEST_F(EcritureFichier, TargetThatIsNotARegularFileIsRefused) {
     EXPECT_FALSE(S_ISREG(st.st_mode));
   }
   EXPECT_TRUE(QFileInfo(lien).isSymLink());
+}
+
+// A disk that takes no more bytes (here a file-size limit of 0, which fails writes the same way):
+// the failure is reported and the earlier file is kept whole.
+TEST_F(EcritureFichier, FullDiskIsAFailureAndKeepsTheEarlierFile) {
+  test_datafiles::ecrit_octets(chemin(), "ancien");
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit avant{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  rlimit plein = avant;
+  plein.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &plein), 0);
+  bool erreur = false;
+  {
+    ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
+    QStringList r{QStringLiteral("nouveau")};
+    sortie.WriteArray(r, {simple});
+    sortie.Close();
+    erreur = sortie.erreur;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(lit_octets(chemin()), QByteArray("ancien"));
+  EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(EcritureFichier, FolderWithoutWriteRightIsAFailure) {
