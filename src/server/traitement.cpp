@@ -157,7 +157,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
 
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::traite);
   // What is wrong with the results folder, kept for the log entry: the move to "Errors" below
-  // looks up that folder and records its own findings in place of these.
+  // looks up the errors folder, whose findings replace these.
   const QString probleme_resultats = serveur_erreur_sous_dossier.lit();
   if (resultats.isEmpty() || !probleme_resultats.isEmpty()) {
     issue = issue_requete::dossier_inutilisable;
