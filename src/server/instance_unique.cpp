@@ -1,5 +1,6 @@
 #include "server/instance_unique.h"
 
+#include <ctime>
 #include <memory>
 #include <mutex>
 
@@ -8,6 +9,7 @@
 
 #include "platform/dossiers.h"
 #include "platform/verrou_nomme.h"
+#include "server/etat_serveur.h"
 
 namespace serveur {
 
@@ -34,6 +36,11 @@ bool instance_unique_mutex(int mode) {
                                                             dossier_mutex_instance_unique());
       if (!essai->essaie()) return false;
       tenu = std::move(essai);
+      // The coarse clock is the one the kernel stamps file times with: a message written from
+      // now on never bears an earlier time.
+      timespec maintenant{};
+      ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
+      serveur_debut_instance_ns = std::int64_t(maintenant.tv_sec) * 1000000000 + maintenant.tv_nsec;
       return true;
     }
     case 1: {
