@@ -517,6 +517,15 @@ void CustomTabPanelTabs::changeEvent(QEvent* event) {
   }
 }
 
+bool CustomTabPanelTabs::event(QEvent* event) {
+  // The window's activation reaches the widgets inside it as these two events (the activation
+  // change itself goes to the window alone): the veil comes and goes with them.
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+    update();
+  }
+  return QWidget::event(event);
+}
+
 // ----- Mouse --------------------------------------------------------------------------------
 
 bool CustomTabPanelTabs::Event_MouseDown(entier x, entier y) {

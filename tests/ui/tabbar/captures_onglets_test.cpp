@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/tabbar/dessins_onglets.h"
@@ -71,16 +73,24 @@ class fenetre_essai : public QWidget {
   }
 };
 
+// One folder per platform, so that the offscreen and the Xvfb pictures can be compared.
 QDir dossier_captures() {
-  QDir d(QUORVINE_RESOURCES "/../../captures/onglets");
+  QDir d(QString(QUORVINE_RESOURCES "/../../captures/onglets/") + QGuiApplication::platformName());
   d.mkpath(".");
   return d;
 }
 
 bool sur_ecran() { return QGuiApplication::platformName() == "xcb"; }
 
+// Lets the display catch up (the X server draws what the program sent).
+void laisse_afficher() {
+  QEventLoop boucle;
+  QTimer::singleShot(sur_ecran() ? 150 : 0, &boucle, &QEventLoop::quit);
+  boucle.exec();
+}
+
 void enregistre(QWidget& w, const QString& nom, QMenu* menu = nullptr) {
-  QApplication::processEvents();
+  laisse_afficher();
   QImage image = w.grab().toImage();
   if (menu && menu->isVisible()) {
     // The menu is a window of its own: lay its picture where it stands beside the window.

@@ -374,11 +374,22 @@ TEST_F(Bande, VeilCoversTabsAndButtonWhileDisabledOrInactive) {
     const int avant = net.pixelColor(p).red();
     EXPECT_NEAR(voilee.pixelColor(p).red(), (avant * 136 + 255 * 119 + 127) / 255, 1);
   }
+  // The window losing its activation makes the strip paint itself again, veiled.
+  struct compte_peintures : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  } peintures;
+  b.installEventFilter(&peintures);
   QWidget autre;
   autre.show();
   autre.activateWindow();
   QApplication::processEvents();
+  b.removeEventFilter(&peintures);
   if (!b.isActiveWindow()) {
+    EXPECT_GT(peintures.n, 0);
     EXPECT_EQ(capture(b), voilee);
   }
 }
