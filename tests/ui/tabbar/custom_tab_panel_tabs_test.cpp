@@ -4,6 +4,8 @@
 
 #include <QWheelEvent>
 
+#include <random>
+
 #include "ui/tabbar/disposition_onglets.h"
 #include "ui/tabbar/images_onglets.h"
 #include "ui/tabbar/outils_onglets.h"
@@ -123,6 +125,31 @@ TEST_F(Bande, OwnersVetoKeepsEverythingAndBadIndicesAreAskedThenIgnored) {
   EXPECT_EQ(j.lignes, QStringList({"CancelRemoveTab -1", "CancelRemoveTab 3"}));
   EXPECT_EQ(b.tabCount(), 3);
   verifie_invariants(b);
+}
+
+// Operations and clicks in any order: the lists, the numbering, the selection and the bound
+// panel's pages stay in step after each one.
+TEST_F(Bande, InvariantsHoldAfterEveryOperation) {
+  b.attachPanel(f.pages);
+  std::mt19937 hasard(15);
+  for (int pas = 0; pas < 400; ++pas) {
+    const int n = static_cast<int>(b.tabCount());
+    std::uniform_int_distribution<int> operation(0, 7), index(-1, n);
+    std::uniform_int_distribution<int> abscisse(0, 640), ordonnee(0, 27);
+    switch (operation(hasard)) {
+      case 0:
+      case 1: b.appendTab(QString("Onglet %1").arg(pas), pas % 2 == 0); break;
+      case 2: b.removeTab(index(hasard)); break;
+      case 3: b.value(index(hasard)); break;
+      case 4: b.caption(index(hasard), QString(pas % 9 + 1, 'x')); break;
+      case 5: b.closeBox(index(hasard), pas % 3 != 0); break;
+      case 6: b.enabled(index(hasard), pas % 5 != 0); break;
+      default: clique(&b, QPoint(abscisse(hasard), ordonnee(hasard))); break;
+    }
+    verifie_invariants(b);
+    ASSERT_EQ(f.pages->count(), b.tabCount()) << "step " << pas;
+    if (b.value() >= 0) ASSERT_EQ(f.pages->currentIndex(), b.value()) << "step " << pas;
+  }
 }
 
 TEST_F(Bande, SelectionWrapsAroundAndSkipsDisabledTabs) {
