@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "settings/debug.h"
 #include "ui/tabbar/disposition_onglets.h"
 #include "ui/tabbar/images_onglets.h"
 
@@ -44,6 +45,19 @@ std::function<void(entier)>& attente() {
   return a;
 }
 
+// Runs an event handler of the strip; a failure in it (or in an owner's handler of the event it
+// raises) is reported and ends that handler only, leaving the strip usable.
+template <class F>
+void au_bord(const char* lieu, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    bibliotheque::debug(QString("Exception dans CustomTabPanelTabs.%1 : %2").arg(lieu, e.what()));
+  } catch (...) {
+    bibliotheque::debug(QString("Exception dans CustomTabPanelTabs.%1").arg(lieu));
+  }
+}
+
 // The overlap of two neighbouring tabs.
 entier recouvrement() { return io::rightTabOutline()->width(); }
 
@@ -72,7 +86,7 @@ void CustomTabPanelTabs::definitHorloge(std::function<entier()> ticks,
 
 void CustomTabPanelTabs::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!ouvert_) opening();
+  if (!ouvert_) au_bord("Event_Open", [this] { opening(); });
 }
 
 void CustomTabPanelTabs::opening() {
@@ -442,6 +456,10 @@ void CustomTabPanelTabs::CheckBackBuffer() {
 
 void CustomTabPanelTabs::paintEvent(QPaintEvent*) {
   if (width() <= 0 || height() <= 0) return;
+  au_bord("Event_Paint", [this] { paintStrip(); });
+}
+
+void CustomTabPanelTabs::paintStrip() {
   CheckBackBuffer();
   if (mDoubleBuffer_) {
     {
@@ -584,16 +602,17 @@ void CustomTabPanelTabs::mousePressEvent(QMouseEvent* event) {
     return;
   }
   const QPoint p = event->position().toPoint();
-  pressTaken_ = Event_MouseDown(p.x(), p.y());
+  pressTaken_ = false;
+  au_bord("Event_MouseDown", [&] { pressTaken_ = Event_MouseDown(p.x(), p.y()); });
   event->setAccepted(pressTaken_);
 }
 
 void CustomTabPanelTabs::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
-    if (pressTaken_) Event_MouseDrag(p.x(), p.y());
+    if (pressTaken_) au_bord("Event_MouseDrag", [&] { Event_MouseDrag(p.x(), p.y()); });
   } else {
-    Event_MouseMove(p.x(), p.y());
+    au_bord("Event_MouseMove", [&] { Event_MouseMove(p.x(), p.y()); });
   }
 }
 
@@ -604,12 +623,12 @@ void CustomTabPanelTabs::mouseReleaseEvent(QMouseEvent* event) {
   }
   pressTaken_ = false;
   const QPoint p = event->position().toPoint();
-  Event_MouseUp(p.x(), p.y());
+  au_bord("Event_MouseUp", [&] { Event_MouseUp(p.x(), p.y()); });
 }
 
 void CustomTabPanelTabs::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  Event_MouseExit();
+  au_bord("Event_MouseExit", [this] { Event_MouseExit(); });
 }
 
 void CustomTabPanelTabs::wheelEvent(QWheelEvent* event) { event->ignore(); }

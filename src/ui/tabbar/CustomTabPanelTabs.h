@@ -116,6 +116,7 @@ class CustomTabPanelTabs : public QWidget {
   void animateTabsUp(entier start, entier target);
   void animateTabs(entier start, entier target, bool alongX);
   void CheckBackBuffer();
+  void paintStrip();
   void Repaint(QPainter& g);
   void doTabChange(entier index);
   void doTabRemove(entier index);

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 
 #include <random>
+#include <stdexcept>
 
 #include "ui/tabbar/disposition_onglets.h"
 #include "ui/tabbar/images_onglets.h"
@@ -346,6 +347,20 @@ TEST_F(Bande, CloseBoxRemovesOnlyWhenPressedAndReleasedOnIt) {
   clique(&b, centre_case(1));
   EXPECT_EQ(j.lignes, QStringList({"CancelRemoveTab 1", "TabRemoved 1"}));
   EXPECT_EQ(b.tabCount(), 2);
+  verifie_invariants(b);
+}
+
+TEST_F(Bande, FailingOwnerHandlerEndsOnlyThatClick) {
+  ajoute(3, false);
+  bool echoue = true;
+  QObject::connect(&b, &CustomTabPanelTabs::TabChanged, [&] {
+    if (echoue) throw std::runtime_error("owner");
+  });
+  clique(&b, centre_onglet(0));
+  EXPECT_EQ(b.value(), 0);
+  echoue = false;
+  clique(&b, centre_onglet(1));
+  EXPECT_EQ(b.value(), 1);
   verifie_invariants(b);
 }
 
