@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <set>
@@ -124,6 +126,12 @@ struct fenetre_bande {
     pages->setGeometry(2, 29, largeur, 160);
     fenetre.show();
     fenetre.activateWindow();
+    // On a real display the activation arrives later: wait for it, a second at most.
+    for (int essai = 0; essai < 100 && !fenetre.isActiveWindow(); ++essai) {
+      QEventLoop boucle;
+      QTimer::singleShot(10, &boucle, &QEventLoop::quit);
+      boucle.exec();
+    }
     QApplication::processEvents();
   }
 };
