@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -575,7 +576,11 @@ void CustomTabPanelTabs::Event_MouseUp(entier x, entier y) {
     const auto tab = currentActionTab_;
     const bool closing = tab->isClosing();
     const bool up = tab->mouseUp(x, y);
-    if (closing && up) {
+    // A tab removed while the button was held (by the owner, or a clear) keeps its last index,
+    // which may now be another tab's: its release selects and closes nothing.
+    const bool present = std::find(tabs_.begin(), tabs_.end(), tab) != tabs_.end();
+    if (!present) {
+    } else if (closing && up) {
       removeTab(tab->index());
     } else if (up) {
       value(tab->index());

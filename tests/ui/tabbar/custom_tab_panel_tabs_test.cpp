@@ -364,6 +364,18 @@ TEST_F(Bande, FailingOwnerHandlerEndsOnlyThatClick) {
   verifie_invariants(b);
 }
 
+TEST_F(Bande, TabRemovedDuringAPressIsNotActedOnAtTheRelease) {
+  ajoute(3);
+  survole(&b, centre_case(1));
+  presse(&b, centre_case(1));
+  const QPoint la = centre_case(1);
+  b.removeTab(1);  // the owner removes it while the button is held
+  relache(&b, la);
+  EXPECT_EQ(b.tabCount(), 2);
+  EXPECT_EQ(b.caption(1), "Page 2");
+  verifie_invariants(b);
+}
+
 TEST_F(Bande, MoreTabsButtonAsksForTheMenuOnThePress) {
   ajoute(2);
   j.lignes.clear();
