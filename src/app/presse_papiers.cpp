@@ -4,12 +4,12 @@
 #include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <cerrno>
 #include <csignal>
 
+#include "app/module_interface.h"
 #include "app/signaux.h"
+#include "interface/module_interface.h"
 #include "server/fichiers_clients.h"
 
 extern char** environ;
@@ -32,17 +32,6 @@ bool ecrit_tout(int fd, const QByteArray& octets) {
     reste -= n;
   }
   return true;
-}
-
-QByteArray lit_tout(int fd) {
-  QByteArray octets;
-  char tampon[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, tampon, sizeof tampon);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return octets;
-    octets.append(tampon, n);
-  }
 }
 
 bool affichage_disponible() {
@@ -110,29 +99,10 @@ bool livre_presse_papiers(const QString& texte) {
 }
 
 int garde_presse_papiers(int argc, char** argv) {
-  const QString texte = QString::fromUtf8(lit_tout(STDIN_FILENO));
-  QGuiApplication application(argc, argv);
-  QClipboard* presse_papiers = QGuiApplication::clipboard();
-  presse_papiers->setText(texte, QClipboard::Clipboard);
-  // Only the X11 and Wayland platforms share a clipboard with other programs; on any other
-  // (offscreen, minimal, a frame buffer) the text would stay inside this process and be lost.
-  const QString plateforme = QGuiApplication::platformName();
-  const bool partage =
-      plateforme == QLatin1String("xcb") || plateforme.startsWith(QLatin1String("wayland"));
-  if (!partage || !presse_papiers->ownsClipboard()) return 1;
-  ecrit_tout(STDOUT_FILENO, QByteArrayLiteral("1"));
-  const int vide = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (vide >= 0) {
-    ::dup2(vide, STDOUT_FILENO);
-    ::close(vide);
-  }
-  QObject::connect(presse_papiers, &QClipboard::changed, &application,
-                   [presse_papiers](QClipboard::Mode mode) {
-                     if (mode == QClipboard::Clipboard && !presse_papiers->ownsClipboard())
-                       QCoreApplication::quit();
-                   });
-  quitte_sur_signaux();
-  return application.exec();
+  // The keeper needs Qt Gui, which only the interface module links.
+  const auto garde =
+      reinterpret_cast<fonction_garde_presse_papiers>(symbole_interface(nom_garde_presse_papiers));
+  return garde == nullptr ? 1 : garde(argc, argv, &quitte_sur_signaux);
 }
 
 }  // namespace app

@@ -1,0 +1,16 @@
+// The entry points of the interface module (libquorvine_interface.so): everything that needs Qt
+// Gui or Qt Widgets. The program itself links Qt Core only, so that its command-line forms and
+// the polling server load no interface library; the launches that need a window or the
+// clipboard load this module (app/module_interface.h) and call these functions, declared with C
+// linkage so that the program finds them by name.
+#pragma once
+
+extern "C" {
+
+// The name under which the program looks up each entry point.
+inline constexpr char nom_garde_presse_papiers[] = "quorvine_garde_presse_papiers";
+
+// The clipboard keeper's run (app/presse_papiers.h). `quitte_sur_signaux` is the program's own
+// handler installation, called once the application object exists.
+using fonction_garde_presse_papiers = int (*)(int argc, char** argv, void (*quitte_sur_signaux)());
+}
