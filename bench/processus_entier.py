@@ -10,6 +10,7 @@ Measured side by side in one run, each figure the best of --tours runs:
     libraries it loads (the command-line forms must load no interface library);
   - `-s` with 40,000 EAN 13 values and `-p` with an instruction file of 200,000 values (wall time
     from start to exit, the output checked line for line);
+  - with --serveur, the polling server's round trip (bench/aller_retour.py, 8 clients);
   - the data-file job of 1,000,000 rows against the transcriber alone on the same values
     (build/release/bench/quorvine_bench, filter Fichier), with the job's peak memory.
 Each figure is printed with its ratio to the fixed reference figures below, and "ok" or "NOT MET"
@@ -136,6 +137,8 @@ def main():
     arguments.add_argument("--banc", default=os.path.join(RACINE, "build/release/bench/quorvine_bench"))
     arguments.add_argument("--sans-fichier-donnees", action="store_true",
                            help="skip the data-file job (Google Benchmark program)")
+    arguments.add_argument("--serveur", action="store_true",
+                           help="also run the polling server's round trip (bench/aller_retour.py)")
     a = arguments.parse_args()
     grande_pile()  # inherited by every run
 
@@ -206,6 +209,13 @@ def main():
               "(reference %.2f us: %.1f x faster, goal >= %.0f: %s)" %
               (nom, nombre, mur * 1e3, par_valeur, cpu * 1e3, reference, reference / par_valeur,
                FACTEUR_LOT, verdict(reference / par_valeur >= FACTEUR_LOT)))
+
+    if a.serveur:
+        aller_retour = subprocess.run(
+            [sys.executable, os.path.join(RACINE, "bench", "aller_retour.py"), "--binaire", a.binaire],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        for ligne in aller_retour.stdout.decode(errors="replace").splitlines()[-3:]:
+            print("server round trip: " + ligne)
 
     if a.sans_fichier_donnees:
         return

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "app/application.h"
 #include "app/ligne_de_commande.h"
@@ -20,7 +21,13 @@ int main(int argc, char** argv) {
 
   types_fichiers::types_fichiers_init();
   const QString texte_arguments = app::lc_texte_arguments(argc, argv);
-  QCoreApplication application(argc, argv);
+  // The instant forms never serve: they run without the application object, whose set-up is
+  // a good part of the cost of a one-value run; everything they use works without it.
+  const bool instantane =
+      argc > 1 && (std::strcmp(argv[1], "-s") == 0 || std::strcmp(argv[1], "-f") == 0 ||
+                   std::strcmp(argv[1], "-c") == 0);
+  std::optional<QCoreApplication> application;
+  if (!instantane) application.emplace(argc, argv);
   app::services_application services;
   serveur::definit_services(&services);
   app::alerte_application alerte;
@@ -31,7 +38,10 @@ int main(int argc, char** argv) {
   try {
     const app::issue_ouverture issue = app::ouverture(texte_arguments, sorties);
     statut = issue.statut;
-    if (issue.serveur) statut = application.exec();
+    if (issue.serveur) {
+      if (!application) application.emplace(argc, argv);
+      statut = application->exec();
+    }
   } catch (const std::exception& e) {
     app::ecrit_erreur_standard(QStringLiteral("Quorvine : ") + QString::fromLocal8Bit(e.what()));
     statut = app::statut_echec;
