@@ -240,7 +240,11 @@ void textfield_saisie::dragMoveEvent(QDragMoveEvent* event) {
 
 void textfield_saisie::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
-  if (const std::optional<QString> texte = texte_depose(*event->mimeData())) {
+  depose(*event->mimeData());
+}
+
+void textfield_saisie::depose(const QMimeData& donnees) {
+  if (const std::optional<QString> texte = texte_depose(donnees)) {
     // Dropped content goes in at the start of the selection, pushing the selection behind it.
     setCursorPosition(debut_selection());
     inserer_sans_eol(*texte);
@@ -413,7 +417,11 @@ void textarea_saisie::dragMoveEvent(QDragMoveEvent* event) {
 
 void textarea_saisie::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
-  if (const std::optional<QString> texte = texte_depose(*event->mimeData())) {
+  depose(*event->mimeData());
+}
+
+void textarea_saisie::depose(const QMimeData& donnees) {
+  if (const std::optional<QString> texte = texte_depose(donnees)) {
     definit_selection(debut_selection(), 0);
     inserer_avec_eol(*texte);
   }

@@ -68,6 +68,8 @@ class textfield_saisie : public QLineEdit {
   void copier();
   void couper();
   void inserer_sans_eol(const QString& ajout);
+  // What a drop of `donnees` does (the drop handler calls it).
+  void depose(const QMimeData& donnees);
 
   int debut_selection() const;
   int longueur_selection() const;
@@ -104,6 +106,7 @@ class textarea_saisie : public QTextEdit {
   void copier();
   void couper();
   void inserer_avec_eol(const QString& ajout);
+  void depose(const QMimeData& donnees);
 
   int debut_selection() const;
   int longueur_selection() const;
