@@ -315,6 +315,9 @@ void textarea_saisie::definit_texte(const QString& texte) {
     clear();
     insere_brut(fins_de_ligne_systeme(texte));
     document()->clearUndoRedoStacks();
+    // As a text set by the program, it shows from its start.
+    QTextCursor debut(document());
+    setTextCursor(debut);
   }
   signale_si_change();
 }
