@@ -1,5 +1,6 @@
 #include "ui/windows/w_alerte.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -726,5 +727,11 @@ ui::w_alerte& w_alerte() {
 }
 
 }  // namespace acces
+
+void enregistre_w_alerte() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    bibliotheque::definit_alerte(&acces::w_alerte());
+  }
+}
 
 }  // namespace ui

@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "settings/alerte.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
@@ -64,19 +65,19 @@ place_titre place_label_titre(const QString& titre, int haut_logo, int hauteur_l
 // The program's 64 × 64 icon, drawn once.
 const QPixmap& icone_64();
 
-class w_alerte : public w_secondaire {
+class w_alerte : public w_secondaire, public bibliotheque::alerte {
   Q_OBJECT
  public:
   w_alerte();
 
   // Choice dialogs.
   QString proposition_bouton_lien(const QString& message, const QString& bouton1,
-                                  const QString& bouton2, const QString& clef);
+                                  const QString& bouton2, const QString& clef) override;
   bool proposition_ok_annuler(const QString& message, bool defaut, const QString& clef,
-                              int nb_bips);
+                              int nb_bips) override;
   QString proposition_multi_boutons(const QString& message, const QString& bouton1,
                                     const QString& bouton2, const QString& bouton3,
-                                    const QString& clef);
+                                    const QString& clef) override;
   QString proposition_2boutons_lien(const QString& message, const QString& bouton1,
                                     const QString& bouton2, const QString& bouton3,
                                     const QString& clef);
@@ -86,15 +87,15 @@ class w_alerte : public w_secondaire {
   bool proposition_oui_non(const QString& message, bool defaut, const QString& clef, int nb_bips);
   QString proposition_multi_boutons_long(const QString& message, const QString& bouton1,
                                          const QString& bouton2, const QString& bouton3,
-                                         const QString& clef);
+                                         const QString& clef) override;
   QString proposition_long_bouton_lien(const QString& message, const QString& bouton1,
                                        const QString& bouton2, const QString& clef, int nb_bips);
   QString proposition_multi_boutons_titre(const QString& titre, const QString& message,
                                           const QString& bouton1, const QString& bouton2,
-                                          const QString& bouton3, const QString& clef);
+                                          const QString& bouton3, const QString& clef) override;
 
   // Messages, text input and menu choices.
-  void message(const QString& message, const QString& clef, int nb_bips);
+  void message(const QString& message, const QString& clef, int nb_bips) override;
   void message_long(const QString& message, const QString& clef, int nb_bips);
   void montre_texte(const QString& legende, const QString& texte);
   bool saisie_texte_multilignes(const QString& invite, QString& texte);
@@ -111,7 +112,7 @@ class w_alerte : public w_secondaire {
                            const QStringList& entrees, const QString& clef);
 
   // True while a dialog operation is in progress. Any thread.
-  bool occupee() const { return affichee.load() > 0; }
+  bool occupee() const override { return affichee.load() > 0; }
 
   // The mechanism the operations share.
   void initialise();
@@ -202,5 +203,10 @@ namespace acces {
 // The single message window, created hidden on first use.
 ui::w_alerte& w_alerte();
 }  // namespace acces
+
+// Makes the message window the program's message port when the process runs a widget
+// application; in a process without one (command-line and server runs) it does nothing and the
+// port keeps its headless default.
+void enregistre_w_alerte();
 
 }  // namespace ui

@@ -444,3 +444,24 @@ TEST_F(avec_alerte, UneCleSansAucuneFenetreNeChangeRien) {
 }
 
 }  // namespace
+
+namespace {
+
+using test_ui::avec_alerte;
+
+TEST_F(avec_alerte, LaFenetreDevientLePortDesMessages) {
+  ui::enregistre_w_alerte();
+  ASSERT_TRUE(bibliotheque::fenetre_alerte_enregistree());
+  QString vu;
+  repond([&](ui::w_alerte& w) {
+    vu = w.label_message_justifie_centre->Text;
+    w.bt_deux->click();
+  });
+  EXPECT_EQ(
+      bibliotheque::alerte_courante().proposition_multi_boutons("Par le port", "A", "B", "", ""),
+      "B");
+  EXPECT_EQ(vu, "Par le port");
+  bibliotheque::definit_alerte(nullptr);
+}
+
+}  // namespace
