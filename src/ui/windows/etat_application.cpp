@@ -35,8 +35,8 @@ void reactive_toutes_fenetres() {
   etat_application& a = App();
   try {
     QWidget* active = a.fenetre_Win_active ? a.fenetre_Win_active.data() : fenetre_principale(a);
-    // The application's windows, from the backmost to the frontmost: showing each brings it
-    // forward, so they keep their present order.
+    // Every visible window is brought forward, then the active one on top. Qt gives no stacking
+    // order, so the others come forward in the order the application created them.
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     for (QWidget* f : fenetres) {
       if (!f || !f->isVisible() || f == active) continue;

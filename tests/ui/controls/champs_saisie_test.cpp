@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -222,6 +224,51 @@ TEST(ZoneSaisie, EnUneLigneLesFinsDeLigneDisparaissent) {
   zone.multiligne = false;
   zone.inserer_avec_eol("a\r\nb");
   EXPECT_EQ(zone.texte(), "ab");
+}
+
+}  // namespace
+
+namespace {
+
+// Picks the row `libelle` of the context menu once it is open, noting which rows are enabled.
+void choisit_dans_le_menu(const QString& libelle, QStringList& actives) {
+  QTimer::singleShot(0, [libelle, &actives] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* choix = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      if (a->isEnabled()) actives << a->text();
+      if (a->text() == libelle) choix = a;
+    }
+    if (!choix) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(choix);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+}
+
+TEST(ChampSaisie, LeMenuAgitSurLaSelectionDAvantLeClic) {
+  ui::textfield_saisie champ;
+  champ.setText("abcd");
+  champ.show();
+  champ.setSelection(1, 2);
+  QTest::mousePress(&champ, Qt::RightButton, {}, QPoint(2, 5));
+  EXPECT_EQ(champ.memo_selstart, 1);
+  EXPECT_EQ(champ.memo_sellength, 2);
+  champ.setCursorPosition(0);  // the press moved the insertion point
+  QApplication::clipboard()->setText("presse-papiers");
+  QStringList actives;
+  choisit_dans_le_menu("Couper", actives);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 5), champ.mapToGlobal(QPoint(2, 5)));
+  QApplication::sendEvent(&champ, &menu);
+  EXPECT_EQ(actives, (QStringList{"Couper", "&Copier", "Coller", "Effacer", "Tout sélectionner"}));
+  EXPECT_EQ(champ.text(), "ad");
+  EXPECT_EQ(QApplication::clipboard()->text(), "bc");
+  EXPECT_EQ(champ.memo_selstart, 0);
+  EXPECT_EQ(champ.memo_sellength, 0);
 }
 
 }  // namespace
