@@ -10,7 +10,6 @@
 #include "app/sorties_processus.h"
 #include "server/services.h"
 #include "settings/types_fichiers.h"
-#include "ui/windows/w_alerte.h"
 
 int main(int argc, char** argv) {
   app::reserve_descripteurs_standard();
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
   serveur::definit_services(&services);
   app::alerte_application alerte;
   bibliotheque::definit_alerte(&alerte);
-  ui::enregistre_w_alerte();
   app::sorties_processus sorties;
 
   int statut = app::statut_succes;
