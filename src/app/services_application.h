@@ -10,7 +10,9 @@
 
 namespace app {
 
-class services_application : public serveur::services_serveur {
+class services_application : public serveur::application_serveur,
+                             public serveur::fenetre_erreurs_liste,
+                             public serveur::fenetre_erreur_simple {
  public:
   int stade_lancement() const override;
   std::int64_t lancement_reel() const override;

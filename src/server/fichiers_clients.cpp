@@ -69,7 +69,7 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier) {
           texte, QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier"),
           QString(), QString());
       if (reponse == QLatin1String("OK")) return;
-      services().presse_papier_texte(texte);
+      bureau().presse_papier_texte(texte);
       bibliotheque::alerte_courante().message(
           QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"), QString(),
           0);

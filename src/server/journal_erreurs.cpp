@@ -77,7 +77,7 @@ QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_re
 }
 
 QString serveur_compose_rapport_erreur(const QString& rapport) {
-  const std::int64_t lancement = services().lancement_reel();
+  const std::int64_t lancement = application().lancement_reel();
   const std::int64_t mode = serveur_mode_affichage_erreurs.load();
   const bool bloque = serveur_bloque.load();
   if ((mode == 3 || lancement == lancement_fichier) && !bloque) {
@@ -119,11 +119,11 @@ void serveur_affiche_erreur(const QString& texte) {
 }
 
 void serveur_montre_erreurs_liste_par_timer(const QString& entree) {
-  sur_fil_principal([entree] { services().montre_erreurs_liste(entree); });
+  sur_fil_principal([entree] { erreurs_liste().montre_erreurs_liste(entree); });
 }
 
 void serveur_montre_erreur_simple_par_timer() {
-  sur_fil_principal([] { services().montre_erreur_simple(serveur_message_a_afficher.lit()); },
+  sur_fil_principal([] { erreur_simple().montre_erreur_simple(serveur_message_a_afficher.lit()); },
                     &erreur_simple_en_attente);
 }
 

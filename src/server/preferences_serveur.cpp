@@ -77,7 +77,7 @@ bool exporte() {
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
     return true;
   }
-  if (services().stade_lancement() == 4) {
+  if (application().stade_lancement() == 4) {
     bibliotheque::alerte_courante().proposition_multi_boutons_titre(
         QStringLiteral("Quorvine Serveur"),
         QStringLiteral(

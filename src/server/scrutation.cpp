@@ -86,11 +86,11 @@ QString traite_element(const QString& chemin) {
   try {
     return serveur_traite_fi(chemin, origine_scrutation).message;
   } catch (const std::exception& e) {
-    services().debug(QStringLiteral("Exception dans serveur_scrute_dossier : ") +
+    debug(QStringLiteral("Exception dans serveur_scrute_dossier : ") +
                          QString::fromLocal8Bit(e.what()),
                      false);
   } catch (...) {
-    services().debug(QStringLiteral("Exception dans serveur_scrute_dossier"), false);
+    debug(QStringLiteral("Exception dans serveur_scrute_dossier"), false);
   }
   return serveur_deplace_vers_erreurs(
       chemin, QStringLiteral("n'a pas pu être traité en raison d'une erreur."));
@@ -117,7 +117,7 @@ void corps() {
       if (serveur_arret_demande) break;
     }
   } catch (...) {
-    services().debug(QStringLiteral("Exception dans serveur_thread_scrutation_run"), true);
+    debug(QStringLiteral("Exception dans serveur_thread_scrutation_run"), true);
   }
 }
 
@@ -126,7 +126,7 @@ void corps() {
 void serveur_scrute_dossier() {
   const QString instructions = serveur_fi_dossier_instructions(mode_dossier::scan);
   if (instructions.isEmpty()) {
-    attend(services().lancement_reel() == lancement_toutes_fonctions ? 1000 : 100, false);
+    attend(application().lancement_reel() == lancement_toutes_fonctions ? 1000 : 100, false);
     return;
   }
   surveille(instructions);
@@ -171,7 +171,7 @@ void serveur_lance_thread_scrutation() {
     fil = std::thread(corps);
   } catch (...) {
     serveur_thread_actif = false;
-    services().debug(QStringLiteral("Exception dans serveur_lance_thread_scrutation"), true);
+    debug(QStringLiteral("Exception dans serveur_lance_thread_scrutation"), true);
   }
 }
 

@@ -63,7 +63,7 @@ retrait retire(const QString& fichier) {
 // A message or a state file that has been dealt with.
 QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
   if (origine == origine_scrutation) retire(fichier);
-  if (quitter && origine != origine_essai) services().quitter_par_timer();
+  if (quitter && origine != origine_essai) application().quitter_par_timer();
   return origine == origine_essai ? QStringLiteral("0") : QString();
 }
 
@@ -74,7 +74,7 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
   const fichier_recu& r = l.contenu;
   switch (r.code) {
     case code_message::mont: {
-      const int stade = services().stade_lancement();
+      const int stade = application().stade_lancement();
       if (stade == 4 || stade == 6) serveur_bascule_interface_par_timer();
       break;
     }
@@ -90,10 +90,10 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
 
 QString traite_etat(const QString& fichier, int origine) {
   switch (origine) {
-    case origine_lancement: services().definit_fi_lecture_lancement(fichier); return {};
+    case origine_lancement: application().definit_fi_lecture_lancement(fichier); return {};
     case origine_restauration: serveur_restaure_etat(fichier); return {};
     case origine_essai:
-      services().debug(QStringLiteral("Erreur en serveur_traite_fi_tous"), false);
+      debug(QStringLiteral("Erreur en serveur_traite_fi_tous"), false);
       return fin_non_instruction(fichier, origine, false);
     default:  // a state file is never applied from the command line or the polled folder
       return refuse(fichier, origine, nature_fichier_recu::non_reconnu);

@@ -2,6 +2,7 @@
 // single-instance lock (held here by a lock object of the test) and on a saved state given at
 // launch.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 #include <cstdlib>
 
 #include "app/application.h"
-#include "app/services_application.h"
+#include "app/implementations.h"
 #include "platform/verrou_nomme.h"
 #include "server/instance_unique.h"
 #include "server/preferences_serveur.h"
@@ -43,7 +44,7 @@ class Ouverture : public ::testing::Test {
                                        {"XDG_DOCUMENTS_DIR", "/Documents"}}) {
       setenv(nom, qPrintable(maison_.path() + relatif), 1);
     }
-    serveur::definit_services(&services_);
+    implementations_.emplace();
     app::objet_application& a = App();
     a.lancement_reel = 0;
     a.stade_lancement = 0;
@@ -52,7 +53,7 @@ class Ouverture : public ::testing::Test {
   }
   void TearDown() override {
     app::quitte(0);
-    serveur::definit_services(nullptr);
+    implementations_.reset();
   }
   static app::objet_application& App() { return app::App(); }
   QString chemin(const QString& relatif) const { return maison_.path() + "/" + relatif; }
@@ -70,7 +71,7 @@ class Ouverture : public ::testing::Test {
 
   QTemporaryDir maison_;
   SortiesMemoire sorties_;
-  app::services_application services_;
+  std::optional<app::implementations> implementations_;
 };
 
 TEST_F(Ouverture, ASavedStateGoesToTheRunningInstance) {

@@ -9,15 +9,18 @@
 #include "server/services.h"
 #include "settings/alerte.h"
 
-class ServicesFactices : public serveur::services_serveur {
+class ServicesFactices : public serveur::application_serveur,
+                         public serveur::fenetre_erreurs_liste,
+                         public serveur::fenetre_erreur_simple,
+                         public serveur::bureau_serveur {
  public:
   ServicesFactices() : alerte_(*this) {
-    serveur::definit_services(this);
+    serveur::definit_services({this, this, this, this});
     bibliotheque::definit_alerte(&alerte_);
   }
   ~ServicesFactices() override {
     bibliotheque::definit_alerte(nullptr);
-    serveur::definit_services(nullptr);
+    serveur::definit_services({});
   }
 
   int stade_lancement() const override { return stade; }
