@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "app/ligne_de_commande.h"
-#include "app/signaux.h"
 #include "app/sorties_processus.h"
+#include "platform/processus.h"
 #include "server/dossiers_serveur.h"
 #include "server/fichiers_clients.h"
 #include "server/instance_unique.h"
@@ -271,7 +271,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   }
 
   // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly.
-  quitte_sur_signaux();
+  platform::quitte_sur_signaux();
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
   if (mode != 0) serveur::serveur_lance_thread_scrutation();

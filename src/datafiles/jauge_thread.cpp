@@ -1,8 +1,5 @@
 #include "datafiles/jauge_thread.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -16,6 +13,7 @@
 #include <exception>
 #include <thread>
 
+#include "platform/processus.h"
 #include "settings/alerte.h"
 #include "settings/debug.h"
 
@@ -288,10 +286,7 @@ void jauge_thread::timer_associe_Action() {
 
 void jauge_thread::thread_associe_Run() {
   // A low priority for the job: this thread's nice value goes up by 5.
-  const auto tid = static_cast<id_t>(syscall(SYS_gettid));
-  errno = 0;
-  const int gentillesse = getpriority(PRIO_PROCESS, tid);
-  if (errno == 0) setpriority(PRIO_PROCESS, tid, std::min(19, gentillesse + 5));
+  platform::baisse_priorite_du_fil(5);
 
   const double debut = maintenant();
   while (!arret_force_.load() && maintenant() - debut < 100000.0) {

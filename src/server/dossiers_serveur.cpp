@@ -1,7 +1,6 @@
 #include "server/dossiers_serveur.h"
+#include "platform/fichiers.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,22 +24,16 @@ struct etat_dossier {
 
 etat_dossier examine(const QString& chemin) {
   const QFileInfo info(chemin);
-  const QByteArray octets = chemin.toLocal8Bit();
   etat_dossier etat{info.exists(), info.isDir(), false, false};
   if (etat.est_dossier) {
-    etat.lisible = ::access(octets.constData(), R_OK | X_OK) == 0;
-    etat.inscriptible = ::access(octets.constData(), W_OK | X_OK) == 0;
+    etat.lisible = platform::dossier_lisible(chemin);
+    etat.inscriptible = platform::dossier_inscriptible(chemin);
   }
   return etat;
 }
 
 // A new server folder is its owner's alone.
-bool cree_dossier(const QString& chemin) {
-  const QByteArray octets = chemin.toLocal8Bit();
-  if (::mkdir(octets.constData(), 0700) != 0) return false;
-  ::chmod(octets.constData(), 0700);
-  return true;
-}
+bool cree_dossier(const QString& chemin) { return platform::cree_dossier_prive(chemin); }
 
 // The problem texts; `de` names the folder ("principal du serveur", "des instructions", ...).
 QString texte_creation(const QString& de, const QString& chemin) {

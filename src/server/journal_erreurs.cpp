@@ -1,12 +1,11 @@
 #include "server/journal_erreurs.h"
+#include "platform/fichiers.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
 
+#include "platform/descripteur.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/fichiers_essais.h"
@@ -34,21 +33,10 @@ void ajoute_au_journal(const QString& entree) {
   if (chemin.isEmpty()) return;
   bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs);
   if (!verrou.TryEnterProgressif(200)) return;
-  const QByteArray nom = chemin.toLocal8Bit();
-  const int fd =
-      ::open(nom.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  const QByteArray octets = (entree + fl).toUtf8();
-  const char* p = octets.constData();
-  qsizetype reste = octets.size();
-  while (reste > 0) {
-    const ssize_t n = ::write(fd, p, size_t(reste));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the entry is lost
-    p += n;
-    reste -= n;
-  }
-  ::close(fd);
+  platform::descripteur fd = platform::ouvre_en_ajout(chemin, 0600);
+  if (!fd) return;
+  platform::ecrit_tout(fd.get(), (entree + fl).toUtf8());  // on failure the entry is lost
+  fd.ferme();
   verrou.Leave();
 }
 
@@ -141,8 +129,7 @@ bool serveur_range_dans_erreurs(const QString& fichier, const QString& nom) {
   if (erreurs.isEmpty()) return false;
   const QString cible =
       erreurs + QLatin1Char('/') + (nom.isEmpty() ? QFileInfo(fichier).fileName() : nom);
-  struct stat st;
-  if (::lstat(cible.toLocal8Bit().constData(), &st) == 0) fi_detruit_essais(cible, 250);
+  if (platform::existe_sans_suivre(cible)) fi_detruit_essais(cible, 250);
   return fi_deplace_essais(fichier, erreurs, 250, nom);
 }
 

@@ -1,22 +1,16 @@
 #include "server/scrutation.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "platform/fichiers.h"
+#include "platform/surveillance.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
@@ -33,45 +27,13 @@ std::condition_variable fin_du_fil;
 std::thread fil;
 bool lance = false;
 
-// Wakes the thread out of its pauses (stop request).
-int reveil = -1;
-// Tells of files closed or renamed into the watched folder.
-int notifications = -1;
+// The polling thread's pauses: a stop request wakes it, and a file arriving in the watched
+// folder ends its short pause between two scans. Never closed: a thread that did not stop in
+// time is left running with it.
+platform::surveillance_dossier& surveillance = *new platform::surveillance_dossier;
 bool reprise_faite = false;  // put-aside files of a previous run have been looked at
 
-void vide(int fd) {
-  char tampon[4096];
-  while (fd >= 0 && ::read(fd, tampon, sizeof tampon) > 0) {
-  }
-}
-
-// Sleeps `ms`, or less when woken; with `sur_nouveau_fichier`, a file arriving in the watched
-// folder ends the pause too.
-void attend(int ms, bool sur_nouveau_fichier) {
-  pollfd fds[2] = {{reveil, POLLIN, 0}, {notifications, POLLIN, 0}};
-  const nfds_t nombre = sur_nouveau_fichier && notifications >= 0 ? 2 : 1;
-  if (reveil < 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return;
-  }
-  if (::poll(fds, nombre, ms) > 0 && nombre == 2 && (fds[1].revents & POLLIN)) vide(notifications);
-}
-
-void surveille(const QString& dossier) {
-  if (notifications < 0) return;
-  // Adding the same folder again only returns its watch; a folder made anew gets one.
-  ::inotify_add_watch(notifications, dossier.toLocal8Bit().constData(),
-                      IN_CLOSE_WRITE | IN_MOVED_TO);
-}
-
-std::vector<QString> liste(const QString& dossier) {
-  std::vector<QString> noms;
-  DIR* d = ::opendir(dossier.toLocal8Bit().constData());
-  if (d == nullptr) return noms;
-  while (const dirent* e = ::readdir(d)) noms.push_back(QString::fromLocal8Bit(e->d_name));
-  ::closedir(d);
-  return noms;
-}
+void attend(int ms, bool sur_nouveau_fichier) { surveillance.attend(ms, sur_nouveau_fichier); }
 
 QString message_verrouille(const QString& chemin) {
   return serveur_prefixe_fichier(chemin, origine_scrutation) +
@@ -87,8 +49,8 @@ QString traite_element(const QString& chemin) {
     return serveur_traite_fi(chemin, origine_scrutation).message;
   } catch (const std::exception& e) {
     debug(QStringLiteral("Exception dans serveur_scrute_dossier : ") +
-                         QString::fromLocal8Bit(e.what()),
-                     false);
+              QString::fromLocal8Bit(e.what()),
+          false);
   } catch (...) {
     debug(QStringLiteral("Exception dans serveur_scrute_dossier"), false);
   }
@@ -129,24 +91,22 @@ void serveur_scrute_dossier() {
     attend(application().lancement_reel() == lancement_toutes_fonctions ? 1000 : 100, false);
     return;
   }
-  surveille(instructions);
+  surveillance.surveille(instructions);
   if (!reprise_faite) {
     serveur_reprend_travaux_interrompus(instructions);
     reprise_faite = true;
   }
-  for (const QString& nom : liste(instructions)) {
+  for (const QString& nom : platform::noms_du_dossier(instructions)) {
     if (nom.startsWith(QLatin1Char('.')) || nom.startsWith(QLatin1Char('_'))) continue;
     const QString chemin = instructions + QLatin1Char('/') + nom;
-    struct statx st;
-    if (::statx(AT_FDCWD, chemin.toLocal8Bit().constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) !=
-        0)
-      continue;
+    platform::nature_entree nature;
+    if (!platform::examine_entree(chemin, nature)) continue;
     QString message;
-    if (S_ISDIR(st.stx_mode)) {
+    if (nature.genre == platform::genre_entree::dossier) {
       continue;
-    } else if (S_ISLNK(st.stx_mode)) {
+    } else if (nature.genre == platform::genre_entree::lien) {
       message = serveur_deplace_vers_erreurs(chemin, QStringLiteral("est un alias."));
-    } else if (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) {
+    } else if (nature.verrouille) {
       serveur_bloque = true;
       message = message_verrouille(chemin);
     } else {
@@ -162,8 +122,7 @@ void serveur_lance_thread_scrutation() {
   std::lock_guard<std::mutex> verrou(garde);
   if (lance) return;
   lance = true;
-  reveil = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-  notifications = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  surveillance.ouvre();
   // A stop request from now on is kept: the thread never clears it.
   serveur_arret_demande = false;
   serveur_thread_actif = true;
@@ -177,10 +136,7 @@ void serveur_lance_thread_scrutation() {
 
 bool serveur_arrete_thread_scrutation(std::chrono::milliseconds limite) {
   serveur_arret_demande = true;
-  if (reveil >= 0) {
-    const std::uint64_t un = 1;
-    [[maybe_unused]] const ssize_t n = ::write(reveil, &un, sizeof un);
-  }
+  surveillance.reveille();
   std::unique_lock<std::mutex> verrou(garde);
   const bool fini =
       fin_du_fil.wait_for(verrou, limite, [] { return !serveur_thread_actif.load(); });

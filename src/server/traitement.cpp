@@ -1,6 +1,5 @@
 #include "server/traitement.h"
 
-#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -26,10 +25,7 @@ const QString& fl = fin_de_ligne_systeme;
 // The private name of an instruction file that is being answered, in its own folder.
 const QString prefixe_en_cours = QStringLiteral(".Quorvine_en_cours_");
 
-bool existe(const QString& chemin) {
-  struct stat st;
-  return ::lstat(chemin.toLocal8Bit().constData(), &st) == 0;
-}
+bool existe(const QString& chemin) { return platform::existe_sans_suivre(chemin); }
 
 QString non_traite(const QString& fichier, int origine, const QString& raison) {
   return serveur_prefixe_fichier(fichier, origine) + raison + fl +
