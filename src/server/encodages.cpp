@@ -19,7 +19,8 @@ constexpr std::array<description_encodage, 8> descriptions{{
     {encodage_fichier::u61b, "U61B", encodage_texte::utf16be, -2, 2},
 }};
 
-// The same five encodings as the data files, with the same exact code-page tables.
+// The same five encodings as the data files, with the same exact code-page tables (their
+// sources are cited beside them, in datafiles/codage_texte.cpp).
 datafiles::codage_fichier codage_de(encodage_texte encodage) {
   switch (encodage) {
     case encodage_texte::mac_roman: return datafiles::codage_fichier::mac_roman;

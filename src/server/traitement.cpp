@@ -244,13 +244,6 @@ QString serveur_traite_fi_tous(const QString& fichier, int origine) {
   return serveur_traite_fi(fichier, origine).message;
 }
 
-void serveur_traite_fichier(const QString& fichier, int origine) {
-  const QString message = serveur_traite_fi_tous(fichier, origine);
-  if (message.isEmpty()) return;
-  serveur_message_a_afficher.ecrit(QLatin1Char('D') + message);
-  serveur_montre_erreur_simple_par_timer();
-}
-
 void serveur_reprend_travaux_interrompus(const QString& instructions) {
   const QStringList restes = QDir(instructions)
                                  .entryList({prefixe_en_cours + QLatin1Char('*')},
