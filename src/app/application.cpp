@@ -99,9 +99,9 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
     e.lignes_en_erreur = issue.lignes_en_erreur;
     if (lancement) {
       if (!issue.message.isEmpty()) {
-        serveur::serveur_mode_affichage_erreurs = 3;
+        serveur::etat().serveur_mode_affichage_erreurs = 3;
       } else if (!a.fi_lecture_lancement.est_vide()) {
-        a.lancement_reel = serveur::lancement_selon_preferences_operateur.load();
+        a.lancement_reel = serveur::etat().lancement_selon_preferences_operateur.load();
       }
     }
     return e;
@@ -134,7 +134,7 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
   s.ferme_sortie_standard();
   const QString affichage = serveur::serveur_compose_rapport_erreur(rapport);
   a.lc_rapport_erreur.ecrit(affichage);
-  if (serveur::serveur_mode_affichage_erreurs.load() != 2 && !affichage.isEmpty() &&
+  if (serveur::etat().serveur_mode_affichage_erreurs.load() != 2 && !affichage.isEmpty() &&
       serveur::instance_unique_mutex(1)) {
     serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
                                                serveur::mode_dossier::open);
@@ -201,7 +201,7 @@ int lc_execute_un_parametre(sorties_lancement& s) {
   } else if (p0 == QLatin1String("-a")) {
     a.lancement_reel = serveur::lancement_toutes_fonctions;
   } else if (p0 == QLatin1String("-r")) {
-    a.lancement_reel = serveur::lancement_selon_preferences_operateur.load();
+    a.lancement_reel = serveur::etat().lancement_selon_preferences_operateur.load();
   } else if (p0 == QLatin1String("-q")) {
     return demande_arret(s);
   } else {
@@ -224,8 +224,9 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
 
   execution e;
   if (a.lc_parametres.isEmpty()) {
-    a.lancement_reel =
-        a.preferences_serveur_acquises ? serveur::lancement_selon_preferences_operateur.load() : 0;
+    a.lancement_reel = a.preferences_serveur_acquises
+                           ? serveur::etat().lancement_selon_preferences_operateur.load()
+                           : 0;
   } else if (!a.preferences_serveur_acquises) {
     // An invalid record: the command line is not run. The full interface would start with
     // defaults and a warning; this run reports and ends.
@@ -233,10 +234,10 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
       const QString rapport =
           prefs_non_importees + fl +
           QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
-      serveur::serveur_mode_affichage_erreurs = 2;
+      serveur::etat().serveur_mode_affichage_erreurs = 2;
       serveur::serveur_compose_rapport_erreur(rapport);
-      serveur::serveur_mode_affichage_erreurs = 0;
-      serveur::lancement_selon_preferences_operateur = 0;
+      serveur::etat().serveur_mode_affichage_erreurs = 0;
+      serveur::etat().lancement_selon_preferences_operateur = 0;
       a.lancement_reel = 0;
       s.erreur_standard(rapport);
     } else {
@@ -303,7 +304,7 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
       serveur::serveur_import_export_prefs(u"export");
       break;
     default:  // no launch mode: all functions
-      serveur::lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
+      serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
       a.lancement_reel = serveur::lancement_toutes_fonctions;
       serveur::serveur_import_export_prefs(u"export");
       serveur::serveur_lance_thread_scrutation();

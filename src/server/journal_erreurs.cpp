@@ -66,8 +66,8 @@ QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_re
 
 QString serveur_compose_rapport_erreur(const QString& rapport) {
   const std::int64_t lancement = application().lancement_reel();
-  const std::int64_t mode = serveur_mode_affichage_erreurs.load();
-  const bool bloque = serveur_bloque.load();
+  const std::int64_t mode = etat().serveur_mode_affichage_erreurs.load();
+  const bool bloque = etat().serveur_bloque.load();
   if ((mode == 3 || lancement == lancement_fichier) && !bloque) {
     const QChar lettre = lancement == lancement_ligne_de_commande ? QLatin1Char('L')
                          : lancement == lancement_fichier         ? QLatin1Char('D')
@@ -76,8 +76,8 @@ QString serveur_compose_rapport_erreur(const QString& rapport) {
   }
   QString entree = serveur_entete_entree(QDateTime::currentDateTime(), lancement) + fl + rapport;
   if (bloque) {
-    const QString principal = serveur_erreur_dossier_principal.lit();
-    const QString sous_dossier = serveur_erreur_sous_dossier.lit();
+    const QString principal = etat().serveur_erreur_dossier_principal.lit();
+    const QString sous_dossier = etat().serveur_erreur_sous_dossier.lit();
     if (!principal.isEmpty() || !sous_dossier.isEmpty()) {
       entree += fl + QStringLiteral("Raison(s) potentielle(s)\u00A0:") + fl;
       if (!principal.isEmpty()) {
@@ -86,8 +86,8 @@ QString serveur_compose_rapport_erreur(const QString& rapport) {
       } else {
         entree += sous_dossier;
       }
-      serveur_erreur_dossier_principal.vide();
-      serveur_erreur_sous_dossier.vide();
+      etat().serveur_erreur_dossier_principal.vide();
+      etat().serveur_erreur_sous_dossier.vide();
     }
   }
   ajoute_au_journal(entree);
@@ -98,10 +98,10 @@ QString serveur_compose_rapport_erreur(const QString& rapport) {
 void serveur_affiche_erreur(const QString& texte) {
   if (texte.isEmpty()) return;
   if (texte.startsWith(QLatin1Char('@'))) {
-    serveur_mode_affichage_liste = serveur_mode_affichage_erreurs.load();
+    etat().serveur_mode_affichage_liste = etat().serveur_mode_affichage_erreurs.load();
     serveur_montre_erreurs_liste_par_timer(texte);
   } else {
-    serveur_message_a_afficher.ecrit(texte);
+    etat().serveur_message_a_afficher.ecrit(texte);
     serveur_montre_erreur_simple_par_timer();
   }
 }
@@ -111,8 +111,9 @@ void serveur_montre_erreurs_liste_par_timer(const QString& entree) {
 }
 
 void serveur_montre_erreur_simple_par_timer() {
-  sur_fil_principal([] { erreur_simple().montre_erreur_simple(serveur_message_a_afficher.lit()); },
-                    &erreur_simple_en_attente);
+  sur_fil_principal(
+      [] { erreur_simple().montre_erreur_simple(etat().serveur_message_a_afficher.lit()); },
+      &erreur_simple_en_attente);
 }
 
 QString serveur_prefixe_fichier(const QString& fichier, int origine) {
@@ -135,15 +136,15 @@ bool serveur_range_dans_erreurs(const QString& fichier, const QString& nom) {
 
 QString serveur_deplace_vers_erreurs(const QString& fichier, const QString& raison) {
   const bool deplace = serveur_range_dans_erreurs(fichier);
-  serveur_bloque = !deplace;
+  etat().serveur_bloque = !deplace;
   QString rapport = serveur_prefixe_fichier(fichier, 2) + raison + fl;
   if (!deplace) {
     return rapport +
            QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!") + fl +
            phrase_blocage;
   }
-  serveur_erreur_dossier_principal.vide();
-  serveur_erreur_sous_dossier.vide();
+  etat().serveur_erreur_dossier_principal.vide();
+  etat().serveur_erreur_sous_dossier.vide();
   return rapport +
          QStringLiteral("Il a été transféré dans le dossier des fichiers d'instructions erronés.");
 }

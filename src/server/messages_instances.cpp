@@ -31,7 +31,7 @@ bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier m
 void serveur_restaure_etat_par_timer() {
   sur_fil_principal(
       [] {
-        const QString chemin = serveur_fi_etat_a_restaurer.lit();
+        const QString chemin = etat().serveur_fi_etat_a_restaurer.lit();
         const bool existe = !chemin.isEmpty() && QFileInfo(chemin).isFile();
         if (application().lancement_reel() == lancement_rapport_relance) {
           application().definit_fi_lecture_lancement(existe ? chemin : QString());

@@ -139,15 +139,16 @@ bool serveur_prefs_partagees_depuis_octets(QByteArrayView octets, qint64 taille,
 }
 
 reglages_serveur serveur_reglages_courants() {
-  return {lancement_selon_preferences_operateur.load(), serveur_mode_affichage_erreurs.load(),
-          serveur_nb_erreurs_conservees.load(), serveur_afficher_ligne_commande.load()};
+  return {etat().lancement_selon_preferences_operateur.load(),
+          etat().serveur_mode_affichage_erreurs.load(), etat().serveur_nb_erreurs_conservees.load(),
+          etat().serveur_afficher_ligne_commande.load()};
 }
 
 void serveur_applique_reglages(const reglages_serveur& reglages) {
-  lancement_selon_preferences_operateur = reglages.lancement;
-  serveur_mode_affichage_erreurs = reglages.mode_affichage_erreurs;
-  serveur_nb_erreurs_conservees = reglages.nb_erreurs_conservees;
-  serveur_afficher_ligne_commande = reglages.afficher_ligne_commande;
+  etat().lancement_selon_preferences_operateur = reglages.lancement;
+  etat().serveur_mode_affichage_erreurs = reglages.mode_affichage_erreurs;
+  etat().serveur_nb_erreurs_conservees = reglages.nb_erreurs_conservees;
+  etat().serveur_afficher_ligne_commande = reglages.afficher_ligne_commande;
 }
 
 bool serveur_import_export_prefs(QStringView sens) {

@@ -63,20 +63,20 @@ void corps() {
     ~fin() {
       {
         std::lock_guard<std::mutex> verrou(garde);
-        serveur_thread_actif = false;
+        etat().serveur_thread_actif = false;
       }
       fin_du_fil.notify_all();
     }
   } garde_fin;
   try {
     for (;;) {
-      if (serveur_bloque) {
+      if (etat().serveur_bloque) {
         attend(100, false);
       } else {
         serveur_scrute_dossier();
       }
       std::this_thread::yield();
-      if (serveur_arret_demande) break;
+      if (etat().serveur_arret_demande) break;
     }
   } catch (...) {
     debug(QStringLiteral("Exception dans serveur_thread_scrutation_run"), true);
@@ -107,13 +107,13 @@ void serveur_scrute_dossier() {
     } else if (nature.genre == platform::genre_entree::lien) {
       message = serveur_deplace_vers_erreurs(chemin, QStringLiteral("est un alias."));
     } else if (nature.verrouille) {
-      serveur_bloque = true;
+      etat().serveur_bloque = true;
       message = message_verrouille(chemin);
     } else {
       message = traite_element(chemin);
     }
     if (!message.isEmpty()) serveur_affiche_erreur(serveur_compose_rapport_erreur(message));
-    if (serveur_bloque || serveur_arret_demande) break;
+    if (etat().serveur_bloque || etat().serveur_arret_demande) break;
   }
   attend(10, true);
 }
@@ -124,22 +124,22 @@ void serveur_lance_thread_scrutation() {
   lance = true;
   surveillance.ouvre();
   // A stop request from now on is kept: the thread never clears it.
-  serveur_arret_demande = false;
-  serveur_thread_actif = true;
+  etat().serveur_arret_demande = false;
+  etat().serveur_thread_actif = true;
   try {
     fil = std::thread(corps);
   } catch (...) {
-    serveur_thread_actif = false;
+    etat().serveur_thread_actif = false;
     debug(QStringLiteral("Exception dans serveur_lance_thread_scrutation"), true);
   }
 }
 
 bool serveur_arrete_thread_scrutation(std::chrono::milliseconds limite) {
-  serveur_arret_demande = true;
+  etat().serveur_arret_demande = true;
   surveillance.reveille();
   std::unique_lock<std::mutex> verrou(garde);
   const bool fini =
-      fin_du_fil.wait_for(verrou, limite, [] { return !serveur_thread_actif.load(); });
+      fin_du_fil.wait_for(verrou, limite, [] { return !etat().serveur_thread_actif.load(); });
   if (!fil.joinable()) return fini;
   if (fini) {
     fil.join();

@@ -48,7 +48,7 @@ class fenetre_erreurs_liste {
  public:
   virtual ~fenetre_erreurs_liste() = default;
   // Shows the window (it reads the error log; `entree` is the entry just logged) in the display
-  // mode serveur_mode_affichage_liste.
+  // mode etat().serveur_mode_affichage_liste.
   virtual void montre_erreurs_liste(const QString& entree) { (void)entree; }
 };
 

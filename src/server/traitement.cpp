@@ -76,7 +76,7 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
     }
     case code_message::erre: serveur_affiche_erreur(r.charge); break;
     case code_message::etat:
-      serveur_fi_etat_a_restaurer.ecrit(r.charge);
+      etat().serveur_fi_etat_a_restaurer.ecrit(r.charge);
       serveur_restaure_etat_par_timer();
       break;
     case code_message::quit: break;
@@ -141,13 +141,13 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   QString pre;
 
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::traite);
-  if (resultats.isEmpty() || !serveur_erreur_sous_dossier.est_vide()) {
+  if (resultats.isEmpty() || !etat().serveur_erreur_sous_dossier.est_vide()) {
     issue = issue_requete::dossier_inutilisable;
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
   } else {
     const auto lignes = serveur_transcrit_valeurs(r.parametres, r.valeurs(), encodage.texte,
-                                                  scrute ? &serveur_arret_demande : nullptr);
+                                                  scrute ? &etat().serveur_arret_demande : nullptr);
     if (!lignes) return {};  // the program is quitting: the file stays for the next start
     resultat.lignes_en_erreur = lignes->en_erreur;
     pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);
@@ -198,7 +198,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
 
   resultat.message = message_issue(issue, serveur_prefixe_fichier(fichier, origine), nom_final);
   if (issue == issue_requete::succes || issue == issue_requete::poubelle) return resultat;
-  serveur_bloque = true;
+  etat().serveur_bloque = true;
   if (issue != issue_requete::non_retire) {
     // A request that could not be answered is kept in "Errors", not dropped.
     const QString source = en_cours.isEmpty() ? fichier : en_cours;

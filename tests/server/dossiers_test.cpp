@@ -21,8 +21,8 @@ class DossiersServeur : public EnvironnementServeur {
     struct stat st;
     return ::stat(qPrintable(dossier), &st) == 0 ? int(st.st_mode & 07777) : -1;
   }
-  static QString erreur_principal() { return serveur_erreur_dossier_principal.lit(); }
-  static QString erreur_sous_dossier() { return serveur_erreur_sous_dossier.lit(); }
+  static QString erreur_principal() { return etat().serveur_erreur_dossier_principal.lit(); }
+  static QString erreur_sous_dossier() { return etat().serveur_erreur_sous_dossier.lit(); }
 };
 
 const QString P2 = QStringLiteral(

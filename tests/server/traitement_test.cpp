@@ -142,7 +142,7 @@ TEST_F(Traitement, RefusedFilesByOrigin) {
     const bool scrute = c.origine == origine_scrutation;
     EXPECT_EQ(QFileInfo::exists(fichier), !scrute);
     EXPECT_EQ(QFileInfo::exists(serveur("Errors/x.txt")), scrute);
-    EXPECT_FALSE(serveur_bloque);
+    EXPECT_FALSE(etat().serveur_bloque);
     QFile::remove(fichier);
   }
 }
@@ -238,7 +238,7 @@ TEST_F(Traitement, UnanswerableRequestGoesToErrorsAndBlocks) {
                 "!\nIl a été transféré dans le dossier des fichiers d'instructions erronés.\n"
                 "Cette erreur entraîne le blocage du serveur en scrutation" +
                 nbsp + "!");
-  EXPECT_TRUE(serveur_bloque);
+  EXPECT_TRUE(etat().serveur_bloque);
   EXPECT_EQ(noms("Instructions"), QStringList());
   EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
 }
@@ -253,7 +253,7 @@ TEST_F(Traitement, AResultThatCannotBeReplacedKeepsTheRequest) {
   immuable(ancien, false);
   EXPECT_TRUE(message.contains("un fichier de résultats nommé «" + nbsp + "Result_4.txt" + nbsp +
                                "» préexiste"));
-  EXPECT_TRUE(serveur_bloque);
+  EXPECT_TRUE(etat().serveur_bloque);
   EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
   EXPECT_EQ(noms("Results"), QStringList{"Result_4.txt"});
 }
