@@ -99,7 +99,8 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
     e.lignes_en_erreur = issue.lignes_en_erreur;
     if (lancement) {
       if (!issue.message.isEmpty()) {
-        serveur::etat().serveur_mode_affichage_erreurs = 3;
+        serveur::etat().serveur_mode_affichage_erreurs =
+            serveur::mode_affichage_erreurs::message_simplifie;
       } else if (!a.fi_lecture_lancement.est_vide()) {
         a.lancement_reel = serveur::etat().lancement_selon_preferences_operateur.load();
       }
@@ -134,8 +135,9 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
   s.ferme_sortie_standard();
   const QString affichage = serveur::serveur_compose_rapport_erreur(rapport);
   a.lc_rapport_erreur.ecrit(affichage);
-  if (serveur::etat().serveur_mode_affichage_erreurs.load() != 2 && !affichage.isEmpty() &&
-      serveur::instance_unique_mutex(1)) {
+  if (serveur::etat().serveur_mode_affichage_erreurs.load() !=
+          serveur::mode_affichage_erreurs::journal_seul &&
+      !affichage.isEmpty() && serveur::instance_unique_mutex(1)) {
     serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
                                                serveur::mode_dossier::open);
   }
@@ -193,11 +195,13 @@ int lc_execute_un_parametre(sorties_lancement& s) {
   objet_application& a = App();
   const QString& p0 = a.lc_parametres[0];
   if (p0 == QLatin1String("-@")) {
-    a.lancement_reel = relancer_par_shell_prepare_import() ? serveur::lancement_rapport_relance : 9;
+    a.lancement_reel = relancer_par_shell_prepare_import()
+                           ? serveur::lancement_rapport_relance
+                           : serveur::lancement_relance_sans_rapport;
   } else if (p0 == QLatin1String("-o")) {
     a.lancement_reel = serveur::lancement_serveur_seul;
   } else if (p0 == QLatin1String("-w")) {
-    a.lancement_reel = 3;
+    a.lancement_reel = serveur::lancement_choix_minute;
   } else if (p0 == QLatin1String("-a")) {
     a.lancement_reel = serveur::lancement_toutes_fonctions;
   } else if (p0 == QLatin1String("-r")) {
@@ -234,9 +238,11 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
       const QString rapport =
           prefs_non_importees + fl +
           QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
-      serveur::etat().serveur_mode_affichage_erreurs = 2;
+      serveur::etat().serveur_mode_affichage_erreurs =
+          serveur::mode_affichage_erreurs::journal_seul;
       serveur::serveur_compose_rapport_erreur(rapport);
-      serveur::etat().serveur_mode_affichage_erreurs = 0;
+      serveur::etat().serveur_mode_affichage_erreurs =
+          serveur::mode_affichage_erreurs::fenetre_minutee;
       serveur::etat().lancement_selon_preferences_operateur = 0;
       a.lancement_reel = 0;
       s.erreur_standard(rapport);
@@ -257,7 +263,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   if (mode == serveur::lancement_ligne_de_commande || mode == serveur::lancement_fichier) {
     return fin_de_ligne_de_commande(e, s);
   }
-  if (mode == 9) return {false, statut_succes};
+  if (mode == serveur::lancement_relance_sans_rapport) return {false, statut_succes};
 
   if (!serveur::instance_unique_mutex(0)) {
     if (a.lc_parametres.isEmpty()) {

@@ -61,7 +61,8 @@ QString sous_dossier_ecrit(mode_dossier mode, const QString& nom, const QString&
   const QString chemin = principal + QLatin1Char('/') + nom;
   etat_dossier etat = examine(chemin);
   if (!etat.existe) {
-    if (!cree_dossier(chemin)) serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_creation(de, chemin));
+    if (!cree_dossier(chemin))
+      serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_creation(de, chemin));
     etat = examine(chemin);
   }
   if (!serveur::etat().serveur_erreur_sous_dossier.est_vide()) return {};
@@ -70,7 +71,8 @@ QString sous_dossier_ecrit(mode_dossier mode, const QString& nom, const QString&
     return {};
   }
   if (!etat.inscriptible)
-    serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_interdit(de, QStringLiteral("écriture")));
+    serveur::etat().serveur_erreur_sous_dossier.ecrit(
+        texte_interdit(de, QStringLiteral("écriture")));
   return chemin;
 }
 
@@ -94,7 +96,8 @@ QString serveur_fi_dossier_principal(mode_dossier mode) {
     if (!QFileInfo(documents).isDir()) QDir().mkpath(documents);
     if (!cree_dossier(chemin)) {
       if (mode == mode_dossier::traite) {
-        serveur::etat().serveur_erreur_dossier_principal.ecrit(texte_creation(de_principal, documents));
+        serveur::etat().serveur_erreur_dossier_principal.ecrit(
+            texte_creation(de_principal, documents));
       }
       return {};
     }
@@ -135,7 +138,8 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
     etat = examine(chemin);
   }
   if (!etat.est_dossier) {
-    if (!silencieux) serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_fichier(de_instructions));
+    if (!silencieux)
+      serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_fichier(de_instructions));
     return {};
   }
   if (!etat.lisible) {

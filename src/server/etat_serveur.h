@@ -29,6 +29,14 @@ class texte_partage {
 
 // The whole shared state of the server engine: one object for the program, reached through
 // etat(); the tests put it back as a fresh start with reinitialise().
+// How the server shows its errors; the values are those of the settings record.
+enum class mode_affichage_erreurs : std::int64_t {
+  fenetre_minutee = 0,     // a window that closes itself after a countdown
+  fenetre_permanente = 1,  // a window that stays until it is closed
+  journal_seul = 2,        // the error log only
+  message_simplifie = 3,   // a short message, no log entry shown
+};
+
 class etat_serveur {
  public:
   // Last problems found with the main server folder and with a sub-folder, as French text for the
@@ -41,8 +49,9 @@ class etat_serveur {
   // launch, 2 server alone without a window; 0 (or -1) when no valid mode was saved. The
   // application object reads it from here.
   std::atomic<std::int64_t> lancement_selon_preferences_operateur{0};
-  // Error display: 0 window with a countdown, 1 permanent window, 2 log only, 3 simplified message.
-  std::atomic<std::int64_t> serveur_mode_affichage_erreurs{0};
+  // Error display.
+  std::atomic<mode_affichage_erreurs> serveur_mode_affichage_erreurs{
+      mode_affichage_erreurs::fenetre_minutee};
   // Number of seen errors kept in the error history, 0 to 99.
   std::atomic<std::int64_t> serveur_nb_erreurs_conservees{5};
   // 1: a received command line is shown; 0: it is not.
@@ -58,7 +67,8 @@ class etat_serveur {
   // The single-error text waiting for the main thread: origin letter followed by the report.
   texte_partage serveur_message_a_afficher;
   // Display mode handed to the error-history window at its next showing.
-  std::atomic<std::int64_t> serveur_mode_affichage_liste{0};
+  std::atomic<mode_affichage_erreurs> serveur_mode_affichage_liste{
+      mode_affichage_erreurs::fenetre_minutee};
   // Path of a state file received from a later instance.
   texte_partage serveur_fi_etat_a_restaurer;
 
@@ -74,8 +84,12 @@ inline const QString serveur_nom_mutex_erreurs = QStringLiteral("Mutex_serveur_d
 // The launch modes of the application object that the engine tells apart.
 inline constexpr std::int64_t lancement_ligne_de_commande = 1;
 inline constexpr std::int64_t lancement_serveur_seul = 2;
+// Server alone, with the timed launch-choice window first (-w).
+inline constexpr std::int64_t lancement_choix_minute = 3;
 inline constexpr std::int64_t lancement_toutes_fonctions = 5;
 inline constexpr std::int64_t lancement_fichier = 7;
 inline constexpr std::int64_t lancement_rapport_relance = 8;
+// A relaunch (-@) whose start-up report could not be read: the run ends at once.
+inline constexpr std::int64_t lancement_relance_sans_rapport = 9;
 
 }  // namespace serveur

@@ -19,7 +19,7 @@ void ecrit_les_quatre(const QString& dossier) {
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.version"), version_courte,
                               encodage_texte::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_win"), QString(),
-                              encodage_texte::windows_latin1);
+                              encodage_texte::windows_latin_1);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u8"), QString(),
                               encodage_texte::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u16"), QString(),

@@ -66,9 +66,10 @@ QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_re
 
 QString serveur_compose_rapport_erreur(const QString& rapport) {
   const std::int64_t lancement = application().lancement_reel();
-  const std::int64_t mode = etat().serveur_mode_affichage_erreurs.load();
+  const mode_affichage_erreurs mode = etat().serveur_mode_affichage_erreurs.load();
   const bool bloque = etat().serveur_bloque.load();
-  if ((mode == 3 || lancement == lancement_fichier) && !bloque) {
+  if ((mode == mode_affichage_erreurs::message_simplifie || lancement == lancement_fichier) &&
+      !bloque) {
     const QChar lettre = lancement == lancement_ligne_de_commande ? QLatin1Char('L')
                          : lancement == lancement_fichier         ? QLatin1Char('D')
                                                                   : QLatin1Char('S');
@@ -91,7 +92,7 @@ QString serveur_compose_rapport_erreur(const QString& rapport) {
     }
   }
   ajoute_au_journal(entree);
-  if (mode == 2 && !bloque) return {};
+  if (mode == mode_affichage_erreurs::journal_seul && !bloque) return {};
   return entree;
 }
 

@@ -176,7 +176,7 @@ TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
   QFile::remove(fichier_laisse);
 
   serveur::reglages_serveur journal_seul = serveur::reglages_par_defaut;
-  journal_seul.mode_affichage_erreurs = 2;
+  journal_seul.mode_affichage_erreurs = serveur::mode_affichage_erreurs::journal_seul;
   serveur::serveur_applique_reglages(journal_seul);
   ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
   App().lc_rapport_erreur.vide();

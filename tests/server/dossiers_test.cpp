@@ -163,7 +163,7 @@ TEST_F(DossiersServeur, ClientFilesInEachEncodingWithoutFollowingLinks) {
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u8", exotique, encodage_texte::utf8);
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u16", exotique, encodage_texte::utf16le);
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_win", exotique,
-                              encodage_texte::windows_latin1);
+                              encodage_texte::windows_latin_1);
   EXPECT_EQ(lit(principal() + "/Quorvine.path_u8"), exotique.toUtf8());
   const QByteArray u16 = lit(principal() + "/Quorvine.path_u16");
   EXPECT_EQ(u16.size(), 2 * exotique.size());

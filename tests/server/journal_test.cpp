@@ -51,7 +51,7 @@ TEST_F(Journal, WhatIsLoggedAndWhatIsShown) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.lancement << " " << c.bloque);
-    etat().serveur_mode_affichage_erreurs = c.mode;
+    etat().serveur_mode_affichage_erreurs = static_cast<mode_affichage_erreurs>(c.mode);
     services.lancement = c.lancement;
     etat().serveur_bloque = c.bloque;
     const QByteArray avant = journal();
@@ -111,7 +111,7 @@ TEST_F(Journal, DisplaysFromAnotherThreadRunOnTheMainThread) {
   char nom[] = "test";
   char* argv[] = {nom, nullptr};
   QCoreApplication application(argc, argv);
-  etat().serveur_mode_affichage_erreurs = 1;
+  etat().serveur_mode_affichage_erreurs = mode_affichage_erreurs::fenetre_permanente;
   std::thread([] {
     serveur_affiche_erreur("@entry");
     serveur_affiche_erreur("Sfirst");
@@ -121,7 +121,7 @@ TEST_F(Journal, DisplaysFromAnotherThreadRunOnTheMainThread) {
   EXPECT_TRUE(services.listes.isEmpty());  // nothing before the main thread runs its events
   QCoreApplication::processEvents();
   EXPECT_EQ(services.listes, QStringList{"@entry"});
-  EXPECT_EQ(etat().serveur_mode_affichage_liste, 1);
+  EXPECT_EQ(etat().serveur_mode_affichage_liste, mode_affichage_erreurs::fenetre_permanente);
   EXPECT_EQ(services.simples, QStringList{"Ssecond"});  // the later report replaced the earlier one
 }
 

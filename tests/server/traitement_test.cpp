@@ -284,7 +284,7 @@ TEST(Encodages, OneByteEncodingsRepresentOnlyTheirCharacters) {
   };
   for (const auto& c : cas) {
     EXPECT_EQ(represente(c.texte, encodage_texte::mac_roman), c.mac_roman) << c.texte.toStdString();
-    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin1), c.windows_latin1)
+    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin_1), c.windows_latin1)
         << c.texte.toStdString();
     EXPECT_TRUE(represente(c.texte, encodage_texte::utf16be));
   }
