@@ -137,7 +137,7 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
   a.lc_rapport_erreur.ecrit(affichage);
   if (serveur::etat().serveur_mode_affichage_erreurs.load() !=
           serveur::mode_affichage_erreurs::journal_seul &&
-      !affichage.isEmpty() && serveur::instance_unique_mutex(1)) {
+      !affichage.isEmpty() && serveur::instance_unique_mutex(serveur::mode_mutex::teste)) {
     serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
                                                serveur::mode_dossier::open);
   }
@@ -149,7 +149,7 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
 
 // "-q": the running instance is asked to quit; the run ends once it has.
 int demande_arret(sorties_lancement& s) {
-  if (!serveur::instance_unique_mutex(1)) return statut_succes;
+  if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) return statut_succes;
   if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit,
                                                   serveur::mode_dossier::operateur)) {
     s.erreur_standard(
@@ -159,7 +159,7 @@ int demande_arret(sorties_lancement& s) {
   }
   const auto fin = std::chrono::steady_clock::now() + attente_fin_instance;
   while (std::chrono::steady_clock::now() < fin) {
-    if (!serveur::instance_unique_mutex(1)) return statut_succes;
+    if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) return statut_succes;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   s.erreur_standard(QStringLiteral(
@@ -218,7 +218,7 @@ int lc_execute_un_parametre(sorties_lancement& s) {
 issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) {
   objet_application& a = App();
   sorties_courantes = &s;
-  a.stade_lancement = 1;
+  a.stade_lancement = serveur::stade_de_lancement::ouverture;
   importe_reglages();
 
   const decoupage_ligne_de_commande d = lc_decoupe(texte_arguments);
@@ -265,7 +265,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   }
   if (mode == serveur::lancement_relance_sans_rapport) return {false, statut_succes};
 
-  if (!serveur::instance_unique_mutex(0)) {
+  if (!serveur::instance_unique_mutex(serveur::mode_mutex::prend)) {
     if (a.lc_parametres.isEmpty()) {
       serveur::serveur_ecrit_instruction_interne(serveur::message_mont,
                                                  serveur::mode_dossier::open);
@@ -286,7 +286,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   if (rapport.isEmpty()) return lancer_interface_operateur(s);
   // The relaunch that shows a start-up report: its window would keep the program until the
   // operator closes it; the report goes to standard error and the run ends.
-  a.stade_lancement = 8;
+  a.stade_lancement = serveur::stade_de_lancement::rapport_de_lancement;
   serveur::serveur_affiche_erreur(rapport);
   return {false, statut_succes};
 }
@@ -316,13 +316,13 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
       serveur::serveur_lance_thread_scrutation();
       break;
   }
-  a.stade_lancement = 6;
+  a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
   return {true, statut_succes};
 }
 
 int quitte(int statut) {
   const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
-  serveur::instance_unique_mutex(2);
+  serveur::instance_unique_mutex(serveur::mode_mutex::libere);
   if (!arrete) {
     ecrit_erreur_standard(QStringLiteral(
         "Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours "

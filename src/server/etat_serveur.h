@@ -81,6 +81,15 @@ etat_serveur& etat();
 // The named lock that guards the two error-log files, shared by every process of the program.
 inline const QString serveur_nom_mutex_erreurs = QStringLiteral("Mutex_serveur_depot_erreur");
 
+// The launch stages of the application object.
+enum class stade_de_lancement : int {
+  aucun = 0,
+  ouverture = 1,             // the opening runs
+  interface_complete = 4,    // the full operator interface has started
+  serveur_lance = 6,         // the launch choice, the server-alone window or the headless server
+  rapport_de_lancement = 8,  // the opening ends by showing a start-up report
+};
+
 // The launch modes of the application object that the engine tells apart.
 inline constexpr std::int64_t lancement_ligne_de_commande = 1;
 inline constexpr std::int64_t lancement_serveur_seul = 2;

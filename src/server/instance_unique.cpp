@@ -25,10 +25,10 @@ QString dossier_mutex_instance_unique() {
   return documents;
 }
 
-bool instance_unique_mutex(int mode) {
+bool instance_unique_mutex(mode_mutex mode) {
   std::lock_guard<std::mutex> verrou(garde);
   switch (mode) {
-    case 0: {
+    case mode_mutex::prend: {
       if (tenu) return true;
       auto essai = std::make_unique<platform::verrou_nomme>(nom_mutex_instance_unique(),
                                                             dossier_mutex_instance_unique());
@@ -36,14 +36,14 @@ bool instance_unique_mutex(int mode) {
       tenu = std::move(essai);
       return true;
     }
-    case 1: {
+    case mode_mutex::teste: {
       if (tenu) return false;
       platform::verrou_nomme essai(nom_mutex_instance_unique(), dossier_mutex_instance_unique());
       if (!essai.essaie()) return true;
       essai.libere();
       return false;
     }
-    case 2: tenu.reset(); return true;
+    case mode_mutex::libere: tenu.reset(); return true;
     default: return false;
   }
 }

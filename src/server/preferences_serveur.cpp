@@ -81,7 +81,7 @@ bool exporte() {
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
     return true;
   }
-  if (application().stade_lancement() == 4) {
+  if (application().stade_lancement() == stade_de_lancement::interface_complete) {
     bibliotheque::alerte_courante().proposition_multi_boutons_titre(
         QStringLiteral("Quorvine Serveur"),
         QStringLiteral(

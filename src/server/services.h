@@ -12,6 +12,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "server/etat_serveur.h"
+
 namespace serveur {
 
 // The application object: its launch state and the interface it runs.
@@ -19,9 +21,8 @@ class application_serveur {
  public:
   virtual ~application_serveur() = default;
 
-  // Launch stage of the application object (4: the full operator interface has started; 6: the
-  // launch choice or the server-alone window is up).
-  virtual int stade_lancement() const { return 0; }
+  // Launch stage of the application object.
+  virtual stade_de_lancement stade_lancement() const { return stade_de_lancement::aucun; }
   // Launch mode in force: 1 command-line run, 2 server alone, 5 all functions, 7 a file given at
   // launch, 8 a relaunch that shows a start-up report.
   virtual std::int64_t lancement_reel() const { return 0; }

@@ -70,8 +70,10 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
   const fichier_recu& r = l.contenu;
   switch (r.code) {
     case code_message::mont: {
-      const int stade = application().stade_lancement();
-      if (stade == 4 || stade == 6) serveur_bascule_interface_par_timer();
+      const stade_de_lancement stade = application().stade_lancement();
+      if (stade == stade_de_lancement::interface_complete ||
+          stade == stade_de_lancement::serveur_lance)
+        serveur_bascule_interface_par_timer();
       break;
     }
     case code_message::erre: serveur_affiche_erreur(r.charge); break;

@@ -141,7 +141,7 @@ TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
   ServicesFactices services;
   EXPECT_FALSE(serveur_import_export_prefs(u"export"));
   EXPECT_TRUE(services.messages.isEmpty());
-  services.stade = 4;
+  services.stade = serveur::stade_de_lancement::interface_complete;
   EXPECT_FALSE(serveur_import_export_prefs(u"export"));
   ASSERT_EQ(services.messages.size(), 1);
   EXPECT_EQ(

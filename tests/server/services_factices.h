@@ -23,7 +23,7 @@ class ServicesFactices : public serveur::application_serveur,
     serveur::definit_services({});
   }
 
-  int stade_lancement() const override { return stade; }
+  serveur::stade_de_lancement stade_lancement() const override { return stade; }
   std::int64_t lancement_reel() const override { return lancement; }
   void definit_lancement_reel(std::int64_t mode) override { lancement = mode; }
   QString fi_lecture_lancement() const override { return fichier_lancement; }
@@ -45,7 +45,7 @@ class ServicesFactices : public serveur::application_serveur,
     return liste;
   }
 
-  std::atomic<int> stade{0};
+  std::atomic<serveur::stade_de_lancement> stade{serveur::stade_de_lancement::aucun};
   std::atomic<std::int64_t> lancement{2};
   std::atomic<int> quits{0}, interfaces{0}, bascules{0};
   bool fenetre = false;
