@@ -10,7 +10,7 @@
 
 using datafiles::ArrayOutputStream;
 using namespace ArrayPartageStream;
-using test_datafiles::lit_octets;
+using essais::lit_octets;
 
 namespace {
 
@@ -269,7 +269,7 @@ TEST_F(EcritureFichier, MacRomanWritesItsOwnBytes) {
 // --- the file appears under its name only when complete ------------------------------------------
 
 TEST_F(EcritureFichier, FileAppearsOnlyWhenClosed) {
-  test_datafiles::ecrit_octets(chemin(), "ancien");
+  essais::ecrit_octets(chemin(), "ancien");
   {
     ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-16"), 59, lf, jamais);
     QStringList r{QStringLiteral("nouveau")};
@@ -283,7 +283,7 @@ TEST_F(EcritureFichier, FileAppearsOnlyWhenClosed) {
 }
 
 TEST_F(EcritureFichier, StoppedOrAbandonedJobLeavesNoPartialFile) {
-  test_datafiles::ecrit_octets(chemin(QStringLiteral("garde.txt")), "ancien");
+  essais::ecrit_octets(chemin(QStringLiteral("garde.txt")), "ancien");
   {
     ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
     QStringList r{QStringLiteral("x")};

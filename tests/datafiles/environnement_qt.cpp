@@ -14,7 +14,7 @@ class environnement_qt : public ::testing::Environment {
  public:
   void SetUp() override {
     dossier_ = new QTemporaryDir;
-    test_commun::installe_maison(dossier_->path());
+    essais::installe_maison(dossier_->path());
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     application_ = new QGuiApplication(argc_, argv_);
   }

@@ -66,7 +66,7 @@ class JaugeThread : public ::testing::Test {
     jauge.lance_timer_final();
   }
 
-  test_datafiles::alerte_factice alerte;
+  essais::alerte_factice alerte;
   jauge_test jauge;
   int ticks = 0;
   std::atomic<bool> stade_final{false};
@@ -355,7 +355,7 @@ TEST_F(JaugeThread, HandOverTickBetweenSteps) {
 TEST_F(JaugeThread, ReaderAsksItsLongRecordQuestionThroughTheGauge) {
   QTemporaryDir dossier;
   const QString chemin = dossier.filePath(QStringLiteral("long.txt"));
-  test_datafiles::ecrit_octets(chemin, QByteArray(12000, 'x') + "\ny");
+  essais::ecrit_octets(chemin, QByteArray(12000, 'x') + "\ny");
   alerte.reponses_multi = {QStringLiteral("Poursuivre")};
   datafiles::ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 59, &jauge);
   std::vector<qsizetype> longueurs;

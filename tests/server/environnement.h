@@ -22,7 +22,7 @@ class EnvironnementServeur : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(racine_.isValid());
-    test_commun::installe_maison(racine_.path());
+    essais::installe_maison(racine_.path());
     serveur::etat().reinitialise();
   }
 
