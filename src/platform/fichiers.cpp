@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 
 #include "platform/descripteur.h"
@@ -26,8 +28,10 @@ void dit(QString* erreur, const QString& quoi, int numero) {
 }  // namespace
 
 bool renomme_sans_remplacer(const QString& source, const QString& cible) {
-  const QByteArray de = source.toLocal8Bit();
-  const QByteArray vers = cible.toLocal8Bit();
+  return renomme_sans_remplacer(source.toLocal8Bit(), cible.toLocal8Bit());
+}
+
+bool renomme_sans_remplacer(const QByteArray& de, const QByteArray& vers) {
   if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), RENAME_NOREPLACE) == 0) {
     return true;
   }
@@ -48,14 +52,29 @@ bool absent_sans_suivre(const QString& chemin) {
   return ::lstat(chemin.toLocal8Bit().constData(), &st) != 0 && errno == ENOENT;
 }
 
+bool existe_sans_etre_un_fichier(const QString& chemin) {
+  struct stat st;
+  return ::stat(QFile::encodeName(chemin).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+std::int64_t maintenant_horloge_fichiers_ns() {
+  // The coarse clock is the one the kernel stamps file times with.
+  timespec maintenant{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
+  return std::int64_t(maintenant.tv_sec) * 1000000000 + maintenant.tv_nsec;
+}
+
 bool detruit_fichier(const QString& chemin) {
   return ::unlink(chemin.toLocal8Bit().constData()) == 0 || errno == ENOENT;
 }
 
 bool examine_entree(const QString& chemin, nature_entree& nature) {
+  return examine_entree(chemin.toLocal8Bit(), nature);
+}
+
+bool examine_entree(const QByteArray& chemin, nature_entree& nature) {
   struct statx st;
-  if (::statx(AT_FDCWD, chemin.toLocal8Bit().constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) !=
-      0)
+  if (::statx(AT_FDCWD, chemin.constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) != 0)
     return false;
   nature.genre = S_ISDIR(st.stx_mode)   ? genre_entree::dossier
                  : S_ISLNK(st.stx_mode) ? genre_entree::lien
@@ -65,11 +84,11 @@ bool examine_entree(const QString& chemin, nature_entree& nature) {
   return true;
 }
 
-std::vector<QString> noms_du_dossier(const QString& dossier) {
-  std::vector<QString> noms;
+std::vector<QByteArray> noms_du_dossier(const QString& dossier) {
+  std::vector<QByteArray> noms;
   DIR* d = ::opendir(dossier.toLocal8Bit().constData());
   if (d == nullptr) return noms;
-  while (const dirent* e = ::readdir(d)) noms.push_back(QString::fromLocal8Bit(e->d_name));
+  while (const dirent* e = ::readdir(d)) noms.emplace_back(e->d_name);
   ::closedir(d);
   return noms;
 }
@@ -115,6 +134,7 @@ lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain) {
   struct stat st;
   if (::fstat(fd.get(), &st) != 0) return l;
   l.a_soi = st.st_uid == ::geteuid();
+  l.modifie_ns = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   if (!S_ISREG(st.st_mode)) {
     l.ouvert = true;
     return l;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -10,11 +11,19 @@ namespace platform {
 // Renames `source` to `cible` only when no file of that name exists (never replaces).
 // Returns false, with errno set (EEXIST when the name is taken), on failure.
 bool renomme_sans_remplacer(const QString& source, const QString& cible);
+// The same with the paths as the system spells them (bytes, not necessarily valid UTF-8).
+bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& cible);
 
 // Whether something bears the name `chemin`, a link itself counting (the link is not followed).
 bool existe_sans_suivre(const QString& chemin);
 // True only when nothing bears the name (an error other than "no such file" gives false).
 bool absent_sans_suivre(const QString& chemin);
+// True when `chemin`, links followed, names something other than a regular file (a folder, a
+// pipe, a device).
+bool existe_sans_etre_un_fichier(const QString& chemin);
+// Now, by the clock that stamps file times, in nanoseconds since 1970: a file written from now
+// on never bears an earlier time.
+std::int64_t maintenant_horloge_fichiers_ns();
 // Deletes the file (a link itself); true when it is gone or was never there.
 bool detruit_fichier(const QString& chemin);
 
@@ -25,10 +34,13 @@ struct nature_entree {
   // Immutable or append-only: the file can be neither deleted nor moved.
   bool verrouille = false;
 };
-// False when the entry cannot be examined (it vanished meanwhile, for instance).
+// False when the entry cannot be examined (it vanished meanwhile, for instance). The second form
+// takes the path as the system spells it (bytes).
 bool examine_entree(const QString& chemin, nature_entree& nature);
-// The names of a folder's entries, "." and ".." included; empty when it cannot be read.
-std::vector<QString> noms_du_dossier(const QString& dossier);
+bool examine_entree(const QByteArray& chemin, nature_entree& nature);
+// The names of a folder's entries as the system gives them (bytes, not necessarily valid
+// UTF-8), "." and ".." included; empty when it cannot be read.
+std::vector<QByteArray> noms_du_dossier(const QString& dossier);
 
 // Creates a folder for its owner alone (mode 0700, whatever the umask).
 bool cree_dossier_prive(const QString& chemin);
@@ -39,11 +51,12 @@ bool dossier_inscriptible(const QString& chemin);
 // A whole read of a file that a writer may still hold, under a read lease when asked: the
 // lease is refused while another process has the file open for writing.
 struct lecture_sous_bail {
-  bool interdit = false;  // the file could not be opened for lack of rights
-  bool ouvert = false;    // it was opened (and read, when it is a regular file)
-  bool regulier = false;  // a regular file: `octets` holds its content
-  bool a_soi = true;      // it belongs to the user running the program (true until known)
-  bool complet = true;    // false: its size when the read ended was not the size read
+  bool interdit = false;        // the file could not be opened for lack of rights
+  bool ouvert = false;          // it was opened (and read, when it is a regular file)
+  bool regulier = false;        // a regular file: `octets` holds its content
+  bool a_soi = true;            // it belongs to the user running the program (true until known)
+  bool complet = true;          // false: its size when the read ended was not the size read
+  std::int64_t modifie_ns = 0;  // its modification time, nanoseconds since 1970 (0: unknown)
   QByteArray octets;
 };
 // Opens without waiting for a writer (a pipe does not block) and, with `sans_ecrivain`, takes a

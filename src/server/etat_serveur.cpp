@@ -12,6 +12,7 @@ void etat_serveur::reinitialise() {
   serveur_arret_demande = false;
   serveur_thread_actif = false;
   serveur_bloque = false;
+  serveur_debut_instance_ns = 0;
   serveur_message_a_afficher.vide();
   serveur_mode_affichage_liste = mode_affichage_erreurs::fenetre_minutee;
   serveur_fi_etat_a_restaurer.vide();

@@ -63,6 +63,9 @@ class etat_serveur {
   std::atomic<bool> serveur_thread_actif{false};
   // The server is blocked: the polling thread only sleeps until the operator unblocks it.
   std::atomic<bool> serveur_bloque{false};
+  // When this process took the single-instance lock, in nanoseconds since 1970 by the clock that
+  // stamps file times; 0 while it has not.
+  std::atomic<std::int64_t> serveur_debut_instance_ns{0};
 
   // The single-error text waiting for the main thread: origin letter followed by the report.
   texte_partage serveur_message_a_afficher;

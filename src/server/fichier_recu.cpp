@@ -193,6 +193,7 @@ lecture_fichier_recu lit_fichier_recu(const QString& chemin, bool sans_ecrivain)
   l.complet = lu.complet;
   l.a_soi = lu.a_soi;
   if (lu.ouvert && lu.regulier) l.contenu = analyse_fichier_recu(lu.octets);
+  l.modifie_ns = lu.modifie_ns;
   return l;
 }
 

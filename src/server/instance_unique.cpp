@@ -7,7 +7,9 @@
 #include <QFileInfo>
 
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 #include "platform/verrou_nomme.h"
+#include "server/etat_serveur.h"
 
 namespace serveur {
 
@@ -34,6 +36,8 @@ bool instance_unique_mutex(mode_mutex mode) {
                                                             dossier_mutex_instance_unique());
       if (!essai->essaie()) return false;
       tenu = std::move(essai);
+      // A message written from now on never bears an earlier time.
+      etat().serveur_debut_instance_ns = platform::maintenant_horloge_fichiers_ns();
       return true;
     }
     case mode_mutex::teste: {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -34,6 +35,25 @@ platform::surveillance_dossier& surveillance = *new platform::surveillance_dossi
 bool reprise_faite = false;  // put-aside files of a previous run have been looked at
 
 void attend(int ms, bool sur_nouveau_fichier) { surveillance.attend(ms, sur_nouveau_fichier); }
+
+// A name that is not valid in the system's encoding (UTF-8) has no text form that leads back to
+// the file: the item is first renamed, in its folder, to the readable form of its name (each
+// invalid sequence shown as U+FFFD, a number added when that name is taken), and is then handled
+// under that name like any other item. Empty when it cannot be renamed (met again later).
+QString nom_lisible(const QString& dossier, const QByteArray& nom) {
+  const QString lisible = QString::fromLocal8Bit(nom);
+  if (lisible.toLocal8Bit() == nom) return lisible;
+  const QByteArray source = dossier.toLocal8Bit() + '/' + nom;
+  for (int numero = 1; numero < 100; ++numero) {
+    const QString essai =
+        numero == 1 ? lisible : lisible + QLatin1Char(' ') + QString::number(numero);
+    if (platform::renomme_sans_remplacer(source,
+                                         (dossier + QLatin1Char('/') + essai).toLocal8Bit()))
+      return essai;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
 
 QString message_verrouille(const QString& chemin) {
   return serveur_prefixe_fichier(chemin, origine_scrutation) +
@@ -96,21 +116,23 @@ void serveur_scrute_dossier() {
     serveur_reprend_travaux_interrompus(instructions);
     reprise_faite = true;
   }
-  for (const QString& nom : platform::noms_du_dossier(instructions)) {
-    if (nom.startsWith(QLatin1Char('.')) || nom.startsWith(QLatin1Char('_'))) continue;
-    const QString chemin = instructions + QLatin1Char('/') + nom;
+  for (const QByteArray& octets : platform::noms_du_dossier(instructions)) {
+    if (octets.startsWith('.') || octets.startsWith('_')) continue;
     platform::nature_entree nature;
-    if (!platform::examine_entree(chemin, nature)) continue;
+    if (!platform::examine_entree(instructions.toLocal8Bit() + '/' + octets, nature)) continue;
+    if (nature.genre == platform::genre_entree::dossier) continue;
     QString message;
-    if (nature.genre == platform::genre_entree::dossier) {
-      continue;
-    } else if (nature.genre == platform::genre_entree::lien) {
-      message = serveur_deplace_vers_erreurs(chemin, QStringLiteral("est un alias."));
-    } else if (nature.verrouille) {
+    if (nature.verrouille) {
       etat().serveur_bloque = true;
-      message = message_verrouille(chemin);
+      message =
+          message_verrouille(instructions + QLatin1Char('/') + QString::fromLocal8Bit(octets));
     } else {
-      message = traite_element(chemin);
+      const QString nom = nom_lisible(instructions, octets);
+      if (nom.isEmpty()) continue;
+      const QString chemin = instructions + QLatin1Char('/') + nom;
+      message = nature.genre == platform::genre_entree::lien
+                    ? serveur_deplace_vers_erreurs(chemin, QStringLiteral("est un alias."))
+                    : traite_element(chemin);
     }
     if (!message.isEmpty()) serveur_affiche_erreur(serveur_compose_rapport_erreur(message));
     if (etat().serveur_bloque || etat().serveur_arret_demande) break;

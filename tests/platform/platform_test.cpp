@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -144,6 +147,27 @@ TEST_F(EnvironnementTemporaire, AtomicWriteReportsFailureAndKeepsOldFile) {
   QString erreur;
   EXPECT_FALSE(platform::ecrit_atomiquement(racine_.path() + "/absent/x", "y", &erreur));
   EXPECT_FALSE(erreur.isEmpty());
+
+  // A disk that takes no more bytes (here a file-size limit of 0, which fails writes the same
+  // way): the write fails and the old file is kept whole.
+  const QString chemin = racine_.path() + "/record";
+  ASSERT_TRUE(platform::ecrit_atomiquement(chemin, "ancien"));
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit avant{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  rlimit plein = avant;
+  plein.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &plein), 0);
+  erreur.clear();
+  const bool ecrit = platform::ecrit_atomiquement(chemin, "nouveau", &erreur);
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_FALSE(ecrit);
+  EXPECT_FALSE(erreur.isEmpty());
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "ancien");
+  EXPECT_EQ(QDir(racine_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"record"});
 }
 
 }  // namespace
