@@ -2,6 +2,7 @@
 
 #include "server/services.h"
 #include "settings/alerte.h"
+#include "ui/windows/w_alerte.h"
 
 namespace app {
 
@@ -12,6 +13,8 @@ implementations::implementations() {
   serveur.erreur_simple = &services_;
   serveur::definit_services(serveur);
   bibliotheque::definit_alerte(&alerte_);
+  // A process that runs a widget application shows its messages in the message window.
+  ui::enregistre_w_alerte();
 }
 
 implementations::~implementations() {
