@@ -61,7 +61,7 @@ void BM_LignesResultat(benchmark::State& state) {
   for (auto _ : state) {
     QByteArray octets;
     benchmark::DoNotOptimize(serveur::serveur_transcrit_valeurs(
-        parametres, valeurs, serveur::encodage_texte::windows_latin1, u"\r\n", octets));
+        parametres, valeurs, serveur::encodage_texte::windows_latin_1, u"\r\n", octets));
     benchmark::DoNotOptimize(octets.size());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "app/application.h"
+#include "app/implementations.h"
 #include "app/ligne_de_commande.h"
 #include "app/presse_papiers.h"
-#include "app/services_application.h"
 #include "app/sorties_processus.h"
-#include "server/services.h"
 #include "settings/types_fichiers.h"
 
 int main(int argc, char** argv) {
@@ -28,10 +27,7 @@ int main(int argc, char** argv) {
                    std::strcmp(argv[1], "-c") == 0);
   std::optional<QCoreApplication> application;
   if (!instantane) application.emplace(argc, argv);
-  app::services_application services;
-  serveur::definit_services(&services);
-  app::alerte_application alerte;
-  bibliotheque::definit_alerte(&alerte);
+  std::optional<app::implementations> implementations(std::in_place);
   app::sorties_processus sorties;
 
   int statut = app::statut_succes;
@@ -47,7 +43,6 @@ int main(int argc, char** argv) {
     statut = app::statut_echec;
   }
   statut = app::quitte(statut);
-  bibliotheque::definit_alerte(nullptr);
-  serveur::definit_services(nullptr);
+  implementations.reset();
   return statut;
 }

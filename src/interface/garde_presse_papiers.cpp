@@ -1,39 +1,16 @@
 // The clipboard keeper of "-c" (see app/presse_papiers.h), in the interface module.
-#include <fcntl.h>
-#include <unistd.h>
 #include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <cerrno>
 
 #include "interface/module_interface.h"
-
-namespace {
-
-QByteArray lit_tout(int fd) {
-  QByteArray octets;
-  char tampon[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, tampon, sizeof tampon);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return octets;
-    octets.append(tampon, n);
-  }
-}
-
-void ecrit_un(int fd) {
-  for (;;) {
-    const ssize_t n = ::write(fd, "1", 1);
-    if (n < 0 && errno == EINTR) continue;
-    return;
-  }
-}
-
-}  // namespace
+#include "platform/descripteur.h"
 
 extern "C" __attribute__((visibility("default"))) int quorvine_garde_presse_papiers(
     int argc, char** argv, void (*quitte_sur_signaux)()) {
-  const QString texte = QString::fromUtf8(lit_tout(STDIN_FILENO));
+  QByteArray octets;
+  platform::lit_tout(platform::entree_standard, octets);
+  const QString texte = QString::fromUtf8(octets);
   QGuiApplication application(argc, argv);
   QClipboard* presse_papiers = QGuiApplication::clipboard();
   presse_papiers->setText(texte, QClipboard::Clipboard);
@@ -43,12 +20,8 @@ extern "C" __attribute__((visibility("default"))) int quorvine_garde_presse_papi
   const bool partage =
       plateforme == QLatin1String("xcb") || plateforme.startsWith(QLatin1String("wayland"));
   if (!partage || !presse_papiers->ownsClipboard()) return 1;
-  ecrit_un(STDOUT_FILENO);
-  const int vide = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (vide >= 0) {
-    ::dup2(vide, STDOUT_FILENO);
-    ::close(vide);
-  }
+  platform::ecrit_tout(platform::sortie_standard, QByteArrayLiteral("1"));
+  platform::remplace_par_vide(platform::sortie_standard);
   QObject::connect(presse_papiers, &QClipboard::changed, &application,
                    [presse_papiers](QClipboard::Mode mode) {
                      if (mode == QClipboard::Clipboard && !presse_papiers->ownsClipboard())
