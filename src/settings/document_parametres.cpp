@@ -104,7 +104,11 @@ bool est_nom_element(const QString& cle) {
     if (!(premier ? debut_de_nom(c) : suite_de_nom(c))) return false;
     premier = false;
   }
-  return true;
+  // The XML reader knows older, narrower name tables (some combining marks, for instance): a
+  // name that it would refuse would make the whole document unreadable, so it is put to it.
+  QXmlStreamReader lecteur(u'<' + cle + QStringLiteral("/>"));
+  while (!lecteur.atEnd()) lecteur.readNext();
+  return !lecteur.hasError();
 }
 
 QByteArray document_depuis_dictionnaire(const dictionnaire& source, QStringList* cles_refusees) {
