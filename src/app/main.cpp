@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   app::services_application services;
   serveur::definit_services(&services);
+  app::alerte_application alerte;
+  bibliotheque::definit_alerte(&alerte);
   app::sorties_processus sorties;
 
   int statut = app::statut_succes;
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     statut = app::statut_echec;
   }
   statut = app::quitte(statut);
+  bibliotheque::definit_alerte(nullptr);
   serveur::definit_services(nullptr);
   return statut;
 }

@@ -41,25 +41,17 @@ void services_application::lancer_interface_operateur() {
     QCoreApplication::exit(issue.statut);
 }
 
-void services_application::message(const QString& texte) { ecrit_erreur_standard(texte); }
-
-bool services_application::proposition_ok_annuler(const QString& texte) {
-  ecrit_erreur_standard(texte);
-  return false;
-}
-
-QString services_application::proposition_multi_boutons_long(const QString& texte,
-                                                             const QString& bouton1, const QString&,
-                                                             const QString&, const QString&) {
+QString alerte_application::proposition_multi_boutons_long(const QString& texte,
+                                                           const QString& bouton1, const QString&,
+                                                           const QString&, const QString&) {
   ecrit_erreur_standard(texte);
   return bouton1;
 }
 
-QString services_application::proposition_multi_boutons_titre(const QString& titre,
-                                                              const QString& texte,
-                                                              const QString& bouton1,
-                                                              const QString&, const QString&,
-                                                              const QString&) {
+QString alerte_application::proposition_multi_boutons_titre(const QString& titre,
+                                                            const QString& texte,
+                                                            const QString& bouton1, const QString&,
+                                                            const QString&, const QString&) {
   ecrit_erreur_standard(titre + QLatin1Char('\n') + texte);
   return bouton1;
 }

@@ -1,10 +1,12 @@
 // What the server engine asks of the application object and its windows, in this version
 // without windows: the launch state comes from the application object; what a window would show
 // (error reports, messages, questions) goes to standard error; an OK/Cancel question is answered
-// "Annuler" and a choice of buttons with the first one; the quit is handed to the event loop.
+// "Annuler" and the server's choices of buttons with the first one; the quit is handed to the
+// event loop.
 #pragma once
 
 #include "server/services.h"
+#include "settings/alerte.h"
 
 namespace app {
 
@@ -18,16 +20,21 @@ class services_application : public serveur::services_serveur {
   void quitter_par_timer() override;
   void lancer_interface_operateur() override;
 
-  void message(const QString& texte) override;
-  bool proposition_ok_annuler(const QString& texte) override;
-  QString proposition_multi_boutons_long(const QString& texte, const QString& bouton1,
-                                         const QString& bouton2, const QString& bouton3,
-                                         const QString& cle) override;
-  QString proposition_multi_boutons_titre(const QString& titre, const QString& texte,
-                                          const QString& bouton1, const QString& bouton2,
-                                          const QString& bouton3, const QString& cle) override;
   void montre_erreurs_liste(const QString& entree) override;
   void montre_erreur_simple(const QString& texte) override;
+};
+
+// The message window of this version: the default's standard error, except that the server's
+// long and titled choices take their first button, so that a headless server never acts on a
+// choice nobody made (such as filling the clipboard).
+class alerte_application : public bibliotheque::alerte_sans_fenetre {
+ public:
+  QString proposition_multi_boutons_long(const QString& texte, const QString& bouton_1,
+                                         const QString& bouton_2, const QString& bouton_3,
+                                         const QString& clef) override;
+  QString proposition_multi_boutons_titre(const QString& titre, const QString& texte,
+                                          const QString& bouton_1, const QString& bouton_2,
+                                          const QString& bouton_3, const QString& clef) override;
 };
 
 }  // namespace app

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "datafiles/alerte_jauge.h"
 #include "datafiles/jauge_thread.h"
+#include "settings/alerte.h"
 
 namespace datafiles {
 
@@ -146,9 +146,9 @@ bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
   if (jauge_thread_pointeur_ != nullptr) {
     jauge_thread_pointeur_->affiche_annuler_poursuivre(message);
     reponse = jauge_thread_pointeur_->reponse();
-  } else if (alerte_jauge* alerte = alerte_courante()) {
-    reponse = alerte->proposition_multi_boutons(message, QStringLiteral("Annuler"),
-                                                QStringLiteral("Poursuivre"), QString());
+  } else {
+    reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
+        message, QStringLiteral("Annuler"), QStringLiteral("Poursuivre"), QString(), QString());
   }
   return reponse.compare(QLatin1String("Poursuivre"), Qt::CaseInsensitive) == 0;
 }

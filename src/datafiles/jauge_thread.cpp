@@ -19,7 +19,7 @@
 #include <exception>
 #include <thread>
 
-#include "datafiles/alerte_jauge.h"
+#include "settings/alerte.h"
 #include "settings/debug.h"
 
 namespace datafiles {
@@ -123,8 +123,8 @@ void jauge_thread::arme_timer() {
 }
 
 void jauge_thread::attendre_w_alerte() const {
-  const alerte_jauge* alerte = alerte_courante();
-  while (alerte != nullptr && alerte->occupee() && !arret_force_.load()) {
+  const bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  while (alerte.occupee() && !arret_force_.load()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -241,25 +241,22 @@ void jauge_thread::affecte_reponse(const QString& texte) {
 
 QString jauge_thread::traite_demande(std::int64_t type, const QString& message,
                                      const QString& fichier) {
-  alerte_jauge* alerte = alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
   switch (type) {
-    case ok:
-      if (alerte != nullptr) alerte->message(message);
-      return texte_ok;
+    case ok: alerte.message(message, QString(), 0); return texte_ok;
     case ok_visu: {
-      if (alerte == nullptr) return texte_ok;
-      const QString choix = alerte->proposition_bouton_lien(
-          message, texte_ok, QStringLiteral("Ouvrir le dossier du fichier obtenu"));
+      // Without a message window nothing is shown and no folder is opened.
+      if (!bibliotheque::fenetre_alerte_enregistree()) return texte_ok;
+      const QString choix = alerte.proposition_bouton_lien(
+          message, texte_ok, QStringLiteral("Ouvrir le dossier du fichier obtenu"), QString());
       if (choix.compare(texte_ok, Qt::CaseInsensitive) != 0) ouvre_dossier_du_fichier(fichier);
       return texte_ok;
     }
     case annuler_poursuivre:
-      return alerte != nullptr ? alerte->proposition_multi_boutons(message, texte_annuler,
-                                                                   texte_poursuivre, QString())
-                               : QString();
+      return alerte.proposition_multi_boutons(message, texte_annuler, texte_poursuivre, QString(),
+                                              QString());
     case ok_annuler:
-      return alerte != nullptr && alerte->proposition_ok_annuler(message) ? texte_ok
-                                                                          : texte_annuler;
+      return alerte.proposition_ok_annuler(message, false, QString(), 0) ? texte_ok : texte_annuler;
     default: return QString();
   }
 }

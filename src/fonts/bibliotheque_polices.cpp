@@ -1,6 +1,8 @@
 #include "fonts/bibliotheque_polices.h"
 
 #include "platform/dossiers.h"
+#include "settings/alerte.h"
+#include "settings/bibliotheque.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -10,7 +12,6 @@
 #include <QDebug>
 #include <cerrno>
 #include <cstdio>
-#include <mutex>
 #include <system_error>
 
 #ifndef QUORVINE_CLE_BIBLIOTHEQUE_POLICES
@@ -21,10 +22,22 @@
 namespace fonts {
 namespace {
 
-std::mutex verrou_avertissement;
-std::function<void(std::int64_t)>& avertissement_courant() {
-  static std::function<void(std::int64_t)> avertissement;
-  return avertissement;
+QString texte_qt(std::string_view texte) {
+  return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+// Tells the user why the library cannot be opened (codes -1 and -2).
+void avertit(std::int64_t code) {
+  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  if (code == ouverture_dossier_absent) {
+    alerte.message(texte_qt(texte_erreur_fichier), QString(), 0);
+    return;
+  }
+  const QString telecharger = texte_qt(bouton_telecharger);
+  if (alerte.proposition_bouton_lien(texte_qt(texte_defaut_installation), texte_qt(bouton_annuler),
+                                     telecharger, QString()) == telecharger) {
+    bibliotheque::ouvre_page_web(texte_qt(page_telechargement));
+  }
 }
 
 // Development trace; a release build shows nothing.
@@ -122,12 +135,7 @@ base_polices database_polices_ouvrir(const std::filesystem::path& dossier_ressou
     if (resultat == ouverture_suppression || resultat == ouverture_creation) {
       trace("Erreur n° " + std::to_string(resultat) + " dans la fonction database_polices_ouvrir");
     } else {
-      std::function<void(std::int64_t)> avertissement;
-      {
-        std::lock_guard<std::mutex> garde(verrou_avertissement);
-        avertissement = avertissement_courant();
-      }
-      if (avertissement) avertissement(resultat);
+      avertit(resultat);
     }
   }
   return base;
@@ -137,11 +145,6 @@ base_polices database_polices_ouvrir(bool creer, bool avertir, std::int64_t* cod
   const QString dossier = platform::dossier_ressources();
   return database_polices_ouvrir(std::filesystem::path(dossier.toStdString()), creer, avertir,
                                  code);
-}
-
-void definit_avertissement_bibliotheque(std::function<void(std::int64_t)> avertissement) {
-  std::lock_guard<std::mutex> garde(verrou_avertissement);
-  avertissement_courant() = std::move(avertissement);
 }
 
 bool database_polices_extraire(std::string_view nom, sqlite3* base,

@@ -62,18 +62,14 @@ base_polices ouvre_base_polices(const std::filesystem::path& fichier, std::strin
                                 bool creer, std::int64_t& code);
 
 // Opens "library_A.bin" of the resources folder with the program's key. When it fails and
-// `creer` or `avertir` is set, the registered warning receives the code (see below); codes 2
-// and 3 are only traced.
+// `creer` or `avertir` is set, the user is told why through the message window (code -1: a
+// message; code -2: a question whose second button opens the download page); codes 2 and 3
+// are only traced. With either flag set, call it on the interface thread.
 base_polices database_polices_ouvrir(const std::filesystem::path& dossier_ressources, bool creer,
                                      bool avertir, std::int64_t* code = nullptr);
 
 // The same in the program's resources folder (platform::dossier_ressources).
 base_polices database_polices_ouvrir(bool creer, bool avertir, std::int64_t* code = nullptr);
-
-// Who shows the failures of database_polices_ouvrir to the user (codes -1 and -2, with the
-// texts above). The interface registers it once, on the main thread; none is registered
-// by default, and an empty function removes it.
-void definit_avertissement_bibliotheque(std::function<void(std::int64_t code)> avertissement);
 
 // Writes the TrueType file of the font `nom` to `fichier`, replacing what is there: the
 // bytes go to a temporary file of the same folder, which is flushed, given the mode 0644

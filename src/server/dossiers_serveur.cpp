@@ -10,6 +10,7 @@
 #include "server/fichiers_clients.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
+#include "settings/alerte.h"
 
 namespace serveur {
 
@@ -199,7 +200,9 @@ void serveur_montre_dossiers() {
   const QString principal = serveur_fi_dossier_principal(mode_dossier::operateur);
   if (!principal.isEmpty()) services().ouvre_dossier(principal);
   // Our folders are never hidden: nothing to do for the results and instructions folders.
-  if (!texte.isEmpty()) services().message(serveur_message_probleme_dossiers(texte));
+  if (!texte.isEmpty()) {
+    bibliotheque::alerte_courante().message(serveur_message_probleme_dossiers(texte), QString(), 0);
+  }
 }
 
 }  // namespace serveur

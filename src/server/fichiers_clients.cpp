@@ -9,6 +9,7 @@
 #include "server/dossiers_serveur.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
+#include "settings/alerte.h"
 
 namespace serveur {
 
@@ -64,13 +65,14 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier) {
     case mode_fi_paths::cree: ecrit_les_quatre(dossier); return;
     case mode_fi_paths::transmet: {
       const QString texte = serveur_texte_chemins_clients(dossier);
-      const QString reponse = services().proposition_multi_boutons_long(
+      const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons_long(
           texte, QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier"),
           QString(), QString());
       if (reponse == QLatin1String("OK")) return;
       services().presse_papier_texte(texte);
-      services().message(
-          QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"));
+      bibliotheque::alerte_courante().message(
+          QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"), QString(),
+          0);
       return;
     }
   }

@@ -9,6 +9,7 @@
 #include "server/fil_principal.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
+#include "settings/alerte.h"
 #include "settings/types_fichiers.h"
 
 namespace serveur {
@@ -74,7 +75,9 @@ QString serveur_question_restauration(const QString& fichier, bool fenetre_affic
 void serveur_restaure_etat(const QString& fichier) {
   const QString question = serveur_question_restauration(fichier, services().fenetre_affichee(),
                                                          services().lancement_reel());
-  if (services().proposition_ok_annuler(question)) services().restaure_etat(fichier);
+  if (bibliotheque::alerte_courante().proposition_ok_annuler(question, false, QString(), 0)) {
+    services().restaure_etat(fichier);
+  }
 }
 
 void serveur_bascule_interface_par_timer() {

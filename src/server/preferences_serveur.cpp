@@ -8,6 +8,7 @@
 #include "platform/fichiers.h"
 #include "server/etat_serveur.h"
 #include "server/services.h"
+#include "settings/alerte.h"
 #include "settings/parametres.h"
 
 namespace serveur {
@@ -77,7 +78,7 @@ bool exporte() {
     return true;
   }
   if (services().stade_lancement() == 4) {
-    services().proposition_multi_boutons_titre(
+    bibliotheque::alerte_courante().proposition_multi_boutons_titre(
         QStringLiteral("Quorvine Serveur"),
         QStringLiteral(
             "Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!\n\n"

@@ -1,7 +1,7 @@
 // What the server engine needs of the application object and of the program's windows. The
 // engine itself is headless: the application registers an implementation at start-up; until it
-// does, nothing is shown, the clipboard is left alone, questions are answered "no" and answers
-// are empty.
+// does, nothing is shown, the clipboard is left alone and answers are empty. Messages and
+// questions go through the program's message window (settings/alerte.h).
 //
 // Threads: the launch state (stade_lancement, lancement_reel, fi_lecture_lancement) and
 // quitter_par_timer may be called from the polling thread; every other operation is called on
@@ -34,28 +34,6 @@ class services_serveur {
   virtual void lancer_interface_operateur() {}
   // A window of the interface (the main window or the server-alone window) is shown.
   virtual bool fenetre_affichee() const { return false; }
-
-  // The message window with one "OK" button, no do-not-show-again key, no beep.
-  virtual void message(const QString& texte) { (void)texte; }
-  // "OK" / "Annuler": true for "OK".
-  virtual bool proposition_ok_annuler(const QString& texte) {
-    (void)texte;
-    return false;
-  }
-  // A long text with one button per non-empty caption; the caption chosen, or "" when closed.
-  virtual QString proposition_multi_boutons_long(const QString& texte, const QString& bouton1,
-                                                 const QString& bouton2, const QString& bouton3,
-                                                 const QString& cle) {
-    (void)texte, (void)bouton1, (void)bouton2, (void)bouton3, (void)cle;
-    return {};
-  }
-  // A titled message with up to three buttons; the caption chosen, or "" when closed.
-  virtual QString proposition_multi_boutons_titre(const QString& titre, const QString& texte,
-                                                  const QString& bouton1, const QString& bouton2,
-                                                  const QString& bouton3, const QString& cle) {
-    (void)titre, (void)texte, (void)bouton1, (void)bouton2, (void)bouton3, (void)cle;
-    return {};
-  }
 
   // The error-history window (it reads the error log; `entree` is the entry just logged) in the
   // display mode serveur_mode_affichage_liste.

@@ -6,6 +6,7 @@
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
+#include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "settings/document_parametres.h"
@@ -126,8 +127,10 @@ QString fichier_preferences(const QString& sens) {
     }
   }
   if (fichier.isEmpty()) {
-    if (sens == sens_export) interface_courante().message(message_erreur_enregistrement());
-    if (sens == sens_detruit) interface_courante().message(message_erreur_destruction());
+    if (sens == sens_export)
+      bibliotheque::alerte_courante().message(message_erreur_enregistrement(), QString(), 0);
+    if (sens == sens_detruit)
+      bibliotheque::alerte_courante().message(message_erreur_destruction(), QString(), 0);
   }
   return fichier;
 }
@@ -167,7 +170,7 @@ void detruit_preferences() {
     QFile::remove(fichier);
     if (QFileInfo::exists(fichier)) echec = true;
   }
-  if (echec) interface_courante().message(message_erreur_destruction());
+  if (echec) bibliotheque::alerte_courante().message(message_erreur_destruction(), QString(), 0);
 }
 
 void enregistre_etat() {
@@ -178,13 +181,16 @@ void enregistre_etat() {
       types_fichiers::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
   if (fichier.isEmpty()) return;
   if (exporte_xml(fichier)) {
-    interface.message(QStringLiteral("L'état du logiciel a été correctement enregistré !"));
+    bibliotheque::alerte_courante().message(
+        QStringLiteral("L'état du logiciel a été correctement enregistré !"), QString(), 0);
   } else {
-    interface.message(
+    bibliotheque::alerte_courante().message(
         QStringLiteral("Une erreur est survenue pendant l'écriture du fichier !") +
-        bibliotheque::fins_de_ligne(2) +
-        QStringLiteral("Ce fichier est peut-être déjà ouvert par une autre application\u00A0?") +
-        bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération a été abandonnée !"));
+            bibliotheque::fins_de_ligne(2) +
+            QStringLiteral(
+                "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?") +
+            bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération a été abandonnée !"),
+        QString(), 0);
   }
 }
 
@@ -206,22 +212,27 @@ bool restaure_etat(const QString& fichier) {
   etat.dictionnaire_parametres = dictionnaire();
   const std::int64_t n = lit_dictionnaire_depuis_fichier(fichier);
   if (n == -1) {
-    interface.message(
-        QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!"));
+    bibliotheque::alerte_courante().message(
+        QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!"),
+        QString(), 0);
     return false;
   }
   if (n < nb_cles_minimum_etat) {
-    interface.message(QStringLiteral(
-        "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !"));
+    bibliotheque::alerte_courante().message(
+        QStringLiteral(
+            "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !"),
+        QString(), 0);
     return false;
   }
   import_export_global(contexte_etat, sens_import);
   interface.maj_depuis(contexte_etat);
   if (etat.nb_cles_importees < etat.nb_cles_etat) {
-    interface.message(QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !"));
+    bibliotheque::alerte_courante().message(
+        QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !"), QString(), 0);
   } else {
-    interface.message(
-        QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!"));
+    bibliotheque::alerte_courante().message(
+        QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!"), QString(),
+        0);
   }
   return true;
 }

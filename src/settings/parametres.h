@@ -35,8 +35,6 @@ class interface_programme {
   }
   // The main window's broadcast of a change to the pages ("etat" after a restore).
   virtual void maj_depuis(const QString& origine) { (void)origine; }
-  // Shows a message in the program's message window (single "OK" button).
-  virtual void message(const QString& texte) { (void)texte; }
   // The welcome page is to open on the news of the new version (its initial stage becomes 1).
   virtual void annonce_nouvelle_version() {}
   // The save dialog over the main window (`get_save_fichier`); empty when cancelled or refused.

@@ -1,5 +1,7 @@
 #include "fonts/bibliotheque_polices.h"
 
+#include "commun/alerte_factice.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 
 #include "fonts/catalogue_polices.h"
 #include "fonts/rendu.h"
+#include "settings/bibliotheque.h"
 
 namespace {
 
@@ -26,13 +29,8 @@ class BibliothequePolices : public ::testing::Test {
     std::string modele = (fs::temp_directory_path() / "qv_bibliotheque_XXXXXX").string();
     ASSERT_NE(mkdtemp(modele.data()), nullptr);
     dossier = modele;
-    fonts::definit_avertissement_bibliotheque(
-        [this](std::int64_t code) { avertis.push_back(code); });
   }
-  void TearDown() override {
-    fonts::definit_avertissement_bibliotheque({});
-    fs::remove_all(dossier);
-  }
+  void TearDown() override { fs::remove_all(dossier); }
 
   // A library in `dossier` built with `cle` and a table of the given columns.
   void fabrique(std::string_view cle, const char* table) {
@@ -44,7 +42,7 @@ class BibliothequePolices : public ::testing::Test {
   }
 
   fs::path dossier;
-  std::vector<std::int64_t> avertis;
+  test_commun::alerte_factice alerte;
   const fs::path ressources = QUORVINE_RESOURCES;
 };
 
@@ -67,7 +65,7 @@ TEST_F(BibliothequePolices, OuvreListeEtExtrait) {
   ASSERT_EQ(stat(cible.c_str(), &etat), 0);
   EXPECT_EQ(etat.st_mode & 0777, 0644u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
-  EXPECT_TRUE(avertis.empty());
+  EXPECT_TRUE(alerte.journal().isEmpty());
 }
 
 TEST_F(BibliothequePolices, DansLeDossierDesRessources) {
@@ -96,7 +94,7 @@ TEST_F(BibliothequePolices, FichierAbsentMauvaiseCleEtDossierAbsent) {
   std::int64_t code = 0;
   EXPECT_FALSE(fonts::database_polices_ouvrir(dossier, false, false, &code));
   EXPECT_EQ(code, fonts::ouverture_illisible);
-  EXPECT_TRUE(avertis.empty());  // neither creer nor avertir: nothing shown
+  EXPECT_TRUE(alerte.journal().isEmpty());  // neither creer nor avertir: nothing shown
 
   EXPECT_FALSE(fonts::database_polices_ouvrir(dossier, false, true, &code));
   EXPECT_EQ(code, -2);
@@ -111,7 +109,25 @@ TEST_F(BibliothequePolices, FichierAbsentMauvaiseCleEtDossierAbsent) {
 
   EXPECT_FALSE(fonts::database_polices_ouvrir(dossier / "absent", false, true, &code));
   EXPECT_EQ(code, fonts::ouverture_dossier_absent);
-  EXPECT_EQ(avertis, (std::vector<std::int64_t>{-2, -2, -2, -1}));
+  const QString question =
+      "lien(Annuler,Télécharger la dernière version)|Un défaut d'installation de Quorvine a été "
+      "détecté.\n\nTéléchargez sa dernière version puis recommencez l'installation.";
+  EXPECT_EQ(alerte.journal(),
+            QStringList({question, question, question,
+                         "ok|Une erreur est survenue pendant une opération sur un fichier !\n\n"
+                         "L'opération est annulée."}));
+}
+
+TEST_F(BibliothequePolices, LeSecondBoutonOuvreLaPageDeTelechargement) {
+  QStringList ouvertes;
+  bibliotheque::definit_ouvreur_web([&](const QUrl& url) { ouvertes << url.toString(); });
+  alerte.reponses_lien = {"Annuler", "Télécharger la dernière version"};
+  EXPECT_FALSE(fonts::database_polices_ouvrir(dossier, false, true));
+  EXPECT_TRUE(ouvertes.isEmpty());
+  EXPECT_FALSE(fonts::database_polices_ouvrir(dossier, false, true));
+  bibliotheque::definit_ouvreur_web({});
+  ASSERT_EQ(ouvertes.size(), 1);
+  EXPECT_TRUE(ouvertes[0].endsWith("telecharger.html?lg=fr#quorvine")) << ouvertes[0].toStdString();
 }
 
 TEST_F(BibliothequePolices, LignesQuiNOntPasDeuxColonnes) {

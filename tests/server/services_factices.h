@@ -1,5 +1,5 @@
 // Services that record what the engine asks of the application and the windows, with chosen
-// answers.
+// answers; the message window's messages and questions land in the same lists.
 #pragma once
 
 #include <QStringList>
@@ -7,11 +7,18 @@
 #include <mutex>
 
 #include "server/services.h"
+#include "settings/alerte.h"
 
 class ServicesFactices : public serveur::services_serveur {
  public:
-  ServicesFactices() { serveur::definit_services(this); }
-  ~ServicesFactices() override { serveur::definit_services(nullptr); }
+  ServicesFactices() : alerte_(*this) {
+    serveur::definit_services(this);
+    bibliotheque::definit_alerte(&alerte_);
+  }
+  ~ServicesFactices() override {
+    bibliotheque::definit_alerte(nullptr);
+    serveur::definit_services(nullptr);
+  }
 
   int stade_lancement() const override { return stade; }
   std::int64_t lancement_reel() const override { return lancement; }
@@ -22,23 +29,6 @@ class ServicesFactices : public serveur::services_serveur {
   void lancer_interface_operateur() override { ++interfaces; }
   bool fenetre_affichee() const override { return fenetre; }
 
-  void message(const QString& texte) override { note(messages, texte); }
-  bool proposition_ok_annuler(const QString& texte) override {
-    note(questions, texte);
-    return accepte;
-  }
-  QString proposition_multi_boutons_long(const QString& texte, const QString& b1, const QString& b2,
-                                         const QString&, const QString&) override {
-    note(messages, texte);
-    boutons << b1 << b2;
-    return reponse;
-  }
-  QString proposition_multi_boutons_titre(const QString& titre, const QString& texte,
-                                          const QString& b1, const QString&, const QString&,
-                                          const QString& cle) override {
-    note(messages, titre + "|" + texte + "|" + b1 + "|" + cle);
-    return reponse;
-  }
   void montre_erreurs_liste(const QString& entree) override { note(listes, entree); }
   void montre_erreur_simple(const QString& texte) override { note(simples, texte); }
   void bascule_interface() override { ++bascules; }
@@ -63,9 +53,49 @@ class ServicesFactices : public serveur::services_serveur {
       restaurations;
 
  private:
+  class alerte : public bibliotheque::alerte {
+   public:
+    explicit alerte(ServicesFactices& s) : s_(s) {}
+    bool occupee() const override { return false; }
+    void message(const QString& texte, const QString&, int) override {
+      s_.note(s_.messages, texte);
+    }
+    bool proposition_ok_annuler(const QString& texte, bool, const QString&, int) override {
+      s_.note(s_.questions, texte);
+      return s_.accepte;
+    }
+    QString proposition_bouton_lien(const QString& texte, const QString&, const QString&,
+                                    const QString&) override {
+      s_.note(s_.messages, texte);
+      return s_.reponse;
+    }
+    QString proposition_multi_boutons(const QString& texte, const QString&, const QString&,
+                                      const QString&, const QString&) override {
+      s_.note(s_.messages, texte);
+      return s_.reponse;
+    }
+    QString proposition_multi_boutons_long(const QString& texte, const QString& b1,
+                                           const QString& b2, const QString&,
+                                           const QString&) override {
+      s_.note(s_.messages, texte);
+      s_.boutons << b1 << b2;
+      return s_.reponse;
+    }
+    QString proposition_multi_boutons_titre(const QString& titre, const QString& texte,
+                                            const QString& b1, const QString&, const QString&,
+                                            const QString& cle) override {
+      s_.note(s_.messages, titre + "|" + texte + "|" + b1 + "|" + cle);
+      return s_.reponse;
+    }
+
+   private:
+    ServicesFactices& s_;
+  };
+
   void note(QStringList& liste, const QString& texte) {
     std::lock_guard<std::mutex> verrou(garde);
     liste << texte;
   }
   mutable std::mutex garde;
+  alerte alerte_;
 };

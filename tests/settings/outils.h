@@ -2,6 +2,7 @@
 // a stand-in for the whole interface that records what the settings code asks of it.
 #pragma once
 
+#include "commun/alerte_factice.h"
 #include "commun/maison_temporaire.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ struct menu_memoire : parametres::menu_resolution {
 };
 
 // A stand-in for the whole interface: one page whose settings are integers "page_c0".."page_cN-1"
-// in context "etat" and a text field and a check box in context "init".
+// in context "etat" and a text field and a check box in context "init". The message window's
+// messages land in `messages`.
 class interface_essai : public parametres::interface_programme {
  public:
   bool aide_contextuelle() const override { return aide; }
@@ -89,7 +91,6 @@ class interface_essai : public parametres::interface_programme {
     }
   }
   void maj_depuis(const QString& origine) override { diffusions << origine; }
-  void message(const QString& texte) override { messages << texte; }
   void annonce_nouvelle_version() override { ++nb_annonces; }
   QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
                                         const QString& usage, const QString& nom) override {
@@ -110,6 +111,14 @@ class interface_essai : public parametres::interface_programme {
   int nb_annonces = 0;
   QStringList passes, diffusions, messages, demandes;
   QString fichier_choisi;
+
+ private:
+  struct alerte_essai : test_commun::alerte_factice {
+    explicit alerte_essai(QStringList& m) : messages(m) {}
+    void message(const QString& texte, const QString&, int) override { messages << texte; }
+    QStringList& messages;
+  };
+  alerte_essai alerte_{messages};
 };
 
 // Private HOME and XDG folders, a fresh settings module, the stand-in interface installed, and
