@@ -1,13 +1,13 @@
 // The reader of received files (instruction files, messages from a later instance, saved
 // states) on any bytes: no crash, and what it accepts is complete and self-consistent.
-#include <QByteArray>
+#include <QByteArrayView>
 
 #include "entree_fuzz.h"
 #include "server/fichier_recu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-  // A copy of exactly the input: an over-read past its end is caught by the sanitizer.
-  const QByteArray octets(reinterpret_cast<const char*>(donnees), qsizetype(taille));
+  // The engine's own buffer, of exactly the input's size: a read past its end is caught.
+  const QByteArrayView octets(donnees, qsizetype(taille));
   const serveur::fichier_recu r = serveur::analyse_fichier_recu(octets);
   using serveur::nature_fichier_recu;
   switch (r.nature) {

@@ -26,7 +26,8 @@ bool egaux(const serveur::reglages_serveur& a, const serveur::reglages_serveur& 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
-  const QByteArray octets(reinterpret_cast<const char*>(donnees), qsizetype(taille));
+  // The engine's own buffer, of exactly the input's size: a read past its end is caught.
+  const QByteArrayView octets(donnees, qsizetype(taille));
 
   serveur::reglages_serveur lus;
   const bool accepte = serveur::serveur_prefs_depuis_octets(octets, lus);
