@@ -37,19 +37,28 @@ const QString prefs_non_importees = QStringLiteral(
 constexpr auto attente_fin_instance = std::chrono::seconds(15);
 constexpr auto attente_fin_scrutation = std::chrono::seconds(10);
 
+// Writes the server settings record. Without its windows the program says on standard error
+// that it failed (the old record, or none, is left as it was); the run goes on with the settings
+// in force.
+void exporte_reglages(sorties_lancement& s) {
+  if (serveur::serveur_import_export_prefs(u"export")) return;
+  s.erreur_standard(QStringLiteral(
+      "Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!"));
+}
+
 // Step 2 of the opening: the server settings record, else the machine-wide copy. On a fresh
 // account, where neither exists, the default settings are written and used, so that a client's
 // first command line is run; a record that exists but is invalid is still refused.
-void importe_reglages() {
+void importe_reglages(sorties_lancement& s) {
   objet_application& a = App();
   if (serveur::serveur_import_export_prefs(u"import")) {
     a.preferences_serveur_acquises = true;
   } else if (serveur::serveur_importe_prefs_partagees()) {
     a.preferences_serveur_acquises = true;
-    serveur::serveur_import_export_prefs(u"export");
+    exporte_reglages(s);
   } else if (!serveur::serveur_prefs_presentes()) {
     serveur::serveur_applique_reglages(serveur::reglages_par_defaut);
-    serveur::serveur_import_export_prefs(u"export");
+    exporte_reglages(s);
     a.preferences_serveur_acquises = true;
   } else {
     a.preferences_serveur_acquises = false;
@@ -160,6 +169,9 @@ int demande_arret(sorties_lancement& s) {
     if (!serveur::instance_unique_mutex(1)) return statut_succes;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  // Left there, the message would stop the next server as soon as it starts.
+  serveur::serveur_retire_instruction_interne(serveur::message_quit,
+                                              serveur::mode_dossier::operateur);
   s.erreur_standard(QStringLiteral(
       "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
   return statut_echec;
@@ -215,7 +227,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   objet_application& a = App();
   sorties_courantes = &s;
   a.stade_lancement = 1;
-  importe_reglages();
+  importe_reglages(s);
 
   const decoupage_ligne_de_commande d = lc_decoupe(texte_arguments);
   a.lancement_reel = d.lancement_reel;
@@ -299,13 +311,11 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
       a.lancement_reel = serveur::lancement_serveur_seul;
       break;
     case serveur::lancement_serveur_seul: break;
-    case serveur::lancement_toutes_fonctions:
-      serveur::serveur_import_export_prefs(u"export");
-      break;
+    case serveur::lancement_toutes_fonctions: exporte_reglages(s); break;
     default:  // no launch mode: all functions
       serveur::lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
       a.lancement_reel = serveur::lancement_toutes_fonctions;
-      serveur::serveur_import_export_prefs(u"export");
+      exporte_reglages(s);
       serveur::serveur_lance_thread_scrutation();
       break;
   }

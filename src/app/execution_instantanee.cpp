@@ -129,6 +129,10 @@ issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultat
       encodage = serveur::decrit(*e);
       if (const auto fl = serveur::fin_de_ligne_selon_code(p[indice_encodage + 1]); !fl) {
         erreur_seule = erreur_fin_de_ligne;
+      } else if (!serveur::represente(*fl, encodage.texte)) {
+        // U+2028 or U+2029 in Mac Roman or Windows Latin 1: every line end would come out as a
+        // substitute and the client could not split the lines.
+        return non_interpretable();
       } else {
         fin_de_ligne = *fl;
       }

@@ -3,7 +3,8 @@
 //   -s ENC EOL PWORD value...           results on standard output
 //   -f N ENC EOL PWORD value...         results in Results/Result_N.txt of the server folder
 //   -c PWORD value...                   results on the clipboard
-// ENC: MR, WL1, U8, U8B, U16, U16B, U61, U61B. EOL: 10, 13, 1310, 2028, 2029.
+// ENC: MR, WL1, U8, U8B, U16, U16B, U61, U61B. EOL: 10, 13, 1310, 2028, 2029 (2028 and 2029
+// with MR or WL1, which cannot write them, make the arguments uninterpretable).
 // In a value "§32" stands for a blank and "§34" for a double quote; a value that is exactly
 // "§" is an empty value.
 #pragma once

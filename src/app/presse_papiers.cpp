@@ -114,17 +114,18 @@ int garde_presse_papiers(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   QClipboard* presse_papiers = QGuiApplication::clipboard();
   presse_papiers->setText(texte, QClipboard::Clipboard);
+  // Only the X11 and Wayland platforms share a clipboard with other programs; on any other
+  // (offscreen, minimal, a frame buffer) the text would stay inside this process and be lost.
   const QString plateforme = QGuiApplication::platformName();
   const bool partage =
-      plateforme != QLatin1String("offscreen") && plateforme != QLatin1String("minimal");
-  if (partage && !presse_papiers->ownsClipboard()) return 1;
+      plateforme == QLatin1String("xcb") || plateforme.startsWith(QLatin1String("wayland"));
+  if (!partage || !presse_papiers->ownsClipboard()) return 1;
   ecrit_tout(STDOUT_FILENO, QByteArrayLiteral("1"));
   const int vide = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (vide >= 0) {
     ::dup2(vide, STDOUT_FILENO);
     ::close(vide);
   }
-  if (!partage) return 0;
   QObject::connect(presse_papiers, &QClipboard::changed, &application,
                    [presse_papiers](QClipboard::Mode mode) {
                      if (mode == QClipboard::Clipboard && !presse_papiers->ownsClipboard())

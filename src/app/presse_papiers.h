@@ -6,8 +6,9 @@
 // standard streams, takes the clipboard, tells the run that it holds the text, and stays in the
 // background until another program takes the clipboard over (as clipboard tools do) or it is
 // sent SIGTERM. Without a display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) there is no
-// clipboard and the run fails. On a platform that shares no clipboard between programs
-// (offscreen, minimal) the keeper sets it and ends at once.
+// clipboard and the run fails; so it does on a platform that has no system clipboard shared
+// between programs (any but X11 and Wayland: offscreen, minimal ...), where the text would be
+// lost with the keeper.
 #pragma once
 
 #include <QString>

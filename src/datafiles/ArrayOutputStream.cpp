@@ -1,5 +1,9 @@
 #include "datafiles/ArrayOutputStream.h"
 
+#include <sys/stat.h>
+#include <QFile>
+#include <algorithm>
+
 namespace datafiles {
 
 namespace {
@@ -39,6 +43,10 @@ bool est_fin_de_ligne(QChar c) {
   return u == 10 || u == 13 || u == 0x2028 || u == 0x2029;
 }
 
+bool tient_une_fin_de_ligne(const QString& champ) {
+  return std::any_of(champ.begin(), champ.end(), est_fin_de_ligne);
+}
+
 QString double_guillemets(const QString& champ) {
   QString resultat = champ;
   resultat.replace(guillemet, QStringLiteral("\"\""));
@@ -72,6 +80,15 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
   codage_ = choisi->codage;
   // A separator the encoding cannot hold would corrupt every record of the file.
   if (!representable(codage_, fin_ligne_) || !representable(codage_, delimiteur_chaine_)) {
+    erreur = true;
+    return;
+  }
+
+  // The finished file is renamed onto the target (through a link, onto the link's target): a
+  // pipe, a device or anything else but a regular file would be replaced by a file, so such a
+  // target is refused.
+  struct stat st;
+  if (::stat(QFile::encodeName(fichier).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
     erreur = true;
     return;
   }
@@ -113,16 +130,16 @@ void ArrayOutputStream::WriteFinLigne() { separation(); }
 void ArrayOutputStream::Close() {
   if (!tos_) return;
   vide_tampon();
-  if (erreur || !tos_->commit()) erreur = true;
+  // The file's own buffer is written out first: a commit does not notice that this fails (a
+  // full disk) and would put a short file in place of the earlier one.
+  if (erreur || !tos_->flush() || !tos_->commit()) erreur = true;
   tos_.reset();
 }
 
 void ArrayOutputStream::abandonne() { tos_.reset(); }
 
 bool ArrayOutputStream::quotes_necessaires(const QString& champ) const {
-  for (const QChar c : champ) {
-    if (est_fin_de_ligne(c)) return true;
-  }
+  if (tient_une_fin_de_ligne(champ)) return true;
   return !delimiteur_chaine_.isEmpty() && champ.contains(delimiteur_chaine_);
 }
 
@@ -164,6 +181,18 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
     if (protection == toujours) {
       // The line form encloses every field; quotes inside any field are doubled.
       champ = ajoute_quotes_internes_si_necessaire(champ);
+      continue;
+    }
+    if (type != delimiteur_inclus && type != guillemets_obligatoires && type != a_verifier &&
+        tient_une_fin_de_ligne(champ)) {
+      // Whatever its kind says, a field holding a line end (U+2028 or U+2029 read from a file
+      // where they end no line) would end its record for a reader of this file.
+      if (protection == jamais) {
+        champ = texte_guillemets_necessaires();
+        note(i);
+      } else {
+        champ = ajoute_quotes_inconditionnellement(champ);
+      }
       continue;
     }
     switch (type) {

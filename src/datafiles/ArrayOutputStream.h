@@ -7,14 +7,17 @@
 //   "Unicode UTF-16 sans entête"                      little-endian, no mark
 // Records are separated by the chosen line end (written before every record but the first);
 // fields are joined by the delimiter (a character code; 0 joins them with nothing) and quoted
-// according to their kind and the quote request (ArrayPartageStream).
+// according to their kind and the quote request (ArrayPartageStream). A field that holds a line
+// end (LF, CR, U+2028, U+2029) is quoted whatever its kind, or refused under `jamais`, so that
+// the file reads back record for record.
 //
 // The file is written under a temporary name in the same folder and takes its final name, an
 // existing file being replaced, only when Close() succeeds: a writer destroyed without Close(),
 // abandoned with abandonne(), or that met a failure, leaves any earlier file untouched.
 //
 // Failures (file not created, write failed, unknown encoding, a line end or delimiter that the
-// encoding cannot hold, a kinds array shorter than the fields) set `erreur` and nothing else.
+// encoding cannot hold, a target that exists and is not a regular file, a kinds array shorter
+// than the fields) set `erreur` and nothing else.
 // A field holding a character that the encoding cannot represent is not written with a
 // substitute: it is replaced by "Erreur : caractère non représentable" and reported like a
 // field that needed quotation marks, by WriteArray's result.

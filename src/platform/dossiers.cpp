@@ -1,6 +1,5 @@
 #include "platform/dossiers.h"
 
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -79,22 +78,5 @@ QString dossier_polices_ordinateur() { return QStringLiteral("/usr/local/share/f
 QString dossier_polices_utilisateur() { return donnees_xdg() + "/fonts"; }
 
 QString dossier_temporaire() { return QDir::tempPath(); }
-
-QString dossier_verrous() {
-  const QString runtime = variable_ou("XDG_RUNTIME_DIR", QString());
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
-  const QString prive = QDir::tempPath() + "/quorvine-" + QString::number(getuid());
-  QDir().mkpath(prive);
-  const QFileInfo info(prive);
-  // Someone else may have planted that name: only a real folder of ours will do.
-  if (info.isSymLink() || !info.isDir() || info.ownerId() != getuid()) {
-    const QString repli = dossier_donnees_application() + "/locks";
-    QDir().mkpath(repli);
-    return repli;
-  }
-  QFile::setPermissions(prive,
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  return prive;
-}
 
 }  // namespace platform

@@ -29,8 +29,4 @@ QString dossier_polices_utilisateur();  // $XDG_DATA_HOME/fonts
 // Temporary folder.
 QString dossier_temporaire();
 
-// Folder for lock files: $XDG_RUNTIME_DIR, else a private folder (0700) in the temporary folder.
-// Created when missing.
-QString dossier_verrous();
-
 }  // namespace platform

@@ -9,8 +9,10 @@
 namespace platform {
 
 bool renomme_sans_remplacer(const QString& source, const QString& cible) {
-  const QByteArray de = source.toLocal8Bit();
-  const QByteArray vers = cible.toLocal8Bit();
+  return renomme_sans_remplacer(source.toLocal8Bit(), cible.toLocal8Bit());
+}
+
+bool renomme_sans_remplacer(const QByteArray& de, const QByteArray& vers) {
   if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), RENAME_NOREPLACE) == 0) {
     return true;
   }
@@ -27,7 +29,9 @@ bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString
     if (erreur) *erreur = fichier.errorString();
     return false;
   }
-  if (fichier.write(octets) != octets.size()) {
+  // The bytes may still wait in the file's buffer: a commit does not notice that writing them
+  // out fails (a full disk) and would put a short file in place of the old one.
+  if (fichier.write(octets) != octets.size() || !fichier.flush()) {
     if (erreur) *erreur = fichier.errorString();
     fichier.cancelWriting();
     return false;

@@ -50,6 +50,9 @@ inline std::atomic<bool> serveur_arret_demande{false};
 inline std::atomic<bool> serveur_thread_actif{false};
 // The server is blocked: the polling thread only sleeps until the operator unblocks it.
 inline std::atomic<bool> serveur_bloque{false};
+// When this process took the single-instance lock, in nanoseconds since 1970 by the clock that
+// stamps file times; 0 while it has not.
+inline std::atomic<std::int64_t> serveur_debut_instance_ns{0};
 
 // The single-error text waiting for the main thread: origin letter followed by the report.
 inline texte_partage serveur_message_a_afficher;

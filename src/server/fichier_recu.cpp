@@ -215,6 +215,7 @@ lecture_fichier_recu lit_fichier_recu(const QString& chemin, bool sans_ecrivain)
     return l;
   }
   l.a_soi = st.st_uid == ::geteuid();
+  l.modifie_ns = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   if (!S_ISREG(st.st_mode)) {
     l.ouvert = true;
     ::close(fd);

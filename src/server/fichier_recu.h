@@ -13,6 +13,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 #include "server/encodages.h"
@@ -72,6 +73,7 @@ struct lecture_fichier_recu {
   bool interdit = false;  // it could not be opened for want of the right to read it
   bool complet = true;    // false: the file changed length while it was read
   bool a_soi = true;      // the file belongs to the user running the program
+  std::int64_t modifie_ns = 0;  // last change, in nanoseconds since 1970
   fichier_recu contenu;
 };
 

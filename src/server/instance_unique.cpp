@@ -1,9 +1,15 @@
 #include "server/instance_unique.h"
 
+#include <ctime>
 #include <memory>
 #include <mutex>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/dossiers.h"
 #include "platform/verrou_nomme.h"
+#include "server/etat_serveur.h"
 
 namespace serveur {
 
@@ -14,19 +20,32 @@ std::unique_ptr<platform::verrou_nomme> tenu;  // the lock this process holds, i
 
 QString nom_mutex_instance_unique() { return QStringLiteral("fr.quorvine.quorvine_6_0.tmp"); }
 
+QString dossier_mutex_instance_unique() {
+  const QString documents = platform::dossier_documents();
+  // A documents folder that does not exist yet is made the usual way, as the server does.
+  if (!documents.isEmpty() && !QFileInfo(documents).isDir()) QDir().mkpath(documents);
+  return documents;
+}
+
 bool instance_unique_mutex(int mode) {
   std::lock_guard<std::mutex> verrou(garde);
   switch (mode) {
     case 0: {
       if (tenu) return true;
-      auto essai = std::make_unique<platform::verrou_nomme>(nom_mutex_instance_unique());
+      auto essai = std::make_unique<platform::verrou_nomme>(nom_mutex_instance_unique(),
+                                                            dossier_mutex_instance_unique());
       if (!essai->essaie()) return false;
       tenu = std::move(essai);
+      // The coarse clock is the one the kernel stamps file times with: a message written from
+      // now on never bears an earlier time.
+      timespec maintenant{};
+      ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
+      serveur_debut_instance_ns = std::int64_t(maintenant.tv_sec) * 1000000000 + maintenant.tv_nsec;
       return true;
     }
     case 1: {
       if (tenu) return false;
-      platform::verrou_nomme essai(nom_mutex_instance_unique());
+      platform::verrou_nomme essai(nom_mutex_instance_unique(), dossier_mutex_instance_unique());
       if (!essai.essaie()) return true;
       essai.libere();
       return false;

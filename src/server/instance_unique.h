@@ -1,5 +1,7 @@
 // The single running instance: a lock shared by every process of the user, held by the running
-// instance from its start-up to its quit (the system frees it when the process ends).
+// instance from its start-up to its quit (the system frees it when the process ends). Its file
+// lies beside the server folder it guards, in the documents folder, so every process that would
+// serve the same "Quorvine_Server" folder meets it whatever environment it was started from.
 #pragma once
 
 #include <QString>
@@ -8,6 +10,9 @@ namespace serveur {
 
 // The lock's name: "fr.quorvine." + "quorvine_6_0.tmp".
 QString nom_mutex_instance_unique();
+// The folder of the lock's file: the documents folder that holds the server folder (created
+// when missing).
+QString dossier_mutex_instance_unique();
 
 // 0: take the lock and keep it; true when this process holds it afterwards.
 // 1: true when another process holds it (a test never leaves the lock taken); a failure to

@@ -32,7 +32,8 @@ QString fichier_journal(const QString& sens, const char* nom) {
 void ajoute_au_journal(const QString& entree) {
   const QString chemin = serveur_fi_erreurs_nouvelles(QStringLiteral("export"));
   if (chemin.isEmpty()) return;
-  bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs);
+  // The lock lies beside the log it guards.
+  bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs, QFileInfo(chemin).path());
   if (!verrou.TryEnterProgressif(200)) return;
   const QByteArray nom = chemin.toLocal8Bit();
   const int fd =

@@ -1,5 +1,6 @@
 #include "server/messages_instances.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 
@@ -26,6 +27,16 @@ bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier m
   if (!platform::ecrit_sans_suivre_lien(temporaire, message)) return false;
   return platform::renomme_sans_remplacer(
       temporaire, instructions + QStringLiteral("/Quorvine_instruction_interne.txt"));
+}
+
+void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier mode) {
+  const QString instructions = serveur_fi_dossier_instructions(mode);
+  if (instructions.isEmpty()) return;
+  const QString chemin = instructions + QStringLiteral("/Quorvine_instruction_interne.txt");
+  QFile attente(chemin);
+  if (!attente.open(QIODevice::ReadOnly) || attente.read(message.size() + 1) != message) return;
+  attente.close();
+  QFile::remove(chemin);
 }
 
 void serveur_restaure_etat_par_timer() {

@@ -26,6 +26,10 @@ inline const QByteArray message_quit = QByteArrayLiteral("QuorvineQuit");
 // its final name.
 bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier mode);
 
+// Takes back a message of serveur_ecrit_instruction_interne that no instance has taken: the
+// waiting file is removed when it holds exactly `message`.
+void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier mode);
+
 // Applies serveur_fi_etat_a_restaurer on the main thread: a relaunch that shows a start-up report
 // becomes the full interface with that file as its launch file; otherwise the operator is asked.
 void serveur_restaure_etat_par_timer();

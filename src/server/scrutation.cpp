@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/ecriture_sans_lien.h"
+#include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
@@ -81,13 +82,33 @@ void surveille(const QString& dossier) {
                       IN_CLOSE_WRITE | IN_MOVED_TO);
 }
 
-std::vector<QString> liste(const QString& dossier) {
-  std::vector<QString> noms;
+// The names of the folder's items as the system gives them (bytes).
+std::vector<QByteArray> liste(const QString& dossier) {
+  std::vector<QByteArray> noms;
   DIR* d = ::opendir(dossier.toLocal8Bit().constData());
   if (d == nullptr) return noms;
-  while (const dirent* e = ::readdir(d)) noms.push_back(QString::fromLocal8Bit(e->d_name));
+  while (const dirent* e = ::readdir(d)) noms.emplace_back(e->d_name);
   ::closedir(d);
   return noms;
+}
+
+// A name that is not valid in the system's encoding (UTF-8) has no text form that leads back to
+// the file: the item is first renamed, in its folder, to the readable form of its name (each
+// invalid sequence shown as U+FFFD, a number added when that name is taken), and is then handled
+// under that name like any other item. Empty when it cannot be renamed (met again later).
+QString nom_lisible(const QString& dossier, const QByteArray& nom) {
+  const QString lisible = QString::fromLocal8Bit(nom);
+  if (lisible.toLocal8Bit() == nom) return lisible;
+  const QByteArray source = dossier.toLocal8Bit() + '/' + nom;
+  for (int numero = 1; numero < 100; ++numero) {
+    const QString essai =
+        numero == 1 ? lisible : lisible + QLatin1Char(' ') + QString::number(numero);
+    if (platform::renomme_sans_remplacer(source,
+                                         (dossier + QLatin1Char('/') + essai).toLocal8Bit()))
+      return essai;
+    if (errno != EEXIST) break;
+  }
+  return {};
 }
 
 QString message_verrouille(const QString& chemin) {
@@ -152,23 +173,25 @@ void serveur_scrute_dossier() {
     serveur_reprend_travaux_interrompus(instructions);
     reprise_faite = true;
   }
-  for (const QString& nom : liste(instructions)) {
-    if (nom.startsWith(QLatin1Char('.')) || nom.startsWith(QLatin1Char('_'))) continue;
-    const QString chemin = instructions + QLatin1Char('/') + nom;
+  for (const QByteArray& octets : liste(instructions)) {
+    if (octets.startsWith('.') || octets.startsWith('_')) continue;
     struct statx st;
-    if (::statx(AT_FDCWD, chemin.toLocal8Bit().constData(), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) !=
-        0)
+    if (::statx(AT_FDCWD, (instructions.toLocal8Bit() + '/' + octets).constData(),
+                AT_SYMLINK_NOFOLLOW, STATX_TYPE, &st) != 0)
       continue;
+    if (S_ISDIR(st.stx_mode)) continue;
     QString message;
-    if (S_ISDIR(st.stx_mode)) {
-      continue;
-    } else if (S_ISLNK(st.stx_mode)) {
-      message = serveur_deplace_vers_erreurs(chemin, QStringLiteral("est un alias."));
-    } else if (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) {
+    if (st.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) {
       serveur_bloque = true;
-      message = message_verrouille(chemin);
+      message =
+          message_verrouille(instructions + QLatin1Char('/') + QString::fromLocal8Bit(octets));
     } else {
-      message = traite_element(chemin);
+      const QString nom = nom_lisible(instructions, octets);
+      if (nom.isEmpty()) continue;
+      const QString chemin = instructions + QLatin1Char('/') + nom;
+      message = S_ISLNK(st.stx_mode)
+                    ? serveur_deplace_vers_erreurs(chemin, QStringLiteral("est un alias."))
+                    : traite_element(chemin);
     }
     if (!message.isEmpty()) serveur_affiche_erreur(serveur_compose_rapport_erreur(message));
     if (serveur_bloque || serveur_arret_demande) break;

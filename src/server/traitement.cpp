@@ -67,6 +67,16 @@ QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
   return origine == origine_essai ? QStringLiteral("0") : QString();
 }
 
+// A quit message written before this instance took the single-instance lock was meant for an
+// earlier instance (one that was stopped otherwise, its sender having given up): it is dropped.
+// File times may be rounded (to 2 s on some file systems) or set by another machine's clock (a
+// network folder), so a message counts as older only when it is clearly so.
+bool quit_perime(std::int64_t modifie_ns) {
+  constexpr std::int64_t marge_ns = 2'000'000'000;
+  const std::int64_t debut = serveur_debut_instance_ns.load();
+  return debut != 0 && modifie_ns < debut - marge_ns;
+}
+
 QString traite_message(const QString& fichier, int origine, const lecture_fichier_recu& l) {
   // The folder may be shared with other users: only the user's own messages are acted on.
   if (origine == origine_scrutation && !l.a_soi)
@@ -85,7 +95,8 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
       break;
     case code_message::quit: break;
   }
-  return fin_non_instruction(fichier, origine, r.code == code_message::quit);
+  return fin_non_instruction(fichier, origine,
+                             r.code == code_message::quit && !quit_perime(l.modifie_ns));
 }
 
 QString traite_etat(const QString& fichier, int origine) {
@@ -145,7 +156,10 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   QString pre;
 
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::traite);
-  if (resultats.isEmpty() || !serveur_erreur_sous_dossier.est_vide()) {
+  // What is wrong with the results folder, kept for the log entry: the move to "Errors" below
+  // looks up the errors folder, whose findings replace these.
+  const QString probleme_resultats = serveur_erreur_sous_dossier.lit();
+  if (resultats.isEmpty() || !probleme_resultats.isEmpty()) {
     issue = issue_requete::dossier_inutilisable;
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
@@ -212,6 +226,12 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
              ? QStringLiteral(
                    "Il a été transféré dans le dossier des fichiers d'instructions erronés.")
              : QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!"));
+    if (!probleme_resultats.isEmpty()) {
+      const QString probleme_erreurs = serveur_erreur_sous_dossier.lit();
+      serveur_erreur_sous_dossier.ecrit(probleme_erreurs.isEmpty()
+                                            ? probleme_resultats
+                                            : probleme_resultats + fl + probleme_erreurs);
+    }
   }
   resultat.message += fl + phrase_blocage;
   return resultat;

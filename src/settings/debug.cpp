@@ -59,6 +59,8 @@ void debug(const QString& texte, bool forcer) {
         affiche(texte);
       },
       Qt::QueuedConnection);
+  // An empty text leaves nothing to take: the worker does not wait for the display.
+  if (texte.isEmpty()) return;
   while (!pris->load()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 

@@ -10,8 +10,9 @@
 namespace bibliotheque {
 
 // Reports a caught failure. Callable from any thread: a worker hands its text to the main thread
-// and waits until the main thread has taken it (the display itself may still be open). Without an
-// application object the text is shown on the calling thread.
+// and waits until the main thread has taken it (the display itself may still be open); an empty
+// text is handed over without waiting. Without an application object the text is shown on the
+// calling thread.
 void debug(const QString& texte, bool forcer = false);
 
 // debug() of the standard text for a failed file operation in `lieu`

@@ -10,7 +10,9 @@
 // empty value). A carriage return is written "&#13;" so that it survives the end-of-line
 // handling of XML readers. A value that XML cannot carry as text (control characters other than
 // TAB, LF and CR, U+FFFE, U+FFFF, or exactly U+007F, which older versions wrote for an empty
-// value) is written in base64 of its UTF-8 with the attribute codage="base64".
+// value) is written in base64 of its UTF-8 with the attribute codage="base64"; one holding a
+// surrogate without its other half, which UTF-8 cannot carry, in base64 of its UTF-16 units
+// (little-endian) with codage="base64-utf16".
 #pragma once
 
 #include <QByteArray>
@@ -25,11 +27,13 @@ namespace parametres {
 // Documents above this size are refused as damaged (a real one holds a few kilobytes).
 inline constexpr qsizetype taille_maximale_document = 32 * 1024 * 1024;
 
-// True when `cle` can name an element (an XML name without ":").
+// True when `cle` can name an element (an XML name without ":") that this program's reader also
+// accepts as one.
 bool est_nom_element(const QString& cle);
 
 // The document of a dictionary. Entries with an empty key are left out; so are keys that cannot
-// name an element, which are listed in `cles_refusees`.
+// name an element, which are listed in `cles_refusees`. Empty when the document would be larger
+// than the reader accepts (taille_maximale_document): it could not be read back.
 QByteArray document_depuis_dictionnaire(const dictionnaire& source,
                                         QStringList* cles_refusees = nullptr);
 

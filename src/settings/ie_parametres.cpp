@@ -67,6 +67,24 @@ void ie_texte(controle_texte& controle, const QString& sens, const QString& pref
   }
 }
 
+// A double as text: the shortest decimal form that reads back the same, "inf", "-inf" or "nan".
+QString texte_reel(double x) {
+  if (std::isnan(x)) return QStringLiteral("nan");
+  if (std::isinf(x)) return x > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+  return QString::number(x, 'g', QLocale::FloatingPointShortest);
+}
+
+// The reading of texte_reel(): the number reading of stored numbers knows no infinity nor NaN.
+double lit_reel(const QString& texte) {
+  const QString mot = texte.trimmed().toLower();
+  if (mot == u"inf" || mot == u"+inf" || mot == u"infinity" || mot == u"+infinity")
+    return std::numeric_limits<double>::infinity();
+  if (mot == u"-inf" || mot == u"-infinity") return -std::numeric_limits<double>::infinity();
+  if (mot == u"nan" || mot == u"+nan" || mot == u"-nan")
+    return std::numeric_limits<double>::quiet_NaN();
+  return bibliotheque::lit_nombre(texte);
+}
+
 }  // namespace
 
 std::int64_t lit_entier(const QString& texte) {
@@ -116,9 +134,9 @@ void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe
 void ie_reel(double& valeur, const QString& sens, const QString& prefixe, const QString& nom) {
   const QString cle = cle_de(prefixe, nom);
   if (est_export(sens)) {
-    stocke(cle, QString::number(valeur, 'g', QLocale::FloatingPointShortest));
+    stocke(cle, texte_reel(valeur));
   } else if (est_import(sens)) {
-    if (const auto lue = prend(cle)) valeur = bibliotheque::lit_nombre(lue->texte());
+    if (const auto lue = prend(cle)) valeur = lit_reel(lue->texte());
   }
 }
 

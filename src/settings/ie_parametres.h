@@ -18,6 +18,8 @@ namespace parametres {
 void ie_case_a_cocher(case_a_cocher& cb, const QString& sens, const QString& prefixe);
 void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe,
                const QString& nom);
+// Stored as the shortest text that reads back the same number; infinities and NaN as "inf",
+// "-inf" and "nan", which read back as themselves.
 void ie_reel(double& valeur, const QString& sens, const QString& prefixe, const QString& nom);
 // Stored as the elements joined by ","; an empty text reads back as an empty array.
 void ie_tableau(QList<std::int64_t>& tableau, const QString& sens, const QString& prefixe,

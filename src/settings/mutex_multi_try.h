@@ -1,6 +1,8 @@
 // A named lock shared by every process of the user that a caller tries a bounded number of times,
 // sleeping between tries, instead of blocking. The server error log is guarded this way under the
-// name "Mutex_serveur_depot_erreur".
+// name "Mutex_serveur_depot_erreur". The lock's file lives in the folder of the files it guards
+// (platform/verrou_nomme.h): by default the program's folder of the user's application data,
+// where the error log is kept.
 #pragma once
 
 #include <QString>
@@ -13,7 +15,9 @@ namespace bibliotheque {
 
 class mutex_multi_try {
  public:
-  explicit mutex_multi_try(const QString& nom);
+  // `dossier`: the folder of the guarded files, where the lock's file is kept; empty for the
+  // program's folder of the user's application data (created when missing).
+  explicit mutex_multi_try(const QString& nom, const QString& dossier = QString());
   virtual ~mutex_multi_try() = default;
   mutex_multi_try(const mutex_multi_try&) = delete;
   mutex_multi_try& operator=(const mutex_multi_try&) = delete;
@@ -33,6 +37,7 @@ class mutex_multi_try {
   bool essaie_plusieurs_fois(int n, Pause pause);
 
   QString nom_interne_;
+  QString dossier_;
   std::unique_ptr<platform::verrou_nomme> mutex_interne_;
 };
 

@@ -266,6 +266,12 @@ std::int64_t cree_dictionnaire_parametres_depuis_xml(const QByteArray& texte) {
 QByteArray cree_xml_depuis_dictionnaire_parametres() {
   QStringList refusees;
   QByteArray document = document_depuis_dictionnaire(dictionnaire_parametres(), &refusees);
+  if (document.isEmpty()) {
+    // Too large to be read back: no document.
+    bibliotheque::debug(QStringLiteral(
+        "Exception dans la méthode «\u00A0cree_xml_depuis_dictionnaire_parametres\u00A0»"));
+    return document;
+  }
   if (!refusees.isEmpty()) {
     bibliotheque::debug(
         QStringLiteral(
@@ -277,6 +283,7 @@ QByteArray cree_xml_depuis_dictionnaire_parametres() {
 
 bool exporte_xml(const QString& fichier) {
   const QByteArray document = cree_xml_depuis_dictionnaire_parametres();
+  if (document.isEmpty()) return false;  // already reported
   if (!platform::ecrit_atomiquement(fichier, document)) {
     bibliotheque::debug(QStringLiteral("Exception dans parametres.exporte_xml : IOException"));
     return false;

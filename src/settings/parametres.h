@@ -109,10 +109,12 @@ QString dossier_preferences(const QString& sens);
 std::int64_t lit_dictionnaire_depuis_fichier(const QString& fichier);
 std::int64_t cree_dictionnaire_parametres_depuis_xml(const QByteArray& texte);
 // The document of dictionnaire_parametres(); keys that cannot name an element are left out and
-// reported through debug(), so that one bad key never costs the other settings.
+// reported through debug(), so that one bad key never costs the other settings. An empty result
+// (reported too) when the document would be too large to be read back.
 QByteArray cree_xml_depuis_dictionnaire_parametres();
 // Writes the document of the dictionary atomically (a crash or a full disk leaves the previous
-// file whole); a failure goes to debug() and gives false.
+// file whole); a failure goes to debug() and gives false, and so does a document too large to be
+// read back, which is not written.
 bool exporte_xml(const QString& fichier);
 
 }  // namespace parametres

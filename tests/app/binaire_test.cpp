@@ -1,8 +1,10 @@
 // Command-line runs of the real program: "-s", "-f", "-c", "-p", a file given alone, "-@", and
 // the server settings record they depend on.
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "programme.h"
@@ -122,6 +124,30 @@ TEST_F(LigneDeCommande, InvalidRecordRefusesTheCommandLine) {
   EXPECT_EQ(QFileInfo(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).size(), 287);
 }
 
+// A first run on a disk that takes no more bytes (a file-size limit of 0 fails writes the same
+// way): no broken settings record is left, the run says so, and later runs are served.
+TEST_F(LigneDeCommande, AFullDiskLeavesNoBrokenRecord) {
+  QProcess p;
+  p.setProcessEnvironment(env_);
+  p.setChildProcessModifier([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit plein{0, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &plein);
+  });
+  p.start(QStringLiteral(QUORVINE_BINARY), {"-s", "U8", "10", "P0110", "978020137962"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0);  // the results were delivered
+  EXPECT_EQ(p.readAllStandardOutput(), ean);
+  EXPECT_TRUE(p.readAllStandardError().contains(
+      "n'a pas pu enregistrer les param\xC3\xA8tres de sa fonction serveur"));
+  EXPECT_FALSE(QFileInfo::exists(chemin("data/Quorvine/Quorvine_6_0_server.prefs")));
+
+  const sortie s = lance({"-s", "U8", "10", "P0110", "978020137962"});
+  EXPECT_EQ(s.code, 0);
+  EXPECT_EQ(s.out, ean);
+  EXPECT_EQ(QFileInfo(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).size(), 288);
+}
+
 TEST_F(LigneDeCommande, ResultFile) {
   sortie s = lance({"-f", "12.9", "U16B", "1310", "P0110", "978020137962", "12"});
   EXPECT_EQ(s.code, 3);
@@ -147,16 +173,20 @@ TEST_F(LigneDeCommande, ResultFile) {
           nbsp + ":\n-f 7 U8 10 P0110 1\nn'a pas pu \xC3\xAAtre cr\xC3\xA9\xC3\xA9" + nbsp + "!\n");
 }
 
-TEST_F(LigneDeCommande, Clipboard) {
-  sortie s = lance({"-c", "P0110", "978020137962"});  // offscreen: set, nothing to keep
-  EXPECT_EQ(s.code, 0);
-  EXPECT_EQ(s.out, QByteArray());
-  EXPECT_EQ(s.err, QByteArray());
-
-  env_.remove("QT_QPA_PLATFORM");  // no display at all: no clipboard
-  s = lance({"-c", "P0110", "978020137962"});
-  EXPECT_EQ(s.code, 1);
-  EXPECT_TRUE(s.err.contains("-c P0110 978020137962\nn'a pas pu"));
+// No system clipboard, on a platform without one or without any display: the run fails.
+TEST_F(LigneDeCommande, ClipboardWithoutASystemClipboardFails) {
+  for (const char* plateforme : {"offscreen", "minimal", ""}) {
+    SCOPED_TRACE(plateforme);
+    if (*plateforme != 0) {
+      env_.insert("QT_QPA_PLATFORM", plateforme);
+    } else {
+      env_.remove("QT_QPA_PLATFORM");
+    }
+    const sortie s = lance({"-c", "P0110", "978020137962"});
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.out, QByteArray());
+    EXPECT_TRUE(s.err.contains("-c P0110 978020137962\nn'a pas pu")) << s.err.toStdString();
+  }
 }
 
 TEST_F(LigneDeCommande, ClipboardOutlivesTheRun) {

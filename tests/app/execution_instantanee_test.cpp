@@ -122,6 +122,26 @@ TEST(ExecutionInstantanee, UninterpretableArgumentsGiveTheReport) {
                 "   1\n   \n   3\n   4\n   5\n   6\nmais n'ont pas pu être interprétés\u00A0!"));
 }
 
+// Mac Roman and Windows Latin 1 have no code for U+2028 and U+2029: lines could not be told
+// apart, so the arguments are not interpreted and nothing is delivered.
+TEST(ExecutionInstantanee, LineEndsTheEncodingCannotWriteAreRefused) {
+  for (const char* encodage : {"MR", "WL1"}) {
+    for (const char* fin : {"2028", "2029"}) {
+      for (const QStringList& arguments :
+           {args({"-s", encodage, fin, "P0110", "978020137962", "1"}),
+            args({"-f", "5", encodage, fin, "P0110", "978020137962", "1"})}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        LivraisonMemoire livraison;
+        const app::issue_instantanee issue = app::lc_execute_instantane(arguments, livraison);
+        EXPECT_TRUE(issue.non_interpretable);
+        EXPECT_EQ(issue.rapport, app::lc_compose_message_erreur(arguments));
+        EXPECT_EQ(livraison.numero, -1);
+        EXPECT_EQ(livraison.sortie, QByteArray());
+      }
+    }
+  }
+}
+
 TEST(ExecutionInstantanee, UndeliveredResultsGiveTheFailureReport) {
   LivraisonMemoire livraison;
   livraison.accepte = false;

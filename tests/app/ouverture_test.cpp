@@ -74,7 +74,8 @@ class Ouverture : public ::testing::Test {
 };
 
 TEST_F(Ouverture, ASavedStateGoesToTheRunningInstance) {
-  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique(),
+                               serveur::dossier_mutex_instance_unique());
   ASSERT_TRUE(autre.essaie());
   const QString etat = ecrit_etat();
   const app::issue_ouverture issue = app::ouverture(etat, sorties_);
@@ -95,7 +96,8 @@ TEST_F(Ouverture, ASavedStateOnAFirstLaunchNeedsTheInterface) {
 }
 
 TEST_F(Ouverture, NoArgumentBringsTheRunningInstanceForward) {
-  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique(),
+                               serveur::dossier_mutex_instance_unique());
   ASSERT_TRUE(autre.essaie());
   const app::issue_ouverture issue = app::ouverture(QString(), sorties_);
   EXPECT_FALSE(issue.serveur);
@@ -158,7 +160,8 @@ TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
 // A failing run hands its report to the running instance: composed as a log entry, or in the
 // simplified form for a file given alone; nothing in display mode "log only".
 TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
-  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique());
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique(),
+                               serveur::dossier_mutex_instance_unique());
   ASSERT_TRUE(autre.essaie());
   const QString absent = chemin("absent.txt");
   const QString fichier_laisse =

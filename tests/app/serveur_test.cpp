@@ -89,6 +89,40 @@ TEST_F(Serveur, LaterInstancesPassTheirMessages) {
   EXPECT_EQ(second->exitCode(), 0);
 }
 
+// A "-q" that gives up on a blocked server takes its message back, and a quit message from
+// before a server's start does not stop it.
+TEST_F(Serveur, AQuitThatGivesUpLeavesNothingForTheNextServer) {
+  ecrit(serveur("Errors"), "a file where the folder should be");
+  QProcess* bloque = demarre_serveur();
+  depose("illisible.txt", "not an instruction file");  // cannot go to "Errors": blocks
+  ASSERT_TRUE(attend([&] {
+    bloque->waitForReadyRead(10);
+    return bloque->peek(1 << 20).contains("blocage du serveur");
+  }));
+  const sortie s = lance({"-q"});
+  EXPECT_EQ(s.code, 1);
+  EXPECT_TRUE(s.err.contains("ne s'est pas arr\xC3\xAAt\xC3\xA9"));
+  EXPECT_EQ(noms("Instructions"), QStringList{"illisible.txt"});
+  bloque->kill();
+  ASSERT_TRUE(bloque->waitForFinished(10000));
+  QFile::remove(serveur("Errors"));
+  QFile::remove(serveur("Instructions/illisible.txt"));
+
+  // A message that has waited since before the start, as one left by a "-q" that was killed.
+  ecrit(serveur("Instructions/Quorvine_instruction_interne.txt"), "QuorvineQuit");
+  QFile ancien(serveur("Instructions/Quorvine_instruction_interne.txt"));
+  ASSERT_TRUE(ancien.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(ancien.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+  ancien.close();
+  QProcess* suivant = demarre_serveur();
+  depose("demande.txt", demande(6));
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_6.txt")); }, 20000));
+  EXPECT_EQ(lit(serveur("Results/Result_6.txt")), ean);
+  EXPECT_EQ(noms("Instructions"), QStringList());
+  EXPECT_EQ(suivant->state(), QProcess::Running);
+}
+
 TEST_F(Serveur, AKilledServerLeavesNoFalseAnswerAndAnswersAfterARestart) {
   constexpr int valeurs = 100000;
   QProcess* premier = demarre_serveur();

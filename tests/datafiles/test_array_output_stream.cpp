@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QTemporaryDir>
+#include <csignal>
 
+#include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
 #include "outils_test.h"
 
@@ -213,6 +218,38 @@ INSTANTIATE_TEST_SUITE_P(
         // A kinds array longer than the fields is accepted.
         cas_guillemets{si_necessaire, 124, {"a|b"}, {a_verifier, simple, simple}, "\"a|b\"", 0}));
 
+// A field that holds the file's own line end needs quotation marks whatever its kind: a reader
+// of the file would otherwise end the record there.
+TEST_F(EcritureFichier, FieldHoldingTheLineEndIsQuotedWhateverItsKind) {
+  for (const QString fin : {QStringLiteral("\u2028"), QStringLiteral("\u2029")}) {
+    const QList<type_mot> types{simple, guillemets_facultatifs, non_commence,
+                                static_cast<type_mot>(42)};
+    for (const std::int64_t protection : {si_necessaire, idem_fichier_a_transcrire}) {
+      SCOPED_TRACE(protection);
+      const QStringList champs{"a" + fin + "b", fin, "c" + fin, fin + "d"};
+      {
+        ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-16"), 59, fin, protection);
+        QStringList copie = champs;
+        EXPECT_EQ(sortie.WriteArray(copie, types), 0);
+        copie = QStringList{QStringLiteral("z")};
+        sortie.WriteArray(copie, {simple});
+        sortie.Close();
+        ASSERT_FALSE(sortie.erreur);
+      }
+      datafiles::ArrayInputStream lecteur(chemin(), QStringLiteral("Unicode UTF-16"), 59, 59);
+      EXPECT_EQ(lecteur.ReadArray_Transcription(), champs);
+      EXPECT_EQ(lecteur.ReadArray_Transcription(), QStringList{QStringLiteral("z")});
+      EXPECT_TRUE(lecteur.eof);
+    }
+    // Never quoted: refused like any field that needs quotation marks.
+    ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, fin, jamais);
+    QStringList champs{QStringLiteral("a"), "b" + fin};
+    EXPECT_EQ(sortie.WriteArray(champs, {simple, simple}), 2);
+    EXPECT_EQ(champs[1], QStringLiteral("Erreur : guillemets nécessaires"));
+    sortie.Close();
+  }
+}
+
 TEST_F(EcritureFichier, FieldsAreRewrittenIntoTheirWrittenForm) {
   ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, lf, si_necessaire);
   QStringList champs{QStringLiteral("a;b"), QStringLiteral("c")};
@@ -322,6 +359,52 @@ TEST_F(EcritureFichier, FailuresSetErreurAndCallsCarryOn) {
     EXPECT_TRUE(court.erreur);
   }
   EXPECT_FALSE(QFile::exists(chemin()));
+}
+
+// A result file chosen over something that is not a regular file (here a pipe, and a link to it;
+// a device node is refused the same way) is refused: the writer never puts a file in its place.
+TEST_F(EcritureFichier, TargetThatIsNotARegularFileIsRefused) {
+  const QString tube = chemin(QStringLiteral("tube"));
+  ASSERT_EQ(::mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+  const QString lien = chemin(QStringLiteral("lien_vers_tube"));
+  ASSERT_TRUE(QFile::link(tube, lien));
+  for (const QString& cible : {tube, lien}) {
+    SCOPED_TRACE(cible.toStdString());
+    ArrayOutputStream sortie(cible, QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
+    QStringList r{QStringLiteral("x")};
+    sortie.WriteArray(r, {simple});
+    sortie.Close();
+    EXPECT_TRUE(sortie.erreur);
+    struct stat st {};
+    ASSERT_EQ(::stat(cible.toLocal8Bit().constData(), &st), 0);
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+  }
+  EXPECT_TRUE(QFileInfo(lien).isSymLink());
+}
+
+// A disk that takes no more bytes (here a file-size limit of 0, which fails writes the same way):
+// the failure is reported and the earlier file is kept whole.
+TEST_F(EcritureFichier, FullDiskIsAFailureAndKeepsTheEarlierFile) {
+  test_datafiles::ecrit_octets(chemin(), "ancien");
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit avant{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  rlimit plein = avant;
+  plein.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &plein), 0);
+  bool erreur = false;
+  {
+    ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
+    QStringList r{QStringLiteral("nouveau")};
+    sortie.WriteArray(r, {simple});
+    sortie.Close();
+    erreur = sortie.erreur;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(lit_octets(chemin()), QByteArray("ancien"));
+  EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(EcritureFichier, FolderWithoutWriteRightIsAFailure) {

@@ -12,51 +12,83 @@
 
 namespace {
 
-std::u32string reference(std::string_view prefixe) {
-  if (prefixe == "EanT") return U"$:CDOFQR=]^UVW]:";
-  if (prefixe == "UpcT") return U"0:#DGAAA=W^VYZw.2";
-  if (prefixe == "C128T" || prefixe == "Ean128T") return U"â,Bëëúä";
-  if (prefixe == "C39T") return U"*AB*";
-  if (prefixe == "CodT") return U"A1B";
-  if (prefixe == "E25T" || prefixe == "ItfT") return U"<-E[>";
-  return U"<12>";  // S25T, MsiT
-}
-
 constexpr int ligne_des_barres = 41;  // just under the top margin
+constexpr int marge = 40;
 
-// Every run is a whole number of modules and the narrowest is one module.
-void verifie_module(const essai::image& img, int pixels, const std::string& nom) {
-  std::vector<int> r = essai::runs(img, ligne_des_barres);
+// Every bar edge of row y lies on the grid of `pas` pixels counted from the string's origin,
+// and the narrowest run is one module of `module` pixels.
+void verifie_grille(const essai::image& img, int y, int module, int pas, const std::string& nom) {
+  std::vector<int> r = essai::runs(img, y);
   ASSERT_FALSE(r.empty()) << nom;
-  EXPECT_EQ(*std::min_element(r.begin(), r.end()), pixels) << nom;
-  for (int w : r) EXPECT_EQ(w % pixels, 0) << nom << ": run of " << w;
+  EXPECT_EQ(*std::min_element(r.begin(), r.end()), module) << nom;
+  int bord = 0;
+  while (!img.sombre(bord, y)) ++bord;
+  bord -= marge;
+  EXPECT_EQ(bord % pas, 0) << nom << ": first bar at " << bord;
+  for (int w : r) {
+    bord += w;
+    EXPECT_EQ(bord % pas, 0) << nom << ": edge at " << bord << " after a run of " << w;
+  }
 }
 
-TEST(ModulePolices, UnModuleFaitKPointsAuCorpsNominalA300Dpi) {
+// Drawn as the outlines stand and as programs draw text with FreeType's default load flags
+// (hinting on), every glyph of every font puts its bars on the font's module grid. The row is
+// at mid-height, across the bars of every vertical kind and clear of the legends.
+class GrilleDesModules : public ::testing::TestWithParam<essai::chargement> {};
+
+TEST_P(GrilleDesModules, UnModuleFaitKPointsAuCorpsNominalA300Dpi) {
   int vues = 0;
   for (const auto& p : fonts::polices_catalogue()) {
     if (p.prefixe == "Ean128T" || p.prefixe == "ItfT") continue;
     const int k = (p.prefixe == "EanT" || p.prefixe == "UpcT") ? 4 : 3;
     const double pixels_par_em = static_cast<double>(p.taille) * 300.0 / 72.0;
-    verifie_module(essai::dessine(p.nom, reference(p.prefixe), pixels_par_em), k, p.nom);
+    essai::image img =
+        essai::dessine(p.nom, essai::caracteres(p.nom), pixels_par_em, marge, GetParam());
+    verifie_grille(img, img.hauteur / 2, k, k, p.nom);
     ++vues;
   }
   EXPECT_EQ(vues, 128);
 }
 
-TEST(ModulePolices, EchellesGs1128EtItf14) {
-  // At 4 pixels per module of the ladders (0.25 to 1 mm for GS1-128, a third of the size in
-  // mils for ITF 14) the bars fall on whole modules; ITF 14's wide bars are 2.5 modules.
+TEST_P(GrilleDesModules, EchellesGs1128EtItf14) {
+  // On the ladders (0.25 to 1 mm for GS1-128, a third of the size in mils for ITF 14) at a
+  // whole number of pixels a module. ITF 14's wide bars are 2.5 modules, so its grid is the
+  // half module; its bearer frame comes first.
   for (const auto& p : fonts::polices_catalogue(fonts::groupe_code128)) {
-    if (p.prefixe == "Ean128T")
-      verifie_module(essai::dessine_modules(p.nom, reference(p.prefixe), 4), 4, p.nom);
+    if (p.prefixe != "Ean128T") continue;
+    essai::image img =
+        essai::dessine_modules(p.nom, essai::caracteres(p.nom), 4, marge, GetParam());
+    verifie_grille(img, img.hauteur / 2, 4, 4, p.nom);
   }
   for (const auto& p : fonts::polices_catalogue(fonts::groupe_2de5)) {
     if (p.prefixe != "ItfT") continue;
-    essai::image img = essai::dessine_modules(p.nom, U"-E[", 4);
-    std::vector<int> r = essai::runs(img, img.hauteur / 2);
-    ASSERT_EQ(r.size(), 29u) << p.nom;
-    for (int w : r) EXPECT_TRUE(w % 4 == 0 || w % 10 == 0) << p.nom << ": run of " << w;
+    std::u32string texte = essai::caracteres(p.nom);
+    std::erase(texte, U'<');
+    std::erase(texte, U'>');
+    essai::image img = essai::dessine_modules(p.nom, U"<" + texte + U">", 8, marge, GetParam());
+    verifie_grille(img, img.hauteur / 2, 8, 4, p.nom);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chargements, GrilleDesModules,
+                         ::testing::Values(essai::chargement::exact, essai::chargement::defaut),
+                         [](const auto& info) {
+                           return info.param == essai::chargement::exact ? "SansHinting"
+                                                                         : "ChargementParDefaut";
+                         });
+
+TEST(ModulePolices, LesPorteursItf14FontDesModulesEntiers) {
+  // The bearer frame glyphs open and close the symbol: a fraction of a module in them would
+  // put every bar that follows off the grid of the printer's dots.
+  for (const auto& p : fonts::polices_catalogue(fonts::groupe_2de5)) {
+    if (p.prefixe != "ItfT") continue;
+    const double module = essai::module_par_em(p.nom) * essai::unites_par_em(p.nom);
+    for (char32_t c : {U'<', U'>'}) {
+      const double modules = essai::avance_unites(p.nom, c) / module;
+      EXPECT_GT(modules, 15.0) << p.nom;
+      EXPECT_NEAR(modules, std::round(modules), 1e-9)
+          << p.nom << " " << static_cast<char>(c) << ": " << modules << " modules";
+    }
   }
 }
 

@@ -59,39 +59,47 @@ double module_par_em(const std::string& nom) {
   return points * 72.0 / (300.0 * n);
 }
 
-image dessine(const std::string& nom, const std::u32string& texte, double pixels_par_em,
-              int marge) {
+image dessine(const std::string& nom, const std::u32string& texte, double pixels_par_em, int marge,
+              chargement mode) {
   visage v(fichier_police(nom));
   FT_Face face = v.face;
   const FT_F26Dot6 taille = static_cast<FT_F26Dot6>(std::lround(pixels_par_em * 64.0));
   if (FT_Set_Char_Size(face, taille, taille, 72, 72) != 0) throw std::runtime_error("size");
   const double echelle = static_cast<double>(taille) / 64.0 / face->units_per_EM;
+  const FT_Int32 drapeaux =
+      mode == chargement::exact ? FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP : FT_LOAD_DEFAULT;
 
   std::vector<FT_UInt> glyphes;
-  std::vector<long> origines;  // pen position of each glyph, in font units
-  long stylo = 0;
+  std::vector<long> origines;  // pen position of each glyph, in 1/64 pixel
+  long stylo = 0;              // in 1/64 pixel
+  long unites = 0;             // in font units, exact mode
   for (char32_t c : texte) {
     FT_UInt g = FT_Get_Char_Index(face, c);
     if (g == 0) throw std::runtime_error("no glyph for a character of the string");
-    FT_Fixed avance = 0;
-    FT_Get_Advance(face, g, FT_LOAD_NO_SCALE, &avance);
     glyphes.push_back(g);
     origines.push_back(stylo);
-    stylo += avance;
+    if (mode == chargement::exact) {
+      FT_Fixed avance = 0;
+      FT_Get_Advance(face, g, FT_LOAD_NO_SCALE, &avance);
+      unites += avance;
+      stylo = std::lround(static_cast<double>(unites) * echelle * 64.0);
+    } else {
+      if (FT_Load_Glyph(face, g, drapeaux) != 0) throw std::runtime_error("glyph");
+      stylo += face->glyph->advance.x;
+    }
   }
   const int montee = static_cast<int>(std::ceil(face->ascender * echelle - 1e-6));
   const int descente = static_cast<int>(std::ceil(-face->descender * echelle - 1e-6));
   image img;
-  img.largeur = static_cast<int>(std::ceil(stylo * echelle - 1e-6)) + 2 * marge;
+  img.largeur = static_cast<int>(std::ceil(stylo / 64.0 - 1e-6)) + 2 * marge;
   img.hauteur = montee + descente + 2 * marge;
   std::vector<std::uint8_t> couverture(static_cast<std::size_t>(img.largeur) * img.hauteur, 0);
   const int ligne_de_base = marge + montee;
   for (std::size_t i = 0; i < glyphes.size(); ++i) {
-    if (FT_Load_Glyph(face, glyphes[i], FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
-      throw std::runtime_error("glyph");
+    if (FT_Load_Glyph(face, glyphes[i], drapeaux) != 0) throw std::runtime_error("glyph");
     FT_GlyphSlot slot = face->glyph;
     if (slot->outline.n_contours == 0) continue;
-    FT_Outline_Translate(&slot->outline, std::lround(origines[i] * echelle * 64.0), 0);
+    FT_Outline_Translate(&slot->outline, origines[i], 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) throw std::runtime_error("render");
     const FT_Bitmap& b = slot->bitmap;
     for (unsigned r = 0; r < b.rows; ++r) {
@@ -111,8 +119,30 @@ image dessine(const std::string& nom, const std::u32string& texte, double pixels
 }
 
 image dessine_modules(const std::string& nom, const std::u32string& texte, int pixels_par_module,
-                      int marge) {
-  return dessine(nom, texte, pixels_par_module / module_par_em(nom), marge);
+                      int marge, chargement mode) {
+  return dessine(nom, texte, pixels_par_module / module_par_em(nom), marge, mode);
+}
+
+std::u32string caracteres(const std::string& nom) {
+  visage v(fichier_police(nom));
+  std::u32string resultat;
+  FT_UInt g = 0;
+  for (FT_ULong c = FT_Get_First_Char(v.face, &g); g != 0; c = FT_Get_Next_Char(v.face, c, &g))
+    resultat.push_back(static_cast<char32_t>(c));
+  return resultat;
+}
+
+long avance_unites(const std::string& nom, char32_t c) {
+  visage v(fichier_police(nom));
+  FT_UInt g = FT_Get_Char_Index(v.face, c);
+  FT_Fixed avance = 0;
+  if (g == 0 || FT_Get_Advance(v.face, g, FT_LOAD_NO_SCALE, &avance) != 0) return 0;
+  return avance;
+}
+
+long unites_par_em(const std::string& nom) {
+  visage v(fichier_police(nom));
+  return v.face->units_per_EM;
 }
 
 std::vector<int> runs(const image& img, int y) {

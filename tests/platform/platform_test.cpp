@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
@@ -43,16 +51,84 @@ TEST_F(EnvironnementTemporaire, FoldersFollowXdg) {
 }
 
 TEST_F(EnvironnementTemporaire, NamedLockExcludesOtherHoldersUntilReleased) {
-  platform::verrou_nomme premier("Mutex_serveur_depot_erreur");
-  platform::verrou_nomme second("Mutex_serveur_depot_erreur");
-  platform::verrou_nomme autre("Quorvine/../evasion");
+  const QString dossier = racine_.path();
+  platform::verrou_nomme premier("Mutex_serveur_depot_erreur", dossier);
+  platform::verrou_nomme second("Mutex_serveur_depot_erreur", dossier);
+  platform::verrou_nomme autre("Quorvine/../evasion", dossier);
   ASSERT_TRUE(premier.essaie());
   EXPECT_TRUE(premier.essaie());  // already held by this object
   EXPECT_FALSE(second.essaie());
   EXPECT_TRUE(autre.essaie());
-  EXPECT_EQ(QFileInfo(autre.chemin()).absolutePath(), racine_.path());
+  EXPECT_EQ(QFileInfo(autre.chemin()).absolutePath(), dossier);
+  struct stat etat {};
+  ASSERT_EQ(::stat(premier.chemin().toLocal8Bit().constData(), &etat), 0);
+  EXPECT_EQ(etat.st_mode & 0777, 0600u);
   premier.libere();
   EXPECT_TRUE(second.essaie());
+
+  // Another folder, another lock; a folder that does not exist gives no lock.
+  QDir().mkpath(dossier + "/ailleurs");
+  platform::verrou_nomme ailleurs("Mutex_serveur_depot_erreur", dossier + "/ailleurs");
+  EXPECT_TRUE(ailleurs.essaie());
+  platform::verrou_nomme absent("Mutex_serveur_depot_erreur", dossier + "/absent");
+  EXPECT_FALSE(absent.essaie());
+}
+
+// Names map to lock files one to one, and a name of any length gives a file name the system
+// accepts.
+TEST_F(EnvironnementTemporaire, NamedLocksOfDifferentNamesNeverMeet) {
+  const QString dossier = racine_.path();
+  const QString long_ascii(300, QChar('m'));
+  const QString long_accents(300, QChar(u'\u00E9'));
+  const QStringList noms = {"Mutex a/b",
+                            "Mutex a_b",
+                            "Mutex a\\b",
+                            "Mutex a:b",
+                            "mutex a_b",
+                            "",
+                            "_",
+                            ".",
+                            "..",
+                            long_ascii,
+                            long_ascii + "x",
+                            long_accents,
+                            long_accents + "x",
+                            QString(QChar(0xD800)),
+                            "?"};
+  std::vector<std::unique_ptr<platform::verrou_nomme>> tenus;
+  for (const QString& nom : noms) {
+    tenus.push_back(std::make_unique<platform::verrou_nomme>(nom, dossier));
+    EXPECT_TRUE(tenus.back()->essaie()) << nom.size() << " " << qPrintable(nom.left(20));
+    EXPECT_EQ(QFileInfo(tenus.back()->chemin()).absolutePath(), dossier);
+    EXPECT_LE(QFileInfo(tenus.back()->chemin()).fileName().toUtf8().size(), 255);
+    // The same name is still one lock.
+    platform::verrou_nomme meme(nom, dossier);
+    EXPECT_FALSE(meme.essaie()) << qPrintable(nom.left(20));
+  }
+}
+
+// What is planted under a lock's name is never followed nor used: a link (even to a file of the
+// user), a FIFO, a folder.
+TEST_F(EnvironnementTemporaire, NamedLockRefusesWhatIsNotItsOwnRegularFile) {
+  const QString dossier = racine_.path();
+  const QString cible = dossier + "/cible";
+  for (const char* nom : {"lien", "lien_mort", "fifo", "dossier"}) {
+    platform::verrou_nomme verrou(nom, dossier);
+    const QByteArray chemin = verrou.chemin().toLocal8Bit();
+    if (QByteArray(nom) == "lien") {
+      QFile f(cible);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      ASSERT_EQ(::symlink(cible.toLocal8Bit().constData(), chemin.constData()), 0);
+    } else if (QByteArray(nom) == "lien_mort") {
+      ASSERT_EQ(::symlink((dossier + "/jamais").toLocal8Bit().constData(), chemin.constData()), 0);
+    } else if (QByteArray(nom) == "fifo") {
+      ASSERT_EQ(::mkfifo(chemin.constData(), 0600), 0);
+    } else {
+      ASSERT_TRUE(QDir().mkdir(verrou.chemin()));
+    }
+    EXPECT_FALSE(verrou.essaie()) << nom;
+  }
+  EXPECT_FALSE(QFileInfo::exists(dossier + "/jamais"));
 }
 
 TEST_F(EnvironnementTemporaire, RenameNeverReplaces) {
@@ -71,6 +147,27 @@ TEST_F(EnvironnementTemporaire, AtomicWriteReportsFailureAndKeepsOldFile) {
   QString erreur;
   EXPECT_FALSE(platform::ecrit_atomiquement(racine_.path() + "/absent/x", "y", &erreur));
   EXPECT_FALSE(erreur.isEmpty());
+
+  // A disk that takes no more bytes (here a file-size limit of 0, which fails writes the same
+  // way): the write fails and the old file is kept whole.
+  const QString chemin = racine_.path() + "/record";
+  ASSERT_TRUE(platform::ecrit_atomiquement(chemin, "ancien"));
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit avant{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  rlimit plein = avant;
+  plein.rlim_cur = 0;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &plein), 0);
+  erreur.clear();
+  const bool ecrit = platform::ecrit_atomiquement(chemin, "nouveau", &erreur);
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_FALSE(ecrit);
+  EXPECT_FALSE(erreur.isEmpty());
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "ancien");
+  EXPECT_EQ(QDir(racine_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"record"});
 }
 
 }  // namespace

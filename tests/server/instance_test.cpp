@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <string>
 #include <vector>
@@ -24,11 +25,20 @@ const bool sonde = [] {
   return false;
 }();
 
-// Mode `mode` in a second process: its result.
-bool dans_un_autre_processus(int mode) {
+// Mode `mode` in a second process, whose environment is this one's with `autres` ("NAME=value")
+// put first: its result.
+bool dans_un_autre_processus(int mode, const std::vector<std::string>& autres = {}) {
   const std::string programme = QFile::symLinkTarget("/proc/self/exe").toStdString();
   std::vector<std::string> variables{"QV_SONDE_INSTANCE=" + std::to_string(mode)};
-  for (char** v = environ; *v; ++v) variables.emplace_back(*v);
+  variables.insert(variables.end(), autres.begin(), autres.end());
+  for (char** v = environ; *v; ++v) {
+    const std::string variable = *v;
+    bool remplacee = false;
+    for (const std::string& autre : autres)
+      remplacee =
+          remplacee || variable.substr(0, variable.find('=')) == autre.substr(0, autre.find('='));
+    if (!remplacee) variables.push_back(variable);
+  }
   std::vector<char*> env;
   for (std::string& v : variables) env.push_back(v.data());
   env.push_back(nullptr);
@@ -69,6 +79,22 @@ TEST_F(InstanceUnique, TwoProcessesContend) {
   EXPECT_FALSE(dans_un_autre_processus(1));
   EXPECT_TRUE(dans_un_autre_processus(0));  // freed again when that process ends
   EXPECT_TRUE(instance_unique_mutex(0));
+}
+
+// The lock belongs to the server folder it guards: a process started from another environment
+// (cron, ssh, a terminal) that serves the same folder sees the running instance, and a process
+// that serves another folder is not held back by it.
+TEST_F(InstanceUnique, TheLockFollowsTheServerFolderNotTheEnvironment) {
+  const std::string ailleurs = chemin("ailleurs").toStdString();
+  QDir().mkpath(chemin("ailleurs"));
+  const std::vector<std::string> autre_session{"XDG_RUNTIME_DIR=" + ailleurs, "TMPDIR=" + ailleurs};
+  const std::vector<std::string> autre_dossier{"XDG_DOCUMENTS_DIR=" + ailleurs};
+  ASSERT_TRUE(instance_unique_mutex(0));
+  EXPECT_TRUE(dans_un_autre_processus(1, {"XDG_RUNTIME_DIR="}));
+  EXPECT_TRUE(dans_un_autre_processus(1, autre_session));
+  EXPECT_FALSE(dans_un_autre_processus(0, autre_session));
+  EXPECT_FALSE(dans_un_autre_processus(1, autre_dossier));
+  EXPECT_TRUE(dans_un_autre_processus(0, autre_dossier));
 }
 
 }  // namespace

@@ -30,6 +30,18 @@ TEST_F(Messages, AWaitingMessageIsNeverReplaced) {
   EXPECT_EQ(lit(serveur("Instructions/_Quorvine_instruction_interne.txt")), "QuorvineMont");
 }
 
+// A "-q" that gives up takes its message back, and only its own.
+TEST_F(Messages, AWaitingMessageIsWithdrawnByItsSenderOnly) {
+  const QString attente = serveur("Instructions/Quorvine_instruction_interne.txt");
+  ASSERT_TRUE(serveur_ecrit_instruction_interne(message_quit, mode_dossier::operateur));
+  serveur_retire_instruction_interne(message_mont, mode_dossier::operateur);
+  EXPECT_TRUE(QFileInfo::exists(attente));
+  serveur_retire_instruction_interne(message_quit, mode_dossier::operateur);
+  EXPECT_FALSE(QFileInfo::exists(attente));
+  serveur_retire_instruction_interne(message_quit, mode_dossier::operateur);  // nothing left
+  EXPECT_FALSE(QFileInfo::exists(attente));
+}
+
 TEST(QuestionRestauration, ByKindOfFileAndWindow) {
   const QString masque = "Quorvine est actuellement en exécution masquée.\n\n";
   const QString seul = "Quorvine est actuellement lancé en mode serveur seul.\n\n";

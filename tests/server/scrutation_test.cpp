@@ -1,5 +1,7 @@
 // The polling scan: what a pass takes, skips, refuses and blocks on, and the thread's life.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include <chrono>
 #include <thread>
@@ -101,6 +103,77 @@ TEST_F(Scrutation, ALockedFileBlocksTheServer) {
   seuls_les_premiers_repondus();
   listes = services.lu(services.listes);
   EXPECT_EQ(listes.size(), 2);
+}
+
+// Names that are not valid UTF-8: the files are handled like any other, under a readable form
+// of their names.
+TEST_F(Scrutation, NamesThatAreNotUtf8AreHandledLikeOthers) {
+  const QByteArray instructions = serveur("Instructions").toLocal8Bit();
+  const auto ecrit_brut = [&](const QByteArray& nom, const QByteArray& octets) {
+    QFile f;
+    const int fd =
+        ::open((instructions + '/' + nom).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    f.write(octets);
+  };
+  ecrit_brut("r\xE9ponse.txt", demande(4));
+  ecrit_brut("\xFF\xFEillisible", "\x01\x02\x03\x04\x05\x06\x07\x08\x09");
+  ecrit_brut("_\xE9crit.txt", demande(5));  // still kept out of sight by its writer
+  serveur_scrute_dossier();
+  EXPECT_TRUE(QFileInfo::exists(serveur("Results/Result_4.txt")));
+  const QString remplacement(QChar(0xFFFD));
+  EXPECT_EQ(noms("Errors"), QStringList{remplacement + remplacement + "illisible"});
+  const QStringList listes = services.lu(services.listes);
+  ASSERT_EQ(listes.size(), 1);
+  EXPECT_TRUE(listes[0].contains(remplacement + remplacement + "illisible"))
+      << listes[0].toStdString();
+  EXPECT_TRUE(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"))
+                  .contains((remplacement + remplacement + "illisible").toUtf8()));
+  // Only the file whose name begins with "_" is left, under its own name.
+  QStringList restes;
+  if (DIR* d = ::opendir(instructions.constData())) {
+    while (const dirent* e = ::readdir(d)) {
+      if (e->d_name[0] != '.') restes << QString::fromLatin1(QByteArray(e->d_name).toHex());
+    }
+    ::closedir(d);
+  }
+  EXPECT_EQ(restes, QStringList{QString::fromLatin1(QByteArray("_\xE9crit.txt").toHex())});
+  ::unlink(
+      (instructions + "/_\xE9crit.txt").constData());  // which the folder's removal cannot name
+}
+
+// A request that blocks the server on a folder that is not one: its log entry names the folder
+// as the potential reason, for the results folder as for the errors folder.
+TEST_F(Scrutation, ABlockingFolderIsNamedInTheLogEntry) {
+  const QString nbsp(QChar(0x00A0));
+  const struct {
+    const char* dossier;
+    QByteArray fichier;
+    QString raison;
+  } cas[] = {
+      {"Results", demande(3),
+       "Le dossier des résultats est en réalité un fichier et non un répertoire"},
+      {"Errors", "not an instruction file",
+       "Le dossier des erreurs est en réalité un fichier et non un répertoire"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dossier);
+    QDir(serveur()).removeRecursively();
+    QFile::remove(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
+    serveur_bloque = false;
+    ASSERT_EQ(serveur_verifie_dossiers(), QString());
+    QDir(serveur(c.dossier)).removeRecursively();
+    ecrit(serveur(c.dossier), "a file where the folder should be");
+    ecrit(serveur("Instructions/a.txt"), c.fichier);
+    serveur_scrute_dossier();
+    EXPECT_TRUE(serveur_bloque);
+    const QString journal =
+        QString::fromUtf8(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")));
+    EXPECT_TRUE(
+        journal.endsWith("\nRaison(s) potentielle(s)" + nbsp + ":\n" + c.raison + nbsp + "!\n"))
+        << journal.toStdString();
+  }
 }
 
 TEST_F(Scrutation, AMissingFolderIsWaitedForSilently) {

@@ -204,6 +204,27 @@ TEST_F(Traitement, MessagesBetweenInstances) {
   EXPECT_EQ(noms("Errors"), QStringList());
 }
 
+// A quit message that was waiting before this instance took the single-instance lock was meant
+// for an earlier one: it is removed and not acted on.
+TEST_F(Traitement, AQuitMessageOlderThanTheInstanceIsIgnored) {
+  const std::int64_t avant = serveur_debut_instance_ns.load();
+  serveur_debut_instance_ns = std::int64_t(QDateTime::currentMSecsSinceEpoch()) * 1000000;
+  const QString ancien = depose("m", "QuorvineQuit");
+  QFile f(ancien);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(
+      f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  f.close();
+  EXPECT_EQ(serveur_traite_fi_tous(ancien, origine_scrutation), QString());
+  EXPECT_EQ(services.quits, 0);
+  EXPECT_EQ(noms("Instructions"), QStringList());
+  EXPECT_EQ(noms("Errors"), QStringList());
+  // One written since is acted on.
+  serveur_traite_fi_tous(depose("m", "QuorvineQuit"), origine_scrutation);
+  EXPECT_EQ(services.quits, 1);
+  serveur_debut_instance_ns = avant;
+}
+
 TEST_F(Traitement, MessagesOfAnotherUserAreNotActedOn) {
   if (!superutilisateur()) GTEST_SKIP() << "giving a file to another user needs the superuser";
   const QString message = depose("m", "QuorvineQuit");

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -519,6 +520,30 @@ TEST_F(Debug, WorkersHandTheirTextToTheMainThread) {
   second.join();
   vus_.sort();
   EXPECT_EQ(vus_, (QStringList{"debug : premier fil", "debug : second fil"}));
+  for (const auto& id : fils_) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+// A forced report with an empty text carries nothing to hand over: the worker goes on at once,
+// and the main thread shows "debug : " alone when it runs.
+TEST_F(Debug, AnEmptyReportFromAWorkerDoesNotWaitForTheMainThread) {
+  int argc = 1;
+  char nom[] = "test_settings";
+  char* argv[] = {nom, nullptr};
+  QCoreApplication application(argc, argv);
+  std::atomic<bool> fini{false};
+  std::thread fil([&] {
+    debug("", true);
+    fini = true;
+  });
+  // The main thread runs no events meanwhile.
+  for (int i = 0; i < 500 && !fini.load(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fini.load());
+  while (!fini.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  fil.join();
+  EXPECT_TRUE(vus_.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(vus_, QStringList{"debug : "});
   for (const auto& id : fils_) EXPECT_EQ(id, std::this_thread::get_id());
 }
 

@@ -55,6 +55,31 @@ TEST(DocumentParametres, EveryKindOfValueComesBackUnchanged) {
   EXPECT_FALSE(lu.valeur("s_faux").booleen());
 }
 
+// Text that is not whole UTF-16 (a surrogate without its other half) cannot go into UTF-8 as it
+// stands; it comes back unchanged all the same.
+TEST(DocumentParametres, LoneSurrogatesComeBackUnchanged) {
+  const QChar haut(char16_t(0xD83D)), bas(char16_t(0xDE00));
+  const QString valeurs[] = {
+      QString(haut),
+      QString(bas),
+      QStringLiteral("a") + bas + haut + QStringLiteral("b"),
+      QStringLiteral("fin ") + haut,
+      QString(haut) + bas + QStringLiteral(" paire entière, puis ") + haut,
+      QStringLiteral("<&>\r\u0001") + bas,
+  };
+  dictionnaire d;
+  int i = 0;
+  for (const QString& v : valeurs) d.definit(QStringLiteral("s_v%1").arg(i++), v);
+  std::int64_t n = 0;
+  const dictionnaire lu = relu(document_depuis_dictionnaire(d), &n);
+  ASSERT_EQ(n, d.taille());
+  i = 0;
+  for (const QString& v : valeurs) {
+    const QString cle = QStringLiteral("s_v%1").arg(i++);
+    EXPECT_EQ(lu.valeur(cle).texte(), v) << qPrintable(cle);
+  }
+}
+
 TEST(DocumentParametres, HeadAndFormAreByteExact) {
   dictionnaire d;
   d.definit(QStringLiteral("main_numero_codage"), QStringLiteral("3"));
@@ -174,6 +199,20 @@ TEST(DocumentParametres, HugeDocumentsAreRefusedWithoutReadingThemAsSettings) {
   EXPECT_EQ(dictionnaire_depuis_document(bombe, f), 0);
 }
 
+// The writer never makes a document that the reader would refuse for its size.
+TEST(DocumentParametres, TheWriterStopsWhereTheReaderDoes) {
+  // Declaration, root tags and the tags of "a_x" take 70 bytes.
+  const qsizetype place = parametres::taille_maximale_document - 70;
+  dictionnaire d;
+  d.definit(QStringLiteral("a_x"), QString(place, QChar(u'x')));
+  const QByteArray plein = document_depuis_dictionnaire(d);
+  ASSERT_EQ(plein.size(), parametres::taille_maximale_document);
+  dictionnaire lu;
+  EXPECT_EQ(dictionnaire_depuis_document(plein, lu), 1);
+  d.definit(QStringLiteral("a_x"), QString(place + 1, QChar(u'x')));
+  EXPECT_TRUE(document_depuis_dictionnaire(d).isEmpty());
+}
+
 TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
   dictionnaire modele;
   for (int i = 0; i < 60; ++i)
@@ -226,6 +265,35 @@ TEST(DocumentParametres, KeysThatCannotNameAnElementAreLeftOutAlone) {
   EXPECT_EQ(refusees, QStringList{"a mauvais"});
   EXPECT_EQ(lu.taille(), 1);
   EXPECT_EQ(lu.valeur("a_bon").texte(), "1");
+}
+
+// Every key the writer accepts is read back: each code point of the Basic Multilingual Plane,
+// first in the key and later in it.
+TEST(DocumentParametres, EveryKeyTheWriterAcceptsIsReadBack) {
+  dictionnaire d;
+  for (char32_t c = 1; c <= 0xFFFF; ++c) {
+    const QString lettre = QString(QChar(char16_t(c)));
+    for (const QString& cle : {lettre, QStringLiteral("a_") + lettre}) {
+      if (parametres::est_nom_element(cle)) d.definit(cle, QStringLiteral("v"));
+    }
+  }
+  // Letters of every script are still keys.
+  EXPECT_GT(d.taille(), 60000);
+  for (const char* cle : {"\u00E9t\u00E9", "\u0416", "\u4E2D\u6587", "a\u0301", "x\u00B7y"}) {
+    EXPECT_TRUE(parametres::est_nom_element(QString::fromUtf8(cle))) << cle;
+  }
+  // All of them in one document; should it be refused, the first key that breaks it is named.
+  std::int64_t n = 0;
+  relu(document_depuis_dictionnaire(d), &n);
+  if (n == d.taille()) return;
+  for (const auto& [cle, valeur] : d.entrees()) {
+    dictionnaire seule;
+    seule.definit(cle, valeur);
+    if (relu(document_depuis_dictionnaire(seule)).valeur(cle).texte() != u"v") {
+      FAIL() << "key ending in U+" << std::hex << uint32_t(cle.back().unicode());
+    }
+  }
+  FAIL() << n << " keys read of " << d.taille();
 }
 
 // A key with a combining mark that newer XML allows in names but the reader does not: it is left

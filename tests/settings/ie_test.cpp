@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "outils.h"
 
 namespace {
@@ -118,6 +121,28 @@ TEST_F(TypedSettings, NumbersAreReadAndTruncatedTowardZero) {
   stocke("s_r", "2.5e-3");
   ie_reel(reel, "import", "s", "r");
   EXPECT_EQ(reel, 0.0025);
+}
+
+// Every double comes back through export and import, infinities and NaN included.
+TEST_F(TypedSettings, RealsComeBackWhateverTheirValue) {
+  const double valeurs[] = {0.1,
+                            -2.5,
+                            1e308,
+                            5e-324,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  for (const double x : valeurs) {
+    double reel = x;
+    ie_reel(reel, "export", "s", "r");
+    reel = 42;
+    ie_reel(reel, "import", "s", "r");
+    if (std::isnan(x)) {
+      EXPECT_TRUE(std::isnan(reel));
+    } else {
+      EXPECT_EQ(reel, x) << x;
+    }
+  }
 }
 
 TEST_F(TypedSettings, ArraysAlwaysGetOneElementPerPart) {

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 
 #include "outils.h"
+#include "settings/document_parametres.h"
 
 namespace {
 
@@ -158,6 +159,20 @@ TEST_F(Preferences, FailedWriteKeepsThePreviousFileAndIsReported) {
   bibliotheque::definit_mode_developpement(false);
   enregistre_preferences();
   EXPECT_TRUE(rapports_.isEmpty());
+}
+
+// A document too large to be read back is not written: the previous file stays and the failure is
+// reported, as for any other failed write.
+TEST_F(Preferences, SettingsTooLargeToBeReadBackAreNotWritten) {
+  essais::ecrit_fichier(prefs(), document_simple("ancien"));
+  interface_.champ.contenu = QString(parametres::taille_maximale_document, QChar(u'x'));
+  enregistre_preferences();
+  EXPECT_EQ(essais::lit_fichier(prefs()), document_simple("ancien"));
+  const QString rapport = QStringLiteral(
+      "debug : Exception dans la méthode «\u00A0cree_xml_depuis_dictionnaire_parametres\u00A0»");
+  EXPECT_EQ(rapports_, QStringList{rapport});
+  EXPECT_FALSE(exporte_xml(chemin("etat.quorvine")));
+  EXPECT_FALSE(QFile::exists(chemin("etat.quorvine")));
 }
 
 TEST_F(Preferences, DestroyRemovesEveryFileTheNextStartWouldRead) {

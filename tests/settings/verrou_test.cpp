@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -78,9 +80,11 @@ TEST(VerrouAide, HoldsTheLockForAnotherProcess) {
 
 class Aide {
  public:
-  Aide() {
+  // `autres`: variables that the helper's environment changes from this one's.
+  explicit Aide(const std::map<QString, QString>& autres = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUORVINE_AIDE_VERROU", "1");
+    for (const auto& [nom, valeur] : autres) env.insert(nom, valeur);
     processus_.setProcessEnvironment(env);
     processus_.start(QFile::symLinkTarget("/proc/self/exe"),
                      {"--gtest_filter=VerrouAide.HoldsTheLockForAnotherProcess"});
@@ -124,6 +128,24 @@ TEST_F(Verrou, TwoProcessesExcludeEachOther) {
   aide.processus_.kill();
   aide.processus_.waitForFinished(10000);
   EXPECT_TRUE(ici.TryEnterProgressif(50));
+}
+
+// The lock lives beside the files it guards: another session of the same user (another runtime
+// and temporary folder) is held back, while another set of data folders is not.
+TEST_F(Verrou, TheLockFollowsTheGuardedFilesNotTheSession) {
+  const QString ailleurs = chemin("ailleurs");
+  QDir().mkpath(ailleurs);
+  {
+    Aide aide({{"XDG_RUNTIME_DIR", ailleurs}, {"TMPDIR", ailleurs}});
+    ASSERT_TRUE(aide.attend("verrou tenu")) << aide.sortie_.constData();
+    mutex_multi_try ici(nom_verrou);
+    EXPECT_FALSE(ici.TryEnterProgressif(5));
+  }
+  Aide aide({{"XDG_DATA_HOME", ailleurs}});
+  ASSERT_TRUE(aide.attend("verrou tenu")) << aide.sortie_.constData();
+  mutex_multi_try ici(nom_verrou);
+  EXPECT_TRUE(ici.TryEnterProgressif(5));
+  ici.Leave();
 }
 
 }  // namespace

@@ -20,11 +20,19 @@ number of font units and, at the font's nominal body size, exactly:
   - 3 printer dots at 300 dpi for the other one-dimensional families (10 mils),
   - 0.25, 0.30, 0.40, 0.50, 0.60 and 1.00 mm for the GS1-128 fonts 56, 57, 58, 59, 60 and 90,
   - a third of the nominal size in mils for the ITF 14 fonts (40 mils at 120 points).
-Wide elements are 3 modules (2.5 for ITF 14, 2 for MSI).
+Wide elements are 3 modules (2.5 for ITF 14, 2 for MSI). Every glyph is a whole number of
+modules wide, so that at a whole number of dots a module every bar edge falls on a dot.
 
 Vertical scale. The bars fill the body: one line of barcode is one body size high. The
 GS1-128 fonts 56 to 60 are 20 mm high at their own size; the ITF 14 fonts have the heights
-of the ITF 14 ladder (41.4 mm at 120 points), bearer bars of 4.7 mm included.
+of the ITF 14 ladder (41.4 mm at 120 points), bearer bars of 4.7 mm included. The upright
+bearer bars that close the frame at each end (in "<" and ">") are as wide as the horizontal
+ones are thick, to the nearest width that keeps their glyph a whole number of modules.
+
+Rendering. The fonts carry no glyph instructions, only a control value program that marks
+them as hinted (so that FreeType does not run its auto-hinter over them) and a 'gasp' table
+that asks for smoothing without grid-fitting: drawn with hinting on or off, the outlines
+stay where they are.
 
 Legends (the fonts whose letter is not N). The human-readable text is drawn under the bars
 in OCR-B, the typeface of the human-readable digits of EAN and UPC, centred under the bars of
@@ -57,6 +65,7 @@ Glyphs that no standard fixes
   carry no text.
 """
 
+import math
 import sys
 from dataclasses import dataclass, field
 from fractions import Fraction
@@ -68,7 +77,8 @@ from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.cu2quPen import Cu2QuPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTFont, newTable
+from fontTools.ttLib.tables.ttProgram import Program
 
 import motifs
 
@@ -105,6 +115,9 @@ ITF14_HAUTEUR_MM = {75: '29.4', 84: '31.9', 96: '35', 108: '38.3', 120: '41.4',
                     132: '44.6', 144: '47.8'}
 ITF14_BARRES_MM_A_120 = Fraction(32)        # bar height at 100 % (120 points)
 ITF14_ZONE_CLAIRE = 11                      # modules between the bearer frame and the bars
+
+GASP_GRIS = 0x0002                  # 'gasp' flags: smoothing, and its symmetric form
+GASP_LISSAGE_SYMETRIQUE = 0x0008
 
 HORODATAGE = timestampSinceEpoch(1704067200)  # fixed, so that builds are reproducible
 
@@ -468,6 +481,16 @@ class Police:
             return bas + zone, haut - zone
         raise ValueError(genre)
 
+    def largeur_cadre(self, piece):
+        """Width of the upright bearer bar of an ITF 14 frame glyph, in font units.
+
+        As close to the thickness of the horizontal bearer bars as the glyph allows while its
+        advance stays a whole number of modules: a fraction of a module in the first glyph
+        would put every bar after it off the module grid."""
+        reste = sum(self.u(r[1]) for r in piece.runs if len(r) < 3 or r[2] != 'cadre')
+        modules = math.floor((reste + self.cadre) / self.module + 0.5)
+        return modules * self.module - reste
+
     def dessine(self, piece, ocrb, pen):
         """Draws the bars and the text of one piece into pen; returns its advance width."""
         x = 0
@@ -475,7 +498,7 @@ class Police:
             sombre, largeur = run[0], run[1]
             genre = run[2] if len(run) > 2 else piece.hauteur
             if genre == 'cadre':
-                w = self.cadre
+                w = self.largeur_cadre(piece)
                 trace_rectangle(pen, x, x + w, -self.descente, self.hauteur - self.descente)
                 x += w
                 continue
@@ -590,6 +613,20 @@ def construit(police, ocrb):
                 sxHeight=0, sCapHeight=ascent, usDefaultChar=0, usBreakChar=0,
                 ulCodePageRange1=1, ulCodePageRange2=0)
     fb.setupPost(keepGlyphNames=False)
+    # With no instructions at all, FreeType would hand the glyphs to its auto-hinter, which
+    # measures the legend strokes and moves bar edges by a pixel. A control value program
+    # that only states the default (no dropout control) marks the font as hinted, so the
+    # outlines are drawn as they stand; 'gasp' tells rasterizers to smooth and never to
+    # grid-fit, at every size.
+    prep = newTable('prep')
+    prep.program = Program()
+    prep.program.fromAssembly(['PUSHB[ ]', '0', 'SCANCTRL[ ]'])
+    fb.font['prep'] = prep
+    fb.font['maxp'].maxStackElements = 1
+    gasp = newTable('gasp')
+    gasp.version = 1
+    gasp.gaspRange = {0xFFFF: GASP_GRIS | GASP_LISSAGE_SYMETRIQUE}
+    fb.font['gasp'] = gasp
     fb.font['head'].flags = 0x0003  # baseline at y = 0, left side bearing at x = 0 not forced
     return fb.font
 

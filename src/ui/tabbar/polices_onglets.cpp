@@ -1,0 +1,40 @@
+#include "ui/tabbar/polices_onglets.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <cmath>
+
+namespace polices_onglets {
+
+namespace {
+
+// The picture every measure is taken on, so that widths match what is drawn on pictures.
+const QImage& brouillon() {
+  static const QImage image(2, 2, QImage::Format_RGB32);
+  return image;
+}
+
+}  // namespace
+
+QFont police(const QString& nom, int taille, bool gras, bool italique) {
+  QFont f = nom == QStringLiteral("System")
+                ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                : QFont(nom == QStringLiteral("Arial") ? QStringLiteral("Liberation Sans") : nom);
+  f.setPixelSize(taille);
+  f.setBold(gras);
+  f.setItalic(italique);
+  return f;
+}
+
+std::int64_t largeur_texte(const QString& texte, const QString& nom, int taille, bool gras,
+                           bool italique) {
+  if (texte.isEmpty()) return 0;
+  const QFontMetricsF mesure(police(nom, taille, gras, italique), &brouillon());
+  return static_cast<std::int64_t>(std::trunc(mesure.horizontalAdvance(texte)));
+}
+
+double ascendant(const QFont& police) { return QFontMetricsF(police, &brouillon()).ascent(); }
+
+}  // namespace polices_onglets
