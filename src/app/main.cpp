@@ -9,6 +9,7 @@
 #include "app/sorties_processus.h"
 #include "server/services.h"
 #include "settings/types_fichiers.h"
+#include "ui/windows/w_alerte.h"
 
 int main(int argc, char** argv) {
   app::reserve_descripteurs_standard();
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   serveur::definit_services(&services);
   app::alerte_application alerte;
   bibliotheque::definit_alerte(&alerte);
+  ui::enregistre_w_alerte();
   app::sorties_processus sorties;
 
   int statut = app::statut_succes;

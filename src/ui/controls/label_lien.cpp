@@ -1,0 +1,80 @@
+#include "ui/controls/label_lien.h"
+
+#include <QMouseEvent>
+
+#include "ui/controls/polices.h"
+#include "ui/controls/w_post_it.h"
+
+namespace ui {
+
+bool relachement_dans_le_lien(int x, int y, int largeur, int hauteur) {
+  return x >= 0 && x <= largeur && y >= 0 && y <= hauteur;
+}
+
+label_lien::label_lien(const QString& texte, QWidget* parent) : QLabel(texte, parent) {
+  // Whatever the layout says, a link is bold, underlined and navy.
+  QFont p = font();
+  if (p.pixelSize() <= 0) p = police_standard();
+  p.setBold(true);
+  p.setUnderline(true);
+  setFont(p);
+  definit_couleur(couleur_lien);
+}
+
+QColor label_lien::couleur_texte() const { return palette().color(QPalette::WindowText); }
+
+void label_lien::definit_couleur(const QColor& couleur) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, couleur);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, couleur);
+  setPalette(pal);
+  repaint();
+}
+
+void label_lien::enterEvent(QEnterEvent*) {
+  if (!isEnabled()) return;
+  setCursor(Qt::PointingHandCursor);
+  definit_couleur(couleur_lien_survol);
+}
+
+void label_lien::leaveEvent(QEvent*) {
+  setCursor(Qt::ArrowCursor);
+  definit_couleur(couleur_lien);
+}
+
+void label_lien::mousePressEvent(QMouseEvent* event) {
+  // The press is claimed in every case, so that the drags and the release come to the link.
+  event->accept();
+  if (!isEnabled()) return;
+  definit_couleur(couleur_lien_presse);
+  emit MouseDown();
+}
+
+void label_lien::mouseReleaseEvent(QMouseEvent* event) {
+  setCursor(Qt::ArrowCursor);
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, couleur_lien);
+  setPalette(pal);
+  const QPoint p = event->position().toPoint();
+  if (relachement_dans_le_lien(p.x(), p.y(), width(), height())) {
+    emit Action();
+    emit MouseUp();
+  }
+  repaint();
+}
+
+label_post_it::label_post_it(const QString& texte, QWidget* parent) : label_lien(texte, parent) {
+  // The note closes at a release within the bounds; owners do not receive MouseUp.
+  connect(this, &label_lien::MouseUp, this, [] {
+    if (w_post_it* note = w_post_it::instance_existante()) note->close();
+  });
+}
+
+void label_post_it::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() != Qt::NoButton) {
+    if (w_post_it* note = w_post_it::instance_existante()) note->suit_le_curseur();
+  }
+  label_lien::mouseMoveEvent(event);
+}
+
+}  // namespace ui

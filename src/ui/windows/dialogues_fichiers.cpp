@@ -1,0 +1,173 @@
+#include "ui/windows/dialogues_fichiers.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <exception>
+
+#include "settings/bibliotheque.h"
+#include "settings/debug.h"
+#include "settings/dossiers_choisis.h"
+#include "ui/windows/w_alerte.h"
+
+namespace bibliotheque {
+
+namespace {
+
+std::function<QString(const demande_dialogue&)> presentateur_remplace;
+
+QString montre_dialogue(QWidget* parent, const demande_dialogue& d) {
+  QString choix;
+  if (presentateur_remplace) {
+    choix = presentateur_remplace(d);
+  } else {
+    QFileDialog dialogue(parent, d.titre, d.dossier_initial);
+    dialogue.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    if (!d.filtre.isEmpty()) dialogue.setNameFilter(d.filtre);
+    if (!d.bouton.isEmpty()) dialogue.setLabelText(QFileDialog::Accept, d.bouton);
+    switch (d.genre) {
+      case demande_dialogue::ouvrir:
+        dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogue.setFileMode(QFileDialog::ExistingFile);
+        break;
+      case demande_dialogue::enregistrer:
+        dialogue.setAcceptMode(QFileDialog::AcceptSave);
+        dialogue.setFileMode(QFileDialog::AnyFile);
+        dialogue.selectFile(d.nom_suggere);
+        break;
+      case demande_dialogue::dossier:
+        dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+        dialogue.setFileMode(QFileDialog::Directory);
+        dialogue.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()) {
+      choix = dialogue.selectedFiles().first();
+    }
+  }
+  if (parent) parent->update();
+  return choix;
+}
+
+QString dossier_de(const QString& fichier) { return QFileInfo(fichier).absolutePath(); }
+
+bool dossier_inscriptible(const QString& dossier) {
+  const QFileInfo info(dossier);
+  return info.isDir() && info.isWritable();
+}
+
+void message(const QString& texte) { ui::acces::w_alerte().message(texte, QString(), 0); }
+
+}  // namespace
+
+void definit_presentateur_dialogues(std::function<QString(const demande_dialogue&)> presentateur) {
+  presentateur_remplace = std::move(presentateur);
+}
+
+QString texte_fichier_interdit_lecture() {
+  return QStringLiteral("Fichier interdit en lecture !") + fins_de_ligne(2) +
+         QStringLiteral("Ouverture annulée !");
+}
+
+QString texte_dossier_protege() {
+  return QStringLiteral("Erreur !") + fins_de_ligne(2) +
+         QStringLiteral(
+             "Le répertoire choisi est protégé en écriture, il ne sera pas possible "
+             "d'y enregistrer un fichier\u00A0!") +
+         fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
+}
+
+QString texte_fichier_protege() {
+  return QStringLiteral("Erreur !") + fins_de_ligne(2) +
+         QStringLiteral(
+             "Le fichier pré-existant est protégé en écriture, il ne sera pas possible "
+             "de le remplacer\u00A0!") +
+         fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
+}
+
+QString get_read_fichier(QWidget* parent, const types_fichiers::type_fichier* type,
+                         const QString& usage, const QString& invite) {
+  try {
+    demande_dialogue d;
+    d.genre = demande_dialogue::ouvrir;
+    d.dossier_initial = get_dossier(usage);
+    d.invite = invite.isEmpty() ? QStringLiteral("Sélectionnez le fichier à ouvrir !") : invite;
+    d.titre = QStringLiteral("Quorvine - ") + d.invite;
+    if (type) d.filtre = type->filtre();
+    const QString choix = montre_dialogue(parent, d);
+    if (choix.isEmpty()) return {};
+    dossiers_choisis().courant = dossier_de(choix);
+    dossiers_choisis().lecture = dossiers_choisis().courant;
+    const QFileInfo info(choix);
+    if (!info.isFile() || !info.isReadable()) {
+      message(texte_fichier_interdit_lecture());
+      return {};
+    }
+    return choix;
+  } catch (const std::exception&) {
+    erreur_operation_fichier(QStringLiteral("bibliotheque : get_read_fichier"));
+    return {};
+  }
+}
+
+QString get_save_fichier(QWidget* parent, const types_fichiers::type_fichier& type,
+                         const QString& usage, const QString& nom_suggere) {
+  try {
+    demande_dialogue d;
+    d.genre = demande_dialogue::enregistrer;
+    d.dossier_initial = get_dossier(usage);
+    d.invite = QStringLiteral("Choisissez un répertoire et un nom pour le fichier à enregistrer !");
+    d.titre = QStringLiteral("Quorvine - ") + d.invite;
+    d.nom_suggere = nom_suggere.isEmpty() ? QStringLiteral("sans titre") : nom_suggere;
+    const QStringList extensions = type.liste_extensions();
+    if (!extensions.isEmpty()) d.nom_suggere += extensions.first();
+    d.filtre = type.filtre();
+    const QString choix = montre_dialogue(parent, d);
+    if (choix.isEmpty()) return {};
+    dossiers_choisis().courant = dossier_de(choix);
+    if (!dossier_inscriptible(dossiers_choisis().courant)) {
+      message(texte_dossier_protege());
+      return {};
+    }
+    const QFileInfo info(choix);
+    if (info.exists() && !info.isWritable()) {
+      message(texte_fichier_protege());
+      return {};
+    }
+    dossiers_choisis().ecriture = dossiers_choisis().courant;
+    return choix;
+  } catch (const std::exception&) {
+    erreur_operation_fichier(QStringLiteral("bibliotheque : get_save_fichier"));
+    return {};
+  }
+}
+
+QString get_save_folder(QWidget* parent, const QString& usage, const QString& bouton,
+                        const QString& invite, const QString& refus) {
+  try {
+    demande_dialogue d;
+    d.genre = demande_dialogue::dossier;
+    d.dossier_initial = get_dossier(usage);
+    d.titre =
+        QStringLiteral("Quorvine - ") +
+        (invite.isEmpty()
+             ? QStringLiteral("Choisissez un répertoire pour le ou les fichiers à enregistrer !")
+             : invite);
+    d.bouton = bouton;
+    const QString choix = montre_dialogue(parent, d);
+    if (choix.isEmpty()) return {};
+    if (dossier_inscriptible(choix)) {
+      dossiers_choisis().courant = choix;
+      dossiers_choisis().ecriture = choix;
+      return choix;
+    }
+    message(refus.isEmpty() ? texte_dossier_protege() : refus);
+    return {};
+  } catch (const std::exception&) {
+    erreur_operation_fichier(QStringLiteral("bibliotheque : get_save_folder"));
+    return {};
+  }
+}
+
+}  // namespace bibliotheque

@@ -1,0 +1,44 @@
+// The file dialogs of the program: a file to open, a file to write, a folder to write into. Each
+// opens Qt's dialog in the folder remembered for its use ("courant", "lecture", "ecriture"),
+// offers the program's file types as filters, refuses a choice that cannot be read or written
+// with a French message, and remembers the folder of a good choice for the next dialog.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "settings/types_fichiers.h"
+
+class QWidget;
+
+namespace bibliotheque {
+
+// What a dialog is asked to show; the answer is the chosen path, empty when cancelled.
+struct demande_dialogue {
+  enum genre_dialogue { ouvrir, enregistrer, dossier } genre = ouvrir;
+  QString titre;
+  QString invite;
+  QString dossier_initial;
+  QString filtre;  // empty: every file
+  QString nom_suggere;
+  QString bouton;  // empty: the dialog's own caption
+};
+// Replaces Qt's dialogs (tests); an empty function restores them.
+void definit_presentateur_dialogues(std::function<QString(const demande_dialogue&)> presentateur);
+
+// The file to open, or "" when cancelled or refused.
+QString get_read_fichier(QWidget* parent, const types_fichiers::type_fichier* type,
+                         const QString& usage, const QString& invite);
+// The file to write, or "".
+QString get_save_fichier(QWidget* parent, const types_fichiers::type_fichier& type,
+                         const QString& usage, const QString& nom_suggere);
+// The folder to write into, or "".
+QString get_save_folder(QWidget* parent, const QString& usage, const QString& bouton,
+                        const QString& invite, const QString& refus);
+
+// The texts of the refusals, as shown.
+QString texte_fichier_interdit_lecture();
+QString texte_dossier_protege();
+QString texte_fichier_protege();
+
+}  // namespace bibliotheque

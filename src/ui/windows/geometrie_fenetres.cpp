@@ -1,0 +1,152 @@
+#include "ui/windows/geometrie_fenetres.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/controls/polices.h"
+#include "ui/windows/etat_application.h"
+
+namespace bibliotheque {
+
+namespace {
+
+double instant_double_appui = 0;
+std::function<double()> horloge_remplacee;
+
+double microsecondes() {
+  if (horloge_remplacee) return horloge_remplacee();
+  static QElapsedTimer depart = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  // Offset so that the first call of a run is always more than 0.75 s after the stored 0.
+  return static_cast<double>(depart.nsecsElapsed()) / 1000.0 + 1e6;
+}
+
+std::int64_t recouvrement(int debut1, int fin1, int debut2, int fin2) {
+  return std::max<std::int64_t>(0, std::int64_t{std::min(fin1, fin2)} - std::max(debut1, debut2));
+}
+
+QPoint position_holder(const QWidget& controle) {
+  const QWidget* parent = controle.parentWidget();
+  if (parent && parent != controle.window()) return parent->pos();
+  return {};
+}
+
+}  // namespace
+
+int largeur_texte(const QString& texte, const QString& police, int corps, bool gras,
+                  bool italique) {
+  if (texte.isEmpty()) return 0;
+  return ui::largeur_texte_police(texte, ui::police(police, corps, gras, italique));
+}
+
+std::int64_t surface_recouvrement_fenetres(const QRect& f1, const QRect& f2, int marge1,
+                                           int marge2) {
+  const std::int64_t h = recouvrement(f1.x(), f1.x() + f1.width(), f2.x(), f2.x() + f2.width());
+  const std::int64_t v =
+      recouvrement(f1.y() - marge1, f1.y() + f1.height(), f2.y() - marge2, f2.y() + f2.height());
+  return h * v;
+}
+
+std::int64_t surface_recouvrement_fenetres(const QWidget& f1, const QWidget& f2, int marge1,
+                                           int marge2) {
+  return surface_recouvrement_fenetres(f1.geometry(), f2.geometry(), marge1, marge2);
+}
+
+genre_cadre genre_de(const QWidget& c) {
+  if (qobject_cast<const QPushButton*>(&c) || qobject_cast<const QToolButton*>(&c) ||
+      qobject_cast<const QAbstractSpinBox*>(&c)) {
+    return genre_cadre::bouton;
+  }
+  if (qobject_cast<const QTextEdit*>(&c) || qobject_cast<const QPlainTextEdit*>(&c)) {
+    return genre_cadre::zone_texte;
+  }
+  if (qobject_cast<const QComboBox*>(&c)) return genre_cadre::menu_deroulant;
+  return genre_cadre::autre;
+}
+
+figure_cadre cadre_controle(genre_cadre genre, const QRect& c, int decalage, QPoint conteneur) {
+  const int x = static_cast<int>(std::trunc(c.x() - 4 / 2.0)) + conteneur.x();
+  const int y = static_cast<int>(std::trunc(c.y() - decalage - 4 / 2.0)) + conteneur.y();
+  const int w = c.width() + 4;
+  const int h = c.height() + 5;
+  switch (genre) {
+    case genre_cadre::bouton: return {QRect(x, y, w, h), true};
+    case genre_cadre::zone_texte: return {QRect(x, y, w + 2, h + 2), false};
+    case genre_cadre::menu_deroulant:
+      return {QRect(x, y, w, c.height() == 22 ? h - 1 : h + 3), false};
+    case genre_cadre::autre: break;
+  }
+  return {QRect(x, y, w, h), false};
+}
+
+void encadre_controle(QPainter& g, const QWidget& controle, int decalage) {
+  const figure_cadre f =
+      cadre_controle(genre_de(controle), controle.geometry(), decalage, position_holder(controle));
+  g.save();
+  g.setPen(QPen(QColor(0x8C, 0x07, 0x36), 4));
+  g.setBrush(Qt::NoBrush);
+  if (f.arrondi) {
+    g.setRenderHint(QPainter::Antialiasing);
+    g.drawRoundedRect(f.rectangle, 4, 4);
+  } else {
+    g.drawRect(f.rectangle);
+  }
+  g.restore();
+}
+
+bool delai_750ms_non_ecoule() {
+  if (microsecondes() - instant_double_appui > 750000) {
+    instant_double_appui = microsecondes();
+    return false;
+  }
+  return true;
+}
+
+void definit_horloge_microsecondes(std::function<double()> horloge) {
+  horloge_remplacee = std::move(horloge);
+  instant_double_appui = 0;
+}
+
+void selectionne_popup_par_texte(QComboBox& menu, const QString& texte) {
+  for (int i = 0; i < menu.count(); ++i) {
+    if (menu.itemText(i) == texte) {
+      menu.setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+int gauche_ecran_controle(const QWidget& controle) {
+  return controle.window()->geometry().x() + controle.x() + position_holder(controle).x();
+}
+
+int haut_ecran_controle(const QWidget& controle) {
+  return controle.window()->geometry().y() + controle.y() + position_holder(controle).y();
+}
+
+int haut_fenetre(bool avec_marge) {
+  QScreen* ecran = nullptr;
+  if (ui::App().w_main) {
+    if (QWidget* principale = ui::App().w_main()) ecran = principale->screen();
+  }
+  if (!ecran) ecran = QGuiApplication::primaryScreen();
+  const int haut = ecran ? ecran->availableGeometry().top() : 0;
+  return haut + (avec_marge ? 52 : 10);
+}
+
+}  // namespace bibliotheque

@@ -1,0 +1,57 @@
+// Window geometry and control framing: text widths, the overlap of two windows, the frame of the
+// self-training step, the double-press test, choosing a pop-up row by its text, a control's
+// screen position and the top of a window below the screen's free area. Main thread only.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QPainter;
+class QWidget;
+
+namespace bibliotheque {
+
+// The width in pixels of `texte` in font `police` at `corps` pixels, truncated; 0 for "".
+int largeur_texte(const QString& texte, const QString& police, int corps, bool gras, bool italique);
+
+// The area the two windows have in common, each taken from `marge` pixels above its top (its
+// title and menu bars) to its bottom.
+std::int64_t surface_recouvrement_fenetres(const QRect& fenetre1, const QRect& fenetre2, int marge1,
+                                           int marge2);
+std::int64_t surface_recouvrement_fenetres(const QWidget& fenetre1, const QWidget& fenetre2,
+                                           int marge1, int marge2);
+
+// The kinds of control whose frame differs.
+enum class genre_cadre { bouton, zone_texte, menu_deroulant, autre };
+genre_cadre genre_de(const QWidget& controle);
+// The frame around a control with bounds `controle` (in its direct holder), `decalage` the
+// painting page's top and `conteneur` the holder's position when the holder is not the window.
+struct figure_cadre {
+  QRect rectangle;
+  bool arrondi = false;
+};
+figure_cadre cadre_controle(genre_cadre genre, const QRect& controle, int decalage,
+                            QPoint conteneur);
+// Draws that frame, 4 pixels thick in &h8C0736.
+void encadre_controle(QPainter& g, const QWidget& controle, int decalage);
+
+// The double-press test: false for the first press of a series, true for a press within 0.75 s
+// of it. The clock (microseconds) can be replaced by tests.
+bool delai_750ms_non_ecoule();
+void definit_horloge_microsecondes(std::function<double()> horloge);
+
+// Selects the first row of `menu` whose text is `texte`; nothing when none is.
+void selectionne_popup_par_texte(QComboBox& menu, const QString& texte);
+
+// The screen position of a control's top-left corner (its window's content area plus the
+// control's place, plus its holder's when the holder is not the window).
+int gauche_ecran_controle(const QWidget& controle);
+int haut_ecran_controle(const QWidget& controle);
+
+// The top of the free area of the screen that holds the main window, plus 52 (with margin) or 10.
+int haut_fenetre(bool avec_marge);
+
+}  // namespace bibliotheque

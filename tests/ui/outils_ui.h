@@ -1,0 +1,59 @@
+// Helpers of the interface tests: a fixture that gives each test a clean message window (empty
+// do-not-show-again list, no answerer, self-training hidden) and counts the beeps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTest>
+#include <functional>
+
+#include "settings/bibliotheque.h"
+#include "ui/windows/etat_application.h"
+#include "ui/windows/w_alerte.h"
+
+namespace test_ui {
+
+class avec_alerte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::w_alerte& w = ui::acces::w_alerte();
+    w.clefs_consigne.clear();
+    w.repondeur = nullptr;
+    ui::w_formation() = {};
+    ui::App().w_affichee = nullptr;
+    bips_ = 0;
+    bibliotheque::definit_bip([this] { ++bips_; });
+  }
+  void TearDown() override {
+    ui::acces::w_alerte().repondeur = nullptr;
+    bibliotheque::definit_bip({});
+    ui::w_formation() = {};
+  }
+  ui::w_alerte& alerte() { return ui::acces::w_alerte(); }
+  // Answers every dialog with `reponse`, after noting what was shown.
+  void repond(std::function<void(ui::w_alerte&)> reponse) {
+    alerte().repondeur = [this, reponse](ui::w_alerte& w) {
+      ++dialogues_;
+      reponse(w);
+    };
+  }
+  void formation_visible(bool visible) {
+    ui::w_formation().visible = [visible] { return visible; };
+  }
+  int bips_ = 0;
+  int dialogues_ = 0;
+};
+
+inline void touche(QWidget* w, Qt::Key k) { QTest::keyClick(w, k); }
+
+// The folder of the screenshots, under the build folder.
+inline QString dossier_captures() {
+  const QString d = QStringLiteral(QUORVINE_CAPTURES);
+  QDir().mkpath(d);
+  return d;
+}
+
+}  // namespace test_ui

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include "settings/dossiers_choisis.h"
+#include "ui/controls/champs_saisie.h"
+#include "ui/controls/polices.h"
+#include "ui/outils_ui.h"
+#include "ui/windows/dialogues_fichiers.h"
+#include "ui/windows/etat_application.h"
+#include "ui/windows/geometrie_fenetres.h"
+#include "ui/windows/menu_copier_windows.h"
+#include "ui/windows/w_secondaire.h"
+
+namespace {
+
+using test_ui::avec_alerte;
+
+// -------------------------------------------------------------------------------- placement
+
+TEST(Placement, LesModes) {
+  const QRect ecran(0, 0, 1280, 1000);
+  const QRect principale(100, 60, 641, 472);
+  struct cas {
+    int mode;
+    bool reference;
+    int largeur;
+    QPoint attendu;
+  } table[] = {
+      {1, true, 300, {270, 155}},  // 100 + 170.5 truncated
+      {2, true, 300, {124, 70}},
+      {0, true, 300, {490, 359}},  // other modes: the middle of the screen
+      {7, true, 300, {490, 359}},
+      {-1, true, 300, {490, 359}},
+      {1, false, 300, {490, 359}},   // nothing on display: the middle of the screen
+      {1, true, 1282, {-220, 155}},  // wider than its reference: nothing keeps it on screen
+  };
+  for (const cas& c : table) {
+    const auto r = c.reference ? std::optional<QRect>(principale) : std::nullopt;
+    EXPECT_EQ(ui::position_fenetre(c.mode, r, ecran, c.largeur, 282), c.attendu) << c.mode;
+  }
+  EXPECT_EQ(ui::position_fenetre(2, QRect(50, 40, 640, 430), ecran, 300, 282), QPoint(74, 50));
+}
+
+TEST(Placement, CacherRemonteLAutoformationEtSArreteToujours) {
+  ui::w_secondaire w;
+  auto* bouton = new QPushButton(&w);
+  int reculs = 0;
+  ui::w_formation().maj_w_main = [&](const QString& sens) {
+    EXPECT_EQ(sens, "-");
+    if (++reculs == 3) w.controle_encadre = nullptr;
+  };
+  w.controle_encadre = bouton;
+  w.show();
+  w.cacher();
+  EXPECT_EQ(reculs, 3);
+  EXPECT_FALSE(w.isVisible());
+  // A step that never leaves the window (its page is not current) no longer holds the hide.
+  reculs = -1000000;
+  w.controle_encadre = bouton;
+  w.show();
+  w.cacher();
+  EXPECT_EQ(reculs, -1000000 + ui::pas_maxi_retour_formation);
+  EXPECT_EQ(w.controle_encadre, nullptr);
+  EXPECT_FALSE(w.isVisible());
+  ui::w_formation() = {};
+}
+
+TEST(Placement, LaReactivationFixeLaFenetreAffichee) {
+  QWidget principale;
+  QWidget cachee;
+  ui::App().lancement_reel = 5;
+  ui::App().w_main = [&] { return &principale; };
+  principale.setProperty("minimisee", true);
+  ui::reactive_toutes_fenetres();
+  EXPECT_EQ(ui::App().w_affichee, &principale);
+  EXPECT_EQ(ui::App().fenetre_Win_active, &principale);
+  EXPECT_FALSE(principale.property("minimisee").toBool());
+  EXPECT_FALSE(cachee.isVisible());  // a hidden window stays hidden
+  ui::App() = {};
+}
+
+// ------------------------------------------------------------------------- frames and texts
+
+TEST(Geometrie, LesCadres) {
+  const QRect c(10, 20, 100, 22);
+  struct cas {
+    bibliotheque::genre_cadre genre;
+    QRect controle;
+    QRect attendu;
+    bool arrondi;
+  } table[] = {
+      {bibliotheque::genre_cadre::bouton, c, {8, 18, 104, 27}, true},
+      {bibliotheque::genre_cadre::zone_texte, c, {8, 18, 106, 29}, false},
+      {bibliotheque::genre_cadre::menu_deroulant, c, {8, 18, 104, 26}, false},
+      {bibliotheque::genre_cadre::menu_deroulant, QRect(10, 20, 100, 20), {8, 18, 104, 28}, false},
+      {bibliotheque::genre_cadre::autre, c, {8, 18, 104, 27}, false},
+  };
+  for (const cas& t : table) {
+    const bibliotheque::figure_cadre f = bibliotheque::cadre_controle(t.genre, t.controle, 0, {});
+    EXPECT_EQ(f.rectangle, t.attendu);
+    EXPECT_EQ(f.arrondi, t.arrondi);
+  }
+  EXPECT_EQ(bibliotheque::cadre_controle(bibliotheque::genre_cadre::autre, c, 5, {30, 40})
+                .rectangle.topLeft(),
+            QPoint(38, 53));
+  QPushButton bouton;
+  QLineEdit champ;
+  QPlainTextEdit zone;
+  QComboBox menu;
+  ui::controle_encadrement zone_table;
+  EXPECT_EQ(bibliotheque::genre_de(bouton), bibliotheque::genre_cadre::bouton);
+  EXPECT_EQ(bibliotheque::genre_de(champ), bibliotheque::genre_cadre::autre);
+  EXPECT_EQ(bibliotheque::genre_de(zone), bibliotheque::genre_cadre::zone_texte);
+  EXPECT_EQ(bibliotheque::genre_de(menu), bibliotheque::genre_cadre::menu_deroulant);
+  EXPECT_EQ(bibliotheque::genre_de(zone_table), bibliotheque::genre_cadre::autre);
+  EXPECT_FALSE(zone_table.isEnabled());
+}
+
+TEST(Geometrie, RecouvrementDeDeuxFenetres) {
+  EXPECT_EQ(bibliotheque::surface_recouvrement_fenetres(QRect(0, 100, 100, 50),
+                                                        QRect(100, 100, 100, 50), 0, 0),
+            0);
+  // A window in the 42 pixels above the main window's content still covers it.
+  EXPECT_EQ(bibliotheque::surface_recouvrement_fenetres(QRect(0, 50, 100, 20),
+                                                        QRect(0, 100, 100, 50), 0, 42),
+            100 * 12);
+  EXPECT_EQ(bibliotheque::surface_recouvrement_fenetres(QRect(10, 110, 20, 20),
+                                                        QRect(0, 100, 100, 50), 0, 0),
+            400);
+}
+
+TEST(Geometrie, DoubleAppui) {
+  double maintenant = 0;
+  bibliotheque::definit_horloge_microsecondes([&] { return maintenant; });
+  struct cas {
+    double t;
+    bool attendu;
+  } table[] = {{10e6, false},  {10.5e6, true},  {10.8e6, false},
+               {11.2e6, true}, {11.7e6, false}, {12.45e6, true}};
+  for (const cas& c : table) {
+    maintenant = c.t;
+    EXPECT_EQ(bibliotheque::delai_750ms_non_ecoule(), c.attendu) << c.t;
+  }
+  bibliotheque::definit_horloge_microsecondes({});
+}
+
+TEST(Geometrie, MenusTextesEtPositions) {
+  QComboBox menu;
+  bibliotheque::selectionne_popup_par_texte(menu, "x");
+  menu.addItems({"a", "b", "b"});
+  menu.setCurrentIndex(0);
+  bibliotheque::selectionne_popup_par_texte(menu, "z");
+  EXPECT_EQ(menu.currentIndex(), 0);
+  bibliotheque::selectionne_popup_par_texte(menu, "b");
+  EXPECT_EQ(menu.currentIndex(), 1);
+
+  EXPECT_EQ(bibliotheque::largeur_texte("", "Arial", 13, false, false), 0);
+  const int w = bibliotheque::largeur_texte("Coder", "Arial", 13, false, false);
+  EXPECT_EQ(w, static_cast<int>(QFontMetricsF(ui::police("Arial", 13)).horizontalAdvance("Coder")));
+  EXPECT_GT(bibliotheque::largeur_texte("Coder", "Arial", 13, true, false), w);
+
+  QWidget fenetre;
+  fenetre.setGeometry(200, 100, 400, 300);
+  QWidget boite(&fenetre);
+  boite.move(20, 30);
+  QWidget controle(&boite);
+  controle.move(5, 6);
+  EXPECT_EQ(bibliotheque::gauche_ecran_controle(controle), 225);
+  EXPECT_EQ(bibliotheque::haut_ecran_controle(controle), 136);
+  const int haut = QGuiApplication::primaryScreen()->availableGeometry().top();
+  EXPECT_EQ(bibliotheque::haut_fenetre(true), haut + 52);
+  EXPECT_EQ(bibliotheque::haut_fenetre(false), haut + 10);
+}
+
+// ----------------------------------------------------------------------------- copy menu
+
+TEST(MenuCopier, UnSeulMenuPartageEtLaCopieDuChampActif) {
+  QWidget details, sortie;
+  QMenuBar* b1 = ui::barre_menu_copier(&details);
+  QMenuBar* b2 = ui::barre_menu_copier(&sortie);
+  ASSERT_EQ(b1->actions().size(), 1);
+  EXPECT_EQ(b1->actions().first(), b2->actions().first());
+  const ui::menu_copier& m = ui::menu_copier_windows();
+  EXPECT_EQ(m.menu_edition->title(), "Édition");
+  ASSERT_EQ(m.menu_edition->actions().size(), 1);
+  EXPECT_EQ(m.EditCopy->text(), "&Copier");
+  EXPECT_EQ(m.EditCopy->shortcut(), QKeySequence("Ctrl+C"));
+
+  auto* champ = new QLineEdit("0123456789", &details);
+  details.show();
+  champ->setFocus();
+  champ->setSelection(2, 3);
+  QApplication::setActiveWindow(&details);
+  QApplication::clipboard()->clear();
+  m.EditCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "234");
+  int copies = 0;
+  ui::definit_copie_fenetre(&details, [&] { ++copies; });
+  m.EditCopy->trigger();
+  EXPECT_EQ(copies, 1);
+}
+
+// ----------------------------------------------------------------------------- file dialogs
+
+class dialogues : public avec_alerte {
+ protected:
+  void SetUp() override {
+    avec_alerte::SetUp();
+    bibliotheque::dossiers_choisis() = {};
+    repond([this](ui::w_alerte& w) {
+      messages_ << w.label_message_justifie_centre->Text;
+      w.bt_un->click();
+    });
+    bibliotheque::definit_presentateur_dialogues([this](const bibliotheque::demande_dialogue& d) {
+      demandes_.push_back(d);
+      return reponse_;
+    });
+  }
+  void TearDown() override {
+    bibliotheque::definit_presentateur_dialogues({});
+    bibliotheque::dossiers_choisis() = {};
+    avec_alerte::TearDown();
+  }
+  QTemporaryDir dossier_;
+  QString reponse_;
+  std::vector<bibliotheque::demande_dialogue> demandes_;
+  QStringList messages_;
+};
+
+TEST_F(dialogues, OuvrirCommenceDansLesDocumentsEtMemoriseLeDossier) {
+  const QString fichier = dossier_.filePath("donnees.txt");
+  QFile(fichier).open(QIODevice::WriteOnly);
+  reponse_ = fichier;
+  EXPECT_EQ(bibliotheque::get_read_fichier(nullptr, nullptr, "lecture", ""), fichier);
+  ASSERT_EQ(demandes_.size(), 1u);
+  EXPECT_EQ(demandes_[0].dossier_initial, bibliotheque::get_dossier("inconnu"));
+  EXPECT_EQ(demandes_[0].titre, "Quorvine - Sélectionnez le fichier à ouvrir !");
+  EXPECT_TRUE(demandes_[0].filtre.isEmpty());
+  EXPECT_EQ(bibliotheque::dossiers_choisis().lecture, dossier_.path());
+  EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
+  reponse_ = dossier_.filePath("absent.txt");
+  EXPECT_EQ(bibliotheque::get_read_fichier(nullptr, nullptr, "lecture", "Fichier ?"), "");
+  EXPECT_EQ(demandes_[1].dossier_initial, dossier_.path());
+  EXPECT_EQ(demandes_[1].titre, "Quorvine - Fichier ?");
+  EXPECT_EQ(messages_, QStringList{bibliotheque::texte_fichier_interdit_lecture()});
+  reponse_.clear();
+  bibliotheque::dossiers_choisis().lecture = "/ailleurs";
+  EXPECT_EQ(bibliotheque::get_read_fichier(nullptr, nullptr, "lecture", ""), "");
+  EXPECT_EQ(bibliotheque::dossiers_choisis().lecture, "/ailleurs");  // a cancel changes nothing
+}
+
+TEST_F(dialogues, EnregistrerProposeLeNomEtRefuseUnDossierAbsent) {
+  const types_fichiers::type_fichier& etat = types_fichiers::type_fichier_etat();
+  reponse_ = dossier_.filePath("absent/etat.quorvine");
+  EXPECT_EQ(bibliotheque::get_save_fichier(nullptr, etat, "courant", "etat"), "");
+  EXPECT_EQ(demandes_[0].nom_suggere, "etat.quorvine");
+  EXPECT_EQ(demandes_[0].filtre, etat.filtre());
+  EXPECT_EQ(messages_, QStringList{bibliotheque::texte_dossier_protege()});
+  EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.filePath("absent"));
+  EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
+
+  reponse_ = dossier_.filePath("nouveau.csv");
+  const types_fichiers::type_fichier csv = types_fichiers::type_fichier_selon_delimiteur(44);
+  EXPECT_EQ(bibliotheque::get_save_fichier(nullptr, csv, "ecriture", ""), reponse_);
+  EXPECT_EQ(demandes_[1].nom_suggere, "sans titre.csv");
+  EXPECT_EQ(bibliotheque::dossiers_choisis().ecriture, dossier_.path());
+  EXPECT_TRUE(bibliotheque::texte_fichier_protege().contains("remplacer\u00A0!"));
+  EXPECT_TRUE(bibliotheque::texte_dossier_protege().contains("fichier\u00A0!"));
+}
+
+TEST_F(dialogues, EnregistrerRefuseUnFichierProtege) {
+  if (geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
+  const types_fichiers::type_fichier& etat = types_fichiers::type_fichier_etat();
+  const QString protege = dossier_.filePath("protege.quorvine");
+  QFile f(protege);
+  f.open(QIODevice::WriteOnly);
+  f.close();
+  f.setPermissions(QFileDevice::ReadOwner);
+  reponse_ = protege;
+  EXPECT_EQ(bibliotheque::get_save_fichier(nullptr, etat, "courant", "etat"), "");
+  EXPECT_EQ(messages_, QStringList{bibliotheque::texte_fichier_protege()});
+  EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
+  EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
+}
+
+TEST_F(dialogues, UnDossierProtegeEstRefuseAvecLeMessageDonne) {
+  // A file is no folder to write into, whoever runs the test.
+  const QString protege = dossier_.filePath("fichier");
+  QFile(protege).open(QIODevice::WriteOnly);
+  reponse_ = protege;
+  EXPECT_EQ(bibliotheque::get_save_folder(nullptr, "courant", "", "", "Refusé"), "");
+  EXPECT_EQ(messages_, QStringList{"Refusé"});
+  EXPECT_EQ(demandes_[0].titre,
+            "Quorvine - Choisissez un répertoire pour le ou les fichiers à enregistrer !");
+  reponse_ = dossier_.path();
+  EXPECT_EQ(bibliotheque::get_save_folder(nullptr, "courant", "Choisir ce répertoire", "", ""),
+            dossier_.path());
+  EXPECT_EQ(demandes_[1].bouton, "Choisir ce répertoire");
+  EXPECT_EQ(bibliotheque::dossiers_choisis().ecriture, dossier_.path());
+}
+
+}  // namespace
