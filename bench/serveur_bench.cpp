@@ -60,7 +60,7 @@ void BM_LignesResultat(benchmark::State& state) {
       serveur::lit_mot_parametre("P0110", serveur::controle_mot::fichier_instructions);
   for (auto _ : state) {
     const auto lignes = serveur::serveur_transcrit_valeurs(parametres, valeurs,
-                                                           serveur::encodage_texte::windows_latin1);
+                                                           serveur::encodage_texte::windows_latin_1);
     benchmark::DoNotOptimize(lignes->lignes.size());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

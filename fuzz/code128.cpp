@@ -25,13 +25,13 @@ std::optional<std::vector<int>> items_sans_echappement(const std::u32string& val
     } else if (c == U'\u00A0') {
       items.push_back(32);
     } else if (c == U'Ü') {
-      items.push_back(test_code128::fnc(1));
+      items.push_back(essais::fnc(1));
     } else if (c == U'Å') {
-      items.push_back(test_code128::fnc(2));
+      items.push_back(essais::fnc(2));
     } else if (c == U'Ä') {
-      items.push_back(test_code128::fnc(3));
+      items.push_back(essais::fnc(3));
     } else if (c == U'Ñ') {
-      items.push_back(test_code128::fnc(4));
+      items.push_back(essais::fnc(4));
     } else {
       return std::nullopt;
     }
@@ -54,14 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     return 0;
   }
 
-  const test_code128::lecture l = test_code128::lit_symbole(t.retour_chaine_resultat);
+  const essais::lecture l = essais::lit_symbole(t.retour_chaine_resultat);
   if (!l.valide) std::fprintf(stderr, "%s\n", l.defaut.c_str());
   FUZZ_VERIFIE(l.valide);
   FUZZ_VERIFIE(l.reserves == t.init_demande_reserves);
   if (t.init_numero_codage == 23) return 0;
-  FUZZ_VERIFIE(l.donnees == test_code128::items_de_reelle(t.retour_chaine_reelle));
+  FUZZ_VERIFIE(l.donnees == essais::items_de_reelle(t.retour_chaine_reelle));
   if (t.init_numero_codage == 12) {
-    FUZZ_VERIFIE(!l.donnees.empty() && l.donnees.front() == test_code128::fnc(1));
+    FUZZ_VERIFIE(!l.donnees.empty() && l.donnees.front() == essais::fnc(1));
     return 0;
   }
   if (valeur.find(U'§') == std::u32string::npos) {

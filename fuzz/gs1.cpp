@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     FUZZ_VERIFIE(valeur.empty());
     return 0;
   }
-  const test_code128::lecture l = test_code128::lit_symbole(resultat);
+  const essais::lecture l = essais::lit_symbole(resultat);
   if (!l.valide) std::fprintf(stderr, "%s\n", l.defaut.c_str());
   FUZZ_VERIFIE(l.valide);
-  FUZZ_VERIFIE(!l.donnees.empty() && l.donnees.front() == test_code128::fnc(1));
-  FUZZ_VERIFIE(l.donnees == test_code128::items_de_reelle(t.retour_chaine_reelle));
+  FUZZ_VERIFIE(!l.donnees.empty() && l.donnees.front() == essais::fnc(1));
+  FUZZ_VERIFIE(l.donnees == essais::items_de_reelle(t.retour_chaine_reelle));
   return 0;
 }

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   static const char32_t* const codabar[] = {U"AA", U"BB", U"CC", U"DD", U"AB", U"DA"};
   static const char32_t* const isbn[] = {U"978", U"979", U""};
   static const char32_t* const pzn[] = {U"7", U"8"};
-  test_commun::options_factices options;
+  essais::options_factices options;
   options.reserves = entree.ConsumeBool();
   options.controle = entree.ConsumeBool();
   options.start_stop = entree.ConsumeIntegralInRange<int>(0, 1);

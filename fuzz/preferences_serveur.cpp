@@ -12,8 +12,9 @@ namespace {
 // outside 0..1 there.
 bool dans_les_bornes(const serveur::reglages_serveur& r, bool copie_machine = false) {
   return (r.lancement == 2 || r.lancement == 3 || r.lancement == 5) &&
-         r.mode_affichage_erreurs >= 0 && r.mode_affichage_erreurs <= 3 &&
-         r.nb_erreurs_conservees >= 0 && r.nb_erreurs_conservees <= 99 &&
+         std::int64_t(r.mode_affichage_erreurs) >= 0 &&
+         std::int64_t(r.mode_affichage_erreurs) <= 3 && r.nb_erreurs_conservees >= 0 &&
+         r.nb_erreurs_conservees <= 99 &&
          (copie_machine || r.afficher_ligne_commande == 0 || r.afficher_ligne_commande == 1);
 }
 
@@ -54,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   // Settings within their ranges survive a write and a read.
   FuzzedDataProvider choix(donnees, taille);
   static const std::int64_t lancements[] = {2, 3, 5};
-  const serveur::reglages_serveur r{choix.PickValueInArray(lancements),
-                                    choix.ConsumeIntegralInRange<std::int64_t>(0, 3),
-                                    choix.ConsumeIntegralInRange<std::int64_t>(0, 99),
-                                    choix.ConsumeIntegralInRange<std::int64_t>(0, 1)};
+  const serveur::reglages_serveur r{
+      choix.PickValueInArray(lancements),
+      serveur::mode_affichage_erreurs(choix.ConsumeIntegralInRange<std::int64_t>(0, 3)),
+      choix.ConsumeIntegralInRange<std::int64_t>(0, 99),
+      choix.ConsumeIntegralInRange<std::int64_t>(0, 1)};
   const QByteArray ecrit = serveur::serveur_prefs_en_octets(r);
   FUZZ_VERIFIE(ecrit.size() == serveur::taille_prefs_serveur);
   serveur::reglages_serveur relus;

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "app/ligne_de_commande.h"
-#include "app/signaux.h"
 #include "app/sorties_processus.h"
+#include "platform/processus.h"
 #include "server/dossiers_serveur.h"
 #include "server/fichiers_clients.h"
 #include "server/instance_unique.h"
@@ -108,9 +108,10 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
     e.lignes_en_erreur = issue.lignes_en_erreur;
     if (lancement) {
       if (!issue.message.isEmpty()) {
-        serveur::serveur_mode_affichage_erreurs = 3;
+        serveur::etat().serveur_mode_affichage_erreurs =
+            serveur::mode_affichage_erreurs::message_simplifie;
       } else if (!a.fi_lecture_lancement.est_vide()) {
-        a.lancement_reel = serveur::lancement_selon_preferences_operateur.load();
+        a.lancement_reel = serveur::etat().lancement_selon_preferences_operateur.load();
       }
     }
     return e;
@@ -143,8 +144,9 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
   s.ferme_sortie_standard();
   const QString affichage = serveur::serveur_compose_rapport_erreur(rapport);
   a.lc_rapport_erreur.ecrit(affichage);
-  if (serveur::serveur_mode_affichage_erreurs.load() != 2 && !affichage.isEmpty() &&
-      serveur::instance_unique_mutex(1)) {
+  if (serveur::etat().serveur_mode_affichage_erreurs.load() !=
+          serveur::mode_affichage_erreurs::journal_seul &&
+      !affichage.isEmpty() && serveur::instance_unique_mutex(serveur::mode_mutex::teste)) {
     serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
                                                serveur::mode_dossier::open);
   }
@@ -156,7 +158,7 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
 
 // "-q": the running instance is asked to quit; the run ends once it has.
 int demande_arret(sorties_lancement& s) {
-  if (!serveur::instance_unique_mutex(1)) return statut_succes;
+  if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) return statut_succes;
   if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit,
                                                   serveur::mode_dossier::operateur)) {
     s.erreur_standard(
@@ -166,7 +168,7 @@ int demande_arret(sorties_lancement& s) {
   }
   const auto fin = std::chrono::steady_clock::now() + attente_fin_instance;
   while (std::chrono::steady_clock::now() < fin) {
-    if (!serveur::instance_unique_mutex(1)) return statut_succes;
+    if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) return statut_succes;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   // Left there, the message would stop the next server as soon as it starts.
@@ -205,15 +207,17 @@ int lc_execute_un_parametre(sorties_lancement& s) {
   objet_application& a = App();
   const QString& p0 = a.lc_parametres[0];
   if (p0 == QLatin1String("-@")) {
-    a.lancement_reel = relancer_par_shell_prepare_import() ? serveur::lancement_rapport_relance : 9;
+    a.lancement_reel = relancer_par_shell_prepare_import()
+                           ? serveur::lancement_rapport_relance
+                           : serveur::lancement_relance_sans_rapport;
   } else if (p0 == QLatin1String("-o")) {
     a.lancement_reel = serveur::lancement_serveur_seul;
   } else if (p0 == QLatin1String("-w")) {
-    a.lancement_reel = 3;
+    a.lancement_reel = serveur::lancement_choix_minute;
   } else if (p0 == QLatin1String("-a")) {
     a.lancement_reel = serveur::lancement_toutes_fonctions;
   } else if (p0 == QLatin1String("-r")) {
-    a.lancement_reel = serveur::lancement_selon_preferences_operateur.load();
+    a.lancement_reel = serveur::etat().lancement_selon_preferences_operateur.load();
   } else if (p0 == QLatin1String("-q")) {
     return demande_arret(s);
   } else {
@@ -226,7 +230,7 @@ int lc_execute_un_parametre(sorties_lancement& s) {
 issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) {
   objet_application& a = App();
   sorties_courantes = &s;
-  a.stade_lancement = 1;
+  a.stade_lancement = serveur::stade_de_lancement::ouverture;
   importe_reglages(s);
 
   const decoupage_ligne_de_commande d = lc_decoupe(texte_arguments);
@@ -236,8 +240,9 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
 
   execution e;
   if (a.lc_parametres.isEmpty()) {
-    a.lancement_reel =
-        a.preferences_serveur_acquises ? serveur::lancement_selon_preferences_operateur.load() : 0;
+    a.lancement_reel = a.preferences_serveur_acquises
+                           ? serveur::etat().lancement_selon_preferences_operateur.load()
+                           : 0;
   } else if (!a.preferences_serveur_acquises) {
     // An invalid record: the command line is not run. The full interface would start with
     // defaults and a warning; this run reports and ends.
@@ -245,10 +250,12 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
       const QString rapport =
           prefs_non_importees + fl +
           QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
-      serveur::serveur_mode_affichage_erreurs = 2;
+      serveur::etat().serveur_mode_affichage_erreurs =
+          serveur::mode_affichage_erreurs::journal_seul;
       serveur::serveur_compose_rapport_erreur(rapport);
-      serveur::serveur_mode_affichage_erreurs = 0;
-      serveur::lancement_selon_preferences_operateur = 0;
+      serveur::etat().serveur_mode_affichage_erreurs =
+          serveur::mode_affichage_erreurs::fenetre_minutee;
+      serveur::etat().lancement_selon_preferences_operateur = 0;
       a.lancement_reel = 0;
       s.erreur_standard(rapport);
     } else {
@@ -268,9 +275,9 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   if (mode == serveur::lancement_ligne_de_commande || mode == serveur::lancement_fichier) {
     return fin_de_ligne_de_commande(e, s);
   }
-  if (mode == 9) return {false, statut_succes};
+  if (mode == serveur::lancement_relance_sans_rapport) return {false, statut_succes};
 
-  if (!serveur::instance_unique_mutex(0)) {
+  if (!serveur::instance_unique_mutex(serveur::mode_mutex::prend)) {
     if (a.lc_parametres.isEmpty()) {
       serveur::serveur_ecrit_instruction_interne(serveur::message_mont,
                                                  serveur::mode_dossier::open);
@@ -283,7 +290,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   }
 
   // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly.
-  quitte_sur_signaux();
+  platform::quitte_sur_signaux();
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
   if (mode != 0) serveur::serveur_lance_thread_scrutation();
@@ -291,7 +298,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   if (rapport.isEmpty()) return lancer_interface_operateur(s);
   // The relaunch that shows a start-up report: its window would keep the program until the
   // operator closes it; the report goes to standard error and the run ends.
-  a.stade_lancement = 8;
+  a.stade_lancement = serveur::stade_de_lancement::rapport_de_lancement;
   serveur::serveur_affiche_erreur(rapport);
   return {false, statut_succes};
 }
@@ -313,19 +320,19 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
     case serveur::lancement_serveur_seul: break;
     case serveur::lancement_toutes_fonctions: exporte_reglages(s); break;
     default:  // no launch mode: all functions
-      serveur::lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
+      serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
       a.lancement_reel = serveur::lancement_toutes_fonctions;
       exporte_reglages(s);
       serveur::serveur_lance_thread_scrutation();
       break;
   }
-  a.stade_lancement = 6;
+  a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
   return {true, statut_succes};
 }
 
 int quitte(int statut) {
   const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
-  serveur::instance_unique_mutex(2);
+  serveur::instance_unique_mutex(serveur::mode_mutex::libere);
   if (!arrete) {
     ecrit_erreur_standard(QStringLiteral(
         "Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours "

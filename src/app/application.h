@@ -31,9 +31,8 @@ struct objet_application {
   // 5 all functions, 7 a file given at launch, 8 a relaunch that shows its start-up report,
   // 9 a relaunch whose report could not be read.
   std::atomic<std::int64_t> lancement_reel{0};
-  // Launch stage: 1 while the opening runs, 6 once the (headless) server runs, 8 when the opening
-  // ends by showing a start-up report.
-  std::atomic<std::int64_t> stade_lancement{0};
+  // Launch stage: the opening, then the (headless) server, or the start-up report.
+  std::atomic<serveur::stade_de_lancement> stade_lancement{serveur::stade_de_lancement::aucun};
   std::atomic<bool> preferences_serveur_acquises{false};
   serveur::texte_partage lc_rapport_erreur;
   // A saved state given at launch, to be restored once the interface has started.

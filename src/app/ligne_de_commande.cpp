@@ -1,5 +1,7 @@
 #include "app/ligne_de_commande.h"
 
+#include "server/etat_serveur.h"
+
 namespace app {
 
 namespace {
@@ -24,12 +26,12 @@ decoupage_ligne_de_commande lc_decoupe(const QString& texte) {
   decoupage_ligne_de_commande d;
   if (texte.isEmpty()) return d;
   if (!texte.startsWith(QLatin1Char('-'))) {
-    d.lancement_reel = 7;
+    d.lancement_reel = serveur::lancement_fichier;
     d.parametres = QStringList{texte};
     d.indice_fichier = 0;
     return d;
   }
-  d.lancement_reel = 1;
+  d.lancement_reel = serveur::lancement_ligne_de_commande;
   d.parametres = texte.split(QLatin1Char(' '));
   if (d.parametres[0] == QLatin1String("-p") && d.parametres.size() >= 2) {
     d.parametres = QStringList{d.parametres[0], texte.mid(3)};

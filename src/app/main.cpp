@@ -1,15 +1,14 @@
 #include <QCoreApplication>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "app/application.h"
+#include "app/implementations.h"
 #include "app/ligne_de_commande.h"
 #include "app/presse_papiers.h"
-#include "app/services_application.h"
 #include "app/sorties_processus.h"
-#include "server/services.h"
 #include "settings/types_fichiers.h"
-#include "ui/windows/w_alerte.h"
 
 int main(int argc, char** argv) {
   app::reserve_descripteurs_standard();
@@ -22,11 +21,7 @@ int main(int argc, char** argv) {
   types_fichiers::types_fichiers_init();
   const QString texte_arguments = app::lc_texte_arguments(argc, argv);
   QCoreApplication application(argc, argv);
-  app::services_application services;
-  serveur::definit_services(&services);
-  app::alerte_application alerte;
-  bibliotheque::definit_alerte(&alerte);
-  ui::enregistre_w_alerte();
+  std::optional<app::implementations> implementations(std::in_place);
   app::sorties_processus sorties;
 
   int statut = app::statut_succes;
@@ -39,7 +34,6 @@ int main(int argc, char** argv) {
     statut = app::statut_echec;
   }
   statut = app::quitte(statut);
-  bibliotheque::definit_alerte(nullptr);
-  serveur::definit_services(nullptr);
+  implementations.reset();
   return statut;
 }

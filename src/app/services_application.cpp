@@ -13,7 +13,9 @@ namespace {
 std::atomic<bool> quitte_demande{false};
 }  // namespace
 
-int services_application::stade_lancement() const { return int(App().stade_lancement.load()); }
+serveur::stade_de_lancement services_application::stade_lancement() const {
+  return App().stade_lancement.load();
+}
 std::int64_t services_application::lancement_reel() const { return App().lancement_reel.load(); }
 void services_application::definit_lancement_reel(std::int64_t mode) {
   App().lancement_reel = mode;

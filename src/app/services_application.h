@@ -10,9 +10,11 @@
 
 namespace app {
 
-class services_application : public serveur::services_serveur {
+class services_application : public serveur::application_serveur,
+                             public serveur::fenetre_erreurs_liste,
+                             public serveur::fenetre_erreur_simple {
  public:
-  int stade_lancement() const override;
+  serveur::stade_de_lancement stade_lancement() const override;
   std::int64_t lancement_reel() const override;
   void definit_lancement_reel(std::int64_t mode) override;
   QString fi_lecture_lancement() const override;

@@ -1,10 +1,7 @@
 #include "app/sorties_processus.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
-
 #include "app/presse_papiers.h"
+#include "platform/descripteur.h"
 #include "server/dossiers_serveur.h"
 #include "server/fichiers_essais.h"
 #include "server/resultats.h"
@@ -13,41 +10,24 @@ namespace app {
 
 namespace {
 
-bool ecrit_tout(int fd, const QByteArray& octets) {
-  const char* p = octets.constData();
-  qsizetype reste = octets.size();
-  while (reste > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<size_t>(reste));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    reste -= n;
-  }
-  return true;
-}
-
 bool sortie_standard_fermee = false;
 
 }  // namespace
 
 void reserve_descripteurs_standard() {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    if (fd == STDOUT_FILENO) sortie_standard_fermee = true;
-    const int vide = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (vide >= 0 && vide != fd) {
-      ::dup2(vide, fd);
-      ::close(vide);
-    }
+  for (int fd = platform::entree_standard; fd <= platform::erreur_standard; ++fd) {
+    if (platform::descripteur_ouvert(fd)) continue;
+    if (fd == platform::sortie_standard) sortie_standard_fermee = true;
+    platform::remplace_par_vide(fd);
   }
 }
 
 void ecrit_erreur_standard(const QString& texte) {
-  ecrit_tout(STDERR_FILENO, (texte + QLatin1Char('\n')).toUtf8());
+  platform::ecrit_tout(platform::erreur_standard, (texte + QLatin1Char('\n')).toUtf8());
 }
 
 bool sorties_processus::sortie_standard(const QByteArray& octets) {
-  return !sortie_standard_fermee && ecrit_tout(STDOUT_FILENO, octets);
+  return !sortie_standard_fermee && platform::ecrit_tout(platform::sortie_standard, octets);
 }
 
 bool sorties_processus::fichier_resultat(qint64 numero_processus, const QByteArray& octets) {
@@ -67,10 +47,7 @@ void sorties_processus::erreur_standard(const QString& texte) { ecrit_erreur_sta
 void sorties_processus::ferme_sortie_standard() {
   // /dev/null takes the place of standard output: a reader sees its end, and no file opened
   // later can receive what would still be written there.
-  const int vide = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (vide < 0) return;
-  ::dup2(vide, STDOUT_FILENO);
-  ::close(vide);
+  platform::remplace_par_vide(platform::sortie_standard);
 }
 
 }  // namespace app

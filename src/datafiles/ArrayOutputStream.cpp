@@ -1,6 +1,7 @@
 #include "datafiles/ArrayOutputStream.h"
 
-#include <sys/stat.h>
+#include "platform/fichiers.h"
+
 #include <QFile>
 #include <algorithm>
 
@@ -87,8 +88,7 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
   // The finished file is renamed onto the target (through a link, onto the link's target): a
   // pipe, a device or anything else but a regular file would be replaced by a file, so such a
   // target is refused.
-  struct stat st;
-  if (::stat(QFile::encodeName(fichier).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+  if (platform::existe_sans_etre_un_fichier(fichier)) {
     erreur = true;
     return;
   }

@@ -7,7 +7,11 @@ namespace datafiles {
 
 namespace {
 
-// Bytes 0x80 to 0xFF; 0x00 to 0x7F are ASCII in both code pages.
+// Source of the two tables: the Unicode Consortium's vendor mapping files, Apple's ROMAN.TXT
+// (MAPPINGS/VENDORS/APPLE: 0xDB is the euro sign, 0xF0 the Apple logo U+F8FF of the private use
+// area) and Microsoft's CP1252.TXT (MAPPINGS/VENDORS/MICSFT/WINDOWS).
+
+// Mac Roman, bytes 0x80 to 0xFF; 0x00 to 0x7F are ASCII in both code pages.
 constexpr char16_t mac_roman_haut[128] = {
     0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1,  // 80
     0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8,  // 88
@@ -27,7 +31,9 @@ constexpr char16_t mac_roman_haut[128] = {
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,  // F8
 };
 
-// Bytes 0x80 to 0x9F; 0xA0 to 0xFF are ISO 8859-1.
+// Windows-1252, bytes 0x80 to 0x9F; 0xA0 to 0xFF are ISO 8859-1. The five bytes that CP1252.TXT
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls of the same value,
+// as Windows itself converts them.
 constexpr char16_t windows_1252_80_9f[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88

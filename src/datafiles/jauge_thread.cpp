@@ -1,15 +1,9 @@
 #include "datafiles/jauge_thread.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFont>
-#include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -19,6 +13,7 @@
 #include <exception>
 #include <thread>
 
+#include "platform/processus.h"
 #include "settings/alerte.h"
 #include "settings/debug.h"
 
@@ -46,29 +41,10 @@ const QString texte_ok = QStringLiteral("OK");
 const QString texte_annuler = QStringLiteral("Annuler");
 const QString texte_poursuivre = QStringLiteral("Poursuivre");
 
-QFont police_jauge() { return QFont(QStringLiteral("Arial"), 13); }
-
 }  // namespace
 
-jauge_thread::jauge_thread(QWidget* parent)
-    : QWidget(parent), fil_interface_(std::this_thread::get_id()) {
-  resize(255, 20);
-
-  label_jauge_ = new QLabel(QStringLiteral("100"), this);
-  label_jauge_->setGeometry(0, 0, 30, 20);
-  label_jauge_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label_jauge_->setFont(police_jauge());
-
-  label_pourcent_ = new QLabel(QStringLiteral("%"), this);
-  label_pourcent_->setGeometry(32, 0, 13, 20);
-  label_pourcent_->setFont(police_jauge());
-
-  pb_jauge_ = new QProgressBar(this);
-  pb_jauge_->setGeometry(45, 0, 210, 20);
-  pb_jauge_->setRange(0, 100);
-  pb_jauge_->setValue(0);
-  pb_jauge_->setTextVisible(false);
-
+jauge_thread::jauge_thread(QObject* parent)
+    : QObject(parent), fil_interface_(std::this_thread::get_id()) {
   timer_associe_ = new QTimer(this);
   timer_associe_->setSingleShot(true);
   timer_associe_->setInterval(1);
@@ -86,23 +62,19 @@ jauge_thread::jauge_thread(QWidget* parent)
 
 jauge_thread::~jauge_thread() { arrete_et_attend(); }
 
-void jauge_thread::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  pb_jauge_->setGeometry(45, 0, std::max(0, width() - 45), height());
-}
-
 QString jauge_thread::reponse() const {
   std::lock_guard<std::mutex> verrou(mutex_);
   return reponse_;
 }
 
-bool jauge_thread::jauge_visible() const { return !isHidden(); }
-
 void jauge_thread::set_jauge_visible(bool visible) {
-  label_jauge_->setVisible(visible);
-  label_pourcent_->setVisible(visible);
-  pb_jauge_->setVisible(visible);
-  setVisible(visible);
+  visible_ = visible;
+  emit visibilite_change();
+}
+
+void jauge_thread::montre_pourcentage(std::int64_t p) {
+  pourcentage_affiche_ = p;
+  emit pourcentage_change();
 }
 
 void jauge_thread::affecte_pourcentage() {
@@ -294,13 +266,7 @@ void jauge_thread::timer_associe_Action() {
 
   if (type != progression) affecte_pourcentage();
   const std::int64_t p = pourcentage.load();
-  if (p != pourcentage_affiche_) {
-    pourcentage_affiche_ = p;
-    pb_jauge_->setValue(static_cast<int>(std::clamp<std::int64_t>(p, 0, 100)));
-    label_jauge_->setText(QString::number(p));
-    pb_jauge_->update();
-    label_jauge_->update();
-  }
+  if (p != pourcentage_affiche_) montre_pourcentage(p);
 
   QPointer<jauge_thread> garde(this);
   emit Timer();
@@ -320,10 +286,7 @@ void jauge_thread::timer_associe_Action() {
 
 void jauge_thread::thread_associe_Run() {
   // A low priority for the job: this thread's nice value goes up by 5.
-  const auto tid = static_cast<id_t>(syscall(SYS_gettid));
-  errno = 0;
-  const int gentillesse = getpriority(PRIO_PROCESS, tid);
-  if (errno == 0) setpriority(PRIO_PROCESS, tid, std::min(19, gentillesse + 5));
+  platform::baisse_priorite_du_fil(5);
 
   const double debut = maintenant();
   while (!arret_force_.load() && maintenant() - debut < 100000.0) {
@@ -345,10 +308,7 @@ void jauge_thread::commencer() {
   valeur.store(0);
   pourcentage.store(0);
   nb_calculs_realises.store(0);
-  label_jauge_->setText(QStringLiteral("0"));
-  label_jauge_->update();
-  pb_jauge_->setValue(0);
-  pourcentage_affiche_ = 0;
+  montre_pourcentage(0);
   set_jauge_visible(true);
 
   if (thread_associe_.joinable()) {

@@ -1,7 +1,9 @@
-// The progress gauge of a long job and the job's worker thread.
+// The progress gauge of a long job and the job's worker thread, without its picture: the job
+// runner, its thread, its flags and its question protocol. The widget that shows the gauge
+// (ui/controls/jauge_thread_widget.h) follows its two change signals.
 //
 // A page embeds one gauge, puts its job in `Run` (which runs in the worker thread) and reacts to
-// `Timer` (interface thread, at every tick). The worker never touches a widget: it posts
+// `Timer` (interface thread, at every tick). The worker never touches the interface: it posts
 // progress, messages and questions into the gauge, which hands them to the interface thread by
 // a queued call; for a message or a question the worker then blocks on a semaphore until the
 // interface thread has shown it and stored the answer in reponse().
@@ -25,8 +27,8 @@
 // The worker runs with its nice value raised by 5, so that long jobs leave the interface fluid.
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <QWidget>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -37,21 +39,18 @@
 
 #include "settings/chronometre.h"
 
-class QLabel;
-class QProgressBar;
-class QResizeEvent;
 class QTimer;
 
 namespace datafiles {
 
-class jauge_thread : public QWidget {
+class jauge_thread : public QObject {
   Q_OBJECT
 
  public:
   // `maximum` value of a job that does not count its units: the worker writes `pourcentage`.
   static constexpr std::int64_t sans_decompte = std::numeric_limits<std::int64_t>::max();
 
-  explicit jauge_thread(QWidget* parent = nullptr);
+  explicit jauge_thread(QObject* parent = nullptr);
   ~jauge_thread() override;
 
   // The job, run in the worker thread 100 ms after commencer(). commencer() takes a copy, so
@@ -95,22 +94,24 @@ class jauge_thread : public QWidget {
   // Stops the running job cooperatively and waits for its worker to end.
   void arrete_et_attend();
 
-  bool jauge_visible() const;
+  // Whether the gauge is to be seen (false until the first commencer()), and the percentage it
+  // shows (0 to 100 on the bar; the figure as computed).
+  bool jauge_visible() const { return visible_; }
   void set_jauge_visible(bool visible);
+  std::int64_t pourcentage_affiche() const { return pourcentage_affiche_; }
 
-  QLabel* label_jauge() const { return label_jauge_; }
-  QLabel* label_pourcent() const { return label_pourcent_; }
-  QProgressBar* pb_jauge() const { return pb_jauge_; }
   QTimer* timer_associe() const { return timer_associe_; }
 
  signals:
   void Timer();
   void Open();
+  // The shown percentage, or the visibility, changed (interface thread).
+  void pourcentage_change();
+  void visibilite_change();
 
  protected:
   // Opens the folder that holds `fichier` in the system's file browser.
   virtual void ouvre_dossier_du_fichier(const QString& fichier);
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   enum : std::int64_t {
@@ -138,9 +139,8 @@ class jauge_thread : public QWidget {
   void libere_demande_en_attente();
   static QString reponse_d_arret(std::int64_t type);
 
-  QLabel* label_jauge_ = nullptr;
-  QLabel* label_pourcent_ = nullptr;
-  QProgressBar* pb_jauge_ = nullptr;
+  void montre_pourcentage(std::int64_t p);
+
   QTimer* timer_associe_ = nullptr;
   std::thread thread_associe_;
   const std::thread::id fil_interface_;
@@ -149,8 +149,9 @@ class jauge_thread : public QWidget {
   std::atomic<bool> en_cours_{false};
   std::atomic<bool> arret_force_{false};
   std::atomic<bool> tick_demande_{false};
-  bool minuterie_active_ = false;  // interface thread only
-  std::int64_t pourcentage_affiche_ = 0;
+  bool minuterie_active_ = false;         // interface thread only
+  std::int64_t pourcentage_affiche_ = 0;  // interface thread only
+  bool visible_ = false;                  // interface thread only
 
   // The request last posted and its answer, shared by the two threads.
   mutable std::mutex mutex_;

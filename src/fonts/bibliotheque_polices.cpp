@@ -1,15 +1,14 @@
 #include "fonts/bibliotheque_polices.h"
 
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDebug>
+#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -58,32 +57,19 @@ struct requete {
   ~requete() { sqlite3_finalize(instruction); }
 };
 
-// Writes `octets` to a temporary file beside `fichier` and renames it into place.
+// Writes `octets` to a temporary file beside `fichier`, with the mode 0644, flushed to the disk,
+// and renames it into place.
 std::int64_t ecrit_fichier(const std::filesystem::path& fichier, const void* octets,
                            std::size_t taille) {
-  std::string nom_temporaire = ".";
-  nom_temporaire += fichier.filename().string();
-  nom_temporaire += ".XXXXXX";
-  std::string modele = (fichier.parent_path() / nom_temporaire).string();
-  int fd = mkostemp(modele.data(), O_CLOEXEC);
-  if (fd < 0) return extraction_ecriture;
-  std::int64_t code = 0;
-  const char* p = static_cast<const char*>(octets);
-  std::size_t reste = taille;
-  while (reste > 0 && code == 0) {
-    ssize_t ecrits = ::write(fd, p, reste);
-    if (ecrits < 0) {
-      if (errno != EINTR) code = extraction_ecriture;
-      continue;
-    }
-    p += ecrits;
-    reste -= static_cast<std::size_t>(ecrits);
+  platform::options_ecriture options;
+  options.mode = 0644;
+  const QByteArray contenu =
+      QByteArray::fromRawData(static_cast<const char*>(octets), static_cast<qsizetype>(taille));
+  switch (platform::ecrit_par_renommage(QFile::decodeName(fichier.c_str()), contenu, options)) {
+    case platform::etape_ecriture::reussie: return 0;
+    case platform::etape_ecriture::finalisation: return extraction_fichier;
+    default: return extraction_ecriture;
   }
-  if (code == 0 && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)) code = extraction_fichier;
-  if (::close(fd) != 0 && code == 0) code = extraction_fichier;
-  if (code == 0 && std::rename(modele.c_str(), fichier.c_str()) != 0) code = extraction_ecriture;
-  if (code != 0) ::unlink(modele.c_str());
-  return code;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -12,9 +14,80 @@ bool renomme_sans_remplacer(const QString& source, const QString& cible);
 // The same with the paths as the system spells them (bytes, not necessarily valid UTF-8).
 bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& cible);
 
-// Writes `octets` to `chemin` through a temporary file of the same folder that is flushed and
-// then renamed over the target, so a reader never sees a partial file. On failure the old file
-// stays as it was and `erreur` (when given) receives the reason.
+// Whether something bears the name `chemin`, a link itself counting (the link is not followed).
+bool existe_sans_suivre(const QString& chemin);
+// True only when nothing bears the name (an error other than "no such file" gives false).
+bool absent_sans_suivre(const QString& chemin);
+// True when `chemin`, links followed, names something other than a regular file (a folder, a
+// pipe, a device).
+bool existe_sans_etre_un_fichier(const QString& chemin);
+// Now, by the clock that stamps file times, in nanoseconds since 1970: a file written from now
+// on never bears an earlier time.
+std::int64_t maintenant_horloge_fichiers_ns();
+// Deletes the file (a link itself); true when it is gone or was never there.
+bool detruit_fichier(const QString& chemin);
+
+// What an entry of a folder is, the link itself when it is one.
+enum class genre_entree { inconnu, fichier, dossier, lien, autre };
+struct nature_entree {
+  genre_entree genre = genre_entree::inconnu;
+  // Immutable or append-only: the file can be neither deleted nor moved.
+  bool verrouille = false;
+};
+// False when the entry cannot be examined (it vanished meanwhile, for instance). The second form
+// takes the path as the system spells it (bytes).
+bool examine_entree(const QString& chemin, nature_entree& nature);
+bool examine_entree(const QByteArray& chemin, nature_entree& nature);
+// The names of a folder's entries as the system gives them (bytes, not necessarily valid
+// UTF-8), "." and ".." included; empty when it cannot be read.
+std::vector<QByteArray> noms_du_dossier(const QString& dossier);
+
+// Creates a folder for its owner alone (mode 0700, whatever the umask).
+bool cree_dossier_prive(const QString& chemin);
+// The rights of the calling process on a folder: list it and go in, or create and go in.
+bool dossier_lisible(const QString& chemin);
+bool dossier_inscriptible(const QString& chemin);
+
+// A whole read of a file that a writer may still hold, under a read lease when asked: the
+// lease is refused while another process has the file open for writing.
+struct lecture_sous_bail {
+  bool interdit = false;        // the file could not be opened for lack of rights
+  bool ouvert = false;          // it was opened (and read, when it is a regular file)
+  bool regulier = false;        // a regular file: `octets` holds its content
+  bool a_soi = true;            // it belongs to the user running the program (true until known)
+  bool complet = true;          // false: its size when the read ended was not the size read
+  std::int64_t modifie_ns = 0;  // its modification time, nanoseconds since 1970 (0: unknown)
+  QByteArray octets;
+};
+// Opens without waiting for a writer (a pipe does not block) and, with `sans_ecrivain`, takes a
+// read lease first: a file still open for writing is left unread (`ouvert` false). A read error
+// leaves `ouvert` false too.
+lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain);
+
+// How ecrit_par_renommage makes the new file.
+struct options_ecriture {
+  // Mode of the new file: -1 gives 0666 less the umask; otherwise exactly this mode.
+  int mode = -1;
+  // Flushes the bytes to the disk (fsync) before the rename.
+  bool sur_disque = true;
+};
+
+// Where ecrit_par_renommage failed.
+enum class etape_ecriture { reussie, creation, ecriture, finalisation, renommage };
+
+// The one atomic write: `octets` go to a fresh file of the folder of `chemin` (created
+// exclusively, never through a link, under a name that begins with "."), which is written whole,
+// given its mode, flushed when asked, closed and renamed onto `chemin`. A link at `chemin` is
+// replaced itself; its target is never opened. A reader of `chemin` sees the old file or the
+// whole new one. On failure nothing is left behind, `chemin` is as it was, errno and `erreur`
+// (when given) say why, and the result tells the step that failed.
+etape_ecriture ecrit_par_renommage(const QString& chemin, const QByteArray& octets,
+                                   const options_ecriture& options, QString* erreur = nullptr);
+
+// The atomic write of a file the program owns: flushed to the disk; an existing file keeps its
+// mode and must be writable; a symbolic link at `chemin` is followed, so the file it points to
+// is the one replaced. On failure the old file stays as it was and `erreur` (when given)
+// receives the reason.
 bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
 
 }  // namespace platform

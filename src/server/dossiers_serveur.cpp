@@ -1,7 +1,6 @@
 #include "server/dossiers_serveur.h"
+#include "platform/fichiers.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,22 +24,16 @@ struct etat_dossier {
 
 etat_dossier examine(const QString& chemin) {
   const QFileInfo info(chemin);
-  const QByteArray octets = chemin.toLocal8Bit();
   etat_dossier etat{info.exists(), info.isDir(), false, false};
   if (etat.est_dossier) {
-    etat.lisible = ::access(octets.constData(), R_OK | X_OK) == 0;
-    etat.inscriptible = ::access(octets.constData(), W_OK | X_OK) == 0;
+    etat.lisible = platform::dossier_lisible(chemin);
+    etat.inscriptible = platform::dossier_inscriptible(chemin);
   }
   return etat;
 }
 
 // A new server folder is its owner's alone.
-bool cree_dossier(const QString& chemin) {
-  const QByteArray octets = chemin.toLocal8Bit();
-  if (::mkdir(octets.constData(), 0700) != 0) return false;
-  ::chmod(octets.constData(), 0700);
-  return true;
-}
+bool cree_dossier(const QString& chemin) { return platform::cree_dossier_prive(chemin); }
 
 // The problem texts; `de` names the folder ("principal du serveur", "des instructions", ...).
 QString texte_creation(const QString& de, const QString& chemin) {
@@ -62,22 +55,24 @@ const QString de_instructions = QStringLiteral("des instructions");
 
 // Results and errors folders follow one algorithm.
 QString sous_dossier_ecrit(mode_dossier mode, const QString& nom, const QString& de) {
-  serveur_erreur_sous_dossier.vide();
+  serveur::etat().serveur_erreur_sous_dossier.vide();
   const QString principal = serveur_fi_dossier_principal(mode);
   if (principal.isEmpty()) return {};
   const QString chemin = principal + QLatin1Char('/') + nom;
   etat_dossier etat = examine(chemin);
   if (!etat.existe) {
-    if (!cree_dossier(chemin)) serveur_erreur_sous_dossier.ecrit(texte_creation(de, chemin));
+    if (!cree_dossier(chemin))
+      serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_creation(de, chemin));
     etat = examine(chemin);
   }
-  if (!serveur_erreur_sous_dossier.est_vide()) return {};
+  if (!serveur::etat().serveur_erreur_sous_dossier.est_vide()) return {};
   if (!etat.est_dossier) {
-    serveur_erreur_sous_dossier.ecrit(texte_fichier(de));
+    serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_fichier(de));
     return {};
   }
   if (!etat.inscriptible)
-    serveur_erreur_sous_dossier.ecrit(texte_interdit(de, QStringLiteral("écriture")));
+    serveur::etat().serveur_erreur_sous_dossier.ecrit(
+        texte_interdit(de, QStringLiteral("écriture")));
   return chemin;
 }
 
@@ -90,7 +85,7 @@ void ajoute(QString& texte, const QString& ajout) {
 }  // namespace
 
 QString serveur_fi_dossier_principal(mode_dossier mode) {
-  serveur_erreur_dossier_principal.vide();
+  serveur::etat().serveur_erreur_dossier_principal.vide();
   const QString documents = platform::dossier_documents();
   if (documents.isEmpty()) return {};
   const QString chemin = documents + QStringLiteral("/Quorvine_Server");
@@ -101,7 +96,8 @@ QString serveur_fi_dossier_principal(mode_dossier mode) {
     if (!QFileInfo(documents).isDir()) QDir().mkpath(documents);
     if (!cree_dossier(chemin)) {
       if (mode == mode_dossier::traite) {
-        serveur_erreur_dossier_principal.ecrit(texte_creation(de_principal, documents));
+        serveur::etat().serveur_erreur_dossier_principal.ecrit(
+            texte_creation(de_principal, documents));
       }
       return {};
     }
@@ -110,13 +106,13 @@ QString serveur_fi_dossier_principal(mode_dossier mode) {
   }
   if (!etat.est_dossier) {
     if (mode == mode_dossier::traite || mode == mode_dossier::operateur) {
-      serveur_erreur_dossier_principal.ecrit(texte_fichier(de_principal));
+      serveur::etat().serveur_erreur_dossier_principal.ecrit(texte_fichier(de_principal));
     }
     return {};
   }
   if (!etat.inscriptible) {
     if (mode == mode_dossier::operateur) {
-      serveur_erreur_dossier_principal.ecrit(
+      serveur::etat().serveur_erreur_dossier_principal.ecrit(
           texte_interdit(de_principal, QStringLiteral("écriture")));
       return {};
     }
@@ -126,7 +122,7 @@ QString serveur_fi_dossier_principal(mode_dossier mode) {
 }
 
 QString serveur_fi_dossier_instructions(mode_dossier mode) {
-  serveur_erreur_sous_dossier.vide();
+  serveur::etat().serveur_erreur_sous_dossier.vide();
   const QString principal = serveur_fi_dossier_principal(mode);
   if (principal.isEmpty()) return {};
   const QString chemin = principal + QStringLiteral("/Instructions");
@@ -136,18 +132,20 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
     if (mode == mode_dossier::scan) return {};
     if (!cree_dossier(chemin)) {
       if (mode != mode_dossier::open)
-        serveur_erreur_sous_dossier.ecrit(texte_creation(de_instructions, chemin));
+        serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_creation(de_instructions, chemin));
       return {};
     }
     etat = examine(chemin);
   }
   if (!etat.est_dossier) {
-    if (!silencieux) serveur_erreur_sous_dossier.ecrit(texte_fichier(de_instructions));
+    if (!silencieux)
+      serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_fichier(de_instructions));
     return {};
   }
   if (!etat.lisible) {
     if (!silencieux)
-      serveur_erreur_sous_dossier.ecrit(texte_interdit(de_instructions, QStringLiteral("lecture")));
+      serveur::etat().serveur_erreur_sous_dossier.ecrit(
+          texte_interdit(de_instructions, QStringLiteral("lecture")));
     return {};
   }
   if (mode != mode_dossier::open && !etat.inscriptible) return {};
@@ -175,15 +173,15 @@ QString serveur_fi_resultat_operateur(const QString& numero_process) {
 
 QString serveur_verifie_dossiers() {
   if (serveur_fi_dossier_principal(mode_dossier::operateur).isEmpty()) {
-    return serveur_erreur_dossier_principal.lit();
+    return serveur::etat().serveur_erreur_dossier_principal.lit();
   }
   serveur_fi_dossier_instructions(mode_dossier::operateur);
-  QString texte = serveur_erreur_sous_dossier.lit();
+  QString texte = serveur::etat().serveur_erreur_sous_dossier.lit();
   serveur_fi_dossier_resultats(mode_dossier::operateur);
-  ajoute(texte, serveur_erreur_sous_dossier.lit());
+  ajoute(texte, serveur::etat().serveur_erreur_sous_dossier.lit());
   serveur_fi_dossier_erreurs(mode_dossier::operateur);
-  ajoute(texte, serveur_erreur_sous_dossier.lit());
-  const QString principal = serveur_erreur_dossier_principal.lit();
+  ajoute(texte, serveur::etat().serveur_erreur_sous_dossier.lit());
+  const QString principal = serveur::etat().serveur_erreur_dossier_principal.lit();
   if (!texte.isEmpty() && !principal.isEmpty()) texte = principal + fin_de_ligne_systeme + texte;
   return texte;
 }
@@ -198,7 +196,7 @@ QString serveur_message_probleme_dossiers(const QString& texte) {
 void serveur_montre_dossiers() {
   const QString texte = serveur_verifie_dossiers();
   const QString principal = serveur_fi_dossier_principal(mode_dossier::operateur);
-  if (!principal.isEmpty()) services().ouvre_dossier(principal);
+  if (!principal.isEmpty()) bureau().ouvre_dossier(principal);
   // Our folders are never hidden: nothing to do for the results and instructions folders.
   if (!texte.isEmpty()) {
     bibliotheque::alerte_courante().message(serveur_message_probleme_dossiers(texte), QString(), 0);

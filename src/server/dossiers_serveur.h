@@ -6,7 +6,7 @@
 // Folders created here are readable and writable by their owner only (0700); folders that exist
 // keep the rights the user gave them. Each function returns the folder's path, or an empty text
 // when no usable folder is available for the mode, and records what is wrong in
-// serveur_erreur_dossier_principal / serveur_erreur_sous_dossier (etat_serveur.h).
+// etat().serveur_erreur_dossier_principal / etat().serveur_erreur_sous_dossier (etat_serveur.h).
 #pragma once
 
 #include <QString>

@@ -2,15 +2,13 @@
 
 #include <array>
 
-#include "datafiles/codage_texte.h"
-
 namespace serveur {
 
 namespace {
 
 constexpr std::array<description_encodage, 8> descriptions{{
     {encodage_fichier::mr, "MR", encodage_texte::mac_roman, 0, 1},
-    {encodage_fichier::wl1, "WL1", encodage_texte::windows_latin1, 0, 1},
+    {encodage_fichier::wl1, "WL1", encodage_texte::windows_latin_1, 0, 1},
     {encodage_fichier::u8, "U8", encodage_texte::utf8, 0, 1},
     {encodage_fichier::u8b, "U8B", encodage_texte::utf8, 3, 1},
     {encodage_fichier::u16, "U16", encodage_texte::utf16le, 0, 2},
@@ -19,32 +17,20 @@ constexpr std::array<description_encodage, 8> descriptions{{
     {encodage_fichier::u61b, "U61B", encodage_texte::utf16be, -2, 2},
 }};
 
-// The same five encodings as the data files, with the same exact code-page tables.
-datafiles::codage_fichier codage_de(encodage_texte encodage) {
-  switch (encodage) {
-    case encodage_texte::mac_roman: return datafiles::codage_fichier::mac_roman;
-    case encodage_texte::windows_latin1: return datafiles::codage_fichier::windows_latin_1;
-    case encodage_texte::utf8: return datafiles::codage_fichier::utf8;
-    case encodage_texte::utf16le: return datafiles::codage_fichier::utf16le;
-    case encodage_texte::utf16be: return datafiles::codage_fichier::utf16be;
-  }
-  return datafiles::codage_fichier::utf8;
-}
-
 }  // namespace
 
 QString decode_texte(QByteArrayView octets, encodage_texte encodage) {
-  return datafiles::decode_texte(codage_de(encodage), octets);
+  return datafiles::decode_texte(encodage, octets);
 }
 
 QByteArray encode_texte(const QString& texte, encodage_texte encodage) {
   QByteArray octets;
-  datafiles::encode_texte(codage_de(encodage), texte, octets);
+  datafiles::encode_texte(encodage, texte, octets);
   return octets;
 }
 
 bool represente(const QString& texte, encodage_texte encodage) {
-  return datafiles::representable(codage_de(encodage), texte);
+  return datafiles::representable(encodage, texte);
 }
 
 QByteArray marque_selon_genre(int genre) {

@@ -10,9 +10,12 @@
 #include <QString>
 #include <optional>
 
+#include "datafiles/codage_texte.h"
+
 namespace serveur {
 
-enum class encodage_texte { mac_roman, windows_latin1, utf8, utf16le, utf16be };
+// The five text encodings, the same as the data files' (datafiles/codage_texte.h).
+using encodage_texte = datafiles::codage_fichier;
 
 QString decode_texte(QByteArrayView octets, encodage_texte encodage);
 QByteArray encode_texte(const QString& texte, encodage_texte encodage);

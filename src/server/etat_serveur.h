@@ -27,48 +27,81 @@ class texte_partage {
   QString texte_;
 };
 
-// Last problems found with the main server folder and with a sub-folder, as French text for the
-// operator and the error log; empty when none was recorded.
-inline texte_partage serveur_erreur_dossier_principal;
-inline texte_partage serveur_erreur_sous_dossier;
+// The whole shared state of the server engine: one object for the program, reached through
+// etat(); the tests put it back as a fresh start with reinitialise().
+// How the server shows its errors; the values are those of the settings record.
+enum class mode_affichage_erreurs : std::int64_t {
+  fenetre_minutee = 0,     // a window that closes itself after a countdown
+  fenetre_permanente = 1,  // a window that stays until it is closed
+  journal_seul = 2,        // the error log only
+  message_simplifie = 3,   // a short message, no log entry shown
+};
 
-// The settings of the server settings record.
-// Launch mode of the next launches: 5 all functions, 3 server alone with a timed window at launch,
-// 2 server alone without a window; 0 (or -1) when no valid mode was saved. The application object
-// reads it from here.
-inline std::atomic<std::int64_t> lancement_selon_preferences_operateur{0};
-// Error display: 0 window with a countdown, 1 permanent window, 2 log only, 3 simplified message.
-inline std::atomic<std::int64_t> serveur_mode_affichage_erreurs{0};
-// Number of seen errors kept in the error history, 0 to 99.
-inline std::atomic<std::int64_t> serveur_nb_erreurs_conservees{5};
-// 1: a received command line is shown; 0: it is not.
-inline std::atomic<std::int64_t> serveur_afficher_ligne_commande{0};
+class etat_serveur {
+ public:
+  // Last problems found with the main server folder and with a sub-folder, as French text for the
+  // operator and the error log; empty when none was recorded.
+  texte_partage serveur_erreur_dossier_principal;
+  texte_partage serveur_erreur_sous_dossier;
 
-// The polling thread. serveur_arret_demande asks it to stop after its current cycle;
-// serveur_thread_actif is true from its start until its body has ended, whatever ended it.
-inline std::atomic<bool> serveur_arret_demande{false};
-inline std::atomic<bool> serveur_thread_actif{false};
-// The server is blocked: the polling thread only sleeps until the operator unblocks it.
-inline std::atomic<bool> serveur_bloque{false};
-// When this process took the single-instance lock, in nanoseconds since 1970 by the clock that
-// stamps file times; 0 while it has not.
-inline std::atomic<std::int64_t> serveur_debut_instance_ns{0};
+  // The settings of the server settings record.
+  // Launch mode of the next launches: 5 all functions, 3 server alone with a timed window at
+  // launch, 2 server alone without a window; 0 (or -1) when no valid mode was saved. The
+  // application object reads it from here.
+  std::atomic<std::int64_t> lancement_selon_preferences_operateur{0};
+  // Error display.
+  std::atomic<mode_affichage_erreurs> serveur_mode_affichage_erreurs{
+      mode_affichage_erreurs::fenetre_minutee};
+  // Number of seen errors kept in the error history, 0 to 99.
+  std::atomic<std::int64_t> serveur_nb_erreurs_conservees{5};
+  // 1: a received command line is shown; 0: it is not.
+  std::atomic<std::int64_t> serveur_afficher_ligne_commande{0};
 
-// The single-error text waiting for the main thread: origin letter followed by the report.
-inline texte_partage serveur_message_a_afficher;
-// Display mode handed to the error-history window at its next showing.
-inline std::atomic<std::int64_t> serveur_mode_affichage_liste{0};
-// Path of a state file received from a later instance.
-inline texte_partage serveur_fi_etat_a_restaurer;
+  // The polling thread. serveur_arret_demande asks it to stop after its current cycle;
+  // serveur_thread_actif is true from its start until its body has ended, whatever ended it.
+  std::atomic<bool> serveur_arret_demande{false};
+  std::atomic<bool> serveur_thread_actif{false};
+  // The server is blocked: the polling thread only sleeps until the operator unblocks it.
+  std::atomic<bool> serveur_bloque{false};
+  // When this process took the single-instance lock, in nanoseconds since 1970 by the clock that
+  // stamps file times; 0 while it has not.
+  std::atomic<std::int64_t> serveur_debut_instance_ns{0};
+
+  // The single-error text waiting for the main thread: origin letter followed by the report.
+  texte_partage serveur_message_a_afficher;
+  // Display mode handed to the error-history window at its next showing.
+  std::atomic<mode_affichage_erreurs> serveur_mode_affichage_liste{
+      mode_affichage_erreurs::fenetre_minutee};
+  // Path of a state file received from a later instance.
+  texte_partage serveur_fi_etat_a_restaurer;
+
+  // Every member back to its value at the start of the program.
+  void reinitialise();
+};
+
+etat_serveur& etat();
 
 // The named lock that guards the two error-log files, shared by every process of the program.
 inline const QString serveur_nom_mutex_erreurs = QStringLiteral("Mutex_serveur_depot_erreur");
 
+// The launch stages of the application object.
+enum class stade_de_lancement : int {
+  aucun = 0,
+  ouverture = 1,             // the opening runs
+  interface_complete = 4,    // the full operator interface has started
+  serveur_lance = 6,         // the launch choice, the server-alone window or the headless server
+  rapport_de_lancement = 8,  // the opening ends by showing a start-up report
+};
+
 // The launch modes of the application object that the engine tells apart.
 inline constexpr std::int64_t lancement_ligne_de_commande = 1;
 inline constexpr std::int64_t lancement_serveur_seul = 2;
+// Server alone, with the timed launch-choice window first (-w).
+inline constexpr std::int64_t lancement_choix_minute = 3;
 inline constexpr std::int64_t lancement_toutes_fonctions = 5;
 inline constexpr std::int64_t lancement_fichier = 7;
 inline constexpr std::int64_t lancement_rapport_relance = 8;
+// A relaunch (-@) whose start-up report could not be read: the run ends at once.
+inline constexpr std::int64_t lancement_relance_sans_rapport = 9;
 
 }  // namespace serveur

@@ -1,14 +1,10 @@
 #include "server/fichier_recu.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <limits>
-#include <mutex>
+
+#include "platform/fichiers.h"
 
 namespace serveur {
 
@@ -110,17 +106,6 @@ void lit_instructions(QByteArrayView o, const signature& s, fichier_recu& r) {
   r.nature = nature_fichier_recu::instructions;
 }
 
-// A writer that opens the file while the lease is held makes the kernel signal the holder with
-// SIGIO, which would end the process; the lease is given up right after the read anyway.
-void ignore_rupture_de_bail() {
-  static std::once_flag fait;
-  std::call_once(fait, [] {
-    struct sigaction actuelle {};
-    if (::sigaction(SIGIO, nullptr, &actuelle) == 0 && actuelle.sa_handler == SIG_DFL)
-      ::signal(SIGIO, SIG_IGN);
-  });
-}
-
 void lit_message(QByteArrayView o, fichier_recu& r) {
   if (o.size() < 12) return;
   const QByteArrayView code = o.sliced(8, 4);
@@ -201,56 +186,14 @@ QString raison_refus(nature_fichier_recu nature) {
 }
 
 lecture_fichier_recu lit_fichier_recu(const QString& chemin, bool sans_ecrivain) {
+  const platform::lecture_sous_bail lu = platform::lit_sous_bail(chemin, sans_ecrivain);
   lecture_fichier_recu l;
-  const QByteArray nom = chemin.toLocal8Bit();
-  // Non-blocking, so that opening a pipe does not wait for a writer.
-  const int fd = ::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    l.interdit = errno == EACCES || errno == EPERM;
-    return l;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    return l;
-  }
-  l.a_soi = st.st_uid == ::geteuid();
-  l.modifie_ns = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  if (!S_ISREG(st.st_mode)) {
-    l.ouvert = true;
-    ::close(fd);
-    return l;
-  }
-  bool bail = false;
-  if (sans_ecrivain) {
-    ignore_rupture_de_bail();
-    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
-      bail = true;
-    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      ::close(fd);  // still being written
-      return l;
-    }
-  }
-  l.ouvert = true;
-  QByteArray octets;
-  octets.reserve(qsizetype(st.st_size));
-  char tampon[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, tampon, sizeof tampon);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      // A read error is handled like a file that cannot be opened: it is tried again later.
-      ::close(fd);
-      l.ouvert = false;
-      return l;
-    }
-    octets.append(tampon, n);
-  }
-  l.complet = ::fstat(fd, &st) == 0 && qint64(st.st_size) == octets.size();
-  if (bail) ::fcntl(fd, F_SETLEASE, F_UNLCK);
-  ::close(fd);
-  l.contenu = analyse_fichier_recu(octets);
+  l.ouvert = lu.ouvert;
+  l.interdit = lu.interdit;
+  l.complet = lu.complet;
+  l.a_soi = lu.a_soi;
+  if (lu.ouvert && lu.regulier) l.contenu = analyse_fichier_recu(lu.octets);
+  l.modifie_ns = lu.modifie_ns;
   return l;
 }
 

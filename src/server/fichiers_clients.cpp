@@ -19,7 +19,7 @@ void ecrit_les_quatre(const QString& dossier) {
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.version"), version_courte,
                               encodage_texte::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_win"), QString(),
-                              encodage_texte::windows_latin1);
+                              encodage_texte::windows_latin_1);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u8"), QString(),
                               encodage_texte::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u16"), QString(),
@@ -69,7 +69,7 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier) {
           texte, QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier"),
           QString(), QString());
       if (reponse == QLatin1String("OK")) return;
-      services().presse_papier_texte(texte);
+      bureau().presse_papier_texte(texte);
       bibliotheque::alerte_courante().message(
           QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"), QString(),
           0);

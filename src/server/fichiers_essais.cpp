@@ -1,7 +1,5 @@
 #include "server/fichiers_essais.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -31,11 +29,6 @@ class echeance {
 
 void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-bool absent(const QByteArray& chemin) {
-  struct stat st;
-  return ::lstat(chemin.constData(), &st) != 0 && errno == ENOENT;
-}
-
 bool nom_simple(const QString& nom) {
   return !nom.isEmpty() && nom != QLatin1String(".") && nom != QLatin1String("..") &&
          !nom.contains(QLatin1Char('/')) && !nom.contains(QChar(0));
@@ -48,7 +41,7 @@ QString dans(const QString& dossier, const QString& nom) {
 // One move without replacing; a move whose source is gone counts as done.
 bool deplace_une_fois(const QString& source, const QString& cible) {
   if (platform::renomme_sans_remplacer(source, cible)) return true;
-  return absent(source.toLocal8Bit());
+  return platform::absent_sans_suivre(source);
 }
 
 bool met_a_la_poubelle(const QString& fichier, int budget_ms) {
@@ -62,13 +55,12 @@ bool met_a_la_poubelle(const QString& fichier, int budget_ms) {
            QStringLiteral("Quorvine_") + QString::number(micro) + QStringLiteral(".temporary"));
   if (platform::renomme_sans_remplacer(fichier, temporaire)) {
     courant = temporaire;
-  } else if (errno == ENOENT && absent(fichier.toLocal8Bit())) {
+  } else if (errno == ENOENT && platform::absent_sans_suivre(fichier)) {
     return true;
   }
-  const QByteArray octets = courant.toLocal8Bit();
   const echeance fin(budget_ms);
   for (;;) {
-    if (platform::met_a_la_poubelle(courant) || absent(octets)) return true;
+    if (platform::met_a_la_poubelle(courant) || platform::absent_sans_suivre(courant)) return true;
     pause_ms(10);
     if (fin.depassee()) return false;
   }
@@ -77,10 +69,9 @@ bool met_a_la_poubelle(const QString& fichier, int budget_ms) {
 }  // namespace
 
 bool fi_detruit_essais(const QString& fichier, int budget_ms) {
-  const QByteArray chemin = fichier.toLocal8Bit();
   const echeance fin(budget_ms);
   for (;;) {
-    if (::unlink(chemin.constData()) == 0 || errno == ENOENT) return true;
+    if (platform::detruit_fichier(fichier)) return true;
     pause_ms(1);
     if (fin.depassee()) return false;
   }

@@ -1,6 +1,5 @@
 #include "server/instance_unique.h"
 
-#include <ctime>
 #include <memory>
 #include <mutex>
 
@@ -8,6 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 #include "platform/verrou_nomme.h"
 #include "server/etat_serveur.h"
 
@@ -27,30 +27,27 @@ QString dossier_mutex_instance_unique() {
   return documents;
 }
 
-bool instance_unique_mutex(int mode) {
+bool instance_unique_mutex(mode_mutex mode) {
   std::lock_guard<std::mutex> verrou(garde);
   switch (mode) {
-    case 0: {
+    case mode_mutex::prend: {
       if (tenu) return true;
       auto essai = std::make_unique<platform::verrou_nomme>(nom_mutex_instance_unique(),
                                                             dossier_mutex_instance_unique());
       if (!essai->essaie()) return false;
       tenu = std::move(essai);
-      // The coarse clock is the one the kernel stamps file times with: a message written from
-      // now on never bears an earlier time.
-      timespec maintenant{};
-      ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
-      serveur_debut_instance_ns = std::int64_t(maintenant.tv_sec) * 1000000000 + maintenant.tv_nsec;
+      // A message written from now on never bears an earlier time.
+      etat().serveur_debut_instance_ns = platform::maintenant_horloge_fichiers_ns();
       return true;
     }
-    case 1: {
+    case mode_mutex::teste: {
       if (tenu) return false;
       platform::verrou_nomme essai(nom_mutex_instance_unique(), dossier_mutex_instance_unique());
       if (!essai.essaie()) return true;
       essai.libere();
       return false;
     }
-    case 2: tenu.reset(); return true;
+    case mode_mutex::libere: tenu.reset(); return true;
     default: return false;
   }
 }

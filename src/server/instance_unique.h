@@ -14,11 +14,18 @@ QString nom_mutex_instance_unique();
 // when missing).
 QString dossier_mutex_instance_unique();
 
-// 0: take the lock and keep it; true when this process holds it afterwards.
-// 1: true when another process holds it (a test never leaves the lock taken); a failure to
-//    test counts as another instance running.
-// 2: release it; true.
-// Any other mode does nothing and gives false. Never waits.
-bool instance_unique_mutex(int mode);
+// What instance_unique_mutex does.
+enum class mode_mutex : int {
+  // Take the lock and keep it; true when this process holds it afterwards.
+  prend = 0,
+  // True when another process holds it (a test never leaves the lock taken); a failure to test
+  // counts as another instance running.
+  teste = 1,
+  // Release it; true.
+  libere = 2,
+};
+
+// Any other value does nothing and gives false. Never waits.
+bool instance_unique_mutex(mode_mutex mode);
 
 }  // namespace serveur

@@ -1,12 +1,11 @@
 #include "server/journal_erreurs.h"
+#include "platform/fichiers.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QFileInfo>
 #include <atomic>
 #include <cerrno>
 
+#include "platform/descripteur.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/fichiers_essais.h"
@@ -35,21 +34,10 @@ void ajoute_au_journal(const QString& entree) {
   // The lock lies beside the log it guards.
   bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs, QFileInfo(chemin).path());
   if (!verrou.TryEnterProgressif(200)) return;
-  const QByteArray nom = chemin.toLocal8Bit();
-  const int fd =
-      ::open(nom.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  const QByteArray octets = (entree + fl).toUtf8();
-  const char* p = octets.constData();
-  qsizetype reste = octets.size();
-  while (reste > 0) {
-    const ssize_t n = ::write(fd, p, size_t(reste));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the entry is lost
-    p += n;
-    reste -= n;
-  }
-  ::close(fd);
+  platform::descripteur fd = platform::ouvre_en_ajout(chemin, 0600);
+  if (!fd) return;
+  platform::ecrit_tout(fd.get(), (entree + fl).toUtf8());  // on failure the entry is lost
+  fd.ferme();
   verrou.Leave();
 }
 
@@ -78,10 +66,11 @@ QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_re
 }
 
 QString serveur_compose_rapport_erreur(const QString& rapport) {
-  const std::int64_t lancement = services().lancement_reel();
-  const std::int64_t mode = serveur_mode_affichage_erreurs.load();
-  const bool bloque = serveur_bloque.load();
-  if ((mode == 3 || lancement == lancement_fichier) && !bloque) {
+  const std::int64_t lancement = application().lancement_reel();
+  const mode_affichage_erreurs mode = etat().serveur_mode_affichage_erreurs.load();
+  const bool bloque = etat().serveur_bloque.load();
+  if ((mode == mode_affichage_erreurs::message_simplifie || lancement == lancement_fichier) &&
+      !bloque) {
     const QChar lettre = lancement == lancement_ligne_de_commande ? QLatin1Char('L')
                          : lancement == lancement_fichier         ? QLatin1Char('D')
                                                                   : QLatin1Char('S');
@@ -89,8 +78,8 @@ QString serveur_compose_rapport_erreur(const QString& rapport) {
   }
   QString entree = serveur_entete_entree(QDateTime::currentDateTime(), lancement) + fl + rapport;
   if (bloque) {
-    const QString principal = serveur_erreur_dossier_principal.lit();
-    const QString sous_dossier = serveur_erreur_sous_dossier.lit();
+    const QString principal = etat().serveur_erreur_dossier_principal.lit();
+    const QString sous_dossier = etat().serveur_erreur_sous_dossier.lit();
     if (!principal.isEmpty() || !sous_dossier.isEmpty()) {
       entree += fl + QStringLiteral("Raison(s) potentielle(s)\u00A0:") + fl;
       if (!principal.isEmpty()) {
@@ -99,33 +88,34 @@ QString serveur_compose_rapport_erreur(const QString& rapport) {
       } else {
         entree += sous_dossier;
       }
-      serveur_erreur_dossier_principal.vide();
-      serveur_erreur_sous_dossier.vide();
+      etat().serveur_erreur_dossier_principal.vide();
+      etat().serveur_erreur_sous_dossier.vide();
     }
   }
   ajoute_au_journal(entree);
-  if (mode == 2 && !bloque) return {};
+  if (mode == mode_affichage_erreurs::journal_seul && !bloque) return {};
   return entree;
 }
 
 void serveur_affiche_erreur(const QString& texte) {
   if (texte.isEmpty()) return;
   if (texte.startsWith(QLatin1Char('@'))) {
-    serveur_mode_affichage_liste = serveur_mode_affichage_erreurs.load();
+    etat().serveur_mode_affichage_liste = etat().serveur_mode_affichage_erreurs.load();
     serveur_montre_erreurs_liste_par_timer(texte);
   } else {
-    serveur_message_a_afficher.ecrit(texte);
+    etat().serveur_message_a_afficher.ecrit(texte);
     serveur_montre_erreur_simple_par_timer();
   }
 }
 
 void serveur_montre_erreurs_liste_par_timer(const QString& entree) {
-  sur_fil_principal([entree] { services().montre_erreurs_liste(entree); });
+  sur_fil_principal([entree] { erreurs_liste().montre_erreurs_liste(entree); });
 }
 
 void serveur_montre_erreur_simple_par_timer() {
-  sur_fil_principal([] { services().montre_erreur_simple(serveur_message_a_afficher.lit()); },
-                    &erreur_simple_en_attente);
+  sur_fil_principal(
+      [] { erreur_simple().montre_erreur_simple(etat().serveur_message_a_afficher.lit()); },
+      &erreur_simple_en_attente);
 }
 
 QString serveur_prefixe_fichier(const QString& fichier, int origine) {
@@ -142,22 +132,21 @@ bool serveur_range_dans_erreurs(const QString& fichier, const QString& nom) {
   if (erreurs.isEmpty()) return false;
   const QString cible =
       erreurs + QLatin1Char('/') + (nom.isEmpty() ? QFileInfo(fichier).fileName() : nom);
-  struct stat st;
-  if (::lstat(cible.toLocal8Bit().constData(), &st) == 0) fi_detruit_essais(cible, 250);
+  if (platform::existe_sans_suivre(cible)) fi_detruit_essais(cible, 250);
   return fi_deplace_essais(fichier, erreurs, 250, nom);
 }
 
 QString serveur_deplace_vers_erreurs(const QString& fichier, const QString& raison) {
   const bool deplace = serveur_range_dans_erreurs(fichier);
-  serveur_bloque = !deplace;
+  etat().serveur_bloque = !deplace;
   QString rapport = serveur_prefixe_fichier(fichier, 2) + raison + fl;
   if (!deplace) {
     return rapport +
            QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!") + fl +
            phrase_blocage;
   }
-  serveur_erreur_dossier_principal.vide();
-  serveur_erreur_sous_dossier.vide();
+  etat().serveur_erreur_dossier_principal.vide();
+  etat().serveur_erreur_sous_dossier.vide();
   return rapport +
          QStringLiteral("Il a été transféré dans le dossier des fichiers d'instructions erronés.");
 }

@@ -38,7 +38,7 @@ QString serveur_compose_rapport_erreur(const QString& rapport);
 // an empty text does nothing. Callable from any thread: the windows are shown on the main thread.
 void serveur_affiche_erreur(const QString& texte);
 void serveur_montre_erreurs_liste_par_timer(const QString& entree);
-// Shows serveur_message_a_afficher; a request made while one is waiting is merged with it.
+// Shows etat().serveur_message_a_afficher; a request made while one is waiting is merged with it.
 void serveur_montre_erreur_simple_par_timer();
 
 // "Le fichier « NAME », transmis par ligne de commande, " and its forms by origin (0 command line,

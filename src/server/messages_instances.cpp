@@ -42,12 +42,12 @@ void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier 
 void serveur_restaure_etat_par_timer() {
   sur_fil_principal(
       [] {
-        const QString chemin = serveur_fi_etat_a_restaurer.lit();
+        const QString chemin = etat().serveur_fi_etat_a_restaurer.lit();
         const bool existe = !chemin.isEmpty() && QFileInfo(chemin).isFile();
-        if (services().lancement_reel() == lancement_rapport_relance) {
-          services().definit_fi_lecture_lancement(existe ? chemin : QString());
-          services().definit_lancement_reel(lancement_toutes_fonctions);
-          services().lancer_interface_operateur();
+        if (application().lancement_reel() == lancement_rapport_relance) {
+          application().definit_fi_lecture_lancement(existe ? chemin : QString());
+          application().definit_lancement_reel(lancement_toutes_fonctions);
+          application().lancer_interface_operateur();
         } else if (existe) {
           serveur_bascule_interface_par_timer();
           serveur_restaure_etat(chemin);
@@ -84,15 +84,15 @@ QString serveur_question_restauration(const QString& fichier, bool fenetre_affic
 }
 
 void serveur_restaure_etat(const QString& fichier) {
-  const QString question = serveur_question_restauration(fichier, services().fenetre_affichee(),
-                                                         services().lancement_reel());
+  const QString question = serveur_question_restauration(fichier, application().fenetre_affichee(),
+                                                         application().lancement_reel());
   if (bibliotheque::alerte_courante().proposition_ok_annuler(question, false, QString(), 0)) {
-    services().restaure_etat(fichier);
+    application().restaure_etat(fichier);
   }
 }
 
 void serveur_bascule_interface_par_timer() {
-  sur_fil_principal([] { services().bascule_interface(); }, &bascule_en_attente);
+  sur_fil_principal([] { application().bascule_interface(); }, &bascule_en_attente);
 }
 
 }  // namespace serveur

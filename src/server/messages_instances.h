@@ -30,8 +30,9 @@ bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier m
 // waiting file is removed when it holds exactly `message`.
 void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier mode);
 
-// Applies serveur_fi_etat_a_restaurer on the main thread: a relaunch that shows a start-up report
-// becomes the full interface with that file as its launch file; otherwise the operator is asked.
+// Applies etat().serveur_fi_etat_a_restaurer on the main thread: a relaunch that shows a start-up
+// report becomes the full interface with that file as its launch file; otherwise the operator is
+// asked.
 void serveur_restaure_etat_par_timer();
 
 // Asks the operator whether to restore the state saved in `fichier`, and restores it on "OK".

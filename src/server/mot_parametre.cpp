@@ -1,5 +1,6 @@
 #include "server/mot_parametre.h"
 
+#include "transcription/caracteres.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
@@ -7,7 +8,7 @@
 namespace serveur {
 
 namespace {
-bool est_chiffre(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool est_chiffre(QChar c) { return transcription::est_chiffre(c.unicode()); }
 }  // namespace
 
 std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,

@@ -25,9 +25,13 @@ std::int64_t champ(QByteArrayView octets, int indice) {
 }
 
 bool lancement_valide(std::int64_t lancement) {
-  return lancement == 5 || lancement == 3 || lancement == 2;
+  return lancement == lancement_toutes_fonctions || lancement == lancement_choix_minute ||
+         lancement == lancement_serveur_seul;
 }
-bool affichage_valide(std::int64_t mode) { return mode >= 0 && mode <= 3; }
+bool affichage_valide(std::int64_t mode) {
+  return mode >= static_cast<std::int64_t>(mode_affichage_erreurs::fenetre_minutee) &&
+         mode <= static_cast<std::int64_t>(mode_affichage_erreurs::message_simplifie);
+}
 std::int64_t nb_conservees(std::int64_t lu) { return lu < 0 || lu > 99 ? 5 : lu; }
 
 // Reads at most `maximum` bytes of a regular file; false when it cannot be opened or read.
@@ -77,7 +81,7 @@ bool exporte() {
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
     return true;
   }
-  if (services().stade_lancement() == 4) {
+  if (application().stade_lancement() == stade_de_lancement::interface_complete) {
     bibliotheque::alerte_courante().proposition_multi_boutons_titre(
         QStringLiteral("Quorvine Serveur"),
         QStringLiteral(
@@ -93,9 +97,9 @@ bool exporte() {
 
 QByteArray serveur_prefs_en_octets(const reglages_serveur& reglages) {
   QByteArray octets(taille_prefs_serveur, '\0');
-  const std::int64_t champs[] = {reglages.lancement, reglages.mode_affichage_erreurs,
-                                 reglages.nb_erreurs_conservees, 0,
-                                 reglages.afficher_ligne_commande};
+  const std::int64_t champs[] = {
+      reglages.lancement, static_cast<std::int64_t>(reglages.mode_affichage_erreurs),
+      reglages.nb_erreurs_conservees, 0, reglages.afficher_ligne_commande};
   for (int i = 0; i < 5; ++i) qToBigEndian<qint64>(champs[i], octets.data() + 8 * i);
   return octets;
 }
@@ -106,8 +110,8 @@ bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglag
     const std::int64_t affichage = champ(octets, 1);
     if (lancement_valide(lancement) && affichage_valide(affichage)) {
       const std::int64_t ligne = champ(octets, 4);
-      reglages = {lancement, affichage, nb_conservees(champ(octets, 2)),
-                  ligne < 0 || ligne > 1 ? 0 : ligne};
+      reglages = {lancement, static_cast<mode_affichage_erreurs>(affichage),
+                  nb_conservees(champ(octets, 2)), ligne < 0 || ligne > 1 ? 0 : ligne};
       return true;
     }
   }
@@ -120,9 +124,9 @@ bool serveur_prefs_partagees_depuis_octets(QByteArrayView octets, qint64 taille,
   if (taille < taille_prefs_serveur || taille % 8 != 0 || octets.size() < taille_lue) return false;
   std::int64_t lancement;
   switch (champ(octets, 0)) {
-    case 1: lancement = 5; break;
-    case 2: lancement = 2; break;
-    case 3: lancement = 3; break;
+    case 1: lancement = lancement_toutes_fonctions; break;
+    case 2: lancement = lancement_serveur_seul; break;
+    case 3: lancement = lancement_choix_minute; break;
     default: lancement = -1; break;
   }
   const std::int64_t affichage = champ(octets, 1);
@@ -130,24 +134,25 @@ bool serveur_prefs_partagees_depuis_octets(QByteArrayView octets, qint64 taille,
   reglages.afficher_ligne_commande = champ(octets, 4);
   if (!lancement_valide(lancement) || !affichage_valide(affichage)) {
     reglages.lancement = 0;
-    reglages.mode_affichage_erreurs = 0;
+    reglages.mode_affichage_erreurs = mode_affichage_erreurs::fenetre_minutee;
     return false;
   }
   reglages.lancement = lancement;
-  reglages.mode_affichage_erreurs = affichage;
+  reglages.mode_affichage_erreurs = static_cast<mode_affichage_erreurs>(affichage);
   return true;
 }
 
 reglages_serveur serveur_reglages_courants() {
-  return {lancement_selon_preferences_operateur.load(), serveur_mode_affichage_erreurs.load(),
-          serveur_nb_erreurs_conservees.load(), serveur_afficher_ligne_commande.load()};
+  return {etat().lancement_selon_preferences_operateur.load(),
+          etat().serveur_mode_affichage_erreurs.load(), etat().serveur_nb_erreurs_conservees.load(),
+          etat().serveur_afficher_ligne_commande.load()};
 }
 
 void serveur_applique_reglages(const reglages_serveur& reglages) {
-  lancement_selon_preferences_operateur = reglages.lancement;
-  serveur_mode_affichage_erreurs = reglages.mode_affichage_erreurs;
-  serveur_nb_erreurs_conservees = reglages.nb_erreurs_conservees;
-  serveur_afficher_ligne_commande = reglages.afficher_ligne_commande;
+  etat().lancement_selon_preferences_operateur = reglages.lancement;
+  etat().serveur_mode_affichage_erreurs = reglages.mode_affichage_erreurs;
+  etat().serveur_nb_erreurs_conservees = reglages.nb_erreurs_conservees;
+  etat().serveur_afficher_ligne_commande = reglages.afficher_ligne_commande;
 }
 
 bool serveur_import_export_prefs(QStringView sens) {

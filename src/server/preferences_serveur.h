@@ -17,11 +17,14 @@
 #include <QStringView>
 #include <cstdint>
 
+#include "server/etat_serveur.h"
+
 namespace serveur {
 
 struct reglages_serveur {
   std::int64_t lancement = 0;
-  std::int64_t mode_affichage_erreurs = 0;
+  serveur::mode_affichage_erreurs mode_affichage_erreurs =
+      serveur::mode_affichage_erreurs::fenetre_minutee;
   std::int64_t nb_erreurs_conservees = 5;
   std::int64_t afficher_ligne_commande = 0;
 };
@@ -63,6 +66,7 @@ bool serveur_prefs_presentes();
 
 // The settings a fresh account starts with: all functions, errors shown in a timed window, five
 // errors kept, command lines not shown.
-inline constexpr reglages_serveur reglages_par_defaut{5, 0, 5, 0};
+inline constexpr reglages_serveur reglages_par_defaut{
+    lancement_toutes_fonctions, mode_affichage_erreurs::fenetre_minutee, 5, 0};
 
 }  // namespace serveur

@@ -1,7 +1,8 @@
-// What the server engine needs of the application object and of the program's windows. The
-// engine itself is headless: the application registers an implementation at start-up; until it
-// does, nothing is shown, the clipboard is left alone and answers are empty. Messages and
-// questions go through the program's message window (settings/alerte.h).
+// What the server engine needs of the application object and of the windows it stands for, one
+// small interface each. The engine itself is headless: the application registers the
+// implementations at start-up (src/app); until it does, and for every one it leaves out, a silent
+// default stands in: nothing is shown, the clipboard is left alone and answers are empty.
+// Messages and questions go through the program's message window (settings/alerte.h).
 //
 // Threads: the launch state (stade_lancement, lancement_reel, fi_lecture_lancement) and
 // quitter_par_timer may be called from the polling thread; every other operation is called on
@@ -11,15 +12,17 @@
 #include <QString>
 #include <cstdint>
 
+#include "server/etat_serveur.h"
+
 namespace serveur {
 
-class services_serveur {
+// The application object: its launch state and the interface it runs.
+class application_serveur {
  public:
-  virtual ~services_serveur() = default;
+  virtual ~application_serveur() = default;
 
-  // Launch stage of the application object (4: the full operator interface has started; 6: the
-  // launch choice or the server-alone window is up).
-  virtual int stade_lancement() const { return 0; }
+  // Launch stage of the application object.
+  virtual stade_de_lancement stade_lancement() const { return stade_de_lancement::aucun; }
   // Launch mode in force: 1 command-line run, 2 server alone, 5 all functions, 7 a file given at
   // launch, 8 a relaunch that shows a start-up report.
   virtual std::int64_t lancement_reel() const { return 0; }
@@ -34,29 +37,57 @@ class services_serveur {
   virtual void lancer_interface_operateur() {}
   // A window of the interface (the main window or the server-alone window) is shown.
   virtual bool fenetre_affichee() const { return false; }
-
-  // The error-history window (it reads the error log; `entree` is the entry just logged) in the
-  // display mode serveur_mode_affichage_liste.
-  virtual void montre_erreurs_liste(const QString& entree) { (void)entree; }
-  // The single-error window: `texte` is the origin letter ("L", "D", "S") followed by the report.
-  virtual void montre_erreur_simple(const QString& texte) { (void)texte; }
   // Brings the window of the interface in force to the front.
   virtual void bascule_interface() {}
   // Reads a saved state file and applies it to the whole interface, telling the operator how far
   // it went.
   virtual void restaure_etat(const QString& chemin) { (void)chemin; }
+};
 
+// The error-history window.
+class fenetre_erreurs_liste {
+ public:
+  virtual ~fenetre_erreurs_liste() = default;
+  // Shows the window (it reads the error log; `entree` is the entry just logged) in the display
+  // mode etat().serveur_mode_affichage_liste.
+  virtual void montre_erreurs_liste(const QString& entree) { (void)entree; }
+};
+
+// The single-error window.
+class fenetre_erreur_simple {
+ public:
+  virtual ~fenetre_erreur_simple() = default;
+  // `texte` is the origin letter ("L", "D", "S") followed by the report.
+  virtual void montre_erreur_simple(const QString& texte) { (void)texte; }
+};
+
+// The desktop around the program: the file manager and the clipboard.
+class bureau_serveur {
+ public:
+  virtual ~bureau_serveur() = default;
   // Opens a folder in the file manager, brought to the front.
   virtual void ouvre_dossier(const QString& chemin) { (void)chemin; }
   // Puts plain text on the clipboard.
   virtual void presse_papier_texte(const QString& texte) { (void)texte; }
-  // Internal error text for the developer: shown only in a debugging build or when forced.
-  virtual void debug(const QString& texte, bool force);
 };
 
-// Registers the implementation (nullptr restores the silent default). Main thread only, before
-// the polling thread starts; the object must outlive its registration.
-void definit_services(services_serveur* services);
-services_serveur& services();
+// The implementations in force; nullptr leaves the silent default.
+struct services_serveur {
+  application_serveur* application = nullptr;
+  fenetre_erreurs_liste* erreurs_liste = nullptr;
+  fenetre_erreur_simple* erreur_simple = nullptr;
+  bureau_serveur* bureau = nullptr;
+};
+
+// Registers the implementations (a default-made set restores the silent defaults). Main thread
+// only, before the polling thread starts; the objects must outlive their registration.
+void definit_services(const services_serveur& services);
+application_serveur& application();
+fenetre_erreurs_liste& erreurs_liste();
+fenetre_erreur_simple& erreur_simple();
+bureau_serveur& bureau();
+
+// Internal error text for the developer: shown only in a debugging build or when forced.
+void debug(const QString& texte, bool force);
 
 }  // namespace serveur

@@ -1,6 +1,5 @@
 #include "server/traitement.h"
 
-#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -26,10 +25,7 @@ const QString& fl = fin_de_ligne_systeme;
 // The private name of an instruction file that is being answered, in its own folder.
 const QString prefixe_en_cours = QStringLiteral(".Quorvine_en_cours_");
 
-bool existe(const QString& chemin) {
-  struct stat st;
-  return ::lstat(chemin.toLocal8Bit().constData(), &st) == 0;
-}
+bool existe(const QString& chemin) { return platform::existe_sans_suivre(chemin); }
 
 QString non_traite(const QString& fichier, int origine, const QString& raison) {
   return serveur_prefixe_fichier(fichier, origine) + raison + fl +
@@ -63,7 +59,7 @@ retrait retire(const QString& fichier) {
 // A message or a state file that has been dealt with.
 QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
   if (origine == origine_scrutation) retire(fichier);
-  if (quitter && origine != origine_essai) services().quitter_par_timer();
+  if (quitter && origine != origine_essai) application().quitter_par_timer();
   return origine == origine_essai ? QStringLiteral("0") : QString();
 }
 
@@ -73,7 +69,7 @@ QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
 // network folder), so a message counts as older only when it is clearly so.
 bool quit_perime(std::int64_t modifie_ns) {
   constexpr std::int64_t marge_ns = 2'000'000'000;
-  const std::int64_t debut = serveur_debut_instance_ns.load();
+  const std::int64_t debut = etat().serveur_debut_instance_ns.load();
   return debut != 0 && modifie_ns < debut - marge_ns;
 }
 
@@ -84,13 +80,15 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
   const fichier_recu& r = l.contenu;
   switch (r.code) {
     case code_message::mont: {
-      const int stade = services().stade_lancement();
-      if (stade == 4 || stade == 6) serveur_bascule_interface_par_timer();
+      const stade_de_lancement stade = application().stade_lancement();
+      if (stade == stade_de_lancement::interface_complete ||
+          stade == stade_de_lancement::serveur_lance)
+        serveur_bascule_interface_par_timer();
       break;
     }
     case code_message::erre: serveur_affiche_erreur(r.charge); break;
     case code_message::etat:
-      serveur_fi_etat_a_restaurer.ecrit(r.charge);
+      etat().serveur_fi_etat_a_restaurer.ecrit(r.charge);
       serveur_restaure_etat_par_timer();
       break;
     case code_message::quit: break;
@@ -101,10 +99,10 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
 
 QString traite_etat(const QString& fichier, int origine) {
   switch (origine) {
-    case origine_lancement: services().definit_fi_lecture_lancement(fichier); return {};
+    case origine_lancement: application().definit_fi_lecture_lancement(fichier); return {};
     case origine_restauration: serveur_restaure_etat(fichier); return {};
     case origine_essai:
-      services().debug(QStringLiteral("Erreur en serveur_traite_fi_tous"), false);
+      debug(QStringLiteral("Erreur en serveur_traite_fi_tous"), false);
       return fin_non_instruction(fichier, origine, false);
     default:  // a state file is never applied from the command line or the polled folder
       return refuse(fichier, origine, nature_fichier_recu::non_reconnu);
@@ -158,14 +156,14 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::traite);
   // What is wrong with the results folder, kept for the log entry: the move to "Errors" below
   // looks up the errors folder, whose findings replace these.
-  const QString probleme_resultats = serveur_erreur_sous_dossier.lit();
+  const QString probleme_resultats = etat().serveur_erreur_sous_dossier.lit();
   if (resultats.isEmpty() || !probleme_resultats.isEmpty()) {
     issue = issue_requete::dossier_inutilisable;
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
   } else {
     const auto lignes = serveur_transcrit_valeurs(r.parametres, r.valeurs(), encodage.texte,
-                                                  scrute ? &serveur_arret_demande : nullptr);
+                                                  scrute ? &etat().serveur_arret_demande : nullptr);
     if (!lignes) return {};  // the program is quitting: the file stays for the next start
     resultat.lignes_en_erreur = lignes->en_erreur;
     pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);
@@ -216,7 +214,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
 
   resultat.message = message_issue(issue, serveur_prefixe_fichier(fichier, origine), nom_final);
   if (issue == issue_requete::succes || issue == issue_requete::poubelle) return resultat;
-  serveur_bloque = true;
+  etat().serveur_bloque = true;
   if (issue != issue_requete::non_retire) {
     // A request that could not be answered is kept in "Errors", not dropped.
     const QString source = en_cours.isEmpty() ? fichier : en_cours;
@@ -227,10 +225,10 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
                    "Il a été transféré dans le dossier des fichiers d'instructions erronés.")
              : QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!"));
     if (!probleme_resultats.isEmpty()) {
-      const QString probleme_erreurs = serveur_erreur_sous_dossier.lit();
-      serveur_erreur_sous_dossier.ecrit(probleme_erreurs.isEmpty()
-                                            ? probleme_resultats
-                                            : probleme_resultats + fl + probleme_erreurs);
+      const QString probleme_erreurs = etat().serveur_erreur_sous_dossier.lit();
+      etat().serveur_erreur_sous_dossier.ecrit(probleme_erreurs.isEmpty()
+                                                   ? probleme_resultats
+                                                   : probleme_resultats + fl + probleme_erreurs);
     }
   }
   resultat.message += fl + phrase_blocage;
@@ -266,13 +264,6 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
 
 QString serveur_traite_fi_tous(const QString& fichier, int origine) {
   return serveur_traite_fi(fichier, origine).message;
-}
-
-void serveur_traite_fichier(const QString& fichier, int origine) {
-  const QString message = serveur_traite_fi_tous(fichier, origine);
-  if (message.isEmpty()) return;
-  serveur_message_a_afficher.ecrit(QLatin1Char('D') + message);
-  serveur_montre_erreur_simple_par_timer();
 }
 
 void serveur_reprend_travaux_interrompus(const QString& instructions) {

@@ -38,9 +38,6 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine);
 // The message of serveur_traite_fi.
 QString serveur_traite_fi_tous(const QString& fichier, int origine);
 
-// The same, with a non-empty message shown in the single-error window ("D" + message).
-void serveur_traite_fichier(const QString& fichier, int origine);
-
 // After a process that died while it answered a polled request: each put-aside instruction file
 // of `instructions` whose result was not published goes back under its own name to be answered
 // again; the others, already answered, are removed.

@@ -2,6 +2,7 @@
 // single-instance lock (held here by a lock object of the test) and on a saved state given at
 // launch.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,7 @@
 #include <cstdlib>
 
 #include "app/application.h"
-#include "app/services_application.h"
+#include "app/implementations.h"
 #include "platform/verrou_nomme.h"
 #include "server/instance_unique.h"
 #include "server/preferences_serveur.h"
@@ -43,16 +44,16 @@ class Ouverture : public ::testing::Test {
                                        {"XDG_DOCUMENTS_DIR", "/Documents"}}) {
       setenv(nom, qPrintable(maison_.path() + relatif), 1);
     }
-    serveur::definit_services(&services_);
+    implementations_.emplace();
     app::objet_application& a = App();
     a.lancement_reel = 0;
-    a.stade_lancement = 0;
+    a.stade_lancement = serveur::stade_de_lancement::aucun;
     a.lc_rapport_erreur.vide();
     a.fi_lecture_lancement.vide();
   }
   void TearDown() override {
     app::quitte(0);
-    serveur::definit_services(nullptr);
+    implementations_.reset();
   }
   static app::objet_application& App() { return app::App(); }
   QString chemin(const QString& relatif) const { return maison_.path() + "/" + relatif; }
@@ -70,7 +71,7 @@ class Ouverture : public ::testing::Test {
 
   QTemporaryDir maison_;
   SortiesMemoire sorties_;
-  app::services_application services_;
+  std::optional<app::implementations> implementations_;
 };
 
 TEST_F(Ouverture, ASavedStateGoesToTheRunningInstance) {
@@ -178,7 +179,7 @@ TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
   QFile::remove(fichier_laisse);
 
   serveur::reglages_serveur journal_seul = serveur::reglages_par_defaut;
-  journal_seul.mode_affichage_erreurs = 2;
+  journal_seul.mode_affichage_erreurs = serveur::mode_affichage_erreurs::journal_seul;
   serveur::serveur_applique_reglages(journal_seul);
   ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
   App().lc_rapport_erreur.vide();

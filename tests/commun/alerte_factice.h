@@ -13,7 +13,7 @@
 
 #include "settings/alerte.h"
 
-namespace test_commun {
+namespace essais {
 
 class alerte_factice : public bibliotheque::alerte {
  public:
@@ -87,4 +87,4 @@ class alerte_factice : public bibliotheque::alerte {
   QStringList journal_;
 };
 
-}  // namespace test_commun
+}  // namespace essais

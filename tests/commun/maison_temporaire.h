@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdlib>
 
-namespace test_commun {
+namespace essais {
 
 inline void installe_maison(const QString& racine) {
   setenv("HOME", qPrintable(racine), 1);
@@ -16,4 +16,4 @@ inline void installe_maison(const QString& racine) {
   setenv("XDG_CONFIG_DIRS", qPrintable(racine + "/etc"), 1);
 }
 
-}  // namespace test_commun
+}  // namespace essais

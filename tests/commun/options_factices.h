@@ -3,7 +3,7 @@
 
 #include "transcription/options_transcription.h"
 
-namespace test_commun {
+namespace essais {
 
 class options_factices : public transcription::source_options_transcription {
  public:
@@ -18,4 +18,4 @@ class options_factices : public transcription::source_options_transcription {
   std::u32string tag_pzn() const override { return pzn; }
 };
 
-}  // namespace test_commun
+}  // namespace essais

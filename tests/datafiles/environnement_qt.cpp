@@ -1,8 +1,8 @@
-// One QApplication for the whole test program, with HOME and the XDG folders pointed at a
+// One QGuiApplication for the whole test program, with HOME and the XDG folders pointed at a
 // temporary folder so that no test touches a real user's files.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -14,9 +14,9 @@ class environnement_qt : public ::testing::Environment {
  public:
   void SetUp() override {
     dossier_ = new QTemporaryDir;
-    test_commun::installe_maison(dossier_->path());
+    essais::installe_maison(dossier_->path());
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application_ = new QApplication(argc_, argv_);
+    application_ = new QGuiApplication(argc_, argv_);
   }
   void TearDown() override {
     delete application_;
@@ -28,7 +28,7 @@ class environnement_qt : public ::testing::Environment {
   char nom_[16] = "test_datafiles";
   char* argv_[2] = {nom_, nullptr};
   QTemporaryDir* dossier_ = nullptr;
-  QApplication* application_ = nullptr;
+  QGuiApplication* application_ = nullptr;
 };
 
 ::testing::Environment* const environnement =

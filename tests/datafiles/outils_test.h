@@ -11,10 +11,7 @@
 
 #include "commun/alerte_factice.h"
 
-namespace test_datafiles {
-
-// The scripted message window, shared with the other test programs.
-using test_commun::alerte_factice;
+namespace essais {
 
 inline void ecrit_octets(const QString& chemin, const QByteArray& octets) {
   QFile f(chemin);
@@ -26,4 +23,4 @@ inline QByteArray lit_octets(const QString& chemin) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-}  // namespace test_datafiles
+}  // namespace essais

@@ -42,7 +42,7 @@ class BibliothequePolices : public ::testing::Test {
   }
 
   fs::path dossier;
-  test_commun::alerte_factice alerte;
+  essais::alerte_factice alerte;
   const fs::path ressources = QUORVINE_RESOURCES;
 };
 
@@ -60,7 +60,7 @@ TEST_F(BibliothequePolices, OuvreListeEtExtrait) {
   { std::ofstream(cible) << "an older file"; }
   ASSERT_TRUE(fonts::database_polices_extraire("C128T24A", base.get(), cible, &code));
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(contenu(cible), contenu(essai::fichier_police("C128T24A")));
+  EXPECT_EQ(contenu(cible), contenu(essais::fichier_police("C128T24A")));
   struct stat etat {};
   ASSERT_EQ(stat(cible.c_str(), &etat), 0);
   EXPECT_EQ(etat.st_mode & 0777, 0644u);

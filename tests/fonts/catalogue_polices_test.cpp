@@ -66,7 +66,7 @@ TEST(CataloguePolices, ChaquePoliceEstGenereeSousSonNom) {
   ASSERT_EQ(FT_Init_FreeType(&ft), 0);
   for (const auto& p : fonts::polices_catalogue()) {
     FT_Face face;
-    ASSERT_EQ(FT_New_Face(ft, essai::fichier_police(p.nom).c_str(), 0, &face), 0) << p.nom;
+    ASSERT_EQ(FT_New_Face(ft, essais::fichier_police(p.nom).c_str(), 0, &face), 0) << p.nom;
     EXPECT_EQ(std::string(face->family_name), p.nom);
     EXPECT_TRUE(FT_IS_SCALABLE(face));
     FT_Done_Face(face);

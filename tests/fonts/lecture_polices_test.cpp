@@ -20,8 +20,8 @@ class LecturePolices : public ::testing::TestWithParam<cas_lecture> {};
 
 TEST_P(LecturePolices, LeLecteurRetrouveLInformation) {
   const cas_lecture& c = GetParam();
-  essai::image img = essai::dessine_modules(c.police, c.chaine, 3);
-  essai::lecture l = essai::decode(img, c.format, c.supplement);
+  essais::image img = essais::dessine_modules(c.police, c.chaine, 3);
+  essais::lecture l = essais::decode(img, c.format, c.supplement);
   EXPECT_EQ(l.texte, c.attendu);
 }
 

@@ -67,8 +67,8 @@ TEST_P(LegendesPolices, LeTexteEstSousLesBarresALaHauteurDeLaLegende) {
   FT_Library ft;
   ASSERT_EQ(FT_Init_FreeType(&ft), 0);
   FT_Face face;
-  ASSERT_EQ(FT_New_Face(ft, essai::fichier_police(c.police).c_str(), 0, &face), 0);
-  const double module = essai::module_par_em(c.police) * face->units_per_EM;
+  ASSERT_EQ(FT_New_Face(ft, essais::fichier_police(c.police).c_str(), 0, &face), 0);
+  const double module = essais::module_par_em(c.police) * face->units_per_EM;
   for (char32_t ch : c.glyphes) {
     const std::string quoi = std::string(c.police) + " glyph " + std::to_string(ch);
     glyphe g = lit_glyphe(face, ch);
@@ -109,7 +109,7 @@ TEST(LegendesPolices, RienNeSortDuCorps) {
   ASSERT_EQ(FT_Init_FreeType(&ft), 0);
   for (const auto& p : fonts::polices_catalogue()) {
     FT_Face face;
-    ASSERT_EQ(FT_New_Face(ft, essai::fichier_police(p.nom).c_str(), 0, &face), 0) << p.nom;
+    ASSERT_EQ(FT_New_Face(ft, essais::fichier_police(p.nom).c_str(), 0, &face), 0) << p.nom;
     EXPECT_GE(face->bbox.yMin, face->descender) << p.nom;
     EXPECT_LE(face->bbox.yMax, face->ascender) << p.nom;
     FT_Done_Face(face);

@@ -17,8 +17,8 @@ constexpr int marge = 40;
 
 // Every bar edge of row y lies on the grid of `pas` pixels counted from the string's origin,
 // and the narrowest run is one module of `module` pixels.
-void verifie_grille(const essai::image& img, int y, int module, int pas, const std::string& nom) {
-  std::vector<int> r = essai::runs(img, y);
+void verifie_grille(const essais::image& img, int y, int module, int pas, const std::string& nom) {
+  std::vector<int> r = essais::runs(img, y);
   ASSERT_FALSE(r.empty()) << nom;
   EXPECT_EQ(*std::min_element(r.begin(), r.end()), module) << nom;
   int bord = 0;
@@ -34,7 +34,7 @@ void verifie_grille(const essai::image& img, int y, int module, int pas, const s
 // Drawn as the outlines stand and as programs draw text with FreeType's default load flags
 // (hinting on), every glyph of every font puts its bars on the font's module grid. The row is
 // at mid-height, across the bars of every vertical kind and clear of the legends.
-class GrilleDesModules : public ::testing::TestWithParam<essai::chargement> {};
+class GrilleDesModules : public ::testing::TestWithParam<essais::chargement> {};
 
 TEST_P(GrilleDesModules, UnModuleFaitKPointsAuCorpsNominalA300Dpi) {
   int vues = 0;
@@ -42,8 +42,8 @@ TEST_P(GrilleDesModules, UnModuleFaitKPointsAuCorpsNominalA300Dpi) {
     if (p.prefixe == "Ean128T" || p.prefixe == "ItfT") continue;
     const int k = (p.prefixe == "EanT" || p.prefixe == "UpcT") ? 4 : 3;
     const double pixels_par_em = static_cast<double>(p.taille) * 300.0 / 72.0;
-    essai::image img =
-        essai::dessine(p.nom, essai::caracteres(p.nom), pixels_par_em, marge, GetParam());
+    essais::image img =
+        essais::dessine(p.nom, essais::caracteres(p.nom), pixels_par_em, marge, GetParam());
     verifie_grille(img, img.hauteur / 2, k, k, p.nom);
     ++vues;
   }
@@ -56,25 +56,25 @@ TEST_P(GrilleDesModules, EchellesGs1128EtItf14) {
   // half module; its bearer frame comes first.
   for (const auto& p : fonts::polices_catalogue(fonts::groupe_code128)) {
     if (p.prefixe != "Ean128T") continue;
-    essai::image img =
-        essai::dessine_modules(p.nom, essai::caracteres(p.nom), 4, marge, GetParam());
+    essais::image img =
+        essais::dessine_modules(p.nom, essais::caracteres(p.nom), 4, marge, GetParam());
     verifie_grille(img, img.hauteur / 2, 4, 4, p.nom);
   }
   for (const auto& p : fonts::polices_catalogue(fonts::groupe_2de5)) {
     if (p.prefixe != "ItfT") continue;
-    std::u32string texte = essai::caracteres(p.nom);
+    std::u32string texte = essais::caracteres(p.nom);
     std::erase(texte, U'<');
     std::erase(texte, U'>');
-    essai::image img = essai::dessine_modules(p.nom, U"<" + texte + U">", 8, marge, GetParam());
+    essais::image img = essais::dessine_modules(p.nom, U"<" + texte + U">", 8, marge, GetParam());
     verifie_grille(img, img.hauteur / 2, 8, 4, p.nom);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chargements, GrilleDesModules,
-                         ::testing::Values(essai::chargement::exact, essai::chargement::defaut),
+                         ::testing::Values(essais::chargement::exact, essais::chargement::defaut),
                          [](const auto& info) {
-                           return info.param == essai::chargement::exact ? "SansHinting"
-                                                                         : "ChargementParDefaut";
+                           return info.param == essais::chargement::exact ? "SansHinting"
+                                                                          : "ChargementParDefaut";
                          });
 
 TEST(ModulePolices, LesPorteursItf14FontDesModulesEntiers) {
@@ -82,9 +82,9 @@ TEST(ModulePolices, LesPorteursItf14FontDesModulesEntiers) {
   // put every bar that follows off the grid of the printer's dots.
   for (const auto& p : fonts::polices_catalogue(fonts::groupe_2de5)) {
     if (p.prefixe != "ItfT") continue;
-    const double module = essai::module_par_em(p.nom) * essai::unites_par_em(p.nom);
+    const double module = essais::module_par_em(p.nom) * essais::unites_par_em(p.nom);
     for (char32_t c : {U'<', U'>'}) {
-      const double modules = essai::avance_unites(p.nom, c) / module;
+      const double modules = essais::avance_unites(p.nom, c) / module;
       EXPECT_GT(modules, 15.0) << p.nom;
       EXPECT_NEAR(modules, std::round(modules), 1e-9)
           << p.nom << " " << static_cast<char>(c) << ": " << modules << " modules";
@@ -96,7 +96,7 @@ TEST(ModulePolices, LesPorteursItf14FontDesModulesEntiers) {
 double hauteur_mm(const std::string& nom, const std::u32string& texte) {
   auto police = fonts::police_par_nom(nom);
   const double pixels_par_em = 600.0;
-  essai::image img = essai::dessine(nom, texte, pixels_par_em);
+  essais::image img = essais::dessine(nom, texte, pixels_par_em);
   int x = 0;
   while (x < img.largeur && !img.sombre(x, ligne_des_barres)) ++x;
   int hauteur = 0;

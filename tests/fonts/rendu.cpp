@@ -14,7 +14,7 @@
 
 #include "fonts/catalogue_polices.h"
 
-namespace essai {
+namespace essais {
 namespace {
 
 struct bibliotheque_ft {
@@ -174,4 +174,4 @@ lecture decode(const image& img, const std::string& format, bool avec_supplement
   return {r.text(), r.symbologyIdentifier(), ZXing::ToString(r.format())};
 }
 
-}  // namespace essai
+}  // namespace essais

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace essai {
+namespace essais {
 
 struct image {
   int largeur = 0;
@@ -67,4 +67,4 @@ struct lecture {
 };
 lecture decode(const image& img, const std::string& format, bool avec_supplement = false);
 
-}  // namespace essai
+}  // namespace essais

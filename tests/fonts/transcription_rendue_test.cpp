@@ -68,10 +68,10 @@ TEST_P(TranscriptionRendue, LeLecteurRetrouveLInformationReellementCodee) {
   const cas_valeur& c = GetParam();
   if (!encodeur_present(c)) GTEST_SKIP() << "encoder " << c.codage << " not written yet";
   auto t = transcrit(c);
-  essai::image img = essai::dessine_modules(c.police, t.retour_chaine_resultat, 3);
+  essais::image img = essais::dessine_modules(c.police, t.retour_chaine_resultat, 3);
   const bool supplement = (c.codage == 1 || c.codage == 2 || c.codage == 4 || c.codage == 5) &&
                           t.retour_chaine_legende.find(U' ') != std::u32string::npos;
-  std::string lu = essai::decode(img, c.format, supplement).texte;
+  std::string lu = essais::decode(img, c.format, supplement).texte;
   if (supplement) std::erase(lu, ' ');  // the reader separates the add-on by a blank
   EXPECT_EQ(lu, lu_attendu(c, t.retour_chaine_reelle));
 }
@@ -181,9 +181,9 @@ motif msi(const std::u32string& chiffres) {
   return m;
 }
 
-std::vector<int> lues_en_modules(const essai::image& img, int pixels_par_module) {
+std::vector<int> lues_en_modules(const essais::image& img, int pixels_par_module) {
   std::vector<int> r;
-  for (int w : essai::runs(img, 41)) {
+  for (int w : essais::runs(img, 41)) {
     EXPECT_EQ(w % pixels_par_module, 0) << "run of " << w << " pixels";
     r.push_back(w / pixels_par_module);
   }
@@ -204,7 +204,7 @@ TEST_P(MotifRendu, LesBarresSuiventLeMotifPublie) {
   if (!encodeur_present(c.valeur))
     GTEST_SKIP() << "encoder " << c.valeur.codage << " not written yet";
   auto t = transcrit(c.valeur);
-  essai::image img = essai::dessine_modules(c.valeur.police, t.retour_chaine_resultat, 3);
+  essais::image img = essais::dessine_modules(c.valeur.police, t.retour_chaine_resultat, 3);
   EXPECT_EQ(lues_en_modules(img, 3), c.attendu(t.retour_chaine_reelle).largeurs());
 }
 
@@ -237,7 +237,7 @@ class MotifChaine : public ::testing::TestWithParam<cas_chaine_motif> {};
 
 TEST_P(MotifChaine, LesBarresSuiventLeMotifPublie) {
   const cas_chaine_motif& c = GetParam();
-  essai::image img = essai::dessine_modules(c.police, c.chaine, 3);
+  essais::image img = essais::dessine_modules(c.police, c.chaine, 3);
   EXPECT_EQ(lues_en_modules(img, 3), c.attendu(c.chiffres).largeurs());
 }
 
@@ -268,14 +268,14 @@ TEST(MotifChaine, ToutesLesPairesEtTousLesChiffresIsoles) {
     chiffres += static_cast<char32_t>(U'0' + n % 10);
   }
   paires += U'>';
-  EXPECT_EQ(lues_en_modules(essai::dessine_modules("E25T24N", paires, 3), 3),
+  EXPECT_EQ(lues_en_modules(essais::dessine_modules("E25T24N", paires, 3), 3),
             entrelace(chiffres).largeurs());
   const std::u32string isoles = U"éèêëíìîïñó";
   for (int d = 0; d < 10; ++d) {
     std::u32string chaine = U"<-";
     chaine += isoles[d];
     chaine += U'>';
-    EXPECT_EQ(lues_en_modules(essai::dessine_modules("E25T36L", chaine, 3), 3),
+    EXPECT_EQ(lues_en_modules(essais::dessine_modules("E25T36L", chaine, 3), 3),
               entrelace(U"12" + std::u32string(1, static_cast<char32_t>(U'0' + d))).largeurs())
         << "lone digit " << d;
   }

@@ -21,8 +21,8 @@ class DossiersServeur : public EnvironnementServeur {
     struct stat st;
     return ::stat(qPrintable(dossier), &st) == 0 ? int(st.st_mode & 07777) : -1;
   }
-  static QString erreur_principal() { return serveur_erreur_dossier_principal.lit(); }
-  static QString erreur_sous_dossier() { return serveur_erreur_sous_dossier.lit(); }
+  static QString erreur_principal() { return etat().serveur_erreur_dossier_principal.lit(); }
+  static QString erreur_sous_dossier() { return etat().serveur_erreur_sous_dossier.lit(); }
 };
 
 const QString P2 = QStringLiteral(
@@ -163,7 +163,7 @@ TEST_F(DossiersServeur, ClientFilesInEachEncodingWithoutFollowingLinks) {
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u8", exotique, encodage_texte::utf8);
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u16", exotique, encodage_texte::utf16le);
   serveur_ecrit_fichier_texte(principal(), "Quorvine.path_win", exotique,
-                              encodage_texte::windows_latin1);
+                              encodage_texte::windows_latin_1);
   EXPECT_EQ(lit(principal() + "/Quorvine.path_u8"), exotique.toUtf8());
   const QByteArray u16 = lit(principal() + "/Quorvine.path_u16");
   EXPECT_EQ(u16.size(), 2 * exotique.size());

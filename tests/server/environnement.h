@@ -22,13 +22,8 @@ class EnvironnementServeur : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(racine_.isValid());
-    test_commun::installe_maison(racine_.path());
-    serveur::serveur_erreur_dossier_principal.vide();
-    serveur::serveur_erreur_sous_dossier.vide();
-    serveur::serveur_bloque = false;
-    serveur::serveur_mode_affichage_erreurs = 0;
-    serveur::serveur_message_a_afficher.vide();
-    serveur::serveur_fi_etat_a_restaurer.vide();
+    essais::installe_maison(racine_.path());
+    serveur::etat().reinitialise();
   }
 
   QString chemin(const QString& relatif) const { return racine_.path() + "/" + relatif; }

@@ -24,7 +24,7 @@ TEST_F(FichiersEssais, WriteGivesTheMarkThenTheConvertedText) {
       {-2, encodage_texte::utf16be, "AB", QByteArray("\xFE\xFF\x00\x41\x00\x42", 6)},
       {3, encodage_texte::utf8, "AB", QByteArray("\xEF\xBB\xBF\x41\x42")},
       {0, encodage_texte::utf8, "AB", QByteArray("AB")},
-      {7, encodage_texte::windows_latin1, QString::fromUtf8("é€"), QByteArray("\xE9\x80")},
+      {7, encodage_texte::windows_latin_1, QString::fromUtf8("é€"), QByteArray("\xE9\x80")},
       {0, encodage_texte::mac_roman, QString::fromUtf8("é§"), QByteArray("\x8E\xA4")},
   };
   const QString fichier = chemin("Pre_1.txt");

@@ -14,6 +14,7 @@
 extern char** environ;
 
 using serveur::instance_unique_mutex;
+using serveur::mode_mutex;
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 // with that mode and ends with 10 for true, 11 for false, before any test runs.
 const bool sonde = [] {
   if (const char* mode = std::getenv("QV_SONDE_INSTANCE"))
-    _exit(instance_unique_mutex(std::atoi(mode)) ? 10 : 11);
+    _exit(instance_unique_mutex(static_cast<serveur::mode_mutex>(std::atoi(mode))) ? 10 : 11);
   return false;
 }();
 
@@ -54,31 +55,31 @@ bool dans_un_autre_processus(int mode, const std::vector<std::string>& autres = 
 
 class InstanceUnique : public EnvironnementServeur {
  protected:
-  void TearDown() override { instance_unique_mutex(2); }
+  void TearDown() override { instance_unique_mutex(mode_mutex::libere); }
 };
 
 TEST_F(InstanceUnique, ModesWithinOneProcess) {
-  EXPECT_TRUE(instance_unique_mutex(2));   // nothing held: still true
-  EXPECT_FALSE(instance_unique_mutex(1));  // no instance runs
-  EXPECT_TRUE(instance_unique_mutex(0));
-  EXPECT_TRUE(instance_unique_mutex(0));
-  EXPECT_FALSE(instance_unique_mutex(1));  // this process holds it
-  EXPECT_FALSE(instance_unique_mutex(3));
-  EXPECT_TRUE(instance_unique_mutex(2));
-  EXPECT_FALSE(instance_unique_mutex(1));
-  EXPECT_FALSE(instance_unique_mutex(-1));
+  EXPECT_TRUE(instance_unique_mutex(mode_mutex::libere));  // nothing held: still true
+  EXPECT_FALSE(instance_unique_mutex(mode_mutex::teste));  // no instance runs
+  EXPECT_TRUE(instance_unique_mutex(mode_mutex::prend));
+  EXPECT_TRUE(instance_unique_mutex(mode_mutex::prend));
+  EXPECT_FALSE(instance_unique_mutex(mode_mutex::teste));  // this process holds it
+  EXPECT_FALSE(instance_unique_mutex(static_cast<mode_mutex>(3)));
+  EXPECT_TRUE(instance_unique_mutex(mode_mutex::libere));
+  EXPECT_FALSE(instance_unique_mutex(mode_mutex::teste));
+  EXPECT_FALSE(instance_unique_mutex(static_cast<mode_mutex>(-1)));
 }
 
 TEST_F(InstanceUnique, TwoProcessesContend) {
   EXPECT_FALSE(dans_un_autre_processus(1));
-  ASSERT_TRUE(instance_unique_mutex(0));
+  ASSERT_TRUE(instance_unique_mutex(mode_mutex::prend));
   EXPECT_TRUE(dans_un_autre_processus(1));   // the running instance is seen
   EXPECT_FALSE(dans_un_autre_processus(0));  // and cannot be displaced
   EXPECT_TRUE(dans_un_autre_processus(1));   // a test leaves it held
-  EXPECT_TRUE(instance_unique_mutex(2));
+  EXPECT_TRUE(instance_unique_mutex(mode_mutex::libere));
   EXPECT_FALSE(dans_un_autre_processus(1));
   EXPECT_TRUE(dans_un_autre_processus(0));  // freed again when that process ends
-  EXPECT_TRUE(instance_unique_mutex(0));
+  EXPECT_TRUE(instance_unique_mutex(mode_mutex::prend));
 }
 
 // The lock belongs to the server folder it guards: a process started from another environment
@@ -89,7 +90,7 @@ TEST_F(InstanceUnique, TheLockFollowsTheServerFolderNotTheEnvironment) {
   QDir().mkpath(chemin("ailleurs"));
   const std::vector<std::string> autre_session{"XDG_RUNTIME_DIR=" + ailleurs, "TMPDIR=" + ailleurs};
   const std::vector<std::string> autre_dossier{"XDG_DOCUMENTS_DIR=" + ailleurs};
-  ASSERT_TRUE(instance_unique_mutex(0));
+  ASSERT_TRUE(instance_unique_mutex(mode_mutex::prend));
   EXPECT_TRUE(dans_un_autre_processus(1, {"XDG_RUNTIME_DIR="}));
   EXPECT_TRUE(dans_un_autre_processus(1, autre_session));
   EXPECT_FALSE(dans_un_autre_processus(0, autre_session));

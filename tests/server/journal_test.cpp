@@ -51,9 +51,9 @@ TEST_F(Journal, WhatIsLoggedAndWhatIsShown) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.lancement << " " << c.bloque);
-    serveur_mode_affichage_erreurs = c.mode;
+    etat().serveur_mode_affichage_erreurs = static_cast<mode_affichage_erreurs>(c.mode);
     services.lancement = c.lancement;
-    serveur_bloque = c.bloque;
+    etat().serveur_bloque = c.bloque;
     const QByteArray avant = journal();
     const QString affiche = serveur_compose_rapport_erreur("r");
     if (c.affiche == "@") {
@@ -73,13 +73,13 @@ TEST_F(Journal, WhatIsLoggedAndWhatIsShown) {
 }
 
 TEST_F(Journal, BlockedServerNamesTheFolderProblemsOnce) {
-  serveur_bloque = true;
-  serveur_erreur_dossier_principal.ecrit("main");
-  serveur_erreur_sous_dossier.ecrit("sub");
+  etat().serveur_bloque = true;
+  etat().serveur_erreur_dossier_principal.ecrit("main");
+  etat().serveur_erreur_sous_dossier.ecrit("sub");
   EXPECT_TRUE(serveur_compose_rapport_erreur("r").endsWith("\nr\nRaison(s) potentielle(s)" + nbsp +
                                                            ":\nmain\nsub"));
   EXPECT_TRUE(serveur_compose_rapport_erreur("r").endsWith("\nr"));
-  serveur_erreur_sous_dossier.ecrit("sub");
+  etat().serveur_erreur_sous_dossier.ecrit("sub");
   EXPECT_TRUE(serveur_compose_rapport_erreur("r").endsWith(":\nsub"));
 }
 
@@ -87,12 +87,12 @@ TEST_F(Journal, FaultyFileReplacesItsNamesakeInErrors) {
   ASSERT_EQ(serveur_verifie_dossiers(), QString());
   ecrit(serveur("Errors/f.txt"), "older");
   ecrit(serveur("Instructions/f.txt"), "newer");
-  serveur_bloque = true;
+  etat().serveur_bloque = true;
   EXPECT_EQ(serveur_deplace_vers_erreurs(serveur("Instructions/f.txt"), "est un alias."),
             "Le fichier «" + nbsp + "f.txt" + nbsp +
                 "», trouvé dans le dossier des instructions, est un alias.\n"
                 "Il a été transféré dans le dossier des fichiers d'instructions erronés.");
-  EXPECT_FALSE(serveur_bloque);
+  EXPECT_FALSE(etat().serveur_bloque);
   EXPECT_EQ(lit(serveur("Errors/f.txt")), "newer");
 
   QDir(serveur("Errors")).removeRecursively();
@@ -102,7 +102,7 @@ TEST_F(Journal, FaultyFileReplacesItsNamesakeInErrors) {
                   .endsWith("Il n'a pas pu être transféré dans le dossier des erreurs" + nbsp +
                             "!\nCette erreur entraîne le blocage du serveur en scrutation" + nbsp +
                             "!"));
-  EXPECT_TRUE(serveur_bloque);
+  EXPECT_TRUE(etat().serveur_bloque);
   EXPECT_TRUE(QFileInfo::exists(serveur("Instructions/g.txt")));
 }
 
@@ -111,7 +111,7 @@ TEST_F(Journal, DisplaysFromAnotherThreadRunOnTheMainThread) {
   char nom[] = "test";
   char* argv[] = {nom, nullptr};
   QCoreApplication application(argc, argv);
-  serveur_mode_affichage_erreurs = 1;
+  etat().serveur_mode_affichage_erreurs = mode_affichage_erreurs::fenetre_permanente;
   std::thread([] {
     serveur_affiche_erreur("@entry");
     serveur_affiche_erreur("Sfirst");
@@ -121,7 +121,7 @@ TEST_F(Journal, DisplaysFromAnotherThreadRunOnTheMainThread) {
   EXPECT_TRUE(services.listes.isEmpty());  // nothing before the main thread runs its events
   QCoreApplication::processEvents();
   EXPECT_EQ(services.listes, QStringList{"@entry"});
-  EXPECT_EQ(serveur_mode_affichage_liste, 1);
+  EXPECT_EQ(etat().serveur_mode_affichage_liste, mode_affichage_erreurs::fenetre_permanente);
   EXPECT_EQ(services.simples, QStringList{"Ssecond"});  // the later report replaced the earlier one
 }
 

@@ -71,7 +71,7 @@ TEST(QuestionRestauration, ByKindOfFileAndWindow) {
 TEST_F(Messages, ReceivedStateIsRestoredOrStartsTheInterface) {
   const QString etat = chemin("s.quorvine");
   ecrit(etat, "x");
-  serveur_fi_etat_a_restaurer.ecrit(etat);
+  serveur::etat().serveur_fi_etat_a_restaurer.ecrit(etat);
   services.accepte = true;
   serveur_restaure_etat_par_timer();
   EXPECT_EQ(services.bascules, 1);
@@ -86,7 +86,7 @@ TEST_F(Messages, ReceivedStateIsRestoredOrStartsTheInterface) {
 
   // A path to nothing asks nothing.
   services.lancement = lancement_serveur_seul;
-  serveur_fi_etat_a_restaurer.ecrit(chemin("gone.quorvine"));
+  serveur::etat().serveur_fi_etat_a_restaurer.ecrit(chemin("gone.quorvine"));
   serveur_restaure_etat_par_timer();
   EXPECT_EQ(services.questions.size(), 1);
 }

@@ -78,7 +78,7 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
       {9, true, true, 0, U"AA", U"978", U"7", "P0911"},
       {23, false, false, 0, U"AA", U"978", U"7", "P2300"},
   };
-  test_commun::options_factices options;
+  essais::options_factices options;
   transcription::definit_options_courantes(&options);
   for (const auto& c : cas) {
     options.reserves = c.reserves;

@@ -17,6 +17,12 @@ QByteArray enregistrement(std::initializer_list<qint64> champs, qsizetype taille
   return octets;
 }
 
+// A settings set written as the four numbers of the record.
+reglages_serveur reglages(std::int64_t lancement, std::int64_t affichage, std::int64_t conservees,
+                          std::int64_t ligne) {
+  return {lancement, static_cast<mode_affichage_erreurs>(affichage), conservees, ligne};
+}
+
 bool egaux(const reglages_serveur& a, const reglages_serveur& b) {
   return a.lancement == b.lancement && a.mode_affichage_erreurs == b.mode_affichage_erreurs &&
          a.nb_erreurs_conservees == b.nb_erreurs_conservees &&
@@ -27,7 +33,7 @@ class PreferencesServeur : public EnvironnementServeur {
  protected:
   void SetUp() override {
     EnvironnementServeur::SetUp();
-    serveur_applique_reglages({2, 1, 9, 1});
+    serveur_applique_reglages(reglages(2, 1, 9, 1));
   }
   QString prefs(const QString& version = "6_0") const {
     return chemin("data/Quorvine/Quorvine_" + version + "_server.prefs");
@@ -37,7 +43,7 @@ class PreferencesServeur : public EnvironnementServeur {
 
 TEST_F(PreferencesServeur, ExportThenImportGivesTheSameSettings) {
   ecrit(prefs(), QByteArray(1000, '\x7f'));  // an older, longer file
-  const reglages_serveur voulus{3, 2, 42, 1};
+  const reglages_serveur voulus{3, mode_affichage_erreurs::journal_seul, 42, 1};
   serveur_applique_reglages(voulus);
   ASSERT_TRUE(serveur_import_export_prefs(u"export"));
   const QByteArray octets = lit(prefs());
@@ -57,12 +63,12 @@ TEST_F(PreferencesServeur, UserRecordFieldByField) {
     bool valide;
     reglages_serveur attendu;
   } cas[] = {
-      {"valid", enregistrement({5, 3, 0, 77, 0}), true, {5, 3, 0, 0}},
-      {"99 kept", enregistrement({2, 0, 99, 0, 1}), true, {2, 0, 99, 1}},
-      {"100 kept", enregistrement({2, 0, 100, 0, 1}), true, {2, 0, 5, 1}},
-      {"-1 kept", enregistrement({2, 0, -1, 0, 1}), true, {2, 0, 5, 1}},
-      {"show 2", enregistrement({3, 1, 7, 0, 2}), true, {3, 1, 7, 0}},
-      {"show -1", enregistrement({3, 1, 7, 0, -1}), true, {3, 1, 7, 0}},
+      {"valid", enregistrement({5, 3, 0, 77, 0}), true, reglages(5, 3, 0, 0)},
+      {"99 kept", enregistrement({2, 0, 99, 0, 1}), true, reglages(2, 0, 99, 1)},
+      {"100 kept", enregistrement({2, 0, 100, 0, 1}), true, reglages(2, 0, 5, 1)},
+      {"-1 kept", enregistrement({2, 0, -1, 0, 1}), true, reglages(2, 0, 5, 1)},
+      {"show 2", enregistrement({3, 1, 7, 0, 2}), true, reglages(3, 1, 7, 0)},
+      {"show -1", enregistrement({3, 1, 7, 0, -1}), true, reglages(3, 1, 7, 0)},
       {"launch 0", enregistrement({0, 1, 7, 0, 1}), false, {}},
       {"launch 1", enregistrement({1, 1, 7, 0, 1}), false, {}},
       {"launch 4", enregistrement({4, 1, 7, 0, 1}), false, {}},
@@ -74,27 +80,28 @@ TEST_F(PreferencesServeur, UserRecordFieldByField) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    reglages_serveur lus{2, 1, 9, 1};
+    reglages_serveur lus{2, mode_affichage_erreurs::fenetre_permanente, 9, 1};
     EXPECT_EQ(serveur_prefs_depuis_octets(c.octets, lus), c.valide);
     EXPECT_TRUE(egaux(lus, c.attendu));
 
     // The same through the file.
     ecrit(prefs(), c.octets);
-    serveur_applique_reglages({2, 1, 9, 1});
+    serveur_applique_reglages(reglages(2, 1, 9, 1));
     EXPECT_EQ(serveur_import_export_prefs(u"import"), c.valide);
     EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
   }
-  EXPECT_TRUE(egaux(reglages_serveur{}, {0, 0, 5, 0}));  // the defaults of a rejected record
+  EXPECT_TRUE(egaux(reglages_serveur{}, {0, mode_affichage_erreurs::fenetre_minutee, 5,
+                                         0}));  // the defaults of a rejected record
 }
 
 TEST_F(PreferencesServeur, OlderVersionsRecords) {
   ecrit(prefs("5_0"), enregistrement({5, 1, 7, 0, 1}));
   EXPECT_FALSE(serveur_import_export_prefs(u"import"));  // 5.0 is not looked at
-  EXPECT_TRUE(egaux(serveur_reglages_courants(), {2, 1, 9, 1}));
+  EXPECT_TRUE(egaux(serveur_reglages_courants(), reglages(2, 1, 9, 1)));
 
   ecrit(prefs("5_1"), enregistrement({3, 0, 11, 0, 0}));
   EXPECT_TRUE(serveur_import_export_prefs(u"import"));
-  EXPECT_TRUE(egaux(serveur_reglages_courants(), {3, 0, 11, 0}));
+  EXPECT_TRUE(egaux(serveur_reglages_courants(), reglages(3, 0, 11, 0)));
   EXPECT_FALSE(QFileInfo::exists(prefs()));  // written only at the next export
 
   ecrit(prefs(), enregistrement({5, 0, 12, 0, 0}));  // the current record wins
@@ -109,20 +116,20 @@ TEST_F(PreferencesServeur, MachineWideCopy) {
     bool valide;
     reglages_serveur attendu;
   } cas[] = {
-      {"1 means all functions", enregistrement({1, 2, 50, 0, 1}), true, {5, 2, 50, 1}},
-      {"296 bytes", enregistrement({3, 0, 50, 0, 0}, 296), true, {3, 0, 50, 0}},
-      {"show 2 kept", enregistrement({2, 0, 150, 0, 2}), true, {2, 0, 5, 2}},
-      {"5 is no machine mode", enregistrement({5, 2, 50, 0, 1}), false, {0, 0, 50, 1}},
-      {"display 4", enregistrement({2, 4, 50, 0, 1}), false, {0, 0, 50, 1}},
-      {"290 bytes", enregistrement({2, 0, 50, 0, 1}, 290), false, {2, 1, 9, 1}},
-      {"280 bytes", enregistrement({2, 0, 50, 0, 1}, 280), false, {2, 1, 9, 1}},
-      {"8 bytes", enregistrement({2}, 8), false, {2, 1, 9, 1}},
+      {"1 means all functions", enregistrement({1, 2, 50, 0, 1}), true, reglages(5, 2, 50, 1)},
+      {"296 bytes", enregistrement({3, 0, 50, 0, 0}, 296), true, reglages(3, 0, 50, 0)},
+      {"show 2 kept", enregistrement({2, 0, 150, 0, 2}), true, reglages(2, 0, 5, 2)},
+      {"5 is no machine mode", enregistrement({5, 2, 50, 0, 1}), false, reglages(0, 0, 50, 1)},
+      {"display 4", enregistrement({2, 4, 50, 0, 1}), false, reglages(0, 0, 50, 1)},
+      {"290 bytes", enregistrement({2, 0, 50, 0, 1}, 290), false, reglages(2, 1, 9, 1)},
+      {"280 bytes", enregistrement({2, 0, 50, 0, 1}, 280), false, reglages(2, 1, 9, 1)},
+      {"8 bytes", enregistrement({2}, 8), false, reglages(2, 1, 9, 1)},
   };
   EXPECT_FALSE(serveur_importe_prefs_partagees());  // no copy at all
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     ecrit(copie_machine(), c.octets);
-    serveur_applique_reglages({2, 1, 9, 1});
+    serveur_applique_reglages(reglages(2, 1, 9, 1));
     EXPECT_EQ(serveur_importe_prefs_partagees(), c.valide);
     EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
   }
@@ -134,7 +141,7 @@ TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
   ServicesFactices services;
   EXPECT_FALSE(serveur_import_export_prefs(u"export"));
   EXPECT_TRUE(services.messages.isEmpty());
-  services.stade = 4;
+  services.stade = serveur::stade_de_lancement::interface_complete;
   EXPECT_FALSE(serveur_import_export_prefs(u"export"));
   ASSERT_EQ(services.messages.size(), 1);
   EXPECT_EQ(

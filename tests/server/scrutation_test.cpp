@@ -80,7 +80,7 @@ TEST_F(Scrutation, ALockedFileBlocksTheServer) {
     }
   };
   serveur_scrute_dossier();
-  EXPECT_TRUE(serveur_bloque);
+  EXPECT_TRUE(etat().serveur_bloque);
   seuls_les_premiers_repondus();
   const QString nbsp(QChar(0x00A0));
   const QString message =
@@ -97,9 +97,9 @@ TEST_F(Scrutation, ALockedFileBlocksTheServer) {
 
   // Unblocked while the file is still locked: the next pass starts again from the first item and
   // blocks on it again, before the items listed after it.
-  serveur_bloque = false;
+  etat().serveur_bloque = false;
   serveur_scrute_dossier();
-  EXPECT_TRUE(serveur_bloque);
+  EXPECT_TRUE(etat().serveur_bloque);
   seuls_les_premiers_repondus();
   listes = services.lu(services.listes);
   EXPECT_EQ(listes.size(), 2);
@@ -161,13 +161,13 @@ TEST_F(Scrutation, ABlockingFolderIsNamedInTheLogEntry) {
     SCOPED_TRACE(c.dossier);
     QDir(serveur()).removeRecursively();
     QFile::remove(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
-    serveur_bloque = false;
+    etat().serveur_bloque = false;
     ASSERT_EQ(serveur_verifie_dossiers(), QString());
     QDir(serveur(c.dossier)).removeRecursively();
     ecrit(serveur(c.dossier), "a file where the folder should be");
     ecrit(serveur("Instructions/a.txt"), c.fichier);
     serveur_scrute_dossier();
-    EXPECT_TRUE(serveur_bloque);
+    EXPECT_TRUE(etat().serveur_bloque);
     const QString journal =
         QString::fromUtf8(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")));
     EXPECT_TRUE(
@@ -184,10 +184,10 @@ TEST_F(Scrutation, AMissingFolderIsWaitedForSilently) {
 }
 
 TEST_F(Scrutation, TheThreadServesUntilItIsStopped) {
-  serveur_arret_demande = true;  // left from before: it does not stop the new thread
+  etat().serveur_arret_demande = true;  // left from before: it does not stop the new thread
   serveur_lance_thread_scrutation();
   serveur_lance_thread_scrutation();
-  EXPECT_TRUE(serveur_thread_actif);
+  EXPECT_TRUE(etat().serveur_thread_actif);
   ecrit(serveur("Instructions/_a.txt"), demande(9));
   QFile::rename(serveur("Instructions/_a.txt"), serveur("Instructions/a.txt"));
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -197,7 +197,7 @@ TEST_F(Scrutation, TheThreadServesUntilItIsStopped) {
   }
   EXPECT_TRUE(QFileInfo::exists(serveur("Results/Result_9.txt")));
   EXPECT_TRUE(serveur_arrete_thread_scrutation(std::chrono::seconds(20)));
-  EXPECT_FALSE(serveur_thread_actif);
+  EXPECT_FALSE(etat().serveur_thread_actif);
 }
 
 }  // namespace

@@ -9,18 +9,21 @@
 #include "server/services.h"
 #include "settings/alerte.h"
 
-class ServicesFactices : public serveur::services_serveur {
+class ServicesFactices : public serveur::application_serveur,
+                         public serveur::fenetre_erreurs_liste,
+                         public serveur::fenetre_erreur_simple,
+                         public serveur::bureau_serveur {
  public:
   ServicesFactices() : alerte_(*this) {
-    serveur::definit_services(this);
+    serveur::definit_services({this, this, this, this});
     bibliotheque::definit_alerte(&alerte_);
   }
   ~ServicesFactices() override {
     bibliotheque::definit_alerte(nullptr);
-    serveur::definit_services(nullptr);
+    serveur::definit_services({});
   }
 
-  int stade_lancement() const override { return stade; }
+  serveur::stade_de_lancement stade_lancement() const override { return stade; }
   std::int64_t lancement_reel() const override { return lancement; }
   void definit_lancement_reel(std::int64_t mode) override { lancement = mode; }
   QString fi_lecture_lancement() const override { return fichier_lancement; }
@@ -42,7 +45,7 @@ class ServicesFactices : public serveur::services_serveur {
     return liste;
   }
 
-  std::atomic<int> stade{0};
+  std::atomic<serveur::stade_de_lancement> stade{serveur::stade_de_lancement::aucun};
   std::atomic<std::int64_t> lancement{2};
   std::atomic<int> quits{0}, interfaces{0}, bascules{0};
   bool fenetre = false;

@@ -142,7 +142,7 @@ TEST_F(Traitement, RefusedFilesByOrigin) {
     const bool scrute = c.origine == origine_scrutation;
     EXPECT_EQ(QFileInfo::exists(fichier), !scrute);
     EXPECT_EQ(QFileInfo::exists(serveur("Errors/x.txt")), scrute);
-    EXPECT_FALSE(serveur_bloque);
+    EXPECT_FALSE(etat().serveur_bloque);
     QFile::remove(fichier);
   }
 }
@@ -175,10 +175,10 @@ TEST_F(Traitement, AFileTheUserMayNotReadGoesToErrors) {
 }
 
 TEST_F(Traitement, MessagesBetweenInstances) {
-  services.stade = 6;
+  services.stade = serveur::stade_de_lancement::serveur_lance;
   EXPECT_EQ(serveur_traite_fi_tous(depose("m", "QuorvineMont"), origine_scrutation), QString());
   EXPECT_EQ(services.bascules, 1);
-  services.stade = 1;
+  services.stade = serveur::stade_de_lancement::ouverture;
   serveur_traite_fi_tous(depose("m", "QuorvineMont"), origine_scrutation);
   EXPECT_EQ(services.bascules, 1);
 
@@ -207,8 +207,8 @@ TEST_F(Traitement, MessagesBetweenInstances) {
 // A quit message that was waiting before this instance took the single-instance lock was meant
 // for an earlier one: it is removed and not acted on.
 TEST_F(Traitement, AQuitMessageOlderThanTheInstanceIsIgnored) {
-  const std::int64_t avant = serveur_debut_instance_ns.load();
-  serveur_debut_instance_ns = std::int64_t(QDateTime::currentMSecsSinceEpoch()) * 1000000;
+  const std::int64_t avant = etat().serveur_debut_instance_ns.load();
+  etat().serveur_debut_instance_ns = std::int64_t(QDateTime::currentMSecsSinceEpoch()) * 1000000;
   const QString ancien = depose("m", "QuorvineQuit");
   QFile f(ancien);
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -222,7 +222,7 @@ TEST_F(Traitement, AQuitMessageOlderThanTheInstanceIsIgnored) {
   // One written since is acted on.
   serveur_traite_fi_tous(depose("m", "QuorvineQuit"), origine_scrutation);
   EXPECT_EQ(services.quits, 1);
-  serveur_debut_instance_ns = avant;
+  etat().serveur_debut_instance_ns = avant;
 }
 
 TEST_F(Traitement, MessagesOfAnotherUserAreNotActedOn) {
@@ -259,7 +259,7 @@ TEST_F(Traitement, UnanswerableRequestGoesToErrorsAndBlocks) {
                 "!\nIl a été transféré dans le dossier des fichiers d'instructions erronés.\n"
                 "Cette erreur entraîne le blocage du serveur en scrutation" +
                 nbsp + "!");
-  EXPECT_TRUE(serveur_bloque);
+  EXPECT_TRUE(etat().serveur_bloque);
   EXPECT_EQ(noms("Instructions"), QStringList());
   EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
 }
@@ -274,7 +274,7 @@ TEST_F(Traitement, AResultThatCannotBeReplacedKeepsTheRequest) {
   immuable(ancien, false);
   EXPECT_TRUE(message.contains("un fichier de résultats nommé «" + nbsp + "Result_4.txt" + nbsp +
                                "» préexiste"));
-  EXPECT_TRUE(serveur_bloque);
+  EXPECT_TRUE(etat().serveur_bloque);
   EXPECT_EQ(noms("Errors"), QStringList{"a.txt"});
   EXPECT_EQ(noms("Results"), QStringList{"Result_4.txt"});
 }
@@ -305,7 +305,7 @@ TEST(Encodages, OneByteEncodingsRepresentOnlyTheirCharacters) {
   };
   for (const auto& c : cas) {
     EXPECT_EQ(represente(c.texte, encodage_texte::mac_roman), c.mac_roman) << c.texte.toStdString();
-    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin1), c.windows_latin1)
+    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin_1), c.windows_latin1)
         << c.texte.toStdString();
     EXPECT_TRUE(represente(c.texte, encodage_texte::utf16be));
   }

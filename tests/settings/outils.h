@@ -113,7 +113,7 @@ class interface_essai : public parametres::interface_programme {
   QString fichier_choisi;
 
  private:
-  struct alerte_essai : test_commun::alerte_factice {
+  struct alerte_essai : essais::alerte_factice {
     explicit alerte_essai(QStringList& m) : messages(m) {}
     void message(const QString& texte, const QString&, int) override { messages << texte; }
     QStringList& messages;
@@ -127,7 +127,7 @@ class environnement : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(racine_.isValid());
-    test_commun::installe_maison(racine_.path());
+    essais::installe_maison(racine_.path());
     parametres::module() = parametres::etat_module();
     parametres::definit_interface(&interface_);
     bibliotheque::definit_mode_developpement(true);

@@ -245,7 +245,7 @@ class AvecOptions : public ::testing::Test {
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;
   }
-  test_commun::options_factices options_;
+  essais::options_factices options_;
 };
 
 TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {

@@ -15,7 +15,7 @@ class environnement_ui : public ::testing::Environment {
  public:
   void SetUp() override {
     dossier_ = new QTemporaryDir;
-    test_commun::installe_maison(dossier_->path());
+    essais::installe_maison(dossier_->path());
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     application_ = new QApplication(argc_, argv_);
   }

@@ -130,10 +130,8 @@ struct echappement_code128 {
 };
 echappement_code128 lit_echappement_code128(const std::u32string& information, std::size_t i);
 
-// The refusal of a character: empties the three outputs and returns 2 at `position`.
-std::int64_t refuse_code128(std::u32string& resultat, std::u32string& reelle,
-                            std::u32string& legende, std::int64_t& emplacement_erreur,
-                            std::int64_t position);
+// The refusal of a character: returns 2 at `position` (the dispatch empties the outputs).
+std::int64_t refuse_code128(std::int64_t& emplacement_erreur, std::int64_t position);
 
 // Joins the `reelle` and legend pieces of the elements, in order.
 void joint_elements_code128(const std::u32string& information,

@@ -171,12 +171,7 @@ echappement_code128 lit_echappement_code128(const std::u32string& information, s
   return e;
 }
 
-std::int64_t refuse_code128(std::u32string& resultat, std::u32string& reelle,
-                            std::u32string& legende, std::int64_t& emplacement_erreur,
-                            std::int64_t position) {
-  resultat.clear();
-  reelle.clear();
-  legende.clear();
+std::int64_t refuse_code128(std::int64_t& emplacement_erreur, std::int64_t position) {
   emplacement_erreur = position;
   return 2;
 }

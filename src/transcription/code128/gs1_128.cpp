@@ -1,5 +1,6 @@
 // GS1-128: a chain of application identifiers and their data, typed with parentheses as the
 // legend prints them, or bare with the FNC1 glyph "Ü" between elements, or both mixed.
+#include "transcription/caracteres.h"
 #include "transcription/code128/code128.h"
 #include "transcription/code128/gs1_identifiants.h"
 #include "transcription/encodeurs.h"
@@ -7,8 +8,6 @@
 namespace transcription {
 
 namespace {
-
-bool est_chiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // One character of the value as the reader sees it.
 struct lu {
@@ -358,9 +357,6 @@ std::int64_t transcrit_gs1_128(const std::u32string& information, bool demande_r
   const std::int64_t code = lecteur.lit();
   if (code != 0) {
     chaine_speciale = lecteur.speciale;
-    resultat.clear();
-    reelle.clear();
-    legende.clear();
     emplacement_erreur = lecteur.position;
     return code;
   }

@@ -1,5 +1,7 @@
 // The GS1-128 application identifiers that the system knows, with the kind and the length of
-// their data. The table is fixed: an identifier it does not hold is refused.
+// their data. The table is fixed: an identifier it does not hold is refused. Source: the GS1
+// General Specifications, section 3 (GS1 Application Identifier definitions), whose format
+// column gives each identifier's data (N digits, X characters, fixed or up to a length).
 #pragma once
 
 #include <optional>

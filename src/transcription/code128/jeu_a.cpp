@@ -84,8 +84,7 @@ std::int64_t transcrit_code128_jeu_a(const std::u32string& information, bool dem
       valide = false;
     }
     if (!valide) {
-      return refuse_code128(resultat, reelle, legende, emplacement_erreur,
-                            static_cast<std::int64_t>(i) + 1);
+      return refuse_code128(emplacement_erreur, static_cast<std::int64_t>(i) + 1);
     }
     elements.push_back(e);
   }

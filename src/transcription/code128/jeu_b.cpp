@@ -79,7 +79,7 @@ std::int64_t transcrit_code128_jeu_b(const std::u32string& information, bool dem
     }
     elements.push_back(e);
   }
-  if (refus != 0) return refuse_code128(resultat, reelle, legende, emplacement_erreur, refus);
+  if (refus != 0) return refuse_code128(emplacement_erreur, refus);
   std::reverse(elements.begin(), elements.end());
   finit_jeu_unique_code128(information, elements, valeur_start_b, demande_reserves, resultat,
                            reelle, legende);

@@ -1,14 +1,13 @@
 // Code 128 set C (digits two by two, an odd last digit in set B) and CIP 128.
 #include <algorithm>
 
+#include "transcription/caracteres.h"
 #include "transcription/code128/code128.h"
 #include "transcription/encodeurs.h"
 
 namespace transcription {
 
 namespace {
-
-bool est_chiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Takes the value apart into digit and FNC1 elements, from the last character to the first:
 // "§§1" is recognised by its final "1", so escapes are folded only to the right of the scan.
@@ -52,7 +51,7 @@ std::int64_t transcrit_code128_jeu_c(const std::u32string& information, bool dem
                                      std::u32string& legende, std::int64_t& emplacement_erreur) {
   std::vector<element_code128> elements;
   if (const std::int64_t refus = lit_jeu_c(information, elements)) {
-    return refuse_code128(resultat, reelle, legende, emplacement_erreur, refus);
+    return refuse_code128(emplacement_erreur, refus);
   }
 
   // Start B only when the first number has a single digit.
@@ -109,19 +108,12 @@ std::int64_t transcrit_cip128(const std::u32string& information, bool demande_re
                               std::u32string& resultat, std::u32string& reelle,
                               std::u32string& legende, std::u32string& checksum,
                               std::int64_t& emplacement_erreur) {
-  const auto vide = [&](std::int64_t code) {
-    resultat.clear();
-    reelle.clear();
-    legende.clear();
-    checksum.clear();
-    return code;
-  };
   if (information.size() != 12 && information.size() != 13) {
     emplacement_erreur = 0;
-    return vide(1);
+    return 1;
   }
   const std::int64_t code = cle_modulo10_ean(information, checksum, emplacement_erreur, 12);
-  if (code != 0) return vide(code);
+  if (code != 0) return code;
   const std::u32string complete = information.size() == 12 ? information + checksum : information;
   return transcrit_code128_jeu_c(complete, demande_reserves, resultat, reelle, legende,
                                  emplacement_erreur);

@@ -78,8 +78,7 @@ std::int64_t transcrit_code128_optimise(const std::u32string& information, bool 
       valide = false;
     }
     if (!valide) {
-      return refuse_code128(resultat, reelle, legende, emplacement_erreur,
-                            static_cast<std::int64_t>(i) + 1);
+      return refuse_code128(emplacement_erreur, static_cast<std::int64_t>(i) + 1);
     }
     entree.ajoute(code, code < 32, code >= 96 && code <= 127, code >= 48 && code <= 57);
     elements.push_back(e);

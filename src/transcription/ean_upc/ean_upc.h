@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "transcription/caracteres.h"
+
 namespace transcription {
 
 // Font string of a 2-digit add-on ("?", d1, "@", d2, then ";" when quiet zones are wanted).
@@ -53,7 +55,8 @@ constexpr char32_t jeu_tete(char32_t chiffre) {
   return chiffre < U'4' ? chiffre - 13 : chiffre - 12;
 }
 
-constexpr bool est_chiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
+using transcription::est_chiffre;
+
 constexpr int valeur(char32_t chiffre) { return static_cast<int>(chiffre - U'0'); }
 
 // ---- GS1 parity patterns ('A' odd parity / set A, 'B' even parity / set B) ------------------

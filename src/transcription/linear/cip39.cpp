@@ -64,8 +64,7 @@ std::int64_t transcrit_cip39(const std::u32string& information, bool demande_res
       break;
   }
   if (code != 0) {
-    return refuse(code, emplacement_erreur, emplacement_erreur, resultat, reelle, legende,
-                  checksum);
+    return refuse(code, emplacement_erreur, emplacement_erreur);
   }
   reelle = information;
   if (information.size() == 6 || information.size() == 12) reelle += checksum;

@@ -66,7 +66,7 @@ std::int64_t transcrit_codabar(const std::u32string& information, bool demande_r
     position = 5;
   }
   if (code != 0) {
-    return refuse(code, position, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(code, position, emplacement_erreur);
   }
 
   const char32_t start = chaine_speciale[0];

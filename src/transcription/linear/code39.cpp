@@ -56,7 +56,7 @@ std::int64_t transcrit_code39(const std::u32string& information, bool demande_re
                               std::u32string& legende, std::u32string& checksum,
                               std::int64_t& emplacement_erreur) {
   if (chaine_speciale != U"*" && chaine_speciale != U"#") {
-    return refuse(3, 5, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(3, 5, emplacement_erreur);
   }
   const char32_t start_stop = chaine_speciale[0];
 
@@ -67,8 +67,7 @@ std::int64_t transcrit_code39(const std::u32string& information, bool demande_re
     const char32_t c = information[i];
     const int valeur = valeur_modulo43(c);
     if (valeur < 0) {
-      return refuse(2, static_cast<std::int64_t>(i) + 1, emplacement_erreur, resultat, reelle,
-                    legende, checksum);
+      return refuse(2, static_cast<std::int64_t>(i) + 1, emplacement_erreur);
     }
     travail += caractere_police(c, valeur);
     somme += valeur;

@@ -16,11 +16,10 @@ char32_t cle_3_1_du_tout(const std::u32string& chiffres) {
 
 std::int64_t lit_chiffres_et_cle(const std::u32string& information, bool avec_cle,
                                  char32_t (*calcule_cle)(const std::u32string&),
-                                 std::u32string& resultat, std::u32string& reelle,
-                                 std::u32string& legende, std::u32string& checksum,
-                                 std::int64_t& emplacement_erreur) {
+                                 std::u32string& reelle, std::u32string& legende,
+                                 std::u32string& checksum, std::int64_t& emplacement_erreur) {
   if (const std::int64_t position = premier_non_chiffre(information); position != 0) {
-    return refuse(2, position, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(2, position, emplacement_erreur);
   }
   checksum.clear();
   if (avec_cle) checksum += calcule_cle(information);
@@ -36,9 +35,8 @@ std::int64_t transcrit_2de5_non_entrelace(const std::u32string& information, boo
                                           std::u32string& reelle, std::u32string& legende,
                                           std::u32string& checksum,
                                           std::int64_t& emplacement_erreur) {
-  const std::int64_t code =
-      lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout, resultat, reelle,
-                          legende, checksum, emplacement_erreur);
+  const std::int64_t code = lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout,
+                                                reelle, legende, checksum, emplacement_erreur);
   if (code == 0) encadre_chiffres(resultat, reelle, demande_reserves);
   return code;
 }
@@ -47,9 +45,8 @@ std::int64_t transcrit_code_s(const std::u32string& information, bool demande_re
                               std::int64_t nb_car_controle, std::u32string& resultat,
                               std::u32string& reelle, std::u32string& legende,
                               std::u32string& checksum, std::int64_t& emplacement_erreur) {
-  const std::int64_t code =
-      lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout, resultat, reelle,
-                          legende, checksum, emplacement_erreur);
+  const std::int64_t code = lit_chiffres_et_cle(information, nb_car_controle != 0, cle_3_1_du_tout,
+                                                reelle, legende, checksum, emplacement_erreur);
   // An odd last digit has a glyph of its own: no "0" is added in front.
   if (code == 0) {
     encadre_paires(resultat, reelle, reelle.size() % 2 == 1 ? reelle.back() : char32_t{0},
@@ -63,7 +60,7 @@ std::int64_t transcrit_2de5_entrelace(const std::u32string& information, bool de
                                       std::u32string& reelle, std::u32string& legende,
                                       std::u32string& checksum, std::int64_t& emplacement_erreur) {
   if (const std::int64_t position = premier_non_chiffre(information); position != 0) {
-    return refuse(2, position, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(2, position, emplacement_erreur);
   }
   // The symbol carries an even number of digits, check digit included: a leading "0" makes up
   // the count, and it is decided before the check digit is computed.

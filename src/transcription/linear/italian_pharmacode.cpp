@@ -35,7 +35,6 @@ std::int64_t transcrit_italian_pharmacode(const std::u32string& information, boo
                                           std::u32string& legende,
                                           std::int64_t& emplacement_erreur) {
   auto echec = [&](std::int64_t code, std::int64_t position) {
-    vide_sorties(resultat, reelle, legende);
     emplacement_erreur = position;
     return code;
   };

@@ -8,7 +8,7 @@ std::int64_t transcrit_itf14(const std::u32string& information, std::u32string& 
                              std::u32string& reelle, std::u32string& legende,
                              std::u32string& checksum, std::int64_t& emplacement_erreur) {
   auto echec = [&](std::int64_t code, std::int64_t position) {
-    return refuse(code, position, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(code, position, emplacement_erreur);
   };
   if (information.size() != 13 && information.size() != 14) return echec(1, 0);
   if (const std::int64_t position = premier_non_chiffre(information); position != 0) {
@@ -37,13 +37,12 @@ std::int64_t transcrit_cip_hr(const std::u32string& information, bool demande_re
                               std::u32string& legende, std::u32string& checksum,
                               std::int64_t& emplacement_erreur) {
   if (information.size() != 6 && information.size() != 7) {
-    return refuse(1, 0, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(1, 0, emplacement_erreur);
   }
   std::u32string chiffres = information;
   if (const std::int64_t code = cle_modulo11(chiffres, checksum, emplacement_erreur, 0, 7);
       code != 0) {
-    return refuse(code, emplacement_erreur, emplacement_erreur, resultat, reelle, legende,
-                  checksum);
+    return refuse(code, emplacement_erreur, emplacement_erreur);
   }
   // Three pairs for the six digits (the key, seventh, makes no pair), then the key alone.
   legende = chiffres;

@@ -33,9 +33,8 @@ std::int64_t transcrit_msi(const std::u32string& information, bool demande_reser
   const auto cle_du_tout = [](const std::u32string& chiffres) {
     return cle_modulo10_msi(chiffres, -1);
   };
-  const std::int64_t code =
-      lit_chiffres_et_cle(information, nb_car_controle != 0, cle_du_tout, resultat, reelle, legende,
-                          checksum, emplacement_erreur);
+  const std::int64_t code = lit_chiffres_et_cle(information, nb_car_controle != 0, cle_du_tout,
+                                                reelle, legende, checksum, emplacement_erreur);
   if (code == 0) encadre_chiffres(resultat, reelle, demande_reserves);
   return code;
 }
@@ -45,7 +44,7 @@ std::int64_t transcrit_apb(const std::u32string& information, bool demande_reser
                            std::u32string& legende, std::u32string& checksum,
                            std::int64_t& emplacement_erreur) {
   auto echec = [&](std::int64_t code, std::int64_t position) {
-    return refuse(code, position, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(code, position, emplacement_erreur);
   };
   // One dash is allowed, as the 4th or the 5th character; it is dropped.
   std::u32string chiffres;

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace transcription {
+#include "transcription/caracteres.h"
 
-constexpr bool est_chiffre(char32_t c) { return c >= U'0' && c <= U'9'; }
+namespace transcription {
 
 // The character of a digit value 0 to 9.
 constexpr char32_t chiffre_de(int n) { return static_cast<char32_t>(U'0' + n); }
@@ -38,21 +38,10 @@ constexpr bool est_tiret(char32_t c) {
   }
 }
 
-// Empties the outputs an encoder fills, as every encoder does when it refuses a value.
-inline void vide_sorties(std::u32string& resultat, std::u32string& reelle,
-                         std::u32string& legende) {
-  resultat.clear();
-  reelle.clear();
-  legende.clear();
-}
-
-// Refuses a value: empties the outputs, sets the position and returns the error code.
+// Refuses a value: sets the position and returns the error code (the dispatch empties the
+// outputs).
 inline std::int64_t refuse(std::int64_t code, std::int64_t position,
-                           std::int64_t& emplacement_erreur, std::u32string& resultat,
-                           std::u32string& reelle, std::u32string& legende,
-                           std::u32string& checksum) {
-  vide_sorties(resultat, reelle, legende);
-  checksum.clear();
+                           std::int64_t& emplacement_erreur) {
   emplacement_erreur = position;
   return code;
 }
@@ -60,12 +49,11 @@ inline std::int64_t refuse(std::int64_t code, std::int64_t position,
 // Values of digits only, of any length, with an optional key after them (Code 2/5 non
 // entrelacé, Code S, MSI). Refuses the first non-digit (error 2); otherwise `checksum` is the
 // key of `calcule_cle` when `avec_cle` and empty else, and `legende` = `reelle` = the value and
-// that key. Returns the error code; builds no `resultat` but empties it on error.
+// that key. Returns the error code.
 std::int64_t lit_chiffres_et_cle(const std::u32string& information, bool avec_cle,
                                  char32_t (*calcule_cle)(const std::u32string&),
-                                 std::u32string& resultat, std::u32string& reelle,
-                                 std::u32string& legende, std::u32string& checksum,
-                                 std::int64_t& emplacement_erreur);
+                                 std::u32string& reelle, std::u32string& legende,
+                                 std::u32string& checksum, std::int64_t& emplacement_erreur);
 
 // Symbols printed in the Code 39 fonts: `start_stop` ("*" or "#") around `contenu`, inside the
 // quiet-zone glyphs "<" and ">" when they are asked for. Replaces `resultat`.

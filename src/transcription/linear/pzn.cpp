@@ -19,7 +19,7 @@ std::int64_t transcrit_pzn(const std::u32string& information, bool demande_reser
                            std::u32string& reelle, std::u32string& legende,
                            std::u32string& checksum, std::int64_t& emplacement_erreur) {
   auto echec = [&](std::int64_t code, std::int64_t position) {
-    return refuse(code, position, emplacement_erreur, resultat, reelle, legende, checksum);
+    return refuse(code, position, emplacement_erreur);
   };
   if (information.size() < 6) return echec(1, 0);
 

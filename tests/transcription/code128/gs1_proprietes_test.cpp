@@ -7,7 +7,7 @@
 
 #include "outils_code128.h"
 
-using namespace test_code128;
+using namespace essais;
 
 namespace {
 

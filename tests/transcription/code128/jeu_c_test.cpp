@@ -3,7 +3,7 @@
 
 #include "outils_code128.h"
 
-using namespace test_code128;
+using namespace essais;
 
 TEST(Code128JeuC, WorkedExamples) {
   verifie_exemples({

@@ -10,7 +10,7 @@
 #include "outils_code128.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-using namespace test_code128;
+using namespace essais;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "outils_code128.h"
 #include "transcription/code128/code128.h"
 
-using namespace test_code128;
+using namespace essais;
 
 TEST(Code128Optimise, WorkedExamples) {
   verifie_exemples({

@@ -6,7 +6,7 @@
 
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace test_code128 {
+namespace essais {
 
 std::string utf8(const std::u32string& texte) {
   std::string s;
@@ -294,4 +294,4 @@ std::vector<int> items_de_reelle(const std::u32string& reelle) {
   return items;
 }
 
-}  // namespace test_code128
+}  // namespace essais

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace test_code128 {
+namespace essais {
 
 // UTF-8 form of a string, for readable failure messages.
 std::string utf8(const std::u32string& texte);
@@ -68,4 +68,4 @@ lecture lit_symbole(const std::u32string& symbole);
 // themselves.
 std::vector<int> items_de_reelle(const std::u32string& reelle);
 
-}  // namespace test_code128
+}  // namespace essais

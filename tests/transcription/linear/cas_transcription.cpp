@@ -6,7 +6,7 @@
 
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace transcription_test {
+namespace essais {
 
 Cas reussit(std::u32string valeur, Reglages reglages, std::u32string resultat,
             std::u32string reelle, std::u32string legende, std::u32string checksum) {
@@ -82,4 +82,4 @@ void verifie_table(std::int64_t codage, const std::vector<Cas>& table) {
   }
 }
 
-}  // namespace transcription_test
+}  // namespace essais

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace transcription_test {
+namespace essais {
 
 struct Cas {
   std::u32string valeur;
@@ -38,4 +38,4 @@ void verifie_table(std::int64_t codage, const std::vector<Cas>& table);
 // UTF-8 form of a value, for failure messages.
 std::string en_utf8(const std::u32string& texte);
 
-}  // namespace transcription_test
+}  // namespace essais

@@ -5,7 +5,7 @@
 #include "transcription/linear/cas_transcription.h"
 #include "transcription/linear/outils_lineaires.h"
 
-namespace transcription_test {
+namespace essais {
 namespace {
 
 using transcription::cle_modulo10_msi;
@@ -127,4 +127,4 @@ TEST(Cles, Modulo10Msi) {
 }
 
 }  // namespace
-}  // namespace transcription_test
+}  // namespace essais

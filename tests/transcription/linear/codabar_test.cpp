@@ -2,7 +2,7 @@
 
 #include "transcription/linear/cas_transcription.h"
 
-namespace transcription_test {
+namespace essais {
 namespace {
 
 constexpr std::int64_t codabar = 14;
@@ -56,4 +56,4 @@ TEST(Codabar, RefuseLettresBlancsEtOptionsInvalides) {
 }
 
 }  // namespace
-}  // namespace transcription_test
+}  // namespace essais

@@ -2,7 +2,7 @@
 
 #include "transcription/linear/cas_transcription.h"
 
-namespace transcription_test {
+namespace essais {
 namespace {
 
 constexpr std::int64_t code39 = 3;
@@ -64,4 +64,4 @@ TEST(Code39, RefuseLeCaractereFautifOuLOption) {
 }
 
 }  // namespace
-}  // namespace transcription_test
+}  // namespace essais

@@ -4,7 +4,7 @@
 #include "transcription/linear/cas_transcription.h"
 #include "transcription/linear/outils_lineaires.h"
 
-namespace transcription_test {
+namespace essais {
 namespace {
 
 const Reglages cle{false, 1, U""};
@@ -124,4 +124,4 @@ TEST(Glyphes2de5, ChiffresIsoles) {
 }
 
 }  // namespace
-}  // namespace transcription_test
+}  // namespace essais

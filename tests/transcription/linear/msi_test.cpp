@@ -2,7 +2,7 @@
 
 #include "transcription/linear/cas_transcription.h"
 
-namespace transcription_test {
+namespace essais {
 namespace {
 
 TEST(Msi, TranscritAvecUneCleAuPlus) {
@@ -27,4 +27,4 @@ TEST(Msi, TranscritAvecUneCleAuPlus) {
 }
 
 }  // namespace
-}  // namespace transcription_test
+}  // namespace essais

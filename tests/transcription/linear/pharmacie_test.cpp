@@ -3,7 +3,7 @@
 
 #include "transcription/linear/cas_transcription.h"
 
-namespace transcription_test {
+namespace essais {
 namespace {
 
 const Reglages simple{false, 0, U""};
@@ -168,4 +168,4 @@ TEST(ItalianPharmacode, RefuseLongueursCaracteresEtNumerosTropGrands) {
 }
 
 }  // namespace
-}  // namespace transcription_test
+}  // namespace essais

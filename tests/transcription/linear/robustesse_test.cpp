@@ -11,7 +11,7 @@
 #include "transcription/linear/cas_transcription.h"
 #include "transcription/transcrit_codage.h"
 
-namespace transcription_test {
+namespace essais {
 namespace {
 
 const std::u32string tirets = U"-\u0096\u00AD\u1680\u2012\u2013\u2014\u2212";
@@ -170,4 +170,4 @@ TEST(Robustesse, LongueursDeZeroADeuxCents) {
 }
 
 }  // namespace
-}  // namespace transcription_test
+}  // namespace essais

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -68,7 +66,7 @@ class JaugeThread : public ::testing::Test {
     jauge.lance_timer_final();
   }
 
-  test_datafiles::alerte_factice alerte;
+  essais::alerte_factice alerte;
   jauge_test jauge;
   int ticks = 0;
   std::atomic<bool> stade_final{false};
@@ -139,11 +137,8 @@ TEST_F(JaugeThread, JobShowsProgressAndEndsAtHundred) {
   });
   EXPECT_TRUE(en_cours_pendant_run.load());
   EXPECT_EQ(pourcentages, (std::vector<std::int64_t>{33, 66, 100}));
-  EXPECT_EQ(jauge.pb_jauge()->value(), 100);
-  EXPECT_EQ(jauge.label_jauge()->text(), QStringLiteral("100"));
+  EXPECT_EQ(jauge.pourcentage_affiche(), 100);
   EXPECT_FALSE(jauge.jauge_visible());
-  EXPECT_TRUE(jauge.label_pourcent()->isHidden());
-  EXPECT_TRUE(jauge.pb_jauge()->isHidden());
 
   // No tick after terminer.
   const int avant = ticks;
@@ -154,8 +149,7 @@ TEST_F(JaugeThread, JobShowsProgressAndEndsAtHundred) {
   // The next job starts from 0, visible.
   jauge.Run = [] {};
   jauge.commencer();
-  EXPECT_EQ(jauge.label_jauge()->text(), QStringLiteral("0"));
-  EXPECT_EQ(jauge.pb_jauge()->value(), 0);
+  EXPECT_EQ(jauge.pourcentage_affiche(), 0);
   EXPECT_TRUE(jauge.jauge_visible());
   ASSERT_TRUE(attend_que([this] { return !jauge.run_en_cours(); }));
 }
@@ -270,8 +264,7 @@ TEST_F(JaugeThread, EarlyStopEndsAtTheRealPercentage) {
   ASSERT_TRUE(attend_que([this] { return jauge.valeur.load() == 42; }));
   jauge.arret_premature_demande = true;
   ASSERT_TRUE(attend_que([this] { return !jauge.run_en_cours(); }));
-  EXPECT_EQ(jauge.pb_jauge()->value(), 42);
-  EXPECT_EQ(jauge.label_jauge()->text(), QStringLiteral("42"));
+  EXPECT_EQ(jauge.pourcentage_affiche(), 42);
 }
 
 // Quitting while the worker's question is on screen: the worker is released with the answer of
@@ -341,7 +334,8 @@ TEST_F(JaugeThread, HandOverTickBetweenSteps) {
   std::atomic<int> etape{0};
   std::vector<int> vu_au_tick;
   QObject::connect(&jauge, &jauge_thread::Timer, [&] {
-    if (etape.load() == 1) vu_au_tick = {jauge.pb_jauge()->value(), jauge.run_en_cours() ? 1 : 0};
+    if (etape.load() == 1)
+      vu_au_tick = {int(jauge.pourcentage_affiche()), jauge.run_en_cours() ? 1 : 0};
   });
   jauge.maximum = 100;
   lance([&] {
@@ -361,7 +355,7 @@ TEST_F(JaugeThread, HandOverTickBetweenSteps) {
 TEST_F(JaugeThread, ReaderAsksItsLongRecordQuestionThroughTheGauge) {
   QTemporaryDir dossier;
   const QString chemin = dossier.filePath(QStringLiteral("long.txt"));
-  test_datafiles::ecrit_octets(chemin, QByteArray(12000, 'x') + "\ny");
+  essais::ecrit_octets(chemin, QByteArray(12000, 'x') + "\ny");
   alerte.reponses_multi = {QStringLiteral("Poursuivre")};
   datafiles::ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 59, &jauge);
   std::vector<qsizetype> longueurs;

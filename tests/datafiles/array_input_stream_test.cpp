@@ -36,7 +36,7 @@ class LectureFichier : public ::testing::Test {
  protected:
   QString fichier(const QByteArray& octets) {
     const QString chemin = dossier_.filePath(QStringLiteral("donnees_%1.txt").arg(++numero_));
-    test_datafiles::ecrit_octets(chemin, octets);
+    essais::ecrit_octets(chemin, octets);
     return chemin;
   }
 
@@ -343,7 +343,7 @@ TEST_F(LectureFichier, PercentCountsConsumedBytes) {
 // --- over-long records ---------------------------------------------------------------------------
 
 TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {
-  test_datafiles::alerte_factice alerte;
+  essais::alerte_factice alerte;
   alerte.reponses_multi = {QStringLiteral("poursuivre"), QStringLiteral("Poursuivre")};
   ArrayInputStream lecteur(fichier(QByteArray(20001, 'a') + "\nb"), QStringLiteral("Unicode UTF-8"),
                            59, 59);
@@ -362,7 +362,7 @@ TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {
 
 TEST_F(LectureFichier, DecliningALongRecordCancelsTheReading) {
   for (const QString& reponse : {QStringLiteral("Annuler"), QString()}) {
-    test_datafiles::alerte_factice alerte;
+    essais::alerte_factice alerte;
     alerte.reponses_multi = {reponse};
     ArrayInputStream lecteur(fichier(QByteArray(15000, 'a') + "\nb"),
                              QStringLiteral("Unicode UTF-8"), 59, 59);
@@ -379,7 +379,7 @@ TEST_F(LectureFichier, DecliningALongRecordCancelsTheReading) {
 }
 
 TEST_F(LectureFichier, LineEndAsTenThousandthUnitAsksNothing) {
-  test_datafiles::alerte_factice alerte;
+  essais::alerte_factice alerte;
   ArrayInputStream lecteur(fichier(QByteArray(9999, 'a') + "\r\n" + QByteArray(9999, 'b')),
                            QStringLiteral("Unicode UTF-8"), 59, 59);
   EXPECT_EQ(lecteur.ReadArray_Transcription().value(0).size(), 9999);
@@ -458,7 +458,7 @@ TEST_F(LectureFichier, WrittenRecordsReadBackUnchanged) {
 
 // Any bytes, in any encoding, end in records or an error, in a bounded number of reads.
 TEST_F(LectureFichier, RandomBytesNeverBreakTheReader) {
-  test_datafiles::alerte_factice alerte;
+  essais::alerte_factice alerte;
   const QByteArray alphabet =
       QByteArray::fromHex("22 3b 2c 7c 09 0a 0d 20 61 00 28 20 29 ef bb bf fe ff c3 a9 80 d8 dc");
   const char* codages[] = {"Windows Latin 1", "Mac Roman", "Unicode UTF-8", "Unicode UTF-16",

@@ -15,7 +15,7 @@
 
 using datafiles::ArrayOutputStream;
 using namespace ArrayPartageStream;
-using test_datafiles::lit_octets;
+using essais::lit_octets;
 
 namespace {
 
@@ -306,7 +306,7 @@ TEST_F(EcritureFichier, MacRomanWritesItsOwnBytes) {
 // --- the file appears under its name only when complete ------------------------------------------
 
 TEST_F(EcritureFichier, FileAppearsOnlyWhenClosed) {
-  test_datafiles::ecrit_octets(chemin(), "ancien");
+  essais::ecrit_octets(chemin(), "ancien");
   {
     ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-16"), 59, lf, jamais);
     QStringList r{QStringLiteral("nouveau")};
@@ -320,7 +320,7 @@ TEST_F(EcritureFichier, FileAppearsOnlyWhenClosed) {
 }
 
 TEST_F(EcritureFichier, StoppedOrAbandonedJobLeavesNoPartialFile) {
-  test_datafiles::ecrit_octets(chemin(QStringLiteral("garde.txt")), "ancien");
+  essais::ecrit_octets(chemin(QStringLiteral("garde.txt")), "ancien");
   {
     ArrayOutputStream sortie(chemin(), QStringLiteral("Unicode UTF-8"), 59, lf, jamais);
     QStringList r{QStringLiteral("x")};
@@ -385,7 +385,7 @@ TEST_F(EcritureFichier, TargetThatIsNotARegularFileIsRefused) {
 // A disk that takes no more bytes (here a file-size limit of 0, which fails writes the same way):
 // the failure is reported and the earlier file is kept whole.
 TEST_F(EcritureFichier, FullDiskIsAFailureAndKeepsTheEarlierFile) {
-  test_datafiles::ecrit_octets(chemin(), "ancien");
+  essais::ecrit_octets(chemin(), "ancien");
   const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
   rlimit avant{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
