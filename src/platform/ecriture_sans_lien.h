@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 
 namespace platform {
 
@@ -15,5 +16,16 @@ namespace platform {
 // On failure nothing is left behind, `chemin` is as it was, and `erreur` (when given) says why.
 bool ecrit_sans_suivre_lien(const QString& chemin, const QByteArray& octets,
                             QString* erreur = nullptr);
+
+// True when `nom` is a name that ecrit_sans_suivre_lien gives its fresh files:
+// "." + the final name + "." + a random part (digits and lower-case letters) + ".tmp".
+bool est_nom_temporaire_sans_lien(const QString& nom);
+
+// Removes from `dossier` (not below it) the fresh files that an interrupted ecrit_sans_suivre_lien
+// left behind: regular files bearing such a name, belonging to the user running the program and
+// last changed before `avant` (a writer still at work has changed its file since). Links and
+// anything else are left alone. Returns the number of files removed.
+int retire_temporaires_sans_lien(const QString& dossier,
+                                 std::chrono::system_clock::time_point avant);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ecriture_sans_lien.h"
 #include "platform/fichiers.h"
 #include "platform/surveillance.h"
 #include "server/dossiers_serveur.h"
@@ -33,6 +34,22 @@ bool lance = false;
 // time is left running with it.
 platform::surveillance_dossier& surveillance = *new platform::surveillance_dossier;
 bool reprise_faite = false;  // put-aside files of a previous run have been looked at
+
+// When the process started, taken before it can write anything: a temporary file changed before
+// then is not this process's. File times come from a coarser clock than this one, which can lag
+// it by a tick: a few milliseconds are kept in hand.
+const std::chrono::system_clock::time_point debut_du_processus =
+    std::chrono::system_clock::now() - std::chrono::milliseconds(20);
+
+// Removes the temporary files that a run killed in the middle of a write left in the server's
+// folders (its own names only, see platform::retire_temporaires_sans_lien).
+void retire_restes_d_ecriture(const QString& instructions) {
+  for (const QString& dossier : {instructions, serveur_fi_dossier_resultats(mode_dossier::scan),
+                                 serveur_fi_dossier_principal(mode_dossier::scan),
+                                 serveur_fi_dossier_erreurs(mode_dossier::scan)}) {
+    if (!dossier.isEmpty()) platform::retire_temporaires_sans_lien(dossier, debut_du_processus);
+  }
+}
 
 void attend(int ms, bool sur_nouveau_fichier) { surveillance.attend(ms, sur_nouveau_fichier); }
 
@@ -113,6 +130,7 @@ void serveur_scrute_dossier() {
   }
   surveillance.surveille(instructions);
   if (!reprise_faite) {
+    retire_restes_d_ecriture(instructions);
     serveur_reprend_travaux_interrompus(instructions);
     reprise_faite = true;
   }

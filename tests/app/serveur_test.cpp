@@ -1,6 +1,9 @@
 // The polling server as client software sees it: instruction files answered by a running
 // server, later instances passing their messages, quitting, and a server killed in the middle
 // of a request.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "programme.h"
@@ -156,6 +159,51 @@ TEST_F(Serveur, AStopInTheMiddleOfARequestKeepsItForTheNextStart) {
   demarre_serveur();
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_78.txt")); }, 120000));
   EXPECT_EQ(lit(serveur("Results/Result_78.txt")).count('\n'), valeurs - 1);
+}
+
+// What a server killed in the middle of writing a file leaves: the hidden fresh file of the write
+// (".Pre_N.txt.XXXX.tmp" and the like). The next start removes those of its own folders.
+TEST_F(Serveur, AServerKilledDuringWritesLeavesNoTemporaryFileAfterItsRestart) {
+  const auto temporaires = [&] {
+    QStringList trouves;
+    for (const QString& dossier : {"", "Instructions", "Results", "Errors"}) {
+      for (const QString& nom : noms(dossier)) {
+        if (nom.startsWith('.') && nom.endsWith(".tmp")) trouves << dossier + "/" + nom;
+      }
+    }
+    return trouves;
+  };
+  // Leftovers of an earlier run, one in each folder.
+  const QStringList restes = {"Results/.Pre_5.txt.3k9x0a.tmp", ".Quorvine.path_u16.1x.tmp",
+                              "Instructions/._Quorvine_instruction_interne.txt.zz.tmp",
+                              "Errors/.a.txt.q.tmp"};
+  for (const QString& reste : restes) {
+    ecrit(serveur(reste), "reste");
+    const timespec il_y_a_une_heure[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, serveur(reste).toLocal8Bit().constData(), il_y_a_une_heure, 0),
+              0);
+  }
+  // And a run killed while it writes a large result, caught in the write when possible.
+  for (int essai = 0; essai < 5; ++essai) {
+    QProcess* p = demarre_serveur();
+    depose(QString("gros %1.txt").arg(essai), demande(90 + essai, 50000));
+    attend([&] {
+      for (const QString& nom : noms("Results")) {
+        if (nom.endsWith(".tmp") || nom.startsWith("Result_")) return true;
+      }
+      return false;
+    });
+    ::kill(pid_t(p->processId()), SIGKILL);
+    ASSERT_TRUE(p->waitForFinished(10000));
+    if (temporaires().size() > restes.size()) break;
+  }
+
+  QThread::msleep(100);
+  demarre_serveur();
+  depose("petit.txt", demande(1));
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_1.txt")); }));
+  EXPECT_TRUE(attend([&] { return temporaires().isEmpty(); }))
+      << temporaires().join(' ').toStdString();
 }
 
 }  // namespace

@@ -296,4 +296,19 @@ TEST(DocumentParametres, EveryKeyTheWriterAcceptsIsReadBack) {
   FAIL() << n << " keys read of " << d.taille();
 }
 
+// A key with a combining mark that newer XML allows in names but the reader does not: it is left
+// out, and the other settings of the document are still read.
+TEST(DocumentParametres, AKeyTheReaderWouldRefuseDoesNotSpoilTheDocument) {
+  const QString cle = QStringLiteral("m\u0363x");
+  EXPECT_FALSE(parametres::est_nom_element(cle));
+  dictionnaire d;
+  d.definit(QStringLiteral("main_numero_codage"), QStringLiteral("3"));
+  d.definit(cle, QString());
+  QStringList refusees;
+  const dictionnaire lu = relu(document_depuis_dictionnaire(d, &refusees));
+  EXPECT_EQ(refusees, QStringList{cle});
+  EXPECT_EQ(lu.taille(), 1);
+  EXPECT_EQ(lu.valeur("main_numero_codage").texte(), "3");
+}
+
 }  // namespace

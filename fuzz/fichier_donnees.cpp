@@ -1,0 +1,144 @@
+// The data-file reader. Any bytes, under any encoding name and delimiter, are read by either
+// record reader without harm and in a bounded number of reads; and records written by the
+// result-file writer read back as the same fields.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cstdlib>
+#include <vector>
+
+#include "datafiles/ArrayInputStream.h"
+#include "datafiles/ArrayOutputStream.h"
+#include "entree_fuzz.h"
+
+namespace {
+
+using datafiles::ArrayInputStream;
+using datafiles::ArrayOutputStream;
+
+// A private folder for the files of the run, removed at the end.
+const QString& dossier() {
+  static const QString chemin = [] {
+    // Memory-backed when the system has it: every input writes and reads files.
+    QByteArray modele =
+        ::access("/dev/shm", W_OK) == 0 ? QByteArray("/dev/shm") : qgetenv("TMPDIR");
+    if (modele.isEmpty()) modele = "/tmp";
+    modele += "/fuzz_donnees_XXXXXX";
+    if (::mkdtemp(modele.data()) == nullptr) std::abort();
+    static QByteArray a_detruire = modele;
+    std::atexit([] {
+      ::unlink((a_detruire + "/entree").constData());
+      ::unlink((a_detruire + "/sortie").constData());
+      ::rmdir(a_detruire.constData());
+    });
+    return QString::fromLocal8Bit(modele);
+  }();
+  return chemin;
+}
+
+constexpr std::int64_t delimiteurs[] = {0, 9, 59, 44, 124};
+
+void lit_tout(FuzzedDataProvider& entree) {
+  static const char* const noms[] = {"Windows Latin 1",
+                                     "Mac Roman",
+                                     "Unicode UTF-8",
+                                     "Unicode UTF-16",
+                                     "Unicode UTF-16 inverse (Big Endian)",
+                                     "unicode utf-8",
+                                     "Latin 9"};
+  const QString nom = QString::fromUtf8(entree.PickValueInArray(noms));
+  const std::int64_t delimiteur = entree.PickValueInArray(delimiteurs);
+  const std::int64_t delimiteur_sortie = entree.PickValueInArray(delimiteurs);
+  const bool apercu = entree.ConsumeBool();
+  const std::string octets = entree.ConsumeRemainingBytesAsString();
+  const QString chemin = dossier() + QStringLiteral("/entree");
+  {
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    f.write(octets.data(), qint64(octets.size()));
+  }
+  ArrayInputStream lecteur(chemin, nom, delimiteur, delimiteur_sortie);
+  // Every record uses up at least one byte, but the last, read with `eof`.
+  for (std::size_t lectures = 0; !lecteur.eof && !lecteur.erreur; ++lectures) {
+    FUZZ_VERIFIE(lectures <= octets.size() + 1);
+    const QStringList champs =
+        apercu ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+    if (!apercu) FUZZ_VERIFIE(lecteur.Types_mots.size() == std::max<qsizetype>(1, champs.size()));
+    const std::int64_t pour_cent = lecteur.Percent();
+    FUZZ_VERIFIE(pour_cent >= 0 && pour_cent <= 100);
+  }
+  FUZZ_VERIFIE(lecteur.Nb_colonnes_maxi >= 1);
+}
+
+void aller_retour(FuzzedDataProvider& entree) {
+  struct forme {
+    const char* ecriture;
+    const char* lecture;
+    bool utf16;
+  };
+  static const forme formes[] = {
+      {"Unicode UTF-8", "Unicode UTF-8", false},
+      {"Unicode UTF-8 avec entête", "Windows Latin 1", false},
+      {"Unicode UTF-16", "Mac Roman", true},
+      {"Unicode UTF-16 sans entête", "Unicode UTF-16", true},
+      {"Mac Roman", "Mac Roman", false},
+      {"Windows Latin 1", "Windows Latin 1", false},
+  };
+  const forme& f = entree.PickValueInArray(formes);
+  static const char16_t* const fins[] = {u"\n", u"\r", u"\r\n", u"\u2028", u"\u2029"};
+  const QString fin = QString::fromUtf16(entree.PickValueInArray(fins));
+  if (!f.utf16 && fin.size() == 1 && fin[0].unicode() > 0x7F) return;
+  const std::int64_t delimiteur = entree.PickValueInArray(delimiteurs);
+  const bool toujours = entree.ConsumeBool();
+  const QString chemin = dossier() + QStringLiteral("/sortie");
+
+  std::vector<QStringList> ecrits;
+  std::vector<bool> intacts;
+  {
+    ArrayOutputStream sortie(
+        chemin, QString::fromUtf8(f.ecriture), delimiteur, fin,
+        toujours ? ArrayPartageStream::toujours : ArrayPartageStream::si_necessaire);
+    while (entree.remaining_bytes() > 0 && ecrits.size() < 64) {
+      QStringList champs;
+      // Without a delimiter a record has one field.
+      const int n = delimiteur == 0 ? 1 : entree.ConsumeIntegralInRange<int>(1, 5);
+      for (int i = 0; i < n; ++i)
+        champs.append(fuzz::texte_qt(entree.ConsumeRandomLengthString(32), true));
+      if (!toujours) {
+        // An empty record is a blank line, and a file's first bytes may be taken for a
+        // byte-order mark: neither can come back as written.
+        if (champs == QStringList{QString()}) champs[0] = QStringLiteral("x");
+        if (ecrits.empty()) champs[0].prepend(QLatin1Char('x'));
+      }
+      QStringList forme_ecrite = champs;
+      const std::int64_t refus = sortie.WriteArray(
+          forme_ecrite, QList<ArrayPartageStream::type_mot>(n, ArrayPartageStream::a_verifier));
+      ecrits.push_back(champs);
+      intacts.push_back(refus == 0);
+    }
+    sortie.Close();
+    FUZZ_VERIFIE(!sortie.erreur);
+  }
+  if (ecrits.empty()) return;
+  ArrayInputStream lecteur(chemin, QString::fromUtf8(f.lecture), delimiteur, delimiteur);
+  FUZZ_VERIFIE(!lecteur.erreur);
+  for (std::size_t r = 0; r < ecrits.size(); ++r) {
+    FUZZ_VERIFIE(!lecteur.eof);
+    const QStringList lus = lecteur.ReadArray_Transcription();
+    if (intacts[r]) FUZZ_VERIFIE(lus == ecrits[r]);
+  }
+  FUZZ_VERIFIE(lecteur.eof);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  FuzzedDataProvider entree(donnees, taille);
+  if (entree.ConsumeBool()) {
+    lit_tout(entree);
+  } else {
+    aller_retour(entree);
+  }
+  return 0;
+}

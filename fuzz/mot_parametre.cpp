@@ -1,0 +1,70 @@
+// The transcription parameter word, as instruction files and command lines give it: any text is
+// read without harm, what is accepted has the word's shape, and the word that the interactive
+// settings compose reads back as those very settings.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "commun/options_factices.h"
+#include "entree_fuzz.h"
+#include "server/mot_parametre.h"
+#include "transcription/classe_objet_transcripteur.h"
+#include "transcription/codage_courant.h"
+
+namespace {
+
+void verifie_lecture(const QString& mot, serveur::controle_mot controle) {
+  const auto lu = serveur::lit_mot_parametre(mot, controle);
+  if (!lu) return;
+  FUZZ_VERIFIE(mot.size() >= 5 && mot[0] == QLatin1Char('P'));
+  FUZZ_VERIFIE(lu->numero_codage >= 1 && lu->numero_codage <= 23);
+  FUZZ_VERIFIE(lu->nb_car_controle >= 0 &&
+               lu->nb_car_controle <=
+                   (controle == serveur::controle_mot::ligne_de_commande ? 1 : 9));
+  FUZZ_VERIFIE(lu->chaine_speciale == mot.mid(5));
+  transcription::classe_objet_transcripteur t;
+  serveur::applique_parametres(*lu, t);
+  FUZZ_VERIFIE(t.init_numero_codage == lu->numero_codage &&
+               t.init_demande_reserves == lu->demande_reserves &&
+               t.init_nb_car_controle == lu->nb_car_controle &&
+               QString::fromStdU32String(t.chaine_speciale) == lu->chaine_speciale);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+  FuzzedDataProvider entree(donnees, taille);
+
+  // The word of the current settings, read back.
+  static const char32_t* const codabar[] = {U"AA", U"BB", U"CC", U"DD", U"AB", U"DA"};
+  static const char32_t* const isbn[] = {U"978", U"979", U""};
+  static const char32_t* const pzn[] = {U"7", U"8"};
+  essais::options_factices options;
+  options.reserves = entree.ConsumeBool();
+  options.controle = entree.ConsumeBool();
+  options.start_stop = entree.ConsumeIntegralInRange<int>(0, 1);
+  options.codabar = entree.PickValueInArray(codabar);
+  options.isbn = entree.PickValueInArray(isbn);
+  options.pzn = entree.PickValueInArray(pzn);
+  transcription::definit_options_courantes(&options);
+  transcription::numero_codage = entree.ConsumeIntegralInRange<std::int64_t>(1, 23);
+  const QString compose = serveur::serveur_compose_parametres();
+  for (const auto controle :
+       {serveur::controle_mot::fichier_instructions, serveur::controle_mot::ligne_de_commande}) {
+    const auto lu = serveur::lit_mot_parametre(compose, controle);
+    FUZZ_VERIFIE(lu.has_value());
+    transcription::classe_objet_transcripteur attendu, obtenu;
+    attendu.initie_selon_saisies_operateur();
+    serveur::applique_parametres(*lu, obtenu);
+    FUZZ_VERIFIE(obtenu.init_numero_codage == attendu.init_numero_codage &&
+                 obtenu.init_demande_reserves == attendu.init_demande_reserves &&
+                 obtenu.init_nb_car_controle == attendu.init_nb_car_controle &&
+                 obtenu.chaine_speciale == attendu.chaine_speciale);
+  }
+  transcription::definit_options_courantes(nullptr);
+
+  // Any word.
+  // Words come decoded from files and command lines: valid Unicode.
+  const QString mot = fuzz::texte_qt(entree.ConsumeRemainingBytesAsString(), true);
+  verifie_lecture(mot, serveur::controle_mot::fichier_instructions);
+  verifie_lecture(mot, serveur::controle_mot::ligne_de_commande);
+  return 0;
+}
