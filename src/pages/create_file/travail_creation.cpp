@@ -14,6 +14,9 @@ namespace creer_fichier {
 
 namespace {
 
+// Records between two yields of the worker to the other threads.
+constexpr std::int64_t intervalle_cession = 1024;
+
 enum statut_ligne : int { correcte = 0, erreur_transcription = 1, erreur_guillemets = 2 };
 
 // Asks whether to go on after a faulty record; stops the job unless the answer is "Poursuivre".
@@ -74,7 +77,9 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
       case erreur_transcription: ++issue.nb_erreurs_transcription; break;
       default: ++issue.nb_erreurs_guillemets; break;
     }
-    std::this_thread::yield();
+    // The worker runs at a lowered priority, so the scheduler keeps the interface fluid; a
+    // yield per record would cost a system call each, nearly half the job's time.
+    if (numero % intervalle_cession == 0) std::this_thread::yield();
   }
 
   if (ecriture.erreur) {
