@@ -120,7 +120,9 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
     EXPECT_EQ(journal().contains("1:maj codage"), c.codage_diffuse);
     EXPECT_EQ(alerte_.alerte.questions.size(), c.question ? 1 : 0);
     EXPECT_EQ(formation_, QList<int>({c.attendu == 0 ? 1 : 2}));
-    if (c.codage_diffuse) EXPECT_EQ(w_->memo_numero_quorvine, c.nouveau_codage);
+    if (c.codage_diffuse) {
+      EXPECT_EQ(w_->memo_numero_quorvine, c.nouveau_codage);
+    }
     p(0)->valide = true;
     w_->montrer(0, 1);
   }
