@@ -9,6 +9,7 @@
 #include "pages/create_file/formation_creer_fichier.h"
 #include "pages/create_file/verrou_pages_fichiers.h"
 #include "settings/alerte.h"
+#include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "settings/parametres.h"
@@ -108,8 +109,8 @@ QString aide_expressions_symboliques(std::int64_t codage, int& largeur) {
              QStringLiteral(
                  "Obtention des caractères non affichables par saisie d'expressions symboliques :");
     if (codage != 10) {
-      texte += eol + QStringLiteral(
-                         "- caractères d'ordre Ascii 0 à 31, saisis sous la forme §00 à §31");
+      texte +=
+          eol + QStringLiteral("- caractères d'ordre Ascii 0 à 31, saisis sous la forme §00 à §31");
     }
     if (codage != 9) {
       texte += eol + QStringLiteral("- caractère d'ordre Ascii 127, saisi sous la forme §§7");
@@ -196,8 +197,8 @@ void csp_creer_fichier::CreateControls() {
   champ_editable(tf_droite_, Qt::AlignLeft | Qt::AlignVCenter);
   tf_tout_premier_ = place(new QLineEdit(g), p, g, "tf_tout_premier", 367, 144, 253, 22);
   affichage_lecture_seule(tf_tout_premier_, Qt::AlignCenter);
-  label_gauche_ = place(new QLabel(QStringLiteral("Constante gauche"), g), p, g, "label_gauche",
-                        20, 124, 120, 20);
+  label_gauche_ = place(new QLabel(QStringLiteral("Constante gauche"), g), p, g, "label_gauche", 20,
+                        124, 120, 20);
   label_droite_ = place(new QLabel(QStringLiteral("Constante droite"), g), p, g, "label_droite",
                         242, 124, 120, 20);
   label_variable_ =
@@ -218,16 +219,16 @@ void csp_creer_fichier::CreateControls() {
   popup_guillemets_ = place(new QComboBox(g), p, g, "popup_guillemets", 486, 301, 135, 20);
   bt_colonnes_a_ajouter_ = place(new QPushButton(QStringLiteral("Colonnes à ajouter"), g), p, g,
                                  "bt_colonnes_a_ajouter", 22, 327, 145, 22);
-  label_codage_final_ = place(new QLabel(QStringLiteral("Codage"), g), p, g, "label_codage_final",
-                              293, 276, 56, 20);
+  label_codage_final_ =
+      place(new QLabel(QStringLiteral("Codage"), g), p, g, "label_codage_final", 293, 276, 56, 20);
   label_guillemets_ = place(new QLabel(QStringLiteral("Guillemets"), g), p, g, "label_guillemets",
                             405, 302, 79, 20);
   label_delimiteur_final_ = place(new QLabel(QStringLiteral("Délimiteur"), g), p, g,
                                   "label_delimiteur_final", 17, 276, 76, 20);
   label_fin_ligne_ = place(new QLabel(QStringLiteral("Fin de ligne"), g), p, g, "label_fin_ligne",
                            18, 302, 83, 20);
-  for (QLabel* l : {label_codage_final_, label_guillemets_, label_delimiteur_final_,
-                    label_fin_ligne_}) {
+  for (QLabel* l :
+       {label_codage_final_, label_guillemets_, label_delimiteur_final_, label_fin_ligne_}) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   tf_colonnes_a_ajouter_ =
@@ -237,13 +238,12 @@ void csp_creer_fichier::CreateControls() {
   gb_lignes_suivantes_ = place(new QGroupBox(QStringLiteral("Lignes suivantes"), p), p, p,
                                "gb_lignes_suivantes", 13, 174, 140, 76);
   g = gb_lignes_suivantes_;
-  tf_increment_ =
-      place(new textfield_entier_positif(g), p, g, "tf_increment", 96, 197, 44, 22);
+  tf_increment_ = place(new textfield_entier_positif(g), p, g, "tf_increment", 96, 197, 44, 22);
   champ_editable(tf_increment_, Qt::AlignCenter);
   cb_arret_sur_erreur_ = place(new QCheckBox(QStringLiteral("Arrêt sur erreur"), g), p, g,
                                "cb_arret_sur_erreur", 20, 224, 131, 20);
-  label_increment_ = place(new QLabel(QStringLiteral("Incrément"), g), p, g, "label_increment",
-                           18, 197, 73, 20);
+  label_increment_ =
+      place(new QLabel(QStringLiteral("Incrément"), g), p, g, "label_increment", 18, 197, 73, 20);
   label_increment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   gb_derniere_ligne_ = place(new QGroupBox(QStringLiteral("Dernière ligne"), p), p, p,
@@ -263,9 +263,8 @@ void csp_creer_fichier::CreateControls() {
   label_nb_lignes_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label_tout_dernier_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  bt_creer_ =
-      place(new QPushButton(QStringLiteral("Créer un fichier"), p), p, p, "bt_creer", 467, 360,
-            163, 20);
+  bt_creer_ = place(new QPushButton(QStringLiteral("Créer un fichier"), p), p, p, "bt_creer", 467,
+                    360, 163, 20);
   // Created beyond the right edge; it takes the single barcode page's place when it opens.
   bt_enregistrer_restaurer_ = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer"), p),
                                     p, p, "bt_enregistrer_restaurer", 657, 360, 199, 22);
@@ -275,8 +274,8 @@ void csp_creer_fichier::CreateControls() {
   bt_annuler_->setEnabled(false);
   lien_objectif_codage_ = place(new label_lien(QStringLiteral("Choisir le codage"), p), p, p,
                                 "lien_objectif_codage", 499, 40, 126, 20);
-  label_titre_ = place(new QLabel(QStringLiteral("Créer un fichier de données variables"), p), p,
-                       p, "label_titre", 12, 4, 621, 34);
+  label_titre_ = place(new QLabel(QStringLiteral("Créer un fichier de données variables"), p), p, p,
+                       "label_titre", 12, 4, 621, 34);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   label_objectif_ = place(new QLabel(QStringLiteral("previsu\r\nun\r\ndeux\r\ntrois"), p), p, p,
                           "label_objectif", 12, 38, 452, 69);
@@ -295,16 +294,27 @@ void csp_creer_fichier::CreateControls() {
   lien_caracteres_acceptables_ =
       place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
             "lien_caracteres_acceptables", 470, 90, 155, 20);
-  for (label_lien* l : {lien_objectif_codage_, lien_objectif_options_, lien_caracteres_acceptables_}) {
+  for (label_lien* l :
+       {lien_objectif_codage_, lien_objectif_options_, lien_caracteres_acceptables_}) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
 
   // The focus order: the four group boxes' controls, then the buttons.
-  const QList<QWidget*> ordre{tf_gauche_,        tf_variable_,     tf_droite_,
-                              popup_delimiteur_final_, popup_codage_final_, popup_fin_ligne_,
-                              popup_guillemets_, bt_colonnes_a_ajouter_, tf_increment_,
-                              cb_arret_sur_erreur_, tf_nb_lignes_, cb_memoriser_derniere_valeur_,
-                              bt_aide_,          bt_creer_,        bt_annuler_,
+  const QList<QWidget*> ordre{tf_gauche_,
+                              tf_variable_,
+                              tf_droite_,
+                              popup_delimiteur_final_,
+                              popup_codage_final_,
+                              popup_fin_ligne_,
+                              popup_guillemets_,
+                              bt_colonnes_a_ajouter_,
+                              tf_increment_,
+                              cb_arret_sur_erreur_,
+                              tf_nb_lignes_,
+                              cb_memoriser_derniere_valeur_,
+                              bt_aide_,
+                              bt_creer_,
+                              bt_annuler_,
                               bt_enregistrer_restaurer_};
   for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
 
@@ -355,7 +365,8 @@ void csp_creer_fichier::CreateControls() {
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
-    const QString texte = aide_expressions_symboliques(transcription::numero_codage.load(), largeur);
+    const QString texte =
+        aide_expressions_symboliques(transcription::numero_codage.load(), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
   });
 
@@ -405,8 +416,8 @@ void csp_creer_fichier::montrer() {
 
 void csp_creer_fichier::maj_depuis(const QString& origine) {
   if (origine == QLatin1String("saisie")) {
-    const apercu a = maj_saisie({tf_gauche_->text(), tf_variable_->text(), tf_droite_->text()},
-                                serie_);
+    const apercu a =
+        maj_saisie({tf_gauche_->text(), tf_variable_->text(), tf_droite_->text()}, serie_);
     tf_tout_premier_->setText(a.tout_premier);
     tf_tout_dernier_->setText(a.tout_dernier);
     return;
@@ -552,9 +563,9 @@ void csp_creer_fichier::bt_annuler_Action() {
 
 QString csp_creer_fichier::choisir_verifier_ecriture() {
   const int delimiteur = popup_delimiteur_final_->currentData().toString().toInt();
-  return bibliotheque::get_save_fichier(window(),
-                                        types_fichiers::type_fichier_selon_delimiteur(delimiteur),
-                                        QStringLiteral("ecriture"), QStringLiteral("Quorvine_result"));
+  return bibliotheque::get_save_fichier(
+      window(), types_fichiers::type_fichier_selon_delimiteur(delimiteur),
+      QStringLiteral("ecriture"), QStringLiteral("Quorvine_result"));
 }
 
 void csp_creer_fichier::lancer_action() {
@@ -602,8 +613,8 @@ QAction* csp_creer_fichier::montre_menu(QMenu& menu, QWidget* controle, int dx, 
 
 void csp_creer_fichier::popup_codage_final_Change() {
   if (ui::maj_interface_en_cours()) return;
-  const int ligne = fin_ligne_apres_codage(popup_codage_final_->currentText(),
-                                           popup_fin_ligne_->currentIndex());
+  const int ligne =
+      fin_ligne_apres_codage(popup_codage_final_->currentText(), popup_fin_ligne_->currentIndex());
   if (ligne != popup_fin_ligne_->currentIndex()) popup_fin_ligne_->setCurrentIndex(ligne);
 }
 
@@ -662,7 +673,8 @@ bool csp_creer_fichier::bt_aide_MouseDown() {
   QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
   contextuelle->setCheckable(true);
   contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation = menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* documentation =
+      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
   QAction* choix = montre_menu(menu, bt_aide_, 4, 4);
   bt_aide_->setDown(false);
   if (w == nullptr || choix == nullptr) return true;

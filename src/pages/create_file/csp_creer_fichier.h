@@ -64,7 +64,11 @@ class popup_fin_ligne_menu : public QComboBox {
 class csp_creer_fichier : public ui::classe_page {
   Q_OBJECT
  public:
-  enum enum_stade_creer : std::int64_t { inactif = 0, creation_en_cours = 1, creation_terminee = 2 };
+  enum enum_stade_creer : std::int64_t {
+    inactif = 0,
+    creation_en_cours = 1,
+    creation_terminee = 2
+  };
 
   explicit csp_creer_fichier(QWidget* parent = nullptr);
   ~csp_creer_fichier() override;
