@@ -99,45 +99,6 @@ void remplit(QComboBox* menu, const QList<ligne_menu>& lignes) {
   menu->setCurrentIndex(0);
 }
 
-// The text of the accepted-characters note and its width (0: the note's default).
-QString aide_expressions_symboliques(std::int64_t codage, int& largeur) {
-  QString texte = ui::fins_de_ligne_systeme(
-      description_caracteres_acceptables() ? description_caracteres_acceptables()() : QString());
-  const QString eol = bibliotheque::fins_de_ligne(1);
-  if (codage >= 8 && codage <= 10) {
-    texte += bibliotheque::fins_de_ligne(2) +
-             QStringLiteral(
-                 "Obtention des caractères non affichables par saisie d'expressions symboliques :");
-    if (codage != 10) {
-      texte +=
-          eol + QStringLiteral("- caractères d'ordre Ascii 0 à 31, saisis sous la forme §00 à §31");
-    }
-    if (codage != 9) {
-      texte += eol + QStringLiteral("- caractère d'ordre Ascii 127, saisi sous la forme §§7");
-    }
-    const char* const fnc[] = {"1 ou Ü", "2 ou Å", "3 ou Ä", "4 ou Ñ"};
-    for (int i = 0; i < 4; ++i) {
-      texte += eol + QStringLiteral("- caractère de fonction FNC%1, saisi sous la forme §§%2")
-                         .arg(i + 1)
-                         .arg(QString::fromUtf8(fnc[i]));
-    }
-  } else if (codage == 12) {
-    texte += QStringLiteral(
-        " Cependant, dans le cas où un couple identifiant-valeur de longueur indéfinie est suivi "
-        "d'un autre couple identifiant-valeur, une parenthèse ouvrante ou un caractère FNC1 (sous "
-        "forme Ü) devra séparer ces deux couples en marquant la fin de la longueur indéfinie. "
-        "Cette possibilité peut aussi être utilisée entre une donnée de longueur fixe et "
-        "l'identifiant suivant, par exemple pour reproduire un modèle existant qui ne fait pas "
-        "l'économie de ce FNC1 facultatif.\nLa présence des caractères FNC1 dans l'information "
-        "réellement codée peut être observée par le bouton « Montrer les détails ».\n\nLes "
-        "parenthèses ouvrantes et fermantes ainsi que les espaces qui formatent la légende sont "
-        "systématiquement retirés par la transcription, à moins qu'ils ne soient précédés du "
-        "caractère §, ce dernier n'étant jamais introduit dans le symbole.");
-  }
-  largeur = codage == 12 ? 560 : codage == 20 ? 660 : 0;
-  return texte;
-}
-
 }  // namespace
 
 std::function<QString()>& mention_objectif() {
@@ -365,8 +326,10 @@ void csp_creer_fichier::CreateControls() {
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
+    const QString description =
+        description_caracteres_acceptables() ? description_caracteres_acceptables()() : QString();
     const QString texte =
-        aide_expressions_symboliques(transcription::numero_codage.load(), largeur);
+        aide_expressions_symboliques(description, transcription::numero_codage.load(), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
   });
 

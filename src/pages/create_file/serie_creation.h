@@ -208,4 +208,10 @@ QString situation_creation();  // "Un fichier de données variables est en cours
 inline constexpr int nb_maxi_chiffres_variable = 9;
 QString message_compteur_trop_long(const QString& compteur);
 
+// The note of the "Caractères acceptables" link: the symbology's description (its line ends made
+// the platform's), then for Code 128 (8, 9, 10) the symbolic expressions it takes, for GS1-128
+// (12) the paragraph on identifier-value pairs. `largeur` receives the note's width: 560 for 12,
+// 660 for ISBN (20), 0 (the note's default) otherwise.
+QString aide_expressions_symboliques(const QString& description, std::int64_t codage, int& largeur);
+
 }  // namespace creer_fichier

@@ -340,3 +340,39 @@ TEST(TextesCreation, QuitQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextesCreation, AcceptedCharactersNote) {
+  using creer_fichier::aide_expressions_symboliques;
+  const QString ascii = "- caractères d'ordre Ascii 0 à 31, saisis sous la forme §00 à §31";
+  const QString d127 = "- caractère d'ordre Ascii 127, saisi sous la forme §§7";
+  const QString fnc4 = "- caractère de fonction FNC4, saisi sous la forme §§4 ou Ñ";
+  struct cas {
+    std::int64_t codage;
+    bool a_ascii, a_127, a_fnc;
+    int largeur;
+  };
+  const cas table[] = {{8, true, true, true, 0},       {9, true, false, true, 0},
+                       {10, false, true, true, 0},     {11, false, false, false, 0},
+                       {20, false, false, false, 660}, {1, false, false, false, 0}};
+  for (const cas& c : table) {
+    int largeur = -1;
+    const QString t = aide_expressions_symboliques("Chiffres\r\nLettres\rFin", c.codage, largeur);
+    EXPECT_TRUE(t.startsWith("Chiffres\nLettres\nFin")) << c.codage;
+    EXPECT_EQ(t.contains(ascii), c.a_ascii) << c.codage;
+    EXPECT_EQ(t.contains(d127), c.a_127) << c.codage;
+    EXPECT_EQ(t.endsWith("\n" + fnc4), c.a_fnc) << c.codage;
+    EXPECT_EQ(largeur, c.largeur) << c.codage;
+  }
+  int largeur = 0;
+  const QString gs1 = aide_expressions_symboliques("Description", 12, largeur);
+  EXPECT_TRUE(gs1.startsWith("Description Cependant, dans le cas où un couple"));
+  EXPECT_EQ(largeur, 560);
+  EXPECT_TRUE(aide_expressions_symboliques("D", 9, largeur)
+                  .startsWith("D\n\nObtention des caractères non affichables par saisie "
+                              "d'expressions symboliques :\n" +
+                              ascii));
+}
+
+}  // namespace
