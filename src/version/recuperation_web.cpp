@@ -12,6 +12,7 @@
 
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
+#include "version/gardes.h"
 
 namespace version {
 
@@ -19,14 +20,6 @@ namespace {
 
 // Main thread only, like every fetch.
 bool en_cours = false;
-
-class garde_en_cours {
- public:
-  garde_en_cours() { en_cours = true; }
-  ~garde_en_cours() { en_cours = false; }
-  garde_en_cours(const garde_en_cours&) = delete;
-  garde_en_cours& operator=(const garde_en_cours&) = delete;
-};
 
 bool adresse_web(const QUrl& adresse) {
   const QString schema = adresse.scheme().toLower();
@@ -74,7 +67,7 @@ bool recuperation_en_cours() { return en_cours; }
 QByteArray get_bloquant(const QString& url, std::int64_t delai) {
   QByteArray corps;
   if (!en_cours) {
-    garde_en_cours garde;
+    garde_drapeau garde(en_cours);
     try {
       corps = recupere(url, delai);
     } catch (...) {

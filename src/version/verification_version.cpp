@@ -4,6 +4,7 @@
 
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
+#include "version/gardes.h"
 #include "version/numero_version.h"
 
 namespace version {
@@ -12,17 +13,6 @@ namespace {
 
 constexpr std::int64_t delai_lancement = 2;
 constexpr std::int64_t delai_onglet = 5;
-
-class garde_drapeau {
- public:
-  explicit garde_drapeau(bool& drapeau) : drapeau_(drapeau) { drapeau_ = true; }
-  ~garde_drapeau() { drapeau_ = false; }
-  garde_drapeau(const garde_drapeau&) = delete;
-  garde_drapeau& operator=(const garde_drapeau&) = delete;
-
- private:
-  bool& drapeau_;
-};
 
 }  // namespace
 
