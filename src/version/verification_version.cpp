@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "settings/alerte.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "version/gardes.h"
@@ -91,6 +92,25 @@ void verification_version::import_export_parametres(const QString& contexte, con
                         QStringLiteral("derniere_version_disponible_observee"));
   } catch (...) {
     bibliotheque::debug(QStringLiteral("Exception en csp_version.import_export_parametres"));
+  }
+}
+
+QString texte_avertissement_version() {
+  return QStringLiteral(
+      "Attention, ce logiciel n'est pas exécuté dans sa version la plus récente\u00A0!\n\n"
+      "Pour plus d'information, dirigez-vous vers l'onglet «\u00A0Version\u00A0»\u00A0!");
+}
+
+void etape_version_du_lancement(verification_version& verification, bool une_seule_fois,
+                                int stade_lancement, std::int64_t& ecran_initial,
+                                std::int64_t& contenu_onglet_precedent) {
+  verification.acquiert_version_web(stade_lancement, int(ecran_initial), une_seule_fois);
+  if (!verification.prevenir_version_web) return;
+  if (ecran_initial == page_accueil) {
+    bibliotheque::alerte_courante().message(texte_avertissement_version(), QString(), 0);
+    contenu_onglet_precedent = page_version;
+  } else {
+    ecran_initial = page_version;
   }
 }
 
