@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
@@ -142,6 +143,21 @@ TEST_F(WaitWindow, SecondFetchDuringTheWaitIsRefusedAndLeavesTheWindowAlone) {
   EXPECT_TRUE(vues[0].visible);
   EXPECT_EQ(serveur.cibles.size(), 1);
   verifie_fin_propre();
+}
+
+}  // namespace
+
+namespace {
+
+// The wait window half-way through a 5-second fetch, saved for a person to look at.
+TEST(CapturesVersion, FenetreAttente) {
+  w_serveur_web& w = ui::acces::w_serveur_web();
+  w.pg_serveur_web->setRange(0, 300);
+  w.pg_serveur_web->setValue(150);
+  const QString chemin = QStringLiteral(QUORVINE_CAPTURES) + "/w_serveur_web.png";
+  QDir().mkpath(QStringLiteral(QUORVINE_CAPTURES));
+  ASSERT_TRUE(w.grab().save(chemin));
+  w.pg_serveur_web->setValue(0);
 }
 
 }  // namespace
