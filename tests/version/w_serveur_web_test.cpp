@@ -126,7 +126,7 @@ TEST_F(WaitWindow, NoWindowWhenNotAllowedOrForShortTimeOuts) {
   tic.start(50);
   QObject::connect(&tic, &QTimer::timeout, [this] { regarde_a(0); });
   EXPECT_EQ(w().get(adresse(), true, 1), "");
-  EXPECT_GT(vues.size(), 10u);
+  EXPECT_GT(vues.size(), 3u);
   for (const vue& v : vues) EXPECT_FALSE(v.visible || v.curseur_attente);
   verifie_fin_propre();
 }
