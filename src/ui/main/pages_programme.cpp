@@ -2,6 +2,7 @@
 
 #include "pages/create_file/csp_creer_fichier.h"
 #include "ui/main/classe_page.h"
+#include "version/pages/csp_version.h"
 
 namespace ui {
 
@@ -12,6 +13,7 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
        [](QWidget* parent) -> classe_page* {
          return new creer_fichier::csp_creer_fichier(parent);
        }},
+      {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
   };
   return pages;
 }
