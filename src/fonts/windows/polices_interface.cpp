@@ -1,0 +1,44 @@
+#include "fonts/windows/polices_interface.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHash>
+#include <memory>
+
+#include "platform/polices_fontconfig.h"
+
+namespace fonts {
+namespace {
+
+// The application fonts added from the managed folders, by file.
+QHash<QString, int>& ajoutees() {
+  static QHash<QString, int> polices;
+  return polices;
+}
+
+}  // namespace
+
+void maj_base_polices_qt(const QStringList& ajoutes, const QStringList& retires) {
+  for (const QString& fichier : retires) {
+    const auto i = ajoutees().find(fichier);
+    if (i == ajoutees().end()) continue;
+    QFontDatabase::removeApplicationFont(i.value());
+    ajoutees().erase(i);
+  }
+  const QStringList connues = QFontDatabase::families();
+  for (const QString& fichier : ajoutes) {
+    if (ajoutees().contains(fichier)) continue;
+    const QString famille = QFileInfo(fichier).completeBaseName();
+    if (connues.contains(famille)) continue;
+    const int id = QFontDatabase::addApplicationFont(fichier);
+    if (id >= 0) ajoutees().insert(fichier, id);
+  }
+}
+
+void prepare_polices_interface(polices_fonctions& module) {
+  if (!module.environnement())
+    module.definit_environnement(std::make_shared<platform::environnement_fontconfig>());
+  module.liaisons.base_programme = maj_base_polices_qt;
+}
+
+}  // namespace fonts
