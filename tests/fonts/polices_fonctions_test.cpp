@@ -287,6 +287,8 @@ TEST_F(GestionPolices, InstallationManuellePourLUtilisateur) {
       QStringLiteral("ok[install_font]|Installation réalisée\u00A0!")));
   // fontconfig's own tools find it under the same configuration.
   EXPECT_TRUE(monde.outil("fc-list", {":family=C128T24A", "file"}).contains(fichier));
+  EXPECT_EQ(monde.outil("fc-match", {"-f", "%{family}|%{file}", "C128T24A"}),
+            "C128T24A|" + fichier);
 }
 
 TEST_F(GestionPolices, InstallationSurUnFichierDejaLa) {

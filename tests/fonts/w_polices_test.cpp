@@ -17,6 +17,8 @@
 #include "commun/alerte_factice.h"
 #include "fonts/configuration_polices.h"
 #include "fonts/desinstallation_fermeture.h"
+#include "fonts/windows/polices_interface.h"
+#include "ui/windows/dialogues_fichiers.h"
 
 namespace {
 
@@ -172,6 +174,36 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
   const QString sortie = QString::fromUtf8(enfant.readAll());
   EXPECT_EQ(enfant.exitCode(), 0) << sortie.toStdString();
   EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
+}
+
+// The program's own font database follows the installs and uninstalls; the export asks for
+// its folder through the program's folder dialog.
+TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
+  fonts::prepare_polices_interface(module);
+  ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";
+  module.initialise_mode_installation();
+  ASSERT_FALSE(QFontDatabase::families().contains("EanT30G"));
+  module.installe_police("EanT30G", fonts::repertoire_utilisateur, fonts::option_automatique);
+  EXPECT_TRUE(QFontDatabase::families().contains("EanT30G"));
+  module.desinstalle_police("EanT30G", fonts::option_changement);
+  EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
+
+  QList<bibliotheque::demande_dialogue> demandes;
+  bibliotheque::definit_presentateur_dialogues([&](const bibliotheque::demande_dialogue& d) {
+    demandes << d;
+    return QString();
+  });
+  module.enregistre_polices_en_fichiers({"EanT30G"});
+  bibliotheque::definit_presentateur_dialogues({});
+  ASSERT_EQ(demandes.size(), 1);
+  EXPECT_EQ(demandes[0].genre, bibliotheque::demande_dialogue::dossier);
+  EXPECT_EQ(demandes[0].bouton, QStringLiteral("Choisir ce répertoire"));
+  EXPECT_EQ(
+      demandes[0].titre,
+      QStringLiteral("Quorvine - Choisissez un répertoire pour le ou les fichiers de police à "
+                     "enregistrer !"));
+  EXPECT_TRUE(alerte.journal().isEmpty());
+  module.liaisons = {};
 }
 
 }  // namespace

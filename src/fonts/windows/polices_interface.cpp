@@ -5,7 +5,12 @@
 #include <QHash>
 #include <memory>
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "platform/polices_fontconfig.h"
+#include "ui/windows/dialogues_fichiers.h"
+#include "ui/windows/etat_application.h"
 
 namespace fonts {
 namespace {
@@ -39,6 +44,19 @@ void prepare_polices_interface(polices_fonctions& module) {
   if (!module.environnement())
     module.definit_environnement(std::make_shared<platform::environnement_fontconfig>());
   module.liaisons.base_programme = maj_base_polices_qt;
+  module.liaisons.choisit_dossier_export = choisit_dossier_export;
+  module.liaisons.ouvre_dossier = [](const QString& dossier) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
+  };
+}
+
+QString choisit_dossier_export() {
+  QWidget* parent = ui::App().w_main ? ui::App().w_main() : nullptr;
+  return bibliotheque::get_save_folder(
+      parent, QStringLiteral("courant"), QStringLiteral("Choisir ce répertoire"),
+      QStringLiteral("Choisissez un répertoire pour le ou les fichiers de police à "
+                     "enregistrer !"),
+      QString());
 }
 
 }  // namespace fonts

@@ -19,4 +19,8 @@ void prepare_polices_interface(polices_fonctions& module);
 // is taken out again. Fonts loaded from the font library are left alone.
 void maj_base_polices_qt(const QStringList& ajoutes, const QStringList& retires);
 
+// The folder dialog of the export, over the main window, starting in the remembered folder
+// "courant"; the empty text when cancelled or refused.
+QString choisit_dossier_export();
+
 }  // namespace fonts
