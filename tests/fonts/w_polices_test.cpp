@@ -179,7 +179,10 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
 // The program's own font database follows the installs and uninstalls; the export asks for
 // its folder through the program's folder dialog.
 TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
+  QStringList motifs;
+  module.liaisons.maj_depuis = [&](const QString& m) { motifs << m; };
   fonts::prepare_polices_interface(module);
+  ASSERT_TRUE(module.liaisons.ouvre_dossier);
   ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";
   module.initialise_mode_installation();
   ASSERT_FALSE(QFontDatabase::families().contains("EanT30G"));
@@ -187,6 +190,7 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   EXPECT_TRUE(QFontDatabase::families().contains("EanT30G"));
   module.desinstalle_police("EanT30G", fonts::option_changement);
   EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
+  EXPECT_EQ(motifs, (QStringList{"police", "police"})) << "a given liaison stays";
 
   QList<bibliotheque::demande_dialogue> demandes;
   bibliotheque::definit_presentateur_dialogues([&](const bibliotheque::demande_dialogue& d) {

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "platform/polices_fontconfig.h"
+#include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
 
@@ -43,11 +44,22 @@ void maj_base_polices_qt(const QStringList& ajoutes, const QStringList& retires)
 void prepare_polices_interface(polices_fonctions& module) {
   if (!module.environnement())
     module.definit_environnement(std::make_shared<platform::environnement_fontconfig>());
-  module.liaisons.base_programme = maj_base_polices_qt;
-  module.liaisons.choisit_dossier_export = choisit_dossier_export;
-  module.liaisons.ouvre_dossier = [](const QString& dossier) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
-  };
+  liaisons_polices& l = module.liaisons;
+  // What a caller has given already stays (the pages give their own progress bars).
+  if (!l.base_programme) l.base_programme = maj_base_polices_qt;
+  if (!l.choisit_dossier_export) l.choisit_dossier_export = choisit_dossier_export;
+  if (!l.ouvre_dossier) {
+    l.ouvre_dossier = [](const QString& dossier) {
+      QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
+    };
+  }
+  if (!l.maj_depuis) {
+    // The pages that show fonts refresh their statuses; a main window that does not exist yet
+    // has no page to tell.
+    l.maj_depuis = [](const QString& motif) {
+      if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_depuis(motif);
+    };
+  }
 }
 
 QString choisit_dossier_export() {

@@ -10,8 +10,9 @@
 
 namespace fonts {
 
-// Gives `module` the fontconfig environment (when it has none) and the refresh of Qt's font
-// database. Call once the application object exists.
+// Gives `module` what it lacks of: the fontconfig environment, the refresh of Qt's font
+// database, the export's folder dialog, the opening of a folder and the main window's
+// maj_depuis. Call once the application object exists.
 void prepare_polices_interface(polices_fonctions& module);
 
 // Qt's font database after files changed in the managed folders: an added file whose family
