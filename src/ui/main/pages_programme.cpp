@@ -1,5 +1,7 @@
 #include "ui/main/pages_programme.h"
 
+#include "fonts/pages/csp_polices_auto.h"
+#include "fonts/pages/csp_polices_manu.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "ui/main/classe_page.h"
 #include "version/pages/csp_version.h"
@@ -13,6 +15,10 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
        [](QWidget* parent) -> classe_page* {
          return new creer_fichier::csp_creer_fichier(parent);
        }},
+      {7,
+       [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_manu(parent); }},
+      {8,
+       [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_auto(parent); }},
       {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
   };
   return pages;

@@ -1,0 +1,406 @@
+#include "fonts/pages/csp_polices_auto.h"
+
+#include <QMenu>
+#include <QPalette>
+#include <exception>
+
+#include "fonts/pages/csp_polices_manu.h"
+#include "fonts/w_polices.h"
+#include "settings/alerte.h"
+#include "settings/debug.h"
+#include "settings/ie_parametres.h"
+#include "settings/parametres.h"
+#include "ui/controls/adaptateurs_controles.h"
+#include "ui/controls/polices.h"
+#include "ui/controls/w_post_it.h"
+#include "ui/main/w_main.h"
+#include "ui/windows/etat_application.h"
+
+namespace fonts::pages {
+
+namespace {
+
+const QColor couleur_titre{0x8C, 0x07, 0x36};
+const QColor fond_champ{0xE5, 0xE5, 0xE5};
+constexpr int lancement_termine = 4;
+
+template <class W>
+W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, int l, int h,
+         const QFont& police) {
+  w->setParent(parent);
+  w->setObjectName(QString::fromLatin1(nom));
+  // Places are given in page coordinates, also inside a group box.
+  if (parent != page) {
+    x -= parent->x();
+    y -= parent->y();
+  }
+  w->setGeometry(x, y, l, h);
+  w->setFont(police);
+  return w;
+}
+
+QComboBox* menu(QWidget* page, QWidget* parent, const char* nom, int y, const QStringList& lignes) {
+  auto* m = place(new QComboBox, page, parent, nom, 22, y, 600, 20, ui::police_standard(true));
+  m->addItems(lignes);
+  m->setCurrentIndex(-1);
+  return m;
+}
+
+void message(const QString& texte) { bibliotheque::alerte_courante().message(texte, QString(), 0); }
+
+}  // namespace
+
+liaison_polices_auto& liaison_auto() {
+  static liaison_polices_auto liaison;
+  return liaison;
+}
+
+csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
+  setObjectName(QStringLiteral("csp_polices_auto"));
+  setFixedSize(640, 400);
+  const QFont gras = ui::police_standard(true);
+  const QFont normal = ui::police_standard(false);
+
+  label_titre =
+      place(new QLabel(QStringLiteral("Gérer les polices code-barres automatiquement")), this, this,
+            "label_titre", 12, 4, 610, 34, ui::police(QStringLiteral("Arial"), 24, true));
+  label_titre->setTextFormat(Qt::PlainText);
+  QPalette p = label_titre->palette();
+  p.setColor(QPalette::WindowText, couleur_titre);
+  label_titre->setPalette(p);
+  bt_aide =
+      place(new QPushButton(QStringLiteral("Aide")), this, this, "bt_aide", 20, 360, 77, 22, gras);
+  gb_lancement = place(new QGroupBox(titre_lancement(aucune_installation)), this, this,
+                       "gb_lancement", 12, 139, 620, 56, gras);
+  popup_lancement = menu(this, gb_lancement, "popup_lancement", 165, lignes_lancement());
+  gb_fonctionnement =
+      place(new QGroupBox(QStringLiteral("En création de code-barres, aussi souvent que souhaité")),
+            this, this, "gb_fonctionnement", 12, 201, 620, 87, gras);
+  popup_fonctionnement_installer = menu(this, gb_fonctionnement, "popup_fonctionnement_installer",
+                                        227, lignes_fonctionnement_installer());
+  popup_fonctionnement_desinstaller =
+      menu(this, gb_fonctionnement, "popup_fonctionnement_desinstaller", 256,
+           lignes_fonctionnement_desinstaller());
+  gb_fermeture = place(new QGroupBox(QStringLiteral("À la fermeture de Quorvine")), this, this,
+                       "gb_fermeture", 12, 295, 620, 56, gras);
+  popup_fermeture = menu(this, gb_fermeture, "popup_fermeture", 320, lignes_fermeture());
+  lien_creer_unit = place(new ui::label_lien(QStringLiteral("Créer un code-barres")), this, this,
+                          "lien_creer_unit", 469, 362, 152, 20, gras);
+  lien_creer_unit->setTextFormat(Qt::PlainText);
+  lien_creer_unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  bt_enregistrer_restaurer = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer")),
+                                   this, this, "bt_enregistrer_restaurer", 109, 360, 199, 22, gras);
+  gb_police_courante = place(
+      new QGroupBox(
+          QStringLiteral("Police code-barres courante, actuellement utilisable par Quorvine")),
+      this, this, "gb_police_courante", 12, 43, 620, 89, gras);
+  tf_police_courante =
+      place(new QLineEdit, this, gb_police_courante, "tf_police_courante", 24, 68, 129, 22, normal);
+  tf_police_courante->setReadOnly(true);
+  tf_police_courante->setFocusPolicy(Qt::ClickFocus);
+  QPalette pc = tf_police_courante->palette();
+  pc.setColor(QPalette::Base, fond_champ);
+  tf_police_courante->setPalette(pc);
+  label_objectif = place(new QLabel(QStringLiteral("…")), this, gb_police_courante,
+                         "label_objectif", 165, 70, 456, 52, normal);
+  label_objectif->setTextFormat(Qt::PlainText);
+  label_objectif->setWordWrap(true);
+  label_objectif->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lien_apropos_police =
+      place(new ui::label_post_it(QStringLiteral("Plus d\u2019information")), this,
+            gb_police_courante, "lien_apropos_police", 24, 96, 129, 20, gras);
+  lien_apropos_police->setTextFormat(Qt::PlainText);
+
+  connect(popup_lancement, &QComboBox::currentIndexChanged, this,
+          [this] { choix_installation(popup_lancement, statut_lancement, true); });
+  connect(popup_fonctionnement_installer, &QComboBox::currentIndexChanged, this, [this] {
+    choix_installation(popup_fonctionnement_installer, statut_fonctionnement_installer, false);
+  });
+  connect(popup_fonctionnement_desinstaller, &QComboBox::currentIndexChanged, this,
+          [this] { popup_fonctionnement_desinstaller_Change(); });
+  connect(popup_fermeture, &QComboBox::currentIndexChanged, this,
+          [this] { popup_fermeture_Change(); });
+  connect(bt_aide, &QPushButton::pressed, this, [this] { bt_aide_MouseDown(); });
+  connect(bt_enregistrer_restaurer, &QPushButton::pressed, this,
+          [this] { bt_enregistrer_restaurer_MouseDown(); });
+  connect(lien_creer_unit, &ui::label_lien::Action, this, [] {
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(2, 1);
+  });
+  connect(lien_apropos_police, &ui::label_lien::MouseDown, this, [] {
+    const liaison_polices_auto& l = liaison_auto();
+    if (l.explique_police_courante)
+      ui::w_post_it::instance()->montre(l.explique_police_courante(), 0);
+  });
+
+  // Row 0 of every menu: nothing installed or uninstalled without the user's choice.
+  {
+    ui::garde_maj_interface garde;
+    popup_lancement->setCurrentIndex(0);
+  }
+  popup_fonctionnement_installer->setCurrentIndex(0);
+  popup_fonctionnement_desinstaller->setCurrentIndex(0);
+  popup_fermeture->setCurrentIndex(0);
+}
+
+polices_fonctions& csp_polices_auto::module_polices_page() const {
+  return module ? *module : module_polices();
+}
+
+void csp_polices_auto::ouverture() { module_polices_page().initialise_mode_installation(); }
+
+void csp_polices_auto::choix_installation(QComboBox* menu, std::int64_t& valeur, bool lancement) {
+  const regle_choix r =
+      regle_installation(menu->currentIndex(), module_polices_page().mode_installation);
+  issue_choix issue = r.issue;
+  if (ui::maj_interface_en_cours()) {
+    issue = r.silencieuse;
+  } else if (r.question) {
+    const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
+        r.message, bouton_ne_pas_installer, bouton_installer_utilisateur, QString(), QString());
+    if (reponse != bouton_ne_pas_installer) issue = r.issue_autre;
+  } else if (!r.message.isEmpty()) {
+    message(r.message);
+  }
+  valeur = issue.valeur;
+  if (lancement) gb_lancement->setTitle(titre_lancement(valeur));
+  // The handler that runs for the new row reaches the same values.
+  if (menu->currentIndex() != issue.ligne) menu->setCurrentIndex(issue.ligne);
+}
+
+void csp_polices_auto::popup_fonctionnement_desinstaller_Change() {
+  const regle_choix r = regle_desinstallation(popup_fonctionnement_desinstaller->currentIndex(),
+                                              module_polices_page().mode_installation);
+  const bool silencieux = ui::maj_interface_en_cours();
+  if (!silencieux && !r.message.isEmpty()) message(r.message);
+  const issue_choix issue = silencieux ? r.silencieuse : r.issue;
+  statut_fonctionnement_desinstaller = issue.valeur != 0;
+  if (popup_fonctionnement_desinstaller->currentIndex() != issue.ligne)
+    popup_fonctionnement_desinstaller->setCurrentIndex(issue.ligne);
+}
+
+void csp_polices_auto::popup_fermeture_Change() {
+  if (ui::maj_interface_en_cours()) return;
+  const regle_choix r =
+      regle_fermeture(popup_fermeture->currentIndex(), module_polices_page().mode_installation);
+  if (!r.message.isEmpty()) message(r.message);
+  if (popup_fermeture->currentIndex() != r.issue.ligne)
+    popup_fermeture->setCurrentIndex(r.issue.ligne);
+}
+
+void csp_polices_auto::montrer() {
+  const liaison_polices_auto& l = liaison_auto();
+  if (!l.stade_lancement || l.stade_lancement() != lancement_termine) return;
+  ui::garde_maj_interface garde;
+  label_objectif->setText(description_police_courante(
+      l.nom_codage ? l.nom_codage() : QString(), l.corps_nominal ? l.corps_nominal() : 0,
+      l.ligne_legende ? l.ligne_legende() : QString()));
+  if (l.police_courante) tf_police_courante->setText(l.police_courante());
+  if (l.montre_w_sortie) l.montre_w_sortie(8);
+  if (ui::w_main* w = ui::acces::w_main_existante()) {
+    w->show();
+    w->raise();
+    ui::App().w_affichee = w;
+    w->minimisee = false;
+  }
+}
+
+void csp_polices_auto::cacher(const QString&) {
+  if (liaison_auto().cache_w_sortie) liaison_auto().cache_w_sortie();
+}
+
+void csp_polices_auto::maj_depuis(const QString& origine) {
+  if (origine != QLatin1String("quit") || fermeture_faite_) return;
+  const QString choix = popup_fermeture->currentText();
+  const bool sauf_courante = choix == lignes_fermeture()[1];
+  if (!sauf_courante && choix != lignes_fermeture()[2]) return;
+  fermeture_faite_ = true;
+  w_polices_fenetre& w = w_polices();
+  if (!w.module) w.module = &module_polices_page();
+  if (!w.police_courante) {
+    w.police_courante = [] {
+      const liaison_polices_auto& l = liaison_auto();
+      return l.police_courante ? l.police_courante() : QString();
+    };
+  }
+  // The fonts installed now, also by another run of the program since the last refresh.
+  w.module->maj_t_polices_actives();
+  w.desinstalle_tout(sauf_courante);
+}
+
+void csp_polices_auto::import_export_parametres(const QString&, const QString& sens) {
+  ui::garde_maj_interface garde;
+  try {
+    const QString section = QStringLiteral("polices_auto");
+    for (QComboBox* m : {popup_lancement, popup_fonctionnement_installer,
+                         popup_fonctionnement_desinstaller, popup_fermeture}) {
+      ui::adaptateur_menu a(*m);
+      parametres::ie_menu_deroulant(a, sens, section);
+    }
+  } catch (...) {
+    bibliotheque::debug(QStringLiteral("Exception en csp_polices_auto.import_export_parametres"));
+  }
+}
+
+void csp_polices_auto::bt_aide_MouseDown() {
+  ui::w_main* w = ui::acces::w_main_existante();
+  QMenu m(this);
+  QAction* formation = m.addAction(QStringLiteral("Mode d'autoformation"));
+  formation->setCheckable(true);
+  formation->setChecked(ui::formation_visible());
+  QAction* contextuelle = m.addAction(QStringLiteral("Aide contextuelle"));
+  contextuelle->setCheckable(true);
+  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
+  QAction* documentation = m.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* choix = presentateur_menus_polices()(m, bt_aide->mapToGlobal(QPoint(4, 4)));
+  bt_aide->setDown(false);
+  if (w == nullptr || choix == nullptr) return;
+  if (choix == formation) w->gere_menu_formation();
+  if (choix == contextuelle) w->gere_menu_aide_contextuelle();
+  if (choix == documentation) w->gere_menu_documentation();
+}
+
+void csp_polices_auto::bt_enregistrer_restaurer_MouseDown() {
+  QMenu m(this);
+  QAction* enregistrer = m.addAction(QStringLiteral("Enregistrer l'état du logiciel sous\u2026"));
+  QAction* restaurer =
+      m.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
+  QAction* choix =
+      presentateur_menus_polices()(m, bt_enregistrer_restaurer->mapToGlobal(QPoint(4, 4)));
+  bt_enregistrer_restaurer->setDown(false);
+  if (choix == enregistrer) parametres::enregistre_etat();
+  if (choix == restaurer) parametres::restaure_etat_choisi();
+}
+
+void csp_polices_auto::init_formation_page(QString& message_page, QString&) {
+  message_page = QStringLiteral(
+      "Cet écran permet de gérer automatiquement les polices code-barres de cet ordinateur, et "
+      "particulièrement celle utilisée par la fenêtre «\u00A0Information à imprimer\u00A0» et "
+      "appelée «\u00A0police courante\u00A0».");
+}
+
+void csp_polices_auto::init_formation_controles() {
+  const auto etape = [this](QWidget* c, const QString& t) {
+    ajout_controle_formation(c, t, QString());
+  };
+  etape(
+      tf_police_courante,
+      QStringLiteral("La police courante de Quorvine est déterminée par les choix du codage, de "
+                     "la légende et de la taille du code-barres.\n\nSon installation est "
+                     "nécessaire pour visualiser le code-barres et ses dimensions dans la fenêtre "
+                     "«\u00A0Information à imprimer\u00A0» et pour transférer cette information "
+                     "sous forme de texte formaté dans le document de mise en page."));
+  etape(label_objectif,
+        QStringLiteral("Cette zone détaille les caractéristiques de la police courante\u00A0:\n- "
+                       "codage\u00A0;\n- technologie\u00A0;\n- corps nominal\u00A0;\n- légende "
+                       "éventuelle."));
+  etape(lien_apropos_police, QStringLiteral("Ce lien affiche une fenêtre d'information "
+                                            "complémentaire sur la police courante."));
+  etape(popup_lancement,
+        QStringLiteral("Ce menu permet d'installer automatiquement la police code-barres courante "
+                       "au lancement de Quorvine, si elle ne l'était pas."));
+  etape(popup_fonctionnement_installer,
+        QStringLiteral(
+            "Ce menu permet d'installer automatiquement la police code-barres courante pendant "
+            "l'utilisation de Quorvine, lorsque cette installation est nécessaire à la "
+            "visualisation de l'information à imprimer sous la forme graphique d'un code-barres, "
+            "ce qui permet d'obtenir les dimensions du code-barres et de le transférer dans le "
+            "document de mise en page dans ce format graphique."));
+  etape(popup_fonctionnement_desinstaller,
+        QStringLiteral("Ce menu permet de désinstaller automatiquement, pendant la création d'un "
+                       "code-barres, la police qui n'est plus nécessaire à sa visualisation parce "
+                       "que remplacée par une autre."));
+  etape(popup_fermeture, QStringLiteral("Ce menu permet de désinstaller automatiquement les "
+                                        "polices code-barres à la fermeture de Quorvine."));
+  etape(bt_aide, QStringLiteral(
+                     "Ce bouton permet de visualiser ou de masquer les différentes aides "
+                     "proposées pour la compréhension de cet écran :\n- la fenêtre "
+                     "d'autoformation\u00A0;\n- l'aide contextuelle qui suit le curseur\u00A0;\n- "
+                     "la documentation en ligne\u00A0;\n- le recentrage de la fenêtre "
+                     "«\u00A0Information à imprimer\u00A0» lorsqu'elle est perdue."));
+  etape(bt_enregistrer_restaurer,
+        QStringLiteral("Ce bouton permet d'enregistrer un état du logiciel dans un fichier de "
+                       "paramètrage pour le restaurer par la suite, facilitant ainsi les travaux "
+                       "périodiques.\r\rLes menus «\u00A0Fichier : Enregistrer...\u00A0» et "
+                       "«\u00A0Fichier : Restaurer...\u00A0» donnent accès à la même fonction."
+                       "\r\rL'état enregistré comprend tous les paramètres de tous les onglets et "
+                       "de toutes les fenêtres."));
+  etape(lien_creer_unit,
+        QStringLiteral("Ce lien mène à l'écran permettant d'obtenir des code-barres de façon "
+                       "unitaire, de les dimensionner en fonction de la résolution d'impression, "
+                       "puis de les transférer dans une mise en page sous forme de texte pur ou "
+                       "formatté.\n\nVous pouvez aussi atteindre cet écran par les onglets ou la "
+                       "flèche située à droite des onglets."));
+}
+
+// --- the entry functions ----------------------------------------------------------------------
+
+csp_polices_auto* page_polices_auto() {
+  ui::w_main* w = ui::acces::w_main_existante();
+  return w ? dynamic_cast<csp_polices_auto*>(w->page(8)) : nullptr;
+}
+
+namespace {
+
+QString police_courante() {
+  const liaison_polices_auto& l = liaison_auto();
+  return l.police_courante ? l.police_courante() : QString();
+}
+
+void installe_si_inactive(polices_fonctions& m, const QString& nom, std::int64_t destination,
+                          std::int64_t option) {
+  if (nom.isEmpty() ||
+      (destination != repertoire_ordinateur && destination != repertoire_utilisateur))
+    return;
+  m.maj_t_polices_actives();
+  if (!m.est_active(nom)) m.installe_police(nom, destination, option);
+}
+
+template <class F>
+void sans_exception(const char* lieu, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    bibliotheque::debug(QStringLiteral("Exception en %1").arg(QLatin1String(lieu)));
+  }
+}
+
+}  // namespace
+
+void installe_police_courante_au_lancement(csp_polices_auto& page) {
+  sans_exception("installe_police_courante_au_lancement", [&] {
+    installe_si_inactive(page.module_polices_page(), police_courante(), page.statut_lancement,
+                         option_lancement);
+  });
+}
+
+void installe_police_courante_au_lancement() {
+  if (csp_polices_auto* page = page_polices_auto()) installe_police_courante_au_lancement(*page);
+}
+
+void police_courante_changee(csp_polices_auto& page, const QString& ancienne,
+                             const QString& nouvelle) {
+  sans_exception("police_courante_changee", [&] {
+    if (ancienne == nouvelle) return;
+    polices_fonctions& m = page.module_polices_page();
+    if (page.statut_fonctionnement_desinstaller && !ancienne.isEmpty()) {
+      m.maj_t_polices_actives();
+      const std::int64_t s = m.statut_police(ancienne);
+      if (s == repertoire_ordinateur || s == repertoire_utilisateur)
+        m.desinstalle_police(ancienne, option_changement);
+    }
+    installe_si_inactive(m, nouvelle, page.statut_fonctionnement_installer, option_automatique);
+  });
+}
+
+void police_courante_changee(const QString& ancienne, const QString& nouvelle) {
+  if (csp_polices_auto* page = page_polices_auto())
+    police_courante_changee(*page, ancienne, nouvelle);
+}
+
+void desinstalle_polices_a_la_fermeture() {
+  sans_exception("desinstalle_polices_a_la_fermeture", [] {
+    if (csp_polices_auto* page = page_polices_auto()) page->maj_depuis(QStringLiteral("quit"));
+  });
+}
+
+}  // namespace fonts::pages

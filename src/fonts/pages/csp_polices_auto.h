@@ -1,0 +1,111 @@
+// The automatic font page, tab 8 of the main window: what the program does with the current
+// barcode font at launch, when the current font changes during work, and at close. The page
+// keeps the choices (checked against the install mode by regles_polices.h) and carries out the
+// close choice itself; the launch and work-time choices are carried out by the entry functions
+// below, which the launch and the pages that change the current font call.
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdint>
+#include <functional>
+
+#include "fonts/pages/regles_polices.h"
+#include "fonts/polices_fonctions.h"
+#include "ui/controls/label_lien.h"
+#include "ui/main/classe_page.h"
+
+namespace fonts::pages {
+
+// What the page needs of the rest of the interface; each member may stay empty (then: no current
+// font, the launch not ended, nothing shown).
+struct liaison_polices_auto {
+  // The current barcode font (the single barcode page's font name field).
+  std::function<QString()> police_courante;
+  // The pieces of the description: the symbology's name, the nominal size, the legend row.
+  std::function<QString()> nom_codage;
+  std::function<std::int64_t()> corps_nominal;
+  std::function<QString()> ligne_legende;
+  // The launch stage (4: the launch has ended).
+  std::function<int()> stade_lancement;
+  // Shows the output window in a size mode, hides both output windows.
+  std::function<void(std::int64_t)> montre_w_sortie;
+  std::function<void()> cache_w_sortie;
+  // The explanation of the current font, for the "Plus d'information" note.
+  std::function<QString()> explique_police_courante;
+};
+liaison_polices_auto& liaison_auto();
+
+class csp_polices_auto : public ui::classe_page {
+  Q_OBJECT
+ public:
+  explicit csp_polices_auto(QWidget* parent = nullptr);
+
+  // The font management whose install mode the choices follow (the program's by default).
+  polices_fonctions* module = nullptr;
+  polices_fonctions& module_polices_page() const;
+
+  // The choices: 8 nothing, 3 the computer's folder, 4 the user's.
+  std::int64_t statut_lancement = 0;
+  std::int64_t statut_fonctionnement_installer = 0;
+  bool statut_fonctionnement_desinstaller = false;
+
+  void montrer() override;
+  void cacher(const QString& quoi) override;
+  // "quit" carries out the close choice; every other reason does nothing.
+  void maj_depuis(const QString& origine) override;
+  void import_export_parametres(const QString& contexte, const QString& sens) override;
+
+  QLabel* label_titre = nullptr;
+  QPushButton* bt_aide = nullptr;
+  QGroupBox* gb_lancement = nullptr;
+  QComboBox* popup_lancement = nullptr;
+  QGroupBox* gb_fonctionnement = nullptr;
+  QComboBox* popup_fonctionnement_installer = nullptr;
+  QComboBox* popup_fonctionnement_desinstaller = nullptr;
+  QGroupBox* gb_fermeture = nullptr;
+  QComboBox* popup_fermeture = nullptr;
+  ui::label_lien* lien_creer_unit = nullptr;
+  QPushButton* bt_enregistrer_restaurer = nullptr;
+  QGroupBox* gb_police_courante = nullptr;
+  QLineEdit* tf_police_courante = nullptr;
+  QLabel* label_objectif = nullptr;
+  ui::label_lien* lien_apropos_police = nullptr;
+
+ protected:
+  void init_formation_page(QString& message, QString& url) override;
+  void init_formation_controles() override;
+  void ouverture() override;
+
+ private:
+  void choix_installation(QComboBox* menu, std::int64_t& valeur, bool lancement);
+  void popup_fonctionnement_desinstaller_Change();
+  void popup_fermeture_Change();
+  void bt_aide_MouseDown();
+  void bt_enregistrer_restaurer_MouseDown();
+
+  // The close choice runs once, whichever of the quit's paths asks first.
+  bool fermeture_faite_ = false;
+};
+
+// The automatic page of the main window, if both exist.
+csp_polices_auto* page_polices_auto();
+
+// At launch, once the main window exists, its settings are imported and the current font is
+// known: installs the current font in the folder of the launch choice when it is not active.
+void installe_police_courante_au_lancement();
+void installe_police_courante_au_lancement(csp_polices_auto& page);
+// When the current font changes during work (symbology, legend or size): uninstalls the former
+// one when the work-time choice says so, then installs the new one in the folder of the
+// work-time choice when it is not active.
+void police_courante_changee(const QString& ancienne, const QString& nouvelle);
+void police_courante_changee(csp_polices_auto& page, const QString& ancienne,
+                             const QString& nouvelle);
+// At close, before the main window goes: carries out the close choice (the same as the main
+// window's "quit" broadcast, which reaches the page).
+void desinstalle_polices_a_la_fermeture();
+
+}  // namespace fonts::pages

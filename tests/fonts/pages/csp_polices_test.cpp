@@ -1,0 +1,377 @@
+// The two font pages on a private font world: the list, its actions menu, installs and
+// uninstalls through the page, the busy state, the automatic choices, their settings and the
+// close and launch actions.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <stdexcept>
+
+#include "commun/alerte_factice.h"
+#include "fonts/configuration_polices.h"
+#include "fonts/pages/csp_polices_auto.h"
+#include "fonts/pages/csp_polices_manu.h"
+#include "fonts/w_polices.h"
+#include "settings/parametres.h"
+
+namespace {
+
+using namespace fonts::pages;
+
+// Answers the pop-up menus: the row reached by the texts of `chemin`, level by level.
+class choix_menus {
+ public:
+  choix_menus() {
+    presentateur_menus_polices() = [this](QMenu& menu, const QPoint&) -> QAction* {
+      QStringList lignes;
+      for (QAction* a : menu.actions()) lignes << a->text();
+      vus << lignes;
+      QMenu* niveau = &menu;
+      QAction* choisie = nullptr;
+      for (const QString& texte : chemin) {
+        choisie = nullptr;
+        for (QAction* a : niveau->actions()) {
+          if (a->text() == texte) choisie = a;
+        }
+        if (!choisie) return nullptr;
+        if (choisie->menu()) niveau = choisie->menu();
+      }
+      return choisie;
+    };
+  }
+  ~choix_menus() {
+    presentateur_menus_polices() = [](QMenu& menu, const QPoint& p) { return menu.exec(p); };
+  }
+  QStringList chemin;
+  QList<QStringList> vus;
+};
+
+class PagesPolices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    module.liaisons.maj_depuis = [this](const QString& m) {
+      motifs << m;
+      manu.maj_depuis(m);
+    };
+    manu.definit_module(module);
+    auto_.module = &module;
+    parametres::dictionnaire_parametres() = {};
+  }
+  void TearDown() override {
+    liaison_auto() = {};
+    fonts::w_polices().module = nullptr;
+    fonts::w_polices().police_courante = nullptr;
+    fonts::w_polices().duree_minimale_ms = 5000;
+  }
+  void ouvre(std::int64_t mode) {
+    module.mode_installation = mode;
+    manu.ouvre();
+    auto_.ouvre();
+    manu.maj_depuis("init");
+  }
+  QTreeWidgetItem* ligne(const QString& nom) const {
+    const auto trouves = manu.lb_polices->findItems(nom, Qt::MatchExactly | Qt::MatchRecursive);
+    return trouves.isEmpty() ? nullptr : trouves.front();
+  }
+  void clique(QTreeWidgetItem* item) {
+    QTreeWidget* l = manu.lb_polices;
+    l->scrollToItem(item);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      l->visualItemRect(item).center());
+  }
+  // A font put in the user's folder by other means, as the system then lists it.
+  void place_utilisateur(const QString& nom) {
+    ASSERT_TRUE(monde.place(nom, monde.dossier_utilisateur()));
+    monde.environnement->rafraichit({monde.dossier_utilisateur()});
+  }
+  QString fichier_ordinateur(const QString& nom) const {
+    return monde.dossier_ordinateur() + '/' + nom + ".ttf";
+  }
+  QString fichier_utilisateur(const QString& nom) const {
+    return monde.dossier_utilisateur() + '/' + nom + ".ttf";
+  }
+
+  essais::monde_polices monde;
+  essais::alerte_factice alerte;
+  fonts::polices_fonctions module{monde.environnement, QStringLiteral(QUORVINE_RESOURCES)};
+  choix_menus menus;
+  QStringList motifs;
+  csp_polices_manu manu;
+  csp_polices_auto auto_;
+};
+
+TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
+  ouvre(4);
+  QTreeWidget* l = manu.lb_polices;
+  l->resize(617, 235);
+  manu.show();
+  ASSERT_EQ(l->topLevelItemCount(), 23);
+  EXPECT_EQ(l->topLevelItem(0)->text(0), "APB");
+  QTreeWidgetItem* ean13 = l->topLevelItem(14);
+  ASSERT_EQ(ean13->text(0), "Ean 13");
+  clique(ean13);
+  ASSERT_EQ(ean13->childCount(), 4);
+  EXPECT_EQ(ean13->child(0)->text(0), QString::fromUtf8("Ean 13 et 8, légende standard"));
+  EXPECT_TRUE(ean13->child(3)->font(0).italic());
+  clique(ean13->child(3));
+  ASSERT_EQ(ean13->child(3)->childCount(), 6);
+  EXPECT_EQ(ean13->child(3)->child(0)->text(0), "EanT18N");
+  EXPECT_EQ(ean13->child(3)->child(0)->text(2), QString::fromUtf8("non installée"));
+  EXPECT_TRUE(l->selectedItems().isEmpty()) << "a click on a folder selects nothing";
+
+  // "Ean 8" the fifth visible row: opening it closes "Ean 13" above and keeps its line.
+  QTreeWidgetItem* ean8 = l->topLevelItem(15);
+  l->verticalScrollBar()->setValue(21);
+  const int hauteur = l->visualItemRect(ean8).height();
+  ASSERT_EQ(l->visualItemRect(ean8).top() / hauteur, 4);
+  clique(ean8);
+  EXPECT_FALSE(ean13->isExpanded());
+  EXPECT_EQ(ean13->childCount(), 0);
+  EXPECT_EQ(ean8->childCount(), 4);
+  EXPECT_EQ(l->verticalScrollBar()->value(), 11);
+  EXPECT_EQ(l->visualItemRect(ean8).top() / hauteur, 4);
+
+  // A folder below closes too; a folder with fonts opens straight into them.
+  QTreeWidgetItem* cip39 = l->topLevelItem(2);
+  clique(cip39);
+  EXPECT_FALSE(ean8->isExpanded());
+  ASSERT_EQ(cip39->childCount(), 7);
+  EXPECT_EQ(cip39->child(0)->text(0), "C39T24L");
+  EXPECT_EQ(cip39->child(0)->text(1), "24");
+  clique(cip39);
+  EXPECT_FALSE(cip39->isExpanded());
+  manu.maj_depuis("codage");
+  EXPECT_EQ(l->topLevelItemCount(), 23);
+}
+
+TEST_F(PagesPolices, InstalleEtDesinstalleParLaPage) {
+  ouvre(4);
+  manu.popup_lister_par->setCurrentIndex(1);
+  ASSERT_EQ(manu.lb_polices->topLevelItemCount(), 141);
+  clique(ligne("C128T24A"));
+  clique(ligne("C128T30A"));
+  ASSERT_EQ(manu.lb_polices->selectedItems().size(), 2);
+
+  menus.chemin = {QString::fromUtf8("Installer les 2 polices sélectionnées dans le répertoire"),
+                  "ordinateur"};
+  int pas = 0;
+  const auto avance = module.liaisons.avance_page_manuelle;
+  module.liaisons.avance_page_manuelle = [&] {
+    ++pas;
+    EXPECT_FALSE(manu.interface_active());
+    EXPECT_TRUE(manu.pb_polices->isVisibleTo(&manu));
+    avance();
+  };
+  manu.bt_actions_manu_MouseDown();
+  EXPECT_EQ(pas, 2);
+  EXPECT_TRUE(QFileInfo::exists(fichier_ordinateur("C128T24A")));
+  EXPECT_TRUE(QFileInfo::exists(fichier_ordinateur("C128T30A")));
+  EXPECT_EQ(ligne("C128T24A")->text(2), QString::fromUtf8("répertoire ordinateur"));
+  EXPECT_EQ(ligne("C128T24A")->data(2, Qt::UserRole).toLongLong(), 3);
+  EXPECT_EQ(manu.pb_polices->maximum(), 2);
+  EXPECT_TRUE(manu.interface_active());
+  EXPECT_TRUE(manu.lien_actions_auto->isVisibleTo(&manu));
+  EXPECT_TRUE(manu.lb_polices->isEnabled());
+  EXPECT_EQ(alerte.journal().size(), 1) << "the install's report";
+
+  // The same rows still selected: uninstall them.
+  menus.chemin = {QString::fromUtf8("Désinstaller les 2 polices sélectionnées")};
+  manu.bt_actions_manu_MouseDown();
+  EXPECT_FALSE(QFileInfo::exists(fichier_ordinateur("C128T24A")));
+  EXPECT_FALSE(QFileInfo::exists(fichier_ordinateur("C128T30A")));
+  EXPECT_EQ(ligne("C128T30A")->text(2), QString::fromUtf8("non installée"));
+  EXPECT_EQ(ligne("C128T30A")->data(2, Qt::UserRole).toLongLong(), 2);
+  EXPECT_TRUE(manu.interface_active());
+
+  // Uninstall all, then nothing is left to uninstall.
+  place_utilisateur("EanT36L");
+  alerte.reponses_ok_annuler = {true};
+  manu.menu_manuel_traite(desinstaller_tout);
+  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("EanT36L")));
+  manu.menu_manuel_traite(desinstaller_tout);
+  EXPECT_EQ(
+      alerte.messages().back(),
+      QString::fromUtf8("Il n'y a aucune police Quorvine susceptible d'être désinstallée\u00A0!"));
+}
+
+TEST_F(PagesPolices, ModeSansDroitsProposeLeDossierUtilisateur) {
+  ouvre(2);
+  manu.popup_lister_par->setCurrentIndex(1);
+  clique(ligne("MsiT24L"));
+  alerte.reponses_multi = {QString()};  // closed without a button
+  menus.chemin = {QString::fromUtf8("Installer la police sélectionnée dans le répertoire"),
+                  "ordinateur"};
+  manu.bt_actions_manu_MouseDown();
+  EXPECT_FALSE(QFileInfo::exists(fichier_ordinateur("MsiT24L")));
+  EXPECT_TRUE(QFileInfo::exists(fichier_utilisateur("MsiT24L")));
+  EXPECT_EQ(ligne("MsiT24L")->text(2), QString::fromUtf8("répertoire utilisateur"));
+  ASSERT_FALSE(alerte.journal().isEmpty());
+  EXPECT_TRUE(alerte.journal().front().startsWith(
+      "multi(Annuler,Installer les polices Quorvine en dossier utilisateur,)|"));
+}
+
+TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
+  ouvre(4);
+  manu.popup_lister_par->setCurrentIndex(1);
+  clique(ligne("CodT24L"));
+  module.liaisons.maj_depuis = [](const QString&) { throw std::runtime_error("refresh failed"); };
+  menus.chemin = {QString::fromUtf8("Installer la police sélectionnée dans le répertoire"),
+                  "utilisateur"};
+  manu.bt_actions_manu_MouseDown();
+  EXPECT_TRUE(manu.interface_active());
+  for (QWidget* c : std::initializer_list<QWidget*>{manu.bt_actions_manu, manu.lb_polices,
+                                                    manu.popup_lister_par, manu.bt_aide})
+    EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+  EXPECT_FALSE(manu.pb_polices->isVisibleTo(&manu));
+
+  manu.activer_interface(5);
+  EXPECT_EQ(manu.pb_polices->maximum(), 5);
+  EXPECT_EQ(manu.pb_polices->value(), 0);
+  EXPECT_FALSE(manu.lien_actions_auto->isVisibleTo(&manu));
+  EXPECT_FALSE(manu.popup_lister_par->isEnabled());
+  manu.activer_interface(0);
+  EXPECT_TRUE(manu.lien_actions_auto->isVisibleTo(&manu));
+}
+
+TEST_F(PagesPolices, MenuContextuelEtExplication) {
+  ouvre(4);
+  menus.chemin = {
+      QString::fromUtf8("Pourquoi les lignes de menu ci-dessus sont-elles désactivées ?")};
+  manu.bt_actions_manu_MouseDown();
+  EXPECT_TRUE(alerte.messages().back().startsWith(
+      QString::fromUtf8("Parce que vous devez d'abord déployer")));
+  place_utilisateur("C39T30L");
+  manu.affiche_polices_avec_une_selectionnee("C39T30L");
+  EXPECT_EQ(manu.popup_lister_par->currentText(), "noms");
+  ASSERT_EQ(manu.lb_polices->selectedItems().size(), 1);
+  manu.maj_depuis("police");
+  EXPECT_EQ(ligne("C39T30L")->text(2), QString::fromUtf8("répertoire utilisateur"));
+  QStringList ouverts;
+  module.liaisons.ouvre_dossier = [&](const QString& d) { ouverts << d; };
+  menus.chemin = {QString::fromUtf8("Voir le répertoire utilisateur")};
+  alerte.reponses_multi = {QString::fromUtf8("L'ouvrir quand même")};
+  emit manu.lb_polices->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(menus.vus.back().back(), QString::fromUtf8("Voir le répertoire utilisateur"));
+  EXPECT_EQ(ouverts, QStringList{monde.dossier_utilisateur()})
+      << alerte.journal().join("\n").toStdString();
+  manu.affiche_polices_avec_une_selectionnee("Absente");
+  EXPECT_TRUE(manu.lb_polices->selectedItems().isEmpty());
+}
+
+TEST_F(PagesPolices, ReglagesDeLaPageManuelle) {
+  ouvre(4);
+  auto& d = parametres::dictionnaire_parametres();
+  const struct {
+    const char* stocke;
+    const char* ligne;
+    int comptees;
+  } cas[] = {{"2", "noms", 1}, {"0", "codages", 1}, {"7", "codages", 0}, {"x", "codages", 0}};
+  for (const auto& c : cas) {
+    parametres::nb_cles_importees() = 0;
+    d.definit("polices_manu_popup_lister_par", QString(c.stocke));
+    manu.import_export_parametres("init", "import");
+    EXPECT_EQ(manu.popup_lister_par->currentText(), c.ligne) << c.stocke;
+    EXPECT_EQ(parametres::nb_cles_importees(), c.comptees) << c.stocke;
+    EXPECT_FALSE(d.contient("polices_manu_popup_lister_par")) << c.stocke;
+  }
+  manu.popup_lister_par->setCurrentIndex(1);
+  manu.import_export_parametres("etat", "export");
+  EXPECT_EQ(d.valeur("polices_manu_popup_lister_par").texte(), "2");
+}
+
+TEST_F(PagesPolices, ChoixAutomatiquesEtReglages) {
+  ouvre(2);
+  EXPECT_EQ(auto_.statut_lancement, 8);
+  EXPECT_EQ(auto_.statut_fonctionnement_installer, 8);
+  EXPECT_FALSE(auto_.statut_fonctionnement_desinstaller);
+  auto& d = parametres::dictionnaire_parametres();
+  d.definit("polices_auto_popup_lancement", QString("1"));
+  d.definit("polices_auto_popup_fonctionnement_installer", QString("2"));
+  d.definit("polices_auto_popup_fonctionnement_desinstaller", QString("1"));
+  d.definit("polices_auto_popup_fermeture", QString("2"));
+  auto_.import_export_parametres("init", "import");
+  EXPECT_TRUE(alerte.journal().isEmpty()) << "restored silently";
+  // Without the right to the computer's folder the stored launch choice takes the user's.
+  EXPECT_EQ(auto_.popup_lancement->currentIndex(), 2);
+  EXPECT_EQ(auto_.statut_lancement, 4);
+  EXPECT_EQ(auto_.gb_lancement->title(),
+            QString::fromUtf8("Au lancement de Quorvine, si elle n'est pas installée"));
+  EXPECT_EQ(auto_.statut_fonctionnement_installer, 4);
+  EXPECT_TRUE(auto_.statut_fonctionnement_desinstaller);
+  EXPECT_EQ(auto_.popup_fermeture->currentIndex(), 2);
+
+  auto_.import_export_parametres("etat", "export");
+  EXPECT_EQ(d.valeur("polices_auto_popup_lancement").texte(), "2");
+  EXPECT_EQ(d.valeur("polices_auto_popup_fermeture").texte(), "2");
+
+  // The user's own choice asks; "Ne pas installer" cancels it.
+  alerte.reponses_multi = {"Ne pas installer"};
+  auto_.popup_fonctionnement_installer->setCurrentIndex(1);
+  EXPECT_EQ(auto_.popup_fonctionnement_installer->currentIndex(), 0);
+  EXPECT_EQ(auto_.statut_fonctionnement_installer, 8);
+  alerte.reponses_multi = {QString()};
+  auto_.popup_lancement->setCurrentIndex(1);
+  EXPECT_EQ(auto_.popup_lancement->currentIndex(), 2);
+  EXPECT_EQ(auto_.statut_lancement, 4);
+  EXPECT_EQ(alerte.journal().size(), 2);
+}
+
+TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
+  ouvre(4);
+  liaison_auto().police_courante = [] { return QStringLiteral("EanT36L"); };
+  auto_.popup_lancement->setCurrentIndex(2);
+  ASSERT_EQ(auto_.statut_lancement, 4);
+  installe_police_courante_au_lancement(auto_);
+  EXPECT_TRUE(QFileInfo::exists(fichier_utilisateur("EanT36L")));
+  EXPECT_EQ(motifs, QStringList{"police"});
+  installe_police_courante_au_lancement(auto_);
+  EXPECT_EQ(motifs.size(), 1) << "an active font is not installed again";
+
+  auto_.popup_fonctionnement_installer->setCurrentIndex(1);
+  auto_.popup_fonctionnement_desinstaller->setCurrentIndex(1);
+  police_courante_changee(auto_, "EanT36L", "EanT48L");
+  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("EanT36L")));
+  EXPECT_TRUE(QFileInfo::exists(fichier_ordinateur("EanT48L")));
+
+  place_utilisateur("C128T24A");
+  fonts::w_polices().duree_minimale_ms = 50;
+  liaison_auto().police_courante = [] { return QStringLiteral("EanT48L"); };
+  auto_.popup_fermeture->setCurrentIndex(1);
+  auto_.maj_depuis("pref");
+  EXPECT_TRUE(QFileInfo::exists(fichier_utilisateur("C128T24A")));
+  auto_.maj_depuis("quit");
+  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("C128T24A")));
+  EXPECT_TRUE(QFileInfo::exists(fichier_ordinateur("EanT48L"))) << "the current font is spared";
+}
+
+// Run again on a real display with the other screenshots.
+class CapturesPolices : public PagesPolices {};
+
+TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
+  ouvre(4);
+  place_utilisateur("Ean128T56N");
+  manu.maj_depuis("police");
+  manu.lb_polices->topLevelItem(13)->setExpanded(true);
+  manu.lb_polices->topLevelItem(13)->child(1)->setSelected(true);
+  liaison_auto().stade_lancement = [] { return 4; };
+  liaison_auto().nom_codage = [] { return QStringLiteral("Ean 13"); };
+  liaison_auto().corps_nominal = [] { return std::int64_t(36); };
+  liaison_auto().ligne_legende = [] { return QStringLiteral("automatique, standard"); };
+  liaison_auto().police_courante = [] { return QStringLiteral("EanT36L"); };
+  auto_.montrer();
+  EXPECT_EQ(auto_.label_objectif->text(),
+            QString::fromUtf8("Codage Ean 13, technologie TrueType/OpenType, corps nominal 36, "
+                              "légende automatique standard"));
+  QDir().mkpath(QStringLiteral(QUORVINE_CAPTURES));
+  for (QWidget* page : std::initializer_list<QWidget*>{&manu, &auto_}) {
+    page->show();
+    const QString chemin =
+        QStringLiteral(QUORVINE_CAPTURES) + '/' + page->objectName() + QStringLiteral(".png");
+    EXPECT_TRUE(page->grab().save(chemin)) << chemin.toStdString();
+  }
+}
+
+}  // namespace
