@@ -325,6 +325,8 @@ void csp_polices_manu::lister_selon_popup() {
   en_expansion_ = false;
   // The statuses come from the system's active fonts as they are now.
   module_->maj_t_polices_actives();
+  // The flat list has no tree lines to leave room for.
+  lb_polices->setRootIsDecorated(!liste_par_noms());
   if (popup_lister_par->currentText() == ligne_codages) {
     lister_par_codages();
   } else if (liste_par_noms()) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -347,15 +348,21 @@ TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
   EXPECT_TRUE(QFileInfo::exists(fichier_ordinateur("EanT48L"))) << "the current font is spared";
 }
 
-// Run again on a real display with the other screenshots.
-class CapturesPolices : public PagesPolices {};
+// Run again on a real display with the other screenshots. The interface's fonts are loaded
+// before the private font world replaces the system's configuration.
+class CapturesPolices : public PagesPolices {
+ public:
+  static void SetUpTestSuite() { (void)QFontDatabase::families(); }
+};
 
 TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
   ouvre(4);
-  place_utilisateur("Ean128T56N");
-  manu.maj_depuis("police");
-  manu.lb_polices->topLevelItem(13)->setExpanded(true);
-  manu.lb_polices->topLevelItem(13)->child(1)->setSelected(true);
+  place_utilisateur("C128T24A");
+  place_utilisateur("C128T30A");
+  manu.popup_lister_par->setCurrentIndex(1);
+  ligne("C128T36A")->setSelected(true);
+  ligne("C128T48A")->setSelected(true);
+  EXPECT_EQ(ligne("C128T30A")->text(2), QString::fromUtf8("répertoire utilisateur"));
   liaison_auto().stade_lancement = [] { return 4; };
   liaison_auto().nom_codage = [] { return QStringLiteral("Ean 13"); };
   liaison_auto().corps_nominal = [] { return std::int64_t(36); };
