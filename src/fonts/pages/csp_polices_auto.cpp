@@ -148,9 +148,15 @@ polices_fonctions& csp_polices_auto::module_polices_page() const {
 
 void csp_polices_auto::ouverture() { module_polices_page().initialise_mode_installation(); }
 
+std::int64_t csp_polices_auto::mode_installation() const {
+  // Settings restored before the page opened are checked against the real mode too.
+  polices_fonctions& m = module_polices_page();
+  m.initialise_mode_installation();
+  return m.mode_installation;
+}
+
 void csp_polices_auto::choix_installation(QComboBox* menu, std::int64_t& valeur, bool lancement) {
-  const regle_choix r =
-      regle_installation(menu->currentIndex(), module_polices_page().mode_installation);
+  const regle_choix r = regle_installation(menu->currentIndex(), mode_installation());
   issue_choix issue = r.issue;
   if (ui::maj_interface_en_cours()) {
     issue = r.silencieuse;
@@ -168,8 +174,8 @@ void csp_polices_auto::choix_installation(QComboBox* menu, std::int64_t& valeur,
 }
 
 void csp_polices_auto::popup_fonctionnement_desinstaller_Change() {
-  const regle_choix r = regle_desinstallation(popup_fonctionnement_desinstaller->currentIndex(),
-                                              module_polices_page().mode_installation);
+  const regle_choix r =
+      regle_desinstallation(popup_fonctionnement_desinstaller->currentIndex(), mode_installation());
   const bool silencieux = ui::maj_interface_en_cours();
   if (!silencieux && !r.message.isEmpty()) message(r.message);
   const issue_choix issue = silencieux ? r.silencieuse : r.issue;
@@ -180,8 +186,7 @@ void csp_polices_auto::popup_fonctionnement_desinstaller_Change() {
 
 void csp_polices_auto::popup_fermeture_Change() {
   if (ui::maj_interface_en_cours()) return;
-  const regle_choix r =
-      regle_fermeture(popup_fermeture->currentIndex(), module_polices_page().mode_installation);
+  const regle_choix r = regle_fermeture(popup_fermeture->currentIndex(), mode_installation());
   if (!r.message.isEmpty()) message(r.message);
   if (popup_fermeture->currentIndex() != r.issue.ligne)
     popup_fermeture->setCurrentIndex(r.issue.ligne);

@@ -47,6 +47,8 @@ class csp_polices_auto : public ui::classe_page {
   // The font management whose install mode the choices follow (the program's by default).
   polices_fonctions* module = nullptr;
   polices_fonctions& module_polices_page() const;
+  // The install mode, computed on first need.
+  std::int64_t mode_installation() const;
 
   // The choices: 8 nothing, 3 the computer's folder, 4 the user's.
   std::int64_t statut_lancement = 0;

@@ -513,6 +513,7 @@ void csp_polices_manu::bt_aide_MouseDown() {
 
 void csp_polices_manu::menu_manuel_traite(int choix) {
   au_bord("menu_manuel_traite", [&] {
+    module_->initialise_mode_installation();
     switch (choix) {
       case installer_ordinateur:
       case installer_ordinateur_QV:
