@@ -1,7 +1,6 @@
 #include "pages/symbology/catalogue_codages.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace pages {
 namespace {
@@ -488,8 +487,8 @@ std::int64_t indice_voisin(std::int64_t indice, std::int64_t pas) {
 
 validation_codage valide_codage(const QString& nom) {
   const std::int64_t indice = indice_nom_codage(nom);
-  if (indice < 0) throw std::invalid_argument("nom de codage inconnu");
   validation_codage v;
+  if (indice < 0) return v;
   v.code = catalogue_codages()[static_cast<std::size_t>(indice)].code;
   if (v.code == code_ean_14) {
     v.message = QStringLiteral(

@@ -48,7 +48,8 @@ struct validation_codage {
   QString message;        // empty when accepted
 };
 // Looks `nom` up: "Ean 14" and codes beyond 23 are refused with their messages. A name that is
-// not in the catalogue throws std::invalid_argument.
+// not in the catalogue (the empty field of a page never refreshed, as at a quit during start-up)
+// is refused without a message, code 0.
 validation_codage valide_codage(const QString& nom);
 
 // A menu item of the chooser: a heading when it has children, else a choice.

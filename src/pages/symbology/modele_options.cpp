@@ -158,6 +158,71 @@ QString mot_parametre_selon_etat(const etat_options& etat) {
          chaine_speciale_selon_etat(etat);
 }
 
+QString texte_expressions_symboliques(std::int64_t codage, const QString& contenu) {
+  const QString fin = bibliotheque::fins_de_ligne(1);
+  const QString fonctions = QStringLiteral(
+      "- «\u00A0§§1\u00A0» à «\u00A0§§4\u00A0», ou les caractères «\u00A0Ü\u00A0», "
+      "«\u00A0Å\u00A0», «\u00A0Ä\u00A0» et «\u00A0Ñ\u00A0», pour les caractères "
+      "de fonction FNC1 à FNC4\u00A0;");
+  const QString controles = QStringLiteral(
+      "- «\u00A0§00\u00A0» à «\u00A0§31\u00A0» pour les caractères de contrôle ASCII 0 à 31\u00A0;");
+  const QString del =
+      QStringLiteral("- «\u00A0§§7\u00A0» pour le caractère ASCII 127 (DEL)\u00A0;");
+  QStringList lignes;
+  switch (codage) {
+    case 8: lignes << controles << del << fonctions; break;
+    case 9: lignes << controles << fonctions; break;
+    case 10: lignes << del << fonctions; break;
+    case 11:
+      lignes << QStringLiteral(
+          "- «\u00A0§§1\u00A0» ou «\u00A0Ü\u00A0» pour le caractère de "
+          "fonction FNC1\u00A0;");
+      break;
+    case 12:
+      lignes << QStringLiteral(
+          "- «\u00A0§\u00A0» devant «\u00A0(\u00A0», «\u00A0)\u00A0» ou un "
+          "espace pour en faire une donnée\u00A0;");
+      break;
+    default: break;
+  }
+  if (lignes.isEmpty()) return contenu;
+  QString dernier = lignes.takeLast();
+  dernier.chop(2);  // the last item ends the list with a full stop
+  lignes << dernier + u'.';
+  return contenu + fin + fin + QStringLiteral("Expressions symboliques acceptées\u00A0:") + fin +
+         lignes.join(fin);
+}
+
+int largeur_note_expressions(std::int64_t codage) { return codage == 20 ? 660 : 0; }
+
+QString texte_note_fins_ligne() {
+  const QString p = bibliotheque::fins_de_ligne(2);
+  return QStringLiteral("Le choix des fins de lignes répond simultanément à deux questions :") +
+         bibliotheque::fins_de_ligne(1) +
+         QStringLiteral(
+             "- les fins de ligne sont-elles autorisées dans l'information à "
+             "coder\u00A0?") +
+         bibliotheque::fins_de_ligne(1) +
+         QStringLiteral(
+             "- par quel(s) caractère(s) ASCII sont-elles représentées dans le "
+             "code-barres\u00A0?") +
+         p +
+         QStringLiteral(
+             "La réponse donnée ici ne concerne que deux fonctions\u00A0: la création "
+             "d'un code-barres et la transcription d'une colonne.") +
+         p +
+         QStringLiteral(
+             "Dans la fonction de transcription de fichier, les fins de ligne peuvent "
+             "être saisies soit sous la forme des caractères ASCII 13 et 10 dans un "
+             "champ CSV protégé par des guillemets, soit sous la forme des expressions "
+             "symboliques §13 et §10.") +
+         p +
+         QStringLiteral(
+             "Dans la fonction de création de fichier de données et dans la "
+             "transcription pour un autre logiciel, seules les expressions symboliques "
+             "§13 et §10 sont acceptées.");
+}
+
 details_possibles& details_courants() {
   static details_possibles details;
   return details;

@@ -92,6 +92,16 @@ QString chaine_speciale_selon_etat(const etat_options& etat);
 // and check-character flags, then the special-options string ("P0310#", "P1401bd", "P0110").
 QString mot_parametre_selon_etat(const etat_options& etat);
 
+// The help on the characters a symbology accepts: its content text `contenu`, then, for the
+// Code 128 family, the symbolic expressions that stand for characters that cannot be typed.
+QString texte_expressions_symboliques(std::int64_t codage, const QString& contenu);
+// The width of the note that shows it: wider for ISBN, whose content text is long; 0 (the note's
+// default) otherwise.
+int largeur_note_expressions(std::int64_t codage);
+
+// The explanation of the line-end choice (the note of "Comprendre le choix des fins de ligne").
+QString texte_note_fins_ligne();
+
 // The program-wide detail flags, written only by the options page; all false until its first
 // computation.
 details_possibles& details_courants();

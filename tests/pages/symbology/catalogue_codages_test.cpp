@@ -113,7 +113,9 @@ TEST(CatalogueCodages, Validation) {
       v.message,
       "Ean 14 n'est pas un codage !\r\rVous devez choisir :\r- soit ITF 14 ;\r- soit Ean 128 / "
       "GS1 128.");
-  EXPECT_THROW(pages::valide_codage(""), std::invalid_argument);
+  v = pages::valide_codage("");
+  EXPECT_FALSE(v.accepte);
+  EXPECT_TRUE(v.message.isEmpty());
 }
 
 TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
