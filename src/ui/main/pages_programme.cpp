@@ -1,12 +1,20 @@
 #include "ui/main/pages_programme.h"
 
+#include "pages/symbology/csp_objectif_codage.h"
+#include "pages/symbology/csp_objectif_options_1D.h"
 #include "ui/main/classe_page.h"
 
 namespace ui {
 
 std::map<std::int64_t, fabrique_page>& pages_programme() {
   // One line per page: {number, [](QWidget* parent) -> classe_page* { return new page(parent); }}.
-  static std::map<std::int64_t, fabrique_page> pages = {};
+  static std::map<std::int64_t, fabrique_page> pages = {
+      {0, [](QWidget* parent) -> classe_page* { return new ::pages::csp_objectif_codage(parent); }},
+      {1,
+       [](QWidget* parent) -> classe_page* {
+         return new ::pages::csp_objectif_options_1D(parent);
+       }},
+  };
   return pages;
 }
 
