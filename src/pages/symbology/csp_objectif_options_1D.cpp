@@ -127,7 +127,7 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
       lien<ui::label_post_it>(this, QStringLiteral("Comprendre le choix des fins de ligne"),
                               {269, 216, 336, 20}, Qt::AlignLeft | Qt::AlignVCenter);
   lien_caracteres_acceptables_ =
-      lien<ui::label_lien>(this, QStringLiteral("Caractères acceptables"), {470, 90, 155, 20});
+      lien<ui::label_post_it>(this, QStringLiteral("Caractères acceptables"), {470, 90, 155, 20});
   for (QWidget* w : std::initializer_list<QWidget*>{
            label_start_stop_, popup_start_stop_, popup_start_stop_codabar_, label_isbn_,
            popup_isbn_, label_fins_ligne_, popup_fins_ligne_, label_pzn_, popup_pzn_}) {
@@ -164,9 +164,6 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
     }
     ui::w_post_it::instance()->montre(texte_expressions_symboliques(e.codage, contenu),
                                       largeur_note_expressions(e.codage));
-  });
-  connect(lien_caracteres_acceptables_, &ui::label_lien::MouseUp, this, [] {
-    if (ui::w_post_it* note = ui::w_post_it::instance_existante()) note->close();
   });
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);

@@ -79,7 +79,8 @@ class csp_objectif_options_1D : public ui::classe_page,
   QLabel* label_pzn() const { return label_pzn_; }
   ui::label_lien* lien_transcrire_autre() const { return lien_transcrire_autre_; }
   ui::label_post_it* lien_comprendre_fins_ligne() const { return lien_comprendre_fins_ligne_; }
-  ui::label_lien* lien_caracteres_acceptables() const { return lien_caracteres_acceptables_; }
+  // A note link: held down it shows the help, which follows a drag and closes at the release.
+  ui::label_post_it* lien_caracteres_acceptables() const { return lien_caracteres_acceptables_; }
 
  protected:
   void init_formation_page(QString& message, QString& url) override;
@@ -108,7 +109,7 @@ class csp_objectif_options_1D : public ui::classe_page,
   QLabel* label_pzn_;
   ui::label_lien* lien_transcrire_autre_;
   ui::label_post_it* lien_comprendre_fins_ligne_;
-  ui::label_lien* lien_caracteres_acceptables_;
+  ui::label_post_it* lien_caracteres_acceptables_;
 };
 
 // The options page of the main window, when there is one.

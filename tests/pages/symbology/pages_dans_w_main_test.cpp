@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QPointer>
+#include <QTest>
 
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
+#include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
 #include "ui/tabbar/outils_onglets.h"
 
@@ -133,6 +136,26 @@ TEST_F(PagesDansLaFenetre, LeBoutonAideBasculeLAideContextuelle) {
   emit p1()->bt_aide()->pressed();
   EXPECT_EQ(w_->aide_contextuelle(), !avant);
   EXPECT_EQ(ou, p1()->bt_aide()->mapToGlobal(QPoint(4, 4)));
+}
+
+TEST_F(PagesDansLaFenetre, CaracteresAcceptablesMontreLeContenuEtLesExpressions) {
+  ui::w_post_it::definit_position_curseur([] { return QPoint(300, 300); });
+  w_->montrer(0, 1);
+  p0()->choisit_dans_menu = [](QMenu& menu, QPoint) {
+    return action_nommee(menu, {"choisir par nom", "Code 128 jeu C seulement"});
+  };
+  p0()->menu_codage(0, 0);
+  w_->montrer(1, 1);
+  ASSERT_EQ(transcription::numero_codage.load(), 11);
+  QTest::mousePress(p1()->lien_caracteres_acceptables(), Qt::LeftButton, {}, QPoint(5, 5));
+  QPointer<ui::w_post_it> note = ui::w_post_it::instance_existante();
+  ASSERT_NE(note, nullptr);
+  const QString texte = note->label_texte()->Text;
+  EXPECT_TRUE(texte.startsWith("Information composée d'un nombre quelconque de chiffres"));
+  EXPECT_TRUE(texte.endsWith("FNC1.")) << texte.toStdString();
+  QTest::mouseRelease(p1()->lien_caracteres_acceptables(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(note.isNull() || note->isHidden());
+  ui::w_post_it::definit_position_curseur({});
 }
 
 }  // namespace
