@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyleOptionButton>
 
 #include "pages/symbology/actions_pages.h"
@@ -111,6 +110,18 @@ fleches_haut_bas::fleches_haut_bas(QWidget* parent) : QWidget(parent) {
   bas_->setGeometry(0, 11, 14, 11);
 }
 
+void canvas_image::definit_fichier(const QString& fichier) {
+  if (fichier == fichier_) return;
+  fichier_ = fichier;
+  update();
+}
+
+void canvas_image::paintEvent(QPaintEvent*) {
+  if (fichier_.isEmpty()) return;
+  QPainter p(this);
+  p.drawImage(QPoint(0, 0), image_catalogue(fichier_));
+}
+
 void remplit_menu(QMenu& menu, const item_menu& item) {
   for (const item_menu& enfant : item.enfants) {
     if (enfant.est_choix()) {
@@ -152,7 +163,7 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   label_usage_ = etiquette(this, QStringLiteral("Usage"), {328, 86, 169, 16});
   ta_usage_ = zone_lecture(this, {328, 106, 301, 110});
   label_exemple_ = etiquette(this, QStringLiteral("Exemple"), {13, 106, 100, 16});
-  image_exemple_ = new QLabel(this);
+  image_exemple_ = new canvas_image(this);
   image_exemple_->setGeometry(11, 126, largeur_image_exemple, hauteur_image_exemple);
   image_exemple_->setFocusPolicy(Qt::NoFocus);
   label_contenu_ = etiquette(this, QStringLiteral("Information à mémoriser"), {328, 224, 169, 16});
@@ -308,7 +319,7 @@ void csp_objectif_codage::maj_depuis(const QString& origine) {
   tf_codage_->setCursorPosition(0);
   ta_usage_->setPlainText(ui::fins_de_ligne_systeme(l.usage));
   ta_contenu_->setPlainText(ui::fins_de_ligne_systeme(l.contenu));
-  image_exemple_->setPixmap(QPixmap::fromImage(image_catalogue(l.image)));
+  image_exemple_->definit_fichier(l.image);
   label_legende_->setText(ui::fins_de_ligne_systeme(l.legende));
 }
 

@@ -62,6 +62,23 @@ class fleches_haut_bas : public QWidget {
   QToolButton* bas_;
 };
 
+// The example picture's canvas: it shows the catalogue picture of its file as its backdrop. The
+// picture is drawn when the canvas is first painted with that file, so that a page built at
+// start-up behind another one costs nothing until it is shown.
+class canvas_image : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+  QString fichier() const { return fichier_; }
+  void definit_fichier(const QString& fichier);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString fichier_;
+};
+
 // The QMenu tree of a chooser menu; each choice's action carries its caption and tag as its data
 // (a list of two texts).
 void remplit_menu(QMenu& menu, const item_menu& item);
@@ -95,7 +112,7 @@ class csp_objectif_codage : public ui::classe_page {
   champ_menu* tf_codage() const { return tf_codage_; }
   fleches_haut_bas* bt_surf() const { return bt_surf_; }
   ui::label_lien* lien_objectif_options() const { return lien_objectif_options_; }
-  QLabel* image_exemple() const { return image_exemple_; }
+  canvas_image* image_exemple() const { return image_exemple_; }
   QLabel* label_legende() const { return label_legende_; }
   QPlainTextEdit* ta_usage() const { return ta_usage_; }
   QPlainTextEdit* ta_contenu() const { return ta_contenu_; }
@@ -116,7 +133,7 @@ class csp_objectif_codage : public ui::classe_page {
   champ_menu* tf_codage_;
   fleches_haut_bas* bt_surf_;
   ui::label_lien* lien_objectif_options_;
-  QLabel* image_exemple_;
+  canvas_image* image_exemple_;
   QLabel* label_legende_;
   QPlainTextEdit* ta_usage_;
   QPlainTextEdit* ta_contenu_;

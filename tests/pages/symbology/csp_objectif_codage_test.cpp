@@ -58,7 +58,7 @@ TEST_F(PageCodage, LeRafraichissementMontreLaLigneDuCodageCourant) {
   EXPECT_TRUE(page.ta_usage()->document()->toRawText().startsWith(
       "Marquage d'un numéro «\u00A0Ean 14\u00A0»"));
   EXPECT_TRUE(page.label_legende()->text().startsWith("Ne prêtez pas attention aux dimensions"));
-  EXPECT_FALSE(page.image_exemple()->pixmap().isNull());
+  EXPECT_EQ(page.image_exemple()->fichier(), "c25e_itf.png");
   page.maj_depuis("codage");  // another origin changes nothing
   page.bt_surf_Down();
   EXPECT_EQ(page.tf_codage()->text(), "Code S");
