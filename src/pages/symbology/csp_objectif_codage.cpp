@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/images_codages.h"
 #include "settings/alerte.h"
@@ -199,6 +200,18 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   });
 
   choisit_dans_menu = [](QMenu& menu, QPoint ecran) { return menu.exec(ecran); };
+  // The file creation page's help on acceptable characters begins with this description.
+  creer_fichier::description_caracteres_acceptables() = [this] { return texte_contenu(); };
+}
+
+csp_objectif_codage::~csp_objectif_codage() {
+  creer_fichier::description_caracteres_acceptables() = {};
+}
+
+QString csp_objectif_codage::texte_contenu() const {
+  if (tf_codage_->text().isEmpty()) return {};
+  return ui::fins_de_ligne_systeme(
+      catalogue_codages().at(static_cast<std::size_t>(indice_codage)).contenu);
 }
 
 void csp_objectif_codage::ouverture() {

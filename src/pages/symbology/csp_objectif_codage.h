@@ -87,6 +87,7 @@ class csp_objectif_codage : public ui::classe_page {
   Q_OBJECT
  public:
   explicit csp_objectif_codage(QWidget* parent = nullptr);
+  ~csp_objectif_codage() override;
 
   // Page protocol.
   bool teste_valide_saisie(bool silencieux) override;
@@ -100,6 +101,10 @@ class csp_objectif_codage : public ui::classe_page {
   void lien_web_Action();
   // Shows the row of the chosen item (nothing for an item that leads to no row).
   void applique_choix(const item_menu& choix);
+
+  // The content text of the row shown, as the catalogue holds it but with the system's line ends
+  // (the text area's own text turns no-break spaces into spaces); empty before the first refresh.
+  QString texte_contenu() const;
 
   std::int64_t indice_codage = 0;
   std::int64_t nb_lignes_dictionnaires = 0;

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 
+#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/catalogue_codages.h"
 #include "pages/symbology/csp_objectif_codage.h"
@@ -159,7 +160,7 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
     QString contenu;
     if (ui::w_main* w = ui::acces::w_main_existante()) {
       if (auto* p0 = dynamic_cast<csp_objectif_codage*>(w->page(0))) {
-        contenu = p0->ta_contenu()->toPlainText();
+        contenu = p0->texte_contenu();
       }
     }
     ui::w_post_it::instance()->montre(texte_expressions_symboliques(e.codage, contenu),
@@ -171,10 +172,13 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
   });
 
   transcription::definit_options_courantes(this);
+  // The file creation page shows the summary in the variant of the special line-end syntax.
+  creer_fichier::mention_objectif() = [this] { return mention_objectif_eol_syntaxe; };
 }
 
 csp_objectif_options_1D::~csp_objectif_options_1D() {
   transcription::retire_options_courantes(this);
+  creer_fichier::mention_objectif() = {};
 }
 
 std::u32string csp_objectif_options_1D::texte_start_stop_codabar() const {

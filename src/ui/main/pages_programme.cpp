@@ -1,5 +1,6 @@
 #include "ui/main/pages_programme.h"
 
+#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "ui/main/classe_page.h"
@@ -13,6 +14,10 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
       {1,
        [](QWidget* parent) -> classe_page* {
          return new ::pages::csp_objectif_options_1D(parent);
+       }},
+      {5,
+       [](QWidget* parent) -> classe_page* {
+         return new creer_fichier::csp_creer_fichier(parent);
        }},
   };
   return pages;

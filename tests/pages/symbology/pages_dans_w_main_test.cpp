@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
@@ -92,6 +93,12 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   EXPECT_FALSE(p1()->popup_start_stop()->isHidden());
   EXPECT_TRUE(p1()->mention_objectif_eol_saisi.startsWith("Codage Code 39\n"));
   const QString legende = transcrit(U"ABC");
+  // The file creation page shows this objective and this description.
+  ASSERT_TRUE(creer_fichier::mention_objectif() &&
+              creer_fichier::description_caracteres_acceptables());
+  EXPECT_EQ(creer_fichier::mention_objectif()(), p1()->mention_objectif_eol_syntaxe);
+  EXPECT_TRUE(creer_fichier::description_caracteres_acceptables()().startsWith(
+      "Information de taille quelconque composée de chiffres, de majuscules"));
 
   p1()->popup_start_stop()->setCurrentIndex(1);
   const QString sans_legende = transcrit(U"ABC");
