@@ -4,6 +4,7 @@
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "ui/main/classe_page.h"
+#include "version/pages/csp_version.h"
 
 namespace ui {
 
@@ -19,6 +20,7 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
        [](QWidget* parent) -> classe_page* {
          return new creer_fichier::csp_creer_fichier(parent);
        }},
+      {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
   };
   return pages;
 }
