@@ -498,11 +498,16 @@ cl_w_sortie& cl_w_sortie::jumelle() const {
 int cl_w_sortie::hauteur_client() const { return height() - barre->sizeHint().height(); }
 void cl_w_sortie::definit_hauteur_client(int h) {
   resize(width(), h + barre->sizeHint().height());
+  place_controles();
+}
+int cl_w_sortie::haut_conteneur() const {
+  return hauteur_client() - hauteur_conteneur + decalage_bas;
 }
 QRect cl_w_sortie::geometrie() const { return {x(), y(), width(), hauteur_client()}; }
 void cl_w_sortie::definit_geometrie(const QRect& r) {
   move(r.topLeft());
   resize(r.width(), r.height() + barre->sizeHint().height());
+  place_controles();
 }
 
 void cl_w_sortie::place_controles() {
@@ -510,15 +515,11 @@ void cl_w_sortie::place_controles() {
   barre->setGeometry(0, 0, width(), b);
   const int h = hauteur_client();
   // The container keeps its height and its distance to the bottom; the canvas fills the rest.
-  cc_sortie->setGeometry(0, b + haut_conteneur, width(), hauteur_conteneur);
+  cc_sortie->setGeometry(0, b + haut_conteneur(), width(), hauteur_conteneur);
   canvas_cb->setGeometry(4, b + 4, std::max(0, width() - 8), std::max(0, h - 138));
 }
 
 void cl_w_sortie::resizeEvent(QResizeEvent* event) {
-  const int ancienne = event->oldSize().isValid()
-                           ? event->oldSize().height() - barre->sizeHint().height()
-                           : hauteur_client();
-  haut_conteneur += hauteur_client() - ancienne;
   place_controles();
   copie_vers_jumelle();
   ui::w_secondaire::resizeEvent(event);
@@ -561,14 +562,26 @@ void cl_w_sortie::mousePressEvent(QMouseEvent*) {
   raise();
 }
 
+void cl_w_sortie::keyPressEvent(QKeyEvent* event) {
+  copie_pendant_touche_ = false;
+  ui::w_secondaire::keyPressEvent(event);
+}
+
+// Ctrl+C is first the shortcut of the window's "Copier" item, which always copies. The release
+// copies only when that shortcut did not (a press that reached the window itself), and only
+// while the result is selected: one key stroke makes one copy.
 void cl_w_sortie::keyReleaseEvent(QKeyEvent* event) {
   const QString t = event->text();
   const bool c = event->key() == Qt::Key_C || (!t.isEmpty() && (t[0] == u'C' || t[0] == u'c'));
-  if (c && (event->modifiers() & Qt::ControlModifier) && etat().resultat_selectionne) copier();
+  if (c && (event->modifiers() & Qt::ControlModifier) && etat().resultat_selectionne &&
+      !copie_pendant_touche_)
+    copier();
+  copie_pendant_touche_ = false;
   ui::w_secondaire::keyReleaseEvent(event);
 }
 
 void cl_w_sortie::copier() {
+  copie_pendant_touche_ = true;
   page().alimente_clipboard_w_sortie();
   w_sortie_en_usage().canvas_cb->flashe();
 }
@@ -599,11 +612,11 @@ static void change_mode(int mode) {
   cl_w_sortie& l = w_sortie_locale();
   cl_w_sortie& g = w_sortie_globale();
   if (e.mode_w_sortie == 2) {
-    for (cl_w_sortie* w : {&l, &g}) w->haut_conteneur += decalage_mode;
+    for (cl_w_sortie* w : {&l, &g}) w->decalage_bas = decalage_mode;
     for (cl_w_sortie* w : {&l, &g}) w->definit_hauteur_client(h - decalage_mode);
   } else if (e.mode_w_sortie == 8) {
     for (cl_w_sortie* w : {&l, &g}) w->definit_hauteur_client(h + decalage_mode);
-    for (cl_w_sortie* w : {&l, &g}) w->haut_conteneur -= decalage_mode;
+    for (cl_w_sortie* w : {&l, &g}) w->decalage_bas = 0;
   }
   for (cl_w_sortie* w : {&l, &g}) w->place_controles();
   e.mode_w_sortie = mode;

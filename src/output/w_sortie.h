@@ -171,8 +171,10 @@ class cl_w_sortie : public ui::w_secondaire {
   void definit_geometrie(const QRect& r);
   int hauteur_client() const;
   void definit_hauteur_client(int h);
-  // The container's top in the client area (its distance to the bottom changes with the mode).
-  int haut_conteneur = 300;
+  // How far the container's bottom lies below the client area's bottom: 0 in size mode 2, 25 in
+  // mode 8, where the last row is cut off. The container keeps its height of 130.
+  int decalage_bas = 0;
+  int haut_conteneur() const;
   void place_controles();
   void copier();
 
@@ -180,13 +182,14 @@ class cl_w_sortie : public ui::w_secondaire {
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void copie_vers_jumelle();
   bool globale_;
-  int bas_conteneur_ = 0;  // distance of the container's bottom to the client's bottom
+  bool copie_pendant_touche_ = false;
 };
 
 cl_w_sortie& w_sortie_locale();
