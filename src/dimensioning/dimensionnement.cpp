@@ -19,13 +19,15 @@ const QString nbsp = QStringLiteral("\u00A0");
 // Paragraph break inside a message: the platform's line ends.
 QString paragraphe() { return bibliotheque::fins_de_ligne(2); }
 QString traditionnelle() {
-  return QStringLiteral("Une résolution plus traditionnelle permettrait probablement de "
-                        "dépasser cette limite") +
+  return QStringLiteral(
+             "Une résolution plus traditionnelle permettrait probablement de "
+             "dépasser cette limite") +
          nbsp + u'!';
 }
 QString traditionnelle_ou_pao() {
-  return QStringLiteral("Une résolution plus traditionnelle ou un logiciel de PAO permettraient "
-                        "probablement de dépasser cette limite") +
+  return QStringLiteral(
+             "Une résolution plus traditionnelle ou un logiciel de PAO permettraient "
+             "probablement de dépasser cette limite") +
          nbsp + u'!';
 }
 bool egal(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -90,26 +92,32 @@ legendes_codage legendes_pour(entier codage, bool c128) {
   };
   const QString doit = QStringLiteral("doit être ajoutée à l'aide d'une police classique");
   switch (codage) {
-    case 1: case 2: case 20:
+    case 1:
+    case 2:
+    case 20:
       l.prefixe = QStringLiteral("Ean");
       l.lignes = {sans, QStringLiteral("automatique, standard"),
                   QStringLiteral("automatique, réduite"), QStringLiteral("automatique, renforcée")};
       l.lettres = {"N", "L", "R", "G"};
       l.regle = 0;
       break;
-    case 4: case 5: factice(QStringLiteral("Upc")); break;
+    case 4:
+    case 5: factice(QStringLiteral("Upc")); break;
     case 17: factice(QStringLiteral("C39")); break;
     case 18: factice(QStringLiteral("E25")); break;
     case 3: deux(QStringLiteral("C39"), "L"); break;
     case 6: deux(QStringLiteral("S25"), "L"); break;
-    case 7: case 16: deux(QStringLiteral("E25"), "L"); break;
+    case 7:
+    case 16: deux(QStringLiteral("E25"), "L"); break;
     case 14: deux(QStringLiteral("Cod"), "L"); break;
     case 15: deux(QStringLiteral("Msi"), "L"); break;
     case 9: deux(QStringLiteral("C128"), "A"); break;
     case 10: deux(QStringLiteral("C128"), "B"); break;
-    case 11: case 23: deux(QStringLiteral("C128"), "C"); break;
+    case 11:
+    case 23: deux(QStringLiteral("C128"), "C"); break;
     case 8:
-      une(QStringLiteral("C128"), QStringLiteral("peut être ajoutée à l'aide d'une police classique"));
+      une(QStringLiteral("C128"),
+          QStringLiteral("peut être ajoutée à l'aide d'une police classique"));
       break;
     case 12: une(c128 ? QStringLiteral("C128") : QStringLiteral("Ean128"), doit); break;
     case 13: une(QStringLiteral("Itf"), doit); break;
@@ -141,61 +149,72 @@ bool contexte::pao() const { return egal(logiciel, QStringLiteral("graphique ou 
 
 namespace textes {
 QString m1() {
-  return QStringLiteral("Dans la résolution courante, un logiciel bureautique qui n'accepte que "
-                        "les corps entiers ne permet pas d'obtenir de plus petits code-barres.") +
+  return QStringLiteral(
+             "Dans la résolution courante, un logiciel bureautique qui n'accepte que "
+             "les corps entiers ne permet pas d'obtenir de plus petits code-barres.") +
          paragraphe() + traditionnelle_ou_pao();
 }
 QString m2() {
-  return QStringLiteral("La résolution courante ne permet pas d'obtenir de plus petits "
-                        "code-barres.") +
+  return QStringLiteral(
+             "La résolution courante ne permet pas d'obtenir de plus petits "
+             "code-barres.") +
          paragraphe() + traditionnelle();
 }
 QString m3(const QString& corps) {
   return QStringLiteral("En pratique, toute valeur de corps supérieure à ") + corps +
-         QStringLiteral(" points sera acceptable, les micro-défauts devenant alors négligeables  !");
+         QStringLiteral(
+             " points sera acceptable, les micro-défauts devenant alors négligeables  !");
 }
 QString m4() {
-  return QStringLiteral("Dans la résolution courante, un logiciel bureautique qui n'accepte que "
-                        "les corps entiers ne permet pas d'obtenir de plus grands code-barres.") +
+  return QStringLiteral(
+             "Dans la résolution courante, un logiciel bureautique qui n'accepte que "
+             "les corps entiers ne permet pas d'obtenir de plus grands code-barres.") +
          paragraphe() + traditionnelle_ou_pao();
 }
 QString m5() {
-  return QStringLiteral("La résolution courante ne permet pas d'obtenir de plus grands "
-                        "code-barres.") +
+  return QStringLiteral(
+             "La résolution courante ne permet pas d'obtenir de plus grands "
+             "code-barres.") +
          paragraphe() + traditionnelle();
 }
 QString m6() {
-  return QStringLiteral("Dans la résolution courante, un logiciel bureautique qui n'accepte que "
-                        "les corps entiers ne permet pas ce changement de hauteur.") +
+  return QStringLiteral(
+             "Dans la résolution courante, un logiciel bureautique qui n'accepte que "
+             "les corps entiers ne permet pas ce changement de hauteur.") +
          paragraphe() + traditionnelle_ou_pao();
 }
 QString m7() {
-  return QStringLiteral("Le choix d'un logiciel bureautique n'est pas ici possible car la "
-                        "résolution courante nécessite des corps fractionnaires pour obtenir des "
-                        "code-barres sans micro-défauts.") +
+  return QStringLiteral(
+             "Le choix d'un logiciel bureautique n'est pas ici possible car la "
+             "résolution courante nécessite des corps fractionnaires pour obtenir des "
+             "code-barres sans micro-défauts.") +
          paragraphe() + traditionnelle();
 }
 QString q8() {
-  return QStringLiteral("La résolution choisie ne peut pas fournir des code-barres sans "
-                        "micro-défauts") +
-         nbsp + QStringLiteral("dans un logiciel bureautique qui n'accepte que les corps entiers.") +
-         paragraphe() +
-         QStringLiteral("Voulez-vous essayer avec un logiciel de PAO") + nbsp +
+  return QStringLiteral(
+             "La résolution choisie ne peut pas fournir des code-barres sans "
+             "micro-défauts") +
+         nbsp +
+         QStringLiteral("dans un logiciel bureautique qui n'accepte que les corps entiers.") +
+         paragraphe() + QStringLiteral("Voulez-vous essayer avec un logiciel de PAO") + nbsp +
          QStringLiteral("ou annuler le choix d'une nouvelle résolution") + nbsp + u'?';
 }
 QString m9() {
-  return QStringLiteral("La résolution choisie ne peut pas fournir des code-barres sans "
-                        "micro-défauts.") +
+  return QStringLiteral(
+             "La résolution choisie ne peut pas fournir des code-barres sans "
+             "micro-défauts.") +
          paragraphe() +
-         QStringLiteral("Rappel : la présence de micro-défauts rend plus difficile la lecture du "
-                        "code-barre, elle ne la rend pas systématiquement impossible. De plus, par "
-                        "principe, si la lecture est obtenue, elle le sera sans erreur.") +
+         QStringLiteral(
+             "Rappel : la présence de micro-défauts rend plus difficile la lecture du "
+             "code-barre, elle ne la rend pas systématiquement impossible. De plus, par "
+             "principe, si la lecture est obtenue, elle le sera sans erreur.") +
          paragraphe() + traditionnelle();
 }
 QString alerte_pao() {
-  return QStringLiteral("Dans le codage et la résolution choisis, un logiciel bureautique, qui "
-                        "n'accepte que les corps entiers, ne permettra qu'un choix réduit de "
-                        "dimensions.") +
+  return QStringLiteral(
+             "Dans le codage et la résolution choisis, un logiciel bureautique, qui "
+             "n'accepte que les corps entiers, ne permettra qu'un choix réduit de "
+             "dimensions.") +
          paragraphe() + traditionnelle_ou_pao();
 }
 }  // namespace textes
@@ -243,8 +262,7 @@ void dimensionneur::prend_codage() {
 
 bool dimensionneur::maj_dimensionnement(const QString& motif) {
   if (egal(entete_nom_polices, QStringLiteral("ITF"))) return maj_dimensionnement_ITF(motif);
-  if (egal(entete_nom_polices, QStringLiteral("Ean128")))
-    return maj_dimensionnement_GS1_128(motif);
+  if (egal(entete_nom_polices, QStringLiteral("Ean128"))) return maj_dimensionnement_GS1_128(motif);
   return maj_dimensionnement_1D(motif);
 }
 
@@ -259,7 +277,8 @@ double dimensionneur::points_actuels() const {
          (static_cast<double>(corps_nominal()) * 300.0);
 }
 double dimensionneur::corps_de(entier d) const {
-  return static_cast<double>(d * corps_nominal() * 300) / (ctx.resolution * static_cast<double>(k()));
+  return static_cast<double>(d * corps_nominal() * 300) /
+         (ctx.resolution * static_cast<double>(k()));
 }
 double dimensionneur::x_de(entier d) const {
   return static_cast<double>(d) * 1000.0 / ctx.resolution;
@@ -316,8 +335,9 @@ QString dimensionneur::question_accord(const QString& motif, const QString& genr
        (maxi ? QStringLiteral("valeur maximum ") : QStringLiteral("valeur minimum ")) +
        QStringLiteral("est de ") + figure(limite, ctx.unite == 0 ? sens_limite_mm : sens_x);
   q += QStringLiteral(" dans ce codage.") + paragraphe();
-  q += QStringLiteral("Voulez-vous franchir cette limite pour obtenir un code-barre hors standard "
-                      "et peut-être illisible par un lecteur classique");
+  q += QStringLiteral(
+      "Voulez-vous franchir cette limite pour obtenir un code-barre hors standard "
+      "et peut-être illisible par un lecteur classique");
   if (egal(motif, QStringLiteral("entier")))
     q += QStringLiteral(" ou annuler le choix d'un logiciel bureautique") + nbsp + u'?' +
          paragraphe() + traditionnelle();
@@ -718,7 +738,8 @@ void dimensionneur::maj_legende_f_codage() {
   }
   indice_legende = r;
   if (corps_nominal() != v) {
-    definit_corps_reel(corps_reel() * static_cast<double>(corps_nominal()) / static_cast<double>(v));
+    definit_corps_reel(corps_reel() * static_cast<double>(corps_nominal()) /
+                       static_cast<double>(v));
     if (!ctx.pao()) maj_dimensionnement(QStringLiteral("precodage"));
   }
 }

@@ -35,9 +35,9 @@ std::vector<entier> corps_nominal_possibles(entier codage, entier legende, bool 
 // Font prefix and legend rows of a symbology (what the page fills its legend menu with).
 struct legendes_codage {
   QString prefixe;
-  QStringList lignes;                  // the rows of the legend menu
-  std::array<QString, 4> lettres;      // legend letter of each row
-  bool utilisable = true;              // the menu can be used
+  QStringList lignes;              // the rows of the legend menu
+  std::array<QString, 4> lettres;  // legend letter of each row
+  bool utilisable = true;          // the menu can be used
   // The row to select, given the row index kept from before.
   int ligne_choisie(entier indice_legende) const;
   int regle = 0;  // 0: the kept index; 1: the kept index when below 2, else 1; 2: always 0;
@@ -51,12 +51,12 @@ QString classe_taille(double largeur_x_mils);
 // The page's controls as the sizing reads them.
 struct contexte {
   entier codage = 1;
-  bool c128 = false;            // code 12: row tagged "C128" of the GS1-128 choice
-  double resolution = 300;      // printer resolution, dots per inch
+  bool c128 = false;        // code 12: row tagged "C128" of the GS1-128 choice
+  double resolution = 300;  // printer resolution, dots per inch
   QString logiciel = QStringLiteral("traitement de texte");
-  int unite = 0;                // 0 "mm", 1 "mil"
-  int legende_choisie = 1;      // selected row of the legend menu
-  bool cb_police_cb = false;    // the output window's barcode-font box
+  int unite = 0;                  // 0 "mm", 1 "mil"
+  int legende_choisie = 1;        // selected row of the legend menu
+  bool cb_police_cb = false;      // the output window's barcode-font box
   bool lancement_termine = true;  // the launch has reached its last stage
   bool pao() const;
 };
@@ -78,13 +78,13 @@ class rappels {
 };
 
 struct affichage {
-  QString corps;           // tf_corps
-  QString largeur_x;       // tf_largeur_x
-  QString facteur;         // tf_facteur
-  QString classe_taille;   // label_sc
+  QString corps;          // tf_corps
+  QString largeur_x;      // tf_largeur_x
+  QString facteur;        // tf_facteur
+  QString classe_taille;  // label_sc
   bool hors_standard = false;
-  QString police;          // tf_police
-  QString prescription;    // label_prescriptions
+  QString police;        // tf_police
+  QString prescription;  // label_prescriptions
 };
 
 // The sizing messages.
@@ -161,9 +161,9 @@ class dimensionneur {
   entier k() const;
   double x_mini() const;
   double x_maxi() const;
-  double points_actuels() const;     // t, the dot count per module of the current size
-  double corps_de(entier d) const;   // B(d)
-  double x_de(entier d) const;       // X(d), mils
+  double points_actuels() const;    // t, the dot count per module of the current size
+  double corps_de(entier d) const;  // B(d)
+  double x_de(entier d) const;      // X(d), mils
   entier nb_points_suivant(entier a, entier pas) const;
   entier mini() const;
   bool accord_operateur_x(const QString& motif, const QString& genre, double x, double limite);

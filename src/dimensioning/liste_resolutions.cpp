@@ -117,12 +117,14 @@ void liste_resolutions::annule_changement() {
 // ---- editor ----
 
 QString editeur_resolutions::message_plage() {
-  return QStringLiteral("Erreur, saisissez un nombre entier ou décimal compris entre 72 et "
-                        "3600\u00A0!");
+  return QStringLiteral(
+      "Erreur, saisissez un nombre entier ou décimal compris entre 72 et "
+      "3600\u00A0!");
 }
 QString editeur_resolutions::message_doublon() {
-  return QStringLiteral("Cette résolution figure déjà dans la liste\u00A0: la ligne choisie n'a "
-                        "pas été modifiée.");
+  return QStringLiteral(
+      "Cette résolution figure déjà dans la liste\u00A0: la ligne choisie n'a "
+      "pas été modifiée.");
 }
 
 void editeur_resolutions::ouvre(liste_resolutions& liste) {

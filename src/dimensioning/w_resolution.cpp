@@ -62,7 +62,8 @@ w_resolution::w_resolution() {
   p.setColor(QPalette::Window, QColor(0xF1, 0xF1, 0xF1));
   setPalette(p);
   setFixedSize(294, 243);
-  label_resolutions = new QLabel(QStringLiteral("Menu «\u00A0Résolution d'impression\u00A0»"), this);
+  label_resolutions =
+      new QLabel(QStringLiteral("Menu «\u00A0Résolution d'impression\u00A0»"), this);
   label_resolutions->setFont(ui::police_standard(true));
   label_resolutions->setGeometry(19, 11, 266, 20);
   lb_valeurs = new QListWidget(this);

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QLabel>
 
 #include "dimensioning/liste_resolutions.h"
 #include "ui/controls/champs_nombres.h"

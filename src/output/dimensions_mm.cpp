@@ -10,12 +10,12 @@ struct rangee_itf {
   double corps, largeur, hauteur;
 };
 constexpr std::array<rangee_itf, 7> table_itf14 = {{{75, 99, 29.4},
-                                                   {84, 109, 31.9},
-                                                   {96, 125, 35},
-                                                   {108, 139, 38.3},
-                                                   {120, 153.5, 41.4},
-                                                   {132, 168, 44.6},
-                                                   {144, 182.5, 47.8}}};
+                                                    {84, 109, 31.9},
+                                                    {96, 125, 35},
+                                                    {108, 139, 38.3},
+                                                    {120, 153.5, 41.4},
+                                                    {132, 168, 44.6},
+                                                    {144, 182.5, 47.8}}};
 
 const rangee_itf* rangee(double corps) {
   for (const rangee_itf& r : table_itf14)
@@ -35,7 +35,8 @@ std::int64_t chiffres_supplement(const std::u32string& chaine) {
 std::int64_t supplement_selon_longueur(std::int64_t codage, std::int64_t n) {
   std::int64_t deux = 0;
   switch (codage) {
-    case 1: case 20: deux = 14; break;
+    case 1:
+    case 20: deux = 14; break;
     case 2: deux = 9; break;
     case 4: deux = 13; break;
     case 5: deux = 8; break;
@@ -74,7 +75,8 @@ double largeur_ean_upc_mm(const donnees_mm& d) {
   const bool upc = d.codage == 4 || d.codage == 5;
   double m = 0;
   switch (d.codage) {
-    case 1: case 20: m = legende_ou_reserves ? 106 : 95; break;
+    case 1:
+    case 20: m = legende_ou_reserves ? 106 : 95; break;
     case 2: m = legende_ou_reserves ? 74 : 67; break;
     case 4: m = 104; break;
     case 5: m = 60; break;

@@ -11,15 +11,15 @@
 namespace sortie {
 
 struct donnees_mm {
-  std::int64_t codage = 1;      // the current symbology, 1 to 23
-  double corps_reel = 0;        // body size in points (for ITF 14 its nominal size)
-  double facteur_taille = 0;    // size factor in percent
+  std::int64_t codage = 1;          // the current symbology, 1 to 23
+  double corps_reel = 0;            // body size in points (for ITF 14 its nominal size)
+  double facteur_taille = 0;        // size factor in percent
   std::int64_t indice_legende = 0;  // 0: no legend
-  bool reserves = false;        // quiet zones requested
+  bool reserves = false;            // quiet zones requested
   // Digits of the EAN/UPC add-on: 0, 2 or 5 (see chiffres_supplement).
   std::int64_t supplement = 0;
-  std::int64_t nb_lignes = 1;          // lines of the result text
-  std::int64_t largeur_resultat = 0;   // width of its widest line in the barcode font, points
+  std::int64_t nb_lignes = 1;         // lines of the result text
+  std::int64_t largeur_resultat = 0;  // width of its widest line in the barcode font, points
 };
 
 // The add-on digits of an EAN/UPC font string: the glyphs of the add-on digit sets ("a" to "t").

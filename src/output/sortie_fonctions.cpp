@@ -31,7 +31,8 @@ QPoint placement_initial(const QRect& principale, const QRect& disponible, int l
   int gauche = largeur + 20 < place ? droite_principale + 10 : droite_disponible - largeur - 10;
   int haut = principale.y();
   // Keep the window on the main window's screen.
-  gauche = std::clamp(gauche, disponible.x(), std::max(disponible.x(), droite_disponible - largeur));
+  gauche =
+      std::clamp(gauche, disponible.x(), std::max(disponible.x(), droite_disponible - largeur));
   haut = std::clamp(haut, disponible.y(),
                     std::max(disponible.y(), disponible.y() + disponible.height() - hauteur));
   return {gauche, haut};
@@ -39,18 +40,18 @@ QPoint placement_initial(const QRect& principale, const QRect& disponible, int l
 
 QRect geometrie_par_defaut(const QRect& principale, int mode, const QRect& actuelle) {
   const int hauteur = mode == 2 ? hauteur_mode_2 : mode == 8 ? hauteur_mode_8 : actuelle.height();
-  const int gauche = principale.x() + static_cast<int>(std::trunc(
-                                          (principale.width() - largeur_defaut) / 2.0));
-  const int haut = principale.y() + static_cast<int>(std::trunc(
-                                        (principale.height() - hauteur_mode_2) / 2.0));
+  const int gauche =
+      principale.x() + static_cast<int>(std::trunc((principale.width() - largeur_defaut) / 2.0));
+  const int haut =
+      principale.y() + static_cast<int>(std::trunc((principale.height() - hauteur_mode_2) / 2.0));
   return {gauche, haut, largeur_defaut, hauteur};
 }
 
 bool focus_rendu_a_la_principale(const QRect& sortie, const QRect& principale) {
   const QRect s(sortie.x(), sortie.y() - 22, sortie.width(), sortie.height() + 22);
   const QRect p(principale.x(), principale.y() - 42, principale.width(), principale.height() + 42);
-  const std::int64_t visible = std::int64_t(sortie.height() + 22) * sortie.width() -
-                               aire_commune(s, p);
+  const std::int64_t visible =
+      std::int64_t(sortie.height() + 22) * sortie.width() - aire_commune(s, p);
   return visible > 10000;
 }
 
@@ -67,8 +68,9 @@ bool look_indisponible(bool cochee, bool active) { return cochee && !active; }
 
 QString message_installation(const QString& nom, std::int64_t mode) {
   const QString deux = bibliotheque::fins_de_ligne(2);
-  QString m = QStringLiteral("Pour afficher un code-barres, vous devez d'abord installer la "
-                             "police") +
+  QString m = QStringLiteral(
+                  "Pour afficher un code-barres, vous devez d'abord installer la "
+                  "police") +
               nbsp + u':' + deux + QStringLiteral("    ") + nom + deux +
               QStringLiteral("sur cet ordinateur") + nbsp + u'!';
   if (mode >= 1 && mode <= 3) m += deux + refus_installation(int(mode)).section(deux, 0, 0);
@@ -88,9 +90,10 @@ QStringList menu_installation() {
 QString refus_installation(int phrase) {
   QString s;
   if (phrase == 1)
-    s = QStringLiteral("Quorvine est incapable de réaliser cette installation par lui-même car "
-                       "vous ne disposez pas du droit d'administration, mais vous pourrez choisir "
-                       "«") +
+    s = QStringLiteral(
+            "Quorvine est incapable de réaliser cette installation par lui-même car "
+            "vous ne disposez pas du droit d'administration, mais vous pourrez choisir "
+            "«") +
         nbsp + QStringLiteral("Installer : Enregistrer la police sur disque") + nbsp +
         QStringLiteral("» pour réaliser cette installation en double-cliquant son fichier.");
   else if (phrase == 2)
@@ -128,9 +131,10 @@ suite_question lit_reponse(const QString& reponse, std::int64_t mode) {
 
 QStringList textes_formation() {
   const QString cr2 = QStringLiteral("\r\r");
-  const QString pao = QStringLiteral("Pour dimensionner un bloc texte correspondant dans un "
-                                     "logiciel de PAO, prévoyez d'augmenter un peu cette valeur "
-                                     "pour tenir compte de la marge d'habillage.");
+  const QString pao = QStringLiteral(
+      "Pour dimensionner un bloc texte correspondant dans un "
+      "logiciel de PAO, prévoyez d'augmenter un peu cette valeur "
+      "pour tenir compte de la marge d'habillage.");
   return {
       QStringLiteral("Après transcription, cette zone affichera le résultat obtenu, c'est à dire "
                      "le texte qui devra être imprimé par la police code-barres pour obtenir le "

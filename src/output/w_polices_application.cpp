@@ -20,8 +20,7 @@ QString famille_police_application(const QString& nom) {
     QTemporaryDir dossier;
     if (base && dossier.isValid()) {
       const QString chemin = dossier.filePath(QStringLiteral("police.ttf"));
-      if (fonts::database_polices_extraire(nom.toStdString(), base.get(),
-                                           chemin.toStdString())) {
+      if (fonts::database_polices_extraire(nom.toStdString(), base.get(), chemin.toStdString())) {
         QFile fichier(chemin);
         if (fichier.open(QIODevice::ReadOnly)) {
           const int id = QFontDatabase::addApplicationFontFromData(fichier.readAll());

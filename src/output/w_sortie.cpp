@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <array>
 #include <cmath>
 
 #include "dimensioning/services_polices.h"
@@ -25,6 +26,8 @@
 #include "settings/ie_parametres.h"
 #include "settings/parametres.h"
 #include "ui/controls/polices.h"
+#include "ui/main/classe_page.h"
+#include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/menu_copier_windows.h"
@@ -96,6 +99,15 @@ void page_resultat::alimente_clipboard_w_sortie() {
 }
 
 QString page_resultat::texte_drag(const QString&) const { return etat().chaine_resultat_unitaire; }
+
+QWidget* page_resultat::w_main() const { return ui::acces::w_main_existante(); }
+int page_resultat::contenu_courant() const {
+  const ui::w_main* w = ui::acces::w_main_existante();
+  return w ? int(w->contenu_courant()) : 2;
+}
+void page_resultat::montrer(int p) {
+  if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(p, 1);
+}
 
 void page_resultat::maj_depuis_police() { w_sortie_maj_depuis(QStringLiteral("police")); }
 
@@ -276,9 +288,9 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie* fenetre) : QWidget(fenetre), fenetre_(fe
     l->setGeometry(r);
     return l;
   };
-  lien_polices_auto = lien(QStringLiteral("lien_polices_auto"),
-                           QStringLiteral("Gérer automatiquement la police de cette fenêtre"),
-                           {6, 101, 336, 20});
+  lien_polices_auto =
+      lien(QStringLiteral("lien_polices_auto"),
+           QStringLiteral("Gérer automatiquement la police de cette fenêtre"), {6, 101, 336, 20});
   label_change_w =
       etiquette(this, QStringLiteral("     fenêtre flottant au-dessus de tous les logiciels"),
                 {6, 53, 343, 20});
@@ -301,8 +313,8 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie* fenetre) : QWidget(fenetre), fenetre_(fe
   pw_police_w_sortie->hide();
   // Centred on the box when it opens.
   pw_police_w_sortie->move(
-      cb_police_cb->x() + static_cast<int>(std::trunc(
-                              (cb_police_cb->width() - pw_police_w_sortie->width()) / 2.0)),
+      cb_police_cb->x() +
+          static_cast<int>(std::trunc((cb_police_cb->width() - pw_police_w_sortie->width()) / 2.0)),
       33);
   lien_polices_manu = lien(QStringLiteral("lien_polices_manu"),
                            QStringLiteral("Gérer les polices manuellement"), {6, 76, 216, 20});
@@ -481,9 +493,11 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
   setMinimumSize(64, 64);
   canvas_cb = new canvas_sortie(this);
   cc_sortie = new cl_cc_sortie(this);
-  // The box shows which window this is. The container has no change handler for it, so the
-  // programmatic tick starts nothing.
-  if (globale) cc_sortie->cb_change_w->setChecked(true);
+  // The box shows which window this is; the tick is programmatic.
+  if (globale) {
+    ui::garde_maj_interface garde;
+    cc_sortie->cb_change_w->setChecked(true);
+  }
   ui::definit_copie_fenetre(this, [this] { copier(); });
   setWindowTitle(globale ? QStringLiteral("  Information à imprimer - Quorvine - flottant")
                          : QStringLiteral("  Information à imprimer - Quorvine"));
@@ -655,6 +669,7 @@ void cache_w_sortie() {
 
 void w_sortie_import_export_parametres(const QString& contexte, const QString& sens) {
   if (contexte != QStringLiteral("init")) return;
+  ui::garde_maj_interface garde;
   try {
     etat_sortie& e = etat();
     const QString section = QStringLiteral("w_sortie");
@@ -689,6 +704,20 @@ void w_sortie_geometrie_par_defaut() {
   cl_w_sortie& w = w_sortie_en_usage();
   w.definit_geometrie(
       geometrie_par_defaut(principale->geometry(), etat().mode_w_sortie, w.geometrie()));
+}
+
+void w_sortie_init_formation_controles(ui::classe_page& page, bool page_creer_un) {
+  const QStringList textes = textes_formation();
+  auto controles = [](cl_w_sortie& w) -> std::array<QWidget*, 7> {
+    cl_cc_sortie& cc = *w.cc_sortie;
+    return {w.canvas_cb,       cc.tf_hauteur,        cc.tf_largeur,       cc.label_police,
+            cc.label_change_w, cc.lien_polices_manu, cc.lien_polices_auto};
+  };
+  const auto locale = controles(w_sortie_locale()), globale = controles(w_sortie_globale());
+  for (int i = 0; i < (page_creer_un ? 7 : 6); ++i) {
+    page.ajout_controle_formation(locale[i], textes[i], {}, &w_sortie_locale());
+    page.ajout_controle_formation(globale[i], textes[i], {}, &w_sortie_globale());
+  }
 }
 
 // ---- display state and refresh ----
@@ -736,12 +765,13 @@ void maj_affichage_w_sortie() {
 void maj_label_police_w_sortie() {
   cl_w_sortie& l = w_sortie_locale();
   const bool cochee = l.cc_sortie->cb_police_cb->isChecked();
-  const bool indisponible =
-      look_indisponible(cochee, cochee && dimensionnement::services_polices_courants().police_active(
-                                              page().tf_police()));
+  const bool indisponible = look_indisponible(
+      cochee,
+      cochee && dimensionnement::services_polices_courants().police_active(page().tf_police()));
   const QColor voulue = indisponible ? QColor(QRgb(couleur_indisponible)) : QColor(Qt::black);
   if (l.cc_sortie->label_police->palette().color(QPalette::WindowText) == voulue) return;
-  for (cl_w_sortie* w : {&l, &w_sortie_globale()}) couleur_label(w->cc_sortie->label_police, voulue);
+  for (cl_w_sortie* w : {&l, &w_sortie_globale()})
+    couleur_label(w->cc_sortie->label_police, voulue);
   for (cl_w_sortie* w : {&l, &w_sortie_globale()})
     w->cc_sortie->label_police->setText(indisponible ? legende_police_indisponible
                                                      : legende_police_disponible);

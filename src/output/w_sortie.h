@@ -29,6 +29,9 @@
 #include "ui/windows/w_secondaire.h"
 
 class QMenuBar;
+namespace ui {
+class classe_page;
+}
 
 namespace sortie {
 
@@ -51,10 +54,10 @@ class page_resultat {
   virtual void alimente_clipboard_w_sortie();
   // The text a drag carries, for a target-software type.
   virtual QString texte_drag(const QString& type) const;
-  // The main window: its page, its geometry, switching its page.
-  virtual QWidget* w_main() const { return nullptr; }
-  virtual int contenu_courant() const { return 2; }
-  virtual void montrer(int /*page*/) {}
+  // The main window (when it exists): its page, its geometry, switching its page with stage 1.
+  virtual QWidget* w_main() const;
+  virtual int contenu_courant() const;
+  virtual void montrer(int page);
   virtual void montre_police_courante_dans_gestion() {}
   // The multi-line input area, which a drop of the result may change.
   virtual bool saisie_multiligne() const { return false; }
@@ -203,6 +206,10 @@ void montre_w_sortie(int mode);
 void cache_w_sortie();
 void w_sortie_import_export_parametres(const QString& contexte, const QString& sens);
 void w_sortie_geometrie_par_defaut();
+
+// Adds the self-training steps of both windows' controls to `page`, attached window first for
+// each control; the link to the automatic font page only for the single barcode page.
+void w_sortie_init_formation_controles(ui::classe_page& page, bool page_creer_un);
 
 // Display state and refresh.
 void maj_affichage_w_sortie();

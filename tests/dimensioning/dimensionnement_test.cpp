@@ -87,11 +87,9 @@ TEST(NominalSizes, ByFamilyAndLegend) {
   EXPECT_EQ(dimensionnement::corps_nominal_possibles(1, 0), (V{18, 24, 36, 48, 60, 72}));
   EXPECT_EQ(dimensionnement::corps_nominal_possibles(20, 2), (V{30, 36, 48, 60, 72, 84}));
   EXPECT_EQ(dimensionnement::corps_nominal_possibles(5, 0), (V{30, 36, 48, 60, 72, 84}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(12, 0, true),
-            (V{12, 18, 24, 36, 48, 60, 72}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(12, 0, true), (V{12, 18, 24, 36, 48, 60, 72}));
   EXPECT_EQ(dimensionnement::corps_nominal_possibles(12, 1), (V{56, 57, 58, 59, 60, 90}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(13, 0),
-            (V{75, 84, 96, 108, 120, 132, 144}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(13, 0), (V{75, 84, 96, 108, 120, 132, 144}));
   EXPECT_EQ(dimensionnement::corps_nominal_possibles(3, 0), (V{12, 18, 24, 36, 48, 60, 72}));
   EXPECT_EQ(dimensionnement::corps_nominal_possibles(3, 1), (V{24, 30, 36, 48, 60, 72, 84}));
 }
@@ -100,8 +98,7 @@ TEST(SizeClass, Boundaries) {
   const std::pair<int, const char*> cas[] = {{264, ""},    {265, "SC0"}, {330, "SC2"},
                                              {339, "SC2"}, {470, "SC6"}, {577, "SC8"},
                                              {635, "SC9"}, {660, "SC9"}, {661, ""}};
-  for (auto [u, classe] : cas)
-    EXPECT_EQ(dimensionnement::classe_taille(u / 25.4), classe) << u;
+  for (auto [u, classe] : cas) EXPECT_EQ(dimensionnement::classe_taille(u / 25.4), classe) << u;
 }
 
 TEST_F(Sizing, FontNamesFromPrefixSizeAndLegendLetter) {
@@ -112,8 +109,8 @@ TEST_F(Sizing, FontNamesFromPrefixSizeAndLegendLetter) {
     entier nominal;
     const char* nom;
   };
-  const cas tous[] = {{1, false, 1, 36, "EanT36L"},   {1, false, 2, 48, "EanT48R"},
-                      {9, false, 1, 24, "C128T24A"},  {12, true, 0, 24, "C128T24N"},
+  const cas tous[] = {{1, false, 1, 36, "EanT36L"},     {1, false, 2, 48, "EanT48R"},
+                      {9, false, 1, 24, "C128T24A"},    {12, true, 0, 24, "C128T24N"},
                       {12, false, 0, 90, "Ean128T90N"}, {12, false, 0, 56, "Ean128T56N"},
                       {13, false, 0, 120, "ItfT120N"},  {4, false, 1, 30, "UpcT30L"}};
   for (const cas& c : tous) {
@@ -240,7 +237,8 @@ TEST_F(Sizing, RefusedConsentChangesNothing) {
   // In millimetres the limit of a "mini" question is rounded up, X down.
   EXPECT_TRUE(d.question_accord("resolution", "mini", 10, 10.4)
                   .contains("de résolution d'impression va amener une largeur élémentaire «" +
-                            nbsp + "X" + nbsp + "» de 0,254 mm alors que la valeur minimum est "
+                            nbsp + "X" + nbsp +
+                            "» de 0,254 mm alors que la valeur minimum est "
                             "de 0,265 mm"));
   EXPECT_TRUE(d.question_accord("entier", "maxi", 30, 26)
                   .endsWith(" ou annuler le choix d'un logiciel bureautique" + nbsp + "?" +
@@ -284,8 +282,9 @@ TEST_F(Sizing, ImpossibleStepsSayWhy) {
   int pas = 0;
   while (d.maj_dimensionnement("+")) ++pas;
   EXPECT_EQ(pas, 60 - 3);  // 60 dots at 300 dpi is 200 mils
-  EXPECT_TRUE(alerte.journal().last().startsWith("ok[+_out]|En pratique, toute valeur de corps "
-                                                 "supérieure à "));
+  EXPECT_TRUE(
+      alerte.journal().last().startsWith("ok[+_out]|En pratique, toute valeur de corps "
+                                         "supérieure à "));
 }
 
 TEST_F(Sizing, MissingSizeByMotive) {
@@ -311,8 +310,8 @@ TEST_F(Sizing, MissingSizeByMotive) {
   alerte.reponses_multi = {"Annuler"};
   EXPECT_FALSE(d.maj_dimensionnement("resolution"));
   EXPECT_EQ(d.ctx.logiciel, "tableur");
-  EXPECT_EQ(alerte.journal().last(), "multi(Essayer avec un logiciel de PAO,Annuler,)|" +
-                                         dimensionnement::textes::q8());
+  EXPECT_EQ(alerte.journal().last(),
+            "multi(Essayer avec un logiciel de PAO,Annuler,)|" + dimensionnement::textes::q8());
   alerte.reponses_multi = {"Essayer avec un logiciel de PAO"};
   EXPECT_TRUE(d.maj_dimensionnement("resolution"));
   EXPECT_EQ(d.ctx.logiciel, pao);
@@ -353,10 +352,11 @@ TEST_F(Sizing, Gs1128Ladder) {
     entier nominal, reel;
     const char* facteur;
   };
-  const pas tous[] = {{"+", 60, 60, true, 90, 59, "65,6"}, {"-", 90, 59, true, 60, 60, "60"},
-                      {"+", 90, 108, false, 90, 108, nullptr}, {"-", 56, 56, false, 56, 56, nullptr},
-                      {"+", 56, 56, true, 57, 57, "30"},    {"pref", 90, 90, true, 90, 90, "100"},
-                      {"-", 90, 70, true, 90, 69, "76,7"},  {"+", 70, 70, false, 70, 70, nullptr}};
+  const pas tous[] = {
+      {"+", 60, 60, true, 90, 59, "65,6"},     {"-", 90, 59, true, 60, 60, "60"},
+      {"+", 90, 108, false, 90, 108, nullptr}, {"-", 56, 56, false, 56, 56, nullptr},
+      {"+", 56, 56, true, 57, 57, "30"},       {"pref", 90, 90, true, 90, 90, "100"},
+      {"-", 90, 70, true, 90, 69, "76,7"},     {"+", 70, 70, false, 70, 70, nullptr}};
   for (const pas& p : tous) {
     d.corps_nominal_GS1_128 = p.nominal_avant;
     d.corps_reel_GS1_128 = p.reel_avant;
@@ -378,8 +378,10 @@ TEST_F(Sizing, Gs1128Ladder) {
   EXPECT_NEAR(d.largeur_x, 39.37, 0.01);
   EXPECT_EQ(d.aff.largeur_x, "1,00");
   EXPECT_EQ(d.largeur_x_statut, 0);
-  EXPECT_EQ(d.aff.prescription, "Pour obtenir un facteur de taille de 100 %, utilisez la police "
-                                "Ean128T90N en corps 90" + nbsp + "!");
+  EXPECT_EQ(d.aff.prescription,
+            "Pour obtenir un facteur de taille de 100 %, utilisez la police "
+            "Ean128T90N en corps 90" +
+                nbsp + "!");
 }
 
 TEST_F(Sizing, ItfLadder) {
@@ -497,9 +499,9 @@ TEST_F(Sizing, LegendRowsBySymbology) {
 
 TEST_F(Sizing, ResolutionAlert) {
   const std::tuple<entier, double, bool> cas[] = {
-      {1, 600, false},   {1, 1800, false}, {1, 812.8, true},  {1, 1270, true},
-      {1, 2540, true},   {3, 300, false},  {3, 600, false},   {3, 1200, false},
-      {3, 204, true},    {3, 1219.2, true}, {12, 812.8, false}, {13, 204, false}};
+      {1, 600, false}, {1, 1800, false},  {1, 812.8, true},   {1, 1270, true},
+      {1, 2540, true}, {3, 300, false},   {3, 600, false},    {3, 1200, false},
+      {3, 204, true},  {3, 1219.2, true}, {12, 812.8, false}, {13, 204, false}};
   for (auto [codage, resolution, alerte_attendue] : cas) {
     page(codage, 1, resolution, "tableur");
     EXPECT_EQ(d.alerte_resolution_prefere_PAO(), alerte_attendue) << codage << " " << resolution;
@@ -518,8 +520,10 @@ TEST_F(Sizing, FirstCompositionInstallsWhereTheLaunchSettingSays) {
   EXPECT_EQ(polices.appels, (QStringList{"maj", "installe C39T24N 4 3"}));
   EXPECT_EQ(hote.appels, QStringList{"attente"});
   EXPECT_TRUE(d.police_courante_installee);
-  EXPECT_EQ(d.aff.prescription, "Pour éviter les micro-défauts d'impression, utilisez la police "
-                                "C39T24N en corps " + nbsp + "!");
+  EXPECT_EQ(d.aff.prescription,
+            "Pour éviter les micro-défauts d'impression, utilisez la police "
+            "C39T24N en corps " +
+                nbsp + "!");
   // The same name again: nothing at all.
   d.affiche_charge_police_courante();
   EXPECT_EQ(polices.appels.size(), 2);
@@ -536,8 +540,7 @@ TEST_F(Sizing, LaterCompositionUninstallsThenInstalls) {
   d.ctx.cb_police_cb = true;
   d.definit_corps_nominal(36);
   d.affiche_charge_police_courante();
-  EXPECT_EQ(polices.appels.mid(1),
-            (QStringList{"desinstalle C39T24N 6", "installe C39T36N 3 4"}));
+  EXPECT_EQ(polices.appels.mid(1), (QStringList{"desinstalle C39T24N 6", "installe C39T36N 3 4"}));
   // Box unticked: no install, the old font still goes.
   d.ctx.cb_police_cb = false;
   d.definit_corps_nominal(48);

@@ -18,13 +18,12 @@ TEST(SizesInMillimetres, EanUpcWidthsByModuleCount) {
     std::int64_t supplement;
     double largeur;
   };
-  const cas tous[] = {{1, 0, false, 0, 31.369},   {1, 1, false, 0, 35.0012},
-                      {1, 1, true, 0, 37.3126},   {1, 0, true, 0, 37.3126},
-                      {1, 0, false, 2, 38.9636},  {1, 1, true, 5, 53.1622},
-                      {20, 0, false, 0, 31.369},  {2, 0, false, 0, 22.1234},
-                      {2, 1, true, 0, 26.7462},   {4, 0, false, 0, 34.3408},
-                      {4, 1, false, 0, 34.3408},  {4, 0, true, 0, 37.3126},
-                      {5, 0, false, 0, 19.812},   {5, 0, true, 0, 22.7838}};
+  const cas tous[] = {
+      {1, 0, false, 0, 31.369},  {1, 1, false, 0, 35.0012}, {1, 1, true, 0, 37.3126},
+      {1, 0, true, 0, 37.3126},  {1, 0, false, 2, 38.9636}, {1, 1, true, 5, 53.1622},
+      {20, 0, false, 0, 31.369}, {2, 0, false, 0, 22.1234}, {2, 1, true, 0, 26.7462},
+      {4, 0, false, 0, 34.3408}, {4, 1, false, 0, 34.3408}, {4, 0, true, 0, 37.3126},
+      {5, 0, false, 0, 19.812},  {5, 0, true, 0, 22.7838}};
   for (const cas& c : tous) {
     donnees_mm d;
     d.codage = c.codage;

@@ -37,8 +37,7 @@ TEST(OutputLogic, FirstPlacementBesideTheMainWindowOnItsScreen) {
 TEST(OutputLogic, RecentringOnTheMainWindow) {
   EXPECT_EQ(geometrie_par_defaut({20, 30, 640, 430}, 2, {}), QRect(165, 30, 350, 430));
   EXPECT_EQ(geometrie_par_defaut({20, 30, 640, 430}, 8, {}), QRect(165, 30, 350, 405));
-  EXPECT_EQ(geometrie_par_defaut({20, 30, 641, 431}, 0, {0, 0, 10, 222}),
-            QRect(165, 30, 350, 222));
+  EXPECT_EQ(geometrie_par_defaut({20, 30, 641, 431}, 0, {0, 0, 10, 222}), QRect(165, 30, 350, 222));
 }
 
 TEST(OutputLogic, FocusGoesBackWhenTheWindowIsMostlyVisible) {
@@ -56,8 +55,9 @@ TEST(OutputLogic, DragPictureOffset) {
 
 TEST(OutputLogic, InstallQuestionByInstallMode) {
   const QString deux = bibliotheque::fins_de_ligne(2);
-  const QString debut = QStringLiteral("Pour afficher un code-barres, vous devez d'abord installer "
-                                       "la police\u00A0:") +
+  const QString debut = QStringLiteral(
+                            "Pour afficher un code-barres, vous devez d'abord installer "
+                            "la police\u00A0:") +
                         deux + "    C128T24A" + deux + "sur cet ordinateur\u00A0!";
   EXPECT_EQ(message_installation("C128T24A", 4), debut);
   EXPECT_EQ(message_installation("C128T24A", 0), debut);

@@ -5,10 +5,10 @@
 // once more on a real X server (Xvfb) with the other screenshots.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/ReadBarcode.h>
+#include <QImage>
+#include <QPainter>
 #include <regex>
 
 #include "output/w_polices_application.h"
@@ -28,7 +28,9 @@ struct cas_lecture {
   const char* format;
 };
 
-void PrintTo(const cas_lecture& c, std::ostream* os) { *os << "code " << c.codage << " " << c.police; }
+void PrintTo(const cas_lecture& c, std::ostream* os) {
+  *os << "code " << c.codage << " " << c.police;
+}
 
 // The body size at which one module of the font is `pixels` pixels wide: the fonts are drawn
 // with 4 (EAN/UPC) or 3 dots per module at 300 dpi at their nominal size; the GS1-128 fonts
@@ -141,9 +143,8 @@ TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
            w.height() + std::max(0, sortie::etat().hauteur_resultat - w.canvas_cb->height()));
   w.show();
   const QImage image = w.grab().toImage();
-  image.save(test_ui::dossier_captures() + QStringLiteral("/sortie_%1_%2.png")
-                                               .arg(c.codage)
-                                               .arg(QString::fromLatin1(c.police)));
+  image.save(test_ui::dossier_captures() +
+             QStringLiteral("/sortie_%1_%2.png").arg(c.codage).arg(QString::fromLatin1(c.police)));
   EXPECT_FALSE(w.cc_sortie->tf_hauteur->text().isEmpty());
   EXPECT_EQ(decode(image, c.format), lu_attendu(c, t.retour_chaine_reelle));
 }
@@ -154,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       cas_lecture{2, U"9638507", false, 0, U"", "EanT36N", "EAN-8"},
                       cas_lecture{4, U"03600029145", false, 0, U"", "UpcT30L", "UPC-A"},
                       cas_lecture{5, U"123456", false, 0, U"", "UpcT48L", "UPC-E"},
-                      cas_lecture{20, U"978-2-345-67895-3", true, 0, U"978", "EanT36L",
-                                  "EAN-13"},
+                      cas_lecture{20, U"978-2-345-67895-3", true, 0, U"978", "EanT36L", "EAN-13"},
                       cas_lecture{8, U"ab1234CD", false, 0, U"", "C128T24N", "Code128"},
                       cas_lecture{9, U"A§09B", true, 0, U"", "C128T36A", "Code128"},
                       cas_lecture{10, U"Quorvine 6!", false, 0, U"", "C128T30B", "Code128"},

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +15,7 @@
 #include "output/sortie_fonctions.h"
 #include "settings/dictionnaire.h"
 #include "settings/parametres.h"
+#include "ui/main/classe_page.h"
 #include "ui/outils_ui.h"
 
 namespace {
@@ -343,8 +344,8 @@ TEST_F(OutputWindows, InstallQuestionRefusalsAndAnswers) {
     vus << w.windowTitle();
     switch (etape++) {
       case 0: w.menu_bt_menu->actions().at(1)->trigger(); break;  // user folder: refused
-      case 1: w.validation(nullptr); break;                        // the refusal's OK
-      case 2: w.menu_bt_menu->actions().at(4)->trigger(); break;   // save the file
+      case 1: w.validation(nullptr); break;                       // the refusal's OK
+      case 2: w.menu_bt_menu->actions().at(4)->trigger(); break;  // save the file
       default: w.validation(nullptr);
     }
   });
@@ -365,6 +366,41 @@ TEST_F(OutputWindows, InstallQuestionRefusalsAndAnswers) {
   repond([](ui::w_alerte& w) { w.menu_bt_menu->actions().at(3)->trigger(); });
   QTest::mouseClick(l().cc_sortie->cb_police_cb, Qt::LeftButton);
   EXPECT_EQ(page_.pages, QList<int>{7});
+}
+
+}  // namespace
+
+namespace {
+
+class page_formation : public ui::classe_page {
+ public:
+  bool creer_un = true;
+
+ protected:
+  void init_formation_controles() override {
+    sortie::w_sortie_init_formation_controles(*this, creer_un);
+  }
+};
+
+TEST(OutputWindowsSelfTraining, StepsOfBothPages) {
+  for (bool creer_un : {true, false}) {
+    page_formation p;
+    p.creer_un = creer_un;
+    p.ouvre();
+    const auto& fenetres = p.w_secondaire_formation();
+    const std::size_t n = creer_un ? 14 : 12;
+    ASSERT_EQ(fenetres.size(), n + 1) << "step 0 is the page itself";
+    for (std::size_t i = 1; i <= n; ++i) {
+      EXPECT_EQ(fenetres[i].data(), i % 2
+                                        ? static_cast<ui::w_secondaire*>(&sortie::w_sortie_locale())
+                                        : &sortie::w_sortie_globale());
+      EXPECT_TRUE(p.tableau_urls_savoir_plus()[i].isEmpty());
+    }
+    EXPECT_EQ(p.controles_formation()[n].data(),
+              creer_un
+                  ? static_cast<QWidget*>(sortie::w_sortie_globale().cc_sortie->lien_polices_auto)
+                  : sortie::w_sortie_globale().cc_sortie->lien_polices_manu);
+  }
 }
 
 }  // namespace
