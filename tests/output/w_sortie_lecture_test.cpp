@@ -8,6 +8,7 @@
 #include <ZXing/BarcodeFormat.h>
 #include <ZXing/ReadBarcode.h>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <regex>
 
@@ -109,7 +110,12 @@ std::string decode(const QImage& image, const std::string& format) {
 
 class LectureSortie : public ::testing::TestWithParam<cas_lecture> {
  protected:
-  void SetUp() override { sortie::definit_page(&page_); }
+  void SetUp() override {
+    sortie::definit_page(&page_);
+    sortie::cl_w_sortie& w = sortie::w_sortie_locale();
+    w.decalage_bas = 0;
+    w.resize(350, 430 + w.barre->sizeHint().height());
+  }
   void TearDown() override {
     sortie::definit_page(nullptr);
     sortie::etat().chaine_resultat_unitaire.clear();

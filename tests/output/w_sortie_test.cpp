@@ -81,6 +81,7 @@ class OutputWindows : public test_ui::avec_alerte {
       w->hide();
       w->cc_sortie->cb_police_cb->setChecked(false);
       w->cc_sortie->interface_active(true, false);
+      w->decalage_bas = 0;
     }
     etat() = {};
     l().resize(350, 430 + l().barre->sizeHint().height());
@@ -88,8 +89,11 @@ class OutputWindows : public test_ui::avec_alerte {
   }
   void TearDown() override {
     cache_w_sortie();
-    l().hide();
-    g().hide();
+    for (cl_w_sortie* w : {&l(), &g()}) {
+      w->hide();
+      w->decalage_bas = 0;
+      w->place_controles();
+    }
     etat() = {};
     maj_affichage_w_sortie();
     definit_page(nullptr);
