@@ -42,6 +42,14 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
     : delimiteur_entree_valeur_(delimiteur_entree),
       delimiteur_sortie_valeur_(delimiteur_sortie),
       jauge_thread_pointeur_(jauge) {
+  // The bytes that are plain text in an unquoted field for each reader (see lit_enregistrement).
+  const auto dans_bmp = [](std::int64_t d) { return d > 0 && d < 0x10000 ? int(d) : -2; };
+  const int entree = dans_bmp(delimiteur_entree);
+  const int sortie = delimiteur_sortie != delimiteur_entree ? dans_bmp(delimiteur_sortie) : -2;
+  for (int o = 0x20; o < 0x80; ++o) {
+    simples_apercu_[std::size_t(o)] = o != entree && o != guillemet;
+    simples_transcription_[std::size_t(o)] = simples_apercu_[std::size_t(o)] && o != sortie;
+  }
   const QFileInfo info(fichier);
   if (info.isDir()) {
     erreur = true;
@@ -154,25 +162,34 @@ bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
 }
 
 QStringList ArrayInputStream::ReadArray_Transcription() {
-  QStringList champs = lit_enregistrement(true);
+  ReadArray_Transcription(enregistrement_);
+  return enregistrement_.en_texte();
+}
+
+void ArrayInputStream::ReadArray_Transcription(enregistrement& champs) {
+  lit_enregistrement(true, champs);
   // One kind per field of this record: kinds that the caller inserted for the previous record
   // do not pile up over a whole file.
-  Types_mots.resize(std::max<qsizetype>(1, champs.size()));
-  return champs;
+  Types_mots.resize(std::max<qsizetype>(1, static_cast<qsizetype>(champs.size())));
 }
 
 QStringList ArrayInputStream::ReadArray_ListBox() {
-  QStringList ligne = lit_enregistrement(false);
-  maj_Nb_colonnes_maxi(ligne.size());
-  return ligne;
+  ReadArray_ListBox(enregistrement_);
+  return enregistrement_.en_texte();
 }
 
-QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
-  if (erreur || !tis_ || !codage_) return {};
+void ArrayInputStream::ReadArray_ListBox(enregistrement& ligne) {
+  lit_enregistrement(false, ligne);
+  maj_Nb_colonnes_maxi(static_cast<std::int64_t>(ligne.size()));
+}
+
+void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs) {
+  champs.clear();
+  if (erreur || !tis_ || !codage_) return;
   // A cancelled reading stays ended: the rest of the over-long record is not read as records.
   if (lecture_annulee) {
     eof = true;
-    return {};
+    return;
   }
   if (transcription) {
     if (Types_mots.isEmpty()) {
@@ -199,14 +216,9 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
       delimiteur_sortie_valeur_ != 0 && delimiteur_sortie_valeur_ == delimiteur_entree_valeur_;
   int& W = valeur_precedente_;
 
-  QStringList champs;
-  std::u16string& courant = champ_courant_;
-  courant.clear();
-  auto ferme = [&] {
-    champs.append(QString(reinterpret_cast<const QChar*>(courant.data()),
-                          static_cast<qsizetype>(courant.size())));
-    courant.clear();
-  };
+  // The field being read is the text of `champs` after its last field.
+  std::u32string& courant = champs.texte_en_cours();
+  auto ferme = [&] { champs.ferme_champ(); };
   etat_champ etat = etat_champ::debut;
   qsizetype index = 0;
   std::int64_t compte = 0;
@@ -232,33 +244,38 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     courant.push_back(espace_insecable);
   };
   // The record is complete: an empty line gives no field to the transcription reader.
-  auto fin_enregistrement = [&]() -> QStringList {
-    if (transcription && champs.isEmpty() && etat == etat_champ::debut) return {};
+  auto fin_enregistrement = [&] {
+    if (transcription && champs.empty() && etat == etat_champ::debut) {
+      champs.clear();
+      return;
+    }
     ferme();
-    return champs;
   };
   // The data ran out: a record of which nothing but a skipped LF was read is no record.
-  auto fin_donnees = [&]() -> QStringList {
+  auto fin_donnees = [&] {
     if (utf8_.termine() || haut_en_attente_ != 0) {
       courant.push_back(remplacement);
       haut_en_attente_ = 0;
     }
-    if (erreur) return {};
+    if (erreur) {
+      champs.clear();
+      return;
+    }
     eof = true;
-    if (champs.isEmpty() && etat == etat_champ::debut) return {};
+    if (champs.empty() && etat == etat_champ::debut) {
+      champs.clear();
+      return;
+    }
     ferme();
-    return champs;
   };
 
-  // Text of the unit being read when it is ordinary text: up to two UTF-16 code units.
-  char16_t texte[2];
+  // Text of the unit being read when it is ordinary text: one code point, or none.
+  char32_t texte = 0;
   int nb_texte;
 
   // Bytes that are plain text in an unquoted field: ASCII (the same in all three byte-wise
   // encodings) other than the structure characters. A run of them is taken in one go.
-  const auto texte_simple = [&](unsigned char o) {
-    return o >= 0x20 && o < 0x80 && o != delimiteur && o != sortie && o != guillemet;
-  };
+  const std::array<bool, 256>& simples = transcription ? simples_transcription_ : simples_apercu_;
   const bool par_octet = !utf16;
 
   for (;;) {
@@ -270,7 +287,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
       const qsizetype limite =
           std::min<qsizetype>(tampon_.size(), debut + (unites_par_question - 1 - compte));
       qsizetype i = debut;
-      while (i < limite && texte_simple(o[i])) ++i;
+      while (i < limite && simples[o[i]]) ++i;
       if (i > debut) {
         const std::size_t deja = courant.size();
         courant.resize(deja + static_cast<std::size_t>(i - debut));
@@ -289,24 +306,19 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
     ++octets_consommes_;
     if (huit_bits) {
-      texte[nb_texte++] = (*table)[octet];
+      texte = (*table)[octet];
+      nb_texte = 1;
       if (octet < 0x80) code = octet;
     } else if (!utf16) {
       if (octet < 0x80) {
         if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
         code = octet;
-        texte[nb_texte++] = octet;
+        texte = octet;
+        nb_texte = 1;
       } else {
         char32_t points[2];
         const int k = utf8_.pousse(octet, points);
-        for (int j = 0; j < k; ++j) {
-          if (points[j] < 0x10000) {
-            courant.push_back(static_cast<char16_t>(points[j]));
-          } else {
-            courant.push_back(static_cast<char16_t>(0xD7C0 + (points[j] >> 10)));
-            courant.push_back(static_cast<char16_t>(0xDC00 | (points[j] & 0x3FF)));
-          }
-        }
+        courant.append(points, static_cast<std::size_t>(k));
       }
     } else {
       unsigned char second = 0;
@@ -318,8 +330,12 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
         ++octets_consommes_;
       }
       if (!complet) {
-        if (erreur) return {};
-        texte[nb_texte++] = remplacement;  // a final odd byte
+        if (erreur) {
+          champs.clear();
+          return;
+        }
+        texte = remplacement;  // a final odd byte
+        nb_texte = 1;
       } else {
         const char16_t u = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
                                                : static_cast<char16_t>((octet << 8) | second);
@@ -330,15 +346,13 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
         if (QChar::isHighSurrogate(u)) {
           haut_en_attente_ = u;
         } else if (QChar::isLowSurrogate(u)) {
-          if (haut_en_attente_ != 0) {
-            texte[nb_texte++] = haut_en_attente_;
-            texte[nb_texte++] = u;
-            haut_en_attente_ = 0;
-          } else {
-            texte[nb_texte++] = remplacement;
-          }
+          texte = haut_en_attente_ != 0 ? QChar::surrogateToUcs4(haut_en_attente_, u)
+                                        : char32_t(remplacement);
+          nb_texte = 1;
+          haut_en_attente_ = 0;
         } else {
-          texte[nb_texte++] = u;
+          texte = u;
+          nb_texte = 1;
           if (u < 0x80 || u == 0x2028 || u == 0x2029) code = u;
         }
       }
@@ -351,7 +365,9 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     const bool est_lf = code == 10;
     const bool est_cr = code == 13 || code == 0x2028 || code == 0x2029;
     const bool est_tab = !transcription && code == 9 && !est_delimiteur;
-    auto ajoute_texte = [&] { courant.append(texte, static_cast<std::size_t>(nb_texte)); };
+    auto ajoute_texte = [&] {
+      if (nb_texte != 0) courant.push_back(texte);
+    };
 
     switch (etat) {
       case etat_champ::debut:
@@ -408,7 +424,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
       case etat_champ::protege:
         if (code == guillemet) {
           if (W == guillemet) {
-            courant.push_back(u'"');
+            courant.push_back(U'"');
             type(guillemets_obligatoires);
             W = 0;
           } else {
@@ -440,7 +456,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
             ajoute_texte();
             type(guillemets_obligatoires);
           } else if (W != 13) {
-            courant.append(u"\r\n");
+            courant.append(U"\r\n");
           }
           W = 0;
         } else if (est_cr) {
@@ -452,7 +468,7 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
             ajoute_texte();
             type(guillemets_obligatoires);
           } else {
-            courant.append(u"\r\n");
+            courant.append(U"\r\n");
           }
           W = code;
         } else {
@@ -472,7 +488,8 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
       if (!demande_poursuite(questions * unites_par_question)) {
         lecture_annulee = true;
         eof = true;
-        return {};
+        champs.clear();
+        return;
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "server/lignes_recues.h"
 
+#include <algorithm>
+
 namespace serveur {
 
 lignes_recues::lignes_recues(QByteArray octets, qsizetype debut, encodage_texte encodage,
@@ -96,8 +98,23 @@ bool lignes_recues::suivante(std::u32string& ligne) {
       qsizetype i = position_;
       while (i < n && o[i] < 0x80 && o[i] != '\n' && o[i] != '\r') ++i;
       if (i > position_) {
-        ligne.append(o + position_, o + i);
+        // Through resize and copy: append from a range of bytes would build a temporary string.
+        const std::size_t deja = ligne.size();
+        ligne.resize(deja + static_cast<std::size_t>(i - position_));
+        std::copy(o + position_, o + i, ligne.begin() + static_cast<std::ptrdiff_t>(deja));
         position_ = i;
+      }
+      // The usual line end, taken here rather than through the decoder.
+      if (i < n && (o[i] == '\n' || o[i] == '\r')) {
+        const char32_t c = o[i];
+        if (cr_lf_) {
+          position_ = i + (c == U'\r' && i + 1 < n && o[i + 1] == '\n' ? 2 : 1);
+          return true;
+        }
+        if (c == fin_) {
+          position_ = i + 1;
+          return true;
+        }
       }
     }
     char32_t c;

@@ -47,14 +47,26 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
   transcripteur.init_erreurs_simplifiees = true;
   // A result line of the usual symbologies takes fewer than 32 bytes.
   octets.reserve(octets.size() + estimation * 32);
+  // The line end and the result go out in one encoding call: the line end in code points,
+  // followed by the result, in a buffer reused from line to line.
+  const std::u32string fin_points = fin_de_ligne.toString().toStdU32String();
+  std::u32string ligne_points;
   qsizetype compte = 0;
   while (suivante(valeur)) {
     if (arret != nullptr && (++compte & 0xFF) == 0 && arret->load()) return std::nullopt;
-    nouvelle_ligne();
-    if (valeur.empty()) continue;
+    if (valeur.empty()) {
+      nouvelle_ligne();
+      continue;
+    }
     if (!transcripteur.transcrit(valeur)) en_erreur = true;
     const std::u32string& resultat = transcripteur.retour_chaine_resultat;
-    if (ajoute_points(resultat, sortie, octets)) continue;
+    ligne_points.assign(premiere ? std::u32string_view() : std::u32string_view(fin_points));
+    ligne_points.append(resultat);
+    if (ajoute_points(ligne_points, sortie, octets)) {
+      premiere = false;
+      continue;
+    }
+    nouvelle_ligne();
     // Code points that are no Unicode characters are written as Qt turns them into text;
     // a character that the encoding lacks makes the line an invalid-character error.
     const QString ligne = QString::fromStdU32String(resultat);
