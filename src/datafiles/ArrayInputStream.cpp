@@ -183,6 +183,242 @@ void ArrayInputStream::ReadArray_ListBox(enregistrement& ligne) {
   maj_Nb_colonnes_maxi(static_cast<std::int64_t>(ligne.size()));
 }
 
+namespace {
+
+// The field syntax of one record: the state kept from unit to unit and what each unit does to
+// the record being read (its fields, and with the transcription reader their kinds).
+class syntaxe_enregistrement {
+ public:
+  syntaxe_enregistrement(bool transcription, int delimiteur, int sortie, bool sortie_egale_entree,
+                         int& precedente, enregistrement& champs, QList<type_mot>& types)
+      : transcription_(transcription),
+        delimiteur_(delimiteur),
+        sortie_(sortie),
+        sortie_egale_entree_(sortie_egale_entree),
+        W(precedente),
+        champs_(champs),
+        courant_(champs.texte_en_cours()),
+        types_(types) {}
+
+  etat_champ etat() const { return etat_; }
+
+  // Takes one unit; true when it ends the record (which is then complete).
+  bool prend(const unite_lue& u) {
+    switch (etat_) {
+      case etat_champ::debut: return debut(u);
+      case etat_champ::non_protege: return non_protege(u);
+      case etat_champ::protege: return protege(u);
+    }
+    return false;
+  }
+
+ private:
+  bool est_delimiteur(const unite_lue& u) const { return u.code == delimiteur_; }
+  bool est_sortie(const unite_lue& u) const { return u.code == sortie_; }
+  static bool est_lf(const unite_lue& u) { return u.code == 10; }
+  static bool est_cr(const unite_lue& u) {
+    return u.code == 13 || u.code == 0x2028 || u.code == 0x2029;
+  }
+  bool est_tab(const unite_lue& u) const {
+    return !transcription_ && u.code == 9 && !est_delimiteur(u);
+  }
+
+  void type(type_mot k) {
+    if (transcription_) types_[index_] = k;
+  }
+  void ajoute_texte(const unite_lue& u) {
+    if (u.a_texte) courant_.push_back(u.texte);
+  }
+  // Text, or for the display rows a TAB as two no-break spaces.
+  void ajoute_texte_ou_tab(const unite_lue& u) {
+    if (est_tab(u)) {
+      courant_.push_back(espace_insecable);
+      courant_.push_back(espace_insecable);
+    } else {
+      ajoute_texte(u);
+    }
+  }
+  void nouveau_champ() {
+    champs_.ferme_champ();
+    etat_ = etat_champ::debut;
+    ++index_;
+    if (transcription_) {
+      if (types_.size() <= index_) {
+        types_.append(non_commence);
+      } else {
+        types_[index_] = non_commence;
+      }
+    }
+  }
+  // The record is complete: an empty line gives no field to the transcription reader.
+  bool fin_enregistrement() {
+    if (transcription_ && champs_.empty() && etat_ == etat_champ::debut) {
+      champs_.clear();
+    } else {
+      champs_.ferme_champ();
+    }
+    return true;
+  }
+
+  bool debut(const unite_lue& u) {
+    if (u.code == guillemet) {
+      etat_ = etat_champ::protege;
+      W = 0;
+      type(guillemets_facultatifs);
+    } else if (est_delimiteur(u)) {
+      type(simple);
+      W = 0;
+      nouveau_champ();
+    } else if (est_lf(u)) {
+      const bool apres_cr = W == 13;
+      W = 0;
+      if (!apres_cr) return fin_enregistrement();
+    } else if (est_cr(u)) {
+      W = 13;
+      return fin_enregistrement();
+    } else {
+      ajoute_texte_ou_tab(u);
+      etat_ = etat_champ::non_protege;
+      type(est_sortie(u) ? delimiteur_inclus : simple);
+      W = 0;
+    }
+    return false;
+  }
+
+  bool non_protege(const unite_lue& u) {
+    if (est_delimiteur(u)) {
+      W = 0;
+      nouveau_champ();
+    } else if (est_lf(u)) {
+      W = 0;
+      return fin_enregistrement();
+    } else if (est_cr(u)) {
+      W = 13;
+      return fin_enregistrement();
+    } else {
+      ajoute_texte_ou_tab(u);
+      if (est_sortie(u)) type(delimiteur_inclus);
+      W = 0;
+    }
+    return false;
+  }
+
+  bool protege(const unite_lue& u) {
+    if (u.code == guillemet) {
+      if (W == guillemet) {
+        courant_.push_back(U'"');
+        type(guillemets_obligatoires);
+        W = 0;
+      } else {
+        W = guillemet;
+      }
+    } else if (est_delimiteur(u)) {
+      if (W == guillemet) {
+        W = 0;
+        nouveau_champ();
+      } else {
+        if (!transcription_ && u.code == 9) {
+          courant_.push_back(espace_insecable);
+          courant_.push_back(espace_insecable);
+        } else {
+          ajoute_texte(u);
+        }
+        if (transcription_ && sortie_egale_entree_) type(guillemets_obligatoires);
+        W = 0;
+      }
+    } else if (est_sortie(u)) {
+      ajoute_texte(u);
+      type(guillemets_obligatoires);
+      W = 0;
+    } else if (est_lf(u) || est_cr(u)) {
+      // A line end closes the record after the closing quote; inside the quotes it is text
+      // (for the display rows, CR LF, a CR LF pair giving one).
+      if (W == guillemet) {
+        W = est_lf(u) ? 0 : u.code;
+        return fin_enregistrement();
+      }
+      if (transcription_) {
+        ajoute_texte(u);
+        type(guillemets_obligatoires);
+      } else if (est_cr(u) || W != 13) {
+        courant_.append(U"\r\n");
+      }
+      W = est_lf(u) ? 0 : u.code;
+    } else {
+      ajoute_texte_ou_tab(u);
+      W = 0;
+    }
+    return false;
+  }
+
+  const bool transcription_;
+  const int delimiteur_;
+  const int sortie_;
+  const bool sortie_egale_entree_;
+  int& W;  // the previous unit where it matters: 13 after a line end, 34 after a quote, else 0
+  enregistrement& champs_;
+  std::u32string& courant_;  // the field being read: the text of `champs_` after its last field
+  QList<type_mot>& types_;
+  etat_champ etat_ = etat_champ::debut;
+  qsizetype index_ = 0;
+};
+
+}  // namespace
+
+bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
+  const codage_fichier codage = *codage_;
+  u = unite_lue{};
+  const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+  ++octets_consommes_;
+  if (codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1) {
+    u.texte = table_octets(codage)[octet];
+    u.a_texte = true;
+    if (octet < 0x80) u.code = octet;
+    return true;
+  }
+  if (codage == codage_fichier::utf8) {
+    if (octet < 0x80) {
+      if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
+      u.code = octet;
+      u.texte = octet;
+      u.a_texte = true;
+    } else {
+      // The code points of a sequence are text: they go straight into the field.
+      char32_t points[2];
+      const int k = utf8_.pousse(octet, points);
+      courant.append(points, static_cast<std::size_t>(k));
+    }
+    return true;
+  }
+  if (position_tampon_ >= tampon_.size() && !remplit_tampon()) {
+    if (erreur) return false;
+    u.texte = remplacement;  // a final odd byte
+    u.a_texte = true;
+    return true;
+  }
+  const auto second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+  ++octets_consommes_;
+  const char16_t v = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
+                                         : static_cast<char16_t>((octet << 8) | second);
+  if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(v)) {
+    courant.push_back(remplacement);
+    haut_en_attente_ = 0;
+  }
+  if (QChar::isHighSurrogate(v)) {
+    haut_en_attente_ = v;
+  } else if (QChar::isLowSurrogate(v)) {
+    u.texte = haut_en_attente_ != 0 ? QChar::surrogateToUcs4(haut_en_attente_, v)
+                                    : char32_t(remplacement);
+    u.a_texte = true;
+    haut_en_attente_ = 0;
+  } else {
+    u.texte = v;
+    u.a_texte = true;
+    if (v < 0x80 || v == 0x2028 || v == 0x2029) u.code = v;
+  }
+  return true;
+}
+
 void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs) {
   champs.clear();
   if (erreur || !tis_ || !codage_) return;
@@ -199,11 +435,6 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
     }
   }
 
-  const codage_fichier codage = *codage_;
-  const bool utf16 = codage == codage_fichier::utf16le || codage == codage_fichier::utf16be;
-  const bool huit_bits =
-      codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
-  const std::array<char16_t, 256>* table = huit_bits ? &table_octets(codage) : nullptr;
   const int delimiteur = delimiteur_entree_valeur_ > 0 && delimiteur_entree_valeur_ < 0x10000
                              ? static_cast<int>(delimiteur_entree_valeur_)
                              : -2;
@@ -214,43 +445,12 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
                          : -2;
   const bool sortie_egale_entree =
       delimiteur_sortie_valeur_ != 0 && delimiteur_sortie_valeur_ == delimiteur_entree_valeur_;
-  int& W = valeur_precedente_;
-
-  // The field being read is the text of `champs` after its last field.
+  syntaxe_enregistrement syntaxe(transcription, delimiteur, sortie, sortie_egale_entree,
+                                 valeur_precedente_, champs, Types_mots);
   std::u32string& courant = champs.texte_en_cours();
-  auto ferme = [&] { champs.ferme_champ(); };
-  etat_champ etat = etat_champ::debut;
-  qsizetype index = 0;
   std::int64_t compte = 0;
   std::int64_t questions = 0;
 
-  auto type = [&](type_mot k) {
-    if (transcription) Types_mots[index] = k;
-  };
-  auto nouveau_champ = [&] {
-    ferme();
-    etat = etat_champ::debut;
-    ++index;
-    if (transcription) {
-      if (Types_mots.size() <= index) {
-        Types_mots.append(non_commence);
-      } else {
-        Types_mots[index] = non_commence;
-      }
-    }
-  };
-  auto deux_espaces = [&] {
-    courant.push_back(espace_insecable);
-    courant.push_back(espace_insecable);
-  };
-  // The record is complete: an empty line gives no field to the transcription reader.
-  auto fin_enregistrement = [&] {
-    if (transcription && champs.empty() && etat == etat_champ::debut) {
-      champs.clear();
-      return;
-    }
-    ferme();
-  };
   // The data ran out: a record of which nothing but a skipped LF was read is no record.
   auto fin_donnees = [&] {
     if (utf8_.termine() || haut_en_attente_ != 0) {
@@ -262,26 +462,22 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       return;
     }
     eof = true;
-    if (champs.empty() && etat == etat_champ::debut) {
+    if (champs.empty() && syntaxe.etat() == etat_champ::debut) {
       champs.clear();
       return;
     }
-    ferme();
+    champs.ferme_champ();
   };
-
-  // Text of the unit being read when it is ordinary text: one code point, or none.
-  char32_t texte = 0;
-  int nb_texte;
 
   // Bytes that are plain text in an unquoted field: ASCII (the same in all three byte-wise
   // encodings) other than the structure characters. A run of them is taken in one go.
   const std::array<bool, 256>& simples = transcription ? simples_transcription_ : simples_apercu_;
-  const bool par_octet = !utf16;
+  const bool par_octet = *codage_ != codage_fichier::utf16le && *codage_ != codage_fichier::utf16be;
 
   for (;;) {
     if (position_tampon_ >= tampon_.size() && !remplit_tampon()) return fin_donnees();
 
-    if (par_octet && etat == etat_champ::non_protege && !utf8_.en_cours()) {
+    if (par_octet && syntaxe.etat() == etat_champ::non_protege && !utf8_.en_cours()) {
       const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
       const qsizetype debut = position_tampon_;
       const qsizetype limite =
@@ -295,192 +491,18 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
         position_tampon_ = i;
         octets_consommes_ += static_cast<std::uint64_t>(i - debut);
         compte += i - debut;
-        W = 0;
+        valeur_precedente_ = 0;
         continue;
       }
     }
 
-    // --- one unit: its code when it can be a structure character (-1 otherwise) and its text.
-    int code = -1;
-    nb_texte = 0;
-    const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
-    ++octets_consommes_;
-    if (huit_bits) {
-      texte = (*table)[octet];
-      nb_texte = 1;
-      if (octet < 0x80) code = octet;
-    } else if (!utf16) {
-      if (octet < 0x80) {
-        if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
-        code = octet;
-        texte = octet;
-        nb_texte = 1;
-      } else {
-        char32_t points[2];
-        const int k = utf8_.pousse(octet, points);
-        courant.append(points, static_cast<std::size_t>(k));
-      }
-    } else {
-      unsigned char second = 0;
-      bool complet = true;
-      if (position_tampon_ >= tampon_.size() && !remplit_tampon()) {
-        complet = false;
-      } else {
-        second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
-        ++octets_consommes_;
-      }
-      if (!complet) {
-        if (erreur) {
-          champs.clear();
-          return;
-        }
-        texte = remplacement;  // a final odd byte
-        nb_texte = 1;
-      } else {
-        const char16_t u = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
-                                               : static_cast<char16_t>((octet << 8) | second);
-        if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(u)) {
-          courant.push_back(remplacement);
-          haut_en_attente_ = 0;
-        }
-        if (QChar::isHighSurrogate(u)) {
-          haut_en_attente_ = u;
-        } else if (QChar::isLowSurrogate(u)) {
-          texte = haut_en_attente_ != 0 ? QChar::surrogateToUcs4(haut_en_attente_, u)
-                                        : char32_t(remplacement);
-          nb_texte = 1;
-          haut_en_attente_ = 0;
-        } else {
-          texte = u;
-          nb_texte = 1;
-          if (u < 0x80 || u == 0x2028 || u == 0x2029) code = u;
-        }
-      }
+    unite_lue u;
+    if (!lit_unite(u, courant)) {
+      champs.clear();
+      return;
     }
     ++compte;
-
-    // --- the unit in the field syntax.
-    const bool est_delimiteur = code == delimiteur;
-    const bool est_sortie = code == sortie;
-    const bool est_lf = code == 10;
-    const bool est_cr = code == 13 || code == 0x2028 || code == 0x2029;
-    const bool est_tab = !transcription && code == 9 && !est_delimiteur;
-    auto ajoute_texte = [&] {
-      if (nb_texte != 0) courant.push_back(texte);
-    };
-
-    switch (etat) {
-      case etat_champ::debut:
-        if (code == guillemet) {
-          etat = etat_champ::protege;
-          W = 0;
-          type(guillemets_facultatifs);
-        } else if (est_delimiteur) {
-          type(simple);
-          W = 0;
-          nouveau_champ();
-        } else if (est_lf) {
-          if (W != 13) {
-            W = 0;
-            return fin_enregistrement();
-          }
-          W = 0;
-        } else if (est_cr) {
-          W = 13;
-          return fin_enregistrement();
-        } else {
-          if (est_tab) {
-            deux_espaces();
-          } else {
-            ajoute_texte();
-          }
-          etat = etat_champ::non_protege;
-          type(est_sortie ? delimiteur_inclus : simple);
-          W = 0;
-        }
-        break;
-
-      case etat_champ::non_protege:
-        if (est_delimiteur) {
-          W = 0;
-          nouveau_champ();
-        } else if (est_lf) {
-          W = 0;
-          return fin_enregistrement();
-        } else if (est_cr) {
-          W = 13;
-          return fin_enregistrement();
-        } else {
-          if (est_tab) {
-            deux_espaces();
-          } else {
-            ajoute_texte();
-          }
-          if (est_sortie) type(delimiteur_inclus);
-          W = 0;
-        }
-        break;
-
-      case etat_champ::protege:
-        if (code == guillemet) {
-          if (W == guillemet) {
-            courant.push_back(U'"');
-            type(guillemets_obligatoires);
-            W = 0;
-          } else {
-            W = guillemet;
-          }
-        } else if (est_delimiteur) {
-          if (W == guillemet) {
-            W = 0;
-            nouveau_champ();
-          } else {
-            if (!transcription && code == 9) {
-              deux_espaces();
-            } else {
-              ajoute_texte();
-            }
-            if (transcription && sortie_egale_entree) type(guillemets_obligatoires);
-            W = 0;
-          }
-        } else if (est_sortie) {
-          ajoute_texte();
-          type(guillemets_obligatoires);
-          W = 0;
-        } else if (est_lf) {
-          if (W == guillemet) {
-            W = 0;
-            return fin_enregistrement();
-          }
-          if (transcription) {
-            ajoute_texte();
-            type(guillemets_obligatoires);
-          } else if (W != 13) {
-            courant.append(U"\r\n");
-          }
-          W = 0;
-        } else if (est_cr) {
-          if (W == guillemet) {
-            W = code;
-            return fin_enregistrement();
-          }
-          if (transcription) {
-            ajoute_texte();
-            type(guillemets_obligatoires);
-          } else {
-            courant.append(U"\r\n");
-          }
-          W = code;
-        } else {
-          if (est_tab) {
-            deux_espaces();
-          } else {
-            ajoute_texte();
-          }
-          W = 0;
-        }
-        break;
-    }
+    if (syntaxe.prend(u)) return;
 
     if (compte >= unites_par_question) {
       ++questions;

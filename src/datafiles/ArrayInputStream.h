@@ -41,6 +41,14 @@ namespace datafiles {
 
 class jauge_thread;
 
+// One unit of a data file: its code when it can be a structure character (-1 otherwise) and its
+// text (one code point, or none).
+struct unite_lue {
+  int code = -1;
+  char32_t texte = 0;
+  bool a_texte = false;
+};
+
 class ArrayInputStream {
  public:
   ArrayInputStream(const QString& fichier, const QString& nom_codage,
@@ -77,6 +85,9 @@ class ArrayInputStream {
 
  private:
   void lit_enregistrement(bool transcription, enregistrement& champs);
+  // Reads one unit (a byte, or two in UTF-16); false on a read failure. The code points of a
+  // UTF-8 sequence and the replacements of faulty data go straight into `courant`.
+  bool lit_unite(unite_lue& u, std::u32string& courant);
   bool remplit_tampon();
   bool demande_poursuite(std::int64_t nb_unites);
   void maj_Nb_colonnes_maxi(std::int64_t nb);
