@@ -201,6 +201,15 @@ class syntaxe_enregistrement {
         types_(types) {}
 
   etat_champ etat() const { return etat_; }
+  // A run of plain text (no structure character) was added to the field: what the first of its
+  // units does at the start of a field, which the others do not change.
+  void texte_simple_ajoute() {
+    if (etat_ == etat_champ::debut) {
+      etat_ = etat_champ::non_protege;
+      type(simple);
+    }
+    W = 0;
+  }
 
   // Takes one unit; true when it ends the record (which is then complete).
   bool prend(const unite_lue& u) {
@@ -477,7 +486,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
   for (;;) {
     if (position_tampon_ >= tampon_.size() && !remplit_tampon()) return fin_donnees();
 
-    if (par_octet && syntaxe.etat() == etat_champ::non_protege && !utf8_.en_cours()) {
+    if (par_octet && syntaxe.etat() != etat_champ::protege && !utf8_.en_cours()) {
       const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
       const qsizetype debut = position_tampon_;
       const qsizetype limite =
@@ -491,7 +500,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
         position_tampon_ = i;
         octets_consommes_ += static_cast<std::uint64_t>(i - debut);
         compte += i - debut;
-        valeur_precedente_ = 0;
+        syntaxe.texte_simple_ajoute();
         continue;
       }
     }

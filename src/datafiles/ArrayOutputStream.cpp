@@ -32,17 +32,6 @@ constexpr nom_ecriture noms_ecriture[] = {
 constexpr std::u32string_view points_guillemets_necessaires = U"Erreur : guillemets nécessaires";
 constexpr std::u32string_view points_non_representable = U"Erreur : caractère non représentable";
 
-bool tient_une_fin_de_ligne(std::u32string_view champ) {
-  for (const char32_t c : champ) {
-    if (c == 10 || c == 13 || c == 0x2028 || c == 0x2029) return true;
-  }
-  return false;
-}
-
-bool tient_un_guillemet(std::u32string_view champ) {
-  return champ.find(U'"') != std::u32string_view::npos;
-}
-
 bool est_fin_de_ligne(QChar c) {
   const char16_t u = c.unicode();
   return u == 10 || u == 13 || u == 0x2028 || u == 0x2029;
@@ -163,11 +152,6 @@ QString ArrayOutputStream::ajoute_quotes_internes_si_necessaire(const QString& c
   return champ.contains(guillemet) ? double_guillemets(champ) : champ;
 }
 
-bool ArrayOutputStream::quotes_necessaires(std::u32string_view champ) const {
-  if (tient_une_fin_de_ligne(champ)) return true;
-  return !delimiteur_points_.empty() && champ.find(delimiteur_points_) != std::u32string_view::npos;
-}
-
 void ArrayOutputStream::entoure(enregistrement& champs, std::size_t i, bool guillemets_autour) {
   const std::u32string_view champ = champs[i];
   travail_.clear();
@@ -200,24 +184,41 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
     champs.remplace(i, texte);
     note(i);
   };
+  const bool huit_bits =
+      codage_ == codage_fichier::mac_roman || codage_ == codage_fichier::windows_latin_1;
+  const char32_t delimiteur = delimiteur_points_.empty() ? 0 : delimiteur_points_[0];
   for (std::size_t i = 0; i < champs.size(); ++i) {
     if (i >= static_cast<std::size_t>(types.size())) {
       erreur = true;
       return position;
     }
     const std::u32string_view champ = champs[i];
-    if (!representable(codage_, champ)) {
+    // What the rules below look at, in one pass over the field.
+    bool representable = true, fin_de_ligne = false, guillemet_dedans = false, delimite = false;
+    for (const char32_t c : champ) {
+      if (c >= 0x20 && c < 0x80 && c != U'"' && c != delimiteur) continue;
+      if (c == 10 || c == 13 || c == 0x2028 || c == 0x2029) fin_de_ligne = true;
+      if (c == U'"') guillemet_dedans = true;
+      if (c == delimiteur && delimiteur != 0) delimite = true;
+      unsigned char octet;
+      if (c >= 0x80 && (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ||
+                        (huit_bits && !octet_de(codage_, c, octet)))) {
+        representable = false;
+      }
+    }
+    const bool quotes_necessaires = fin_de_ligne || delimite;
+    if (!representable) {
       refuse(i, points_non_representable);
       continue;
     }
     const std::int64_t type = types[static_cast<qsizetype>(i)];
     if (protection == toujours) {
       // The line form encloses every field; quotes inside any field are doubled.
-      if (tient_un_guillemet(champ)) entoure(champs, i, false);
+      if (guillemet_dedans) entoure(champs, i, false);
       continue;
     }
     if (type != delimiteur_inclus && type != guillemets_obligatoires && type != a_verifier &&
-        tient_une_fin_de_ligne(champ)) {
+        fin_de_ligne) {
       // Whatever its kind says, a field holding a line end (U+2028 or U+2029 read from a file
       // where they end no line) would end its record for a reader of this file.
       if (protection == jamais) {
@@ -243,8 +244,8 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
         break;
       case a_verifier:
         if (protection == jamais) {
-          if (quotes_necessaires(champ)) refuse(i, points_guillemets_necessaires);
-        } else if (!champ.empty() && (tient_un_guillemet(champ) || quotes_necessaires(champ))) {
+          if (quotes_necessaires) refuse(i, points_guillemets_necessaires);
+        } else if (!champ.empty() && (guillemet_dedans || quotes_necessaires)) {
           entoure(champs, i, true);
         }
         break;
@@ -253,8 +254,6 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
     }
   }
 
-  // Field by field into the buffer: the same bytes as the joined record, without building it.
-  if (!tos_) return position;
   // The record in code points, then encoded in one go.
   const bool autour = protection == toujours;
   travail_.clear();

@@ -70,7 +70,6 @@ class ArrayOutputStream {
 
  private:
   void ecrit(const QString& texte);
-  bool quotes_necessaires(std::u32string_view champ) const;
   // Field `i` of `champs` enclosed in quotation marks, its own quotes doubled (or only doubled).
   void entoure(enregistrement& champs, std::size_t i, bool guillemets_autour);
   void vide_tampon();
