@@ -112,17 +112,6 @@ bool representable(codage_fichier codage, QStringView texte) {
   return true;
 }
 
-bool representable(codage_fichier codage, std::u32string_view texte) {
-  const bool huit_bits = est_8_bits(codage);
-  for (const char32_t c : texte) {
-    if (c < 0x80) continue;
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    unsigned char octet;
-    if (huit_bits && !octet_de(codage, c, octet)) return false;
-  }
-  return true;
-}
-
 bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie) {
   bool complet = true;
   const qsizetype n = texte.size();

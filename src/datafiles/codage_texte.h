@@ -36,9 +36,6 @@ bool octet_de(codage_fichier codage, char32_t c, unsigned char& octet);
 // True when every character of `texte` can be written in `codage`. In the UTF forms only an
 // unpaired surrogate is refused.
 bool representable(codage_fichier codage, QStringView texte);
-// The same for code points: a value that is no Unicode scalar value (a surrogate, or above
-// U+10FFFF) is refused in every encoding.
-bool representable(codage_fichier codage, std::u32string_view texte);
 
 // Appends `texte` in `codage` to `sortie`, without byte-order mark. Returns false when a
 // character could not be represented; it is then written as "?" (8-bit) or U+FFFD (UTF).
