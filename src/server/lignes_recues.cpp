@@ -1,8 +1,20 @@
 #include "server/lignes_recues.h"
 
 #include <algorithm>
+#include <array>
 
 namespace serveur {
+
+namespace {
+
+// The bytes that end a run of plain ASCII text: LF, CR and every byte above 0x7F.
+constexpr std::array<bool, 256> arrets = [] {
+  std::array<bool, 256> a{};
+  for (int o = 0; o < 256; ++o) a[std::size_t(o)] = o >= 0x80 || o == '\n' || o == '\r';
+  return a;
+}();
+
+}  // namespace
 
 lignes_recues::lignes_recues(QByteArray octets, qsizetype debut, encodage_texte encodage,
                              QStringView fin_de_ligne)
@@ -96,7 +108,7 @@ bool lignes_recues::suivante(std::u32string& ligne) {
     // holds no line end: it is copied in one go.
     if (par_octet && nb_attente_ == 0 && !utf8_.en_cours()) {
       qsizetype i = position_;
-      while (i < n && o[i] < 0x80 && o[i] != '\n' && o[i] != '\r') ++i;
+      while (i < n && !arrets[o[i]]) ++i;
       if (i > position_) {
         // Through resize and copy: append from a range of bytes would build a temporary string.
         const std::size_t deja = ligne.size();
