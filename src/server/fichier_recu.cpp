@@ -170,11 +170,13 @@ fichier_recu analyse_fichier_recu(const QByteArray& o) {
       return r;
     }
   }
-  const QByteArrayView debut = o.first(8);
+  // Through a view: the parts of a QByteArray would be copies.
+  const QByteArrayView vue(o);
+  const QByteArrayView debut = vue.first(8);
   if (debut == "Quorvine") {
-    lit_message(o, r);
+    lit_message(vue, r);
   } else if (debut == "<?xml ve") {
-    if (o.size() >= 47 && o.sliced(39, 8) == "quorvine") r.nature = nature_fichier_recu::etat;
+    if (vue.size() >= 47 && vue.sliced(39, 8) == "quorvine") r.nature = nature_fichier_recu::etat;
   } else if (debut == QByteArrayView("\0\0\0\0\0\0\0\0", 8)) {
     r.nature = nature_fichier_recu::zeros;
   }
