@@ -47,8 +47,9 @@ class FormesEnregistrement : public ::testing::Test {
 
 // Every record of a file read both ways: the same fields, the same kinds, the same ends.
 TEST_F(FormesEnregistrement, ReaderGivesWhatTheTextFormGives) {
-  const QByteArray octets("a;\"b;\"\"c\"\"\";\r\n\n\"x\ny\";\xC3\xA9\t\xE2\x82;z,w\n;;\n\"open",
-                          48);
+  static constexpr char donnees[] =
+      "a;\"b;\"\"c\"\"\";\r\n\n\"x\ny\";\xC3\xA9\t\xE2\x82;z,w\n;;\n\"open";
+  const QByteArray octets(donnees, sizeof donnees - 1);
   essais::ecrit_octets(chemin("d.txt"), octets);
   for (const char* codage : {"Unicode UTF-8", "Windows Latin 1", "Unicode UTF-16"}) {
     for (const bool apercu : {false, true}) {
