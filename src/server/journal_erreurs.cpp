@@ -22,14 +22,14 @@ namespace {
 
 const QString& fl = fin_de_ligne_systeme;
 
-QString fichier_journal(const QString& sens, const char* nom) {
+QString fichier_journal(parametres::sens_echange sens, const char* nom) {
   const QString dossier = parametres::dossier_preferences(sens);
   if (dossier.isEmpty()) return {};
   return dossier + QLatin1Char('/') + QLatin1String(nom);
 }
 
 void ajoute_au_journal(const QString& entree) {
-  const QString chemin = serveur_fi_erreurs_nouvelles(QStringLiteral("export"));
+  const QString chemin = serveur_fi_erreurs_nouvelles(parametres::sens_echange::exporte);
   if (chemin.isEmpty()) return;
   // The lock lies beside the log it guards.
   bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs, QFileInfo(chemin).path());
@@ -45,11 +45,11 @@ std::atomic<bool> erreur_simple_en_attente{false};
 
 }  // namespace
 
-QString serveur_fi_erreurs_nouvelles(const QString& sens) {
+QString serveur_fi_erreurs_nouvelles(parametres::sens_echange sens) {
   return fichier_journal(sens, "Quorvine_Server_New_Errors.txt");
 }
 
-QString serveur_fi_erreurs(const QString& sens) {
+QString serveur_fi_erreurs(parametres::sens_echange sens) {
   return fichier_journal(sens, "Quorvine_Server_Errors.txt");
 }
 

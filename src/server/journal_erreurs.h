@@ -16,12 +16,14 @@
 #include <QString>
 #include <cstdint>
 
+#include "settings/sens_echange.h"
+
 namespace serveur {
 
-// The two log files for `sens` ("export" creates the program's folder when missing; "import"),
+// The two log files for `sens` (exporting creates the program's folder when missing; importing),
 // whether or not they exist; empty when the folder cannot serve that way.
-QString serveur_fi_erreurs_nouvelles(const QString& sens);
-QString serveur_fi_erreurs(const QString& sens);
+QString serveur_fi_erreurs_nouvelles(parametres::sens_echange sens);
+QString serveur_fi_erreurs(parametres::sens_echange sens);
 
 // The header line of an entry written at `moment` in launch mode `lancement_reel`.
 QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel);

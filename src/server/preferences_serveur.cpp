@@ -60,7 +60,7 @@ QString chemin_copie_machine() {
 }
 
 bool importe() {
-  const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
+  const QString dossier = parametres::dossier_preferences(parametres::sens_echange::importe);
   if (dossier.isEmpty()) return false;
   const QString chemin = chemin_prefs(dossier);
   if (chemin.isEmpty()) return false;
@@ -75,7 +75,7 @@ bool importe() {
 }
 
 bool exporte() {
-  const QString dossier = parametres::dossier_preferences(QStringLiteral("export"));
+  const QString dossier = parametres::dossier_preferences(parametres::sens_echange::exporte);
   if (dossier.isEmpty()) return false;
   if (platform::ecrit_atomiquement(dossier + QLatin1Char('/') + nom_prefs,
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
@@ -155,10 +155,17 @@ void serveur_applique_reglages(const reglages_serveur& reglages) {
   etat().serveur_afficher_ligne_commande = reglages.afficher_ligne_commande;
 }
 
+bool serveur_import_export_prefs(parametres::sens_echange sens) {
+  switch (sens) {
+    case parametres::sens_echange::importe: return importe();
+    case parametres::sens_echange::exporte: return exporte();
+    default: return false;
+  }
+}
+
 bool serveur_import_export_prefs(QStringView sens) {
-  if (sens == QLatin1String("import")) return importe();
-  if (sens == QLatin1String("export")) return exporte();
-  return false;
+  const std::optional<parametres::sens_echange> s = parametres::sens_selon_nom(sens);
+  return s && serveur_import_export_prefs(*s);
 }
 
 bool serveur_prefs_presentes() {

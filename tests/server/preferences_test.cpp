@@ -45,15 +45,15 @@ TEST_F(PreferencesServeur, ExportThenImportGivesTheSameSettings) {
   ecrit(prefs(), QByteArray(1000, '\x7f'));  // an older, longer file
   const reglages_serveur voulus{3, mode_affichage_erreurs::journal_seul, 42, 1};
   serveur_applique_reglages(voulus);
-  ASSERT_TRUE(serveur_import_export_prefs(u"export"));
+  ASSERT_TRUE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   const QByteArray octets = lit(prefs());
   EXPECT_EQ(octets, enregistrement({3, 2, 42, 0, 1}));
   EXPECT_EQ(octets.mid(0, 8), QByteArray("\0\0\0\0\0\0\0\x03", 8));  // big-endian
 
   serveur_applique_reglages({});
-  ASSERT_TRUE(serveur_import_export_prefs(u"import"));
+  ASSERT_TRUE(serveur_import_export_prefs(parametres::sens_echange::importe));
   EXPECT_TRUE(egaux(serveur_reglages_courants(), voulus));
-  EXPECT_FALSE(serveur_import_export_prefs(u"detruit"));
+  EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::detruit));
 }
 
 TEST_F(PreferencesServeur, UserRecordFieldByField) {
@@ -87,7 +87,7 @@ TEST_F(PreferencesServeur, UserRecordFieldByField) {
     // The same through the file.
     ecrit(prefs(), c.octets);
     serveur_applique_reglages(reglages(2, 1, 9, 1));
-    EXPECT_EQ(serveur_import_export_prefs(u"import"), c.valide);
+    EXPECT_EQ(serveur_import_export_prefs(parametres::sens_echange::importe), c.valide);
     EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
   }
   EXPECT_TRUE(egaux(reglages_serveur{}, {0, mode_affichage_erreurs::fenetre_minutee, 5,
@@ -96,16 +96,17 @@ TEST_F(PreferencesServeur, UserRecordFieldByField) {
 
 TEST_F(PreferencesServeur, OlderVersionsRecords) {
   ecrit(prefs("5_0"), enregistrement({5, 1, 7, 0, 1}));
-  EXPECT_FALSE(serveur_import_export_prefs(u"import"));  // 5.0 is not looked at
+  EXPECT_FALSE(
+      serveur_import_export_prefs(parametres::sens_echange::importe));  // 5.0 is not looked at
   EXPECT_TRUE(egaux(serveur_reglages_courants(), reglages(2, 1, 9, 1)));
 
   ecrit(prefs("5_1"), enregistrement({3, 0, 11, 0, 0}));
-  EXPECT_TRUE(serveur_import_export_prefs(u"import"));
+  EXPECT_TRUE(serveur_import_export_prefs(parametres::sens_echange::importe));
   EXPECT_TRUE(egaux(serveur_reglages_courants(), reglages(3, 0, 11, 0)));
   EXPECT_FALSE(QFileInfo::exists(prefs()));  // written only at the next export
 
   ecrit(prefs(), enregistrement({5, 0, 12, 0, 0}));  // the current record wins
-  EXPECT_TRUE(serveur_import_export_prefs(u"import"));
+  EXPECT_TRUE(serveur_import_export_prefs(parametres::sens_echange::importe));
   EXPECT_EQ(serveur_reglages_courants().lancement, 5);
 }
 
@@ -139,10 +140,10 @@ TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
   ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs/dedans"),
         "un dossier à la place du fichier");
   ServicesFactices services;
-  EXPECT_FALSE(serveur_import_export_prefs(u"export"));
+  EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   EXPECT_TRUE(services.messages.isEmpty());
   services.stade = serveur::stade_de_lancement::interface_complete;
-  EXPECT_FALSE(serveur_import_export_prefs(u"export"));
+  EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   ASSERT_EQ(services.messages.size(), 1);
   EXPECT_EQ(
       services.messages[0],
