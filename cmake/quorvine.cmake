@@ -1,10 +1,21 @@
-# quorvine_library(NAME DIR [QT] [DEPS lib...])
-# Builds every .cpp below src/DIR into the static library qv_NAME.
+# The windows and pages of a service folder (src/output, src/server, src/fonts, src/version):
+# files named w_* and everything below a windows/ or pages/ sub-folder. They need Qt Widgets, so
+# they are built into the interface library qv_ui, not into the service's own library, and their
+# tests into test_ui.
+set(QUORVINE_FENETRES_REGEX "/w_[^/]*\\.cpp$|/(windows|pages)/")
+set(QUORVINE_DOSSIERS_A_FENETRES output server fonts version)
+
+# quorvine_library(NAME DIR [DEPS lib...])
+# Builds every .cpp below src/DIR into the static library qv_NAME, leaving out the windows
+# (QUORVINE_FENETRES_REGEX) of the service folders.
 # A folder with no source yet gives an interface library, so that others can already link it.
 function(quorvine_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(dir IN_LIST QUORVINE_DOSSIERS_A_FENETRES)
+    list(FILTER sources EXCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
+  endif()
   if(sources)
     add_library(qv_${name} STATIC ${sources})
     target_include_directories(qv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -22,6 +33,19 @@ endfunction()
 function(quorvine_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  if(name IN_LIST QUORVINE_DOSSIERS_A_FENETRES)
+    list(FILTER sources EXCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
+  elseif(name STREQUAL "ui")
+    # The interface's test program also holds the tests of the pages and of the service
+    # folders' windows: they share its one application object.
+    file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/pages/*.cpp)
+    list(APPEND sources ${pages})
+    foreach(dossier IN LISTS QUORVINE_DOSSIERS_A_FENETRES)
+      file(GLOB_RECURSE fenetres CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dossier}/*.cpp)
+      list(FILTER fenetres INCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
+      list(APPEND sources ${fenetres})
+    endforeach()
+  endif()
   if(NOT sources)
     return()
   endif()
