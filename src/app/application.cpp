@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/interface_operateur.h"
 #include "app/ligne_de_commande.h"
 #include "app/sorties_processus.h"
 #include "platform/processus.h"
@@ -188,6 +189,11 @@ objet_application& App() {
   return objet;
 }
 
+interface_operateur& interface() {
+  static interface_operateur i;
+  return i;
+}
+
 bool relancer_par_shell_prepare_import() {
   const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
   if (dossier.isEmpty()) return false;
@@ -303,8 +309,45 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   return {false, statut_succes};
 }
 
+namespace {
+
+// The full interface, in a run that has it (the interface module): the spec of the dispatch for
+// the operator's launch (5) and for a launch without a mode, which imposes it.
+issue_ouverture lance_interface_complete(sorties_lancement& s) {
+  objet_application& a = App();
+  const bool imposee = a.lancement_reel.load() != serveur::lancement_toutes_fonctions;
+  if (imposee) {
+    serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
+    a.lancement_reel = serveur::lancement_toutes_fonctions;
+  }
+  interface().lancement_toutes_fonctions_en_tempo_apropos();
+  if (imposee && !a.lc_parametres.isEmpty() && !a.preferences_serveur_acquises &&
+      interface().avertissement) {
+    const bool ligne = a.lc_parametres.value(0).startsWith(QLatin1Char('-'));
+    interface().avertissement(
+        ligne ? QStringLiteral("Quorvine Serveur") + fl +
+                    QStringLiteral("Erreur en ligne de commande")
+              : QStringLiteral("Quorvine") + fl + QStringLiteral("Erreur en exécution de fichier"),
+        prefs_non_importees + fl + fl +
+            QStringLiteral("Des paramètres par défaut ont été appliqués à la fonction serveur pour "
+                           "la session courante.") +
+            fl + fl +
+            (ligne ? QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.")
+                   : QStringLiteral("Le fichier en lancement n'a pas été exécuté.")));
+  }
+  exporte_reglages(s);
+  if (imposee) serveur::serveur_lance_thread_scrutation();
+  return {true, statut_succes};
+}
+
+}  // namespace
+
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   objet_application& a = App();
+  const std::int64_t mode = a.lancement_reel.load();
+  if (interface().presente() && mode != 3 && mode != serveur::lancement_serveur_seul) {
+    return lance_interface_complete(s);
+  }
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(
         QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +

@@ -1,5 +1,6 @@
 #include "ui/main/pages_programme.h"
 
+#include "pages/welcome/cp_apropos.h"
 #include "ui/main/classe_page.h"
 
 namespace ui {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "settings/ie_parametres.h"
 #include "transcription/codage_courant.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_programme.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -582,6 +584,10 @@ bool w_main::commande(const QString& nom) {
 void w_main::definit_barre_menus_active(bool active) {
   barre_menus_active = active;
   maj_menus();
+  // A quit asked for while the menus were off follows the end of the operation.
+  if (active && demarrage::instance().quitter_en_attente()) {
+    QTimer::singleShot(0, this, [] { demarrage::instance().quitter_depuis_operateur(); });
+  }
 }
 
 void w_main::maj_menus() {
