@@ -30,11 +30,11 @@ void dessine_fond(QPainter& g, const QRect& r) {
   // Bar widths of a few EAN-13 modules, drawn as a faint band on the left.
   static const int modules[] = {1, 1, 1, 3, 2, 1, 1, 2, 2, 1, 2, 2, 1, 1, 4, 1, 1, 1,
                                 1, 3, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 1, 1, 1, 2, 3, 1};
-  int x = 24;
+  int x = 500;
   bool barre = true;
   for (int m : modules) {
     const int l = m * 2;
-    if (barre) g.fillRect(QRect(x, 40, l, r.height() - 80), QColor(0x2A, 0x3C, 0x66));
+    if (barre) g.fillRect(QRect(x, 60, l, 280), QColor(0x2A, 0x3C, 0x66));
     x += l;
     barre = !barre;
   }

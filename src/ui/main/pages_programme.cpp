@@ -7,7 +7,9 @@ namespace ui {
 
 std::map<std::int64_t, fabrique_page>& pages_programme() {
   // One line per page: {number, [](QWidget* parent) -> classe_page* { return new page(parent); }}.
-  static std::map<std::int64_t, fabrique_page> pages = {};
+  static std::map<std::int64_t, fabrique_page> pages = {
+      {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
+  };
   return pages;
 }
 
