@@ -3,6 +3,7 @@
 // interface tied to the application object: the launch stage, the saved state given at launch,
 // the quit protocol and the server engine's requests.
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "app/application.h"
 #include "app/execution_programme.h"
@@ -54,6 +55,15 @@ void lie_interface() {
   s.restaure_etat = [](const QString& f) {
     serveur::serveur_traite_fi(f, serveur::origine_restauration);
   };
+
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
+                   [](Qt::ApplicationState etat) {
+                     if (etat == Qt::ApplicationActive) {
+                       ui::demarrage::instance().application_activee();
+                     } else if (etat == Qt::ApplicationInactive) {
+                       ui::demarrage::instance().application_desactivee();
+                     }
+                   });
 
   app::interface_operateur& i = app::interface();
   i.lancement_toutes_fonctions_en_tempo_apropos = [] {

@@ -31,6 +31,15 @@ class garde_booleen {
 
 }  // namespace
 
+bool confirme_fermer_et_quitter(const QString& situation) {
+  const QString question = QStringLiteral("Quorvine\n\n") + situation +
+                           QStringLiteral("\n\nSouhaitez-vous le fermer en l'état et quitter ") +
+                           QStringLiteral("Quorvine") + QStringLiteral(" ?");
+  return bibliotheque::alerte_courante().proposition_multi_boutons(
+             question, QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(),
+             QString()) == QStringLiteral("Fermer et quitter");
+}
+
 liaison_application& liaison_demarrage() {
   static liaison_application l;
   return l;
@@ -171,6 +180,19 @@ bool demarrage::accepte_quitter() {
   }
   return true;
 }
+
+void demarrage::application_activee() {
+  if (stade_lancement() != stade_interface_complete && stade_lancement() != stade_tempo_apropos)
+    return;
+  if (!premiere_activation_faite_) {
+    premiere_activation_faite_ = true;
+    return;
+  }
+  if (maj_polices_actives) maj_polices_actives();
+  if (w_main* w = acces::w_main_existante()) w->maj_depuis(QStringLiteral("police"));
+}
+
+void demarrage::application_desactivee() { App().fenetre_Win_active = nullptr; }
 
 void demarrage::quitter_depuis_operateur() {
   // One quit protocol at a time (a question of a page may let another request through).

@@ -34,6 +34,11 @@ struct liaison_application {
 liaison_application& liaison_demarrage();
 int stade_lancement();
 
+// Asked by a page whose long job runs when the program is to quit: may the job's file be closed
+// as it stands? Only "Fermer et quitter" consents; "Annuler", Escape or a question closed without
+// a button keep the program working.
+bool confirme_fermer_et_quitter(const QString& situation);
+
 class demarrage : public QObject {
   Q_OBJECT
  public:
@@ -46,6 +51,13 @@ class demarrage : public QObject {
   void lancement_termine_toutes_fonctions();
   // The about page pressed during the splash ends it at once.
   void interrompt_tempo();
+
+  // Activation of the program (the first activation of a run only counts it; the later ones
+  // refresh the installed fonts and tell the pages "police") and its deactivation.
+  void application_activee();
+  void application_desactivee();
+  // Rebuilds the list of installed fonts; the font management fills it in.
+  std::function<void()> maj_polices_actives;
 
   // The operator's quit (close box, "Quitter", the server's quit request): the quit protocol.
   // While a font operation runs the quit waits for its end.
@@ -71,6 +83,7 @@ class demarrage : public QObject {
   demarrage();
   bool quitter_en_attente_ = false;
   bool quitte_en_cours_ = false;
+  bool premiere_activation_faite_ = false;
 };
 
 }  // namespace ui

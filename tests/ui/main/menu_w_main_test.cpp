@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 
 #include <memory>
 
@@ -140,11 +141,12 @@ TEST_F(menus_fenetre, barre_inactive_pendant_une_operation_sur_les_polices) {
 }
 
 TEST_F(menus_fenetre, articles_d_edition_selon_le_controle_actif) {
-  w_->show();
   auto* champ = new QLineEdit(w_->centralWidget());
+  w_->show();
+  w_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
   champ->show();
   champ->setFocus();
-  QApplication::setActiveWindow(w_.get());
   QCoreApplication::processEvents();
   if (QApplication::focusWidget() != champ) GTEST_SKIP() << "no focus on this platform";
   w_->maj_menus();
