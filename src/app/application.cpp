@@ -248,7 +248,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   if (a.lc_parametres.isEmpty()) {
     a.lancement_reel = a.preferences_serveur_acquises
                            ? serveur::etat().lancement_selon_preferences_operateur.load()
-                           : 0;
+                           : serveur::mode_lancement::aucun;
   } else if (!a.preferences_serveur_acquises) {
     // An invalid record: the command line is not run. The full interface would start with
     // defaults and a warning; this run reports and ends.
@@ -261,8 +261,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
       serveur::serveur_compose_rapport_erreur(rapport);
       serveur::etat().serveur_mode_affichage_erreurs =
           serveur::mode_affichage_erreurs::fenetre_minutee;
-      serveur::etat().lancement_selon_preferences_operateur = 0;
-      a.lancement_reel = 0;
+      serveur::etat().lancement_selon_preferences_operateur = serveur::mode_lancement::aucun;
+      a.lancement_reel = serveur::mode_lancement::aucun;
       s.erreur_standard(rapport);
     } else {
       s.erreur_standard(
@@ -277,7 +277,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
     e = execute_ligne_de_commande(d, s);
   }
 
-  const std::int64_t mode = a.lancement_reel;
+  const serveur::mode_lancement mode = a.lancement_reel;
   if (mode == serveur::lancement_ligne_de_commande || mode == serveur::lancement_fichier) {
     return fin_de_ligne_de_commande(e, s);
   }
@@ -299,7 +299,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   platform::quitte_sur_signaux();
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
-  if (mode != 0) serveur::serveur_lance_thread_scrutation();
+  if (mode != serveur::mode_lancement::aucun) serveur::serveur_lance_thread_scrutation();
   const QString rapport = a.lc_rapport_erreur.lit();
   if (rapport.isEmpty()) return lancer_interface_operateur(s);
   // The relaunch that shows a start-up report: its window would keep the program until the
@@ -344,8 +344,9 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
 
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   objet_application& a = App();
-  const std::int64_t mode = a.lancement_reel.load();
-  if (interface().presente() && mode != 3 && mode != serveur::lancement_serveur_seul) {
+  const serveur::mode_lancement mode = a.lancement_reel.load();
+  if (interface().presente() && mode != serveur::lancement_choix_minute &&
+      mode != serveur::lancement_serveur_seul) {
     return lance_interface_complete(s);
   }
   if (!a.fi_lecture_lancement.est_vide()) {
@@ -357,7 +358,8 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
     return {false, statut_echec};
   }
   switch (a.lancement_reel.load()) {
-    case 3:  // the launch choice needs its window: the server runs alone
+    case serveur::lancement_choix_minute:  // the launch choice needs its window: the server runs
+                                           // alone
       a.lancement_reel = serveur::lancement_serveur_seul;
       break;
     case serveur::lancement_serveur_seul: break;

@@ -17,8 +17,10 @@ std::atomic<bool> quitte_demande{false};
 serveur::stade_de_lancement services_application::stade_lancement() const {
   return App().stade_lancement.load();
 }
-std::int64_t services_application::lancement_reel() const { return App().lancement_reel.load(); }
-void services_application::definit_lancement_reel(std::int64_t mode) {
+serveur::mode_lancement services_application::lancement_reel() const {
+  return App().lancement_reel.load();
+}
+void services_application::definit_lancement_reel(serveur::mode_lancement mode) {
   App().lancement_reel = mode;
 }
 QString services_application::fi_lecture_lancement() const {

@@ -15,8 +15,8 @@ class services_application : public serveur::application_serveur,
                              public serveur::fenetre_erreur_simple {
  public:
   serveur::stade_de_lancement stade_lancement() const override;
-  std::int64_t lancement_reel() const override;
-  void definit_lancement_reel(std::int64_t mode) override;
+  serveur::mode_lancement lancement_reel() const override;
+  void definit_lancement_reel(serveur::mode_lancement mode) override;
   QString fi_lecture_lancement() const override;
   void definit_fi_lecture_lancement(const QString& chemin) override;
   void quitter_par_timer() override;

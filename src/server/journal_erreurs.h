@@ -16,6 +16,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "server/etat_serveur.h"
+
 namespace serveur {
 
 // The two log files for `sens` ("export" creates the program's folder when missing; "import"),
@@ -24,7 +26,7 @@ QString serveur_fi_erreurs_nouvelles(const QString& sens);
 QString serveur_fi_erreurs(const QString& sens);
 
 // The header line of an entry written at `moment` in launch mode `lancement_reel`.
-QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel);
+QString serveur_entete_entree(const QDateTime& moment, mode_lancement lancement_reel);
 
 // Logs `rapport` when the rules call for it and returns the display text (empty: show nothing):
 //   - display mode 3, or a file given at launch, while the server is not blocked: not logged; the
