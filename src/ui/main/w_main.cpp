@@ -305,16 +305,17 @@ void w_main::maj_depuis(const QString& origine) {
 }
 
 void w_main::import_export_parametres(const QString& contexte, const QString& sens) {
+  const bool import = sens == QLatin1String("import");
+  entier numero = transcription::numero_codage.load();
   try {
     const QString main = QStringLiteral("main");
-    if (sens == QLatin1String("import")) {
+    if (import) {
       parametres::renomme_cle(main, QStringLiteral("numero_dornavel_appli"), main,
                               QStringLiteral("numero_codage"));
     }
-    entier numero = transcription::numero_codage.load();
     parametres::ie_entier(numero, sens, main, QStringLiteral("numero_codage"));
     if (contexte == QLatin1String("init")) {
-      if (sens == QLatin1String("import")) {
+      if (import) {
         parametres::ie_entier(contenu_onglet_precedent, sens, main, QStringLiteral("contenu"));
         // Only a page number the program numbers as a tab page (0 to 8, 11) is taken.
         if (!est_page_onglet(contenu_onglet_precedent)) contenu_onglet_precedent = 0;
@@ -323,14 +324,13 @@ void w_main::import_export_parametres(const QString& contexte, const QString& se
         parametres::ie_entier(contenu, sens, main, QStringLiteral("contenu"));
       }
     }
-    if (sens == QLatin1String("import")) {
-      // The range of the current symbology is brought back whatever happened above.
-      transcription::restaure_numero_codage(numero);
-    }
+    if (import) transcription::restaure_numero_codage(numero);
     if (p_accueil_) p_accueil_->import_export_parametres(contexte, sens);
     p_onglets_->import_export_parametres(contexte, sens);
   } catch (...) {
     bibliotheque::debug(QStringLiteral("Exception dans w_main.import_export_parametres"), false);
+    // Whatever failed, an import leaves the current symbology within its range.
+    if (import) transcription::restaure_numero_codage(numero);
   }
 }
 
