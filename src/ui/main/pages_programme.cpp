@@ -1,5 +1,6 @@
 #include "ui/main/pages_programme.h"
 
+#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/welcome/cp_apropos.h"
 #include "ui/main/classe_page.h"
 
@@ -8,6 +9,10 @@ namespace ui {
 std::map<std::int64_t, fabrique_page>& pages_programme() {
   // One line per page: {number, [](QWidget* parent) -> classe_page* { return new page(parent); }}.
   static std::map<std::int64_t, fabrique_page> pages = {
+      {5,
+       [](QWidget* parent) -> classe_page* {
+         return new creer_fichier::csp_creer_fichier(parent);
+       }},
       {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
   };
   return pages;
