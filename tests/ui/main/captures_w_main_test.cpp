@@ -29,6 +29,10 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   w.p_apropos()->update();
   QTest::qWait(50);
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_apropos.png"));
+  // The start page the program would show now (the about page when it has no other page).
+  w.montrer(ui::demarrage::page_de_depart(13), 0);
+  QTest::qWait(50);
+  EXPECT_TRUE(w.grab().save(dossier + "/w_main_page_depart.png"));
   int i = 0;
   for (QMenu* m : ui::menu_w_main::instance().menus()) {
     w.maj_menus();
