@@ -3,6 +3,7 @@
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/welcome/cp_apropos.h"
 #include "ui/main/classe_page.h"
+#include "version/pages/csp_version.h"
 
 namespace ui {
 
@@ -13,6 +14,7 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
        [](QWidget* parent) -> classe_page* {
          return new creer_fichier::csp_creer_fichier(parent);
        }},
+      {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
       {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
   };
   return pages;
