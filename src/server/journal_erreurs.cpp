@@ -53,7 +53,7 @@ QString serveur_fi_erreurs(parametres::sens_echange sens) {
   return fichier_journal(sens, "Quorvine_Server_Errors.txt");
 }
 
-QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel) {
+QString serveur_entete_entree(const QDateTime& moment, mode_lancement lancement_reel) {
   const QTime t = moment.time();
   QString origine = lancement_reel == lancement_ligne_de_commande
                         ? QStringLiteral("Serveur VERSION en ligne de commande")
@@ -66,7 +66,7 @@ QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_re
 }
 
 QString serveur_compose_rapport_erreur(const QString& rapport) {
-  const std::int64_t lancement = application().lancement_reel();
+  const mode_lancement lancement = application().lancement_reel();
   const mode_affichage_erreurs mode = etat().serveur_mode_affichage_erreurs.load();
   const bool bloque = etat().serveur_bloque.load();
   if ((mode == mode_affichage_erreurs::message_simplifie || lancement == lancement_fichier) &&

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "settings/sens_echange.h"
+#include "server/etat_serveur.h"
 
 namespace serveur {
 
@@ -26,7 +27,7 @@ QString serveur_fi_erreurs_nouvelles(parametres::sens_echange sens);
 QString serveur_fi_erreurs(parametres::sens_echange sens);
 
 // The header line of an entry written at `moment` in launch mode `lancement_reel`.
-QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel);
+QString serveur_entete_entree(const QDateTime& moment, mode_lancement lancement_reel);
 
 // Logs `rapport` when the rules call for it and returns the display text (empty: show nothing):
 //   - display mode 3, or a file given at launch, while the server is not blocked: not logged; the

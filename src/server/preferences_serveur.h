@@ -23,7 +23,7 @@
 namespace serveur {
 
 struct reglages_serveur {
-  std::int64_t lancement = 0;
+  mode_lancement lancement = mode_lancement::aucun;
   serveur::mode_affichage_erreurs mode_affichage_erreurs =
       serveur::mode_affichage_erreurs::fenetre_minutee;
   std::int64_t nb_erreurs_conservees = 5;

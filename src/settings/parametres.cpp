@@ -137,12 +137,16 @@ QString fichier_preferences(sens_echange sens) {
   return fichier;
 }
 
-void enregistre_preferences() {
+bool enregistre_preferences() {
   const QString fichier = fichier_preferences(sens_echange::exporte);
-  if (fichier.isEmpty()) return;
+  if (fichier.isEmpty()) return false;
   dictionnaire_parametres() = dictionnaire();
   import_export_global(contexte_init, sens_echange::exporte);
-  exporte_xml(fichier);
+  if (exporte_xml(fichier)) return true;
+  // The file could not be written (the previous one is left whole): the user is told, as when
+  // there is no folder to write it in.
+  bibliotheque::alerte_courante().message(message_erreur_enregistrement(), QString(), 0);
+  return false;
 }
 
 bool charge_preferences() {

@@ -89,8 +89,9 @@ void import_export_global(const QString& contexte, sens_echange sens);
 // (key "globale_aide").
 void import_export_specifiques(const QString& contexte, sens_echange sens);
 
-// Preferences at quit and at start.
-void enregistre_preferences();
+// Preferences at quit and at start. A failure to write them is shown to the user (the previous
+// file stays) and gives false.
+bool enregistre_preferences();
 bool charge_preferences();
 // Deletes the preferences file, and the older versions' files that the start would fall back to.
 void detruit_preferences();

@@ -20,7 +20,8 @@ QByteArray enregistrement(std::initializer_list<qint64> champs, qsizetype taille
 // A settings set written as the four numbers of the record.
 reglages_serveur reglages(std::int64_t lancement, std::int64_t affichage, std::int64_t conservees,
                           std::int64_t ligne) {
-  return {lancement, static_cast<mode_affichage_erreurs>(affichage), conservees, ligne};
+  return {static_cast<mode_lancement>(lancement), static_cast<mode_affichage_erreurs>(affichage),
+          conservees, ligne};
 }
 
 bool egaux(const reglages_serveur& a, const reglages_serveur& b) {
@@ -43,7 +44,8 @@ class PreferencesServeur : public EnvironnementServeur {
 
 TEST_F(PreferencesServeur, ExportThenImportGivesTheSameSettings) {
   ecrit(prefs(), QByteArray(1000, '\x7f'));  // an older, longer file
-  const reglages_serveur voulus{3, mode_affichage_erreurs::journal_seul, 42, 1};
+  const reglages_serveur voulus{mode_lancement::choix_minute, mode_affichage_erreurs::journal_seul,
+                                42, 1};
   serveur_applique_reglages(voulus);
   ASSERT_TRUE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   const QByteArray octets = lit(prefs());
@@ -80,7 +82,8 @@ TEST_F(PreferencesServeur, UserRecordFieldByField) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    reglages_serveur lus{2, mode_affichage_erreurs::fenetre_permanente, 9, 1};
+    reglages_serveur lus{mode_lancement::serveur_seul, mode_affichage_erreurs::fenetre_permanente,
+                         9, 1};
     EXPECT_EQ(serveur_prefs_depuis_octets(c.octets, lus), c.valide);
     EXPECT_TRUE(egaux(lus, c.attendu));
 
@@ -90,8 +93,9 @@ TEST_F(PreferencesServeur, UserRecordFieldByField) {
     EXPECT_EQ(serveur_import_export_prefs(parametres::sens_echange::importe), c.valide);
     EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
   }
-  EXPECT_TRUE(egaux(reglages_serveur{}, {0, mode_affichage_erreurs::fenetre_minutee, 5,
-                                         0}));  // the defaults of a rejected record
+  EXPECT_TRUE(
+      egaux(reglages_serveur{}, {mode_lancement::aucun, mode_affichage_erreurs::fenetre_minutee, 5,
+                                 0}));  // the defaults of a rejected record
 }
 
 TEST_F(PreferencesServeur, OlderVersionsRecords) {
@@ -107,7 +111,7 @@ TEST_F(PreferencesServeur, OlderVersionsRecords) {
 
   ecrit(prefs(), enregistrement({5, 0, 12, 0, 0}));  // the current record wins
   EXPECT_TRUE(serveur_import_export_prefs(parametres::sens_echange::importe));
-  EXPECT_EQ(serveur_reglages_courants().lancement, 5);
+  EXPECT_EQ(serveur_reglages_courants().lancement, mode_lancement::toutes_fonctions);
 }
 
 TEST_F(PreferencesServeur, MachineWideCopy) {

@@ -143,14 +143,17 @@ TEST_F(Preferences, FailedWriteKeepsThePreviousFileAndIsReported) {
   EXPECT_FALSE(exporte_xml(chemin("absent/etat.quorvine")));
   EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
 
-  // The target cannot be replaced (here a folder bears its name): the save fails, the quit goes
-  // on silently, and no partial file or temporary file is left.
+  // The target cannot be replaced (here a folder bears its name): the save fails and the user is
+  // told, and no partial file or temporary file is left.
   rapports_.clear();
   QFile::remove(prefs());
   QDir().mkpath(prefs());
   essais::ecrit_fichier(prefs() + "/garde", "x");
-  enregistre_preferences();
-  EXPECT_TRUE(interface_.messages.isEmpty());
+  EXPECT_FALSE(enregistre_preferences());
+  EXPECT_EQ(
+      interface_.messages,
+      QStringList{QStringLiteral(
+          "Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1")});
   EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
   EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden), QStringList());
 

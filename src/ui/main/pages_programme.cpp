@@ -3,6 +3,7 @@
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
+#include "pages/welcome/cp_apropos.h"
 #include "ui/main/classe_page.h"
 #include "version/pages/csp_version.h"
 
@@ -21,6 +22,7 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
          return new creer_fichier::csp_creer_fichier(parent);
        }},
       {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
+      {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
   };
   return pages;
 }
