@@ -23,6 +23,7 @@
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
 #include "datafiles/codage_texte.h"
+#include "datafiles/enregistrement.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
@@ -113,17 +114,20 @@ void BM_FichierTranscriptionEan13(benchmark::State& state) {
     transcripteur.initie_selon_saisies_operateur();
     transcripteur.init_erreurs_simplifiees = true;
     std::int64_t lignes = 0;
+    // One record and one value buffer for the whole file: no string per row or per field.
+    datafiles::enregistrement champs;
     std::u32string valeur;
     while (!lecteur.eof && !lecteur.erreur) {
-      QStringList champs = lecteur.ReadArray_Transcription();
-      if (champs.isEmpty()) {
+      lecteur.ReadArray_Transcription(champs);
+      if (champs.empty()) {
         if (!lecteur.eof) sortie.WriteFinLigne();
         continue;
       }
-      datafiles::points_de_texte(champs.value(1), valeur);
+      valeur.assign(champs.size() > 1 ? champs[1] : std::u32string_view());
       transcripteur.transcrit(valeur);
-      champs.insert(2, datafiles::texte_de_points(transcripteur.retour_chaine_resultat));
-      lecteur.Types_mots.insert(2, type_transcription);
+      const std::size_t colonne = std::min<std::size_t>(2, champs.size());
+      champs.insere(colonne, transcripteur.retour_chaine_resultat);
+      lecteur.Types_mots.insert(static_cast<qsizetype>(colonne), type_transcription);
       sortie.WriteArray(champs, lecteur.Types_mots);
       ++lignes;
     }

@@ -40,13 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
   const app::decoupage_ligne_de_commande d = app::lc_decoupe(texte);
   if (texte.isEmpty()) {
-    FUZZ_VERIFIE(d.lancement_reel == 0 && d.parametres.isEmpty());
+    FUZZ_VERIFIE(d.lancement_reel == serveur::mode_lancement::aucun && d.parametres.isEmpty());
     return 0;
   }
-  FUZZ_VERIFIE(d.lancement_reel == 1 || d.lancement_reel == 7);
+  FUZZ_VERIFIE(d.lancement_reel == serveur::mode_lancement::ligne_de_commande ||
+               d.lancement_reel == serveur::mode_lancement::fichier);
   FUZZ_VERIFIE(!d.parametres.isEmpty());
   if (d.indice_fichier >= 0) FUZZ_VERIFIE(d.indice_fichier < d.parametres.size());
-  if (d.lancement_reel != 1 || d.indice_fichier >= 0) return 0;
+  if (d.lancement_reel != serveur::mode_lancement::ligne_de_commande || d.indice_fichier >= 0)
+    return 0;
 
   livraison_verifiee livraison;
   const app::issue_instantanee issue = app::lc_execute_instantane(d.parametres, livraison);

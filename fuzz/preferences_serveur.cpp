@@ -11,7 +11,10 @@ namespace {
 // The machine-wide copy gives its show-command-line field unchanged, so that it alone may lie
 // outside 0..1 there.
 bool dans_les_bornes(const serveur::reglages_serveur& r, bool copie_machine = false) {
-  return (r.lancement == 2 || r.lancement == 3 || r.lancement == 5) &&
+  using serveur::mode_lancement;
+  return (r.lancement == mode_lancement::serveur_seul ||
+          r.lancement == mode_lancement::choix_minute ||
+          r.lancement == mode_lancement::toutes_fonctions) &&
          std::int64_t(r.mode_affichage_erreurs) >= 0 &&
          std::int64_t(r.mode_affichage_erreurs) <= 3 && r.nb_erreurs_conservees >= 0 &&
          r.nb_erreurs_conservees <= 99 &&
@@ -54,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
   // Settings within their ranges survive a write and a read.
   FuzzedDataProvider choix(donnees, taille);
-  static const std::int64_t lancements[] = {2, 3, 5};
+  static const serveur::mode_lancement lancements[] = {serveur::mode_lancement::serveur_seul,
+                                                       serveur::mode_lancement::choix_minute,
+                                                       serveur::mode_lancement::toutes_fonctions};
   const serveur::reglages_serveur r{
       choix.PickValueInArray(lancements),
       serveur::mode_affichage_erreurs(choix.ConsumeIntegralInRange<std::int64_t>(0, 3)),

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/interface_operateur.h"
 #include "app/ligne_de_commande.h"
 #include "app/sorties_processus.h"
 #include "platform/processus.h"
@@ -188,6 +189,11 @@ objet_application& App() {
   return objet;
 }
 
+interface_operateur& interface() {
+  static interface_operateur i;
+  return i;
+}
+
 bool relancer_par_shell_prepare_import() {
   const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
   if (dossier.isEmpty()) return false;
@@ -242,7 +248,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   if (a.lc_parametres.isEmpty()) {
     a.lancement_reel = a.preferences_serveur_acquises
                            ? serveur::etat().lancement_selon_preferences_operateur.load()
-                           : 0;
+                           : serveur::mode_lancement::aucun;
   } else if (!a.preferences_serveur_acquises) {
     // An invalid record: the command line is not run. The full interface would start with
     // defaults and a warning; this run reports and ends.
@@ -255,8 +261,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
       serveur::serveur_compose_rapport_erreur(rapport);
       serveur::etat().serveur_mode_affichage_erreurs =
           serveur::mode_affichage_erreurs::fenetre_minutee;
-      serveur::etat().lancement_selon_preferences_operateur = 0;
-      a.lancement_reel = 0;
+      serveur::etat().lancement_selon_preferences_operateur = serveur::mode_lancement::aucun;
+      a.lancement_reel = serveur::mode_lancement::aucun;
       s.erreur_standard(rapport);
     } else {
       s.erreur_standard(
@@ -271,7 +277,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
     e = execute_ligne_de_commande(d, s);
   }
 
-  const std::int64_t mode = a.lancement_reel;
+  const serveur::mode_lancement mode = a.lancement_reel;
   if (mode == serveur::lancement_ligne_de_commande || mode == serveur::lancement_fichier) {
     return fin_de_ligne_de_commande(e, s);
   }
@@ -293,7 +299,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   platform::quitte_sur_signaux();
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
-  if (mode != 0) serveur::serveur_lance_thread_scrutation();
+  if (mode != serveur::mode_lancement::aucun) serveur::serveur_lance_thread_scrutation();
   const QString rapport = a.lc_rapport_erreur.lit();
   if (rapport.isEmpty()) return lancer_interface_operateur(s);
   // The relaunch that shows a start-up report: its window would keep the program until the
@@ -303,8 +309,46 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   return {false, statut_succes};
 }
 
+namespace {
+
+// The full interface, in a run that has it (the interface module): the spec of the dispatch for
+// the operator's launch (5) and for a launch without a mode, which imposes it.
+issue_ouverture lance_interface_complete(sorties_lancement& s) {
+  objet_application& a = App();
+  const bool imposee = a.lancement_reel.load() != serveur::lancement_toutes_fonctions;
+  if (imposee) {
+    serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
+    a.lancement_reel = serveur::lancement_toutes_fonctions;
+  }
+  interface().lancement_toutes_fonctions_en_tempo_apropos();
+  if (imposee && !a.lc_parametres.isEmpty() && !a.preferences_serveur_acquises &&
+      interface().avertissement) {
+    const bool ligne = a.lc_parametres.value(0).startsWith(QLatin1Char('-'));
+    interface().avertissement(
+        ligne ? QStringLiteral("Quorvine Serveur") + fl +
+                    QStringLiteral("Erreur en ligne de commande")
+              : QStringLiteral("Quorvine") + fl + QStringLiteral("Erreur en exécution de fichier"),
+        prefs_non_importees + fl + fl +
+            QStringLiteral("Des paramètres par défaut ont été appliqués à la fonction serveur pour "
+                           "la session courante.") +
+            fl + fl +
+            (ligne ? QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.")
+                   : QStringLiteral("Le fichier en lancement n'a pas été exécuté.")));
+  }
+  exporte_reglages(s);
+  if (imposee) serveur::serveur_lance_thread_scrutation();
+  return {true, statut_succes};
+}
+
+}  // namespace
+
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   objet_application& a = App();
+  const serveur::mode_lancement mode = a.lancement_reel.load();
+  if (interface().presente() && mode != serveur::lancement_choix_minute &&
+      mode != serveur::lancement_serveur_seul) {
+    return lance_interface_complete(s);
+  }
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(
         QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +
@@ -314,7 +358,8 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
     return {false, statut_echec};
   }
   switch (a.lancement_reel.load()) {
-    case 3:  // the launch choice needs its window: the server runs alone
+    case serveur::lancement_choix_minute:  // the launch choice needs its window: the server runs
+                                           // alone
       a.lancement_reel = serveur::lancement_serveur_seul;
       break;
     case serveur::lancement_serveur_seul: break;

@@ -30,7 +30,7 @@ struct objet_application {
   // Launch mode of this run: 0 none chosen, 1 command-line run, 2 server alone, 3 launch choice,
   // 5 all functions, 7 a file given at launch, 8 a relaunch that shows its start-up report,
   // 9 a relaunch whose report could not be read.
-  std::atomic<std::int64_t> lancement_reel{0};
+  std::atomic<serveur::mode_lancement> lancement_reel{serveur::mode_lancement::aucun};
   // Launch stage: the opening, then the (headless) server, or the start-up report.
   std::atomic<serveur::stade_de_lancement> stade_lancement{serveur::stade_de_lancement::aucun};
   std::atomic<bool> preferences_serveur_acquises{false};

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "server/etat_serveur.h"
+
 namespace app {
 
 // The argument text: the arguments after the program joined with single blanks, with blanks,
@@ -18,8 +20,9 @@ namespace app {
 QString lc_texte_arguments(int argc, char** argv);
 
 struct decoupage_ligne_de_commande {
-  std::int64_t lancement_reel = 0;  // 1 for a text that begins with "-", 7 for a file path, else 0
-  QStringList parametres;           // lc_parametres
+  // ligne_de_commande for a text that begins with "-", fichier for a file path, else aucun.
+  serveur::mode_lancement lancement_reel = serveur::mode_lancement::aucun;
+  QStringList parametres;  // lc_parametres
   int indice_fichier =
       -1;  // the argument that names a file: -1 none, 0 a launch file, 1 after "-p"
 };

@@ -1,14 +1,13 @@
 #include <QCoreApplication>
 #include <csignal>
 #include <cstring>
-#include <optional>
 
-#include "app/application.h"
-#include "app/implementations.h"
+#include "app/execution_programme.h"
 #include "app/ligne_de_commande.h"
+#include "app/module_interface.h"
 #include "app/presse_papiers.h"
 #include "app/sorties_processus.h"
-#include "settings/types_fichiers.h"
+#include "interface/module_interface.h"
 
 int main(int argc, char** argv) {
   app::reserve_descripteurs_standard();
@@ -17,32 +16,18 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], app::option_garde_presse_papiers) == 0) {
     return app::garde_presse_papiers(argc, argv);
   }
-
-  types_fichiers::types_fichiers_init();
-  const QString texte_arguments = app::lc_texte_arguments(argc, argv);
-  // The instant forms never serve: they run without the application object, whose set-up is
-  // a good part of the cost of a one-value run; everything they use works without it.
-  const bool instantane =
-      argc > 1 && (std::strcmp(argv[1], "-s") == 0 || std::strcmp(argv[1], "-f") == 0 ||
-                   std::strcmp(argv[1], "-c") == 0);
-  std::optional<QCoreApplication> application;
-  if (!instantane) application.emplace(argc, argv);
-  std::optional<app::implementations> implementations(std::in_place);
-  app::sorties_processus sorties;
-
-  int statut = app::statut_succes;
-  try {
-    const app::issue_ouverture issue = app::ouverture(texte_arguments, sorties);
-    statut = issue.statut;
-    if (issue.serveur) {
-      if (!application) application.emplace(argc, argv);
-      statut = application->exec();
+  // A launch that shows windows runs whole in the interface module, with its widget
+  // application; without a display, or when the module cannot be loaded, the program runs
+  // headless (the polling server alone).
+  if (app::lancement_graphique(app::lc_texte_arguments(argc, argv))) {
+    if (const auto lance = reinterpret_cast<fonction_lance_interface>(
+            app::symbole_interface(nom_lance_interface))) {
+      return lance(argc, argv);
     }
-  } catch (const std::exception& e) {
-    app::ecrit_erreur_standard(QStringLiteral("Quorvine : ") + QString::fromLocal8Bit(e.what()));
-    statut = app::statut_echec;
   }
-  statut = app::quitte(statut);
-  implementations.reset();
-  return statut;
+  app::options_execution options;
+  options.cree_application = [](int& n, char** v) {
+    return std::make_unique<QCoreApplication>(n, v);
+  };
+  return app::execute_programme(argc, argv, options);
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "app/application.h"
+#include "app/interface_operateur.h"
 #include "app/sorties_processus.h"
 
 namespace app {
@@ -16,8 +17,10 @@ std::atomic<bool> quitte_demande{false};
 serveur::stade_de_lancement services_application::stade_lancement() const {
   return App().stade_lancement.load();
 }
-std::int64_t services_application::lancement_reel() const { return App().lancement_reel.load(); }
-void services_application::definit_lancement_reel(std::int64_t mode) {
+serveur::mode_lancement services_application::lancement_reel() const {
+  return App().lancement_reel.load();
+}
+void services_application::definit_lancement_reel(serveur::mode_lancement mode) {
   App().lancement_reel = mode;
 }
 QString services_application::fi_lecture_lancement() const {
@@ -28,8 +31,22 @@ void services_application::definit_fi_lecture_lancement(const QString& chemin) {
 }
 
 void services_application::quitter_par_timer() {
-  // At most one request reaches the event loop; nothing in this version refuses the quit.
-  if (quitte_demande.exchange(true) || QCoreApplication::instance() == nullptr) return;
+  if (QCoreApplication::instance() == nullptr) return;
+  if (interface().quitter_depuis_operateur) {
+    // With the interface the quit goes through its protocol, which pages may refuse: each
+    // request is asked once, and a request that comes while one is being asked adds nothing.
+    if (quitte_demande.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+          quitte_demande = false;
+          interface().quitter_depuis_operateur();
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+  // At most one request reaches the event loop; nothing refuses the quit of a headless run.
+  if (quitte_demande.exchange(true)) return;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [] { QCoreApplication::exit(statut_succes); },
       Qt::QueuedConnection);
@@ -41,6 +58,18 @@ void services_application::lancer_interface_operateur() {
   const issue_ouverture issue = app::lancer_interface_operateur(*sorties);
   if (!issue.serveur && QCoreApplication::instance() != nullptr)
     QCoreApplication::exit(issue.statut);
+}
+
+bool services_application::fenetre_affichee() const {
+  return interface().fenetre_affichee && interface().fenetre_affichee();
+}
+
+void services_application::bascule_interface() {
+  if (interface().bascule_interface) interface().bascule_interface();
+}
+
+void services_application::restaure_etat(const QString& chemin) {
+  if (interface().restaure_etat) interface().restaure_etat(chemin);
 }
 
 QString alerte_application::proposition_multi_boutons_long(const QString& texte,

@@ -1,8 +1,8 @@
-// What the server engine asks of the application object and its windows, in this version
-// without windows: the launch state comes from the application object; what a window would show
-// (error reports, messages, questions) goes to standard error; an OK/Cancel question is answered
-// "Annuler" and the server's choices of buttons with the first one; the quit is handed to the
-// event loop.
+// What the server engine asks of the application object and its windows. The full interface,
+// when the run has it, answers through app::interface(); otherwise, without windows: the launch
+// state comes from the application object; what a window would show (error reports, messages,
+// questions) goes to standard error; an OK/Cancel question is answered "Annuler" and the server's
+// choices of buttons with the first one; the quit is handed to the event loop.
 #pragma once
 
 #include "server/services.h"
@@ -15,12 +15,15 @@ class services_application : public serveur::application_serveur,
                              public serveur::fenetre_erreur_simple {
  public:
   serveur::stade_de_lancement stade_lancement() const override;
-  std::int64_t lancement_reel() const override;
-  void definit_lancement_reel(std::int64_t mode) override;
+  serveur::mode_lancement lancement_reel() const override;
+  void definit_lancement_reel(serveur::mode_lancement mode) override;
   QString fi_lecture_lancement() const override;
   void definit_fi_lecture_lancement(const QString& chemin) override;
   void quitter_par_timer() override;
   void lancer_interface_operateur() override;
+  bool fenetre_affichee() const override;
+  void bascule_interface() override;
+  void restaure_etat(const QString& chemin) override;
 
   void montre_erreurs_liste(const QString& entree) override;
   void montre_erreur_simple(const QString& texte) override;

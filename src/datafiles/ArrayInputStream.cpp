@@ -42,6 +42,14 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
     : delimiteur_entree_valeur_(delimiteur_entree),
       delimiteur_sortie_valeur_(delimiteur_sortie),
       jauge_thread_pointeur_(jauge) {
+  // The bytes that are plain text in an unquoted field for each reader (see lit_enregistrement).
+  const auto dans_bmp = [](std::int64_t d) { return d > 0 && d < 0x10000 ? int(d) : -2; };
+  const int entree = dans_bmp(delimiteur_entree);
+  const int sortie = delimiteur_sortie != delimiteur_entree ? dans_bmp(delimiteur_sortie) : -2;
+  for (int o = 0x20; o < 0x80; ++o) {
+    simples_apercu_[std::size_t(o)] = o != entree && o != guillemet;
+    simples_transcription_[std::size_t(o)] = simples_apercu_[std::size_t(o)] && o != sortie;
+  }
   const QFileInfo info(fichier);
   if (info.isDir()) {
     erreur = true;
@@ -154,25 +162,279 @@ bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
 }
 
 QStringList ArrayInputStream::ReadArray_Transcription() {
-  QStringList champs = lit_enregistrement(true);
+  ReadArray_Transcription(enregistrement_);
+  return enregistrement_.en_texte();
+}
+
+void ArrayInputStream::ReadArray_Transcription(enregistrement& champs) {
+  lit_enregistrement(true, champs);
   // One kind per field of this record: kinds that the caller inserted for the previous record
   // do not pile up over a whole file.
-  Types_mots.resize(std::max<qsizetype>(1, champs.size()));
-  return champs;
+  Types_mots.resize(std::max<qsizetype>(1, static_cast<qsizetype>(champs.size())));
 }
 
 QStringList ArrayInputStream::ReadArray_ListBox() {
-  QStringList ligne = lit_enregistrement(false);
-  maj_Nb_colonnes_maxi(ligne.size());
-  return ligne;
+  ReadArray_ListBox(enregistrement_);
+  return enregistrement_.en_texte();
 }
 
-QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
-  if (erreur || !tis_ || !codage_) return {};
+void ArrayInputStream::ReadArray_ListBox(enregistrement& ligne) {
+  lit_enregistrement(false, ligne);
+  maj_Nb_colonnes_maxi(static_cast<std::int64_t>(ligne.size()));
+}
+
+namespace {
+
+// The field syntax of one record: the state kept from unit to unit and what each unit does to
+// the record being read (its fields, and with the transcription reader their kinds).
+class syntaxe_enregistrement {
+ public:
+  syntaxe_enregistrement(bool transcription, int delimiteur, int sortie, bool sortie_egale_entree,
+                         int& precedente, enregistrement& champs, QList<type_mot>& types)
+      : transcription_(transcription),
+        delimiteur_(delimiteur),
+        sortie_(sortie),
+        sortie_egale_entree_(sortie_egale_entree),
+        W(precedente),
+        champs_(champs),
+        courant_(champs.texte_en_cours()),
+        types_(types) {}
+
+  etat_champ etat() const { return etat_; }
+  // A run of plain text (no structure character) was added to the field: what the first of its
+  // units does at the start of a field, which the others do not change.
+  void texte_simple_ajoute() {
+    if (etat_ == etat_champ::debut) {
+      etat_ = etat_champ::non_protege;
+      type(simple);
+    }
+    W = 0;
+  }
+
+  // Takes one unit; true when it ends the record (which is then complete).
+  bool prend(const unite_lue& u) {
+    switch (etat_) {
+      case etat_champ::debut: return debut(u);
+      case etat_champ::non_protege: return non_protege(u);
+      case etat_champ::protege: return protege(u);
+    }
+    return false;
+  }
+
+ private:
+  bool est_delimiteur(const unite_lue& u) const { return u.code == delimiteur_; }
+  bool est_sortie(const unite_lue& u) const { return u.code == sortie_; }
+  static bool est_lf(const unite_lue& u) { return u.code == 10; }
+  static bool est_cr(const unite_lue& u) {
+    return u.code == 13 || u.code == 0x2028 || u.code == 0x2029;
+  }
+  bool est_tab(const unite_lue& u) const {
+    return !transcription_ && u.code == 9 && !est_delimiteur(u);
+  }
+
+  void type(type_mot k) {
+    if (transcription_) types_[index_] = k;
+  }
+  void ajoute_texte(const unite_lue& u) {
+    if (u.a_texte) courant_.push_back(u.texte);
+  }
+  // Text, or for the display rows a TAB as two no-break spaces.
+  void ajoute_texte_ou_tab(const unite_lue& u) {
+    if (est_tab(u)) {
+      courant_.push_back(espace_insecable);
+      courant_.push_back(espace_insecable);
+    } else {
+      ajoute_texte(u);
+    }
+  }
+  void nouveau_champ() {
+    champs_.ferme_champ();
+    etat_ = etat_champ::debut;
+    ++index_;
+    if (transcription_) {
+      if (types_.size() <= index_) {
+        types_.append(non_commence);
+      } else {
+        types_[index_] = non_commence;
+      }
+    }
+  }
+  // The record is complete: an empty line gives no field to the transcription reader.
+  bool fin_enregistrement() {
+    if (transcription_ && champs_.empty() && etat_ == etat_champ::debut) {
+      champs_.clear();
+    } else {
+      champs_.ferme_champ();
+    }
+    return true;
+  }
+
+  bool debut(const unite_lue& u) {
+    if (u.code == guillemet) {
+      etat_ = etat_champ::protege;
+      W = 0;
+      type(guillemets_facultatifs);
+    } else if (est_delimiteur(u)) {
+      type(simple);
+      W = 0;
+      nouveau_champ();
+    } else if (est_lf(u)) {
+      const bool apres_cr = W == 13;
+      W = 0;
+      if (!apres_cr) return fin_enregistrement();
+    } else if (est_cr(u)) {
+      W = 13;
+      return fin_enregistrement();
+    } else {
+      ajoute_texte_ou_tab(u);
+      etat_ = etat_champ::non_protege;
+      type(est_sortie(u) ? delimiteur_inclus : simple);
+      W = 0;
+    }
+    return false;
+  }
+
+  bool non_protege(const unite_lue& u) {
+    if (est_delimiteur(u)) {
+      W = 0;
+      nouveau_champ();
+    } else if (est_lf(u)) {
+      W = 0;
+      return fin_enregistrement();
+    } else if (est_cr(u)) {
+      W = 13;
+      return fin_enregistrement();
+    } else {
+      ajoute_texte_ou_tab(u);
+      if (est_sortie(u)) type(delimiteur_inclus);
+      W = 0;
+    }
+    return false;
+  }
+
+  bool protege(const unite_lue& u) {
+    if (u.code == guillemet) {
+      if (W == guillemet) {
+        courant_.push_back(U'"');
+        type(guillemets_obligatoires);
+        W = 0;
+      } else {
+        W = guillemet;
+      }
+    } else if (est_delimiteur(u)) {
+      if (W == guillemet) {
+        W = 0;
+        nouveau_champ();
+      } else {
+        if (!transcription_ && u.code == 9) {
+          courant_.push_back(espace_insecable);
+          courant_.push_back(espace_insecable);
+        } else {
+          ajoute_texte(u);
+        }
+        if (transcription_ && sortie_egale_entree_) type(guillemets_obligatoires);
+        W = 0;
+      }
+    } else if (est_sortie(u)) {
+      ajoute_texte(u);
+      type(guillemets_obligatoires);
+      W = 0;
+    } else if (est_lf(u) || est_cr(u)) {
+      // A line end closes the record after the closing quote; inside the quotes it is text
+      // (for the display rows, CR LF, a CR LF pair giving one).
+      if (W == guillemet) {
+        W = est_lf(u) ? 0 : u.code;
+        return fin_enregistrement();
+      }
+      if (transcription_) {
+        ajoute_texte(u);
+        type(guillemets_obligatoires);
+      } else if (est_cr(u) || W != 13) {
+        courant_.append(U"\r\n");
+      }
+      W = est_lf(u) ? 0 : u.code;
+    } else {
+      ajoute_texte_ou_tab(u);
+      W = 0;
+    }
+    return false;
+  }
+
+  const bool transcription_;
+  const int delimiteur_;
+  const int sortie_;
+  const bool sortie_egale_entree_;
+  int& W;  // the previous unit where it matters: 13 after a line end, 34 after a quote, else 0
+  enregistrement& champs_;
+  std::u32string& courant_;  // the field being read: the text of `champs_` after its last field
+  QList<type_mot>& types_;
+  etat_champ etat_ = etat_champ::debut;
+  qsizetype index_ = 0;
+};
+
+}  // namespace
+
+bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
+  const codage_fichier codage = *codage_;
+  u = unite_lue{};
+  const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+  ++octets_consommes_;
+  if (codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1) {
+    u.texte = table_octets(codage)[octet];
+    u.a_texte = true;
+    if (octet < 0x80) u.code = octet;
+    return true;
+  }
+  if (codage == codage_fichier::utf8) {
+    if (octet < 0x80) {
+      if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
+      u.code = octet;
+      u.texte = octet;
+      u.a_texte = true;
+    } else {
+      // The code points of a sequence are text: they go straight into the field.
+      char32_t points[2];
+      const int k = utf8_.pousse(octet, points);
+      courant.append(points, static_cast<std::size_t>(k));
+    }
+    return true;
+  }
+  if (position_tampon_ >= tampon_.size() && !remplit_tampon()) {
+    if (erreur) return false;
+    u.texte = remplacement;  // a final odd byte
+    u.a_texte = true;
+    return true;
+  }
+  const auto second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+  ++octets_consommes_;
+  const char16_t v = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
+                                         : static_cast<char16_t>((octet << 8) | second);
+  if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(v)) {
+    courant.push_back(remplacement);
+    haut_en_attente_ = 0;
+  }
+  if (QChar::isHighSurrogate(v)) {
+    haut_en_attente_ = v;
+  } else if (QChar::isLowSurrogate(v)) {
+    u.texte = haut_en_attente_ != 0 ? QChar::surrogateToUcs4(haut_en_attente_, v)
+                                    : char32_t(remplacement);
+    u.a_texte = true;
+    haut_en_attente_ = 0;
+  } else {
+    u.texte = v;
+    u.a_texte = true;
+    if (v < 0x80 || v == 0x2028 || v == 0x2029) u.code = v;
+  }
+  return true;
+}
+
+void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs) {
+  champs.clear();
+  if (erreur || !tis_ || !codage_) return;
   // A cancelled reading stays ended: the rest of the over-long record is not read as records.
   if (lecture_annulee) {
     eof = true;
-    return {};
+    return;
   }
   if (transcription) {
     if (Types_mots.isEmpty()) {
@@ -182,11 +444,6 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
     }
   }
 
-  const codage_fichier codage = *codage_;
-  const bool utf16 = codage == codage_fichier::utf16le || codage == codage_fichier::utf16be;
-  const bool huit_bits =
-      codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
-  const std::array<char16_t, 256>* table = huit_bits ? &table_octets(codage) : nullptr;
   const int delimiteur = delimiteur_entree_valeur_ > 0 && delimiteur_entree_valeur_ < 0x10000
                              ? static_cast<int>(delimiteur_entree_valeur_)
                              : -2;
@@ -197,80 +454,45 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
                          : -2;
   const bool sortie_egale_entree =
       delimiteur_sortie_valeur_ != 0 && delimiteur_sortie_valeur_ == delimiteur_entree_valeur_;
-  int& W = valeur_precedente_;
-
-  QStringList champs;
-  std::u16string& courant = champ_courant_;
-  courant.clear();
-  auto ferme = [&] {
-    champs.append(QString(reinterpret_cast<const QChar*>(courant.data()),
-                          static_cast<qsizetype>(courant.size())));
-    courant.clear();
-  };
-  etat_champ etat = etat_champ::debut;
-  qsizetype index = 0;
+  syntaxe_enregistrement syntaxe(transcription, delimiteur, sortie, sortie_egale_entree,
+                                 valeur_precedente_, champs, Types_mots);
+  std::u32string& courant = champs.texte_en_cours();
   std::int64_t compte = 0;
   std::int64_t questions = 0;
 
-  auto type = [&](type_mot k) {
-    if (transcription) Types_mots[index] = k;
-  };
-  auto nouveau_champ = [&] {
-    ferme();
-    etat = etat_champ::debut;
-    ++index;
-    if (transcription) {
-      if (Types_mots.size() <= index) {
-        Types_mots.append(non_commence);
-      } else {
-        Types_mots[index] = non_commence;
-      }
-    }
-  };
-  auto deux_espaces = [&] {
-    courant.push_back(espace_insecable);
-    courant.push_back(espace_insecable);
-  };
-  // The record is complete: an empty line gives no field to the transcription reader.
-  auto fin_enregistrement = [&]() -> QStringList {
-    if (transcription && champs.isEmpty() && etat == etat_champ::debut) return {};
-    ferme();
-    return champs;
-  };
   // The data ran out: a record of which nothing but a skipped LF was read is no record.
-  auto fin_donnees = [&]() -> QStringList {
+  auto fin_donnees = [&] {
     if (utf8_.termine() || haut_en_attente_ != 0) {
       courant.push_back(remplacement);
       haut_en_attente_ = 0;
     }
-    if (erreur) return {};
+    if (erreur) {
+      champs.clear();
+      return;
+    }
     eof = true;
-    if (champs.isEmpty() && etat == etat_champ::debut) return {};
-    ferme();
-    return champs;
+    if (champs.empty() && syntaxe.etat() == etat_champ::debut) {
+      champs.clear();
+      return;
+    }
+    champs.ferme_champ();
   };
-
-  // Text of the unit being read when it is ordinary text: up to two UTF-16 code units.
-  char16_t texte[2];
-  int nb_texte;
 
   // Bytes that are plain text in an unquoted field: ASCII (the same in all three byte-wise
   // encodings) other than the structure characters. A run of them is taken in one go.
-  const auto texte_simple = [&](unsigned char o) {
-    return o >= 0x20 && o < 0x80 && o != delimiteur && o != sortie && o != guillemet;
-  };
-  const bool par_octet = !utf16;
+  const std::array<bool, 256>& simples = transcription ? simples_transcription_ : simples_apercu_;
+  const bool par_octet = *codage_ != codage_fichier::utf16le && *codage_ != codage_fichier::utf16be;
 
   for (;;) {
     if (position_tampon_ >= tampon_.size() && !remplit_tampon()) return fin_donnees();
 
-    if (par_octet && etat == etat_champ::non_protege && !utf8_.en_cours()) {
+    if (par_octet && syntaxe.etat() != etat_champ::protege && !utf8_.en_cours()) {
       const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
       const qsizetype debut = position_tampon_;
       const qsizetype limite =
           std::min<qsizetype>(tampon_.size(), debut + (unites_par_question - 1 - compte));
       qsizetype i = debut;
-      while (i < limite && texte_simple(o[i])) ++i;
+      while (i < limite && simples[o[i]]) ++i;
       if (i > debut) {
         const std::size_t deja = courant.size();
         courant.resize(deja + static_cast<std::size_t>(i - debut));
@@ -278,193 +500,18 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
         position_tampon_ = i;
         octets_consommes_ += static_cast<std::uint64_t>(i - debut);
         compte += i - debut;
-        W = 0;
+        syntaxe.texte_simple_ajoute();
         continue;
       }
     }
 
-    // --- one unit: its code when it can be a structure character (-1 otherwise) and its text.
-    int code = -1;
-    nb_texte = 0;
-    const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
-    ++octets_consommes_;
-    if (huit_bits) {
-      texte[nb_texte++] = (*table)[octet];
-      if (octet < 0x80) code = octet;
-    } else if (!utf16) {
-      if (octet < 0x80) {
-        if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
-        code = octet;
-        texte[nb_texte++] = octet;
-      } else {
-        char32_t points[2];
-        const int k = utf8_.pousse(octet, points);
-        for (int j = 0; j < k; ++j) {
-          if (points[j] < 0x10000) {
-            courant.push_back(static_cast<char16_t>(points[j]));
-          } else {
-            courant.push_back(static_cast<char16_t>(0xD7C0 + (points[j] >> 10)));
-            courant.push_back(static_cast<char16_t>(0xDC00 | (points[j] & 0x3FF)));
-          }
-        }
-      }
-    } else {
-      unsigned char second = 0;
-      bool complet = true;
-      if (position_tampon_ >= tampon_.size() && !remplit_tampon()) {
-        complet = false;
-      } else {
-        second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
-        ++octets_consommes_;
-      }
-      if (!complet) {
-        if (erreur) return {};
-        texte[nb_texte++] = remplacement;  // a final odd byte
-      } else {
-        const char16_t u = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
-                                               : static_cast<char16_t>((octet << 8) | second);
-        if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(u)) {
-          courant.push_back(remplacement);
-          haut_en_attente_ = 0;
-        }
-        if (QChar::isHighSurrogate(u)) {
-          haut_en_attente_ = u;
-        } else if (QChar::isLowSurrogate(u)) {
-          if (haut_en_attente_ != 0) {
-            texte[nb_texte++] = haut_en_attente_;
-            texte[nb_texte++] = u;
-            haut_en_attente_ = 0;
-          } else {
-            texte[nb_texte++] = remplacement;
-          }
-        } else {
-          texte[nb_texte++] = u;
-          if (u < 0x80 || u == 0x2028 || u == 0x2029) code = u;
-        }
-      }
+    unite_lue u;
+    if (!lit_unite(u, courant)) {
+      champs.clear();
+      return;
     }
     ++compte;
-
-    // --- the unit in the field syntax.
-    const bool est_delimiteur = code == delimiteur;
-    const bool est_sortie = code == sortie;
-    const bool est_lf = code == 10;
-    const bool est_cr = code == 13 || code == 0x2028 || code == 0x2029;
-    const bool est_tab = !transcription && code == 9 && !est_delimiteur;
-    auto ajoute_texte = [&] { courant.append(texte, static_cast<std::size_t>(nb_texte)); };
-
-    switch (etat) {
-      case etat_champ::debut:
-        if (code == guillemet) {
-          etat = etat_champ::protege;
-          W = 0;
-          type(guillemets_facultatifs);
-        } else if (est_delimiteur) {
-          type(simple);
-          W = 0;
-          nouveau_champ();
-        } else if (est_lf) {
-          if (W != 13) {
-            W = 0;
-            return fin_enregistrement();
-          }
-          W = 0;
-        } else if (est_cr) {
-          W = 13;
-          return fin_enregistrement();
-        } else {
-          if (est_tab) {
-            deux_espaces();
-          } else {
-            ajoute_texte();
-          }
-          etat = etat_champ::non_protege;
-          type(est_sortie ? delimiteur_inclus : simple);
-          W = 0;
-        }
-        break;
-
-      case etat_champ::non_protege:
-        if (est_delimiteur) {
-          W = 0;
-          nouveau_champ();
-        } else if (est_lf) {
-          W = 0;
-          return fin_enregistrement();
-        } else if (est_cr) {
-          W = 13;
-          return fin_enregistrement();
-        } else {
-          if (est_tab) {
-            deux_espaces();
-          } else {
-            ajoute_texte();
-          }
-          if (est_sortie) type(delimiteur_inclus);
-          W = 0;
-        }
-        break;
-
-      case etat_champ::protege:
-        if (code == guillemet) {
-          if (W == guillemet) {
-            courant.push_back(u'"');
-            type(guillemets_obligatoires);
-            W = 0;
-          } else {
-            W = guillemet;
-          }
-        } else if (est_delimiteur) {
-          if (W == guillemet) {
-            W = 0;
-            nouveau_champ();
-          } else {
-            if (!transcription && code == 9) {
-              deux_espaces();
-            } else {
-              ajoute_texte();
-            }
-            if (transcription && sortie_egale_entree) type(guillemets_obligatoires);
-            W = 0;
-          }
-        } else if (est_sortie) {
-          ajoute_texte();
-          type(guillemets_obligatoires);
-          W = 0;
-        } else if (est_lf) {
-          if (W == guillemet) {
-            W = 0;
-            return fin_enregistrement();
-          }
-          if (transcription) {
-            ajoute_texte();
-            type(guillemets_obligatoires);
-          } else if (W != 13) {
-            courant.append(u"\r\n");
-          }
-          W = 0;
-        } else if (est_cr) {
-          if (W == guillemet) {
-            W = code;
-            return fin_enregistrement();
-          }
-          if (transcription) {
-            ajoute_texte();
-            type(guillemets_obligatoires);
-          } else {
-            courant.append(u"\r\n");
-          }
-          W = code;
-        } else {
-          if (est_tab) {
-            deux_espaces();
-          } else {
-            ajoute_texte();
-          }
-          W = 0;
-        }
-        break;
-    }
+    if (syntaxe.prend(u)) return;
 
     if (compte >= unites_par_question) {
       ++questions;
@@ -472,7 +519,8 @@ QStringList ArrayInputStream::lit_enregistrement(bool transcription) {
       if (!demande_poursuite(questions * unites_par_question)) {
         lecture_annulee = true;
         eof = true;
-        return {};
+        champs.clear();
+        return;
       }
     }
   }

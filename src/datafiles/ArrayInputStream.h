@@ -27,6 +27,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,10 +35,19 @@
 
 #include "datafiles/array_partage_stream.h"
 #include "datafiles/codage_texte.h"
+#include "datafiles/enregistrement.h"
 
 namespace datafiles {
 
 class jauge_thread;
+
+// One unit of a data file: its code when it can be a structure character (-1 otherwise) and its
+// text (one code point, or none).
+struct unite_lue {
+  int code = -1;
+  char32_t texte = 0;
+  bool a_texte = false;
+};
 
 class ArrayInputStream {
  public:
@@ -53,6 +63,10 @@ class ArrayInputStream {
   std::int64_t Percent() const;
   QStringList ReadArray_ListBox();
   QStringList ReadArray_Transcription();
+  // The same into a record of code points that the caller reuses from row to row (no string
+  // per field); an empty record where the forms above give an empty list.
+  void ReadArray_ListBox(enregistrement& ligne);
+  void ReadArray_Transcription(enregistrement& champs);
   // The encoding in effect, as one of the five names; empty when there is none.
   QString Encoding() const;
 
@@ -70,7 +84,10 @@ class ArrayInputStream {
   bool lecture_annulee = false;
 
  private:
-  QStringList lit_enregistrement(bool transcription);
+  void lit_enregistrement(bool transcription, enregistrement& champs);
+  // Reads one unit (a byte, or two in UTF-16); false on a read failure. The code points of a
+  // UTF-8 sequence and the replacements of faulty data go straight into `courant`.
+  bool lit_unite(unite_lue& u, std::u32string& courant);
   bool remplit_tampon();
   bool demande_poursuite(std::int64_t nb_unites);
   void maj_Nb_colonnes_maxi(std::int64_t nb);
@@ -90,7 +107,12 @@ class ArrayInputStream {
   bool fin_fichier_ = false;
   decodeur_utf8 utf8_;
   char16_t haut_en_attente_ = 0;  // UTF-16 high surrogate waiting for its low half
-  std::u16string champ_courant_;  // the field being read; keeps its capacity from field to field
+  enregistrement enregistrement_;
+  // Bytes that are plain text in an unquoted field (ASCII other than the structure characters),
+  // copied in runs: for the display rows, and for the transcription reader, which also stops at
+  // the output delimiter.
+  std::array<bool, 256> simples_apercu_{};
+  std::array<bool, 256> simples_transcription_{};  // the record of the QStringList forms
 };
 
 }  // namespace datafiles

@@ -29,15 +29,8 @@ constexpr nom_ecriture noms_ecriture[] = {
     {u"Unicode UTF-16 sans entête", codage_fichier::utf16le, ""},
 };
 
-const QString& texte_guillemets_necessaires() {
-  static const QString texte = QStringLiteral("Erreur : guillemets nécessaires");
-  return texte;
-}
-
-const QString& texte_non_representable() {
-  static const QString texte = QStringLiteral("Erreur : caractère non représentable");
-  return texte;
-}
+constexpr std::u32string_view points_guillemets_necessaires = U"Erreur : guillemets nécessaires";
+constexpr std::u32string_view points_non_representable = U"Erreur : caractère non représentable";
 
 bool est_fin_de_ligne(QChar c) {
   const char16_t u = c.unicode();
@@ -65,6 +58,8 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
   if (delimiteur > 0 && delimiteur <= 0x10FFFF) {
     const char32_t c = static_cast<char32_t>(delimiteur);
     delimiteur_chaine_ = QString::fromUcs4(&c, 1);
+    // As Qt made it (a code that is no character becomes U+FFFD).
+    delimiteur_points_ = delimiteur_chaine_.toStdU32String();
   }
 
   const nom_ecriture* choisi = nullptr;
@@ -157,41 +152,79 @@ QString ArrayOutputStream::ajoute_quotes_internes_si_necessaire(const QString& c
   return champ.contains(guillemet) ? double_guillemets(champ) : champ;
 }
 
+void ArrayOutputStream::entoure(enregistrement& champs, std::size_t i, bool guillemets_autour) {
+  const std::u32string_view champ = champs[i];
+  travail_.clear();
+  if (guillemets_autour) travail_.push_back(U'"');
+  for (const char32_t c : champ) {
+    if (c == U'"') travail_.push_back(U'"');
+    travail_.push_back(c);
+  }
+  if (guillemets_autour) travail_.push_back(U'"');
+  champs.remplace(i, travail_);
+}
+
 std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type_mot>& types) {
+  champs_texte_.depuis_texte(champs);
+  const std::int64_t position = WriteArray(champs_texte_, types);
+  champs = champs_texte_.en_texte();
+  return position;
+}
+
+std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<type_mot>& types) {
   separation();
   const std::int64_t protection = demande_operateur_protection_;
   if (protection < jamais || protection > toujours) return 0;
 
   std::int64_t position = 0;
-  auto note = [&](qsizetype i) {
-    if (position == 0) position = i + 1;
+  auto note = [&](std::size_t i) {
+    if (position == 0) position = static_cast<std::int64_t>(i) + 1;
   };
-  for (qsizetype i = 0; i < champs.size(); ++i) {
-    if (i >= types.size()) {
+  auto refuse = [&](std::size_t i, std::u32string_view texte) {
+    champs.remplace(i, texte);
+    note(i);
+  };
+  const bool huit_bits =
+      codage_ == codage_fichier::mac_roman || codage_ == codage_fichier::windows_latin_1;
+  const char32_t delimiteur = delimiteur_points_.empty() ? 0 : delimiteur_points_[0];
+  for (std::size_t i = 0; i < champs.size(); ++i) {
+    if (i >= static_cast<std::size_t>(types.size())) {
       erreur = true;
       return position;
     }
-    QString& champ = champs[i];
-    if (!representable(codage_, champ)) {
-      champ = texte_non_representable();
-      note(i);
+    const std::u32string_view champ = champs[i];
+    // What the rules below look at, in one pass over the field.
+    bool representable = true, fin_de_ligne = false, guillemet_dedans = false, delimite = false;
+    for (const char32_t c : champ) {
+      if (c >= 0x20 && c < 0x80 && c != U'"' && c != delimiteur) continue;
+      if (c == 10 || c == 13 || c == 0x2028 || c == 0x2029) fin_de_ligne = true;
+      if (c == U'"') guillemet_dedans = true;
+      if (c == delimiteur && delimiteur != 0) delimite = true;
+      unsigned char octet;
+      if (c >= 0x80 && (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ||
+                        (huit_bits && !octet_de(codage_, c, octet)))) {
+        representable = false;
+      }
+    }
+    const bool quotes_necessaires = fin_de_ligne || delimite;
+    if (!representable) {
+      refuse(i, points_non_representable);
       continue;
     }
-    const std::int64_t type = types[i];
+    const std::int64_t type = types[static_cast<qsizetype>(i)];
     if (protection == toujours) {
       // The line form encloses every field; quotes inside any field are doubled.
-      champ = ajoute_quotes_internes_si_necessaire(champ);
+      if (guillemet_dedans) entoure(champs, i, false);
       continue;
     }
     if (type != delimiteur_inclus && type != guillemets_obligatoires && type != a_verifier &&
-        tient_une_fin_de_ligne(champ)) {
+        fin_de_ligne) {
       // Whatever its kind says, a field holding a line end (U+2028 or U+2029 read from a file
       // where they end no line) would end its record for a reader of this file.
       if (protection == jamais) {
-        champ = texte_guillemets_necessaires();
-        note(i);
+        refuse(i, points_guillemets_necessaires);
       } else {
-        champ = ajoute_quotes_inconditionnellement(champ);
+        entoure(champs, i, true);
       }
       continue;
     }
@@ -199,26 +232,21 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
       case guillemets_facultatifs:
         // The reader never gives this kind to a field holding a quote; one passed by a caller
         // has it doubled, so that the file still reads back.
-        if (protection == idem_fichier_a_transcrire)
-          champ = ajoute_quotes_inconditionnellement(champ);
+        if (protection == idem_fichier_a_transcrire) entoure(champs, i, true);
         break;
       case delimiteur_inclus:
       case guillemets_obligatoires:
         if (protection == jamais) {
-          champ = texte_guillemets_necessaires();
-          note(i);
+          refuse(i, points_guillemets_necessaires);
         } else {
-          champ = ajoute_quotes_inconditionnellement(champ);
+          entoure(champs, i, true);
         }
         break;
       case a_verifier:
         if (protection == jamais) {
-          if (quotes_necessaires(champ)) {
-            champ = texte_guillemets_necessaires();
-            note(i);
-          }
-        } else {
-          champ = ajoute_quotes_si_necessaire(champ);
+          if (quotes_necessaires) refuse(i, points_guillemets_necessaires);
+        } else if (!champ.empty() && (guillemet_dedans || quotes_necessaires)) {
+          entoure(champs, i, true);
         }
         break;
       default:  // non_commence, simple and unknown kinds are written as they are
@@ -226,20 +254,21 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
     }
   }
 
-  // Field by field into the buffer: the same bytes as the joined record, without building it.
-  if (!tos_) return position;
-  const bool entoure = protection == toujours;
-  const QChar g = guillemet;
-  if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
-  for (qsizetype i = 0; i < champs.size(); ++i) {
+  // The record in code points, then encoded in one go.
+  const bool autour = protection == toujours;
+  travail_.clear();
+  if (autour) travail_.push_back(U'"');
+  for (std::size_t i = 0; i < champs.size(); ++i) {
     if (i > 0) {
-      if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
-      encode_texte(codage_, delimiteur_chaine_, tampon_);
-      if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
+      if (autour) travail_.push_back(U'"');
+      travail_.append(delimiteur_points_);
+      if (autour) travail_.push_back(U'"');
     }
-    encode_texte(codage_, champs[i], tampon_);
+    travail_.append(champs[i]);
   }
-  if (entoure) encode_texte(codage_, QStringView(&g, 1), tampon_);
+  if (autour) travail_.push_back(U'"');
+  // Every field and the delimiter were found representable: this cannot fail.
+  if (!encode_points(codage_, travail_, tampon_)) erreur = true;
   if (tampon_.size() >= taille_tampon) vide_tampon();
   return position;
 }

@@ -33,6 +33,7 @@
 
 #include "datafiles/array_partage_stream.h"
 #include "datafiles/codage_texte.h"
+#include "datafiles/enregistrement.h"
 
 namespace datafiles {
 
@@ -54,6 +55,9 @@ class ArrayOutputStream {
   // 1-based position of the first field in error (refused quotation marks under `jamais`, or a
   // character the encoding cannot represent), 0 when none.
   std::int64_t WriteArray(QStringList& champs, const QList<ArrayPartageStream::type_mot>& types);
+  // The same on a record of code points, rewritten in place: the form of the hot paths, which
+  // makes no string per field.
+  std::int64_t WriteArray(enregistrement& champs, const QList<ArrayPartageStream::type_mot>& types);
   // Writes an empty record.
   void WriteFinLigne();
 
@@ -66,12 +70,17 @@ class ArrayOutputStream {
 
  private:
   void ecrit(const QString& texte);
+  // Field `i` of `champs` enclosed in quotation marks, its own quotes doubled (or only doubled).
+  void entoure(enregistrement& champs, std::size_t i, bool guillemets_autour);
   void vide_tampon();
   void separation();
 
   std::unique_ptr<QSaveFile> tos_;
   codage_fichier codage_ = codage_fichier::utf8;
   QString delimiteur_chaine_;
+  std::u32string delimiteur_points_;
+  std::u32string travail_;       // a field being rewritten
+  enregistrement champs_texte_;  // the QStringList form's record
   std::int64_t delimiteur_valeur_ = 0;
   std::int64_t demande_operateur_protection_ = ArrayPartageStream::jamais;
   QString fin_ligne_;

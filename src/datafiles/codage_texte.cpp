@@ -193,30 +193,29 @@ bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray&
   sortie.resize(depart + n * par_point);
   auto* debut = reinterpret_cast<unsigned char*>(sortie.data());
   auto* d = debut + depart;
-  const bool petit = codage == codage_fichier::utf16le;
-  auto unite16 = [&d, petit](char16_t u) {
-    const auto bas = static_cast<unsigned char>(u & 0xFF);
-    const auto haut = static_cast<unsigned char>(u >> 8);
-    *d++ = petit ? bas : haut;
-    *d++ = petit ? haut : bas;
+  const auto refuse = [&] {
+    sortie.resize(depart);
+    return false;
   };
-  for (const char32_t c : texte) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      sortie.resize(depart);
-      return false;
-    }
-    switch (codage) {
-      case codage_fichier::mac_roman:
-      case codage_fichier::windows_latin_1:
-        if (!octet_de(codage, c, *d)) {
-          sortie.resize(depart);
-          return false;
-        }
-        ++d;
-        break;
-      case codage_fichier::utf8:
+  const auto non_scalaire = [](char32_t c) { return c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF); };
+  // One loop per encoding: ASCII, the usual content of a result, goes byte for byte.
+  switch (codage) {
+    case codage_fichier::mac_roman:
+    case codage_fichier::windows_latin_1:
+      for (const char32_t c : texte) {
         if (c < 0x80) {
           *d++ = static_cast<unsigned char>(c);
+        } else if (non_scalaire(c) || !octet_de(codage, c, *d++)) {
+          return refuse();
+        }
+      }
+      break;
+    case codage_fichier::utf8:
+      for (const char32_t c : texte) {
+        if (c < 0x80) {
+          *d++ = static_cast<unsigned char>(c);
+        } else if (non_scalaire(c)) {
+          return refuse();
         } else if (c < 0x800) {
           *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
           *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
@@ -230,16 +229,27 @@ bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray&
           *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
           *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
         }
-        break;
-      case codage_fichier::utf16le:
-      case codage_fichier::utf16be:
+      }
+      break;
+    case codage_fichier::utf16le:
+    case codage_fichier::utf16be: {
+      const bool petit = codage == codage_fichier::utf16le;
+      auto unite16 = [&d, petit](char16_t u) {
+        const auto bas = static_cast<unsigned char>(u & 0xFF);
+        const auto haut = static_cast<unsigned char>(u >> 8);
+        *d++ = petit ? bas : haut;
+        *d++ = petit ? haut : bas;
+      };
+      for (const char32_t c : texte) {
+        if (non_scalaire(c)) return refuse();
         if (c < 0x10000) {
           unite16(static_cast<char16_t>(c));
         } else {
           unite16(static_cast<char16_t>(0xD7C0 + (c >> 10)));
           unite16(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
         }
-        break;
+      }
+      break;
     }
   }
   sortie.resize(d - debut);

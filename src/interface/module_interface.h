@@ -16,4 +16,9 @@ inline constexpr char nom_garde_presse_papiers[] = "quorvine_garde_presse_papier
 // The clipboard keeper's run (app/presse_papiers.h). `quitte_sur_signaux` is the program's own
 // handler installation, called once the application object exists.
 using fonction_garde_presse_papiers = int (*)(int argc, char** argv, void (*quitte_sur_signaux)());
+
+// The whole run of a launch that shows windows (app/execution_programme.h): the same opening as
+// the program's, with the widget application, the message window and the full interface.
+inline constexpr char nom_lance_interface[] = "quorvine_lance_interface";
+using fonction_lance_interface = int (*)(int argc, char** argv);
 }

@@ -5,7 +5,7 @@ namespace serveur {
 void etat_serveur::reinitialise() {
   serveur_erreur_dossier_principal.vide();
   serveur_erreur_sous_dossier.vide();
-  lancement_selon_preferences_operateur = 0;
+  lancement_selon_preferences_operateur = mode_lancement::aucun;
   serveur_mode_affichage_erreurs = mode_affichage_erreurs::fenetre_minutee;
   serveur_nb_erreurs_conservees = 5;
   serveur_afficher_ligne_commande = 0;

@@ -37,6 +37,27 @@ enum class mode_affichage_erreurs : std::int64_t {
   message_simplifie = 3,   // a short message, no log entry shown
 };
 
+// The launch modes of the application object (its lancement_reel), with the values the server
+// settings record and the error log keep.
+enum class mode_lancement : std::int64_t {
+  aucun = 0,              // none chosen: the full interface is imposed
+  ligne_de_commande = 1,  // a command-line run
+  serveur_seul = 2,
+  choix_minute = 3,  // server alone, with the timed launch-choice window first (-w)
+  toutes_fonctions = 5,
+  fichier = 7,               // a file given alone at launch
+  rapport_relance = 8,       // a relaunch that shows its start-up report
+  relance_sans_rapport = 9,  // a relaunch (-@) whose report could not be read: the run ends
+};
+inline constexpr mode_lancement lancement_ligne_de_commande = mode_lancement::ligne_de_commande;
+inline constexpr mode_lancement lancement_serveur_seul = mode_lancement::serveur_seul;
+inline constexpr mode_lancement lancement_choix_minute = mode_lancement::choix_minute;
+inline constexpr mode_lancement lancement_toutes_fonctions = mode_lancement::toutes_fonctions;
+inline constexpr mode_lancement lancement_fichier = mode_lancement::fichier;
+inline constexpr mode_lancement lancement_rapport_relance = mode_lancement::rapport_relance;
+inline constexpr mode_lancement lancement_relance_sans_rapport =
+    mode_lancement::relance_sans_rapport;
+
 class etat_serveur {
  public:
   // Last problems found with the main server folder and with a sub-folder, as French text for the
@@ -48,7 +69,7 @@ class etat_serveur {
   // Launch mode of the next launches: 5 all functions, 3 server alone with a timed window at
   // launch, 2 server alone without a window; 0 (or -1) when no valid mode was saved. The
   // application object reads it from here.
-  std::atomic<std::int64_t> lancement_selon_preferences_operateur{0};
+  std::atomic<mode_lancement> lancement_selon_preferences_operateur{mode_lancement::aucun};
   // Error display.
   std::atomic<mode_affichage_erreurs> serveur_mode_affichage_erreurs{
       mode_affichage_erreurs::fenetre_minutee};
@@ -88,20 +109,10 @@ inline const QString serveur_nom_mutex_erreurs = QStringLiteral("Mutex_serveur_d
 enum class stade_de_lancement : int {
   aucun = 0,
   ouverture = 1,             // the opening runs
+  tempo_apropos = 3,         // the full interface shows its splash
   interface_complete = 4,    // the full operator interface has started
   serveur_lance = 6,         // the launch choice, the server-alone window or the headless server
   rapport_de_lancement = 8,  // the opening ends by showing a start-up report
 };
-
-// The launch modes of the application object that the engine tells apart.
-inline constexpr std::int64_t lancement_ligne_de_commande = 1;
-inline constexpr std::int64_t lancement_serveur_seul = 2;
-// Server alone, with the timed launch-choice window first (-w).
-inline constexpr std::int64_t lancement_choix_minute = 3;
-inline constexpr std::int64_t lancement_toutes_fonctions = 5;
-inline constexpr std::int64_t lancement_fichier = 7;
-inline constexpr std::int64_t lancement_rapport_relance = 8;
-// A relaunch (-@) whose start-up report could not be read: the run ends at once.
-inline constexpr std::int64_t lancement_relance_sans_rapport = 9;
 
 }  // namespace serveur

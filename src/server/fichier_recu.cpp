@@ -52,7 +52,7 @@ bool unite_a(QByteArrayView o, qsizetype position, const description_encodage& d
   return true;
 }
 
-void lit_instructions(QByteArrayView o, const signature& s, fichier_recu& r) {
+void lit_instructions(const QByteArray& o, const signature& s, fichier_recu& r) {
   const description_encodage& d = decrit(s.encodage);
   r.encodage = s.encodage;
   r.nature = nature_fichier_recu::sans_fin_de_ligne;
@@ -83,26 +83,23 @@ void lit_instructions(QByteArrayView o, const signature& s, fichier_recu& r) {
     }
   }
 
-  QString texte = decode_texte(o.sliced(position), d.texte);
-  if (r.fin_de_ligne == QLatin1String("\r\n")) {
-    // With CR LF, a lone CR or a lone LF ends a line too.
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    r.lignes = texte.split(QLatin1Char('\n'));
-  } else {
-    r.lignes = texte.split(r.fin_de_ligne);
-  }
-
-  r.numero_process = numero_process_de(r.lignes.value(0));
+  lignes_recues lignes(o, position, d.texte, r.fin_de_ligne);
+  r.lecture_lignes = lignes;
+  std::u32string ligne;
+  lignes.suivante(ligne);
+  r.numero_process = numero_process_de(QString::fromStdU32String(ligne));
   if (r.numero_process < 1) {
     r.nature = nature_fichier_recu::numero_incorrect;
     return;
   }
-  if (r.lignes.size() < 3) {
+  // Three lines at least: the word's line must end with a line end.
+  if (!lignes.suivante(ligne) || lignes.termine()) {
     r.nature = nature_fichier_recu::tronque;
     return;
   }
-  r.parametres = lit_mot_parametre(r.lignes[1], controle_mot::fichier_instructions);
+  r.parametres =
+      lit_mot_parametre(QString::fromStdU32String(ligne), controle_mot::fichier_instructions);
+  r.lecture_valeurs = lignes;
   r.nature = nature_fichier_recu::instructions;
 }
 
@@ -146,7 +143,21 @@ qint64 numero_process_de(const QString& ligne) {
   return negatif ? -valeur : valeur;
 }
 
+QStringList fichier_recu::lignes() const {
+  lignes_recues copie = lecture_lignes;
+  return copie.toutes();
+}
+
+QStringList fichier_recu::valeurs() const {
+  lignes_recues copie = lecture_valeurs;
+  return copie.toutes();
+}
+
 fichier_recu analyse_fichier_recu(QByteArrayView o) {
+  return analyse_fichier_recu(o.toByteArray());
+}
+
+fichier_recu analyse_fichier_recu(const QByteArray& o) {
   fichier_recu r;
   if (o.isEmpty()) {
     r.nature = nature_fichier_recu::vide;
@@ -159,11 +170,13 @@ fichier_recu analyse_fichier_recu(QByteArrayView o) {
       return r;
     }
   }
-  const QByteArrayView debut = o.first(8);
+  // Through a view: the parts of a QByteArray would be copies.
+  const QByteArrayView vue(o);
+  const QByteArrayView debut = vue.first(8);
   if (debut == "Quorvine") {
-    lit_message(o, r);
+    lit_message(vue, r);
   } else if (debut == "<?xml ve") {
-    if (o.size() >= 47 && o.sliced(39, 8) == "quorvine") r.nature = nature_fichier_recu::etat;
+    if (vue.size() >= 47 && vue.sliced(39, 8) == "quorvine") r.nature = nature_fichier_recu::etat;
   } else if (debut == QByteArrayView("\0\0\0\0\0\0\0\0", 8)) {
     r.nature = nature_fichier_recu::zeros;
   }

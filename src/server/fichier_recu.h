@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "server/encodages.h"
+#include "server/lignes_recues.h"
 #include "server/mot_parametre.h"
 
 namespace serveur {
@@ -46,17 +47,26 @@ struct fichier_recu {
   // Instruction files (also set, as far as they were read, for the three refusals of a header).
   encodage_fichier encodage = encodage_fichier::wl1;
   QString fin_de_ligne;       // "\n", "\r", "\r\n", U+2028 or U+2029
-  QStringList lignes;         // line 1 of the file (the process number) is element 0
   qint64 numero_process = 0;  // at least 1
   // The parameter word of line 2, read; empty when the word is not valid (every non-empty value
   // then gets the invalid-word result).
   std::optional<parametres_transcription> parametres;
+  // Lines 3 and following, the values to transcribe, read one by one from the file's bytes
+  // (which the reader shares); only for an instruction file.
+  lignes_recues lecture_valeurs;
 
-  // Lines 3 and following: the values to transcribe.
-  QStringList valeurs() const { return lignes.mid(2); }
+  // The lines after the header as text, line 1 (the process number) as element 0, as far as
+  // the header's line end was found; and the values alone. For reports and checks: they make
+  // one string per line.
+  QStringList lignes() const;
+  QStringList valeurs() const;
+
+  // Where the text after the header's line end begins (the process number's line).
+  lignes_recues lecture_lignes;
 };
 
-// Reads the content of a received file.
+// Reads the content of a received file; the result shares `octets`, which it does not copy.
+fichier_recu analyse_fichier_recu(const QByteArray& octets);
 fichier_recu analyse_fichier_recu(QByteArrayView octets);
 
 // The reason that completes the sentence naming a refused file, for the natures non_reconnu,

@@ -22,14 +22,14 @@ namespace {
 
 const QString& fl = fin_de_ligne_systeme;
 
-QString fichier_journal(const QString& sens, const char* nom) {
+QString fichier_journal(parametres::sens_echange sens, const char* nom) {
   const QString dossier = parametres::dossier_preferences(sens);
   if (dossier.isEmpty()) return {};
   return dossier + QLatin1Char('/') + QLatin1String(nom);
 }
 
 void ajoute_au_journal(const QString& entree) {
-  const QString chemin = serveur_fi_erreurs_nouvelles(QStringLiteral("export"));
+  const QString chemin = serveur_fi_erreurs_nouvelles(parametres::sens_echange::exporte);
   if (chemin.isEmpty()) return;
   // The lock lies beside the log it guards.
   bibliotheque::mutex_multi_try verrou(serveur_nom_mutex_erreurs, QFileInfo(chemin).path());
@@ -45,15 +45,15 @@ std::atomic<bool> erreur_simple_en_attente{false};
 
 }  // namespace
 
-QString serveur_fi_erreurs_nouvelles(const QString& sens) {
+QString serveur_fi_erreurs_nouvelles(parametres::sens_echange sens) {
   return fichier_journal(sens, "Quorvine_Server_New_Errors.txt");
 }
 
-QString serveur_fi_erreurs(const QString& sens) {
+QString serveur_fi_erreurs(parametres::sens_echange sens) {
   return fichier_journal(sens, "Quorvine_Server_Errors.txt");
 }
 
-QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel) {
+QString serveur_entete_entree(const QDateTime& moment, mode_lancement lancement_reel) {
   const QTime t = moment.time();
   QString origine = lancement_reel == lancement_ligne_de_commande
                         ? QStringLiteral("Serveur VERSION en ligne de commande")
@@ -66,7 +66,7 @@ QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_re
 }
 
 QString serveur_compose_rapport_erreur(const QString& rapport) {
-  const std::int64_t lancement = application().lancement_reel();
+  const mode_lancement lancement = application().lancement_reel();
   const mode_affichage_erreurs mode = etat().serveur_mode_affichage_erreurs.load();
   const bool bloque = etat().serveur_bloque.load();
   if ((mode == mode_affichage_erreurs::message_simplifie || lancement == lancement_fichier) &&

@@ -16,15 +16,18 @@
 #include <QString>
 #include <cstdint>
 
+#include "settings/sens_echange.h"
+#include "server/etat_serveur.h"
+
 namespace serveur {
 
-// The two log files for `sens` ("export" creates the program's folder when missing; "import"),
+// The two log files for `sens` (exporting creates the program's folder when missing; importing),
 // whether or not they exist; empty when the folder cannot serve that way.
-QString serveur_fi_erreurs_nouvelles(const QString& sens);
-QString serveur_fi_erreurs(const QString& sens);
+QString serveur_fi_erreurs_nouvelles(parametres::sens_echange sens);
+QString serveur_fi_erreurs(parametres::sens_echange sens);
 
 // The header line of an entry written at `moment` in launch mode `lancement_reel`.
-QString serveur_entete_entree(const QDateTime& moment, std::int64_t lancement_reel);
+QString serveur_entete_entree(const QDateTime& moment, mode_lancement lancement_reel);
 
 // Logs `rapport` when the rules call for it and returns the display text (empty: show nothing):
 //   - display mode 3, or a file given at launch, while the server is not blocked: not logged; the

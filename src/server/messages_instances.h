@@ -12,6 +12,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "server/etat_serveur.h"
+
 #include "server/dossiers_serveur.h"
 
 namespace serveur {
@@ -40,7 +42,7 @@ void serveur_restaure_etat(const QString& fichier);
 
 // The question of serveur_restaure_etat.
 QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee,
-                                      std::int64_t lancement_reel);
+                                      mode_lancement lancement_reel);
 
 // Brings the window of the interface in force to the front, on the main thread.
 void serveur_bascule_interface_par_timer();

@@ -24,7 +24,7 @@ std::int64_t champ(QByteArrayView octets, int indice) {
   return qFromBigEndian<qint64>(octets.data() + 8 * indice);
 }
 
-bool lancement_valide(std::int64_t lancement) {
+bool lancement_valide(mode_lancement lancement) {
   return lancement == lancement_toutes_fonctions || lancement == lancement_choix_minute ||
          lancement == lancement_serveur_seul;
 }
@@ -60,7 +60,7 @@ QString chemin_copie_machine() {
 }
 
 bool importe() {
-  const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
+  const QString dossier = parametres::dossier_preferences(parametres::sens_echange::importe);
   if (dossier.isEmpty()) return false;
   const QString chemin = chemin_prefs(dossier);
   if (chemin.isEmpty()) return false;
@@ -75,7 +75,7 @@ bool importe() {
 }
 
 bool exporte() {
-  const QString dossier = parametres::dossier_preferences(QStringLiteral("export"));
+  const QString dossier = parametres::dossier_preferences(parametres::sens_echange::exporte);
   if (dossier.isEmpty()) return false;
   if (platform::ecrit_atomiquement(dossier + QLatin1Char('/') + nom_prefs,
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
@@ -97,16 +97,17 @@ bool exporte() {
 
 QByteArray serveur_prefs_en_octets(const reglages_serveur& reglages) {
   QByteArray octets(taille_prefs_serveur, '\0');
-  const std::int64_t champs[] = {
-      reglages.lancement, static_cast<std::int64_t>(reglages.mode_affichage_erreurs),
-      reglages.nb_erreurs_conservees, 0, reglages.afficher_ligne_commande};
+  const std::int64_t champs[] = {static_cast<std::int64_t>(reglages.lancement),
+                                 static_cast<std::int64_t>(reglages.mode_affichage_erreurs),
+                                 reglages.nb_erreurs_conservees, 0,
+                                 reglages.afficher_ligne_commande};
   for (int i = 0; i < 5; ++i) qToBigEndian<qint64>(champs[i], octets.data() + 8 * i);
   return octets;
 }
 
 bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglages) {
   if (octets.size() == taille_prefs_serveur) {
-    const std::int64_t lancement = champ(octets, 0);
+    const auto lancement = static_cast<mode_lancement>(champ(octets, 0));
     const std::int64_t affichage = champ(octets, 1);
     if (lancement_valide(lancement) && affichage_valide(affichage)) {
       const std::int64_t ligne = champ(octets, 4);
@@ -122,18 +123,18 @@ bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglag
 bool serveur_prefs_partagees_depuis_octets(QByteArrayView octets, qint64 taille,
                                            reglages_serveur& reglages) {
   if (taille < taille_prefs_serveur || taille % 8 != 0 || octets.size() < taille_lue) return false;
-  std::int64_t lancement;
+  mode_lancement lancement;
   switch (champ(octets, 0)) {
     case 1: lancement = lancement_toutes_fonctions; break;
     case 2: lancement = lancement_serveur_seul; break;
     case 3: lancement = lancement_choix_minute; break;
-    default: lancement = -1; break;
+    default: lancement = mode_lancement::aucun; break;
   }
   const std::int64_t affichage = champ(octets, 1);
   reglages.nb_erreurs_conservees = nb_conservees(champ(octets, 2));
   reglages.afficher_ligne_commande = champ(octets, 4);
   if (!lancement_valide(lancement) || !affichage_valide(affichage)) {
-    reglages.lancement = 0;
+    reglages.lancement = mode_lancement::aucun;
     reglages.mode_affichage_erreurs = mode_affichage_erreurs::fenetre_minutee;
     return false;
   }
@@ -155,10 +156,17 @@ void serveur_applique_reglages(const reglages_serveur& reglages) {
   etat().serveur_afficher_ligne_commande = reglages.afficher_ligne_commande;
 }
 
+bool serveur_import_export_prefs(parametres::sens_echange sens) {
+  switch (sens) {
+    case parametres::sens_echange::importe: return importe();
+    case parametres::sens_echange::exporte: return exporte();
+    default: return false;
+  }
+}
+
 bool serveur_import_export_prefs(QStringView sens) {
-  if (sens == QLatin1String("import")) return importe();
-  if (sens == QLatin1String("export")) return exporte();
-  return false;
+  const std::optional<parametres::sens_echange> s = parametres::sens_selon_nom(sens);
+  return s && serveur_import_export_prefs(*s);
 }
 
 bool serveur_prefs_presentes() {

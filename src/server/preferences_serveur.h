@@ -18,11 +18,12 @@
 #include <cstdint>
 
 #include "server/etat_serveur.h"
+#include "settings/sens_echange.h"
 
 namespace serveur {
 
 struct reglages_serveur {
-  std::int64_t lancement = 0;
+  mode_lancement lancement = mode_lancement::aucun;
   serveur::mode_affichage_erreurs mode_affichage_erreurs =
       serveur::mode_affichage_erreurs::fenetre_minutee;
   std::int64_t nb_erreurs_conservees = 5;
@@ -49,12 +50,15 @@ bool serveur_prefs_partagees_depuis_octets(QByteArrayView debut, qint64 taille,
 reglages_serveur serveur_reglages_courants();
 void serveur_applique_reglages(const reglages_serveur& reglages);
 
-// "import": reads the user's record into the settings in force ("Quorvine_6_0_server.prefs",
+// Importing reads the user's record into the settings in force ("Quorvine_6_0_server.prefs",
 // else the record of version 5.1, "Quorvine_5_1_server.prefs"); false when there is none (the
 // settings are left unchanged) or when it is rejected (the settings take the defaults).
-// "export": writes the settings in force into the user's record, atomically; false on failure,
+// Exporting writes the settings in force into the user's record, atomically; false on failure,
 // after a message when the full operator interface runs.
-// Any other word does nothing and gives false.
+// Any other direction does nothing and gives false.
+bool serveur_import_export_prefs(parametres::sens_echange sens);
+// The same for a direction named in text ("import", "export"); false for any other text. For
+// the callers that still name the direction in text.
 bool serveur_import_export_prefs(QStringView sens);
 
 // Reads the machine-wide copy into the settings in force; true when it is valid.

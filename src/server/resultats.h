@@ -10,6 +10,7 @@
 #include <span>
 
 #include "server/encodages.h"
+#include "server/lignes_recues.h"
 #include "server/mot_parametre.h"
 
 namespace serveur {
@@ -28,6 +29,11 @@ QString nom_fichier_pre(qint64 numero_process);
 // `arret`, when given, is read between values: once it is true the work is dropped (nothing).
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres, std::span<const QString> valeurs,
+    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    const std::atomic<bool>* arret = nullptr);
+// The same for the lines that `valeurs` has left to read.
+std::optional<bool> serveur_transcrit_valeurs(
+    const std::optional<parametres_transcription>& parametres, lignes_recues valeurs,
     encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret = nullptr);
 

@@ -25,8 +25,8 @@ class application_serveur {
   virtual stade_de_lancement stade_lancement() const { return stade_de_lancement::aucun; }
   // Launch mode in force: 1 command-line run, 2 server alone, 5 all functions, 7 a file given at
   // launch, 8 a relaunch that shows a start-up report.
-  virtual std::int64_t lancement_reel() const { return 0; }
-  virtual void definit_lancement_reel(std::int64_t mode) { (void)mode; }
+  virtual mode_lancement lancement_reel() const { return mode_lancement::aucun; }
+  virtual void definit_lancement_reel(mode_lancement mode) { (void)mode; }
   // The file given at launch (a saved state) that the interface restores once it has started.
   virtual QString fi_lecture_lancement() const { return {}; }
   virtual void definit_fi_lecture_lancement(const QString& chemin) { (void)chemin; }

@@ -163,9 +163,9 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
     issue = issue_requete::nom_occupe;
   } else {
     QByteArray octets = marque_selon_genre(encodage.genre_marque);
-    const auto en_erreur = serveur_transcrit_valeurs(
-        r.parametres, std::span<const QString>(r.lignes).subspan(2), encodage.texte, r.fin_de_ligne,
-        octets, scrute ? &etat().serveur_arret_demande : nullptr);
+    const auto en_erreur =
+        serveur_transcrit_valeurs(r.parametres, r.lecture_valeurs, encodage.texte, r.fin_de_ligne,
+                                  octets, scrute ? &etat().serveur_arret_demande : nullptr);
     if (!en_erreur) return {};  // the program is quitting: the file stays for the next start
     resultat.lignes_en_erreur = *en_erreur;
     pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);

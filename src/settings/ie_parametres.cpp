@@ -13,8 +13,8 @@ namespace {
 
 QString cle_de(const QString& prefixe, const QString& nom) { return prefixe + u'_' + nom; }
 
-bool est_export(const QString& sens) { return sens == QStringLiteral("export"); }
-bool est_import(const QString& sens) { return sens == QStringLiteral("import"); }
+bool est_export(sens_echange sens) { return sens == sens_echange::exporte; }
+bool est_import(sens_echange sens) { return sens == sens_echange::importe; }
 
 // Import of a present key: its value, taken out of the dictionary; counted unless told otherwise.
 std::optional<valeur_parametre> prend(const QString& cle, bool compter = true) {
@@ -57,7 +57,7 @@ void importe_texte(controle_texte& controle, const QString& valeur, const QStrin
   }
 }
 
-void ie_texte(controle_texte& controle, const QString& sens, const QString& prefixe,
+void ie_texte(controle_texte& controle, sens_echange sens, const QString& prefixe,
               const QString& filtre, bool zone) {
   const QString cle = cle_de(prefixe, controle.nom());
   if (est_export(sens)) {
@@ -112,7 +112,7 @@ std::int64_t lit_entier(const QString& texte) {
   return std::int64_t(std::trunc(reel));
 }
 
-void ie_case_a_cocher(case_a_cocher& cb, const QString& sens, const QString& prefixe) {
+void ie_case_a_cocher(case_a_cocher& cb, sens_echange sens, const QString& prefixe) {
   const QString cle = cle_de(prefixe, cb.nom());
   if (est_export(sens)) {
     stocke(cle, cb.valeur());
@@ -121,7 +121,7 @@ void ie_case_a_cocher(case_a_cocher& cb, const QString& sens, const QString& pre
   }
 }
 
-void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe,
+void ie_entier(std::int64_t& valeur, sens_echange sens, const QString& prefixe,
                const QString& nom) {
   const QString cle = cle_de(prefixe, nom);
   if (est_export(sens)) {
@@ -131,7 +131,7 @@ void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe
   }
 }
 
-void ie_reel(double& valeur, const QString& sens, const QString& prefixe, const QString& nom) {
+void ie_reel(double& valeur, sens_echange sens, const QString& prefixe, const QString& nom) {
   const QString cle = cle_de(prefixe, nom);
   if (est_export(sens)) {
     stocke(cle, texte_reel(valeur));
@@ -140,7 +140,7 @@ void ie_reel(double& valeur, const QString& sens, const QString& prefixe, const 
   }
 }
 
-void ie_tableau(QList<std::int64_t>& tableau, const QString& sens, const QString& prefixe,
+void ie_tableau(QList<std::int64_t>& tableau, sens_echange sens, const QString& prefixe,
                 const QString& nom) {
   const QString cle = cle_de(prefixe, nom);
   if (est_export(sens)) {
@@ -157,7 +157,7 @@ void ie_tableau(QList<std::int64_t>& tableau, const QString& sens, const QString
   }
 }
 
-void ie_menu_deroulant(menu_deroulant& menu, const QString& sens, const QString& prefixe) {
+void ie_menu_deroulant(menu_deroulant& menu, sens_echange sens, const QString& prefixe) {
   const QString cle = cle_de(prefixe, menu.nom());
   if (est_export(sens)) {
     stocke(cle, QString::number(menu.ligne_choisie()));
@@ -172,17 +172,17 @@ void ie_menu_deroulant(menu_deroulant& menu, const QString& sens, const QString&
   }
 }
 
-void ie_champ_texte(controle_texte& champ, const QString& sens, const QString& prefixe,
+void ie_champ_texte(controle_texte& champ, sens_echange sens, const QString& prefixe,
                     const QString& filtre) {
   ie_texte(champ, sens, prefixe, filtre, false);
 }
 
-void ie_zone_texte(controle_texte& zone, const QString& sens, const QString& prefixe,
+void ie_zone_texte(controle_texte& zone, sens_echange sens, const QString& prefixe,
                    const QString& filtre) {
   ie_texte(zone, sens, prefixe, filtre, true);
 }
 
-void ie_booleen(bool& valeur, const QString& sens, const QString& prefixe, const QString& nom,
+void ie_booleen(bool& valeur, sens_echange sens, const QString& prefixe, const QString& nom,
                 bool defaut) {
   const QString cle = cle_de(prefixe, nom);
   if (est_export(sens)) {
@@ -193,7 +193,7 @@ void ie_booleen(bool& valeur, const QString& sens, const QString& prefixe, const
   }
 }
 
-void ie_menu_deroulant_complet(menu_resolution& menu, const QString& sens, const QString& prefixe,
+void ie_menu_deroulant_complet(menu_resolution& menu, sens_echange sens, const QString& prefixe,
                                const QString& contexte) {
   const QString cle = cle_de(prefixe, menu.nom());
   if (est_export(sens)) {
@@ -210,13 +210,16 @@ void ie_menu_deroulant_complet(menu_resolution& menu, const QString& sens, const
   QStringList parts = bibliotheque::remplace_tout(lue->texte(), ".", ",").split(u';');
   if (parts.size() < 2) return;
   const std::int64_t index = lit_entier(parts.takeLast());
-  if (index >= parts.size()) return;
+  if (index < 0 || index >= parts.size()) return;
+  // The saved index names a row of the saved list: keep that row's text, so that the same
+  // resolution is selected once the rows out of range are dropped.
+  const QString texte_choisi = parts[qsizetype(index)];
   for (qsizetype i = parts.size(); i-- > 0;) {
     const double resolution = bibliotheque::val_decimal(parts[i]);
     if (!(resolution >= 72 && resolution <= 3600)) parts.removeAt(i);
   }
-  if (parts.isEmpty() || index < 0 || index >= parts.size()) return;
-  const int choisie = int(index);
+  const int choisie = int(parts.indexOf(texte_choisi));
+  if (parts.isEmpty() || choisie < 0) return;
 
   if (contexte == QStringLiteral("init")) {
     menu.supprime_lignes();

@@ -21,9 +21,6 @@ interface_programme* interface_installee = nullptr;
 
 const QString contexte_init = QStringLiteral("init");
 const QString contexte_etat = QStringLiteral("etat");
-const QString sens_import = QStringLiteral("import");
-const QString sens_export = QStringLiteral("export");
-const QString sens_detruit = QStringLiteral("detruit");
 
 QString message_erreur_enregistrement() {
   return QStringLiteral(
@@ -64,49 +61,54 @@ QStringList versions_precedentes() {
       .split(u',');
 }
 
-void import_export_global(const QString& contexte, const QString& sens) {
-  if (sens == sens_import) nb_cles_importees() = 0;
+void import_export_global(const QString& contexte, sens_echange sens) {
+  if (sens == sens_echange::importe) nb_cles_importees() = 0;
   import_export_specifiques(contexte, sens);
   interface_courante().import_export_parametres(contexte, sens);
 }
 
-void import_export_specifiques(const QString& contexte, const QString& sens) {
+void import_export_specifiques(const QString& contexte, sens_echange sens) {
   if (contexte != contexte_init) return;
   interface_programme& interface = interface_courante();
   const QString section = QStringLiteral("globale");
   const QString nom = QStringLiteral("aide");
-  if (sens == sens_import) {
+  if (sens == sens_echange::importe) {
     bool aide = false;
     ie_booleen(aide, sens, section, nom, false);
     interface.definit_aide_contextuelle(aide);
     if (aide) interface.maj_aide_contextuelle();
-  } else if (sens == sens_export) {
+  } else if (sens == sens_echange::exporte) {
     bool aide = interface.aide_contextuelle();
     ie_booleen(aide, sens, section, nom, false);
   }
 }
 
-QString dossier_preferences(const QString& sens) {
+QString dossier_preferences(sens_echange sens) {
   const QString dossier = platform::dossier_donnees_application();
   if (dossier.isEmpty()) return {};
   const QFileInfo info(dossier);
-  if (sens == sens_export) {
+  if (sens == sens_echange::exporte) {
     if (info.exists()) return info.isDir() && info.isWritable() ? dossier : QString();
     return QDir().mkpath(dossier) ? dossier : QString();
   }
-  if (sens == sens_import || sens == QStringLiteral("version_precedente")) {
+  if (sens == sens_echange::importe || sens == sens_echange::version_precedente) {
     return info.isDir() && info.isReadable() ? dossier : QString();
   }
-  if (sens == sens_detruit) return info.isDir() && info.isWritable() ? dossier : QString();
+  if (sens == sens_echange::detruit) return info.isDir() && info.isWritable() ? dossier : QString();
   return {};
 }
 
-QString fichier_preferences(const QString& sens) {
+QString dossier_preferences(const QString& sens) {
+  const std::optional<sens_echange> s = sens_selon_nom(sens);
+  return s ? dossier_preferences(*s) : QString();
+}
+
+QString fichier_preferences(sens_echange sens) {
   const QString dossier = dossier_preferences(sens);
   QString fichier;
   if (!dossier.isEmpty()) {
     const QString courant = dossier + u'/' + nom_fichier_preferences;
-    if (sens == sens_import) {
+    if (sens == sens_echange::importe) {
       // This version's name, whatever bears it, hides the older versions' files.
       if (QFileInfo::exists(courant)) {
         fichier = courant;
@@ -120,42 +122,46 @@ QString fichier_preferences(const QString& sens) {
           break;
         }
       }
-    } else if (sens == sens_export) {
+    } else if (sens == sens_echange::exporte) {
       fichier = courant;
-    } else if (sens == sens_detruit) {
+    } else if (sens == sens_echange::detruit) {
       if (QFileInfo::exists(courant)) fichier = courant;
     }
   }
   if (fichier.isEmpty()) {
-    if (sens == sens_export)
+    if (sens == sens_echange::exporte)
       bibliotheque::alerte_courante().message(message_erreur_enregistrement(), QString(), 0);
-    if (sens == sens_detruit)
+    if (sens == sens_echange::detruit)
       bibliotheque::alerte_courante().message(message_erreur_destruction(), QString(), 0);
   }
   return fichier;
 }
 
-void enregistre_preferences() {
-  const QString fichier = fichier_preferences(sens_export);
-  if (fichier.isEmpty()) return;
+bool enregistre_preferences() {
+  const QString fichier = fichier_preferences(sens_echange::exporte);
+  if (fichier.isEmpty()) return false;
   dictionnaire_parametres() = dictionnaire();
-  import_export_global(contexte_init, sens_export);
-  exporte_xml(fichier);
+  import_export_global(contexte_init, sens_echange::exporte);
+  if (exporte_xml(fichier)) return true;
+  // The file could not be written (the previous one is left whole): the user is told, as when
+  // there is no folder to write it in.
+  bibliotheque::alerte_courante().message(message_erreur_enregistrement(), QString(), 0);
+  return false;
 }
 
 bool charge_preferences() {
-  const QString fichier = fichier_preferences(sens_import);
+  const QString fichier = fichier_preferences(sens_echange::importe);
   if (fichier.isEmpty()) return false;
   dictionnaire_parametres() = dictionnaire();
   if (lit_dictionnaire_depuis_fichier(fichier) <= 0) return false;
-  import_export_global(contexte_init, sens_import);
+  import_export_global(contexte_init, sens_echange::importe);
   return true;
 }
 
 void detruit_preferences() {
   // Every file the next start could read: this version's, and the older versions' ones that it
   // falls back to when this one is missing.
-  const QString dossier = dossier_preferences(sens_detruit);
+  const QString dossier = dossier_preferences(sens_echange::detruit);
   QStringList fichiers;
   if (!dossier.isEmpty()) {
     const QString courant = dossier + u'/' + nom_fichier_preferences;
@@ -175,7 +181,7 @@ void detruit_preferences() {
 
 void enregistre_etat() {
   dictionnaire_parametres() = dictionnaire();
-  import_export_global(contexte_etat, sens_export);
+  import_export_global(contexte_etat, sens_echange::exporte);
   interface_programme& interface = interface_courante();
   const QString fichier = interface.choisit_fichier_a_enregistrer(
       types_fichiers::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
@@ -206,7 +212,7 @@ bool restaure_etat(const QString& fichier) {
   interface_programme& interface = interface_courante();
   if (etat.nb_cles_etat == 0) {
     etat.dictionnaire_parametres = dictionnaire();
-    import_export_global(contexte_etat, sens_export);
+    import_export_global(contexte_etat, sens_echange::exporte);
     etat.nb_cles_etat = etat.dictionnaire_parametres.taille();
   }
   etat.dictionnaire_parametres = dictionnaire();
@@ -224,7 +230,7 @@ bool restaure_etat(const QString& fichier) {
         QString(), 0);
     return false;
   }
-  import_export_global(contexte_etat, sens_import);
+  import_export_global(contexte_etat, sens_echange::importe);
   interface.maj_depuis(contexte_etat);
   if (etat.nb_cles_importees < etat.nb_cles_etat) {
     bibliotheque::alerte_courante().message(

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include "settings/sens_echange.h"
 
 #include <cstdint>
 
@@ -30,6 +31,11 @@ class interface_programme {
   // Makes the pages show (or hide) their training messages as tooltips.
   virtual void maj_aide_contextuelle() {}
   // The main window's settings pass, relayed to the welcome page and every tab page.
+  // By default it hands the direction on by its name to the text form, which implementations
+  // written before the direction had a type override.
+  virtual void import_export_parametres(const QString& contexte, sens_echange sens) {
+    import_export_parametres(contexte, nom_du_sens(sens));
+  }
   virtual void import_export_parametres(const QString& contexte, const QString& sens) {
     (void)contexte, (void)sens;
   }
@@ -77,14 +83,15 @@ QStringList versions_precedentes();
 inline const QString version_majeure = QStringLiteral("6");
 
 // The whole interface: the application's own settings, then the main window and its pages.
-// "import" first sets nb_cles_importees() to 0.
-void import_export_global(const QString& contexte, const QString& sens);
+// Importing first sets nb_cles_importees() to 0.
+void import_export_global(const QString& contexte, sens_echange sens);
 // The application object's own setting, the contextual-help switch, in context "init" only
 // (key "globale_aide").
-void import_export_specifiques(const QString& contexte, const QString& sens);
+void import_export_specifiques(const QString& contexte, sens_echange sens);
 
-// Preferences at quit and at start.
-void enregistre_preferences();
+// Preferences at quit and at start. A failure to write them is shown to the user (the previous
+// file stays) and gives false.
+bool enregistre_preferences();
 bool charge_preferences();
 // Deletes the preferences file, and the older versions' files that the start would fall back to.
 void detruit_preferences();
@@ -98,11 +105,15 @@ bool restaure_etat(const QString& fichier);
 void renomme_cle(const QString& ancien_prefixe, const QString& ancien_nom,
                  const QString& nouveau_prefixe, const QString& nouveau_nom);
 
-// The preferences file for "import", "export" or "detruit"; empty when there is none (for
-// "export" and "detruit" a message has then been shown).
-QString fichier_preferences(const QString& sens);
-// The folder "Quorvine" of the user's application data for "import", "export" (created when
-// missing), "detruit" or "version_precedente"; empty when it is not usable that way. Thread-safe.
+// The preferences file to import, export or delete; empty when there is none (for export and
+// delete a message has then been shown).
+QString fichier_preferences(sens_echange sens);
+// The folder "Quorvine" of the user's application data to import from, export to (created when
+// missing), delete in or look for an earlier version's file in; empty when it is not usable that
+// way. Thread-safe.
+QString dossier_preferences(sens_echange sens);
+// The same for a direction named in text ("import", "export", "detruit", "version_precedente");
+// empty for any other text. For the callers that still name the direction in text.
 QString dossier_preferences(const QString& sens);
 
 // Documents.

@@ -37,7 +37,7 @@ TEST(TexteArguments, Splitting) {
   };
   for (const auto& c : cas) {
     const app::decoupage_ligne_de_commande d = app::lc_decoupe(c.texte);
-    EXPECT_EQ(d.lancement_reel, c.lancement) << c.texte.toStdString();
+    EXPECT_EQ(static_cast<std::int64_t>(d.lancement_reel), c.lancement) << c.texte.toStdString();
     EXPECT_EQ(d.parametres, c.parametres) << c.texte.toStdString();
     EXPECT_EQ(d.indice_fichier, c.indice_fichier) << c.texte.toStdString();
   }

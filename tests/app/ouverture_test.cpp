@@ -46,7 +46,7 @@ class Ouverture : public ::testing::Test {
     }
     implementations_.emplace();
     app::objet_application& a = App();
-    a.lancement_reel = 0;
+    a.lancement_reel = serveur::mode_lancement::aucun;
     a.stade_lancement = serveur::stade_de_lancement::aucun;
     a.lc_rapport_erreur.vide();
     a.fi_lecture_lancement.vide();

@@ -62,7 +62,7 @@ TEST(FichierRecu, EveryEncodingAndLineEnd) {
       ASSERT_EQ(r.nature, nature_fichier_recu::instructions);
       EXPECT_EQ(r.encodage, e.encodage);
       EXPECT_EQ(r.fin_de_ligne, fin);
-      EXPECT_EQ(r.lignes, lignes);
+      EXPECT_EQ(r.lignes(), lignes);
       EXPECT_EQ(r.numero_process, 12);
       ASSERT_TRUE(r.parametres.has_value());
       EXPECT_EQ(r.parametres->numero_codage, 1);
@@ -98,13 +98,13 @@ TEST(FichierRecu, WorkedByteExamples) {
 TEST(FichierRecu, LinesFollowTheFirstLineEnd) {
   // With LF, a CR stays in the line's text.
   fichier_recu r = analyse_fichier_recu(wl1("\xA7Quorvine\n7\nP0110\na\r\nb"));
-  EXPECT_EQ(r.lignes, QStringList({"7", "P0110", "a\r", "b"}));
+  EXPECT_EQ(r.lignes(), QStringList({"7", "P0110", "a\r", "b"}));
   // With CR LF, a lone CR and a lone LF end lines as well.
   r = analyse_fichier_recu(wl1("\xA7Quorvine\r\n7\rP0110\na\r\nb\n\rc"));
-  EXPECT_EQ(r.lignes, QStringList({"7", "P0110", "a", "b", "", "c"}));
+  EXPECT_EQ(r.lignes(), QStringList({"7", "P0110", "a", "b", "", "c"}));
   // With CR, a following LF belongs to the next line.
   r = analyse_fichier_recu(wl1("\xA7Quorvine\r7\rP0110\r\na"));
-  EXPECT_EQ(r.lignes, QStringList({"7", "P0110", "\na"}));
+  EXPECT_EQ(r.lignes(), QStringList({"7", "P0110", "\na"}));
   // Mac Roman bytes are decoded.
   r = analyse_fichier_recu(wl1("\xA4Quorvine\r7\rP0110\r\x8E\xA4"));
   EXPECT_EQ(r.valeurs(), QStringList{QString::fromUtf8("é§")});
@@ -236,7 +236,7 @@ TEST_F(LectureFichierRecu, FromDisk) {
 void verifie_coherent(const QByteArray& octets) {
   const fichier_recu r = analyse_fichier_recu(octets);
   if (r.nature == nature_fichier_recu::instructions) {
-    ASSERT_GE(r.lignes.size(), 3);
+    ASSERT_GE(r.lignes().size(), 3);
     ASSERT_GE(r.numero_process, 1);
     ASSERT_TRUE(QStringList({"\n", "\r", "\r\n", QString(QChar(0x2028)), QString(QChar(0x2029))})
                     .contains(r.fin_de_ligne));

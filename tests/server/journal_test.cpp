@@ -35,7 +35,8 @@ TEST(EnteteEntree, DateTimeAndOrigin) {
       {QDateTime(QDate(2025, 8, 10), QTime(0, 0, 10)), 8,
        "@10 août 2025 - 0h 0mn 10s - Serveur 6.0 par scrutation de dossier"},
   };
-  for (const auto& c : cas) EXPECT_EQ(serveur_entete_entree(c.moment, c.lancement), c.attendu);
+  for (const auto& c : cas)
+    EXPECT_EQ(serveur_entete_entree(c.moment, static_cast<mode_lancement>(c.lancement)), c.attendu);
 }
 
 TEST_F(Journal, WhatIsLoggedAndWhatIsShown) {
@@ -52,7 +53,7 @@ TEST_F(Journal, WhatIsLoggedAndWhatIsShown) {
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.lancement << " " << c.bloque);
     etat().serveur_mode_affichage_erreurs = static_cast<mode_affichage_erreurs>(c.mode);
-    services.lancement = c.lancement;
+    services.lancement = static_cast<mode_lancement>(c.lancement);
     etat().serveur_bloque = c.bloque;
     const QByteArray avant = journal();
     const QString affiche = serveur_compose_rapport_erreur("r");

@@ -65,7 +65,9 @@ TEST(QuestionRestauration, ByKindOfFileAndWindow) {
       {"/a/x.txt", false, 2, seul + phrase_fichier},
   };
   for (const auto& c : cas)
-    EXPECT_EQ(serveur_question_restauration(c.fichier, c.fenetre, c.lancement), c.question);
+    EXPECT_EQ(serveur_question_restauration(c.fichier, c.fenetre,
+                                            static_cast<mode_lancement>(c.lancement)),
+              c.question);
 }
 
 TEST_F(Messages, ReceivedStateIsRestoredOrStartsTheInterface) {

@@ -20,7 +20,8 @@ QByteArray enregistrement(std::initializer_list<qint64> champs, qsizetype taille
 // A settings set written as the four numbers of the record.
 reglages_serveur reglages(std::int64_t lancement, std::int64_t affichage, std::int64_t conservees,
                           std::int64_t ligne) {
-  return {lancement, static_cast<mode_affichage_erreurs>(affichage), conservees, ligne};
+  return {static_cast<mode_lancement>(lancement), static_cast<mode_affichage_erreurs>(affichage),
+          conservees, ligne};
 }
 
 bool egaux(const reglages_serveur& a, const reglages_serveur& b) {
@@ -43,17 +44,18 @@ class PreferencesServeur : public EnvironnementServeur {
 
 TEST_F(PreferencesServeur, ExportThenImportGivesTheSameSettings) {
   ecrit(prefs(), QByteArray(1000, '\x7f'));  // an older, longer file
-  const reglages_serveur voulus{3, mode_affichage_erreurs::journal_seul, 42, 1};
+  const reglages_serveur voulus{mode_lancement::choix_minute, mode_affichage_erreurs::journal_seul,
+                                42, 1};
   serveur_applique_reglages(voulus);
-  ASSERT_TRUE(serveur_import_export_prefs(u"export"));
+  ASSERT_TRUE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   const QByteArray octets = lit(prefs());
   EXPECT_EQ(octets, enregistrement({3, 2, 42, 0, 1}));
   EXPECT_EQ(octets.mid(0, 8), QByteArray("\0\0\0\0\0\0\0\x03", 8));  // big-endian
 
   serveur_applique_reglages({});
-  ASSERT_TRUE(serveur_import_export_prefs(u"import"));
+  ASSERT_TRUE(serveur_import_export_prefs(parametres::sens_echange::importe));
   EXPECT_TRUE(egaux(serveur_reglages_courants(), voulus));
-  EXPECT_FALSE(serveur_import_export_prefs(u"detruit"));
+  EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::detruit));
 }
 
 TEST_F(PreferencesServeur, UserRecordFieldByField) {
@@ -80,33 +82,36 @@ TEST_F(PreferencesServeur, UserRecordFieldByField) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    reglages_serveur lus{2, mode_affichage_erreurs::fenetre_permanente, 9, 1};
+    reglages_serveur lus{mode_lancement::serveur_seul, mode_affichage_erreurs::fenetre_permanente,
+                         9, 1};
     EXPECT_EQ(serveur_prefs_depuis_octets(c.octets, lus), c.valide);
     EXPECT_TRUE(egaux(lus, c.attendu));
 
     // The same through the file.
     ecrit(prefs(), c.octets);
     serveur_applique_reglages(reglages(2, 1, 9, 1));
-    EXPECT_EQ(serveur_import_export_prefs(u"import"), c.valide);
+    EXPECT_EQ(serveur_import_export_prefs(parametres::sens_echange::importe), c.valide);
     EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
   }
-  EXPECT_TRUE(egaux(reglages_serveur{}, {0, mode_affichage_erreurs::fenetre_minutee, 5,
-                                         0}));  // the defaults of a rejected record
+  EXPECT_TRUE(
+      egaux(reglages_serveur{}, {mode_lancement::aucun, mode_affichage_erreurs::fenetre_minutee, 5,
+                                 0}));  // the defaults of a rejected record
 }
 
 TEST_F(PreferencesServeur, OlderVersionsRecords) {
   ecrit(prefs("5_0"), enregistrement({5, 1, 7, 0, 1}));
-  EXPECT_FALSE(serveur_import_export_prefs(u"import"));  // 5.0 is not looked at
+  EXPECT_FALSE(
+      serveur_import_export_prefs(parametres::sens_echange::importe));  // 5.0 is not looked at
   EXPECT_TRUE(egaux(serveur_reglages_courants(), reglages(2, 1, 9, 1)));
 
   ecrit(prefs("5_1"), enregistrement({3, 0, 11, 0, 0}));
-  EXPECT_TRUE(serveur_import_export_prefs(u"import"));
+  EXPECT_TRUE(serveur_import_export_prefs(parametres::sens_echange::importe));
   EXPECT_TRUE(egaux(serveur_reglages_courants(), reglages(3, 0, 11, 0)));
   EXPECT_FALSE(QFileInfo::exists(prefs()));  // written only at the next export
 
   ecrit(prefs(), enregistrement({5, 0, 12, 0, 0}));  // the current record wins
-  EXPECT_TRUE(serveur_import_export_prefs(u"import"));
-  EXPECT_EQ(serveur_reglages_courants().lancement, 5);
+  EXPECT_TRUE(serveur_import_export_prefs(parametres::sens_echange::importe));
+  EXPECT_EQ(serveur_reglages_courants().lancement, mode_lancement::toutes_fonctions);
 }
 
 TEST_F(PreferencesServeur, MachineWideCopy) {
@@ -139,10 +144,10 @@ TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
   ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs/dedans"),
         "un dossier à la place du fichier");
   ServicesFactices services;
-  EXPECT_FALSE(serveur_import_export_prefs(u"export"));
+  EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   EXPECT_TRUE(services.messages.isEmpty());
   services.stade = serveur::stade_de_lancement::interface_complete;
-  EXPECT_FALSE(serveur_import_export_prefs(u"export"));
+  EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   ASSERT_EQ(services.messages.size(), 1);
   EXPECT_EQ(
       services.messages[0],

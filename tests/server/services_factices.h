@@ -24,8 +24,8 @@ class ServicesFactices : public serveur::application_serveur,
   }
 
   serveur::stade_de_lancement stade_lancement() const override { return stade; }
-  std::int64_t lancement_reel() const override { return lancement; }
-  void definit_lancement_reel(std::int64_t mode) override { lancement = mode; }
+  serveur::mode_lancement lancement_reel() const override { return lancement; }
+  void definit_lancement_reel(serveur::mode_lancement mode) override { lancement = mode; }
   QString fi_lecture_lancement() const override { return fichier_lancement; }
   void definit_fi_lecture_lancement(const QString& chemin) override { fichier_lancement = chemin; }
   void quitter_par_timer() override { ++quits; }
@@ -46,7 +46,7 @@ class ServicesFactices : public serveur::application_serveur,
   }
 
   std::atomic<serveur::stade_de_lancement> stade{serveur::stade_de_lancement::aucun};
-  std::atomic<std::int64_t> lancement{2};
+  std::atomic<serveur::mode_lancement> lancement{serveur::mode_lancement::serveur_seul};
   std::atomic<int> quits{0}, interfaces{0}, bascules{0};
   bool fenetre = false;
   bool accepte = false;

@@ -29,7 +29,7 @@ TEST_F(TypedSettings, ExportThenImportGivesEverythingBackAndCountsEachKey) {
   texte_memoire champ("tf_valeur", "ABC 12");
   bool drapeau = true;
   menu_memoire resolutions("popup_resolution", {"300", "600", "Autre..."}, 1);
-  auto passe = [&](const QString& sens) {
+  auto passe = [&](sens_echange sens) {
     ie_case_a_cocher(cb, sens, "unique");
     ie_entier(entier, sens, "unique", "entier");
     ie_reel(reel, sens, "unique", "reel");
@@ -39,7 +39,7 @@ TEST_F(TypedSettings, ExportThenImportGivesEverythingBackAndCountsEachKey) {
     ie_booleen(drapeau, sens, "unique", "drapeau", false);
     ie_menu_deroulant_complet(resolutions, sens, "unique", "init");
   };
-  passe("export");
+  passe(sens_echange::exporte);
   const dictionnaire& d = dictionnaire_parametres();
   EXPECT_EQ(d.taille(), 8);
   EXPECT_EQ(d.valeur("unique_entier").texte(), "-9007199254740993");
@@ -57,7 +57,7 @@ TEST_F(TypedSettings, ExportThenImportGivesEverythingBackAndCountsEachKey) {
   champ.contenu.clear();
   drapeau = false;
   resolutions = menu_memoire("popup_resolution", {"72", "Autre..."}, 0);
-  passe("import");
+  passe(sens_echange::importe);
   EXPECT_TRUE(cb.coche);
   EXPECT_EQ(entier, -9007199254740993);
   EXPECT_EQ(reel, 0.1 + 0.2);
@@ -76,19 +76,19 @@ TEST_F(TypedSettings, MissingKeysChangeNothingButTheBooleanDefault) {
   std::int64_t entier = 5;
   menu_memoire menu("popup", {"a", "b"}, 1);
   bool drapeau = true;
-  ie_case_a_cocher(cb, "import", "x");
-  ie_entier(entier, "import", "x", "n");
-  ie_menu_deroulant(menu, "import", "x");
-  ie_booleen(drapeau, "import", "x", "d", false);
+  ie_case_a_cocher(cb, sens_echange::importe, "x");
+  ie_entier(entier, sens_echange::importe, "x", "n");
+  ie_menu_deroulant(menu, sens_echange::importe, "x");
+  ie_booleen(drapeau, sens_echange::importe, "x", "d", false);
   EXPECT_TRUE(cb.coche);
   EXPECT_EQ(entier, 5);
   EXPECT_EQ(menu.ligne, 1);
   EXPECT_FALSE(drapeau);
   EXPECT_EQ(nb_cles_importees(), 0);
 
-  // Any other direction does nothing at all.
-  ie_entier(entier, "Export", "x", "n");
-  ie_booleen(drapeau, "autre", "x", "d", true);
+  // The other directions do nothing at all.
+  ie_entier(entier, sens_echange::detruit, "x", "n");
+  ie_booleen(drapeau, sens_echange::version_precedente, "x", "d", true);
   EXPECT_TRUE(dictionnaire_parametres().est_vide());
   EXPECT_FALSE(drapeau);
 }
@@ -114,12 +114,12 @@ TEST_F(TypedSettings, NumbersAreReadAndTruncatedTowardZero) {
   for (const cas& c : tous) {
     stocke("s_n", c.texte);
     std::int64_t v = 1;
-    ie_entier(v, "import", "s", "n");
+    ie_entier(v, sens_echange::importe, "s", "n");
     EXPECT_EQ(v, c.attendu) << c.texte;
   }
   double reel = 0;
   stocke("s_r", "2.5e-3");
-  ie_reel(reel, "import", "s", "r");
+  ie_reel(reel, sens_echange::importe, "s", "r");
   EXPECT_EQ(reel, 0.0025);
 }
 
@@ -134,9 +134,9 @@ TEST_F(TypedSettings, RealsComeBackWhateverTheirValue) {
                             std::numeric_limits<double>::quiet_NaN()};
   for (const double x : valeurs) {
     double reel = x;
-    ie_reel(reel, "export", "s", "r");
+    ie_reel(reel, sens_echange::exporte, "s", "r");
     reel = 42;
-    ie_reel(reel, "import", "s", "r");
+    ie_reel(reel, sens_echange::importe, "s", "r");
     if (std::isnan(x)) {
       EXPECT_TRUE(std::isnan(reel));
     } else {
@@ -148,15 +148,15 @@ TEST_F(TypedSettings, RealsComeBackWhateverTheirValue) {
 TEST_F(TypedSettings, ArraysAlwaysGetOneElementPerPart) {
   QList<std::int64_t> t{7, 7, 7, 7};
   stocke("o_t", "3,1,2");
-  ie_tableau(t, "import", "o", "t");
+  ie_tableau(t, sens_echange::importe, "o", "t");
   EXPECT_EQ(t, (QList<std::int64_t>{3, 1, 2}));
   stocke("o_t", "x,,4.8");
-  ie_tableau(t, "import", "o", "t");
+  ie_tableau(t, sens_echange::importe, "o", "t");
   EXPECT_EQ(t, (QList<std::int64_t>{0, 0, 4}));
   QList<std::int64_t> vide;
-  ie_tableau(vide, "export", "o", "t");
+  ie_tableau(vide, sens_echange::exporte, "o", "t");
   t = {1};
-  ie_tableau(t, "import", "o", "t");
+  ie_tableau(t, sens_echange::importe, "o", "t");
   EXPECT_TRUE(t.isEmpty());
   EXPECT_EQ(nb_cles_importees(), 3);
 }
@@ -165,13 +165,13 @@ TEST_F(TypedSettings, MenuIndexOutsideTheRowsIsIgnoredButRemoved) {
   menu_memoire menu("popup", {"a", "b", "c", "d", "e"}, 1);
   for (const char* hors : {"5", "-1"}) {
     stocke("p_popup", hors);
-    ie_menu_deroulant(menu, "import", "p");
+    ie_menu_deroulant(menu, sens_echange::importe, "p");
     EXPECT_EQ(menu.ligne, 1) << hors;
     EXPECT_FALSE(dictionnaire_parametres().contient("p_popup"));
   }
   EXPECT_EQ(nb_cles_importees(), 0);
   stocke("p_popup", "4");
-  ie_menu_deroulant(menu, "import", "p");
+  ie_menu_deroulant(menu, sens_echange::importe, "p");
   EXPECT_EQ(menu.ligne, 4);
   EXPECT_EQ(nb_cles_importees(), 1);
 }
@@ -194,8 +194,8 @@ TEST_F(TypedSettings, TextFieldsAndAreasNormaliseWhatTheyImport) {
     texte_memoire zone("ta", "avant");
     stocke("p_tf", c.valeur);
     stocke("p_ta", c.valeur);
-    ie_champ_texte(champ, "import", "p", c.filtre);
-    ie_zone_texte(zone, "import", "p", c.filtre);
+    ie_champ_texte(champ, sens_echange::importe, "p", c.filtre);
+    ie_zone_texte(zone, sens_echange::importe, "p", c.filtre);
     EXPECT_EQ(champ.contenu, QString::fromUtf8(c.champ)) << c.valeur;
     EXPECT_EQ(zone.contenu, QString::fromUtf8(c.zone)) << c.valeur;
   }
@@ -216,7 +216,7 @@ TEST_F(TypedSettings, ResolutionMenuExportForms) {
   };
   for (const cas& c : tous) {
     menu_memoire menu("popup_resolution", c.lignes, c.choisie);
-    ie_menu_deroulant_complet(menu, "export", "unique", "init");
+    ie_menu_deroulant_complet(menu, sens_echange::exporte, "unique", "init");
     EXPECT_EQ(dictionnaire_parametres().valeur("unique_popup_resolution").texte(), c.attendu);
   }
 }
@@ -231,7 +231,12 @@ TEST_F(TypedSettings, ResolutionMenuImport) {
   const QStringList depart{"300", "600", "Autre..."};
   const cas tous[] = {
       {"init", "300;600;1200;2", {"300", "600", "1200", "Autre..."}, 2},
-      {"init", "50;300;1", depart, 0},  // index 1 names no row once 50 is dropped
+      // The saved index names a row of the saved list: the same resolution is selected once
+      // the rows out of range are dropped.
+      {"init", "50;300;1", {"300", "Autre..."}, 0},
+      {"init", "50;300;600;1", {"300", "600", "Autre..."}, 0},
+      {"init", "50;300;600;2", {"300", "600", "Autre..."}, 1},
+      {"init", "300;5000;1", depart, 0},  // the saved row itself was dropped
       {"init", "300.5;600;0", {"300,5", "600", "Autre..."}, 0},
       {"init", "0", depart, 0},
       {"init", "300;600;-1", depart, 0},
@@ -247,7 +252,7 @@ TEST_F(TypedSettings, ResolutionMenuImport) {
     menu_memoire menu("popup_resolution", depart, 0);
     module() = etat_module();
     stocke("unique_popup_resolution", c.valeur);
-    ie_menu_deroulant_complet(menu, "import", "unique", c.contexte);
+    ie_menu_deroulant_complet(menu, sens_echange::importe, "unique", c.contexte);
     EXPECT_EQ(menu.lignes, c.lignes_attendues) << c.contexte << " " << c.valeur;
     EXPECT_EQ(menu.ligne, c.choisie_attendue) << c.contexte << " " << c.valeur;
     EXPECT_EQ(nb_cles_importees(), 1) << "a present key always counts";
@@ -256,7 +261,7 @@ TEST_F(TypedSettings, ResolutionMenuImport) {
   // A menu holding only "Autre..." gets nothing inserted when merging.
   menu_memoire seul("popup_resolution", {"Autre..."}, 0);
   stocke("unique_popup_resolution", "300;0");
-  ie_menu_deroulant_complet(seul, "import", "unique", "etat");
+  ie_menu_deroulant_complet(seul, sens_echange::importe, "unique", "etat");
   EXPECT_EQ(seul.lignes, QStringList{"Autre..."});
 }
 

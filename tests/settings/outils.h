@@ -78,8 +78,8 @@ class interface_essai : public parametres::interface_programme {
   bool aide_contextuelle() const override { return aide; }
   void definit_aide_contextuelle(bool v) override { aide = v; }
   void maj_aide_contextuelle() override { ++nb_maj_aide; }
-  void import_export_parametres(const QString& contexte, const QString& sens) override {
-    passes << contexte + u'/' + sens;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override {
+    passes << contexte + u'/' + parametres::nom_du_sens(sens);
     if (contexte == u"etat") {
       for (int i = 0; i < nb_cles_page; ++i) {
         parametres::ie_entier(valeurs[i], sens, QStringLiteral("page"),

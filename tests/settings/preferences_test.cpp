@@ -78,7 +78,7 @@ TEST_F(Preferences, OlderVersionsAreReadNewestFirstOnlyWhileThisVersionHasNone) 
   essais::ecrit_fichier(prefs("4_0"), document_simple("4_0"));
   essais::ecrit_fichier(prefs("5_02"), document_simple("5_02"));
   QDir().mkpath(prefs("5_1"));  // a folder bearing a file name is skipped
-  EXPECT_EQ(fichier_preferences("import"), prefs("5_02"));
+  EXPECT_EQ(fichier_preferences(sens_echange::importe), prefs("5_02"));
   EXPECT_EQ(interface_.nb_annonces, 1);
   EXPECT_TRUE(charge_preferences());
   EXPECT_EQ(interface_.champ.contenu, "5_02");
@@ -92,7 +92,7 @@ TEST_F(Preferences, OlderVersionsAreReadNewestFirstOnlyWhileThisVersionHasNone) 
   // Anything bearing this version's name, even a folder, hides the older files.
   QFile::remove(prefs());
   QDir().mkpath(prefs());
-  EXPECT_EQ(fichier_preferences("import"), prefs());
+  EXPECT_EQ(fichier_preferences(sens_echange::importe), prefs());
   EXPECT_FALSE(charge_preferences());
   EXPECT_EQ(interface_.nb_annonces, 0);
   QDir().rmdir(prefs());
@@ -111,17 +111,17 @@ TEST_F(Preferences, FallbackFollowsTheListedOrder) {
   // Each version is found only once every newer one is gone.
   for (const QString& v : versions) essais::ecrit_fichier(prefs(v), document_simple(v));
   for (const QString& v : versions) {
-    EXPECT_EQ(fichier_preferences("import"), prefs(v));
+    EXPECT_EQ(fichier_preferences(sens_echange::importe), prefs(v));
     QFile::remove(prefs(v));
   }
-  EXPECT_EQ(fichier_preferences("import"), QString());
+  EXPECT_EQ(fichier_preferences(sens_echange::importe), QString());
 }
 
 TEST_F(Preferences, FolderOperations) {
-  EXPECT_EQ(dossier_preferences("import"), QString());
-  EXPECT_EQ(dossier_preferences("detruit"), QString());
+  EXPECT_EQ(dossier_preferences(sens_echange::importe), QString());
+  EXPECT_EQ(dossier_preferences(sens_echange::detruit), QString());
   EXPECT_EQ(dossier_preferences("autre"), QString());
-  EXPECT_EQ(dossier_preferences("export"), dossier_prefs());  // created
+  EXPECT_EQ(dossier_preferences(sens_echange::exporte), dossier_prefs());  // created
   EXPECT_TRUE(QFileInfo(dossier_prefs()).isDir());
   for (const char* sens : {"import", "version_precedente", "detruit"}) {
     EXPECT_EQ(dossier_preferences(sens), dossier_prefs()) << sens;
@@ -129,7 +129,7 @@ TEST_F(Preferences, FolderOperations) {
   // A file where the folder should be: nothing is usable and saving says so.
   QDir(dossier_prefs()).removeRecursively();
   essais::ecrit_fichier(dossier_prefs(), "pas un dossier");
-  EXPECT_EQ(dossier_preferences("export"), QString());
+  EXPECT_EQ(dossier_preferences(sens_echange::exporte), QString());
   enregistre_preferences();
   EXPECT_EQ(
       interface_.messages,
@@ -143,14 +143,17 @@ TEST_F(Preferences, FailedWriteKeepsThePreviousFileAndIsReported) {
   EXPECT_FALSE(exporte_xml(chemin("absent/etat.quorvine")));
   EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
 
-  // The target cannot be replaced (here a folder bears its name): the save fails, the quit goes
-  // on silently, and no partial file or temporary file is left.
+  // The target cannot be replaced (here a folder bears its name): the save fails and the user is
+  // told, and no partial file or temporary file is left.
   rapports_.clear();
   QFile::remove(prefs());
   QDir().mkpath(prefs());
   essais::ecrit_fichier(prefs() + "/garde", "x");
-  enregistre_preferences();
-  EXPECT_TRUE(interface_.messages.isEmpty());
+  EXPECT_FALSE(enregistre_preferences());
+  EXPECT_EQ(
+      interface_.messages,
+      QStringList{QStringLiteral(
+          "Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1")});
   EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
   EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
@@ -186,7 +189,7 @@ TEST_F(Preferences, DestroyRemovesEveryFileTheNextStartWouldRead) {
   EXPECT_FALSE(QFile::exists(prefs("5_02")));
   EXPECT_FALSE(QFile::exists(prefs("4_0")));
   EXPECT_TRUE(QFile::exists(dossier_prefs() + "/Quorvine_6_0_server.prefs"));
-  EXPECT_EQ(fichier_preferences("import"), QString());
+  EXPECT_EQ(fichier_preferences(sens_echange::importe), QString());
 
   // Nothing left to delete: said once.
   detruit_preferences();
@@ -208,7 +211,7 @@ TEST_F(Preferences, DestroyRemovesEveryFileTheNextStartWouldRead) {
 TEST_F(Preferences, DestroyWithoutAFolderSaysSo) {
   detruit_preferences();
   EXPECT_EQ(interface_.messages, QStringList{message_destruction});
-  EXPECT_EQ(fichier_preferences("detruit"), QString());
+  EXPECT_EQ(fichier_preferences(sens_echange::detruit), QString());
   EXPECT_EQ(interface_.messages.size(), 2);
 }
 

@@ -48,6 +48,95 @@ struct vues_avant {
   }
 };
 
+// One value's tables, with their forward views, as the set decisions read them.
+struct valeur_code128 {
+  const std::vector<int>& t_codes;
+  const std::vector<bool>& t_jeu_a_seul;
+  const std::vector<bool>& t_jeu_b_seul;
+  const std::vector<bool>& t_chiffre;
+  vues_avant vues;
+  std::size_t d;
+};
+
+// The start set. Leading FNC1 characters (before `debut`) take no part in choosing it. Start C:
+// four digits, FNC1 allowed only where a new pair begins; or exactly two digits followed by
+// nothing but FNC1. Otherwise the set of the first element that only A or only B holds (B when
+// there is none).
+jeu jeu_de_depart(const valeur_code128& v, std::size_t debut) {
+  std::size_t chiffres_comptes = 0;
+  for (std::size_t j = debut;; ++j) {
+    if (j == v.d) {
+      if (chiffres_comptes == 2) return jeu::c;
+      break;
+    }
+    if (v.t_codes[j] == code_fnc1 && chiffres_comptes % 2 == 0) continue;
+    if (!v.t_chiffre[j]) break;
+    if (++chiffres_comptes == 4) return jeu::c;
+  }
+  return v.vues.premiere_marque[debut] == marque::jeu_a ? jeu::a : jeu::b;
+}
+
+// The digits after element i make a move to set C at i worth it: an odd run of three or more
+// (the digit at i pairs with them), or one digit that an FNC1 and two more digits follow.
+bool chiffres_vers_c(const valeur_code128& v, std::size_t i) {
+  const std::uint32_t f = v.vues.chiffres[i + 1];
+  if (f >= 3 && f % 2 == 1) return true;
+  if (f != 1) return false;
+  const std::size_t j = i + 1 + f;
+  if (j == v.d || v.t_codes[j] != code_fnc1) return false;
+  return v.vues.chiffres[v.vues.apres_fnc1[j]] >= 2;
+}
+
+// The set change to emit before element i (-1 for none), with the set that follows; `decale`
+// is set when only element i goes in the other of sets A and B.
+int changement_de_jeu(const valeur_code128& v, std::size_t i, jeu& courant, bool& decale) {
+  const marque suivante = v.vues.premiere_marque[i + 1];
+  switch (courant) {
+    case jeu::a:
+    case jeu::b: {
+      const bool ici = courant == jeu::a ? v.t_jeu_a_seul[i] : v.t_jeu_b_seul[i];
+      const bool ailleurs = courant == jeu::a ? v.t_jeu_b_seul[i] : v.t_jeu_a_seul[i];
+      if (ici) return -1;
+      if (ailleurs) {
+        // Set A keeps its place for a set-B character only when another control character
+        // follows; set B hands over to A only when one does.
+        const bool controle_suit = suivante == marque::jeu_a;
+        const bool echange = courant == jeu::a ? !controle_suit : controle_suit;
+        if (!echange) {
+          decale = true;
+          return valeur_shift;
+        }
+        const int changement = courant == jeu::a ? valeur_code_b : valeur_code_a;
+        courant = courant == jeu::a ? jeu::b : jeu::a;
+        return changement;
+      }
+      if (v.t_chiffre[i] && chiffres_vers_c(v, i)) {
+        courant = jeu::c;
+        return valeur_code_c;
+      }
+      return -1;
+    }
+    case jeu::c:
+      if (v.t_jeu_a_seul[i]) {
+        courant = jeu::a;
+        return valeur_code_a;
+      }
+      if (v.t_jeu_b_seul[i]) {
+        courant = jeu::b;
+        return valeur_code_b;
+      }
+      if (v.t_codes[i] == code_fnc1 || (v.t_chiffre[i] && i + 1 < v.d && v.t_chiffre[i + 1]))
+        return -1;  // stay in C
+      if (i + 1 == v.d || suivante != marque::jeu_a) {
+        courant = jeu::b;
+        return valeur_code_b;
+      }
+      courant = jeu::a;
+      return valeur_code_a;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
@@ -56,28 +145,16 @@ std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
                                          const std::vector<bool>& t_chiffre,
                                          bool demande_reserves) {
   const std::size_t d = t_codes.size();
-  const vues_avant vues(t_codes, t_jeu_a_seul, t_jeu_b_seul);
+  const valeur_code128 v{t_codes,
+                         t_jeu_a_seul,
+                         t_jeu_b_seul,
+                         t_chiffre,
+                         vues_avant(t_codes, t_jeu_a_seul, t_jeu_b_seul),
+                         d};
 
-  // Leading FNC1 characters follow the start but take no part in choosing it.
-  const std::size_t debut = vues.apres_fnc1[0];
-
-  // Start C: four digits, FNC1 allowed only where a new pair begins; or exactly two digits
-  // followed by nothing but FNC1.
-  bool depart_c = false;
-  std::size_t chiffres_comptes = 0;
-  for (std::size_t j = debut;; ++j) {
-    if (j == d) {
-      depart_c = chiffres_comptes == 2;
-      break;
-    }
-    if (t_codes[j] == code_fnc1 && chiffres_comptes % 2 == 0) continue;
-    if (!t_chiffre[j]) break;
-    if (++chiffres_comptes == 4) {
-      depart_c = true;
-      break;
-    }
-  }
-  jeu courant = depart_c ? jeu::c : vues.premiere_marque[debut] == marque::jeu_a ? jeu::a : jeu::b;
+  // Leading FNC1 characters follow the start.
+  const std::size_t debut = v.vues.apres_fnc1[0];
+  jeu courant = jeu_de_depart(v, debut);
   const int depart = courant == jeu::c   ? valeur_start_c
                      : courant == jeu::a ? valeur_start_a
                                          : valeur_start_b;
@@ -109,60 +186,8 @@ std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
     }
     decale = false;
     if (i == d) break;
-
     // Choose the set of the element at i.
-    const marque suivante = vues.premiere_marque[i + 1];
-    const auto chiffres_vers_c = [&] {
-      const std::uint32_t f = vues.chiffres[i + 1];
-      if (f >= 3 && f % 2 == 1) return true;
-      if (f != 1) return false;
-      const std::size_t j = i + 1 + f;
-      if (j == d || t_codes[j] != code_fnc1) return false;
-      return vues.chiffres[vues.apres_fnc1[j]] >= 2;
-    };
-    int changement = -1;
-    switch (courant) {
-      case jeu::a:
-      case jeu::b: {
-        const bool ici = courant == jeu::a ? t_jeu_a_seul[i] : t_jeu_b_seul[i];
-        const bool ailleurs = courant == jeu::a ? t_jeu_b_seul[i] : t_jeu_a_seul[i];
-        if (ici) break;
-        if (ailleurs) {
-          // Set A keeps its place for a set-B character only when another control character
-          // follows; set B hands over to A only when one does.
-          const bool controle_suit = suivante == marque::jeu_a;
-          const bool echange = courant == jeu::a ? !controle_suit : controle_suit;
-          if (echange) {
-            changement = courant == jeu::a ? valeur_code_b : valeur_code_a;
-            courant = courant == jeu::a ? jeu::b : jeu::a;
-          } else {
-            changement = valeur_shift;
-            decale = true;
-          }
-        } else if (t_chiffre[i] && chiffres_vers_c()) {
-          changement = valeur_code_c;
-          courant = jeu::c;
-        }
-        break;
-      }
-      case jeu::c:
-        if (t_jeu_a_seul[i]) {
-          changement = valeur_code_a;
-          courant = jeu::a;
-        } else if (t_jeu_b_seul[i]) {
-          changement = valeur_code_b;
-          courant = jeu::b;
-        } else if (t_codes[i] == code_fnc1 || (t_chiffre[i] && i + 1 < d && t_chiffre[i + 1])) {
-          // stay in C
-        } else if (i + 1 == d || suivante != marque::jeu_a) {
-          changement = valeur_code_b;
-          courant = jeu::b;
-        } else {
-          changement = valeur_code_a;
-          courant = jeu::a;
-        }
-        break;
-    }
+    const int changement = changement_de_jeu(v, i, courant, decale);
     if (changement >= 0) emet(changement);
   }
 

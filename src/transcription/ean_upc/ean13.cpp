@@ -17,18 +17,20 @@ std::int64_t transcrit_ean13(std::u32string_view information, bool demande_reser
   const auto& d = lu.chiffres;
   ecrit_textes({d.data(), lu.nb_chiffres}, lu.extension, reelle, legende);
 
-  resultat.clear();
-  resultat.reserve(capacite_resultat);
+  // The 16 glyphs of the main symbol, made in place and copied in one go.
+  std::array<char32_t, 16> glyphes;
   // No left quiet-zone glyph: the leading digit is printed plain when quiet zones are wanted.
-  resultat.push_back(demande_reserves ? d[0] : jeu_tete(d[0]));
-  resultat.push_back(garde_normale);
+  glyphes[0] = demande_reserves ? d[0] : jeu_tete(d[0]);
+  glyphes[1] = garde_normale;
   const std::string_view parite = parite_ean13[static_cast<std::size_t>(valeur(d[0]))];
   for (std::size_t i = 1; i <= 6; ++i) {
-    resultat.push_back(parite[i - 1] == 'A' ? jeu_a(d[i]) : jeu_b(d[i]));
+    glyphes[i + 1] = parite[i - 1] == 'A' ? jeu_a(d[i]) : jeu_b(d[i]);
   }
-  resultat.push_back(garde_centrale);
-  for (std::size_t i = 7; i <= 12; ++i) resultat.push_back(jeu_c(d[i]));
-  resultat.push_back(garde_normale);
+  glyphes[8] = garde_centrale;
+  for (std::size_t i = 7; i <= 12; ++i) glyphes[i + 2] = jeu_c(d[i]);
+  glyphes[15] = garde_normale;
+  resultat.reserve(capacite_resultat);
+  resultat.assign(glyphes.data(), glyphes.size());
   ferme_symbole_ean(resultat, lu.extension, demande_reserves);
   emplacement_erreur = 0;
   return 0;

@@ -42,34 +42,24 @@ char32_t cle_isbn10(const std::array<char32_t, 13>& chiffres) {
   return static_cast<char32_t>(U'0' + 11 - reste);
 }
 
-}  // namespace
-
-std::int64_t transcrit_isbn(const std::u32string& information, bool demande_reserves,
-                            const std::u32string& chaine_speciale, std::u32string& resultat,
-                            std::u32string& reelle, std::u32string& legende,
-                            std::u32string& checksum, std::int64_t& emplacement_erreur) {
-  using ean_upc::echec;
+// Reads the characters of the value into `lus`: an "ISBN" prefix (upper case only) with the
+// blank or no-break space that may follow it, then digits and hyphens, and an "X" as tenth
+// character at the very end. Returns 0, or the error code with its position.
+std::int64_t lit_chiffres(const std::u32string& information, chiffres_retenus& lus,
+                          std::int64_t& emplacement_erreur) {
   const std::size_t longueur = information.size();
-  if (longueur < 9) {
-    emplacement_erreur = 0;
-    return echec(1, resultat, reelle, legende, checksum);
-  }
-
-  // An "ISBN" prefix (upper case only), with the blank or no-break space that may follow it.
   std::size_t i = 0;
   if (information[0] == U'I') {
     static constexpr char32_t suite[] = {U'S', U'B', U'N'};
     for (std::size_t j = 1; j <= 3; ++j) {
       if (information[j] != suite[j - 1]) {
         emplacement_erreur = static_cast<std::int64_t>(j) + 1;
-        return echec(2, resultat, reelle, legende, checksum);
+        return 2;
       }
     }
     i = 4;
     if (information[4] == blanc || information[4] == espace_insecable) i = 5;
   }
-
-  chiffres_retenus lus;
   for (; i < longueur; ++i) {
     const char32_t c = information[i];
     const auto position = static_cast<std::int64_t>(i) + 1;
@@ -81,28 +71,32 @@ std::int64_t transcrit_isbn(const std::u32string& information, bool demande_rese
       lus.ajoute(c, position);
     } else {
       emplacement_erreur = position;
-      return echec(2, resultat, reelle, legende, checksum);
+      return 2;
     }
   }
+  return 0;
+}
 
-  // The digits handed to EAN 13, with their positions in the value.
-  chiffres_retenus ean;
+// The digits handed to EAN 13, with their positions in the value: an ISBN-10 (its check
+// character verified) after the operator's header, or the 12 or 13 digits as they are, which
+// must begin 978 or 979. Returns 0, or the error code with its position.
+std::int64_t chiffres_ean13(const chiffres_retenus& lus, const std::u32string& chaine_speciale,
+                            chiffres_retenus& ean, std::int64_t& emplacement_erreur) {
   switch (lus.nombre) {
     case 10:
       if (lus.chiffres[9] != cle_isbn10(lus.chiffres)) {
         emplacement_erreur = lus.positions[9];
-        return echec(4, resultat, reelle, legende, checksum);
+        return 4;
       }
       [[fallthrough]];
-    case 9: {
+    case 9:
       if (chaine_speciale != U"978" && chaine_speciale != U"979") {
         emplacement_erreur = 0;
-        return echec(5, resultat, reelle, legende, checksum);
+        return 5;
       }
       for (const char32_t c : chaine_speciale) ean.ajoute(c, 0);
       for (std::size_t j = 0; j < 9; ++j) ean.ajoute(lus.chiffres[j], lus.positions[j]);
-      break;
-    }
+      return 0;
     case 12:
     case 13: {
       const char32_t attendu[] = {U'9', U'7'};
@@ -111,27 +105,19 @@ std::int64_t transcrit_isbn(const std::u32string& information, bool demande_rese
         const bool bon = j < 2 ? c == attendu[j] : (c == U'8' || c == U'9');
         if (!bon) {
           emplacement_erreur = lus.positions[j];
-          return echec(5, resultat, reelle, legende, checksum);
+          return 5;
         }
       }
       ean = lus;
-      break;
+      return 0;
     }
-    default: emplacement_erreur = 0; return echec(1, resultat, reelle, legende, checksum);
+    default: emplacement_erreur = 0; return 1;
   }
+}
 
-  const std::int64_t code = ean_upc::transcrit_ean13(
-      std::u32string_view(ean.chiffres.data(), ean.nombre), demande_reserves, resultat, reelle,
-      legende, checksum, emplacement_erreur);
-  if (code != 0) {
-    const std::int64_t place = emplacement_erreur;
-    if (place >= 1 && static_cast<std::size_t>(place) <= ean.nombre) {
-      emplacement_erreur = ean.positions[static_cast<std::size_t>(place - 1)];
-    }
-    return echec(code, resultat, reelle, legende, checksum);
-  }
-
-  // Fixed groups 3-1-3-5-1, whatever the registration group or the publisher.
+// "ISBN " and the 13 digits in fixed groups 3-1-3-5-1, whatever the registration group or the
+// publisher.
+void ecrit_legende(const std::u32string& reelle, std::u32string& legende) {
   static constexpr std::size_t fins_de_groupe[] = {3, 4, 7, 12};
   legende.clear();
   legende.append(U"ISBN ");
@@ -143,6 +129,37 @@ std::int64_t transcrit_isbn(const std::u32string& information, bool demande_rese
     }
     legende.push_back(reelle[j]);
   }
+}
+
+}  // namespace
+
+std::int64_t transcrit_isbn(const std::u32string& information, bool demande_reserves,
+                            const std::u32string& chaine_speciale, std::u32string& resultat,
+                            std::u32string& reelle, std::u32string& legende,
+                            std::u32string& checksum, std::int64_t& emplacement_erreur) {
+  using ean_upc::echec;
+  if (information.size() < 9) {
+    emplacement_erreur = 0;
+    return echec(1, resultat, reelle, legende, checksum);
+  }
+  chiffres_retenus lus;
+  chiffres_retenus ean;
+  std::int64_t code = lit_chiffres(information, lus, emplacement_erreur);
+  if (code == 0) code = chiffres_ean13(lus, chaine_speciale, ean, emplacement_erreur);
+  if (code != 0) return echec(code, resultat, reelle, legende, checksum);
+
+  code = ean_upc::transcrit_ean13(std::u32string_view(ean.chiffres.data(), ean.nombre),
+                                  demande_reserves, resultat, reelle, legende, checksum,
+                                  emplacement_erreur);
+  if (code != 0) {
+    // The position in the EAN 13 digits becomes the position in the value as typed.
+    const std::int64_t place = emplacement_erreur;
+    if (place >= 1 && static_cast<std::size_t>(place) <= ean.nombre) {
+      emplacement_erreur = ean.positions[static_cast<std::size_t>(place - 1)];
+    }
+    return echec(code, resultat, reelle, legende, checksum);
+  }
+  ecrit_legende(reelle, legende);
   emplacement_erreur = 0;
   return 0;
 }

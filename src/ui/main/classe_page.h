@@ -118,6 +118,10 @@ class classe_page : public QWidget {
   virtual std::int64_t stade_initial() const { return 0; }
   virtual void definit_stade_initial(std::int64_t stade) { (void)stade; }
   virtual void affiche_stade_accueil(std::int64_t stade) { (void)stade; }
+  // Version page (11): fetches the announced version, then says whether the user is to be told
+  // of a newer one.
+  virtual void acquiert_version_web() {}
+  virtual bool prevenir_version_web() const { return false; }
   // Client-programming page (12): runs an instruction file the user picks.
   virtual void executer_fichier_instructions() {}
 

@@ -3,6 +3,9 @@
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
 #include "pages/create_file/csp_creer_fichier.h"
+#include "pages/symbology/csp_objectif_codage.h"
+#include "pages/symbology/csp_objectif_options_1D.h"
+#include "pages/welcome/cp_apropos.h"
 #include "ui/main/classe_page.h"
 #include "version/pages/csp_version.h"
 
@@ -11,6 +14,11 @@ namespace ui {
 std::map<std::int64_t, fabrique_page>& pages_programme() {
   // One line per page: {number, [](QWidget* parent) -> classe_page* { return new page(parent); }}.
   static std::map<std::int64_t, fabrique_page> pages = {
+      {0, [](QWidget* parent) -> classe_page* { return new ::pages::csp_objectif_codage(parent); }},
+      {1,
+       [](QWidget* parent) -> classe_page* {
+         return new ::pages::csp_objectif_options_1D(parent);
+       }},
       {5,
        [](QWidget* parent) -> classe_page* {
          return new creer_fichier::csp_creer_fichier(parent);
@@ -20,6 +28,7 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
       {8,
        [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_auto(parent); }},
       {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
+      {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
   };
   return pages;
 }

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "settings/ie_parametres.h"
 #include "transcription/codage_courant.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_programme.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -303,16 +305,17 @@ void w_main::maj_depuis(const QString& origine) {
 }
 
 void w_main::import_export_parametres(const QString& contexte, const QString& sens) {
+  const bool import = sens == QLatin1String("import");
+  entier numero = transcription::numero_codage.load();
   try {
     const QString main = QStringLiteral("main");
-    if (sens == QLatin1String("import")) {
+    if (import) {
       parametres::renomme_cle(main, QStringLiteral("numero_dornavel_appli"), main,
                               QStringLiteral("numero_codage"));
     }
-    entier numero = transcription::numero_codage.load();
     parametres::ie_entier(numero, sens, main, QStringLiteral("numero_codage"));
     if (contexte == QLatin1String("init")) {
-      if (sens == QLatin1String("import")) {
+      if (import) {
         parametres::ie_entier(contenu_onglet_precedent, sens, main, QStringLiteral("contenu"));
         // Only a page number the program numbers as a tab page (0 to 8, 11) is taken.
         if (!est_page_onglet(contenu_onglet_precedent)) contenu_onglet_precedent = 0;
@@ -321,14 +324,13 @@ void w_main::import_export_parametres(const QString& contexte, const QString& se
         parametres::ie_entier(contenu, sens, main, QStringLiteral("contenu"));
       }
     }
-    if (sens == QLatin1String("import")) {
-      // The range of the current symbology is brought back whatever happened above.
-      transcription::restaure_numero_codage(numero);
-    }
+    if (import) transcription::restaure_numero_codage(numero);
     if (p_accueil_) p_accueil_->import_export_parametres(contexte, sens);
     p_onglets_->import_export_parametres(contexte, sens);
   } catch (...) {
     bibliotheque::debug(QStringLiteral("Exception dans w_main.import_export_parametres"), false);
+    // Whatever failed, an import leaves the current symbology within its range.
+    if (import) transcription::restaure_numero_codage(numero);
   }
 }
 
@@ -430,6 +432,13 @@ void w_main::evenement_restaure() {
 }
 
 void w_main::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // The activation handler the program's windows share: the first window activated after the
+    // program came back brings the others forward with it.
+    const bool aucune = App().fenetre_Win_active.isNull();
+    App().fenetre_Win_active = this;
+    if (aucune) reactive_toutes_fenetres();
+  }
   if (event->type() == QEvent::WindowStateChange) {
     const auto* e = static_cast<QWindowStateChangeEvent*>(event);
     const bool avant = e->oldState() & Qt::WindowMinimized;
@@ -582,6 +591,10 @@ bool w_main::commande(const QString& nom) {
 void w_main::definit_barre_menus_active(bool active) {
   barre_menus_active = active;
   maj_menus();
+  // A quit asked for while the menus were off follows the end of the operation.
+  if (active && demarrage::instance().quitter_en_attente()) {
+    QTimer::singleShot(0, this, [] { demarrage::instance().quitter_depuis_operateur(); });
+  }
 }
 
 void w_main::maj_menus() {

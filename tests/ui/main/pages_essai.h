@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "settings/alerte.h"
 #include "ui/main/classe_page.h"
@@ -39,8 +40,10 @@ class page_essai : public ui::classe_page {
   entier stade = 0;
 
   void note(const QString& texte) { journal().append(QString::number(numero) + ":" + texte); }
+  bool jette = false;  // import_export_parametres fails
   void import_export_parametres(const QString& c, const QString& s) override {
     note("ie " + c + " " + s);
+    if (jette) throw std::runtime_error("import");
   }
   void maj_depuis(const QString& o) override { note("maj " + o); }
   void montrer() override { note("montrer"); }

@@ -218,6 +218,13 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
     EXPECT_EQ(transcription::numero_codage.load(), c.codage_attendu) << c.codage.toStdString();
     EXPECT_FALSE(d.contient("main_numero_dornavel_appli"));
   }
+  // A page that fails stops the pass, which still leaves the symbology within its range.
+  d = {};
+  d.definit("main_numero_codage", "30");
+  p(13)->jette = true;
+  w_->import_export_parametres("init", "import");
+  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  p(13)->jette = false;
   // The pass goes on to the welcome page and the tab pages.
   journal().clear();
   w_->import_export_parametres("etat", "export");

@@ -1,0 +1,61 @@
+#include "app/execution_programme.h"
+
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <optional>
+
+#include "app/application.h"
+#include "app/implementations.h"
+#include "app/ligne_de_commande.h"
+#include "app/sorties_processus.h"
+#include "settings/types_fichiers.h"
+
+namespace app {
+
+bool lancement_graphique(const QString& texte) {
+  const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+  const bool sans_affichage =
+      plateforme.startsWith("offscreen") || plateforme.startsWith("minimal");
+  const bool affichage =
+      !sans_affichage && (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !plateforme.isEmpty());
+  if (!affichage) return false;
+  return texte.isEmpty() || texte == QLatin1String("-a") || texte == QLatin1String("-r") ||
+         !texte.startsWith(QLatin1Char('-'));
+}
+
+int execute_programme(int argc, char** argv, const options_execution& options) {
+  types_fichiers::types_fichiers_init();
+  const QString texte_arguments = lc_texte_arguments(argc, argv);
+  // The instant forms never serve: they run without the application object, whose set-up is
+  // a good part of the cost of a one-value run; everything they use works without it.
+  const bool instantane =
+      argc > 1 && (std::strcmp(argv[1], "-s") == 0 || std::strcmp(argv[1], "-f") == 0 ||
+                   std::strcmp(argv[1], "-c") == 0);
+  std::unique_ptr<QCoreApplication> application;
+  if (!instantane) application = options.cree_application(argc, argv);
+  std::optional<implementations> impl(std::in_place);
+  if (options.apres_implementations) options.apres_implementations();
+  sorties_processus sorties;
+
+  int statut = statut_succes;
+  try {
+    const issue_ouverture issue = ouverture(texte_arguments, sorties);
+    statut = issue.statut;
+    if (issue.serveur) {
+      if (!application) application = options.cree_application(argc, argv);
+      statut = application->exec();
+    }
+  } catch (const std::exception& e) {
+    ecrit_erreur_standard(QStringLiteral("Quorvine : ") + QString::fromLocal8Bit(e.what()));
+    statut = statut_echec;
+  }
+  // Every path stops the polling thread and releases the single-instance lock.
+  statut = quitte(statut);
+  if (options.avant_fin_application) options.avant_fin_application();
+  impl.reset();
+  return statut;
+}
+
+}  // namespace app

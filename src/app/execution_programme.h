@@ -1,0 +1,35 @@
+// The run of the program from its command line: the opening, then the event loop while the
+// polling server or the interface runs, then the quit. The program runs it with a plain
+// application object; the interface module runs the same with its widget application, for the
+// launches that show windows (lancement_graphique).
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace app {
+
+// Makes the run's application object (argc stays alive for the whole run).
+using fabrique_application =
+    std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)>;
+
+struct options_execution {
+  fabrique_application cree_application;
+  // Called once the implementations of the layers below the interface are registered, before
+  // the opening: the interface registers its own there.
+  std::function<void()> apres_implementations;
+  // Called at the end of the run, before the application object goes (the windows go there).
+  std::function<void()> avant_fin_application;
+};
+
+int execute_programme(int argc, char** argv, const options_execution& options);
+
+// True when the run may show the interface: a display is there and the command line is empty,
+// "-a" or "-r" (the operator's launch), or a file given alone (a saved state opened from the file
+// manager). The offscreen and minimal platforms are no display.
+bool lancement_graphique(const QString& texte_arguments);
+
+}  // namespace app

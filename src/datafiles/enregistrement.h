@@ -1,0 +1,52 @@
+// One record of a data file or a result file as code points: the fields' texts one after the
+// other in one buffer, with where each field ends. A record reused from row to row keeps its
+// buffers, so that reading and writing a file make no allocation per row or per field.
+#pragma once
+
+#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace datafiles {
+
+class enregistrement {
+ public:
+  void clear() {
+    texte_.clear();
+    fins_.clear();
+  }
+  std::size_t size() const { return fins_.size(); }
+  bool empty() const { return fins_.empty(); }
+  std::u32string_view operator[](std::size_t i) const {
+    const std::size_t debut = i == 0 ? 0 : fins_[i - 1];
+    return std::u32string_view(texte_).substr(debut, fins_[i] - debut);
+  }
+
+  // Adds a field at the end, or before field `i`; replaces field `i`.
+  void ajoute(std::u32string_view champ) {
+    texte_.append(champ);
+    fins_.push_back(texte_.size());
+  }
+  void insere(std::size_t i, std::u32string_view champ);
+  void remplace(std::size_t i, std::u32string_view champ);
+
+  // Building the fields in place: text goes after the last field, and ferme_champ makes a field
+  // of what was added since.
+  std::u32string& texte_en_cours() { return texte_; }
+  std::size_t longueur_en_cours() const {
+    return texte_.size() - (fins_.empty() ? 0 : fins_.back());
+  }
+  void ferme_champ() { fins_.push_back(texte_.size()); }
+
+  // Conversions with Qt's text. A lone surrogate of a QString is kept as that code (which no
+  // encoding represents), so that a writer refuses it as it refuses it in the QString.
+  QStringList en_texte() const;
+  void depuis_texte(const QStringList& champs);
+
+ private:
+  std::u32string texte_;
+  std::vector<std::size_t> fins_;  // the end of each field in texte_
+};
+
+}  // namespace datafiles

@@ -1,0 +1,40 @@
+#include "ui/main/application_ui.h"
+
+#include <exception>
+
+#include "settings/debug.h"
+#include "ui/windows/w_alerte.h"
+
+namespace ui {
+
+application_quorvine::application_quorvine(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Quorvine"));
+  setApplicationDisplayName(QStringLiteral("Quorvine"));
+  setDesktopFileName(QStringLiteral("quorvine"));
+  setWindowIcon(QIcon(icone_64()));
+  // The main window closes only when the program quits; closing any other window never ends the
+  // run.
+  setQuitOnLastWindowClosed(false);
+}
+
+bool application_quorvine::notify(QObject* destinataire, QEvent* evenement) {
+  try {
+    return QApplication::notify(destinataire, evenement);
+  } catch (const std::exception& e) {
+    bibliotheque::debug(
+        QStringLiteral("Exception non traitée : ") + QString::fromLocal8Bit(e.what()), false);
+  } catch (...) {
+    bibliotheque::debug(QStringLiteral("Exception non traitée"), false);
+  }
+  return false;
+}
+
+std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+      !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  return std::make_unique<application_quorvine>(argc, argv);
+}
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+// The widget application of the runs that show windows: the platform choice (xcb when both an X
+// and a Wayland display are there and the user chose none, since Wayland does not let a program
+// place its windows), the program's name and icon, and the last backstop of failures that no
+// handler caught.
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+namespace ui {
+
+class application_quorvine : public QApplication {
+  Q_OBJECT
+ public:
+  application_quorvine(int& argc, char** argv);
+  // A failure that escapes an event handler is reported through debug and the event loop goes
+  // on.
+  bool notify(QObject* destinataire, QEvent* evenement) override;
+};
+
+std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv);
+
+}  // namespace ui

@@ -1,0 +1,148 @@
+// The real program on a real display (run under Xvfb by the CTest entry "interface_xvfb"; skipped
+// without a display): it opens its main window after the splash, obeys its menus and shortcuts,
+// saves a state through the menu, restores a state file given on its command line, quits saving
+// its preferences, and a restart finds what was left. Keys and clicks go through xdotool, as a
+// user's would.
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "programme.h"
+
+namespace {
+
+class Interface : public Programme {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    affichage_ = qEnvironmentVariable("DISPLAY");
+    if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
+    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
+    env_.insert("DISPLAY", affichage_);
+    env_.remove("QT_QPA_PLATFORM");
+  }
+  void TearDown() override {
+    if (programme_ && programme_->state() != QProcess::NotRunning) {
+      programme_->kill();
+      programme_->waitForFinished(10000);
+    }
+    Programme::TearDown();
+  }
+
+  static QString xdo(const QStringList& arguments) {
+    QProcess x;
+    x.start("xdotool", arguments);
+    x.waitForFinished(20000);
+    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+  }
+  // The program's visible windows of a given width (0: any but the main window's).
+  static QStringList fenetres(int largeur) {
+    QStringList trouvees;
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", "Quorvine"}).split('\n', Qt::SkipEmptyParts)) {
+      const QString geometrie = xdo({"getwindowgeometry", id});
+      const QRegularExpressionMatch m =
+          QRegularExpression("Geometry: (\\d+)x(\\d+)").match(geometrie);
+      if (!m.hasMatch()) continue;
+      const int l = m.captured(1).toInt();
+      if (l < 100) continue;
+      if (largeur == 0 ? l != 640 : l == largeur) trouvees << id;
+    }
+    return trouvees;
+  }
+  static QString principale() { return fenetres(640).value(0); }
+  static void touches(const QString& fenetre, const QStringList& noms) {
+    xdo({"windowfocus", "--sync", fenetre});
+    QThread::msleep(300);
+    for (const QString& n : noms) {
+      xdo({"key", n});
+      QThread::msleep(250);
+    }
+  }
+  // Answers the dialog shown over the main window with the keys given.
+  static bool repond(const QStringList& noms) {
+    QString dialogue;
+    if (!attend([&] { return !(dialogue = fenetres(0).value(0)).isEmpty(); }, 20000)) return false;
+    touches(dialogue, noms);
+    return true;
+  }
+
+  // Starts the program and waits for its main window and the end of the splash.
+  void demarre(const QStringList& arguments = {}) {
+    programme_ = std::make_unique<QProcess>();
+    programme_->setProcessEnvironment(env_);
+    programme_->start(QStringLiteral(QUORVINE_BINARY), arguments);
+    ASSERT_TRUE(programme_->waitForStarted(10000));
+    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000)) << "no main window";
+    QThread::msleep(2000);
+  }
+  void quitte() {
+    touches(principale(), {"ctrl+q"});
+    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  }
+  QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
+  static QString valeur(const QByteArray& document, const QString& cle) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("<" + cle + ">([^<]*)</" + cle + ">").match(QString::fromUtf8(document));
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<absent>");
+  }
+
+  QString affichage_;
+  std::unique_ptr<QProcess> programme_;
+};
+
+TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {
+  demarre();
+  const QString w = principale();
+  // The window has its client area and menu bar, placed within the screen.
+  const QString geometrie = xdo({"getwindowgeometry", w});
+  EXPECT_TRUE(geometrie.contains("640x")) << geometrie.toStdString();
+  // "À propos…" by its shortcut, then a press on its picture, which goes back to the last tab
+  // page when the program has one.
+  touches(w, {"ctrl+i"});
+  xdo({"mousemove", "--window", w, "320", "200", "click", "1"});
+  QThread::msleep(300);
+
+  // The state saved through the menu "Fichier": its third item from the bottom.
+  const QString etat = chemin("etat enregistre.quorvine");
+  touches(w, {"alt+f", "Up", "Up", "Up", "Return"});
+  ASSERT_TRUE(repond({}));
+  xdo({"type", "--delay", "10", etat});
+  xdo({"key", "Return"});
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(etat); }, 20000)) << "no state saved";
+  ASSERT_TRUE(repond({"Return"}));  // "L'état du logiciel a été correctement enregistré !"
+  const QByteArray enregistre = lit(etat);
+  EXPECT_TRUE(enregistre.startsWith("<?xml")) << enregistre.toStdString();
+  EXPECT_EQ(valeur(enregistre, "main_numero_codage"), "1");
+
+  quitte();
+  const QByteArray premieres = preferences();
+  EXPECT_EQ(valeur(premieres, "main_numero_codage"), "1");
+  EXPECT_NE(valeur(premieres, "main_contenu"), "<absent>");
+
+  // The saved state, completed up to the size of a whole program's state with another
+  // symbology, opened from the command line as the file manager does.
+  QByteArray complet = enregistre;
+  complet.replace("<main_numero_codage>1</main_numero_codage>",
+                  "<main_numero_codage>7</main_numero_codage>");
+  QByteArray remplissage;
+  for (int i = 0; i < 60; ++i) remplissage += QString("<essai_%1>x</essai_%1>").arg(i).toUtf8();
+  complet.replace("</quorvine>", remplissage + "</quorvine>");
+  const QString etat7 = chemin("etat 7.quorvine");
+  ecrit(etat7, complet);
+  demarre({etat7});
+  ASSERT_TRUE(repond({"Return"}));  // "Voulez-vous restaurer un état... ?"
+  ASSERT_TRUE(repond({"Return"}));  // how far the restore went
+  quitte();
+  EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "7");
+
+  // A plain restart: the instance lock was released, the preferences are read back and written
+  // again unchanged.
+  demarre();
+  quitte();
+  EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "7");
+  EXPECT_EQ(valeur(preferences(), "main_contenu"), valeur(premieres, "main_contenu"));
+  EXPECT_EQ(valeur(preferences(), "onglets_contenu"), valeur(premieres, "onglets_contenu"));
+}
+
+}  // namespace

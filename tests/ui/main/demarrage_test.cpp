@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <memory>
+
+#include "settings/parametres.h"
+#include "transcription/codage_courant.h"
+#include "ui/main/demarrage.h"
+#include "ui/main/pages_essai.h"
+#include "ui/main/w_main.h"
+#include "ui/tabbar/outils_onglets.h"
+
+namespace {
+
+using essai_main::entier;
+using essai_main::journal;
+using essai_main::page_essai;
+using essai_main::pages_enregistrees;
+
+// A launch with its stage and clock in the test's hands, and the main window built fresh.
+class lancement : public ::testing::Test {
+ protected:
+  explicit lancement(std::set<entier> pages = {0, 1, 2, 3, 4, 5, 11, 14})
+      : pages_(std::move(pages)) {
+    parametres::detruit_preferences();
+    ui::liaison_application& l = ui::liaison_demarrage();
+    l.stade_lancement = [this] { return stade_; };
+    l.definit_stade_lancement = [this](int s) { stade_ = s; };
+    l.fi_lecture_lancement = [this] { return fichier_; };
+    l.definit_fi_lecture_lancement = [this](const QString& f) { fichier_ = f; };
+    l.traite_fichier_restauration = [this](const QString& f) { restaures_ << f; };
+    ui::demarrage& d = ui::demarrage::instance();
+    d.ecran_initial = 0;
+    d.ticks = [this] { return tick_; };
+    d.modificateurs = [this] { return modificateurs_; };
+    d.termine_boucle = [this] { ++fins_; };
+    w_ = &ui::acces::w_main();
+  }
+  ~lancement() override {
+    delete ui::acces::w_main_existante();
+    ui::liaison_demarrage() = {};
+    ui::demarrage& d = ui::demarrage::instance();
+    if (d.timer_lancement) delete d.timer_lancement.data();
+    parametres::detruit_preferences();
+    transcription::numero_codage = 1;
+  }
+  page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(n)); }
+  // Runs a launch whose loading takes `duree` ticks.
+  void lance(entier duree) {
+    ui::demarrage& d = ui::demarrage::instance();
+    const auto horloge = d.ticks;
+    int appels = 0;
+    d.ticks = [this, duree, &appels] { return tick_ + (appels++ ? duree : 0); };
+    d.lancement_toutes_fonctions_en_tempo_apropos();
+    d.ticks = horloge;
+  }
+
+  essai_onglets::horloge_factice horloge_;
+  pages_enregistrees pages_;
+  essai_main::avec_alerte_essai alerte_;
+  ui::w_main* w_ = nullptr;
+  int stade_ = 1;
+  entier tick_ = 1000;
+  QString fichier_;
+  QStringList restaures_;
+  Qt::KeyboardModifiers modificateurs_ = Qt::NoModifier;
+  int fins_ = 0;
+};
+
+TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
+  lance(30);
+  ui::demarrage& d = ui::demarrage::instance();
+  EXPECT_TRUE(w_->isVisible());
+  EXPECT_EQ(stade_, ui::stade_tempo_apropos);
+  EXPECT_EQ(w_->contenu_courant(), 14);
+  ASSERT_TRUE(d.timer_lancement);
+  EXPECT_EQ(d.timer_lancement->interval(), 1000);  // 60 ticks left
+  EXPECT_TRUE(d.timer_lancement->isSingleShot());
+  // No preferences: the welcome page is asked for; without one the last tab page is shown.
+  EXPECT_EQ(d.ecran_initial, 13);
+  QTest::qWait(1100);
+  EXPECT_EQ(stade_, ui::stade_interface_complete);
+  EXPECT_EQ(w_->contenu_courant(), 0);
+  EXPECT_FALSE(d.timer_lancement);
+}
+
+TEST_F(lancement, chargement_long_pas_de_minuterie_et_fichier_a_restaurer) {
+  fichier_ = "/tmp/etat.quorvine";
+  lance(95);
+  EXPECT_FALSE(ui::demarrage::instance().timer_lancement);
+  EXPECT_EQ(stade_, ui::stade_interface_complete);
+  EXPECT_EQ(restaures_, QStringList({"/tmp/etat.quorvine"}));
+  EXPECT_TRUE(fichier_.isEmpty());
+}
+
+TEST_F(lancement, appui_sur_la_page_a_propos_pendant_l_attente) {
+  lance(10);
+  ASSERT_EQ(stade_, ui::stade_tempo_apropos);
+  ui::demarrage::instance().interrompt_tempo();
+  EXPECT_EQ(stade_, ui::stade_interface_complete);
+  EXPECT_NE(w_->contenu_courant(), 14);
+  // Later presses come too late for the splash.
+  const entier page = w_->contenu_courant();
+  ui::demarrage::instance().interrompt_tempo();
+  EXPECT_EQ(w_->contenu_courant(), page);
+}
+
+TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
+  w_->maj_depuis("init");
+  w_->montrer(5, 1);
+  stade_ = ui::stade_interface_complete;
+  ASSERT_TRUE(parametres::enregistre_preferences());
+  delete w_;
+  w_ = &ui::acces::w_main();
+  ui::liaison_demarrage().ne_pas_afficher_accueil = [] { return true; };
+  stade_ = 1;
+  lance(100);
+  EXPECT_EQ(w_->contenu_courant(), 5);
+  EXPECT_EQ(w_->p_onglets()->tableau_contenus_courants(), QList<entier>({0, 1, 2, 5}));
+}
+
+TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
+  lance(100);
+  ui::demarrage& d = ui::demarrage::instance();
+  p(4)->accepte_quitter = false;
+  journal().clear();
+  d.quitter_depuis_operateur();
+  EXPECT_EQ(journal(), QStringList({"5:quitter", "4:quitter"}));
+  EXPECT_EQ(fins_, 0);
+  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences("import")));
+  EXPECT_FALSE(w_->application_quitte);
+  p(4)->accepte_quitter = true;
+  w_->montrer(0, 1);
+  journal().clear();
+  d.quitter_depuis_operateur();
+  EXPECT_EQ(fins_, 1);
+  // The symbology typed on page 0 is applied silently, the pages are told "quit".
+  EXPECT_TRUE(journal().contains("0:teste 1"));
+  EXPECT_TRUE(w_->application_quitte);
+  EXPECT_TRUE(QFileInfo::exists(parametres::fichier_preferences("import")));
+}
+
+TEST_F(lancement, alt_ctrl_au_moment_de_quitter) {
+  lance(100);
+  ui::demarrage& d = ui::demarrage::instance();
+  ASSERT_TRUE(parametres::enregistre_preferences());
+  const QString fichier = parametres::fichier_preferences("import");
+  QFile::resize(fichier, 10);
+  modificateurs_ = Qt::AltModifier | Qt::ControlModifier;
+  alerte_.alerte.reponse = "Maintenir";
+  alerte_.alerte.questions.clear();
+  d.accepte_quitter();
+  EXPECT_EQ(QFileInfo(fichier).size(), 10);
+  EXPECT_EQ(alerte_.alerte.questions.value(0),
+            "Enregistrement de l'état du logiciel|Détruire|Maintenir|Enregistrer|");
+  alerte_.alerte.reponse = "";  // closed without a choice: kept too
+  d.accepte_quitter();
+  EXPECT_EQ(QFileInfo(fichier).size(), 10);
+  alerte_.alerte.reponse = "Enregistrer";
+  d.accepte_quitter();
+  EXPECT_GT(QFileInfo(fichier).size(), 10);
+  alerte_.alerte.reponse = "Détruire";
+  d.accepte_quitter();
+  EXPECT_FALSE(QFileInfo::exists(fichier));
+  // One of the two keys alone: written without a question.
+  modificateurs_ = Qt::ControlModifier;
+  alerte_.alerte.questions.clear();
+  d.accepte_quitter();
+  EXPECT_TRUE(QFileInfo::exists(fichier));
+  EXPECT_TRUE(alerte_.alerte.questions.isEmpty());
+}
+
+TEST_F(lancement, quitter_pendant_l_attente_ou_une_operation_sur_les_polices) {
+  lance(10);
+  ui::demarrage& d = ui::demarrage::instance();
+  // During the splash: no page is asked, nothing is written.
+  journal().clear();
+  d.quitter_depuis_operateur();
+  EXPECT_EQ(fins_, 1);
+  EXPECT_FALSE(journal().contains("5:quitter"));
+  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences("import")));
+
+  stade_ = ui::stade_interface_complete;
+  w_->application_quitte = false;
+  w_->definit_barre_menus_active(false);
+  d.quitter_depuis_operateur();
+  EXPECT_EQ(fins_, 1);
+  EXPECT_TRUE(d.quitter_en_attente());
+  w_->definit_barre_menus_active(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fins_, 2);
+  EXPECT_FALSE(d.quitter_en_attente());
+}
+
+TEST(page_de_depart, numeros_refuses_et_pages_absentes) {
+  pages_enregistrees pages({3, 14});
+  delete ui::acces::w_main_existante();
+  ui::w_main& w = ui::acces::w_main();
+  w.contenu_onglet_precedent = 0;
+  EXPECT_EQ(ui::demarrage::page_de_depart(3), 3);
+  EXPECT_EQ(ui::demarrage::page_de_depart(13), 3);  // no welcome page: the first tab page
+  EXPECT_EQ(ui::demarrage::page_de_depart(9), 3);
+  delete &w;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(confirme_fermer_et_quitter, seul_fermer_et_quitter_consent) {
+  essai_main::avec_alerte_essai alerte;
+  struct cas {
+    const char* reponse;
+    bool consent;
+  };
+  for (const cas& c : {cas{"Fermer et quitter", true}, cas{"Annuler", false}, cas{"", false}}) {
+    alerte.alerte.reponse = c.reponse;
+    EXPECT_EQ(ui::confirme_fermer_et_quitter("Un fichier est en cours de création. "), c.consent)
+        << c.reponse;
+  }
+  EXPECT_EQ(alerte.alerte.questions.value(0),
+            "Quorvine\n\nUn fichier est en cours de création. \n\nSouhaitez-vous le fermer en "
+            "l'état et quitter Quorvine ?|Fermer et quitter|Annuler||");
+}
+
+}  // namespace
