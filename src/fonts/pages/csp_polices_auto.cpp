@@ -6,6 +6,7 @@
 
 #include "fonts/pages/csp_polices_manu.h"
 #include "fonts/w_polices.h"
+#include "fonts/windows/polices_interface.h"
 #include "settings/alerte.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
@@ -13,6 +14,7 @@
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/demarrage.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
@@ -382,30 +384,58 @@ void installe_police_courante_au_lancement() {
   if (csp_polices_auto* page = page_polices_auto()) installe_police_courante_au_lancement(*page);
 }
 
-void police_courante_changee(csp_polices_auto& page, const QString& ancienne,
-                             const QString& nouvelle) {
-  sans_exception("police_courante_changee", [&] {
-    if (ancienne == nouvelle) return;
-    polices_fonctions& m = page.module_polices_page();
-    if (page.statut_fonctionnement_desinstaller && !ancienne.isEmpty()) {
-      m.maj_t_polices_actives();
-      const std::int64_t s = m.statut_police(ancienne);
-      if (s == repertoire_ordinateur || s == repertoire_utilisateur)
-        m.desinstalle_police(ancienne, option_changement);
-    }
-    installe_si_inactive(m, nouvelle, page.statut_fonctionnement_installer, option_automatique);
-  });
-}
-
-void police_courante_changee(const QString& ancienne, const QString& nouvelle) {
-  if (csp_polices_auto* page = page_polices_auto())
-    police_courante_changee(*page, ancienne, nouvelle);
-}
-
 void desinstalle_polices_a_la_fermeture() {
   sans_exception("desinstalle_polices_a_la_fermeture", [] {
     if (csp_polices_auto* page = page_polices_auto()) page->maj_depuis(QStringLiteral("quit"));
   });
+}
+
+class services_polices_pages : public dimensionnement::services_polices {
+ public:
+  bool police_active(const QString& nom) const override {
+    for (const platform::police_active& p : module_polices().t_polices_actives) {
+      if (p.famille.compare(nom, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+  }
+  void maj_t_polices_actives() override { module_polices().maj_t_polices_actives(); }
+  void installe_police(const QString& nom, std::int64_t destination,
+                       std::int64_t origine) override {
+    module_polices().installe_police(nom, destination, origine);
+  }
+  void desinstalle_police(const QString& nom, std::int64_t origine) override {
+    module_polices().desinstalle_police(nom, origine);
+  }
+  void enregistre_polices_en_fichiers(const QStringList& noms) override {
+    module_polices().enregistre_polices_en_fichiers(noms);
+  }
+  std::int64_t mode_installation() const override {
+    if (csp_polices_auto* page = page_polices_auto()) return page->mode_installation();
+    return module_polices().mode_installation;
+  }
+  std::int64_t statut_lancement() const override {
+    const csp_polices_auto* page = page_polices_auto();
+    return page ? page->statut_lancement : aucune_installation;
+  }
+  std::int64_t statut_fonctionnement_installer() const override {
+    const csp_polices_auto* page = page_polices_auto();
+    return page ? page->statut_fonctionnement_installer : aucune_installation;
+  }
+  bool statut_fonctionnement_desinstaller() const override {
+    const csp_polices_auto* page = page_polices_auto();
+    return page && page->statut_fonctionnement_desinstaller;
+  }
+};
+
+dimensionnement::services_polices& services_polices_programme() {
+  static services_polices_pages services;
+  return services;
+}
+
+void lie_polices_interface() {
+  prepare_polices_interface(module_polices());
+  dimensionnement::definit_services_polices(&services_polices_programme());
+  ui::demarrage::instance().maj_polices_actives = [] { module_polices().maj_t_polices_actives(); };
 }
 
 }  // namespace fonts::pages

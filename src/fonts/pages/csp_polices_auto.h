@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "dimensioning/services_polices.h"
 #include "fonts/pages/regles_polices.h"
 #include "fonts/polices_fonctions.h"
 #include "ui/controls/label_lien.h"
@@ -96,18 +97,26 @@ class csp_polices_auto : public ui::classe_page {
 // The automatic page of the main window, if both exist.
 csp_polices_auto* page_polices_auto();
 
-// At launch, once the main window exists, its settings are imported and the current font is
-// known: installs the current font in the folder of the launch choice when it is not active.
+// What the sizing and the output windows read of the font management and of this page's
+// choices (dimensionnement::services_polices): the program's font module and the automatic
+// page of the main window; the page's default choices while it does not exist.
+class services_polices_pages;
+dimensionnement::services_polices& services_polices_programme();
+
+// The interface's start: gives the program's font module the system's fonts, the program's own
+// font database and the main window's refresh (prepare_polices_interface), registers
+// services_polices_programme() with the sizing, and lets the launch's activation refresh the
+// active fonts. Call once, after the application object exists and before the main window.
+void lie_polices_interface();
+
+// At launch, once the settings are imported and the current font is known: installs the current
+// font in the folder of the launch choice when it is not active. (The sizing does the same when
+// the single barcode page composes its first current font, through services_polices_programme():
+// for a launch path without that page.)
 void installe_police_courante_au_lancement();
 void installe_police_courante_au_lancement(csp_polices_auto& page);
-// When the current font changes during work (symbology, legend or size): uninstalls the former
-// one when the work-time choice says so, then installs the new one in the folder of the
-// work-time choice when it is not active.
-void police_courante_changee(const QString& ancienne, const QString& nouvelle);
-void police_courante_changee(csp_polices_auto& page, const QString& ancienne,
-                             const QString& nouvelle);
-// At close, before the main window goes: carries out the close choice (the same as the main
-// window's "quit" broadcast, which reaches the page).
+// At close, before the main window goes: carries out the close choice. The main window's close
+// broadcasts "quit", which does the same; the choice runs once whichever asks first.
 void desinstalle_polices_a_la_fermeture();
 
 }  // namespace fonts::pages

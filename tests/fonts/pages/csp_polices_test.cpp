@@ -331,11 +331,11 @@ TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
   installe_police_courante_au_lancement(auto_);
   EXPECT_EQ(motifs.size(), 1) << "an active font is not installed again";
 
+  // What the sizing reads of the page through the registered services.
   auto_.popup_fonctionnement_installer->setCurrentIndex(1);
   auto_.popup_fonctionnement_desinstaller->setCurrentIndex(1);
-  police_courante_changee(auto_, "EanT36L", "EanT48L");
-  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("EanT36L")));
-  EXPECT_TRUE(QFileInfo::exists(fichier_ordinateur("EanT48L")));
+  EXPECT_EQ(services_polices_programme().statut_lancement(), 8) << "no main window, no page";
+  module.installe_police("EanT48L", fonts::repertoire_ordinateur, fonts::option_automatique);
 
   place_utilisateur("C128T24A");
   fonts::w_polices().duree_minimale_ms = 50;
