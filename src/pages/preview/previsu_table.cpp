@@ -74,14 +74,6 @@ QVariant modele_previsu::headerData(int section, Qt::Orientation, int role) cons
   return {};
 }
 
-QList<double> largeurs_colonnes(std::int64_t v, std::int64_t p, std::int64_t n) {
-  QList<double> l;
-  const double w = p > 0 ? 100.0 / static_cast<double>(p) : 0.0;
-  const std::int64_t total = std::max(n, v + p);
-  for (std::int64_t i = 0; i < total; ++i) l.append(i >= v && i < v + p ? w : 0.0);
-  return l;
-}
-
 std::int64_t colonnes_montrees_apres_ajout(std::int64_t n, std::int64_t p, std::int64_t m) {
   if (n <= m && p < n) return n;
   if (n > m && p < m) return m;

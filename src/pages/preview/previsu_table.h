@@ -53,9 +53,6 @@ class modele_previsu : public QAbstractTableModel {
 // ---------------------------------------------------------------------------------------------
 // Columns shown
 
-// Widths of the N columns, in percent of the list's width, when P columns are shown from column
-// V (0-based): V zero widths, P equal shares of 100, zero widths for the rest.
-QList<double> largeurs_colonnes(std::int64_t v, std::int64_t p, std::int64_t n);
 // The number of columns shown after a record has arrived: follows the column count N up to M
 // (columns that fit at 150 pixels each), never lowered.
 std::int64_t colonnes_montrees_apres_ajout(std::int64_t n, std::int64_t p, std::int64_t m);

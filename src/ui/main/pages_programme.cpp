@@ -1,6 +1,7 @@
 #include "ui/main/pages_programme.h"
 
 #include "pages/create_file/csp_creer_fichier.h"
+#include "pages/file/csp_trans_fichier.h"
 #include "ui/main/classe_page.h"
 #include "version/pages/csp_version.h"
 
@@ -9,6 +10,10 @@ namespace ui {
 std::map<std::int64_t, fabrique_page>& pages_programme() {
   // One line per page: {number, [](QWidget* parent) -> classe_page* { return new page(parent); }}.
   static std::map<std::int64_t, fabrique_page> pages = {
+      {4,
+       [](QWidget* parent) -> classe_page* {
+         return new trans_fichier::csp_trans_fichier(parent);
+       }},
       {5,
        [](QWidget* parent) -> classe_page* {
          return new creer_fichier::csp_creer_fichier(parent);

@@ -44,13 +44,6 @@ TEST(ModelePrevisu, KeepsAWindowOfRowsAndCountsThemAll) {
   EXPECT_EQ(m.index_colonne_selectionnee(), 0);
 }
 
-TEST(ColonnesPrevisu, WidthsShareTheShownColumns) {
-  EXPECT_EQ(largeurs_colonnes(1, 2, 4), (QList<double>{0, 50, 50, 0}));
-  EXPECT_EQ(largeurs_colonnes(0, 2, 4), (QList<double>{50, 50, 0, 0}));
-  EXPECT_EQ(largeurs_colonnes(0, 1, 0), (QList<double>{100}));
-  EXPECT_EQ(largeurs_colonnes(2, 3, 6), (QList<double>{0, 0, 100.0 / 3, 100.0 / 3, 100.0 / 3, 0}));
-}
-
 TEST(ColonnesPrevisu, ShownColumnsFollowTheCountUpToWhatFits) {
   EXPECT_EQ(colonnes_initiales(550), 3);
   EXPECT_EQ(colonnes_initiales(149), 0);
