@@ -3,7 +3,7 @@
 # they are built into the interface library qv_ui, not into the service's own library, and their
 # tests into test_ui.
 set(QUORVINE_FENETRES_REGEX "/w_[^/]*\\.cpp$|/(windows|pages)/")
-set(QUORVINE_DOSSIERS_A_FENETRES output server fonts version)
+set(QUORVINE_DOSSIERS_A_FENETRES output dimensioning server fonts version)
 
 # quorvine_library(NAME DIR [EXCLURE regex] [DEPS lib...])
 # Builds every .cpp below src/DIR into the static library qv_NAME, leaving out the windows
