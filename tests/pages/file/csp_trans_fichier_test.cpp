@@ -252,7 +252,9 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
   EXPECT_EQ(page->var_stade(), trans_fichier::stade_repos);
   // What was written is under the result's name.
   EXPECT_GT(lit(resultat).size(), 0);
-  if (creation != nullptr) EXPECT_TRUE(creation->interface_active());
+  if (creation != nullptr) {
+    EXPECT_TRUE(creation->interface_active());
+  }
 }
 
 TEST_F(PageTransFichier, SettingsGoAndComeBack) {
