@@ -1,4 +1,5 @@
 #include "pages/file/csp_trans_fichier.h"
+#include "platform/fichiers.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -439,7 +440,7 @@ QString csp_trans_fichier::choisir_verifier_ecriture() {
   const QString choix = bibliotheque::get_save_fichier(
       window(), types_fichiers::type_fichier_selon_delimiteur(final), QStringLiteral("ecriture"),
       nom_resultat_propose(QFileInfo(fi_lecture_trans_).fileName()));
-  if (!choix.isEmpty() && meme_fichier(choix, fi_lecture_trans_)) {
+  if (!choix.isEmpty() && platform::meme_fichier(choix, fi_lecture_trans_)) {
     // Writing the result over the data file would destroy it.
     message(message_resultat_est_donnees());
     jt_transcrire_->jauge().terminer();

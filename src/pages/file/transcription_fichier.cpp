@@ -1,9 +1,5 @@
 #include "pages/file/transcription_fichier.h"
 
-#include <sys/stat.h>
-
-#include <QFile>
-
 #include "settings/bibliotheque.h"
 #include "settings/rapport_operation.h"
 #include "settings/types_fichiers.h"
@@ -57,14 +53,6 @@ QString nom_resultat_complet(const QString& nom, std::int64_t delimiteur_final) 
       types_fichiers::type_fichier_selon_delimiteur(static_cast<int>(delimiteur_final))
           .liste_extensions();
   return nom_resultat_propose(nom) + (ext.isEmpty() ? QString() : ext.first());
-}
-
-bool meme_fichier(const QString& a, const QString& b) {
-  struct stat sa {};
-  struct stat sb {};
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-  if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 void ajuste_types(const QStringList& mots, QList<ArrayPartageStream::type_mot>& types) {

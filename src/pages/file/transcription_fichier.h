@@ -83,9 +83,6 @@ QString nom_resultat_propose(const QString& nom_fichier_donnees);
 // The same with the first extension of the type that goes with the result delimiter.
 QString nom_resultat_complet(const QString& nom_fichier_donnees, std::int64_t delimiteur_final);
 
-// Whether the two paths name one file (same device and inode, through links too). A result
-// path that does not exist yet is never the data file.
-bool meme_fichier(const QString& a, const QString& b);
 
 // ---------------------------------------------------------------------------------------------
 // One record

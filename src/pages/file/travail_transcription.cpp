@@ -1,4 +1,5 @@
 #include "pages/file/travail_transcription.h"
+#include "platform/fichiers.h"
 
 #include <QStringList>
 
@@ -55,7 +56,7 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   std::unique_ptr<datafiles::ArrayOutputStream> ecriture;
   bool refus_meme_fichier = false;
   if (!lecture.erreur) {
-    if (meme_fichier(plan.fichier_donnees, plan.fichier)) {
+    if (platform::meme_fichier(plan.fichier_donnees, plan.fichier)) {
       refus_meme_fichier = true;
     } else {
       ecriture = std::make_unique<datafiles::ArrayOutputStream>(

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "pages/file/transcription_fichier.h"
+#include "platform/fichiers.h"
 #include "settings/chronometre.h"
 
 namespace {
@@ -106,13 +107,13 @@ TEST(MemeFichier, SameFileThroughLinksButNotANewName) {
   ASSERT_EQ(::link(QFile::encodeName(a).constData(),
                    QFile::encodeName(d.filePath("dur.txt")).constData()),
             0);
-  EXPECT_TRUE(meme_fichier(a, a));
-  EXPECT_TRUE(meme_fichier(a, d.filePath("lien.txt")));
-  EXPECT_TRUE(meme_fichier(a, d.filePath("dur.txt")));
-  EXPECT_TRUE(meme_fichier(a, d.path() + "/./donnees.txt"));
-  EXPECT_FALSE(meme_fichier(a, d.filePath("autre.txt")));
+  EXPECT_TRUE(platform::meme_fichier(a, a));
+  EXPECT_TRUE(platform::meme_fichier(a, d.filePath("lien.txt")));
+  EXPECT_TRUE(platform::meme_fichier(a, d.filePath("dur.txt")));
+  EXPECT_TRUE(platform::meme_fichier(a, d.path() + "/./donnees.txt"));
+  EXPECT_FALSE(platform::meme_fichier(a, d.filePath("autre.txt")));
   QFile::copy(a, d.filePath("copie.txt"));
-  EXPECT_FALSE(meme_fichier(a, d.filePath("copie.txt")));
+  EXPECT_FALSE(platform::meme_fichier(a, d.filePath("copie.txt")));
 }
 
 // The record a;b;c with the column, the action and the extra columns asked.
