@@ -3,14 +3,12 @@
 // report names free of control characters, and the relaunch's report files.
 #include <QDir>
 #include <QFile>
-#include <chrono>
 
 #include "environnement.h"
 #include "server/etat_serveur.h"
 #include "server/historique_erreurs.h"
 #include "server/journal_erreurs.h"
 #include "server/rapport_relance.h"
-#include "server/scrutation.h"
 #include "services_factices.h"
 
 using namespace serveur;
@@ -117,16 +115,24 @@ TEST_F(Historique, PurgeOfAFile) {
   supprime_erreurs_vues();  // a missing file is no failure
 }
 
-TEST_F(Historique, AServingInstanceCutsTheNewErrorsAtItsStartAndStop) {
+TEST_F(Historique, TheNewErrorsAreCutToTheNumberKept) {
+  // What a serving instance does when it starts (keeping at least the newest entry, which may be
+  // the report this run is to show) and when it stops.
   etat().serveur_nb_erreurs_conservees = 0;
   ecrit(nouvelles(), octets_journal(entrees(4)));
-  serveur_lance_thread_scrutation();
-  // At the start the newest entry stays: it may be the report this run is to show.
+  serveur_purge_journal(1);
   EXPECT_EQ(lit(nouvelles()), octets_journal(entrees(1, 4)));
   etat().serveur_nb_erreurs_conservees = 2;
   ecrit(nouvelles(), octets_journal(entrees(6)));
-  ASSERT_TRUE(serveur_arrete_thread_scrutation(std::chrono::seconds(10)));
+  serveur_purge_journal(0);
   EXPECT_EQ(lit(nouvelles()), octets_journal(entrees(2, 5)));
+  // Held elsewhere, the log is left alone.
+  const auto verrou = verrou_journal();
+  ASSERT_TRUE(verrou->TryEnterProgressif(1));
+  etat().serveur_nb_erreurs_conservees = 0;
+  serveur_purge_journal(0);
+  EXPECT_TRUE(QFile::exists(nouvelles()));
+  verrou->Leave();
 }
 
 TEST(NomAffichable, ControlCharactersCannotForgeLogEntries) {
