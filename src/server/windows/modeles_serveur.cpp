@@ -30,8 +30,7 @@ disposition_historique disposition_pour(bool serveur_bloque, std::int64_t mode) 
   return mode == 0 ? disposition_historique::minutee : disposition_historique::simple;
 }
 
-controles_historique controles_pour(disposition_historique d, int haut_debloquer,
-                                    int haut_rangee) {
+controles_historique controles_pour(disposition_historique d, int haut_debloquer, int haut_rangee) {
   controles_historique c;
   switch (d) {
     case disposition_historique::bloquee:

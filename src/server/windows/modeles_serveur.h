@@ -118,11 +118,11 @@ std::optional<QString> ancre_documentation(std::int64_t numero);
 
 // What a launch shows for its launch mode once the opening is done.
 enum class fenetre_de_lancement {
-  aucune,            // an instant run, a launch file, a relaunch without report
-  choix_lancement,   // 3: the launch choice, then what it chose
-  serveur_seul,      // 2: the server-alone window, minimised unless a state file waits
-  interface,         // 5 and the default: the full interface
-  rapport_relance,   // 8: the start-up report in the error windows
+  aucune,           // an instant run, a launch file, a relaunch without report
+  choix_lancement,  // 3: the launch choice, then what it chose
+  serveur_seul,     // 2: the server-alone window, minimised unless a state file waits
+  interface,        // 5 and the default: the full interface
+  rapport_relance,  // 8: the start-up report in the error windows
 };
 fenetre_de_lancement route_lancement(std::int64_t lancement_reel);
 

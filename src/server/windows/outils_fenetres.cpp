@@ -65,8 +65,8 @@ void prepare_fenetre(QWidget& w, int largeur, int hauteur, const QColor& fond) {
 }
 
 void rend_flottante_globale(QWidget& w, bool minimisable) {
-  Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowStaysOnTopHint;
+  Qt::WindowFlags f =
+      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
   if (minimisable) f |= Qt::WindowMinimizeButtonHint;
   w.setWindowFlags(f);
   // The reactivation of the program's windows leaves this kind alone.

@@ -56,9 +56,9 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste() {
   lb_erreurs->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lb_erreurs->setFont(ui::police(QStringLiteral("Arial"), 13));
   lb_erreurs->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  label_bloque =
-      label(this, QStringLiteral("Le serveur en scrutation est bloqué en raison d'une erreur\u00A0!"),
-            {13, haut_debloquer, 448, 20}, 14, true, couleur_titre);
+  label_bloque = label(
+      this, QStringLiteral("Le serveur en scrutation est bloqué en raison d'une erreur\u00A0!"),
+      {13, haut_debloquer, 448, 20}, 14, true, couleur_titre);
   label_bloque->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label_bloque->hide();
   bt_debloquer =
@@ -68,8 +68,8 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste() {
   pb_jauge->setRange(0, 1000);  // tenths of a percent: the gauge reads 12.5 after one second
   pb_jauge->setValue(0);
   pb_jauge->setTextVisible(false);
-  bt_arreter_tempo = bouton(this, QStringLiteral("Arrêter la temporisation"),
-                            {438, haut_rangee, 183, 20}, true);
+  bt_arreter_tempo =
+      bouton(this, QStringLiteral("Arrêter la temporisation"), {438, haut_rangee, 183, 20}, true);
   label_garder = label(this, QStringLiteral("Garder au plus"), {12, 441, 109, 20}, 13, true);
   label_garder->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   tf_nb_non_purge = new ui::textfield_entier_positif(this);
@@ -111,8 +111,7 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste() {
   connect(&timer_maj, &QTimer::timeout, this, &w_serveur_erreurs_liste::timer_maj_Action);
   connect(bt_arreter_tempo, &QPushButton::clicked, this,
           &w_serveur_erreurs_liste::bt_arreter_tempo_Action);
-  connect(bt_debloquer, &QPushButton::clicked, this,
-          &w_serveur_erreurs_liste::bt_debloquer_Action);
+  connect(bt_debloquer, &QPushButton::clicked, this, &w_serveur_erreurs_liste::bt_debloquer_Action);
   connect(bt_vider, &QPushButton::clicked, this, &w_serveur_erreurs_liste::bt_vider_Action);
   connect(bt_fermer, &QPushButton::clicked, this, &w_serveur_erreurs_liste::bt_fermer_Action);
   connect(bt_afficher, &QPushButton::pressed, this,
