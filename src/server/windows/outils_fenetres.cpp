@@ -90,8 +90,9 @@ QLabel* label(QWidget* parent, const QString& texte, QRect r, int taille, bool g
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, couleur);
   l->setPalette(p);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  l->setWordWrap(texte.contains(QLatin1Char('\n')) || r.height() > 2 * taille);
+  const bool lignes = texte.contains(QLatin1Char('\n')) || r.height() > 2 * taille;
+  l->setWordWrap(lignes);
+  l->setAlignment(Qt::AlignLeft | (lignes ? Qt::AlignTop : Qt::AlignVCenter));
   return l;
 }
 

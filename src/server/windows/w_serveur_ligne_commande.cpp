@@ -22,6 +22,7 @@ QPlainTextEdit* zone(QWidget* parent, QRect r) {
   z->setGeometry(r);
   z->setFont(ui::police(QStringLiteral("Arial"), 12));
   z->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  z->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette p = z->palette();
   p.setColor(QPalette::Base, Qt::white);
   z->setPalette(p);
