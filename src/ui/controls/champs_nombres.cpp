@@ -53,73 +53,82 @@ verdict_reel verifie_reel(const QString& texte, std::int64_t maxi_entiers,
   return verdict_reel::accepte;
 }
 
+// --------------------------------------------------------------------------------- texte_accepte
+
+void texte_accepte::retiens(const textfield_saisie& champ) {
+  texte = champ.text();
+  retiens_selection(champ);
+}
+
+void texte_accepte::retiens_selection(const textfield_saisie& champ) {
+  debut = champ.debut_selection();
+  longueur = champ.longueur_selection();
+}
+
+void texte_accepte::restaure(textfield_saisie& champ) {
+  // The selection to bring back is read before the text is set, since the check that setting the
+  // text runs again would otherwise overwrite it.
+  const std::int64_t d = debut;
+  const std::int64_t l = longueur;
+  en_restauration = true;
+  champ.setText(texte);
+  en_restauration = false;
+  champ.definit_selection(static_cast<int>(d), static_cast<int>(l));
+  debut = d;
+  longueur = l;
+}
+
 // --------------------------------------------------------------------- textfield_entier_positif
 
 textfield_entier_positif::textfield_entier_positif(QWidget* parent) : textfield_saisie(parent) {
   connect(this, &textfield_saisie::TextChange, this, &textfield_entier_positif::verifie);
 }
 
-void textfield_entier_positif::ouvre() { ancien_texte_ = text(); }
+void textfield_entier_positif::ouvre() { accepte_.texte = text(); }
 
 void textfield_entier_positif::focusInEvent(QFocusEvent* event) {
   textfield_saisie::focusInEvent(event);
   emit GotFocus();
-  ancien_selstart_ = debut_selection();
-  ancien_sellength_ = longueur_selection();
+  accepte_.retiens_selection(*this);
 }
 
 void textfield_entier_positif::verifie() {
   const QString t = text();
   const verdict_entier v = verifie_entier(t, nb_maxi_chiffres, valeur_mini);
-  if (en_restauration_) {
+  if (accepte_.en_restauration) {
     // The text put back was accepted before. Should the page have narrowed the limits since, it
     // stays as it is: refusing it again would loop for ever.
-    ancien_texte_ = t;
+    accepte_.texte = t;
     emit TextChange();
     return;
   }
   switch (v) {
     case verdict_entier::vide:
       // The field cannot be emptied: the last number comes back wholly selected.
-      ancien_selstart_ = 0;
-      ancien_sellength_ = ancien_texte_.size();
-      restaure();
+      accepte_.debut = 0;
+      accepte_.longueur = accepte_.texte.size();
+      accepte_.restaure(*this);
       return;
     case verdict_entier::non_chiffre:
       message_refus(QStringLiteral("Ce champ n'accepte que des chiffres\u00A0!"));
-      restaure();
+      accepte_.restaure(*this);
       return;
     case verdict_entier::trop_de_chiffres:
       bibliotheque::bips(1);
-      restaure();
+      accepte_.restaure(*this);
       return;
     case verdict_entier::sous_le_minimum:
       if (alerte_mini) {
         message_refus(QStringLiteral("La valeur minimale de ce champ est de ") +
                       QString::number(valeur_mini) + QStringLiteral("\u00A0!"));
       }
-      restaure();
+      accepte_.restaure(*this);
       return;
     case verdict_entier::accepte:
-      ancien_texte_ = t;
-      ancien_selstart_ = debut_selection();
-      ancien_sellength_ = longueur_selection();
+      accepte_.retiens(*this);
       emit TextChange();
       return;
   }
-}
-
-void textfield_entier_positif::restaure() {
-  // The selection to bring back is read before the text is set, since the check that setting the
-  // text runs again would otherwise overwrite it.
-  const std::int64_t debut = ancien_selstart_;
-  const std::int64_t longueur = ancien_sellength_;
-  en_restauration_ = true;
-  setText(ancien_texte_);
-  en_restauration_ = false;
-  definit_selection(static_cast<int>(debut), static_cast<int>(longueur));
-  ancien_selstart_ = debut;
-  ancien_sellength_ = longueur;
 }
 
 // ----------------------------------------------------------------------- textfield_reel_positif
@@ -132,36 +141,25 @@ double textfield_reel_positif::valeur() const { return bibliotheque::val_decimal
 
 void textfield_reel_positif::verifie() {
   const QString t = text();
-  if (en_restauration_) {
-    ancien_texte_ = t;
+  if (accepte_.en_restauration) {
+    accepte_.texte = t;
     emit TextChange();
     return;
   }
   switch (verifie_reel(t, nb_maxi_chiffres_entiers, nb_maxi_chiffes_decimaux)) {
     case verdict_reel::non_nombre:
       message_refus(QStringLiteral("Ce champ n'accepte qu'un nombre\u00A0!"));
-      restaure();
+      accepte_.restaure(*this);
       return;
     case verdict_reel::trop_de_chiffres:
       bibliotheque::bips(1);
-      restaure();
+      accepte_.restaure(*this);
       return;
     case verdict_reel::accepte:
-      ancien_texte_ = t;
-      ancien_selstart_ = debut_selection();
-      ancien_sellength_ = longueur_selection();
+      accepte_.retiens(*this);
       emit TextChange();
       return;
   }
-}
-
-void textfield_reel_positif::restaure() {
-  const std::int64_t debut = ancien_selstart_;
-  const std::int64_t longueur = ancien_sellength_;
-  en_restauration_ = true;
-  setText(ancien_texte_);
-  en_restauration_ = false;
-  definit_selection(static_cast<int>(debut), static_cast<int>(longueur));
 }
 
 }  // namespace ui

@@ -21,6 +21,22 @@ enum class verdict_reel { accepte, non_nombre, trop_de_chiffres };
 verdict_reel verifie_reel(const QString& texte, std::int64_t maxi_entiers,
                           std::int64_t maxi_decimaux);
 
+// The last accepted text of a number field and its selection, brought back when a change is
+// refused.
+class texte_accepte {
+ public:
+  QString texte;
+  std::int64_t debut = 0;
+  std::int64_t longueur = 0;
+  // True while the accepted text is being put back: the check that setting it runs again must
+  // let it through.
+  bool en_restauration = false;
+
+  void retiens(const textfield_saisie& champ);  // the field's text and selection
+  void retiens_selection(const textfield_saisie& champ);
+  void restaure(textfield_saisie& champ);
+};
+
 class textfield_entier_positif : public textfield_saisie {
   Q_OBJECT
  public:
@@ -43,11 +59,7 @@ class textfield_entier_positif : public textfield_saisie {
 
  private:
   void verifie();
-  void restaure();
-  QString ancien_texte_;
-  std::int64_t ancien_selstart_ = 0;
-  std::int64_t ancien_sellength_ = 0;
-  bool en_restauration_ = false;
+  texte_accepte accepte_;
 };
 
 class textfield_reel_positif : public textfield_saisie {
@@ -66,11 +78,7 @@ class textfield_reel_positif : public textfield_saisie {
 
  private:
   void verifie();
-  void restaure();
-  QString ancien_texte_;
-  std::int64_t ancien_selstart_ = 0;
-  std::int64_t ancien_sellength_ = 0;
-  bool en_restauration_ = false;
+  texte_accepte accepte_;
 };
 
 }  // namespace ui

@@ -134,6 +134,27 @@ QList<ligne_menu_contextuel> menu_contextuel(int longueur_selection, bool presse
 
 // ---------------------------------------------------------------------------- textfield_saisie
 
+namespace {
+
+// Runs the context-menu choice recognised by its caption on either kind of field; `efface` is
+// how the field deletes its selection.
+template <class Champ, class Efface>
+void execute_action_menu(Champ& champ, const QString& libelle, Efface efface) {
+  if (libelle == QStringLiteral("Couper")) {
+    champ.couper();
+  } else if (libelle == QStringLiteral("&Copier")) {
+    champ.copier();
+  } else if (libelle == QStringLiteral("Coller")) {
+    champ.coller();
+  } else if (libelle == QStringLiteral("Effacer")) {
+    efface();
+  } else if (libelle == QStringLiteral("Tout sélectionner")) {
+    champ.selectAll();
+  }
+}
+
+}  // namespace
+
 textfield_saisie::textfield_saisie(QWidget* parent) : QLineEdit(parent) {
   setAcceptDrops(true);
   setDragEnabled(false);
@@ -176,17 +197,7 @@ void textfield_saisie::couper() {
 }
 
 void textfield_saisie::action_menu(const QString& libelle) {
-  if (libelle == QStringLiteral("Couper")) {
-    couper();
-  } else if (libelle == QStringLiteral("&Copier")) {
-    copier();
-  } else if (libelle == QStringLiteral("Coller")) {
-    coller();
-  } else if (libelle == QStringLiteral("Effacer")) {
-    inserer_sans_eol(QString());
-  } else if (libelle == QStringLiteral("Tout sélectionner")) {
-    selectAll();
-  }
+  execute_action_menu(*this, libelle, [this] { inserer_sans_eol(QString()); });
   memo_selstart = 0;
   memo_sellength = 0;
 }
@@ -355,17 +366,7 @@ void textarea_saisie::couper() {
 }
 
 void textarea_saisie::action_menu(const QString& libelle) {
-  if (libelle == QStringLiteral("Couper")) {
-    couper();
-  } else if (libelle == QStringLiteral("&Copier")) {
-    copier();
-  } else if (libelle == QStringLiteral("Coller")) {
-    coller();
-  } else if (libelle == QStringLiteral("Effacer")) {
-    inserer_avec_eol(QString());
-  } else if (libelle == QStringLiteral("Tout sélectionner")) {
-    selectAll();
-  }
+  execute_action_menu(*this, libelle, [this] { inserer_avec_eol(QString()); });
 }
 
 void textarea_saisie::contextMenuEvent(QContextMenuEvent* event) {

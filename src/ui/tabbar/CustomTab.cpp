@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "ui/controls/polices.h"
 #include "ui/tabbar/disposition_onglets.h"
 #include "ui/tabbar/images_onglets.h"
 #include "ui/tabbar/polices_onglets.h"
@@ -22,8 +23,8 @@ std::unique_ptr<LittleMiscButton> nouvelle_case() {
                                             io::closeBoxMaskOver(), io::closeBoxMaskClicked());
 }
 
-QFont police_horizontale() { return polices_onglets::police("Arial", 13); }
-QFont police_verticale() { return polices_onglets::police("System", 11); }
+QFont police_horizontale() { return ui::police("Arial", 13); }
+QFont police_verticale() { return ui::police("System", 11); }
 
 }  // namespace
 

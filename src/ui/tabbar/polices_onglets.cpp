@@ -1,6 +1,7 @@
 #include "ui/tabbar/polices_onglets.h"
 
-#include <QFontDatabase>
+#include "ui/controls/polices.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -18,20 +19,10 @@ const QImage& brouillon() {
 
 }  // namespace
 
-QFont police(const QString& nom, int taille, bool gras, bool italique) {
-  QFont f = nom == QStringLiteral("System")
-                ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                : QFont(nom == QStringLiteral("Arial") ? QStringLiteral("Liberation Sans") : nom);
-  f.setPixelSize(taille);
-  f.setBold(gras);
-  f.setItalic(italique);
-  return f;
-}
-
 std::int64_t largeur_texte(const QString& texte, const QString& nom, int taille, bool gras,
                            bool italique) {
   if (texte.isEmpty()) return 0;
-  const QFontMetricsF mesure(police(nom, taille, gras, italique), &brouillon());
+  const QFontMetricsF mesure(ui::police(nom, taille, gras, italique), &brouillon());
   return static_cast<std::int64_t>(std::trunc(mesure.horizontalAdvance(texte)));
 }
 

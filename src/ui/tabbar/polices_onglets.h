@@ -1,5 +1,5 @@
-// The fonts the tab strip draws its captions in, and the width of a text in them. "Arial" is
-// Liberation Sans (the same metrics); "System" is Qt's general system font. Sizes are pixel sizes.
+// Text measures on the tab strip's pictures. The fonts themselves are the interface's own
+// (ui::police); the strip measures on a scratch picture because it draws its captions on pictures.
 #pragma once
 
 #include <QFont>
@@ -9,10 +9,8 @@
 
 namespace polices_onglets {
 
-QFont police(const QString& nom, int taille, bool gras = false, bool italique = false);
-
-// Width in pixels of the text set in that font, measured on a scratch picture the way the strip
-// draws on its pictures, truncated toward zero; 0 for an empty text.
+// Width in pixels of the text set in ui::police(nom, taille, gras, italique), measured on a scratch
+// picture the way the strip draws on its pictures, truncated toward zero; 0 for an empty text.
 std::int64_t largeur_texte(const QString& texte, const QString& nom, int taille, bool gras,
                            bool italique);
 

@@ -1,0 +1,145 @@
+// The base class of every page that the main window shows.
+//
+// How a page plugs in:
+//  1. Derive from ui::classe_page (a QWidget sized by the page itself: a tab page is 640 × 400, a
+//     full-window page 640 × 430) and build its controls in the constructor.
+//  2. Declare the self-training texts: override init_formation_page() (message and help page of
+//     step 0, the page itself) and init_formation_controles() (one ajout_controle_formation() per
+//     control step, in visiting order). Put the page's own opening code in ouverture(); it runs
+//     after the steps are known, once, when the host calls ouvre().
+//  3. Override the protocol operations the page takes part in (import_export_parametres,
+//     maj_depuis, montrer, cacher, activer_interface, quitter, interface_active, and the few
+//     operations particular to one page further down). The defaults do nothing (or allow), which
+//     is what "the page is not asked" means: the hosts call every page through this class.
+//  4. Register it under its page number with one line in src/ui/main/pages_programme.cpp:
+//       {2, [](QWidget* parent) -> classe_page* { return new csp_creer_un(parent); }},
+//     Numbers 0 to 8 and 11 are the tab pages (the tab container builds them), 12 to 15 the
+//     full-window pages (the main window builds them). A number with no registered page has no
+//     tab, and its menu item is disabled.
+//
+// The hosts reach a page of a given class with dynamic_cast on w_main().page(numero).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ui/windows/w_secondaire.h"
+
+namespace ui {
+
+// The program-wide counter of programmatic updates of controls: change handlers do nothing while
+// it is above zero. Main thread only. Raise it through garde_maj_interface, which lowers it again
+// on every path, failures included.
+std::int64_t& compteur_maj_interface();
+class garde_maj_interface {
+ public:
+  garde_maj_interface() { ++compteur_maj_interface(); }
+  ~garde_maj_interface() { --compteur_maj_interface(); }
+  garde_maj_interface(const garde_maj_interface&) = delete;
+  garde_maj_interface& operator=(const garde_maj_interface&) = delete;
+};
+inline bool maj_interface_en_cours() { return compteur_maj_interface() > 0; }
+
+// What the pages' self-training needs of the self-training window. The window fills these in when
+// it is built; until then (and in headless runs) nothing is shown.
+struct liaison_formation_pages {
+  // Which arrows the window offers: 0 none, 1 next only, 2 both, 3 previous only.
+  std::function<void(int)> fleches;
+  // The message of the current step and its help page.
+  std::function<void(const QString& message, const QString& url)> message;
+  // The window follows a page switch: 0 nothing, 1 selects the current page in its menu and
+  // shows its step, 2 shows the step only. Nothing happens while the window is hidden.
+  std::function<void(int)> maj;
+};
+liaison_formation_pages& formation_pages();
+
+class classe_page : public QWidget {
+  Q_OBJECT
+ public:
+  explicit classe_page(QWidget* parent = nullptr);
+
+  // The opening sequence: takes the holder's background, collects step 0 and the control steps,
+  // applies the contextual help, then runs ouverture(). Runs once; later calls do nothing.
+  void ouvre();
+  bool ouverte() const { return ouverte_; }
+
+  // Appends one step (the control may be null: a message-only step; `w` is the secondary window
+  // that holds the control, null when it lies on the page). No check of any kind.
+  void ajout_controle_formation(QWidget* controle, const QString& message, const QString& url,
+                                w_secondaire* w = nullptr);
+  // Moves the current step ("+", "-", "" back to step 0, anything else keeps it) and shows it.
+  void maj_formation(const QString& sens);
+  // Sets or clears the tooltips of the page and of its step controls, after the main window's
+  // "Aide contextuelle" check mark.
+  void maj_aide_contextuelle();
+
+  // The steps (parallel arrays, index 0 the page itself).
+  const std::vector<QPointer<QWidget>>& controles_formation() const { return controles_; }
+  const std::vector<QString>& messages_formation() const { return messages_; }
+  const std::vector<QString>& tableau_urls_savoir_plus() const { return urls_; }
+  const std::vector<QPointer<w_secondaire>>& w_secondaire_formation() const { return fenetres_; }
+  std::int64_t stade_formation() const { return stade_; }
+
+  // The secondary window whose framed control the last step shown set (shared by all pages).
+  static QPointer<w_secondaire>& w_secondaire_encadree();
+
+  // The page protocol. Defaults: not asked.
+  virtual void import_export_parametres(const QString& contexte, const QString& sens) {
+    (void)contexte, (void)sens;
+  }
+  virtual void maj_depuis(const QString& origine) { (void)origine; }
+  // Called by the tab container just after the page's tab became current.
+  virtual void montrer() {}
+  // Called by the main window as it leaves the page; `quoi` is empty for the pages that take no
+  // argument, "w_detail" or "tout" for the single barcode page.
+  virtual void cacher(const QString& quoi) { (void)quoi; }
+  virtual void activer_interface(std::int64_t actif) { (void)actif; }
+  // Asked before the program quits: may the page's running job be stopped? False refuses.
+  virtual bool quitter() { return true; }
+  // False while the page's input is disabled; the main window does not leave the single barcode
+  // page then.
+  virtual bool interface_active() const { return true; }
+
+  // Operations particular to one page, which the main window calls on it.
+  // Symbology page (0): validates the symbology shown and makes it the current one; false
+  // (after its own message unless `silencieux`) when it cannot be.
+  virtual bool teste_valide_saisie(bool silencieux) {
+    (void)silencieux;
+    return true;
+  }
+  // Options page (1): true while its label "no transcription option" is shown.
+  virtual bool label_sans_detail_visible() const { return false; }
+  // Welcome page (13): its stage shown when it is shown, and the display of a stage.
+  virtual std::int64_t stade_initial() const { return 0; }
+  virtual void definit_stade_initial(std::int64_t stade) { (void)stade; }
+  virtual void affiche_stade_accueil(std::int64_t stade) { (void)stade; }
+  // Client-programming page (12): runs an instruction file the user picks.
+  virtual void executer_fichier_instructions() {}
+
+ protected:
+  // Step 0: both arrive empty.
+  virtual void init_formation_page(QString& message, QString& url) { (void)message, (void)url; }
+  virtual void init_formation_controles() {}
+  // The page's own opening code, run last by ouvre().
+  virtual void ouverture() {}
+
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool etape_utilisable(std::size_t i) const;
+  std::int64_t dernier_index() const { return std::int64_t(controles_.size()) - 1; }
+
+  std::vector<QPointer<QWidget>> controles_;
+  std::vector<QString> messages_;
+  std::vector<QString> urls_;
+  std::vector<QPointer<w_secondaire>> fenetres_;
+  std::int64_t stade_ = 0;
+  bool ouverte_ = false;
+};
+
+}  // namespace ui

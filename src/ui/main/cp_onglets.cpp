@@ -1,0 +1,213 @@
+#include "ui/main/cp_onglets.h"
+
+#include <QAction>
+#include <QEvent>
+
+#include "settings/debug.h"
+#include "settings/ie_parametres.h"
+#include "ui/main/classe_page.h"
+#include "ui/main/pages_programme.h"
+
+namespace ui {
+
+cp_onglets::cp_onglets(hote_onglets& hote, QWidget* parent) : QWidget(parent), hote_(hote) {
+  setFixedSize(640, 430);
+  bt_onglets_ = new CustomTabPanelTabs(this);
+  bt_onglets_->setObjectName(QStringLiteral("bt_onglets"));
+  bt_onglets_->setFocusPolicy(Qt::NoFocus);
+  bt_onglets_->Facing(0);
+  // The strip's own opening puts it at (0, 0) across the container's width.
+  bt_onglets_->setGeometry(0, 0, width(), 27);
+  pp_onglets_ = new QStackedWidget(this);
+  pp_onglets_->setObjectName(QStringLiteral("pp_onglets"));
+  pp_onglets_->setGeometry(0, 30, 640, 400);
+  connect(bt_onglets_, &CustomTabPanelTabs::Open, this,
+          [this] { bt_onglets_->setGeometry(0, 0, width(), bt_onglets_->height()); });
+  connect(bt_onglets_, &CustomTabPanelTabs::TabChanged, this,
+          [this](qint64 p) { bt_onglets_TabChanged(p); });
+  connect(bt_onglets_, &CustomTabPanelTabs::TabRemoved, this,
+          [this](qint64 p) { bt_onglets_TabRemoved(p); });
+  connect(bt_onglets_, &CustomTabPanelTabs::MenuCustomTabQuorvine, this,
+          [this](qint64 x, qint64 y) { bt_onglets_MenuCustomTabQuorvine(x, y); });
+  bt_onglets_->CancelRemoveTab = [this](entier p) { return bt_onglets_CancelRemoveTab(p); };
+  choisit_dans_menu = [](QMenu& menu, QPoint ecran) -> entier {
+    QAction* choix = menu.exec(ecran);
+    return choix ? choix->data().toLongLong() : -1;
+  };
+}
+
+void cp_onglets::ouvre() {
+  if (ouvert_) return;
+  ouvert_ = true;
+  for (const page_onglet& p : pages_onglets) {
+    tous_titres_.append(QString::fromUtf8(p.titre));
+    const auto fabrique = pages_programme().find(p.numero);
+    if (fabrique == pages_programme().end()) continue;
+    auto* panneau = new QWidget;
+    pp_onglets_->addWidget(panneau);
+    classe_page* page = fabrique->second(panneau);
+    page->move(0, 0);
+    pages_[p.numero] = page;
+    page->ouvre();
+  }
+}
+
+classe_page* cp_onglets::page(entier numero) const {
+  const auto p = pages_.find(numero);
+  return p == pages_.end() ? nullptr : p->second;
+}
+
+void cp_onglets::montrer(entier numero) {
+  classe_page* p = page(numero);
+  if (!est_page_onglet(numero) || !p) return;
+  entier pos = position(numero);
+  if (pos < 0) {
+    pos = 0;
+    for (entier i = contenus_courants_.size() - 1; i >= 0; --i) {
+      if (contenus_courants_[i] < numero) {
+        pos = i + 1;
+        break;
+      }
+    }
+    contenus_courants_.insert(pos, numero);
+    titres_courants_.insert(pos, titre_onglet(numero));
+    tab_changed_interne = true;
+    bt_onglets_->appendTab(QString());
+    for (entier i = 0; i < titres_courants_.size(); ++i)
+      bt_onglets_->caption(i, titres_courants_[i]);
+    maj_cases_fermetures();
+  }
+  if (bt_onglets_->value() != pos) {
+    tab_changed_interne = true;
+    bt_onglets_->value(pos);
+  }
+  p->montrer();
+  pp_onglets_->setCurrentWidget(p->parentWidget());
+}
+
+void cp_onglets::maj_cases_fermetures() {
+  const entier n = bt_onglets_->tabCount();
+  if (n == 1) {
+    bt_onglets_->closeBox(0, false);
+    return;
+  }
+  for (entier i = 0; i < n; ++i) bt_onglets_->closeBox(i, true);
+}
+
+void cp_onglets::bt_onglets_TabChanged(entier pos) {
+  if (tab_changed_interne) {
+    tab_changed_interne = false;
+    return;
+  }
+  if (pos < 0 || pos >= contenus_courants_.size()) return;
+  const entier cible = contenus_courants_[pos];
+  hote_.montrer(cible, 1);
+  if (hote_.contenu_courant() == cible) {
+    hote_.maj_formation_fenetre(1);
+  } else {
+    // The main window kept its page: the strip goes back to that page's tab. The TabChanged this
+    // raises asks for the page already shown, which changes nothing. Without a tab for that page
+    // the strip is left as it is, so that no exchange repeats.
+    const entier garde = position(hote_.contenu_courant());
+    if (garde >= 0) bt_onglets_->value(garde);
+  }
+  setFocus();
+}
+
+void cp_onglets::bt_onglets_TabRemoved(entier pos) {
+  if (pos < 0 || pos >= contenus_courants_.size()) return;
+  contenus_courants_.removeAt(pos);
+  titres_courants_.removeAt(pos);
+  maj_cases_fermetures();
+  const entier v = bt_onglets_->value();
+  if (v < 0 || v >= contenus_courants_.size()) return;
+  hote_.montrer(contenus_courants_[v], 1);
+  // Should the main window still show a tab page whose tab is gone, its tab comes back.
+  const entier courant = hote_.contenu_courant();
+  if (est_page_onglet(courant) && position(courant) < 0) montrer(courant);
+}
+
+bool cp_onglets::bt_onglets_CancelRemoveTab(entier pos) {
+  if (pos < 0 || pos >= contenus_courants_.size()) return false;
+  const entier numero = contenus_courants_[pos];
+  classe_page* p = page(numero);
+  if (!p) return false;
+  if (numero == 0) return !p->teste_valide_saisie(false);
+  // Closing the tab of the page shown leaves that page: the single barcode page keeps its tab
+  // while it may not be left, as it keeps the window's page.
+  if (numero == 2 && hote_.contenu_courant() == 2) return !p->interface_active();
+  return false;
+}
+
+void cp_onglets::bt_onglets_MenuCustomTabQuorvine(entier x, entier y) {
+  QMenu menu(this);
+  for (const page_onglet& p : pages_onglets) {
+    QAction* a = menu.addAction(QString::fromUtf8(p.titre));
+    a->setData(QVariant::fromValue<qlonglong>(p.numero));
+    a->setCheckable(true);
+    a->setChecked(p.numero == hote_.contenu_courant());
+    // A page the program lacks is listed but leads nowhere.
+    a->setEnabled(page(p.numero) != nullptr);
+  }
+  const entier choix = choisit_dans_menu(menu, QPoint(int(x), int(y)));
+  if (choix >= 0 && choix != hote_.contenu_courant() && page(choix)) hote_.montrer(choix, 1);
+}
+
+void cp_onglets::import_export_parametres(const QString& contexte, const QString& sens) {
+  try {
+    if (contexte == QLatin1String("init")) {
+      if (sens == QLatin1String("import")) {
+        session_precedente_.clear();
+        parametres::ie_tableau(session_precedente_, sens, QStringLiteral("onglets"),
+                               QStringLiteral("contenu"));
+      } else {
+        QList<entier> courants = contenus_courants_;
+        parametres::ie_tableau(courants, sens, QStringLiteral("onglets"),
+                               QStringLiteral("contenu"));
+      }
+    }
+    for (entier n : {1, 2, 3, 4, 5, 7, 8, 11}) {
+      if (classe_page* p = page(n)) p->import_export_parametres(contexte, sens);
+    }
+  } catch (...) {
+    bibliotheque::debug(QStringLiteral("Exception en cp_onglets.import_export_parametres"), false);
+  }
+}
+
+void cp_onglets::relaie(std::initializer_list<entier> numeros, const QString& origine) {
+  for (entier n : numeros) {
+    if (classe_page* p = page(n)) p->maj_depuis(origine);
+  }
+}
+
+void cp_onglets::maj_depuis(const QString& origine) {
+  if (origine == QLatin1String("police")) {
+    relaie({2, 7}, origine);
+  } else if (origine == QLatin1String("init") || origine == QLatin1String("pref")) {
+    relaie({0, 1, 2, 8, 3, 4, 5, 7}, origine);
+  } else if (origine == QLatin1String("etat")) {
+    relaie({0, 1, 2, 3, 4, 5}, origine);
+  } else if (origine == QLatin1String("codage")) {
+    relaie({1, 2, 3, 4, 5}, origine);
+  } else if (origine == QLatin1String("options")) {
+    relaie({2, 3, 4, 5}, origine);
+  } else if (origine == QLatin1String("formation")) {
+    relaie({2}, origine);
+  } else if (origine == QLatin1String("quit")) {
+    relaie({8}, origine);
+  }
+  if (origine != QLatin1String("init") && origine != QLatin1String("pref")) return;
+  for (entier n : session_precedente_) montrer(n);
+  // A saved list that builds no tab (pages the program no longer has) gives the default tabs.
+  if (contenus_courants_.isEmpty()) {
+    for (entier n : {0, 1, 2}) montrer(n);
+  }
+}
+
+void cp_onglets::changeEvent(QEvent* event) {
+  // The strip is usable only while the window that holds it is active.
+  if (event->type() == QEvent::ActivationChange) bt_onglets_->setEnabled(isActiveWindow());
+  QWidget::changeEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+// The tab container of the working pages (numbers 0 to 8 and 11): one drawn tab per open page in
+// the program's tab strip, a page panel that shows the selected page, the set of open tabs kept
+// in the preferences, and the relay of settings and change notices to the tab pages. It is no
+// page itself. Every page switch goes through its host (the main window), which may refuse it.
+#pragma once
+
+#include <QList>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "ui/tabbar/CustomTabPanelTabs.h"
+
+namespace ui {
+
+class classe_page;
+
+// What the container needs of the main window.
+class hote_onglets {
+ public:
+  virtual ~hote_onglets() = default;
+  // Switches to a page; may refuse.
+  virtual void montrer(std::int64_t cible, std::int64_t stade) = 0;
+  // The page shown after the call.
+  virtual std::int64_t contenu_courant() const = 0;
+  // The self-training window follows (stage as for montrer).
+  virtual void maj_formation_fenetre(std::int64_t stade) = 0;
+};
+
+class cp_onglets : public QWidget {
+  Q_OBJECT
+ public:
+  using entier = std::int64_t;
+
+  explicit cp_onglets(hote_onglets& hote, QWidget* parent = nullptr);
+
+  // Creates the registered tab pages, each in its own panel (run once, by the main window when
+  // it embeds the container). No tab is created here.
+  void ouvre();
+
+  CustomTabPanelTabs* bt_onglets() const { return bt_onglets_; }
+  QStackedWidget* pp_onglets() const { return pp_onglets_; }
+  // The page of a tab page number; null for another number or a page the program lacks.
+  classe_page* page(entier numero) const;
+
+  // Shows a tab page, bringing its tab back in page order when it was closed.
+  void montrer(entier page);
+  void maj_cases_fermetures();
+  void import_export_parametres(const QString& contexte, const QString& sens);
+  void maj_depuis(const QString& origine);
+
+  // The strip's events.
+  void bt_onglets_TabChanged(entier position);
+  void bt_onglets_TabRemoved(entier position);
+  bool bt_onglets_CancelRemoveTab(entier position);
+  void bt_onglets_MenuCustomTabQuorvine(entier x, entier y);
+
+  const QList<entier>& tableau_contenus_courants() const { return contenus_courants_; }
+  const QStringList& tableau_titres_courants() const { return titres_courants_; }
+  const QStringList& tableau_tous_titres() const { return tous_titres_; }
+  const QList<entier>& tableau_contenus_session_precedante() const { return session_precedente_; }
+  bool tab_changed_interne = false;
+
+  // Pops the menu of pages up and returns the page chosen (-1: none). Tests replace it.
+  std::function<entier(QMenu& menu, QPoint ecran)> choisit_dans_menu;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  entier position(entier page) const { return contenus_courants_.indexOf(page); }
+  void relaie(std::initializer_list<entier> pages, const QString& origine);
+
+  hote_onglets& hote_;
+  CustomTabPanelTabs* bt_onglets_ = nullptr;
+  QStackedWidget* pp_onglets_ = nullptr;
+  std::map<entier, classe_page*> pages_;
+  QList<entier> contenus_courants_;
+  QStringList titres_courants_;
+  QStringList tous_titres_;
+  QList<entier> session_precedente_;
+  bool ouvert_ = false;
+};
+
+}  // namespace ui

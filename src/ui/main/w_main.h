@@ -1,0 +1,172 @@
+// The main window: it holds every page under its number (tab pages 0 to 8 and 11 in the tab
+// container, full-window pages 12 to 15), switches between them through montrer() with the leave
+// checks of the page shown, broadcasts changes to the pages, saves and restores its own settings,
+// carries the menu bar and runs its commands, keeps the secondary windows in step when it is
+// minimised and restored, and asks the application to quit from its close box.
+//
+// One instance, reached through acces::w_main(), created (hidden, about page current) on first
+// use. The application shows it.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "settings/parametres.h"
+#include "ui/main/cp_onglets.h"
+
+namespace ui {
+
+class classe_page;
+class menu_w_main;
+
+// Where the main window goes on the available area `disponible` of its screen, given the widths
+// of the self-training window (left of it), its own and the local output window's (right of it).
+// Wide area (room for the three side by side with margins of 10): the three are centred, the main
+// window in the middle slot; the top is left to the default placement. Narrow area: the main
+// window leaves room for the output window on the right, at least 10 from the left edge, 52 below
+// the top. Both rules measure from the area's own left edge.
+struct placement_fenetre {
+  int gauche = 0;
+  std::optional<int> haut;
+};
+placement_fenetre place_w_main(const QRect& disponible, int largeur_formation, int largeur_main,
+                               int largeur_sortie_locale);
+
+// The secondary windows that follow the main window's minimisation, each given by its builder
+// (an empty accessor or a null window: the window does not exist in this program yet). A
+// window's "minimisee" is its Qt property of that name.
+struct fenetres_secondaires {
+  std::function<QWidget*()> w_formation;
+  std::function<QWidget*()> w_sortie_globale;
+  std::function<QWidget*()> w_sortie_locale;
+  std::function<QWidget*()> w_details;
+  std::function<QWidget*()> w_serveur_documentation;
+};
+fenetres_secondaires& secondaires();
+
+// What the window asks of the rest of the program; each defaults to doing nothing.
+struct services_w_main {
+  // The application's quit request (the close box, "Quitter").
+  std::function<void()> quitter_depuis_operateur;
+  // Server commands.
+  std::function<void()> serveur_montre_dossiers;
+  std::function<void()> serveur_montre_erreurs;
+  std::function<void()> serveur_ouvre_documentation;
+  // Shows or hides the self-training window.
+  std::function<void()> montrer_formation;
+  std::function<void()> cacher_formation;
+  // Opens a page of the online documentation (path under the documentation site).
+  std::function<void(const QString&)> ouvre_page_web;
+  // A state file dropped on the window.
+  std::function<void(const QString&)> restaure_etat;
+};
+services_w_main& services();
+
+// The state files (".quorvine") among dropped items.
+QStringList fichiers_etat_deposes(const QMimeData* donnees);
+
+class w_main : public QMainWindow, public hote_onglets, public parametres::interface_programme {
+  Q_OBJECT
+ public:
+  using entier = std::int64_t;
+
+  w_main();
+  ~w_main() override;
+
+  // The page of a number (0 to 8, 11 to 15); null for another number (reported) or a page the
+  // program does not have.
+  classe_page* page(entier numero) const;
+  classe_page* page_courante() const { return page(contenu_courant_); }
+  cp_onglets* p_onglets() const { return p_onglets_; }
+  classe_page* p_serveur_programmer() const { return p_serveur_programmer_; }
+  classe_page* p_accueil() const { return p_accueil_; }
+  classe_page* p_formation_memo() const { return p_formation_memo_; }
+  classe_page* p_apropos() const { return p_apropos_; }
+
+  // hote_onglets
+  void montrer(entier cible, entier stade) override;
+  entier contenu_courant() const override { return contenu_courant_; }
+  void maj_formation_fenetre(entier stade) override;
+
+  // interface_programme
+  bool aide_contextuelle() const override;
+  void definit_aide_contextuelle(bool active) override;
+  void maj_aide_contextuelle() override;
+  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void maj_depuis(const QString& origine) override;
+  void annonce_nouvelle_version() override;
+  QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
+                                        const QString& usage, const QString& nom_suggere) override;
+  QString choisit_fichier_a_lire(const QString& usage, const QString& invite) override;
+
+  // Self-training and help.
+  void maj_formation(const QString& sens);
+  void gere_menu_formation();
+  void gere_menu_aide_contextuelle();
+  void gere_menu_documentation();
+
+  // Minimise and restore.
+  void restore_w_secondaires();
+  void restore_depuis_minimisee();
+  bool minimisee = false;
+
+  entier contenu_onglet_precedent = 0;
+  entier memo_numero_quorvine = 0;
+  bool prepositionnee = false;
+  // The menus may be enabled; false while a font operation runs.
+  bool barre_menus_active = true;
+  // Changes barre_menus_active and brings the menus up to date at once.
+  void definit_barre_menus_active(bool active);
+
+  // The menu bar's items by name.
+  QAction* article(const QString& nom, int index = -1) const;
+  // Runs the command bound to an item name; false when there is none or it did not end.
+  bool commande(const QString& nom);
+  // The menu-enabling pass: every action's state from the program's state.
+  void maj_menus();
+
+  // True while the application quits: the next close request closes the window.
+  bool application_quitte = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void ouverture();
+  void lie_commandes();
+  bool leave_check(entier& cible);
+  void cache_page_quittee(entier cible);
+  void montre_cible(entier cible);
+  void evenement_minimise();
+  void evenement_restaure();
+
+  QWidget* centre_ = nullptr;
+  cp_onglets* p_onglets_ = nullptr;
+  classe_page* p_serveur_programmer_ = nullptr;
+  classe_page* p_accueil_ = nullptr;
+  classe_page* p_formation_memo_ = nullptr;
+  classe_page* p_apropos_ = nullptr;
+  entier contenu_courant_ = 0;
+  QHash<QString, std::function<bool()>> commandes_;
+};
+
+namespace acces {
+// The main window, created hidden on first use (and again after it was destroyed).
+ui::w_main& w_main();
+// The window if it exists, without creating it.
+ui::w_main* w_main_existante();
+}  // namespace acces
+
+}  // namespace ui

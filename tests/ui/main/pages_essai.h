@@ -1,0 +1,127 @@
+// Helpers of the main window tests: pages that write down what they are asked, registered under
+// chosen numbers for the windows built during a test, a host for the tab container alone, and a
+// message window that answers its questions from a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+#include "settings/alerte.h"
+#include "ui/main/classe_page.h"
+#include "ui/main/cp_onglets.h"
+#include "ui/main/pages_programme.h"
+
+namespace essai_main {
+
+using entier = std::int64_t;
+
+// Every call a page receives, as "numero:operation argument".
+inline QStringList& journal() {
+  static QStringList j;
+  return j;
+}
+
+class page_essai : public ui::classe_page {
+ public:
+  page_essai(entier numero, QWidget* parent) : classe_page(parent), numero(numero) {
+    setFixedSize(640, numero >= 12 ? 430 : 400);
+  }
+  entier numero;
+  bool valide = true;        // page 0's check
+  bool actif = true;         // interface_active
+  bool sans_detail = false;  // page 1's label
+  bool accepte_quitter = true;
+  entier stade = 0;
+
+  void note(const QString& texte) { journal().append(QString::number(numero) + ":" + texte); }
+  void import_export_parametres(const QString& c, const QString& s) override {
+    note("ie " + c + " " + s);
+  }
+  void maj_depuis(const QString& o) override { note("maj " + o); }
+  void montrer() override { note("montrer"); }
+  void cacher(const QString& q) override { note("cacher " + q); }
+  bool quitter() override {
+    note("quitter");
+    return accepte_quitter;
+  }
+  bool interface_active() const override { return actif; }
+  bool teste_valide_saisie(bool silencieux) override {
+    note(QStringLiteral("teste ") + (silencieux ? "1" : "0"));
+    return valide;
+  }
+  bool label_sans_detail_visible() const override { return sans_detail; }
+  entier stade_initial() const override { return stade; }
+  void definit_stade_initial(entier s) override { stade = s; }
+  void affiche_stade_accueil(entier s) override { note("stade " + QString::number(s)); }
+  void executer_fichier_instructions() override { note("executer"); }
+};
+
+// Registers test pages under the given numbers for the duration of a test.
+class pages_enregistrees {
+ public:
+  explicit pages_enregistrees(std::set<entier> numeros) : sauvegarde_(ui::pages_programme()) {
+    ui::pages_programme().clear();
+    for (entier n : numeros) {
+      ui::pages_programme()[n] = [n](QWidget* parent) -> ui::classe_page* {
+        return new page_essai(n, parent);
+      };
+    }
+    journal().clear();
+  }
+  ~pages_enregistrees() { ui::pages_programme() = sauvegarde_; }
+
+ private:
+  std::map<entier, ui::fabrique_page> sauvegarde_;
+};
+
+// A host that says yes to every switch unless told otherwise.
+class hote_essai : public ui::hote_onglets {
+ public:
+  entier courant = 0;
+  std::set<entier> refuses;
+  ui::cp_onglets* onglets = nullptr;
+  QStringList appels;
+  void montrer(entier cible, entier stade) override {
+    appels.append(QString("montrer %1 %2").arg(cible).arg(stade));
+    if (cible == courant || refuses.count(cible)) return;
+    courant = cible;
+    if (onglets) onglets->montrer(cible);
+  }
+  entier contenu_courant() const override { return courant; }
+  void maj_formation_fenetre(entier stade) override {
+    appels.append(QString("formation %1").arg(stade));
+  }
+};
+
+// A message window whose questions get the answer given, each noted.
+class alerte_essai : public bibliotheque::alerte_sans_fenetre {
+ public:
+  QString reponse;
+  QStringList questions;
+  QString proposition_multi_boutons(const QString& texte, const QString& b1, const QString& b2,
+                                    const QString& b3, const QString& clef) override {
+    questions.append(texte + "|" + b1 + "|" + b2 + "|" + b3 + "|" + clef);
+    return reponse;
+  }
+  bool proposition_ok_annuler(const QString& texte, bool, const QString& clef, int) override {
+    questions.append(texte + "|" + clef);
+    return reponse == QLatin1String("OK");
+  }
+  void message(const QString& texte, const QString& clef, int) override {
+    questions.append(texte + "|" + clef);
+  }
+};
+
+class avec_alerte_essai {
+ public:
+  avec_alerte_essai() { bibliotheque::definit_alerte(&alerte); }
+  ~avec_alerte_essai() { bibliotheque::definit_alerte(nullptr); }
+  alerte_essai alerte;
+};
+
+}  // namespace essai_main

@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+
+#include "settings/parametres.h"
+#include "transcription/codage_courant.h"
+#include "ui/main/menu_w_main.h"
+#include "ui/main/pages_essai.h"
+#include "ui/main/w_main.h"
+#include "ui/tabbar/outils_onglets.h"
+
+namespace {
+
+using essai_main::entier;
+using essai_main::journal;
+using essai_main::page_essai;
+using essai_main::pages_enregistrees;
+
+const std::set<entier> toutes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15};
+
+class fenetre_principale : public ::testing::Test {
+ protected:
+  explicit fenetre_principale(std::set<entier> numeros = toutes) : pages_(numeros) {
+    transcription::numero_codage = 1;
+    parametres::dictionnaire_parametres() = {};
+    w_ = std::make_unique<ui::w_main>();
+    ui::formation_pages().maj = [this](int s) { formation_ << s; };
+    w_->maj_depuis("init");
+    journal().clear();
+  }
+  ~fenetre_principale() override {
+    w_.reset();
+    ui::formation_pages() = {};
+    ui::services() = {};
+    ui::secondaires() = {};
+    transcription::numero_codage = 1;
+  }
+  page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(n)); }
+  // The page numbers whose widget shows (the tab container counting for its selected page).
+  std::vector<entier> visibles() const {
+    std::vector<entier> v;
+    for (entier n : toutes) {
+      ui::classe_page* pg = w_->page(n);
+      if (!pg) continue;
+      const bool onglet = ui::est_page_onglet(n);
+      if (onglet ? (!w_->p_onglets()->isHidden() &&
+                    w_->p_onglets()->pp_onglets()->currentWidget() == pg->parentWidget())
+                 : !pg->isHidden()) {
+        v.push_back(n);
+      }
+    }
+    return v;
+  }
+
+  essai_onglets::horloge_factice horloge_;
+  pages_enregistrees pages_;
+  essai_main::avec_alerte_essai alerte_;
+  std::unique_ptr<ui::w_main> w_;
+  QList<int> formation_;
+};
+
+class fenetre_incomplete : public fenetre_principale {
+ protected:
+  fenetre_incomplete() : fenetre_principale({1, 14}) {}
+};
+
+TEST_F(fenetre_principale, ouverture_sur_la_page_a_propos) {
+  EXPECT_EQ(w_->contenu_courant(), 14);
+  EXPECT_EQ(visibles(), std::vector<entier>({14}));
+  EXPECT_EQ(w_->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(w_->centralWidget()->size(), QSize(640, 430));
+  EXPECT_EQ(w_->windowTitle(), "Quorvine");
+  w_->montrer(3, 1);
+  EXPECT_EQ(visibles(), std::vector<entier>({3}));
+  EXPECT_EQ(w_->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(formation_, QList<int>({1}));
+  // The page shown again: nothing, not even the self-training window.
+  w_->montrer(3, 2);
+  EXPECT_EQ(formation_, QList<int>({1}));
+}
+
+TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
+  struct cas {
+    bool valide;
+    entier nouveau_codage;
+    bool sans_detail;
+    entier cible;
+    const char* reponse;
+    entier attendu;
+    bool codage_diffuse;
+    bool question;
+  };
+  const cas table[] = {
+      {false, 5, false, 5, "", 0, false, false},       // page 0 refuses: stays
+      {true, 1, false, 5, "", 5, false, false},        // unchanged symbology
+      {true, 5, false, 1, "", 1, true, false},         // changed, towards page 1
+      {true, 5, true, 5, "", 5, true, false},          // changed, no option
+      {true, 5, false, 5, "Vérifier", 1, true, true},  // question: redirected
+      {true, 5, false, 5, "Poursuivre", 5, true, true},
+      {true, 5, false, 5, "", 5, true, true},  // closed or muted question
+  };
+  for (const cas& c : table) {
+    transcription::numero_codage = 1;
+    w_->maj_depuis("init");
+    w_->montrer(0, 1);
+    ASSERT_EQ(w_->contenu_courant(), 0);
+    journal().clear();
+    alerte_.alerte.questions.clear();
+    alerte_.alerte.reponse = c.reponse;
+    formation_.clear();
+    p(0)->valide = c.valide;
+    p(1)->sans_detail = c.sans_detail;
+    transcription::numero_codage = c.nouveau_codage;
+    w_->montrer(c.cible, 2);
+    EXPECT_EQ(w_->contenu_courant(), c.attendu) << c.reponse << c.cible;
+    EXPECT_EQ(journal().contains("1:maj codage"), c.codage_diffuse);
+    EXPECT_EQ(alerte_.alerte.questions.size(), c.question ? 1 : 0);
+    EXPECT_EQ(formation_, QList<int>({c.attendu == 0 ? 1 : 2}));
+    if (c.codage_diffuse) {
+      EXPECT_EQ(w_->memo_numero_quorvine, c.nouveau_codage);
+    }
+    p(0)->valide = true;
+    w_->montrer(0, 1);
+  }
+  EXPECT_EQ(alerte_.alerte.questions.value(0),
+            "Vous avez modifié le codage sans vérifier les options de transcription "
+            "!\r\rVoulez-vous poursuivre ou vérifier ces options ?|Poursuivre|Vérifier||"
+            "clef_codage");
+}
+
+TEST_F(fenetre_principale, page_2_et_page_8_partagent_les_fenetres_de_sortie) {
+  w_->montrer(2, 1);
+  journal().clear();
+  w_->montrer(8, 1);
+  w_->montrer(2, 1);
+  EXPECT_EQ(journal(), QStringList({"2:cacher w_detail", "8:montrer", "2:montrer"}));
+  journal().clear();
+  w_->montrer(5, 1);
+  EXPECT_EQ(journal(), QStringList({"2:cacher tout", "5:montrer"}));
+  w_->montrer(8, 1);
+  journal().clear();
+  w_->montrer(1, 1);
+  EXPECT_EQ(journal(), QStringList({"8:cacher ", "1:montrer"}));
+  // Page 2 with its input disabled is not left.
+  w_->montrer(2, 1);
+  p(2)->actif = false;
+  formation_.clear();
+  w_->montrer(13, 2);
+  EXPECT_EQ(w_->contenu_courant(), 2);
+  EXPECT_EQ(formation_, QList<int>({1}));
+  p(2)->actif = true;
+  w_->montrer(13, 0);
+  EXPECT_EQ(visibles(), std::vector<entier>({13}));
+  EXPECT_EQ(w_->contenu_onglet_precedent, 2);
+}
+
+TEST_F(fenetre_principale, diffusion_des_changements) {
+  struct cas {
+    const char* origine;
+    QStringList attendu;
+  };
+  const cas table[] = {
+      {"etat", {"13", "0", "1", "2", "3", "4", "5", "12"}},
+      {"quit", {"8"}},
+      {"police", {"2", "7", "12"}},
+      {"formation", {"2", "12"}},
+  };
+  for (const cas& c : table) {
+    journal().clear();
+    transcription::numero_codage = 7;
+    w_->maj_depuis(c.origine);
+    QStringList attendu;
+    for (const QString& n : c.attendu) attendu << n + ":maj " + c.origine;
+    EXPECT_EQ(journal(), attendu) << c.origine;
+  }
+  // Only the words that name the symbology record it.
+  EXPECT_EQ(w_->memo_numero_quorvine, 7);
+}
+
+TEST_F(fenetre_principale, reglages_de_la_fenetre) {
+  auto& d = parametres::dictionnaire_parametres();
+  // Export while the welcome page is shown: the last tab page.
+  w_->montrer(4, 1);
+  w_->montrer(13, 1);
+  transcription::numero_codage = 9;
+  w_->import_export_parametres("init", "export");
+  EXPECT_EQ(d.valeur("main_contenu").texte(), "4");
+  EXPECT_EQ(d.valeur("main_numero_codage").texte(), "9");
+  EXPECT_EQ(d.valeur("onglets_contenu").texte(), "0,1,2,4");
+
+  struct cas {
+    const char* contexte;
+    QString contenu;
+    QString codage;
+    QString ancien;
+    entier contenu_attendu;
+    entier codage_attendu;
+  };
+  const cas table[] = {
+      {"init", "12", "0", {}, 0, 1},    {"init", "9", "24", {}, 0, 1},
+      {"init", "11", "23", {}, 11, 23}, {"init", "3", {}, "7", 3, 7},  // only the old key
+      {"init", "3", "5", "7", 3, 7},                                   // both: the old one wins
+      {"etat", "6", "4", {}, 4, 4},                                    // a state file holds no page
+  };
+  for (const cas& c : table) {
+    d = {};
+    w_->contenu_onglet_precedent = 4;
+    transcription::numero_codage = 2;
+    d.definit("main_contenu", c.contenu);
+    if (!c.codage.isNull()) d.definit("main_numero_codage", c.codage);
+    if (!c.ancien.isNull()) d.definit("main_numero_dornavel_appli", c.ancien);
+    w_->import_export_parametres(c.contexte, "import");
+    EXPECT_EQ(w_->contenu_onglet_precedent, c.contenu_attendu) << c.contenu.toStdString();
+    EXPECT_EQ(transcription::numero_codage.load(), c.codage_attendu) << c.codage.toStdString();
+    EXPECT_FALSE(d.contient("main_numero_dornavel_appli"));
+  }
+  // The pass goes on to the welcome page and the tab pages.
+  journal().clear();
+  w_->import_export_parametres("etat", "export");
+  EXPECT_EQ(journal().value(0), "13:ie etat export");
+  EXPECT_EQ(journal().value(1), "1:ie etat export");
+}
+
+TEST(placement_w_main, exemples) {
+  struct cas {
+    QRect disponible;
+    int gauche;
+    std::optional<int> haut;
+  };
+  const cas table[] = {
+      {QRect(0, 0, 1920, 1040), 615, std::nullopt},
+      {QRect(0, 0, 1330, 1000), 320, std::nullopt},
+      {QRect(0, 0, 1331, 1000), 320, std::nullopt},
+      {QRect(0, 20, 1329, 1000), 319, 72},
+      {QRect(0, 0, 1000, 800), 10, 52},
+      {QRect(48, 0, 1232, 1000), 270, 52},
+      // The area's left edge counts in the wide rule too, so another screen places the window
+      // on itself.
+      {QRect(48, 0, 1920, 1000), 663, std::nullopt},
+      {QRect(1920, 0, 1920, 1080), 2535, std::nullopt},
+  };
+  for (const cas& c : table) {
+    const ui::placement_fenetre p = ui::place_w_main(c.disponible, 300, 640, 350);
+    EXPECT_EQ(p.gauche, c.gauche) << c.disponible.x() << " " << c.disponible.width();
+    EXPECT_EQ(p.haut, c.haut) << c.disponible.width();
+  }
+}
+
+TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires) {
+  QWidget formation, globale, locale, details, doc;
+  ui::secondaires() = {[&] { return &formation; }, [&] { return &globale; },
+                       [&] { return &locale; }, [&] { return &details; }, [&] { return &doc; }};
+  formation.show();
+  details.show();
+  w_->show();
+  w_->setWindowState(Qt::WindowMinimized);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w_->minimisee);
+  EXPECT_FALSE(formation.isVisible());
+  EXPECT_FALSE(details.isVisible());
+  EXPECT_TRUE(formation.property("minimisee").toBool());
+  EXPECT_FALSE(locale.property("minimisee").toBool());
+  // A page command brings everything back first.
+  w_->commande("menu_creer_unit");
+  EXPECT_FALSE(w_->minimisee);
+  EXPECT_TRUE(formation.isVisible());
+  EXPECT_TRUE(details.isVisible());
+  EXPECT_FALSE(locale.isVisible());
+  EXPECT_FALSE(formation.property("minimisee").toBool());
+  EXPECT_EQ(w_->contenu_courant(), 2);
+  // A second restoration shows nothing more: the flags are cleared.
+  formation.hide();
+  w_->restore_w_secondaires();
+  EXPECT_FALSE(formation.isVisible());
+}
+
+TEST_F(fenetre_principale, la_case_de_fermeture_demande_a_quitter) {
+  int demandes = 0;
+  ui::services().quitter_depuis_operateur = [&] { ++demandes; };
+  w_->show();
+  EXPECT_FALSE(w_->close());
+  EXPECT_EQ(demandes, 1);
+  EXPECT_TRUE(w_->isVisible());
+  EXPECT_TRUE(journal().isEmpty());
+  w_->application_quitte = true;
+  EXPECT_TRUE(w_->close());
+  EXPECT_EQ(journal(), QStringList({"8:maj quit"}));
+}
+
+TEST(fichiers_deposes, seuls_les_fichiers_d_etat_sont_pris) {
+  QMimeData d;
+  d.setUrls({QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b.quorvine"),
+             QUrl("https://exemple.org/c.quorvine")});
+  EXPECT_EQ(ui::fichiers_etat_deposes(&d), QStringList({"/tmp/b.quorvine"}));
+  QMimeData texte;
+  texte.setText("x");
+  EXPECT_TRUE(ui::fichiers_etat_deposes(&texte).isEmpty());
+}
+
+TEST_F(fenetre_incomplete, les_pages_absentes_ne_sont_jamais_montrees) {
+  w_->montrer(2, 1);
+  w_->montrer(13, 1);
+  EXPECT_EQ(w_->contenu_courant(), 14);
+  w_->maj_menus();
+  EXPECT_FALSE(w_->article("menu_creer_unit")->isEnabled());
+  EXPECT_TRUE(w_->article("menu_objectif_options")->isEnabled());
+  EXPECT_FALSE(w_->article("menu_serveur_executer")->isEnabled());
+  w_->commande("menu_objectif_options");
+  EXPECT_EQ(w_->contenu_courant(), 1);
+  EXPECT_EQ(w_->p_onglets()->tableau_contenus_courants(), QList<entier>({1}));
+}
+
+}  // namespace
