@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "server/dossiers_serveur.h"
 #include "server/journal_erreurs.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
+#include "server/windows/menu_dossiers.h"
 #include "server/windows/outils_fenetres.h"
 #include "server/windows/w_serveur_documentation.h"
 #include "server/windows/w_serveur_erreur_simple.h"
@@ -16,6 +18,7 @@
 #include "server/windows/w_serveur_ligne_commande.h"
 #include "server/windows/w_serveur_previsu.h"
 #include "server/windows/w_serveur_seul.h"
+#include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
 namespace serveur_fenetres {
@@ -48,6 +51,28 @@ ports_fenetres& ports() {
 void enregistre_fenetres_serveur() {
   serveur::definit_services({&serveur::application(), &ports(), &ports(), &ports()});
   ui::App().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
+  // The main window's server commands and its secondary windows, unless the launch chose others.
+  ui::services_w_main& s = ui::services();
+  if (!s.serveur_montre_dossiers) s.serveur_montre_dossiers = &serveur::serveur_montre_dossiers;
+  if (!s.serveur_montre_erreurs) {
+    s.serveur_montre_erreurs = [] {
+      serveur::etat().serveur_mode_affichage_liste =
+          serveur::mode_affichage_erreurs::fenetre_permanente;
+      serveur::serveur_montre_erreurs_liste_par_timer(QString());
+    };
+  }
+  if (!s.serveur_ouvre_documentation) {
+    s.serveur_ouvre_documentation = [] { serveur_ouvre_documentation(QString()); };
+  }
+  if (!ui::secondaires().w_serveur_documentation) {
+    ui::secondaires().w_serveur_documentation = [] { return &acces::w_serveur_documentation(); };
+  }
+  if (!liaison().contenu_courant) {
+    liaison().contenu_courant = [] {
+      const ui::w_main* w = ui::acces::w_main_existante();
+      return w ? static_cast<int>(w->contenu_courant()) : -1;
+    };
+  }
   static bool branche = false;
   if (!branche && QCoreApplication::instance() != nullptr) {
     branche = true;

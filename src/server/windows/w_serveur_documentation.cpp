@@ -103,6 +103,7 @@ w_serveur_documentation::w_serveur_documentation() {
   setMinimumSize(290, 190 + (layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0));
   setMaximumSize(32000, 32000);
   setWindowTitle(QStringLiteral("  Documentation - Quorvine Serveur"));
+  setProperty("minimisee", false);
 }
 
 void w_serveur_documentation::montre(std::int64_t numero, const QString& origine) {

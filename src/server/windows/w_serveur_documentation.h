@@ -32,7 +32,8 @@ class w_serveur_documentation : public QWidget {
   std::int64_t numero_courant = 0;
   bool positionnee = false;
   std::int64_t x = 0, y = 0, w = 0, h = 0;
-  bool minimisee = false;
+  // Whether the window was hidden with the main window is its Qt property "minimisee", which the
+  // main window reads and writes.
 
   QLabel* label_titre;
   QPlainTextEdit* ta_texte;
