@@ -158,7 +158,7 @@ TEST(Documentation, TopicsAnchorsAndNoBreakSpaces) {
     ASSERT_TRUE(sujet(n));
     EXPECT_EQ(sujet(n)->titre, titres[n - 1]);
     EXPECT_EQ(*ancre_documentation(n), ancres[n - 1]);
-    const QString& t = sujet(n)->texte;
+    const QString t = sujet(n)->texte;
     EXPECT_FALSE(t.startsWith('\n') || t.endsWith('\n'));
     // Inside every pair of guillemets, and nowhere else but the places of topic 3.
     EXPECT_EQ(t.count("«" + QString(nbsp)), t.count("«"));
