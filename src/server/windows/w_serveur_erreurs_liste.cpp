@@ -36,7 +36,7 @@ QPointer<w_serveur_erreurs_liste> ouverte;
 w_serveur_erreurs_liste::w_serveur_erreurs_liste() {
   setAttribute(Qt::WA_DeleteOnClose);
   prepare_fenetre(*this, 640, 430);
-  setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // resizable
+  // Resizable, unlike the other server windows.
   setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   rend_flottante_globale(*this, true);
