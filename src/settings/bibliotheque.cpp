@@ -258,7 +258,7 @@ QString url_site() {
       return force.endsWith(u'/') ? force : force + u'/';
     }
   }
-  return QStringLiteral("http://www.quorvine.fr/");
+  return QStringLiteral("https://www.quorvine.fr/");
 }
 
 QString adresse_page_web(const QString& page) {

@@ -54,7 +54,7 @@ QString encode_html(const QString& texte);
 QString remplace_tout(const QString& texte, const QString& cherche, const QString& remplacement);
 QString remplace(const QString& texte, const QString& cherche, const QString& remplacement);
 
-// Base address of the maker's web site, ending with "/". The environment variable
+// Base address of the maker's web site (https), ending with "/". The environment variable
 // QUORVINE_URL_SITE overrides it (a development build may point it to a local server); only an
 // http or https address is accepted there.
 QString url_site();

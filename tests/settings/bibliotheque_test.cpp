@@ -125,7 +125,7 @@ TEST(Bibliotheque, TextTransformations) {
 TEST(Bibliotheque, WebAddresses) {
   unsetenv("QUORVINE_URL_SITE");
   const QString base = url_site();
-  EXPECT_TRUE(base.startsWith("http://"));
+  EXPECT_TRUE(base.startsWith("https://"));
   EXPECT_TRUE(base.endsWith('/'));
   setenv("QUORVINE_URL_SITE", "http://localhost:8080", 1);
   EXPECT_EQ(url_site(), "http://localhost:8080/");

@@ -1,0 +1,671 @@
+#include "pages/create_file/csp_creer_fichier.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <exception>
+
+#include "datafiles/jauge_thread.h"
+#include "pages/create_file/formation_creer_fichier.h"
+#include "pages/create_file/verrou_pages_fichiers.h"
+#include "settings/alerte.h"
+#include "settings/bibliotheque.h"
+#include "settings/debug.h"
+#include "settings/ie_parametres.h"
+#include "settings/parametres.h"
+#include "settings/types_fichiers.h"
+#include "transcription/codage_courant.h"
+#include "ui/controls/adaptateurs_controles.h"
+#include "ui/controls/champs_nombres.h"
+#include "ui/controls/champs_saisie.h"
+#include "ui/controls/jauge_thread_widget.h"
+#include "ui/controls/label_lien.h"
+#include "ui/controls/polices.h"
+#include "ui/controls/w_post_it.h"
+#include "ui/main/w_main.h"
+#include "ui/windows/dialogues_fichiers.h"
+#include "ui/windows/etat_application.h"
+
+namespace creer_fichier {
+
+namespace {
+
+const QString section = QStringLiteral("creer_fichier");
+const QColor couleur_titre{0x8C, 0x07, 0x36};
+
+// The names of the symbologies, by code, for the stand-in summary.
+QString nom_codage(std::int64_t codage) {
+  static const char* const noms[] = {"Ean 13",
+                                     "Ean 8",
+                                     "Code 39",
+                                     "Upc-A",
+                                     "Upc-E",
+                                     "Code 2/5 non entrelacé",
+                                     "Code 2/5 entrelacé",
+                                     "Code 128",
+                                     "Code 128 A",
+                                     "Code 128 B",
+                                     "Code 128 C",
+                                     "Ean 128 - GS1 128",
+                                     "ITF 14",
+                                     "Codabar",
+                                     "MSI",
+                                     "Code S",
+                                     "CIP 39",
+                                     "CIP HR",
+                                     "PZN",
+                                     "ISBN",
+                                     "Italian Pharmacode",
+                                     "APB",
+                                     "CIP 128"};
+  if (codage < 1 || codage > 23) return {};
+  return QString::fromUtf8(noms[codage - 1]);
+}
+
+ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
+
+// A control at its page place, inside `parent` (a group box takes its own corner off).
+template <class W>
+W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, int l, int h) {
+  w->setObjectName(QString::fromLatin1(nom));
+  if (parent != page) {
+    x -= parent->x();
+    y -= parent->y();
+  }
+  w->setGeometry(x, y, l, h);
+  w->setFont(ui::police_standard(true));
+  return w;
+}
+
+void affichage_lecture_seule(QLineEdit* champ, Qt::Alignment alignement) {
+  champ->setReadOnly(true);
+  champ->setFocusPolicy(Qt::NoFocus);
+  champ->setAlignment(alignement);
+  QPalette p = champ->palette();
+  p.setColor(QPalette::Base, QColor(0xE5, 0xE5, 0xE5));
+  champ->setPalette(p);
+}
+
+void champ_editable(QLineEdit* champ, Qt::Alignment alignement) {
+  champ->setFont(ui::police_standard(false));
+  champ->setAlignment(alignement);
+  QPalette p = champ->palette();
+  p.setColor(QPalette::Base, Qt::white);
+  champ->setPalette(p);
+}
+
+void remplit(QComboBox* menu, const QList<ligne_menu>& lignes) {
+  for (const ligne_menu& l : lignes) menu->addItem(l.texte, l.tag);
+  menu->setCurrentIndex(0);
+}
+
+}  // namespace
+
+std::function<QString()>& mention_objectif() {
+  static std::function<QString()> source;
+  return source;
+}
+
+std::function<QString()>& description_caracteres_acceptables() {
+  static std::function<QString()> source;
+  return source;
+}
+
+std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus() {
+  static std::function<QAction*(QMenu&, const QPoint&)> presentateur =
+      [](QMenu& menu, const QPoint& position) { return menu.exec(position); };
+  return presentateur;
+}
+
+liaison_page_transcription_fichier& page_transcription_fichier() {
+  static liaison_page_transcription_fichier liaison;
+  return liaison;
+}
+
+void popup_fin_ligne_menu::showPopup() {
+  if (MouseDown && MouseDown()) return;
+  QComboBox::showPopup();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+csp_creer_fichier::csp_creer_fichier(QWidget* parent) : ui::classe_page(parent) {
+  setObjectName(QStringLiteral("csp_creer_fichier"));
+  setFixedSize(640, 400);
+  garantit_source_options();
+  CreateControls();
+}
+
+csp_creer_fichier::~csp_creer_fichier() {
+  // The job reads this page's members: its worker ends before they go.
+  jt_creer_->jauge().arrete_et_attend();
+}
+
+void csp_creer_fichier::CreateControls() {
+  QWidget* p = this;
+  using ui::label_lien;
+  using ui::textfield_entier_positif;
+  using ui::textfield_saisie;
+
+  gb_premiere_ligne_ = place(new QGroupBox(QStringLiteral("Première ligne"), p), p, p,
+                             "gb_premiere_ligne", 13, 106, 614, 66);
+  QGroupBox* g = gb_premiere_ligne_;
+  tf_gauche_ = place(new textfield_saisie(g), p, g, "tf_gauche", 20, 144, 120, 22);
+  champ_editable(tf_gauche_, Qt::AlignRight | Qt::AlignVCenter);
+  tf_variable_ = place(new textfield_entier_positif(g), p, g, "tf_variable", 145, 144, 90, 22);
+  champ_editable(tf_variable_, Qt::AlignCenter);
+  tf_droite_ = place(new textfield_saisie(g), p, g, "tf_droite", 242, 144, 120, 22);
+  champ_editable(tf_droite_, Qt::AlignLeft | Qt::AlignVCenter);
+  tf_tout_premier_ = place(new QLineEdit(g), p, g, "tf_tout_premier", 367, 144, 253, 22);
+  affichage_lecture_seule(tf_tout_premier_, Qt::AlignCenter);
+  label_gauche_ = place(new QLabel(QStringLiteral("Constante gauche"), g), p, g, "label_gauche", 20,
+                        124, 120, 20);
+  label_droite_ = place(new QLabel(QStringLiteral("Constante droite"), g), p, g, "label_droite",
+                        242, 124, 120, 20);
+  label_variable_ =
+      place(new QLabel(QStringLiteral("Variable"), g), p, g, "label_variable", 145, 124, 90, 20);
+  label_tout_premier_ = place(new QLabel(QStringLiteral("Information à coder"), g), p, g,
+                              "label_tout_premier", 367, 124, 253, 20);
+  for (QLabel* l : {label_gauche_, label_droite_, label_variable_, label_tout_premier_}) {
+    l->setAlignment(Qt::AlignCenter);
+  }
+
+  gb_resultat_ = place(new QGroupBox(QStringLiteral("Fichier de résultats"), p), p, p,
+                       "gb_resultat", 13, 253, 614, 102);
+  g = gb_resultat_;
+  popup_delimiteur_final_ =
+      place(new QComboBox(g), p, g, "popup_delimiteur_final", 96, 275, 180, 20);
+  popup_codage_final_ = place(new QComboBox(g), p, g, "popup_codage_final", 352, 275, 268, 20);
+  popup_fin_ligne_ = place(new popup_fin_ligne_menu(g), p, g, "popup_fin_ligne", 105, 301, 268, 20);
+  popup_guillemets_ = place(new QComboBox(g), p, g, "popup_guillemets", 486, 301, 135, 20);
+  bt_colonnes_a_ajouter_ = place(new QPushButton(QStringLiteral("Colonnes à ajouter"), g), p, g,
+                                 "bt_colonnes_a_ajouter", 22, 327, 145, 22);
+  label_codage_final_ =
+      place(new QLabel(QStringLiteral("Codage"), g), p, g, "label_codage_final", 293, 276, 56, 20);
+  label_guillemets_ = place(new QLabel(QStringLiteral("Guillemets"), g), p, g, "label_guillemets",
+                            405, 302, 79, 20);
+  label_delimiteur_final_ = place(new QLabel(QStringLiteral("Délimiteur"), g), p, g,
+                                  "label_delimiteur_final", 17, 276, 76, 20);
+  label_fin_ligne_ = place(new QLabel(QStringLiteral("Fin de ligne"), g), p, g, "label_fin_ligne",
+                           18, 302, 83, 20);
+  for (QLabel* l :
+       {label_codage_final_, label_guillemets_, label_delimiteur_final_, label_fin_ligne_}) {
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  tf_colonnes_a_ajouter_ =
+      place(new QLineEdit(g), p, g, "tf_colonnes_a_ajouter", 174, 327, 446, 22);
+  affichage_lecture_seule(tf_colonnes_a_ajouter_, Qt::AlignLeft | Qt::AlignVCenter);
+
+  gb_lignes_suivantes_ = place(new QGroupBox(QStringLiteral("Lignes suivantes"), p), p, p,
+                               "gb_lignes_suivantes", 13, 174, 140, 76);
+  g = gb_lignes_suivantes_;
+  tf_increment_ = place(new textfield_entier_positif(g), p, g, "tf_increment", 96, 197, 44, 22);
+  champ_editable(tf_increment_, Qt::AlignCenter);
+  cb_arret_sur_erreur_ = place(new QCheckBox(QStringLiteral("Arrêt sur erreur"), g), p, g,
+                               "cb_arret_sur_erreur", 20, 224, 131, 20);
+  label_increment_ =
+      place(new QLabel(QStringLiteral("Incrément"), g), p, g, "label_increment", 18, 197, 73, 20);
+  label_increment_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  gb_derniere_ligne_ = place(new QGroupBox(QStringLiteral("Dernière ligne"), p), p, p,
+                             "gb_derniere_ligne", 163, 174, 464, 76);
+  g = gb_derniere_ligne_;
+  tf_nb_lignes_ = place(new textfield_entier_positif(g), p, g, "tf_nb_lignes", 302, 197, 60, 22);
+  champ_editable(tf_nb_lignes_, Qt::AlignCenter);
+  cb_memoriser_derniere_valeur_ =
+      place(new QCheckBox(QStringLiteral("Mémoriser la dernière valeur"), g), p, g,
+            "cb_memoriser_derniere_valeur", 369, 199, 245, 20);
+  tf_tout_dernier_ = place(new QLineEdit(g), p, g, "tf_tout_dernier", 369, 223, 253, 22);
+  affichage_lecture_seule(tf_tout_dernier_, Qt::AlignCenter);
+  label_nb_lignes_ = place(new QLabel(QStringLiteral("Nombre de lignes"), g), p, g,
+                           "label_nb_lignes", 174, 197, 120, 20);
+  label_tout_dernier_ = place(new QLabel(QStringLiteral("Information à coder"), g), p, g,
+                              "label_tout_dernier", 224, 223, 138, 20);
+  label_nb_lignes_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label_tout_dernier_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  bt_creer_ = place(new QPushButton(QStringLiteral("Créer un fichier"), p), p, p, "bt_creer", 467,
+                    360, 163, 20);
+  // Created beyond the right edge; it takes the single barcode page's place when it opens.
+  bt_enregistrer_restaurer_ = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer"), p),
+                                    p, p, "bt_enregistrer_restaurer", 657, 360, 199, 22);
+  bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
+  bt_annuler_ =
+      place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
+  bt_annuler_->setEnabled(false);
+  lien_objectif_codage_ = place(new label_lien(QStringLiteral("Choisir le codage"), p), p, p,
+                                "lien_objectif_codage", 499, 40, 126, 20);
+  label_titre_ = place(new QLabel(QStringLiteral("Créer un fichier de données variables"), p), p, p,
+                       "label_titre", 12, 4, 621, 34);
+  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
+  label_objectif_ = place(new QLabel(QStringLiteral("previsu\r\nun\r\ndeux\r\ntrois"), p), p, p,
+                          "label_objectif", 12, 38, 452, 69);
+  label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label_objectif_->setWordWrap(true);
+  for (QLabel* l : {label_titre_, label_objectif_}) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, couleur_titre);
+    l->setPalette(pal);
+  }
+  jt_creer_ = place(new ui::jauge_thread_widget(p), p, p, "jt_creer", 110, 360, 255, 20);
+  jt_creer_->setFocusPolicy(Qt::NoFocus);
+  jt_creer_->hide();
+  lien_objectif_options_ = place(new label_lien(QStringLiteral("Choisir les options"), p), p, p,
+                                 "lien_objectif_options", 490, 65, 135, 20);
+  lien_caracteres_acceptables_ =
+      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
+            "lien_caracteres_acceptables", 470, 90, 155, 20);
+  for (label_lien* l :
+       {lien_objectif_codage_, lien_objectif_options_, lien_caracteres_acceptables_}) {
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+  // The focus order: the four group boxes' controls, then the buttons.
+  const QList<QWidget*> ordre{tf_gauche_,
+                              tf_variable_,
+                              tf_droite_,
+                              popup_delimiteur_final_,
+                              popup_codage_final_,
+                              popup_fin_ligne_,
+                              popup_guillemets_,
+                              bt_colonnes_a_ajouter_,
+                              tf_increment_,
+                              cb_arret_sur_erreur_,
+                              tf_nb_lignes_,
+                              cb_memoriser_derniere_valeur_,
+                              bt_aide_,
+                              bt_creer_,
+                              bt_annuler_,
+                              bt_enregistrer_restaurer_};
+  for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
+
+  // Opening handlers: the menus' rows, the digit limits.
+  remplit(popup_delimiteur_final_, lignes_delimiteur());
+  popup_codage_final_->addItems(lignes_codage());
+  popup_codage_final_->setCurrentIndex(0);
+  remplit(popup_fin_ligne_, lignes_fin_ligne());
+  remplit(popup_guillemets_, lignes_guillemets());
+  tf_variable_->nb_maxi_chiffres = nb_maxi_chiffres_variable;
+  tf_increment_->nb_maxi_chiffres = 3;
+  tf_nb_lignes_->nb_maxi_chiffres = 7;
+  for (textfield_entier_positif* f : {tf_variable_, tf_increment_, tf_nb_lignes_}) {
+    f->valeur_mini = 0;
+    f->alerte_mini = false;
+    f->ouvre();
+  }
+  bt_enregistrer_restaurer_->move(109, 360);
+
+  // Handlers.
+  const auto saisie = [this] { maj_depuis(QStringLiteral("saisie")); };
+  connect(tf_gauche_, &textfield_saisie::TextChange, this, saisie);
+  connect(tf_variable_, &textfield_entier_positif::TextChange, this, saisie);
+  connect(tf_droite_, &textfield_saisie::TextChange, this, saisie);
+  connect(tf_increment_, &textfield_entier_positif::TextChange, this,
+          &csp_creer_fichier::tf_increment_TextChange);
+  connect(tf_nb_lignes_, &textfield_entier_positif::TextChange, this,
+          &csp_creer_fichier::tf_nb_lignes_TextChange);
+  connect(popup_codage_final_, &QComboBox::currentIndexChanged, this,
+          &csp_creer_fichier::popup_codage_final_Change);
+  popup_fin_ligne_->MouseDown = [this] { return popup_fin_ligne_MouseDown(); };
+  connect(bt_colonnes_a_ajouter_, &QPushButton::pressed, this,
+          [this] { bt_colonnes_a_ajouter_MouseDown(); });
+  connect(cb_arret_sur_erreur_, &QCheckBox::toggled, this,
+          [this](bool coche) { arret_sur_erreur_ = coche; });
+  connect(cb_memoriser_derniere_valeur_, &QCheckBox::toggled, this,
+          [this](bool coche) { memoriser_derniere_valeur_ = coche; });
+  connect(bt_creer_, &QPushButton::clicked, this, &csp_creer_fichier::bt_creer_Action);
+  connect(bt_annuler_, &QPushButton::clicked, this, &csp_creer_fichier::bt_annuler_Action);
+  connect(bt_enregistrer_restaurer_, &QPushButton::pressed, this,
+          [this] { bt_enregistrer_restaurer_MouseDown(); });
+  connect(bt_aide_, &QPushButton::pressed, this, [this] { bt_aide_MouseDown(); });
+  connect(lien_objectif_codage_, &label_lien::Action, this, [] {
+    if (ui::w_main* w = fenetre_principale()) w->montrer(0, 1);
+  });
+  connect(lien_objectif_options_, &label_lien::Action, this, [] {
+    if (ui::w_main* w = fenetre_principale()) w->montrer(1, 1);
+  });
+  connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
+    int largeur = 0;
+    const QString description =
+        description_caracteres_acceptables() ? description_caracteres_acceptables()() : QString();
+    const QString texte =
+        aide_expressions_symboliques(description, transcription::numero_codage.load(), largeur);
+    ui::w_post_it::instance()->montre(texte, largeur);
+  });
+
+  datafiles::jauge_thread& jauge = jt_creer_->jauge();
+  jauge.Run = [this] {
+    datafiles::jauge_thread& j = jt_creer_->jauge();
+    creer_thread(plan_, objet_transcripteur_, j, issue_);
+    stade_.store(creation_terminee);
+    j.lance_timer_final();
+  };
+  connect(&jauge, &datafiles::jauge_thread::Timer, this, &csp_creer_fichier::jt_creer_Timer);
+}
+
+// --- self-training ---------------------------------------------------------------------------
+
+void csp_creer_fichier::init_formation_page(QString& message, QString& url) {
+  message = message_formation_page();
+  url.clear();
+}
+
+void csp_creer_fichier::init_formation_controles() {
+  for (const etape_formation& e : etapes_formation()) {
+    QWidget* controle = findChild<QWidget*>(QString::fromLatin1(e.controle));
+    ajout_controle_formation(controle, e.message, QString());
+  }
+}
+
+void csp_creer_fichier::ouverture() {}
+
+void csp_creer_fichier::keyPressEvent(QKeyEvent* event) {
+  QPushButton* bouton = nullptr;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) bouton = bt_creer_;
+  if (event->key() == Qt::Key_Escape) bouton = bt_annuler_;
+  if (bouton != nullptr && bouton->isEnabled() && bouton->isVisible()) {
+    bouton->click();
+    event->accept();
+    return;
+  }
+  ui::classe_page::keyPressEvent(event);
+}
+
+// --- the page protocol -----------------------------------------------------------------------
+
+void csp_creer_fichier::montrer() {
+  if (ui::w_main* w = fenetre_principale()) w->setFocus();
+}
+
+void csp_creer_fichier::maj_depuis(const QString& origine) {
+  if (origine == QLatin1String("saisie")) {
+    const apercu a =
+        maj_saisie({tf_gauche_->text(), tf_variable_->text(), tf_droite_->text()}, serie_);
+    tf_tout_premier_->setText(a.tout_premier);
+    tf_tout_dernier_->setText(a.tout_dernier);
+    return;
+  }
+  static const QStringList motifs{QStringLiteral("init"), QStringLiteral("pref"),
+                                  QStringLiteral("etat"), QStringLiteral("codage"),
+                                  QStringLiteral("options")};
+  if (!motifs.contains(origine)) return;
+  label_objectif_->setText(mention_objectif()
+                               ? mention_objectif()()
+                               : QStringLiteral("Codage ") +
+                                     nom_codage(transcription::numero_codage.load()));
+  tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, details_courants()));
+}
+
+void csp_creer_fichier::import_export_parametres(const QString& contexte, const QString& sens) {
+  (void)contexte;  // the same keys in both contexts
+  ui::garde_maj_interface garde;
+  try {
+    using namespace parametres;
+    ui::adaptateur_champ gauche(*tf_gauche_), variable(*tf_variable_), droite(*tf_droite_),
+        increment(*tf_increment_), lignes(*tf_nb_lignes_);
+    ui::adaptateur_case arret(*cb_arret_sur_erreur_), memoriser(*cb_memoriser_derniere_valeur_);
+    ui::adaptateur_menu delimiteur(*popup_delimiteur_final_), guillemets(*popup_guillemets_),
+        codage(*popup_codage_final_), fin_ligne(*popup_fin_ligne_);
+    const QString chiffres = QStringLiteral("chiffres");
+    ie_champ_texte(gauche, sens, section, QString());
+    ie_champ_texte(variable, sens, section, chiffres);
+    ie_champ_texte(droite, sens, section, QString());
+    ie_champ_texte(increment, sens, section, chiffres);
+    ie_case_a_cocher(arret, sens, section);
+    ie_champ_texte(lignes, sens, section, chiffres);
+    ie_case_a_cocher(memoriser, sens, section);
+    ie_menu_deroulant(delimiteur, sens, section);
+    ie_menu_deroulant(guillemets, sens, section);
+    ie_menu_deroulant(codage, sens, section);
+    ie_menu_deroulant(fin_ligne, sens, section);
+    ie_booleen(demandes_.colonne_checksum, sens, section, QStringLiteral("colonne_checksum"),
+               false);
+    ie_booleen(demandes_.colonne_reel, sens, section, QStringLiteral("colonne_reel"), false);
+    ie_booleen(demandes_.colonne_legende, sens, section, QStringLiteral("colonne_legende"), false);
+    if (sens == QLatin1String("import")) {
+      maj_depuis(QStringLiteral("saisie"));
+      tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, details_courants()));
+    }
+  } catch (const std::exception&) {
+    bibliotheque::debug(QStringLiteral("Exception en csp_creer_fichier.import_export_parametres"));
+  }
+}
+
+bool csp_creer_fichier::quitter() {
+  datafiles::jauge_thread& jauge = jt_creer_->jauge();
+  if (!jauge.run_en_cours()) return true;
+  const QString choix = bibliotheque::alerte_courante().proposition_multi_boutons(
+      question_fermer_et_quitter(situation_creation()), QStringLiteral("Fermer et quitter"),
+      QStringLiteral("Annuler"), QString(), QString());
+  if (choix == QLatin1String("Annuler")) return false;
+  // Stop, release a question the worker may wait on, and wait for the worker: it completes its
+  // record and closes the file before the program goes on quitting.
+  jauge.arret_premature_demande.store(true);
+  jauge.arrete_et_attend();
+  if (stade_.load() == creation_terminee) jt_creer_Timer();
+  return true;
+}
+
+bool csp_creer_fichier::interface_active() const { return bt_creer_->isEnabled(); }
+
+void csp_creer_fichier::definit_interface_active(bool v) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           tf_gauche_, tf_variable_, tf_droite_, tf_increment_, tf_nb_lignes_,
+           cb_memoriser_derniere_valeur_, cb_arret_sur_erreur_, popup_delimiteur_final_,
+           popup_codage_final_, popup_fin_ligne_, popup_guillemets_, bt_colonnes_a_ajouter_,
+           bt_creer_}) {
+    w->setEnabled(v);
+  }
+  bt_annuler_->setEnabled(!v);
+  bt_enregistrer_restaurer_->setVisible(v);
+  liaison_page_transcription_fichier& autre = page_transcription_fichier();
+  if (!autre.existe()) {
+    active_pages_codage(v);
+    return;
+  }
+  if (autre.interface_active() != v) {
+    autre.definit_interface_active(v);
+    autre.desactive_annuler();
+    active_pages_codage(v);
+  }
+}
+
+void csp_creer_fichier::active_pages_codage(bool actif) {
+  ui::w_main* w = fenetre_principale();
+  if (w == nullptr) return;
+  for (std::int64_t n : {0, 1}) {
+    if (ui::classe_page* page = w->page(n)) page->activer_interface(actif ? 1 : 0);
+  }
+}
+
+// --- checks and the job ----------------------------------------------------------------------
+
+bool csp_creer_fichier::verifie_prepare_saisies() {
+  objet_transcripteur_ = transcription::classe_objet_transcripteur();
+  prepare_transcripteur(objet_transcripteur_);
+  saisies_verifiees s;
+  s.texte_variable = tf_variable_->text();
+  s.texte_increment = tf_increment_->text();
+  s.increment = serie_.increment;
+  s.texte_nb_lignes = tf_nb_lignes_->text();
+  s.nb_lignes_a_creer = serie_.nb_lignes_a_creer;
+  s.tout_premier = tf_tout_premier_->text();
+  s.tout_dernier = tf_tout_dernier_->text();
+  const verdict_saisies v = verifie_saisies(s, objet_transcripteur_);
+  if (!v.accepte) {
+    bibliotheque::alerte_courante().message(v.message, QString(), 0);
+    donne_focus(v);
+    return false;
+  }
+  colonnes_ = calcule_colonnes(demandes_, details_courants());
+  return true;
+}
+
+void csp_creer_fichier::donne_focus(const verdict_saisies& v) {
+  QLineEdit* champ = nullptr;
+  switch (v.champ) {
+    case champ_focus::tf_variable: champ = tf_variable_; break;
+    case champ_focus::tf_increment: champ = tf_increment_; break;
+    case champ_focus::tf_nb_lignes: champ = tf_nb_lignes_; break;
+    case champ_focus::tf_tout_premier: champ = tf_tout_premier_; break;
+    case champ_focus::tf_tout_dernier: champ = tf_tout_dernier_; break;
+    case champ_focus::aucun: return;
+  }
+  // The read-only previews take the focus here although the Tab key skips them.
+  champ->setFocus(Qt::OtherFocusReason);
+  if (v.debut_selection >= 0) champ->setSelection(v.debut_selection, v.longueur_selection);
+}
+
+void csp_creer_fichier::bt_creer_Action() {
+  if (verifie_prepare_saisies()) lancer_action();
+}
+
+void csp_creer_fichier::bt_annuler_Action() {
+  jt_creer_->jauge().arret_premature_demande.store(true);
+}
+
+QString csp_creer_fichier::choisir_verifier_ecriture() {
+  const int delimiteur = popup_delimiteur_final_->currentData().toString().toInt();
+  return bibliotheque::get_save_fichier(
+      window(), types_fichiers::type_fichier_selon_delimiteur(delimiteur),
+      QStringLiteral("ecriture"), QStringLiteral("Quorvine_result"));
+}
+
+void csp_creer_fichier::lancer_action() {
+  const QString fichier = choisir_verifier_ecriture();
+  if (fichier.isEmpty()) return;
+  definit_interface_active(false);
+  plan_ = plan_creation{};
+  plan_.valeurs = serie_;
+  plan_.colonnes = colonnes_;
+  plan_.delimiteur = popup_delimiteur_final_->currentData().toString().toLongLong();
+  plan_.types = types_colonnes(colonnes_, plan_.delimiteur,
+                               transcription::type_mot_selon_codage(plan_.delimiteur));
+  plan_.fichier = fichier;
+  plan_.codage = popup_codage_final_->currentText();
+  plan_.fin_ligne = popup_fin_ligne_->currentData().toString();
+  plan_.guillemets = popup_guillemets_->currentData().toString().toLongLong();
+  plan_.arret_sur_erreur = arret_sur_erreur_;
+  plan_.memoriser_derniere_valeur = memoriser_derniere_valeur_;
+  serie_.valeur_variable_a_coder = serie_.valeur_variable_initiale;
+  stade_.store(creation_en_cours);
+  jt_creer_->jauge().commencer();
+}
+
+void csp_creer_fichier::jt_creer_Timer() {
+  if (stade_.load() != creation_terminee) return;
+  const QString finale = issue_.valeur_variable_finale;
+  if (!finale.isEmpty()) {
+    if (finale.size() > nb_maxi_chiffres_variable) {
+      // The field would refuse it silently: say why the first value stays as it was.
+      bibliotheque::alerte_courante().message(message_compteur_trop_long(finale), QString(), 0);
+    } else {
+      tf_variable_->setText(finale);
+    }
+  }
+  stade_.store(inactif);
+  jt_creer_->jauge().terminer();
+  definit_interface_active(true);
+}
+
+// --- menus and fields ------------------------------------------------------------------------
+
+QAction* csp_creer_fichier::montre_menu(QMenu& menu, QWidget* controle, int dx, int dy) {
+  return presentateur_menus()(menu, controle->mapToGlobal(QPoint(dx, dy)));
+}
+
+void csp_creer_fichier::popup_codage_final_Change() {
+  if (ui::maj_interface_en_cours()) return;
+  const int ligne =
+      fin_ligne_apres_codage(popup_codage_final_->currentText(), popup_fin_ligne_->currentIndex());
+  if (ligne != popup_fin_ligne_->currentIndex()) popup_fin_ligne_->setCurrentIndex(ligne);
+}
+
+bool csp_creer_fichier::popup_fin_ligne_MouseDown() {
+  try {
+    QMenu menu(this);
+    const QString codage = popup_codage_final_->currentText();
+    const QList<ligne_menu>& lignes = lignes_fin_ligne();
+    QList<QAction*> actions;
+    for (int i = 0; i < lignes.size(); ++i) {
+      QAction* a = menu.addAction(lignes[i].texte);
+      a->setEnabled(fin_ligne_offerte(codage, i));
+      a->setCheckable(true);
+      a->setChecked(lignes[i].texte == popup_fin_ligne_->currentText());
+      actions << a;
+    }
+    QAction* choix = montre_menu(menu, popup_fin_ligne_, 0, popup_fin_ligne_->height() + 2);
+    const int ligne = static_cast<int>(actions.indexOf(choix));
+    if (ligne >= 0) popup_fin_ligne_->setCurrentIndex(ligne);
+    return true;
+  } catch (const std::exception&) {
+    bibliotheque::debug(QStringLiteral("Exception dans popup_fin_ligne"));
+    return false;
+  }
+}
+
+bool csp_creer_fichier::bt_colonnes_a_ajouter_MouseDown() {
+  const details_disponibles offert = details_courants();
+  const bool disponibles[] = {offert.checksum, offert.reel, offert.legende};
+  bool* demandes[] = {&demandes_.colonne_checksum, &demandes_.colonne_reel,
+                      &demandes_.colonne_legende};
+  QMenu menu(this);
+  QList<QAction*> actions;
+  const QStringList noms = noms_colonnes();
+  for (int i = 0; i < 3; ++i) {
+    QAction* a = menu.addAction(noms[i]);
+    a->setEnabled(disponibles[i]);
+    a->setCheckable(true);
+    a->setChecked(disponibles[i] && *demandes[i]);
+    actions << a;
+  }
+  QAction* choix = montre_menu(menu, bt_colonnes_a_ajouter_, 4, 4);
+  const qsizetype i = actions.indexOf(choix);
+  if (i >= 0) *demandes[i] = !*demandes[i];
+  tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, offert));
+  bt_colonnes_a_ajouter_->setDown(false);
+  return true;
+}
+
+bool csp_creer_fichier::bt_aide_MouseDown() {
+  ui::w_main* w = fenetre_principale();
+  QMenu menu(this);
+  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
+  formation->setCheckable(true);
+  formation->setChecked(ui::formation_visible());
+  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
+  contextuelle->setCheckable(true);
+  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
+  QAction* documentation =
+      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* choix = montre_menu(menu, bt_aide_, 4, 4);
+  bt_aide_->setDown(false);
+  if (w == nullptr || choix == nullptr) return true;
+  if (choix == formation) w->gere_menu_formation();
+  if (choix == contextuelle) w->gere_menu_aide_contextuelle();
+  if (choix == documentation) w->gere_menu_documentation();
+  return true;
+}
+
+bool csp_creer_fichier::bt_enregistrer_restaurer_MouseDown() {
+  QMenu menu(this);
+  QAction* enregistrer = menu.addAction(QStringLiteral("Enregistrer l'état du logiciel sous…"));
+  QAction* restaurer = menu.addAction(QStringLiteral("Restaurer un état enregistré du logiciel…"));
+  QAction* choix = montre_menu(menu, bt_enregistrer_restaurer_, 4, 4);
+  bt_enregistrer_restaurer_->setDown(false);
+  if (choix == enregistrer) parametres::enregistre_etat();
+  if (choix == restaurer) parametres::restaure_etat_choisi();
+  return true;
+}
+
+void csp_creer_fichier::tf_increment_TextChange() {
+  serie_.increment = tf_increment_->text().toULongLong();
+  maj_depuis(QStringLiteral("saisie"));
+}
+
+void csp_creer_fichier::tf_nb_lignes_TextChange() {
+  serie_.nb_lignes_a_creer = tf_nb_lignes_->text().toLongLong();
+  maj_depuis(QStringLiteral("saisie"));
+}
+
+}  // namespace creer_fichier

@@ -1,0 +1,64 @@
+// The version page, tab 11 of the main window: the running version beside the latest one that
+// the maker's web service announces, what an update means, and links to the version history and
+// the download page. The check itself is version::verification_version; the page holds one, fed
+// by the wait window's fetch, and shows its result each time the tab is shown.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/controls/label_lien.h"
+#include "ui/main/classe_page.h"
+#include "version/verification_version.h"
+
+namespace ui {
+
+// What the page needs of the launch; the launch code fills it in. Unset, the launch counts as
+// not ended (stage 0, the page checks nothing) and as ending on no particular page.
+struct liaison_lancement_version {
+  std::function<int()> stade_lancement;
+  std::function<std::int64_t()> ecran_initial;
+};
+liaison_lancement_version& liaison_version();
+
+class csp_version : public classe_page {
+  Q_OBJECT
+ public:
+  explicit csp_version(QWidget* parent = nullptr);
+
+  // The tab is shown: once the launch has ended, checks when the published version is unknown
+  // (with the wait window) and shows the result.
+  void montrer() override;
+  // The "tell once" box and the version seen last, in the preferences only.
+  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  // The launch's silent check (see w_avertissement_version.h), and whether the user is then to
+  // be told of a newer version.
+  void acquiert_version_web();
+  bool prevenir_version_web() const { return verification.prevenir_version_web; }
+
+  version::verification_version verification;
+
+  QLabel* label_titre = nullptr;
+  QLabel* label_version_executee = nullptr;
+  QLineEdit* tf_version_executee = nullptr;
+  label_lien* lien_historique = nullptr;
+  QLabel* label_version_dispo = nullptr;
+  QLineEdit* tf_version_disponible = nullptr;
+  label_lien* lien_les_avantages = nullptr;
+  QLabel* label_message_disponible = nullptr;
+  label_lien* lien_telecharger = nullptr;
+  QCheckBox* cb_prevenir_une_fois = nullptr;
+
+ protected:
+  void init_formation_page(QString& message, QString& url) override;
+  void init_formation_controles() override;
+
+ private:
+  void affiche();
+};
+
+}  // namespace ui

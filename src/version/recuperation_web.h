@@ -1,0 +1,29 @@
+// The blocking web fetch: one HTTP GET on the main thread, which waits in an event loop bounded
+// by its time-out. User input waits meanwhile (it is handled once the fetch has returned), so
+// that nothing the user does can quit the program or start another fetch in the middle of one;
+// timers and network events go on. One fetch at a time: a fetch asked for while another waits is
+// refused at once.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace version {
+
+// The largest body kept: a longer answer is cut there (the version service answers a few bytes).
+inline constexpr qsizetype taille_max_reponse = 64 * 1024;
+
+// The body of the answer to a GET of `url` (http or https only), as received, with any HTTP
+// status; an empty text when nothing came: no connection, no complete answer within `delai`
+// seconds of the start (the time-out counts from the start, not from the last data, so that a
+// server that trickles its answer cannot hold the program), an address of another kind, a
+// time-out of 0 or less, an empty body, or another fetch running. An empty result is reported to
+// `debug` with the address.
+QByteArray get_bloquant(const QString& url, std::int64_t delai);
+
+// True while a fetch waits for its answer.
+bool recuperation_en_cours();
+
+}  // namespace version
