@@ -3,16 +3,19 @@
 # they are built into the interface library qv_ui, not into the service's own library, and their
 # tests into test_ui.
 set(QUORVINE_FENETRES_REGEX "/w_[^/]*\\.cpp$|/(windows|pages)/")
-set(QUORVINE_DOSSIERS_A_FENETRES output server fonts version)
+set(QUORVINE_DOSSIERS_A_FENETRES output dimensioning server fonts version)
 
-# quorvine_library(NAME DIR [DEPS lib...])
+# quorvine_library(NAME DIR [EXCLURE regex] [DEPS lib...])
 # Builds every .cpp below src/DIR into the static library qv_NAME, leaving out the windows
-# (QUORVINE_FENETRES_REGEX) of the service folders.
+# (QUORVINE_FENETRES_REGEX) of the service folders and the files that match EXCLURE.
 # A folder with no source yet gives an interface library, so that others can already link it.
 function(quorvine_library name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLURE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(ARG_EXCLURE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLURE}")
+  endif()
   if(dir IN_LIST QUORVINE_DOSSIERS_A_FENETRES)
     list(FILTER sources EXCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
   endif()

@@ -210,13 +210,16 @@ void ie_menu_deroulant_complet(menu_resolution& menu, const QString& sens, const
   QStringList parts = bibliotheque::remplace_tout(lue->texte(), ".", ",").split(u';');
   if (parts.size() < 2) return;
   const std::int64_t index = lit_entier(parts.takeLast());
-  if (index >= parts.size()) return;
+  if (index < 0 || index >= parts.size()) return;
+  // The saved index names a row of the saved list: keep that row's text, so that the same
+  // resolution is selected once the rows out of range are dropped.
+  const QString texte_choisi = parts[qsizetype(index)];
   for (qsizetype i = parts.size(); i-- > 0;) {
     const double resolution = bibliotheque::val_decimal(parts[i]);
     if (!(resolution >= 72 && resolution <= 3600)) parts.removeAt(i);
   }
-  if (parts.isEmpty() || index < 0 || index >= parts.size()) return;
-  const int choisie = int(index);
+  const int choisie = int(parts.indexOf(texte_choisi));
+  if (parts.isEmpty() || choisie < 0) return;
 
   if (contexte == QStringLiteral("init")) {
     menu.supprime_lignes();

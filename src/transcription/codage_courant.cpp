@@ -17,6 +17,10 @@ void definit_options_courantes(const source_options_transcription* source) {
   source_courante.store(source);
 }
 
+void retire_options_courantes(const source_options_transcription* source) {
+  source_courante.compare_exchange_strong(source, nullptr);
+}
+
 const source_options_transcription& options_courantes() {
   const source_options_transcription* source = source_courante.load();
   if (source == nullptr) throw std::logic_error("aucune page d'options n'est enregistrée");

@@ -28,6 +28,10 @@ std::u32string chaine_speciale_selon_options(std::int64_t codage,
 // Registers the program-wide option source (nullptr to remove it). Main thread only.
 void definit_options_courantes(const source_options_transcription* source);
 
+// Removes `source` when it is the registered option source (a page that goes away); another
+// registered source stays. Main thread only.
+void retire_options_courantes(const source_options_transcription* source);
+
 // The registered option source; throws std::logic_error when there is none.
 const source_options_transcription& options_courantes();
 

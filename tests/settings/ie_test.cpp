@@ -231,7 +231,12 @@ TEST_F(TypedSettings, ResolutionMenuImport) {
   const QStringList depart{"300", "600", "Autre..."};
   const cas tous[] = {
       {"init", "300;600;1200;2", {"300", "600", "1200", "Autre..."}, 2},
-      {"init", "50;300;1", depart, 0},  // index 1 names no row once 50 is dropped
+      // The saved index names a row of the saved list: the same resolution is selected once
+      // the rows out of range are dropped.
+      {"init", "50;300;1", {"300", "Autre..."}, 0},
+      {"init", "50;300;600;1", {"300", "600", "Autre..."}, 0},
+      {"init", "50;300;600;2", {"300", "600", "Autre..."}, 1},
+      {"init", "300;5000;1", depart, 0},  // the saved row itself was dropped
       {"init", "300.5;600;0", {"300,5", "600", "Autre..."}, 0},
       {"init", "0", depart, 0},
       {"init", "300;600;-1", depart, 0},

@@ -361,3 +361,12 @@ TEST(CodageCourant, StartsAtOneAndRestoresOnlyValidCodes) {
 }
 
 }  // namespace
+
+TEST(OptionsAbsentes, APageThatGoesRemovesOnlyItself) {
+  essais::options_factices premiere, seconde;
+  transcription::definit_options_courantes(&premiere);
+  transcription::retire_options_courantes(&seconde);
+  EXPECT_EQ(&transcription::options_courantes(), &premiere);
+  transcription::retire_options_courantes(&premiere);
+  EXPECT_THROW(transcription::options_courantes(), std::logic_error);
+}

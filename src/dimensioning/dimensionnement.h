@@ -1,0 +1,178 @@
+// Sizing of the single barcode: the body size, X-dimension, size factor and font name that the
+// single barcode page shows, worked out from the printer resolution, the symbology, the legend
+// and the kind of target software.
+//
+// The program's barcode fonts are drawn so that at their nominal size and 300 dpi the narrowest
+// bar is a whole number of printer dots (4 for EAN/UPC, 3 for the others). The one-dimensional
+// sizing keeps a whole dot count per module at every resolution; office software takes only
+// whole body sizes, so there a dot count is usable only when its body size is (almost) whole.
+// The GS1-128 and ITF 14 fonts follow fixed ladders of sizes instead.
+//
+// `dimensionneur` holds the page's sizing state and its display texts; the page gives it the
+// state of its controls (`contexte`) and receives the effects through `rappels`. Messages and
+// questions go through the program's message window (bibliotheque::alerte_courante), beeps
+// through bibliotheque::bips, font installs through services_polices_courants().
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace dimensionnement {
+
+using entier = std::int64_t;
+
+// Ean 13, Ean 8, Upc-A, Upc-E, ISBN.
+bool est_ean_upc(entier codage);
+
+// The nominal sizes offered, ascending. Only "legende is 0" matters. `c128`: code 12 printed
+// with the Code 128 fonts (row tagged "C128" of the GS1-128 choice).
+std::vector<entier> corps_nominal_possibles(entier codage, entier legende, bool c128 = false);
+
+// Font prefix and legend rows of a symbology (what the page fills its legend menu with).
+struct legendes_codage {
+  QString prefixe;
+  QStringList lignes;              // the rows of the legend menu
+  std::array<QString, 4> lettres;  // legend letter of each row
+  bool utilisable = true;          // the menu can be used
+  // The row to select, given the row index kept from before.
+  int ligne_choisie(entier indice_legende) const;
+  int regle = 0;  // 0: the kept index; 1: the kept index when below 2, else 1; 2: always 0;
+                  // 3: always 1
+};
+legendes_codage legendes_pour(entier codage, bool c128 = false);
+
+// EAN size class of an X-dimension in mils ("SC0" to "SC9", or empty).
+QString classe_taille(double largeur_x_mils);
+
+// The page's controls as the sizing reads them.
+struct contexte {
+  entier codage = 1;
+  bool c128 = false;        // code 12: row tagged "C128" of the GS1-128 choice
+  double resolution = 300;  // printer resolution, dots per inch
+  QString logiciel = QStringLiteral("traitement de texte");
+  int unite = 0;                  // 0 "mm", 1 "mil"
+  int legende_choisie = 1;        // selected row of the legend menu
+  bool cb_police_cb = false;      // the output window's barcode-font box
+  bool lancement_termine = true;  // the launch has reached its last stage
+  bool pao() const;
+};
+
+// What the sizing asks of its page.
+class rappels {
+ public:
+  virtual ~rappels() = default;
+  // Redraws the output windows.
+  virtual void maj_affichage_w_sortie() {}
+  // Selects "graphique ou PAO" in the software list, without starting a new sizing.
+  virtual void choisit_logiciel_pao() {}
+  // The page waits for the font management: wheel shown, controls and output windows disabled.
+  virtual void debut_attente_police() {}
+  // The "police" update: the page recomputes whether its font is active, ends its wait and
+  // tells the output windows. Called by the font management, or by the sizing itself when an
+  // install or uninstall ended without it.
+  virtual void maj_depuis_police() {}
+};
+
+struct affichage {
+  QString corps;          // tf_corps
+  QString largeur_x;      // tf_largeur_x
+  QString facteur;        // tf_facteur
+  QString classe_taille;  // label_sc
+  bool hors_standard = false;
+  QString police;        // tf_police
+  QString prescription;  // label_prescriptions
+};
+
+// The sizing messages.
+namespace textes {
+QString m1();
+QString m2();
+QString m3(const QString& corps);
+QString m4();
+QString m5();
+QString m6();
+QString m7();
+QString q8();
+QString m9();
+QString alerte_pao();
+inline const QString bouton_essayer_pao = QStringLiteral("Essayer avec un logiciel de PAO");
+inline const QString bouton_annuler = QStringLiteral("Annuler");
+}  // namespace textes
+
+class dimensionneur {
+ public:
+  // The state (initial values of a new page).
+  entier corps_nominal_ean_upc = 36;
+  double corps_reel_ean_upc = 36.0;
+  entier corps_nominal_1D = 36;
+  double corps_reel_1D = 36.0;
+  entier corps_nominal_GS1_128 = 90;
+  entier corps_reel_GS1_128 = 90;
+  entier corps_nominal_ITF = 120;
+  double largeur_x = 0;
+  entier largeur_x_statut = 0;
+  double facteur_taille = 0;
+  entier indice_legende = 1;
+  QString entete_nom_polices;
+  std::array<QString, 4> legendes_possibles;
+  bool police_courante_installee = false;
+  // True from the start of a wait for the font management until its "police" update.
+  bool attente_police = false;
+
+  contexte ctx;
+  affichage aff;
+  rappels* hote = nullptr;
+
+  // The family's members, through the symbology.
+  entier corps_nominal() const;
+  void definit_corps_nominal(entier n);
+  double corps_reel() const;
+  void definit_corps_reel(double r);
+
+  // Sets the prefix and legend letters for the symbology (broadcasts "init", "pref", "etat",
+  // "codage" and "popup_ean128").
+  void prend_codage();
+
+  // Hands the motive to the family algorithm; false when refused or impossible.
+  bool maj_dimensionnement(const QString& motif);
+  bool maj_dimensionnement_1D(const QString& motif);
+  bool maj_dimensionnement_GS1_128(const QString& motif);
+  bool maj_dimensionnement_ITF(const QString& motif);
+
+  // "NL", "LN", "+" or "-".
+  void change_hauteur(const QString& sens);
+  void affiche_largeur_x_et_facteur();
+  void affiche_corps();
+  void affiche_prescription();
+  QString nom_police_composee() const;
+  void affiche_charge_police_courante();
+  // After the legend rows of a new symbology were put in the menu (ctx.legende_choisie).
+  void maj_legende_f_codage();
+  // True when the resolution alert should be shown (and shows it).
+  bool alerte_resolution_prefere_PAO();
+  // The "police" update reached the page.
+  void police_recue();
+
+  // One-dimensional helpers, public for their tests.
+  entier k() const;
+  double x_mini() const;
+  double x_maxi() const;
+  double points_actuels() const;    // t, the dot count per module of the current size
+  double corps_de(entier d) const;  // B(d)
+  double x_de(entier d) const;      // X(d), mils
+  entier nb_points_suivant(entier a, entier pas) const;
+  entier mini() const;
+  bool accord_operateur_x(const QString& motif, const QString& genre, double x, double limite);
+  QString question_accord(const QString& motif, const QString& genre, double x,
+                          double limite) const;
+
+ private:
+  void termine_1D(bool x_calcule, double x);
+  void apres_echelle();
+};
+
+}  // namespace dimensionnement

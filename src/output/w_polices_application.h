@@ -1,0 +1,14 @@
+// The program's barcode fonts as application fonts: a font of the library is loaded into the
+// process (QFontDatabase::addApplicationFontFromData) the first time it is asked for, so that the
+// windows draw it whether or not it is installed for other programs. Main thread only.
+#pragma once
+
+#include <QString>
+
+namespace sortie {
+
+// The family under which the font of that name (such as C128T24A) is drawn; empty when the
+// library does not hold it or cannot be read.
+QString famille_police_application(const QString& nom);
+
+}  // namespace sortie

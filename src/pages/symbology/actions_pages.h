@@ -1,0 +1,31 @@
+// What the two pages share with the other pages of the main window: the links that lead to a
+// page, the help button's menu, and the window that says why a choice is refused.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+namespace ui {
+class classe_page;
+}
+
+namespace pages {
+
+// A link to page `numero`: the main window shows it (stage 1) after its leave checks.
+void montre_page(std::int64_t numero);
+
+// The help button's menu, 4 pixels right of and below the button's top-left corner: the
+// self-training mode, the contextual help (each with its check mark) and the online
+// documentation.
+void bt_aide_MouseDown(QWidget* bouton);
+// Pops a menu up and returns the action chosen (nullptr: dismissed). Tests replace it.
+std::function<QAction*(class QMenu& menu, QPoint ecran)>& choix_menu_aide();
+
+// The screen position of a control's top-left corner.
+QPoint coin_ecran(const QWidget* controle);
+
+}  // namespace pages

@@ -1,0 +1,179 @@
+#include "pages/symbology/images_codages.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextOption>
+
+#include <algorithm>
+#include <mutex>
+
+#include "fonts/bibliotheque_polices.h"
+#include "settings/debug.h"
+#include "transcription/classe_objet_transcripteur.h"
+#include "ui/controls/polices.h"
+
+namespace pages {
+namespace {
+
+struct image_prevue {
+  const char* fichier;
+  std::vector<exemple_symbole> symboles;
+};
+
+exemple_symbole ex(std::int64_t code, const char* valeur, const char* police, bool reserves = true,
+                   std::int64_t controle = 0, const char* speciale = "", bool ecrite = false) {
+  return {code,     QString::fromUtf8(valeur),   reserves,
+          controle, QString::fromUtf8(speciale), QString::fromUtf8(police),
+          ecrite};
+}
+
+// The example of each picture file. Symbologies whose family has a font with human-readable
+// text use it; the others get the transcriber's legend written under the bars.
+const std::vector<image_prevue>& images_prevues() {
+  static const std::vector<image_prevue> t = {
+      {"ean_13.png", {ex(1, "400638133393", "EanT36L")}},
+      {"ean_isbn.png", {ex(20, "234567895X", "EanT36L", true, 0, "978", true)}},
+      {"ean_8.png", {ex(2, "9638507", "EanT36L")}},
+      {"ean_14.png",
+       {ex(13, "1234567890123", "ItfT120N", true, 0, "", true),
+        ex(12, "(01)12345678901231", "Ean128T90N", true, 0, "", true)}},
+      {"c39.png", {ex(3, "CODE 39", "C39T36L", true, 1, "*")}},
+      {"c39_cip.png", {ex(17, "340093000001", "C39T36L"), ex(17, "123456", "C39T36L")}},
+      {"c39_pzn.png", {ex(19, "1234567", "C39T36L", true, 0, "8")}},
+      {"c39_ital.png", {ex(21, "123456789", "C39T36L")}},
+      {"upc_a.png", {ex(4, "03600029145", "UpcT36L")}},
+      {"upc_e.png", {ex(5, "123456", "UpcT36L")}},
+      {"c25ne.png", {ex(6, "12345", "S25T36L", true, 1)}},
+      {"c25e.png", {ex(7, "123456", "E25T36L", true, 1)}},
+      {"c25e_itf.png", {ex(13, "1234567890123", "ItfT120N", true, 0, "", true)}},
+      {"cs.png", {ex(16, "1234", "E25T36L")}},
+      {"cs_ciphr.png", {ex(18, "123456", "E25T36L")}},
+      {"c128_o.png", {ex(8, "Quorvine 123456", "C128T36N", true, 0, "", true)}},
+      {"c128_a.png", {ex(9, "CODE 128 A", "C128T36A")}},
+      {"c128_b.png", {ex(10, "Code 128 b", "C128T36B")}},
+      {"c128_c.png", {ex(11, "12345678", "C128T36C")}},
+      {"c128_ean_GS1.png", {ex(12, "(01)12345678901231(10)ABC", "Ean128T90N", true, 0, "", true)}},
+      {"c128_cip.png", {ex(23, "340093000001", "C128T36C")}},
+      {"codabar.png", {ex(14, "401", "CodT36L", true, 1, "AB")}},
+      {"msi.png", {ex(15, "1234567", "MsiT36L", true, 1)}},
+      {"msi_apb.png", {ex(22, "123456", "MsiT36L")}},
+  };
+  return t;
+}
+
+// The library stays open once read: opening it derives its key, which takes a while.
+struct polices_chargees {
+  std::mutex verrou;
+  QHash<QString, QString> familles;
+  fonts::base_polices base;
+  bool bibliotheque_illisible = false;
+};
+
+polices_chargees& polices() {
+  static polices_chargees p;
+  return p;
+}
+
+// Draws one symbol centred in `zone`, as large as the zone allows.
+void dessine_symbole(QPainter& p, const QRectF& zone, const exemple_symbole& s) {
+  transcription::classe_objet_transcripteur t;
+  t.init_numero_codage = s.code;
+  t.init_demande_reserves = s.reserves;
+  t.init_nb_car_controle = s.nb_controle;
+  t.chaine_speciale = s.speciale.toStdU32String();
+  if (!t.transcrit(s.valeur.toStdU32String())) {
+    bibliotheque::debug("Exception dans images_codages : exemple refusé " + s.valeur);
+    return;
+  }
+  const QString chaine = QString::fromStdU32String(t.retour_chaine_resultat);
+  const QString famille = famille_police_code_barres(s.police);
+  QFont police = famille.isEmpty() ? ui::police_standard() : QFont(famille);
+  police.setPixelSize(100);
+  QRectF legende;
+  QFont police_legende = ui::police("Arial", 13);
+  const QString texte_legende = QString::fromStdU32String(t.retour_chaine_legende);
+  QRectF place = zone.adjusted(6, 4, -6, -4);
+  if (s.legende_ecrite) {
+    const qreal h = QFontMetricsF(police_legende).height();
+    legende = QRectF(place.left(), place.bottom() - h, place.width(), h);
+    place.setBottom(legende.top() - 2);
+  }
+  const QRectF boite = QFontMetricsF(police).tightBoundingRect(chaine);
+  if (boite.width() <= 0 || boite.height() <= 0) return;
+  const qreal echelle = std::min(place.width() / boite.width(), place.height() / boite.height());
+  p.save();
+  p.translate(place.center());
+  p.scale(echelle, echelle);
+  p.translate(-boite.center());
+  p.setFont(police);
+  p.drawText(QPointF(0, 0), chaine);
+  p.restore();
+  if (s.legende_ecrite) {
+    p.setFont(police_legende);
+    p.drawText(legende, Qt::AlignHCenter | Qt::AlignVCenter, texte_legende);
+  }
+}
+
+QImage dessine_image(const QString& fichier) {
+  QImage image(largeur_image_exemple, hauteur_image_exemple, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(Qt::black);
+  const std::vector<exemple_symbole> symboles = exemples_image(fichier);
+  const qreal hauteur = qreal(hauteur_image_exemple) / std::max<std::size_t>(symboles.size(), 1);
+  for (std::size_t i = 0; i < symboles.size(); ++i) {
+    dessine_symbole(p, QRectF(0, hauteur * i, largeur_image_exemple, hauteur), symboles[i]);
+  }
+  return image;
+}
+
+}  // namespace
+
+std::vector<exemple_symbole> exemples_image(const QString& fichier) {
+  for (const image_prevue& i : images_prevues()) {
+    if (fichier == QLatin1String(i.fichier)) return i.symboles;
+  }
+  return {};
+}
+
+const QImage& image_catalogue(const QString& fichier) {
+  // Drawn on the interface thread only; the cache lives as long as the program.
+  static QHash<QString, QImage> images;
+  auto trouve = images.find(fichier);
+  if (trouve == images.end()) trouve = images.insert(fichier, dessine_image(fichier));
+  return *trouve;
+}
+
+QString famille_police_code_barres(const QString& nom) {
+  polices_chargees& c = polices();
+  std::lock_guard verrou(c.verrou);
+  if (auto f = c.familles.constFind(nom); f != c.familles.cend()) return *f;
+  if (c.bibliotheque_illisible) return {};
+  QString famille;
+  if (!c.base) c.base = fonts::database_polices_ouvrir(false, false);
+  QTemporaryDir dossier;
+  if (!c.base || !dossier.isValid()) {
+    c.bibliotheque_illisible = true;
+    bibliotheque::debug("Exception dans images_codages : bibliothèque de polices illisible");
+    return {};
+  }
+  const QString chemin = dossier.filePath(nom + ".ttf");
+  if (fonts::database_polices_extraire(nom.toStdString(), c.base.get(), chemin.toStdString())) {
+    QFile f(chemin);
+    if (f.open(QIODevice::ReadOnly)) {
+      const int id = QFontDatabase::addApplicationFontFromData(f.readAll());
+      const QStringList familles = QFontDatabase::applicationFontFamilies(id);
+      if (!familles.isEmpty()) famille = familles.front();
+    }
+  }
+  c.familles.insert(nom, famille);
+  return famille;
+}
+
+}  // namespace pages

@@ -1,0 +1,102 @@
+#include "platform/polices_fontconfig.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "platform/dossiers.h"
+
+namespace platform {
+namespace {
+
+struct fin_config {
+  void operator()(FcConfig* c) const noexcept { FcConfigDestroy(c); }
+};
+using config_privee = std::unique_ptr<FcConfig, fin_config>;
+
+// A fresh configuration with its fonts: the directory caches that are out of date are rescanned
+// (and rewritten where they may be) while it loads.
+config_privee charge_config() { return config_privee(FcInitLoadConfigAndFonts()); }
+
+QString texte(const FcChar8* s) { return QString::fromUtf8(reinterpret_cast<const char*>(s)); }
+
+}  // namespace
+
+QString dossier_polices_programme_ordinateur() {
+  return dossier_polices_ordinateur() + QStringLiteral("/Quorvine");
+}
+
+QString dossier_polices_programme_utilisateur() {
+  return dossier_polices_utilisateur() + QStringLiteral("/Quorvine");
+}
+
+environnement_fontconfig::environnement_fontconfig(QString dossier_ordinateur,
+                                                   QString dossier_utilisateur)
+    : ordinateur_(dossier_ordinateur.isEmpty() ? dossier_polices_programme_ordinateur()
+                                               : std::move(dossier_ordinateur)),
+      utilisateur_(dossier_utilisateur.isEmpty() ? dossier_polices_programme_utilisateur()
+                                                 : std::move(dossier_utilisateur)) {}
+
+bool environnement_fontconfig::disponible() { return charge_config() != nullptr; }
+
+std::vector<police_active> environnement_fontconfig::polices_actives() {
+  std::vector<police_active> polices;
+  config_privee config = charge_config();
+  if (!config) return polices;
+  FcPattern* motif = FcPatternCreate();
+  FcObjectSet* objets = FcObjectSetBuild(FC_FAMILY, FC_FILE, nullptr);
+  FcFontSet* ensemble = FcFontList(config.get(), motif, objets);
+  if (ensemble) {
+    for (int i = 0; i < ensemble->nfont; ++i) {
+      FcChar8* fichier = nullptr;
+      if (FcPatternGetString(ensemble->fonts[i], FC_FILE, 0, &fichier) != FcResultMatch) continue;
+      FcChar8* famille = nullptr;
+      for (int k = 0;
+           FcPatternGetString(ensemble->fonts[i], FC_FAMILY, k, &famille) == FcResultMatch; ++k) {
+        polices.push_back({texte(famille), texte(fichier)});
+      }
+    }
+    FcFontSetDestroy(ensemble);
+  }
+  FcObjectSetDestroy(objets);
+  FcPatternDestroy(motif);
+  return polices;
+}
+
+QStringList environnement_fontconfig::familles_du_fichier(const QString& fichier) {
+  QStringList familles;
+  FT_Library bibliotheque = nullptr;
+  if (FT_Init_FreeType(&bibliotheque) != 0) return familles;
+  const QByteArray chemin = QFile::encodeName(fichier);
+  FT_Long faces = 1;
+  for (FT_Long i = 0; i < faces; ++i) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(bibliotheque, chemin.constData(), i, &face) != 0) break;
+    faces = face->num_faces;
+    if (face->family_name) familles << QString::fromUtf8(face->family_name);
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(bibliotheque);
+  return familles;
+}
+
+void environnement_fontconfig::rafraichit(const QStringList& dossiers) {
+  config_privee config = charge_config();
+  if (!config) return;
+  // Loading the configuration has rescanned every folder whose time changed; a rescan of the
+  // changed folders themselves makes sure of them even when the change fell within the same
+  // tick of the file clock.
+  for (const QString& dossier : dossiers) {
+    if (!QFileInfo(dossier).isDir()) continue;
+    const QByteArray chemin = QFile::encodeName(dossier);
+    FcCache* cache =
+        FcDirCacheRescan(reinterpret_cast<const FcChar8*>(chemin.constData()), config.get());
+    if (cache) FcDirCacheUnload(cache);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+// End to end: a value of each symbology that a reader knows is transcribed, shown in the output
+// window in its barcode font (loaded from the font library as an application font), the window
+// is grabbed as the user sees it and read back with ZXing; the text read is the information
+// really encoded. The pictures are saved under the build folder (captures_ui/). CTest runs these
+// once more on a real X server (Xvfb) with the other screenshots.
+#include <gtest/gtest.h>
+
+#include <ZXing/BarcodeFormat.h>
+#include <ZXing/ReadBarcode.h>
+#include <QImage>
+#include <QMenuBar>
+#include <QPainter>
+#include <regex>
+
+#include "output/w_polices_application.h"
+#include "output/w_sortie.h"
+#include "transcription/classe_objet_transcripteur.h"
+#include "ui/outils_ui.h"
+
+namespace {
+
+struct cas_lecture {
+  std::int64_t codage;
+  std::u32string valeur;
+  bool reserves;
+  std::int64_t controle;
+  std::u32string speciale;
+  const char* police;
+  const char* format;
+};
+
+void PrintTo(const cas_lecture& c, std::ostream* os) {
+  *os << "code " << c.codage << " " << c.police;
+}
+
+// The body size at which one module of the font is `pixels` pixels wide: the fonts are drawn
+// with 4 (EAN/UPC) or 3 dots per module at 300 dpi at their nominal size; the GS1-128 fonts
+// with their X-dimension in millimetres, the ITF 14 fonts with X one third of the size in mils.
+double corps_pour_module(const std::string& police, double pixels) {
+  const std::smatch m = [&] {
+    std::smatch r;
+    std::regex_match(police, r, std::regex(R"(([A-Za-z0-9]+?)T(\d+)([A-Z]))"));
+    return r;
+  }();
+  const std::string prefixe = m[1];
+  const double n = std::stod(m[2]);
+  double module_par_em = 0;
+  if (prefixe == "Ean128") {
+    const double x_mm = n == 90 ? 1.0 : (n - 55) == 1 ? 0.25 : 0.3 + 0.1 * (n - 57);
+    module_par_em = x_mm / (n * 25.4 / 72.0);
+  } else if (prefixe == "Itf") {
+    module_par_em = 72.0 / 3000.0;
+  } else {
+    module_par_em = ((prefixe == "Ean" || prefixe == "Upc") ? 4.0 : 3.0) * 72.0 / (300.0 * n);
+  }
+  return pixels / module_par_em;
+}
+
+struct page_essai : sortie::page_resultat {
+  QString police;
+  double corps = 0;
+  QString tf_police() const override { return police; }
+  double corps_reel() const override { return corps; }
+  bool police_courante_installee() const override { return true; }
+  std::int64_t codage = 1;
+  sortie::donnees_mm donnees() const override {
+    sortie::donnees_mm d;
+    d.codage = codage;
+    d.corps_reel = corps;
+    d.facteur_taille = 100;
+    return d;
+  }
+};
+
+std::string ascii(const std::u32string& s) {
+  std::string r;
+  for (char32_t c : s) r += static_cast<char>(c < 128 ? c : '?');
+  return r;
+}
+
+// The information really encoded as a reader returns it: function characters as the bytes they
+// stand for, no leading FNC1, Upc-E with its number-system digit.
+std::string lu_attendu(const cas_lecture& c, const std::u32string& reelle) {
+  std::string r = ascii(reelle);
+  if (r.starts_with("[FNC1]")) r.erase(0, 6);
+  r = std::regex_replace(r, std::regex(R"(\[FNC1\])"), "\x1d");
+  std::smatch m;
+  while (std::regex_search(r, m, std::regex(R"(\[ASCI?I?_(\d+)\])")))
+    r.replace(m.position(), m.length(), 1, static_cast<char>(std::stoi(m[1])));
+  if (c.codage == 5) r = "0" + r;
+  return r;
+}
+
+std::string decode(const QImage& image, const std::string& format) {
+  // The window as a sheet of paper: white all round, so that the reader finds its quiet zones.
+  QImage feuille(image.width() + 80, image.height() + 80, QImage::Format_RGB32);
+  feuille.fill(Qt::white);
+  QPainter(&feuille).drawImage(40, 40, image);
+  const QImage page = feuille.convertToFormat(QImage::Format_Grayscale8);
+  ZXing::ImageView vue(page.constBits(), page.width(), page.height(), ZXing::ImageFormat::Lum,
+                       int(page.bytesPerLine()));
+  ZXing::DecodeHints indices;
+  indices.setFormats(ZXing::BarcodeFormatFromString(format))
+      .setTryRotate(false)
+      .setReturnCodabarStartEnd(true)
+      .setEanAddOnSymbol(ZXing::EanAddOnSymbol::Ignore);
+  ZXing::Result r = ZXing::ReadBarcode(vue, indices);
+  return r.isValid() ? r.text() : std::string();
+}
+
+class LectureSortie : public ::testing::TestWithParam<cas_lecture> {
+ protected:
+  void SetUp() override {
+    sortie::definit_page(&page_);
+    sortie::cl_w_sortie& w = sortie::w_sortie_locale();
+    w.decalage_bas = 0;
+    w.resize(350, 430 + w.barre->sizeHint().height());
+  }
+  void TearDown() override {
+    sortie::definit_page(nullptr);
+    sortie::etat().chaine_resultat_unitaire.clear();
+    sortie::maj_affichage_w_sortie();
+    sortie::w_sortie_locale().hide();
+  }
+  page_essai page_;
+};
+
+TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
+  const cas_lecture& c = GetParam();
+  transcription::classe_objet_transcripteur t;
+  t.init_numero_codage = c.codage;
+  t.init_demande_reserves = c.reserves;
+  t.init_nb_car_controle = c.controle;
+  t.chaine_speciale = c.speciale;
+  ASSERT_TRUE(t.transcrit(c.valeur));
+  ASSERT_FALSE(sortie::famille_police_application(c.police).isEmpty())
+      << "the font library holds " << c.police;
+
+  page_.police = c.police;
+  page_.corps = corps_pour_module(c.police, 3);
+  page_.codage = c.codage;
+  sortie::cl_w_sortie& w = sortie::w_sortie_locale();
+  w.cc_sortie->cb_police_cb->setChecked(true);
+  sortie::etat().chaine_resultat_unitaire = QString::fromStdU32String(t.retour_chaine_resultat);
+  sortie::maj_affichage_w_sortie();
+  ASSERT_EQ(sortie::etat().etat_affichage_sortie, 1);
+  // Room for the whole symbol.
+  w.resize(std::max(350, sortie::etat().largeur_resultat + 8),
+           w.height() + std::max(0, sortie::etat().hauteur_resultat - w.canvas_cb->height()));
+  w.show();
+  const QImage image = w.grab().toImage();
+  image.save(test_ui::dossier_captures() +
+             QStringLiteral("/sortie_%1_%2.png").arg(c.codage).arg(QString::fromLatin1(c.police)));
+  EXPECT_FALSE(w.cc_sortie->tf_hauteur->text().isEmpty());
+  EXPECT_EQ(decode(image, c.format), lu_attendu(c, t.retour_chaine_reelle));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CapturesSortie, LectureSortie,
+    ::testing::Values(cas_lecture{1, U"4006381333931", true, 0, U"", "EanT36L", "EAN-13"},
+                      cas_lecture{2, U"9638507", false, 0, U"", "EanT36N", "EAN-8"},
+                      cas_lecture{4, U"03600029145", false, 0, U"", "UpcT30L", "UPC-A"},
+                      cas_lecture{5, U"123456", false, 0, U"", "UpcT48L", "UPC-E"},
+                      cas_lecture{20, U"978-2-345-67895-3", true, 0, U"978", "EanT36L", "EAN-13"},
+                      cas_lecture{8, U"ab1234CD", false, 0, U"", "C128T24N", "Code128"},
+                      cas_lecture{9, U"A§09B", true, 0, U"", "C128T36A", "Code128"},
+                      cas_lecture{10, U"Quorvine 6!", false, 0, U"", "C128T30B", "Code128"},
+                      cas_lecture{11, U"12345678", true, 0, U"", "C128T48C", "Code128"},
+                      cas_lecture{23, U"123456789012", false, 0, U"", "C128T36C", "Code128"},
+                      cas_lecture{12, U"(01)12345678901231(10)ABC", true, 0, U"", "Ean128T90N",
+                                  "Code128"},
+                      cas_lecture{12, U"(17)250101(10)X", false, 0, U"", "C128T24N", "Code128"},
+                      cas_lecture{3, U"CODE39", true, 1, U"*", "C39T24L", "Code39"},
+                      cas_lecture{17, U"123456", true, 0, U"", "C39T30L", "Code39"},
+                      cas_lecture{19, U"1234567", false, 0, U"8", "C39T24N", "Code39"},
+                      cas_lecture{21, U"123456789", true, 0, U"", "C39T36N", "Code39"},
+                      cas_lecture{14, U"401", true, 1, U"AB", "CodT24L", "Codabar"},
+                      cas_lecture{7, U"123456", true, 1, U"", "E25T24L", "ITF"},
+                      cas_lecture{13, U"12345678901231", false, 0, U"", "ItfT84N", "ITF"}),
+    [](const ::testing::TestParamInfo<cas_lecture>& info) {
+      return "code" + std::to_string(info.param.codage) + "_" + std::to_string(info.index);
+    });
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Screenshots of the symbology and options pages in the main window, saved under the build
+// folder (captures_ui/) for a person to look at; CTest takes them again under Xvfb.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "commun/alerte_factice.h"
+#include "pages/symbology/csp_objectif_codage.h"
+#include "pages/symbology/csp_objectif_options_1D.h"
+#include "settings/parametres.h"
+#include "transcription/codage_courant.h"
+#include "ui/main/w_main.h"
+#include "ui/outils_ui.h"
+#include "ui/tabbar/outils_onglets.h"
+
+namespace {
+
+void enregistre(QWidget& w, const QString& nom) {
+  const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+  ASSERT_TRUE(w.grab().save(chemin)) << chemin.toStdString();
+}
+
+TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
+  essai_onglets::horloge_factice horloge;
+  essais::alerte_factice alerte;
+  parametres::dictionnaire_parametres() = {};
+  transcription::numero_codage = 14;
+  auto w = std::make_unique<ui::w_main>();
+  w->maj_depuis("init");
+  w->show();
+  auto* p0 = dynamic_cast<pages::csp_objectif_codage*>(w->page(0));
+  auto* p1 = dynamic_cast<pages::csp_objectif_options_1D*>(w->page(1));
+  ASSERT_TRUE(p0 && p1);
+  w->montrer(0, 1);
+  enregistre(*w, "w_main_page_codage_codabar");
+  for (int i = 0; i < 6; ++i) p0->bt_surf_Down();
+  ASSERT_EQ(p0->tf_codage()->text(), "Ean 14");
+  enregistre(*p0, "page_codage_ean_14");
+  p0->maj_depuis("init");
+  w->montrer(1, 1);
+  p1->cb_controle()->setChecked(true);
+  p1->popup_start_stop_codabar()->setCurrentIndex(1);
+  enregistre(*w, "w_main_page_options_codabar");
+  for (std::int64_t code : {8, 13, 19, 20}) {
+    transcription::numero_codage = code;
+    p0->maj_depuis("etat");  // the symbology page shows the row it would have validated
+    w->maj_depuis("codage");
+    enregistre(*p1, QStringLiteral("page_options_%1").arg(code));
+  }
+  w.reset();
+  transcription::numero_codage = 1;
+}
+
+}  // namespace

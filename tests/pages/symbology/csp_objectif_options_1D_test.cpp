@@ -1,0 +1,174 @@
+#include "pages/symbology/csp_objectif_options_1D.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "server/mot_parametre.h"
+#include "settings/bibliotheque.h"
+#include "settings/parametres.h"
+#include "transcription/classe_objet_transcripteur.h"
+#include "transcription/codage_courant.h"
+
+namespace {
+
+using pages::csp_objectif_options_1D;
+
+class PageOptions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    transcription::numero_codage.store(1);
+    parametres::dictionnaire_parametres() = {};
+    page.ouvre();
+    page.maj_depuis("init");
+  }
+  void TearDown() override {
+    transcription::numero_codage.store(1);
+    parametres::dictionnaire_parametres() = {};
+  }
+  void codage(std::int64_t c) {
+    transcription::numero_codage.store(c);
+    page.maj_depuis("codage");
+  }
+  transcription::classe_objet_transcripteur transcripteur() {
+    transcription::classe_objet_transcripteur t;
+    t.initie_selon_saisies_operateur();
+    return t;
+  }
+  csp_objectif_options_1D page;
+};
+
+TEST_F(PageOptions, UnePageNeuve) {
+  EXPECT_EQ(&transcription::options_courantes(), &page);
+  EXPECT_TRUE(page.cb_reserves()->isChecked());
+  EXPECT_FALSE(page.cb_controle()->isChecked());
+  EXPECT_EQ(page.tag_pzn(), U"7");
+  EXPECT_EQ(page.label_isbn()->text(), "Entête ISBN ");
+  EXPECT_FALSE(page.saisie_operateur) << "building the page is no operator change";
+  EXPECT_EQ(page.mention_objectif_eol_saisi,
+            "Codage Ean 13\navec réserves d'initialisation\navec ajout ou vérification d'un "
+            "caractère de contrôle extériorisé");
+  EXPECT_EQ(page.label_objectif()->text(), page.mention_objectif_eol_saisi);
+}
+
+TEST_F(PageOptions, LesControlesSuiventLeCodage) {
+  codage(13);
+  EXPECT_TRUE(page.label_sans_detail_visible());
+  EXPECT_TRUE(page.cb_reserves()->isHidden());
+  codage(14);
+  EXPECT_FALSE(page.label_sans_detail_visible());
+  EXPECT_FALSE(page.cb_controle()->isHidden() || page.popup_start_stop()->isHidden() ||
+               page.popup_start_stop_codabar()->isHidden());
+  EXPECT_TRUE(page.popup_pzn()->isHidden());
+  codage(8);
+  EXPECT_FALSE(page.popup_fins_ligne()->isHidden() ||
+               page.lien_comprendre_fins_ligne()->isHidden());
+  EXPECT_TRUE(page.popup_start_stop()->isHidden() || page.cb_controle()->isHidden());
+}
+
+// An option changed on the page reaches the next transcriber and the parameter word.
+TEST_F(PageOptions, UneOptionChangeeAtteintLeTranscripteur) {
+  codage(3);
+  page.popup_start_stop()->setCurrentIndex(1);
+  page.cb_controle()->setChecked(true);
+  page.cb_reserves()->setChecked(false);
+  EXPECT_TRUE(page.saisie_operateur);
+  EXPECT_TRUE(page.mention_objectif_eol_saisi.endsWith("avec start et stop non légendés"));
+  transcription::classe_objet_transcripteur t = transcripteur();
+  EXPECT_EQ(t.init_numero_codage, 3);
+  EXPECT_FALSE(t.init_demande_reserves);
+  EXPECT_EQ(t.init_nb_car_controle, 1);
+  EXPECT_EQ(t.chaine_speciale, U"#");
+  ASSERT_TRUE(t.transcrit(U"ABC"));
+  EXPECT_EQ(serveur::serveur_compose_parametres(), "P0301#");
+
+  codage(14);
+  page.popup_start_stop_codabar()->setCurrentIndex(7);  // "BD"
+  page.cb_controle()->setChecked(true);
+  EXPECT_EQ(transcripteur().chaine_speciale, U"bd");
+  EXPECT_EQ(serveur::serveur_compose_parametres(), "P1401bd");
+  page.popup_start_stop()->setCurrentIndex(0);
+  EXPECT_EQ(transcripteur().chaine_speciale, U"BD");
+
+  codage(1);
+  page.cb_reserves()->setChecked(true);
+  page.cb_controle()->setChecked(false);
+  EXPECT_EQ(transcripteur().chaine_speciale, U"");
+  EXPECT_EQ(serveur::serveur_compose_parametres(), "P0110");
+  EXPECT_EQ(serveur::serveur_compose_parametres(), pages::mot_parametre_selon_etat(page.etat()));
+
+  codage(20);
+  page.popup_isbn()->setCurrentIndex(2);
+  EXPECT_EQ(transcripteur().chaine_speciale, U"");
+  EXPECT_TRUE(
+      page.mention_objectif_eol_saisi.endsWith("avec contrôle de l'entête en saisie obligatoire"));
+}
+
+TEST_F(PageOptions, LesDetailsSuiventAuDepartDeLaPage) {
+  codage(6);
+  EXPECT_EQ(pages::details_courants(), (pages::details_possibles{false, false, false}));
+  page.cb_controle()->setChecked(true);
+  EXPECT_EQ(pages::details_courants(), (pages::details_possibles{false, false, false}))
+      << "the flags follow only when the page is left";
+  page.cacher({});
+  EXPECT_EQ(pages::details_courants(), (pages::details_possibles{true, true, true}));
+  EXPECT_FALSE(page.saisie_operateur);
+}
+
+TEST_F(PageOptions, UneRestaurationNeCompteNiNeResumeRien) {
+  auto& d = parametres::dictionnaire_parametres();
+  d.definit("objectif_options_cb_controle", "True");
+  d.definit("objectif_options_popup_pzn", "1");
+  d.definit("objectif_options_popup_isbn", "7");  // no such row: ignored
+  d.definit("unique_popup_fin_ligne", "3");
+  const QString avant = page.mention_objectif_eol_saisi;
+  page.import_export_parametres("init", "import");
+  EXPECT_TRUE(page.cb_controle()->isChecked());
+  EXPECT_EQ(page.popup_pzn()->currentIndex(), 1);
+  EXPECT_EQ(page.popup_isbn()->currentIndex(), 0);
+  EXPECT_EQ(page.popup_fins_ligne()->currentIndex(), 3);
+  EXPECT_EQ(page.tag_fins_ligne(), "\n");
+  EXPECT_FALSE(page.saisie_operateur);
+  EXPECT_EQ(page.mention_objectif_eol_saisi, avant);
+  EXPECT_FALSE(d.contient("unique_popup_fin_ligne"));
+
+  d = {};
+  page.import_export_parametres("etat", "export");
+  QStringList cles;
+  for (const auto& e : d.entrees()) cles << e.first;
+  cles.sort();
+  EXPECT_EQ(cles, QStringList({"objectif_options_cb_controle", "objectif_options_cb_reserves",
+                               "objectif_options_popup_fins_ligne", "objectif_options_popup_isbn",
+                               "objectif_options_popup_pzn", "objectif_options_popup_start_stop",
+                               "objectif_options_popup_start_stop_codabar"}));
+  EXPECT_EQ(d.valeur("objectif_options_popup_fins_ligne").texte(), "3");
+}
+
+TEST_F(PageOptions, LAncienneCleDeLaPageLEmporte) {
+  auto& d = parametres::dictionnaire_parametres();
+  d.definit("unique_popup_fin_ligne", "3");
+  d.definit("objectif_options_popup_fin_ligne", "4");
+  d.definit("objectif_options_popup_fins_ligne", "1");
+  page.import_export_parametres("init", "import");
+  EXPECT_EQ(page.popup_fins_ligne()->currentIndex(), 4);
+}
+
+TEST_F(PageOptions, ActiverInterfaceLaisseDeuxMenus) {
+  page.activer_interface(false);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{page.cb_controle(), page.cb_reserves(), page.popup_isbn(),
+                                       page.popup_start_stop(), page.popup_start_stop_codabar()}) {
+    EXPECT_FALSE(w->isEnabled());
+  }
+  EXPECT_TRUE(page.popup_pzn()->isEnabled() && page.popup_fins_ligne()->isEnabled());
+}
+
+TEST(PageOptionsNeuve, SEnregistreEtSeRetire) {
+  {
+    csp_objectif_options_1D page;
+    EXPECT_EQ(&transcription::options_courantes(), &page);
+  }
+  EXPECT_THROW(transcription::options_courantes(), std::logic_error);
+}
+
+}  // namespace
