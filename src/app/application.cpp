@@ -18,6 +18,7 @@
 #include "server/journal_erreurs.h"
 #include "server/messages_instances.h"
 #include "server/preferences_serveur.h"
+#include "server/rapport_relance.h"
 #include "server/scrutation.h"
 #include "server/textes_serveur.h"
 #include "server/traitement.h"
@@ -195,18 +196,12 @@ interface_operateur& interface() {
 }
 
 bool relancer_par_shell_prepare_import() {
-  const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
-  if (dossier.isEmpty()) return false;
-  const QString chemin = dossier + QStringLiteral("/erreur.txt");
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return false;
-  QByteArray octets = fichier.readAll();
-  fichier.close();
-  if (octets.startsWith("\xEF\xBB\xBF")) octets.remove(0, 3);
-  const QString rapport = QString::fromUtf8(octets);
-  App().lc_rapport_erreur.ecrit(rapport);
-  QFile::remove(chemin);
-  return !rapport.isEmpty();
+  // The failing run names its own report file; a relaunch by hand reads "erreur.txt".
+  QString rapport;
+  const bool lu = serveur::serveur_lit_rapport_relance(
+      qEnvironmentVariable(serveur::variable_rapport_relance), rapport);
+  if (lu) App().lc_rapport_erreur.ecrit(rapport);
+  return lu;
 }
 
 int lc_execute_un_parametre(sorties_lancement& s) {

@@ -69,9 +69,9 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& sorties);
 // until the running instance has ended, 1 when it did not end in time; 2 for an unknown switch.
 int lc_execute_un_parametre(sorties_lancement& sorties);
 
-// Reads back the start-up report "erreur.txt" that a failing run left in the program's folder of
-// the user's application data into lc_rapport_erreur, and deletes the file; false when there was
-// none or it was empty.
+// Reads back the start-up report that a failing run left in the program's folder of the user's
+// application data (the file named by QUORVINE_RAPPORT_RELANCE, else "erreur.txt") into
+// lc_rapport_erreur, and deletes the file; false when there was none or it was empty.
 bool relancer_par_shell_prepare_import();
 
 // The outputs the opening was given (for what the engine asks later on the main thread).

@@ -226,4 +226,12 @@ bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString
   return ecrit_par_renommage(cible, octets, options, erreur) == etape_ecriture::reussie;
 }
 
+bool meme_fichier(const QString& a, const QString& b) {
+  struct stat sa {};
+  struct stat sb {};
+  if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
+  if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 }  // namespace platform

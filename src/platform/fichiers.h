@@ -24,6 +24,9 @@ bool existe_sans_etre_un_fichier(const QString& chemin);
 // Now, by the clock that stamps file times, in nanoseconds since 1970: a file written from now
 // on never bears an earlier time.
 std::int64_t maintenant_horloge_fichiers_ns();
+// Whether the two paths name one file (same device and inode, links followed). A path that names
+// nothing is never the same file as another.
+bool meme_fichier(const QString& a, const QString& b);
 // Deletes the file (a link itself); true when it is gone or was never there.
 bool detruit_fichier(const QString& chemin);
 

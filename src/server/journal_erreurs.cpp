@@ -118,8 +118,19 @@ void serveur_montre_erreur_simple_par_timer() {
       &erreur_simple_en_attente);
 }
 
+QString serveur_nom_affichable(const QString& fichier) {
+  QString nom = QFileInfo(fichier).fileName();
+  for (QChar& c : nom) {
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+        c.category() == QChar::Separator_Paragraph) {
+      c = QLatin1Char('?');
+    }
+  }
+  return nom;
+}
+
 QString serveur_prefixe_fichier(const QString& fichier, int origine) {
-  QString prefixe = QStringLiteral("Le fichier «\u00A0") + QFileInfo(fichier).fileName();
+  QString prefixe = QStringLiteral("Le fichier «\u00A0") + serveur_nom_affichable(fichier);
   switch (origine) {
     case 0: return prefixe + QStringLiteral(" », transmis par ligne de commande, ");
     case 2: return prefixe + QStringLiteral("\u00A0», trouvé dans le dossier des instructions, ");

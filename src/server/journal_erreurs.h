@@ -44,6 +44,10 @@ void serveur_montre_erreurs_liste_par_timer(const QString& entree);
 // Shows etat().serveur_message_a_afficher; a request made while one is waiting is merged with it.
 void serveur_montre_erreur_simple_par_timer();
 
+// The name of `fichier` as reports show it: its control characters (line ends above all, which
+// would let a client forge log entries) and line separators each become "?".
+QString serveur_nom_affichable(const QString& fichier);
+
 // "Le fichier « NAME », transmis par ligne de commande, " and its forms by origin (0 command line,
 // 2 polled folder, 1, 3 and 4 designated by the operator).
 QString serveur_prefixe_fichier(const QString& fichier, int origine);

@@ -8,6 +8,7 @@
 #include "platform/fichiers.h"
 #include "server/etat_serveur.h"
 #include "server/fil_principal.h"
+#include "server/journal_erreurs.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
 #include "settings/alerte.h"
@@ -77,7 +78,7 @@ QString serveur_question_restauration(const QString& fichier, bool fenetre_affic
                 : QStringLiteral(
                       "Voulez-vous restaurer un de ses états préalablement enregistré\u00A0?"));
   }
-  return question + QStringLiteral("Le fichier «\u00A0") + QFileInfo(fichier).fileName() +
+  return question + QStringLiteral("Le fichier «\u00A0") + serveur_nom_affichable(fichier) +
          QStringLiteral(
              "\u00A0» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
              "Voulez-vous tenter de restaurer cet état ?");

@@ -15,6 +15,7 @@
 #include "platform/surveillance.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
+#include "server/historique_erreurs.h"
 #include "server/journal_erreurs.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
@@ -162,6 +163,8 @@ void serveur_lance_thread_scrutation() {
   std::lock_guard<std::mutex> verrou(garde);
   if (lance) return;
   lance = true;
+  // The newest entry may be the start-up report that this run is about to show.
+  serveur_purge_journal(1);
   surveillance.ouvre();
   // A stop request from now on is kept: the thread never clears it.
   etat().serveur_arret_demande = false;
@@ -180,6 +183,8 @@ bool serveur_arrete_thread_scrutation(std::chrono::milliseconds limite) {
   std::unique_lock<std::mutex> verrou(garde);
   const bool fini =
       fin_du_fil.wait_for(verrou, limite, [] { return !etat().serveur_thread_actif.load(); });
+  // A serving instance leaves a log cut to the number of errors kept, window or not.
+  if (lance) serveur_purge_journal(0);
   if (!fil.joinable()) return fini;
   if (fini) {
     fil.join();

@@ -7,6 +7,7 @@
 
 #include "datafiles/jauge_thread.h"
 #include "pages/create_file/formation_creer_fichier.h"
+#include "pages/create_file/menus_pages_fichiers.h"
 #include "pages/create_file/verrou_pages_fichiers.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
@@ -33,49 +34,7 @@ namespace {
 const QString section = QStringLiteral("creer_fichier");
 const QColor couleur_titre{0x8C, 0x07, 0x36};
 
-// The names of the symbologies, by code, for the stand-in summary.
-QString nom_codage(std::int64_t codage) {
-  static const char* const noms[] = {"Ean 13",
-                                     "Ean 8",
-                                     "Code 39",
-                                     "Upc-A",
-                                     "Upc-E",
-                                     "Code 2/5 non entrelacé",
-                                     "Code 2/5 entrelacé",
-                                     "Code 128",
-                                     "Code 128 A",
-                                     "Code 128 B",
-                                     "Code 128 C",
-                                     "Ean 128 - GS1 128",
-                                     "ITF 14",
-                                     "Codabar",
-                                     "MSI",
-                                     "Code S",
-                                     "CIP 39",
-                                     "CIP HR",
-                                     "PZN",
-                                     "ISBN",
-                                     "Italian Pharmacode",
-                                     "APB",
-                                     "CIP 128"};
-  if (codage < 1 || codage > 23) return {};
-  return QString::fromUtf8(noms[codage - 1]);
-}
-
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
-
-// A control at its page place, inside `parent` (a group box takes its own corner off).
-template <class W>
-W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, int l, int h) {
-  w->setObjectName(QString::fromLatin1(nom));
-  if (parent != page) {
-    x -= parent->x();
-    y -= parent->y();
-  }
-  w->setGeometry(x, y, l, h);
-  w->setFont(ui::police_standard(true));
-  return w;
-}
 
 void affichage_lecture_seule(QLineEdit* champ, Qt::Alignment alignement) {
   champ->setReadOnly(true);
@@ -389,10 +348,7 @@ void csp_creer_fichier::maj_depuis(const QString& origine) {
                                   QStringLiteral("etat"), QStringLiteral("codage"),
                                   QStringLiteral("options")};
   if (!motifs.contains(origine)) return;
-  label_objectif_->setText(mention_objectif()
-                               ? mention_objectif()()
-                               : QStringLiteral("Codage ") +
-                                     nom_codage(transcription::numero_codage.load()));
+  label_objectif_->setText(objectif_courant());
   tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, details_courants()));
 }
 
@@ -570,10 +526,6 @@ void csp_creer_fichier::jt_creer_Timer() {
 
 // --- menus and fields ------------------------------------------------------------------------
 
-QAction* csp_creer_fichier::montre_menu(QMenu& menu, QWidget* controle, int dx, int dy) {
-  return presentateur_menus()(menu, controle->mapToGlobal(QPoint(dx, dy)));
-}
-
 void csp_creer_fichier::popup_codage_final_Change() {
   if (ui::maj_interface_en_cours()) return;
   const int ligne =
@@ -582,79 +534,21 @@ void csp_creer_fichier::popup_codage_final_Change() {
 }
 
 bool csp_creer_fichier::popup_fin_ligne_MouseDown() {
-  try {
-    QMenu menu(this);
-    const QString codage = popup_codage_final_->currentText();
-    const QList<ligne_menu>& lignes = lignes_fin_ligne();
-    QList<QAction*> actions;
-    for (int i = 0; i < lignes.size(); ++i) {
-      QAction* a = menu.addAction(lignes[i].texte);
-      a->setEnabled(fin_ligne_offerte(codage, i));
-      a->setCheckable(true);
-      a->setChecked(lignes[i].texte == popup_fin_ligne_->currentText());
-      actions << a;
-    }
-    QAction* choix = montre_menu(menu, popup_fin_ligne_, 0, popup_fin_ligne_->height() + 2);
-    const int ligne = static_cast<int>(actions.indexOf(choix));
-    if (ligne >= 0) popup_fin_ligne_->setCurrentIndex(ligne);
-    return true;
-  } catch (const std::exception&) {
-    bibliotheque::debug(QStringLiteral("Exception dans popup_fin_ligne"));
-    return false;
-  }
+  return menu_fin_ligne(this, popup_fin_ligne_, popup_codage_final_->currentText());
 }
 
 bool csp_creer_fichier::bt_colonnes_a_ajouter_MouseDown() {
-  const details_disponibles offert = details_courants();
-  const bool disponibles[] = {offert.checksum, offert.reel, offert.legende};
-  bool* demandes[] = {&demandes_.colonne_checksum, &demandes_.colonne_reel,
-                      &demandes_.colonne_legende};
-  QMenu menu(this);
-  QList<QAction*> actions;
-  const QStringList noms = noms_colonnes();
-  for (int i = 0; i < 3; ++i) {
-    QAction* a = menu.addAction(noms[i]);
-    a->setEnabled(disponibles[i]);
-    a->setCheckable(true);
-    a->setChecked(disponibles[i] && *demandes[i]);
-    actions << a;
-  }
-  QAction* choix = montre_menu(menu, bt_colonnes_a_ajouter_, 4, 4);
-  const qsizetype i = actions.indexOf(choix);
-  if (i >= 0) *demandes[i] = !*demandes[i];
-  tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, offert));
-  bt_colonnes_a_ajouter_->setDown(false);
+  menu_colonnes(this, bt_colonnes_a_ajouter_, demandes_, tf_colonnes_a_ajouter_);
   return true;
 }
 
 bool csp_creer_fichier::bt_aide_MouseDown() {
-  ui::w_main* w = fenetre_principale();
-  QMenu menu(this);
-  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
-  formation->setCheckable(true);
-  formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
-  contextuelle->setCheckable(true);
-  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation =
-      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
-  QAction* choix = montre_menu(menu, bt_aide_, 4, 4);
-  bt_aide_->setDown(false);
-  if (w == nullptr || choix == nullptr) return true;
-  if (choix == formation) w->gere_menu_formation();
-  if (choix == contextuelle) w->gere_menu_aide_contextuelle();
-  if (choix == documentation) w->gere_menu_documentation();
+  menu_aide(this, bt_aide_);
   return true;
 }
 
 bool csp_creer_fichier::bt_enregistrer_restaurer_MouseDown() {
-  QMenu menu(this);
-  QAction* enregistrer = menu.addAction(QStringLiteral("Enregistrer l'état du logiciel sous…"));
-  QAction* restaurer = menu.addAction(QStringLiteral("Restaurer un état enregistré du logiciel…"));
-  QAction* choix = montre_menu(menu, bt_enregistrer_restaurer_, 4, 4);
-  bt_enregistrer_restaurer_->setDown(false);
-  if (choix == enregistrer) parametres::enregistre_etat();
-  if (choix == restaurer) parametres::restaure_etat_choisi();
+  menu_enregistrer_restaurer(this, bt_enregistrer_restaurer_);
   return true;
 }
 

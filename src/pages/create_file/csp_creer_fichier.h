@@ -150,8 +150,6 @@ class csp_creer_fichier : public ui::classe_page {
   void donne_focus(const verdict_saisies& v);
   // The symbology and options pages follow the lock.
   void active_pages_codage(bool actif);
-  // Shows a menu under the page's presenter, 4 pixels right of and below `controle`'s corner.
-  QAction* montre_menu(QMenu& menu, QWidget* controle, int dx, int dy);
 
   QGroupBox* gb_premiere_ligne_ = nullptr;
   QGroupBox* gb_resultat_ = nullptr;

@@ -3,6 +3,7 @@
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
 #include "pages/create_file/csp_creer_fichier.h"
+#include "pages/file/csp_trans_fichier.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "pages/welcome/cp_apropos.h"
@@ -18,6 +19,10 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
       {1,
        [](QWidget* parent) -> classe_page* {
          return new ::pages::csp_objectif_options_1D(parent);
+       }},
+      {4,
+       [](QWidget* parent) -> classe_page* {
+         return new trans_fichier::csp_trans_fichier(parent);
        }},
       {5,
        [](QWidget* parent) -> classe_page* {

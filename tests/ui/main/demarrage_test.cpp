@@ -130,7 +130,7 @@ TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
   d.quitter_depuis_operateur();
   EXPECT_EQ(journal(), QStringList({"5:quitter", "4:quitter"}));
   EXPECT_EQ(fins_, 0);
-  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences("import")));
+  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
   EXPECT_FALSE(w_->application_quitte);
   p(4)->accepte_quitter = true;
   w_->montrer(0, 1);
@@ -140,14 +140,14 @@ TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
   // The symbology typed on page 0 is applied silently, the pages are told "quit".
   EXPECT_TRUE(journal().contains("0:teste 1"));
   EXPECT_TRUE(w_->application_quitte);
-  EXPECT_TRUE(QFileInfo::exists(parametres::fichier_preferences("import")));
+  EXPECT_TRUE(QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
 }
 
 TEST_F(lancement, alt_ctrl_au_moment_de_quitter) {
   lance(100);
   ui::demarrage& d = ui::demarrage::instance();
   ASSERT_TRUE(parametres::enregistre_preferences());
-  const QString fichier = parametres::fichier_preferences("import");
+  const QString fichier = parametres::fichier_preferences(parametres::sens_echange::importe);
   QFile::resize(fichier, 10);
   modificateurs_ = Qt::AltModifier | Qt::ControlModifier;
   alerte_.alerte.reponse = "Maintenir";
@@ -181,7 +181,7 @@ TEST_F(lancement, quitter_pendant_l_attente_ou_une_operation_sur_les_polices) {
   d.quitter_depuis_operateur();
   EXPECT_EQ(fins_, 1);
   EXPECT_FALSE(journal().contains("5:quitter"));
-  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences("import")));
+  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
 
   stade_ = ui::stade_interface_complete;
   w_->application_quitte = false;

@@ -1,0 +1,46 @@
+// What the two file pages (data-file creation and file transcription) share of their controls:
+// the placing of a control at its page position, the summary of the current objective, and the
+// menus of their help, save/restore, extra-columns and line-end buttons. The menus show through
+// presentateur_menus() (csp_creer_fichier.h), which tests replace.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include "pages/create_file/serie_creation.h"
+#include "ui/controls/polices.h"
+
+namespace creer_fichier {
+
+// A control at its page place, inside `parent` (a group box takes its own corner off), in the
+// pages' bold standard font.
+template <class W>
+W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, int l, int h) {
+  w->setObjectName(QString::fromLatin1(nom));
+  if (parent != page) {
+    x -= parent->x();
+    y -= parent->y();
+  }
+  w->setGeometry(x, y, l, h);
+  w->setFont(ui::police_standard(true));
+  return w;
+}
+
+// The summary of the current symbology and its options (or "Codage " and its name).
+QString objectif_courant();
+
+// The help menu under `bouton`: self-training, contextual help, online documentation.
+void menu_aide(QWidget* page, QPushButton* bouton);
+// The save/restore menu under `bouton`.
+void menu_enregistrer_restaurer(QWidget* page, QPushButton* bouton);
+// The extra-columns menu: one press inverts at most one request; `champ` then names the columns.
+void menu_colonnes(QWidget* page, QPushButton* bouton, demandes_colonnes& demandes,
+                   QLineEdit* champ);
+// The line-end menu under `fin_ligne`, the line ends the encoding cannot take greyed. False when
+// it could not be shown (the list then opens).
+bool menu_fin_ligne(QWidget* page, QComboBox* fin_ligne, const QString& codage);
+
+}  // namespace creer_fichier

@@ -1,0 +1,132 @@
+#include "server/windows/fenetres_serveur.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include "server/dossiers_serveur.h"
+#include "server/journal_erreurs.h"
+#include "server/services.h"
+#include "server/textes_serveur.h"
+#include "server/windows/menu_dossiers.h"
+#include "server/windows/outils_fenetres.h"
+#include "server/windows/w_serveur_documentation.h"
+#include "server/windows/w_serveur_erreur_simple.h"
+#include "server/windows/w_serveur_erreurs_liste.h"
+#include "server/windows/w_serveur_ligne_commande.h"
+#include "server/windows/w_serveur_previsu.h"
+#include "server/windows/w_serveur_seul.h"
+#include "ui/main/w_main.h"
+#include "ui/windows/etat_application.h"
+
+namespace serveur_fenetres {
+
+namespace {
+
+class ports_fenetres : public serveur::fenetre_erreurs_liste,
+                       public serveur::fenetre_erreur_simple,
+                       public serveur::bureau_serveur {
+ public:
+  void montre_erreurs_liste(const QString&) override { acces::w_serveur_erreurs_liste().montrer(); }
+  void montre_erreur_simple(const QString& texte) override {
+    acces::w_serveur_erreur_simple().montrer(texte);
+  }
+  void ouvre_dossier(const QString& chemin) override {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+  }
+  void presse_papier_texte(const QString& texte) override {
+    QGuiApplication::clipboard()->setText(texte);
+  }
+};
+
+ports_fenetres& ports() {
+  static ports_fenetres p;
+  return p;
+}
+
+}  // namespace
+
+void enregistre_fenetres_serveur() {
+  serveur::definit_services({&serveur::application(), &ports(), &ports(), &ports()});
+  ui::App().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
+  // The main window's server commands and its secondary windows, unless the launch chose others.
+  ui::services_w_main& s = ui::services();
+  if (!s.serveur_montre_dossiers) s.serveur_montre_dossiers = &serveur::serveur_montre_dossiers;
+  if (!s.serveur_montre_erreurs) {
+    s.serveur_montre_erreurs = [] {
+      serveur::etat().serveur_mode_affichage_liste =
+          serveur::mode_affichage_erreurs::fenetre_permanente;
+      serveur::serveur_montre_erreurs_liste_par_timer(QString());
+    };
+  }
+  if (!s.serveur_ouvre_documentation) {
+    s.serveur_ouvre_documentation = [] { serveur_ouvre_documentation(QString()); };
+  }
+  if (!ui::secondaires().w_serveur_documentation) {
+    ui::secondaires().w_serveur_documentation = [] { return &acces::w_serveur_documentation(); };
+  }
+  if (!liaison().contenu_courant) {
+    liaison().contenu_courant = [] {
+      const ui::w_main* w = ui::acces::w_main_existante();
+      return w ? static_cast<int>(w->contenu_courant()) : -1;
+    };
+  }
+  static bool branche = false;
+  if (!branche && QCoreApplication::instance() != nullptr) {
+    branche = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     &ferme_fenetres_serveur);
+  }
+}
+
+void desenregistre_fenetres_serveur() {
+  serveur::definit_services({&serveur::application(), nullptr, nullptr, nullptr});
+}
+
+std::int64_t montre_choix_lancement() {
+  acces::w_serveur_previsu().montre();
+  return serveur::application().lancement_reel();
+}
+
+void montre_serveur_seul(bool etat_a_restaurer) {
+  w_serveur_seul& w = acces::w_serveur_seul();
+  w.show();
+  if (etat_a_restaurer) {
+    ui::App().w_affichee = &w;
+    w.definit_minimisee(false);
+  } else {
+    w.showMinimized();
+    w.definit_minimisee(true);
+    ui::App().w_affichee = nullptr;
+  }
+}
+
+bool montre_ligne_commande(const QString& ligne, const QStringList& parametres) {
+  w_serveur_ligne_commande& w = acces::w_serveur_ligne_commande();
+  w.ta_ligne_recue->setPlainText(ligne);
+  if (!parametres.isEmpty()) {
+    w.ta_ligne_decomposee->setPlainText(parametres.join(serveur::fin_de_ligne_systeme));
+  }
+  w.montre_et_attend(parametres.size());
+  return w.quitter_choisi();
+}
+
+void montre_rapport_relance(const QString& rapport) { serveur::serveur_affiche_erreur(rapport); }
+
+void montre_documentation(std::int64_t numero) {
+  acces::w_serveur_documentation().montre(numero, QStringLiteral("lien"));
+}
+
+void ferme_fenetres_serveur() {
+  if (w_serveur_erreurs_liste* w = acces::w_serveur_erreurs_liste_ouverte()) {
+    w->au_quitter();
+    w->hide();
+    w->deleteLater();
+  }
+  if (w_serveur_erreur_simple* w = acces::w_serveur_erreur_simple_ouverte()) w->close();
+  ferme_w_serveur_documentation();
+}
+
+}  // namespace serveur_fenetres

@@ -1,0 +1,47 @@
+// The server windows as the rest of the program reaches them: their registration as the server
+// engine's window ports, and one entry function for each window that a launch form shows.
+// Everything here runs on the main thread of a widget application.
+//
+// Which launch shows what (the launch of the interface calls these):
+//   - any launch whose parameters do not begin with "-@", while the show-command-line setting is
+//     on: montre_ligne_commande, before the command line is acted on; "Quitter" ends the run;
+//   - launch mode 3 ("-w", or "-r" and no argument with the stored mode 3):
+//     montre_choix_lancement, then the route of the mode it leaves (5 or 2);
+//   - launch mode 2 ("-o", or "-r" and no argument with the stored mode 2, or the choice above
+//     ending in 2): montre_serveur_seul;
+//   - launch mode 8 ("-@" whose report was read back): montre_rapport_relance;
+//   - modes 5 ("-a", a first launch) and the others show no server window at launch.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace serveur_fenetres {
+
+// Registers the error-history window, the single-error window and the desktop (file manager,
+// clipboard) as the engine's ports, keeping its application port; and has the windows do their
+// quit handling when the application quits.
+void enregistre_fenetres_serveur();
+// Puts back the silent ports (the application port is kept).
+void desenregistre_fenetres_serveur();
+
+// The launch choice, modal; returns the launch mode it left with the application (5 or 2; 3 when
+// it was closed by other means). When it asks for a start page, liaison().ecran_initial holds it.
+std::int64_t montre_choix_lancement();
+// The server-alone window: shown, then minimised at once unless a state file waits to be
+// restored, in which case it stays on screen as the displayed window.
+void montre_serveur_seul(bool etat_a_restaurer);
+// The received command line (the whole line, the executable's path included) and the parameters
+// drawn from it, modal; true when the operator chose "Quitter".
+bool montre_ligne_commande(const QString& ligne, const QStringList& parametres);
+// The start-up report of the program's own relaunch, in the error windows; closing them, or the
+// end of the history's countdown, quits the program.
+void montre_rapport_relance(const QString& rapport);
+// The documentation window at topic `numero`, from a link of the server settings page.
+void montre_documentation(std::int64_t numero);
+
+// The quit handling of the open server windows, then their closing.
+void ferme_fenetres_serveur();
+
+}  // namespace serveur_fenetres

@@ -1,0 +1,68 @@
+// The launch-choice window of a launch in the mode "server alone with a timed window": it offers
+// the full operator functions instead, for this launch or for the next ones too, and applies its
+// choice by itself after an 8-second countdown. Its result is the launch mode it leaves with the
+// application (5 or 2; 3 when it was closed otherwise) and, through the help menu, the start page.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "server/windows/modeles_serveur.h"
+
+namespace serveur_fenetres {
+
+class w_serveur_previsu : public QWidget {
+  Q_OBJECT
+ public:
+  w_serveur_previsu();
+
+  // Starts the countdown and shows the window modally; returns once it has closed.
+  void montre();
+  // Stops a running countdown (true); false, changing nothing, when it was stopped.
+  bool stop_timer();
+  void traite_choix_operateur();
+
+  void timer_visualisation_Action();
+  void bt_quitter_Action();
+  void bt_aide_MouseDown();
+  double valeur_jauge() const { return jauge_; }
+
+  QLabel* canvas_logo;
+  QLabel* label_titre;
+  QLabel* label_sous_titre;
+  QLabel* label_message;
+  QGroupBox* gb_lancer;
+  QRadioButton* radio_lancer[2];
+  QGroupBox* gb_memoriser;
+  QRadioButton* radio_memoriser[2];
+  QPushButton* bt_aide;
+  QProgressBar* pb_jauge;
+  QPushButton* bt_quitter;
+  QTimer timer_visualisation;
+
+ signals:
+  void fermee();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  compte_a_rebours tempo_{100, duree_compte_a_rebours_ms};
+  double jauge_ = 0;
+};
+
+extern const QString message_previsu;
+
+namespace acces {
+serveur_fenetres::w_serveur_previsu& w_serveur_previsu();
+}  // namespace acces
+
+}  // namespace serveur_fenetres

@@ -1,0 +1,253 @@
+// The file transcription job on a real gauge and a scripted message window: the result file byte
+// for byte in each encoding, blank and short records, refused values and the questions, a stop,
+// a partial run, a data file that cannot be read, and a result that would be the data file.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "commun/alerte_factice.h"
+#include "commun/options_factices.h"
+#include "datafiles/ArrayInputStream.h"
+#include "datafiles/jauge_thread.h"
+#include "pages/create_file/serie_creation.h"
+#include "pages/file/travail_transcription.h"
+#include "transcription/classe_objet_transcripteur.h"
+#include "transcription/codage_courant.h"
+
+namespace {
+
+using namespace trans_fichier;
+
+class jauge_essai : public datafiles::jauge_thread {
+ protected:
+  void ouvre_dossier_du_fichier(const QString&) override {}
+};
+
+QByteArray lit(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrit(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(octets);
+}
+
+class TravailTranscription : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    transcription::definit_options_courantes(&options);
+    transcription::numero_codage = 2;  // Ean 8
+    donnees = dossier.filePath("donnees.csv");
+    plan.fichier_donnees = donnees;
+    plan.fichier = dossier.filePath("donnees_result.txt");
+    plan.codage = "Unicode UTF-8";
+    plan.delimiteur = 9;
+    plan.fin_ligne = "\r\n";
+    colonnes("2", true);
+  }
+  void TearDown() override {
+    transcription::definit_options_courantes(nullptr);
+    transcription::numero_codage = 1;
+  }
+  void colonnes(const QString& numero, bool ajout, creer_fichier::demandes_colonnes d = {}) {
+    const verdict_plan v =
+        verifie_prepare_saisies({59, numero, ajout, d, creer_fichier::details_courants(),
+                                 transcription::type_mot_selon_codage(plan.delimiteur)});
+    ASSERT_TRUE(v.accepte);
+    plan.colonnes = v.plan;
+  }
+  void lance(const QString& codage_donnees = "Unicode UTF-8",
+             std::int64_t maximum = datafiles::jauge_thread::sans_decompte,
+             std::function<void()> pendant = {}) {
+    creer_fichier::prepare_transcripteur(t);
+    t.init_erreur_si_vierge = plan.init_erreur_si_vierge;
+    datafiles::ArrayInputStream lecture(donnees, codage_donnees, 59, plan.delimiteur, &jauge);
+    jauge.maximum = maximum;
+    jauge.Run = [&] {
+      transcription_thread(plan, lecture, t, jauge, maximum != jauge.sans_decompte, issue);
+      jauge.lance_timer_final();
+    };
+    jauge.commencer();
+    QElapsedTimer chrono;
+    chrono.start();
+    while (jauge.run_en_cours() && chrono.elapsed() < 20000) {
+      if (pendant) pendant();
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(1);
+    }
+    ASSERT_FALSE(jauge.run_en_cours());
+    jauge.terminer();
+  }
+  QString transcrit(const QString& valeur, QString* checksum = nullptr) {
+    transcription::classe_objet_transcripteur r;
+    creer_fichier::prepare_transcripteur(r);
+    r.transcrit(valeur.toStdU32String());
+    if (checksum) *checksum = QString::fromStdU32String(r.retour_chaine_checksum);
+    return QString::fromStdU32String(r.retour_chaine_resultat);
+  }
+
+  essais::options_factices options;
+  essais::alerte_factice alerte;
+  QTemporaryDir dossier;
+  QString donnees;
+  jauge_essai jauge;
+  transcription::classe_objet_transcripteur t;
+  plan_transcription plan;
+  issue_transcription issue;
+};
+
+TEST_F(TravailTranscription, EachEncodingGivesTheSameRecordsByteForByte) {
+  const QString texte = "é1;1234567;x\r\né2;1234568;y";
+  const QString attendu = "é1\t1234567\t" + transcrit("1234567") + "\tx\r\né2\t1234568\t" +
+                          transcrit("1234568") + "\ty";
+  const struct {
+    const char* lecture;
+    QStringConverter::Encoding codage;
+    QByteArray entete;
+    const char* ecriture;
+  } cas[] = {
+      {"Windows Latin 1", QStringConverter::Latin1, "", "Windows Latin 1"},
+      {"Unicode UTF-8", QStringConverter::Utf8, "", "Unicode UTF-8"},
+      {"Windows Latin 1", QStringConverter::Utf8, "\xEF\xBB\xBF", "Unicode UTF-8 avec entête"},
+      {"Unicode UTF-16", QStringConverter::Utf16LE, "", "Unicode UTF-16"},
+      {"Unicode UTF-16 inverse (Big Endian)", QStringConverter::Utf16BE, "",
+       "Unicode UTF-16 sans entête"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lecture);
+    QStringEncoder e(c.codage);
+    ecrit(donnees, c.entete + QByteArray(e(texte)));
+    plan.codage = c.ecriture;
+    lance(c.lecture);
+    QByteArray voulu;
+    if (plan.codage == "Unicode UTF-8 avec entête") voulu = "\xEF\xBB\xBF";
+    if (plan.codage == "Unicode UTF-16") voulu = "\xFF\xFE";
+    QStringEncoder s(plan.codage.startsWith("Unicode UTF-16") ? QStringConverter::Utf16LE
+                     : plan.codage.startsWith("Unicode")      ? QStringConverter::Utf8
+                                                              : QStringConverter::Latin1);
+    voulu += QByteArray(s(attendu));
+    EXPECT_EQ(lit(plan.fichier), voulu);
+    EXPECT_EQ(issue.nombres.nb_lignes, 2);
+    EXPECT_EQ(issue.nombres.nb_correctes, 2);
+    EXPECT_TRUE(alerte.journal().last().startsWith(
+        "lien(OK,Ouvrir le dossier du fichier obtenu)|Transcription d'un fichier"));
+  }
+  EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(TravailTranscription, BlankShortAndRefusedRecordsAreWrittenAndCounted) {
+  ecrit(donnees, "a;1234567\n\nseul\nb;12345613\n");
+  colonnes("2", false, {true, false, false});
+  lance();
+  QString ck;
+  const QString r = transcrit("1234567", &ck);
+  const QString attendu =
+      "a\t" + r + "\t" + ck + "\r\n\r\nseul\r\nb\t" + transcrit("12345613") + "\t";
+  EXPECT_TRUE(QString::fromUtf8(lit(plan.fichier)).startsWith(attendu))
+      << lit(plan.fichier).toStdString();
+  const compteurs& n = issue.nombres;
+  EXPECT_EQ(n.nb_correctes, 1);
+  EXPECT_EQ(n.nb_vierges, n.nb_lignes - 3);
+  EXPECT_EQ(n.nb_colonnes_insuffisantes, 1);
+  EXPECT_EQ(n.nb_erreurs_transcription, 1);
+  EXPECT_TRUE(alerte.journal().last().contains("- une a été détectée en erreur de transcription"));
+  EXPECT_TRUE(alerte.journal().last().contains(
+      "- une a été détectée avec un nombre insuffisant de colonnes"));
+}
+
+TEST_F(TravailTranscription, AnEmptyLineIsAValueWhenBlanksAreErrors) {
+  ecrit(donnees, "1234567\n\n1234568");
+  colonnes("1", true);
+  plan.init_erreur_si_vierge = true;
+  lance();
+  EXPECT_EQ(issue.nombres.nb_erreurs_transcription, 1);
+  EXPECT_EQ(issue.nombres.nb_vierges, 0);
+  EXPECT_TRUE(QString::fromUtf8(lit(plan.fichier)).contains("\r\n\tErreur : "));
+}
+
+TEST_F(TravailTranscription, CancelOnAQuestionKeepsTheFileAndReportsIt) {
+  ecrit(donnees, "a;12345613\nb;12345614\nc;1234567\n");
+  plan.arret_sur_erreur = true;
+  alerte.reponses_multi = {"Poursuivre", "Annuler"};
+  lance();
+  const QStringList j = alerte.journal();
+  ASSERT_EQ(j.size(), 3);
+  EXPECT_TRUE(j[0].startsWith("multi(Annuler,Poursuivre,)|Transcription d'un fichier"));
+  EXPECT_TRUE(j[0].endsWith("dans le 2ème enregistrement de la 1ère ligne du fichier !"));
+  EXPECT_TRUE(j[1].endsWith("dans le 2ème enregistrement de la 2ème ligne du fichier !"));
+  EXPECT_TRUE(issue.abandon_operateur);
+  // The faulty record is written; nothing after it is read.
+  EXPECT_EQ(lit(plan.fichier).count('\n'), 1);
+  EXPECT_TRUE(lit(plan.fichier).startsWith("a\t12345613\tErreur"));
+  EXPECT_TRUE(j[2].startsWith("lien("));
+  EXPECT_TRUE(
+      j[2].contains("2 lignes ont été traitées (quantité restreinte par annulation "
+                    "opérateur), dont\u00A0:"));
+}
+
+TEST_F(TravailTranscription, PartialRunReadsExactlyNRecords) {
+  ecrit(donnees, "a;1234567\nb;1234567\nc;1234567\nd;1234567\n");
+  lance("Unicode UTF-8", 2);
+  EXPECT_EQ(issue.nombres.nb_lignes, 2);
+  EXPECT_EQ(lit(plan.fichier).count('\n'), 1);
+  EXPECT_TRUE(
+      alerte.journal().last().contains("2 lignes ont été traitées correctement (quantité "
+                                       "restreinte par annulation opérateur)"));
+}
+
+TEST_F(TravailTranscription, StopRequestFinishesTheRecordInHand) {
+  QByteArray gros;
+  for (int i = 0; i < 200000; ++i) gros += "x;1234567\n";
+  ecrit(donnees, gros);
+  bool demande = false;
+  lance("Unicode UTF-8", datafiles::jauge_thread::sans_decompte, [&] {
+    if (!demande && jauge.valeur.load() == 0 && jauge.pourcentage.load() > 0) {
+      jauge.arret_premature_demande = true;
+      demande = true;
+    }
+  });
+  ASSERT_TRUE(demande);
+  EXPECT_TRUE(issue.quantite_restreinte);
+  EXPECT_LT(issue.nombres.nb_lignes, 200000);
+  EXPECT_EQ(lit(plan.fichier).count('\n'), issue.nombres.nb_lignes - 1);
+}
+
+TEST_F(TravailTranscription, UnreadableDataCreatesNoResultFile) {
+  ecrit(plan.fichier, "earlier");
+  donnees = dossier.filePath("absent.csv");
+  lance();
+  EXPECT_EQ(lit(plan.fichier), "earlier");
+  EXPECT_TRUE(
+      alerte.journal().last().endsWith("Une erreur est survenue pendant la lecture du fichier !\r\r"
+                                       "L'opération doit être abandonnée !"));
+}
+
+TEST_F(TravailTranscription, TheDataFileIsNeverTheResult) {
+  ecrit(donnees, "a;1234567\n");
+  QFile::link(donnees, dossier.filePath("lien.txt"));
+  for (const QString& cible : {donnees, dossier.filePath("lien.txt")}) {
+    plan.fichier = cible;
+    lance();
+    EXPECT_EQ(lit(donnees), "a;1234567\n");
+    EXPECT_EQ(issue.erreur, message_resultat_est_donnees());
+    EXPECT_EQ(issue.nombres.nb_lignes, 0);
+  }
+}
+
+TEST_F(TravailTranscription, AResultThatCannotBeWrittenIsReported) {
+  ecrit(donnees, "a;1234567\n");
+  plan.fichier = dossier.filePath("absent/r.txt");
+  lance();
+  EXPECT_TRUE(
+      alerte.journal().last().contains("Une erreur est survenue pendant l'écriture du fichier !"));
+}
+
+}  // namespace
