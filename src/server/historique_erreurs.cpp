@@ -34,7 +34,7 @@ bool remplace(const QString& chemin, const QByteArray& octets) {
 }  // namespace
 
 std::unique_ptr<bibliotheque::mutex_multi_try> verrou_journal() {
-  const QString chemin = serveur_fi_erreurs_nouvelles(QStringLiteral("export"));
+  const QString chemin = serveur_fi_erreurs_nouvelles(parametres::sens_echange::exporte);
   if (chemin.isEmpty()) return nullptr;
   return std::make_unique<bibliotheque::mutex_multi_try>(serveur_nom_mutex_erreurs,
                                                          QFileInfo(chemin).path());
@@ -73,13 +73,13 @@ std::optional<QStringList> lignes_gardees(const QStringList& lignes, int garder)
 
 QStringList lit_erreurs_vues() {
   const std::optional<QByteArray> octets =
-      lit_fichier(serveur_fi_erreurs(QStringLiteral("export")));
+      lit_fichier(serveur_fi_erreurs(parametres::sens_echange::exporte));
   return octets ? lignes_journal(*octets) : QStringList();
 }
 
 std::optional<QStringList> deplace_nouvelles_erreurs() {
-  const QString nouvelles = serveur_fi_erreurs_nouvelles(QStringLiteral("export"));
-  const QString vues = serveur_fi_erreurs(QStringLiteral("export"));
+  const QString nouvelles = serveur_fi_erreurs_nouvelles(parametres::sens_echange::exporte);
+  const QString vues = serveur_fi_erreurs(parametres::sens_echange::exporte);
   if (nouvelles.isEmpty() || vues.isEmpty()) return std::nullopt;
   const std::optional<QByteArray> ajout = lit_fichier(nouvelles);
   if (!ajout) return std::nullopt;  // the usual case: no error since the last refresh
@@ -115,12 +115,12 @@ void purge_fichier_journal(const QString& chemin, int garder) {
 }
 
 void supprime_erreurs_vues() {
-  const QString vues = serveur_fi_erreurs(QStringLiteral("import"));
+  const QString vues = serveur_fi_erreurs(parametres::sens_echange::importe);
   if (!vues.isEmpty()) QFile::remove(vues);
 }
 
 void serveur_purge_journal(int minimum) {
-  const QString nouvelles = serveur_fi_erreurs_nouvelles(QStringLiteral("export"));
+  const QString nouvelles = serveur_fi_erreurs_nouvelles(parametres::sens_echange::exporte);
   if (nouvelles.isEmpty() || !platform::existe_sans_suivre(nouvelles)) return;
   const std::unique_ptr<bibliotheque::mutex_multi_try> verrou = verrou_journal();
   if (!verrou || !verrou->TryEnterProgressif(5)) return;

@@ -22,7 +22,7 @@ bool nom_rapport_relance_valide(const QString& nom) {
 }
 
 QString serveur_ecrit_rapport_relance(const QString& rapport) {
-  const QString dossier = parametres::dossier_preferences(QStringLiteral("export"));
+  const QString dossier = parametres::dossier_preferences(parametres::sens_echange::exporte);
   if (dossier.isEmpty()) return {};
   const QString nom = QStringLiteral("erreur_%1_%2.txt")
                           .arg(QCoreApplication::applicationPid())
@@ -37,7 +37,7 @@ QString serveur_ecrit_rapport_relance(const QString& rapport) {
 bool serveur_lit_rapport_relance(const QString& nom, QString& rapport) {
   const QString choisi = nom.isEmpty() ? nom_rapport_relance_defaut : nom;
   if (!nom_rapport_relance_valide(choisi)) return false;
-  const QString dossier = parametres::dossier_preferences(QStringLiteral("import"));
+  const QString dossier = parametres::dossier_preferences(parametres::sens_echange::importe);
   if (dossier.isEmpty()) return false;
   const QString chemin = dossier + QLatin1Char('/') + choisi;
   QFile fichier(chemin);

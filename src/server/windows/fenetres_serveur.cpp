@@ -85,7 +85,7 @@ void desenregistre_fenetres_serveur() {
   serveur::definit_services({&serveur::application(), nullptr, nullptr, nullptr});
 }
 
-std::int64_t montre_choix_lancement() {
+serveur::mode_lancement montre_choix_lancement() {
   acces::w_serveur_previsu().montre();
   return serveur::application().lancement_reel();
 }

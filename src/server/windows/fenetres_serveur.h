@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "server/etat_serveur.h"
+
 namespace serveur_fenetres {
 
 // Registers the error-history window, the single-error window and the desktop (file manager,
@@ -28,7 +30,7 @@ void desenregistre_fenetres_serveur();
 
 // The launch choice, modal; returns the launch mode it left with the application (5 or 2; 3 when
 // it was closed by other means). When it asks for a start page, liaison().ecran_initial holds it.
-std::int64_t montre_choix_lancement();
+serveur::mode_lancement montre_choix_lancement();
 // The server-alone window: shown, then minimised at once unless a state file waits to be
 // restored, in which case it stays on screen as the displayed window.
 void montre_serveur_seul(bool etat_a_restaurer);

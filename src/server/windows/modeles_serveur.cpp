@@ -190,7 +190,7 @@ std::optional<QString> ancre_documentation(std::int64_t numero) {
   }
 }
 
-fenetre_de_lancement route_lancement(std::int64_t lancement_reel) {
+fenetre_de_lancement route_lancement(serveur::mode_lancement lancement_reel) {
   switch (lancement_reel) {
     case serveur::lancement_ligne_de_commande:
     case serveur::lancement_fichier:

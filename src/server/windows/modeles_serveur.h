@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "server/etat_serveur.h"
+
 namespace serveur_fenetres {
 
 // ---- Error history ----
@@ -77,7 +79,7 @@ inline constexpr int duree_compte_a_rebours_ms = 8000;
 // ---- Launch choice ----
 
 struct choix_lancement {
-  std::int64_t lancement_reel = 0;
+  serveur::mode_lancement lancement_reel = serveur::mode_lancement::aucun;
   bool memorise = false;  // the launch mode 5 is stored for the next launches
 };
 // "lancer avec interface opérateur" and "mémoriser ce choix pour les futurs lancements".
@@ -124,6 +126,6 @@ enum class fenetre_de_lancement {
   interface,        // 5 and the default: the full interface
   rapport_relance,  // 8: the start-up report in the error windows
 };
-fenetre_de_lancement route_lancement(std::int64_t lancement_reel);
+fenetre_de_lancement route_lancement(serveur::mode_lancement lancement_reel);
 
 }  // namespace serveur_fenetres

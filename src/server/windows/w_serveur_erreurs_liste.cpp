@@ -307,7 +307,7 @@ void w_serveur_erreurs_liste::tf_nb_non_purge_TextChange() {
   if (n == serveur::etat().serveur_nb_erreurs_conservees.load()) return;
   serveur::etat().serveur_nb_erreurs_conservees = n;
   // Saved at once: the next session keeps this number even when nothing else is saved.
-  serveur::serveur_import_export_prefs(u"export");
+  serveur::serveur_import_export_prefs(parametres::sens_echange::exporte);
 }
 
 void w_serveur_erreurs_liste::au_quitter() {
@@ -316,7 +316,7 @@ void w_serveur_erreurs_liste::au_quitter() {
   const auto verrou = verrou_journal();
   if (!verrou || !verrou->TryEnterProgressif(5)) return;
   lb_erreurs_maj_reelle();
-  purge_fichier_journal(serveur::serveur_fi_erreurs(QStringLiteral("export")),
+  purge_fichier_journal(serveur::serveur_fi_erreurs(parametres::sens_echange::exporte),
                         static_cast<int>(serveur::etat().serveur_nb_erreurs_conservees.load()));
   verrou->Leave();
 }

@@ -135,7 +135,7 @@ void w_serveur_ligne_commande::bt_quitter_Action() {
 
 void w_serveur_ligne_commande::cb_ne_plus_afficher_Action() {
   serveur::etat().serveur_afficher_ligne_commande = cb_ne_plus_afficher->isChecked() ? 0 : 1;
-  serveur::serveur_import_export_prefs(u"export");
+  serveur::serveur_import_export_prefs(parametres::sens_echange::exporte);
 }
 
 void w_serveur_ligne_commande::bt_aide_MouseDown() {

@@ -129,7 +129,7 @@ void w_serveur_previsu::traite_choix_operateur() {
   serveur::application().definit_lancement_reel(choix.lancement_reel);
   if (choix.memorise) {
     serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
-    serveur::serveur_import_export_prefs(u"export");
+    serveur::serveur_import_export_prefs(parametres::sens_echange::exporte);
   }
 }
 

@@ -103,8 +103,9 @@ TEST_F(FenetresServeur, FirstRefreshNumbersSeenThenNewEntriesAndMovesThem) {
 }
 
 TEST_F(FenetresServeur, CountdownGaugeThenCloseOrQuit) {
-  for (const std::int64_t lancement : {2, 8}) {
-    SCOPED_TRACE(lancement);
+  for (const serveur::mode_lancement lancement :
+       {serveur::mode_lancement::serveur_seul, serveur::mode_lancement::rapport_relance}) {
+    SCOPED_TRACE(static_cast<int>(lancement));
     services.lancement = lancement;
     QPointer<w_serveur_erreurs_liste> w =
         &historique(serveur::mode_affichage_erreurs::fenetre_minutee);
@@ -117,7 +118,7 @@ TEST_F(FenetresServeur, CountdownGaugeThenCloseOrQuit) {
     }
     w->timer_maj_Action();
     supprime_differees();
-    if (lancement == 8) {
+    if (lancement == serveur::mode_lancement::rapport_relance) {
       EXPECT_EQ(services.quits, 1);  // the relaunch quits instead of closing
       ASSERT_TRUE(w);
       delete w;
@@ -195,14 +196,14 @@ TEST_F(FenetresServeur, EmptyingNumbersFromOneAgain) {
 }
 
 TEST_F(FenetresServeur, NumberKeptIsSavedWhenItChanges) {
-  etat().lancement_selon_preferences_operateur = 5;
-  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+  etat().lancement_selon_preferences_operateur = serveur::mode_lancement::toutes_fonctions;
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::exporte));
   w_serveur_erreurs_liste& w = historique(serveur::mode_affichage_erreurs::fenetre_permanente);
   EXPECT_EQ(w.tf_nb_non_purge->text(), "5");
   w.tf_nb_non_purge->setText("12");
   EXPECT_EQ(etat().serveur_nb_erreurs_conservees, 12);
   etat().serveur_nb_erreurs_conservees = 5;
-  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"import"));
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::importe));
   EXPECT_EQ(etat().serveur_nb_erreurs_conservees, 12);
   w.tf_nb_non_purge->setText("123");  // a third digit is refused
   EXPECT_EQ(w.tf_nb_non_purge->text(), "12");
@@ -237,7 +238,8 @@ TEST_F(FenetresServeur, HistoryPlacedBesideTheDisplayedWindow) {
 }
 
 TEST_F(FenetresServeur, SingleErrorTitleInPlaceUpdateAndClose) {
-  for (const std::int64_t lancement : {2, 8}) {
+  for (const serveur::mode_lancement lancement :
+       {serveur::mode_lancement::serveur_seul, serveur::mode_lancement::rapport_relance}) {
     services.lancement = lancement;
     w_serveur_erreur_simple& w = acces::w_serveur_erreur_simple();
     w.montrer("Dle fichier a échoué");
@@ -258,7 +260,7 @@ TEST_F(FenetresServeur, SingleErrorTitleInPlaceUpdateAndClose) {
     EXPECT_TRUE(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Return);
     supprime_differees();
-    if (lancement == 8) {
+    if (lancement == serveur::mode_lancement::rapport_relance) {
       EXPECT_EQ(services.quits, 1);
       delete garde;
     } else {
@@ -279,12 +281,12 @@ TEST_F(FenetresServeur, FoldersMenu) {
   serveur_menu_dossiers(bouton);
   EXPECT_EQ(services.dossiers_ouverts, QStringList{serveur("Results")});
   choix_menu = "Afficher la fenêtre principale de Quorvine";
-  services.lancement = 2;
+  services.lancement = serveur::mode_lancement::serveur_seul;
   serveur_menu_dossiers(bouton);
   EXPECT_EQ(services.bascules, 1);
-  services.lancement = 8;
+  services.lancement = serveur::mode_lancement::rapport_relance;
   serveur_menu_dossiers(bouton);
-  EXPECT_EQ(services.lancement, 5);
+  EXPECT_EQ(services.lancement, serveur::mode_lancement::toutes_fonctions);
   EXPECT_EQ(services.interfaces, 1);
   // A folder that cannot be made: nothing opened, the operator is told.
   QDir(serveur("Errors")).removeRecursively();
@@ -297,20 +299,20 @@ TEST_F(FenetresServeur, FoldersMenu) {
 }
 
 TEST_F(FenetresServeur, LaunchChoiceCountdownAppliesTheDefaults) {
-  services.lancement = 3;
+  services.lancement = serveur::mode_lancement::choix_minute;
   QTimer::singleShot(0, [] {
     w_serveur_previsu& w = acces::w_serveur_previsu();
     for (int i = 0; i < 79; ++i) w.timer_visualisation_Action();
     EXPECT_DOUBLE_EQ(w.valeur_jauge(), 98.75);
     w.timer_visualisation_Action();
   });
-  EXPECT_EQ(montre_choix_lancement(), 2);
+  EXPECT_EQ(montre_choix_lancement(), serveur::mode_lancement::serveur_seul);
   EXPECT_FALSE(acces::w_serveur_previsu().isVisible());
   delete &acces::w_serveur_previsu();
 }
 
 TEST_F(FenetresServeur, LaunchChoiceWithInterfaceMemorisedIsStored) {
-  etat().lancement_selon_preferences_operateur = 3;
+  etat().lancement_selon_preferences_operateur = serveur::mode_lancement::choix_minute;
   w_serveur_previsu& w = acces::w_serveur_previsu();
   w.radio_lancer[0]->setChecked(true);
   w.radio_memoriser[0]->setChecked(true);
@@ -323,10 +325,11 @@ TEST_F(FenetresServeur, LaunchChoiceWithInterfaceMemorisedIsStored) {
     QTest::mouseClick(w.label_message, Qt::LeftButton);  // stopped: changes nothing
     w.bt_quitter->click();
   });
-  EXPECT_EQ(montre_choix_lancement(), 5);
-  etat().lancement_selon_preferences_operateur = 0;
-  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"import"));
-  EXPECT_EQ(etat().lancement_selon_preferences_operateur, 5);
+  EXPECT_EQ(montre_choix_lancement(), serveur::mode_lancement::toutes_fonctions);
+  etat().lancement_selon_preferences_operateur = serveur::mode_lancement::aucun;
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::importe));
+  EXPECT_EQ(etat().lancement_selon_preferences_operateur,
+            serveur::mode_lancement::toutes_fonctions);
   delete &w;
 }
 
@@ -342,15 +345,15 @@ TEST_F(FenetresServeur, LaunchChoiceHelpMenu) {
     choix_menu = "Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»";
     w.bt_aide_MouseDown();
   });
-  EXPECT_EQ(montre_choix_lancement(), 5);
+  EXPECT_EQ(montre_choix_lancement(), serveur::mode_lancement::toutes_fonctions);
   EXPECT_EQ(liaison().ecran_initial, 6);
   EXPECT_EQ(menus.size(), 2);
   delete &w;
 }
 
 TEST_F(FenetresServeur, CommandLineWindow) {
-  etat().lancement_selon_preferences_operateur = 5;
-  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+  etat().lancement_selon_preferences_operateur = serveur::mode_lancement::toutes_fonctions;
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::exporte));
   QTimer::singleShot(0, [] {
     w_serveur_ligne_commande& w = acces::w_serveur_ligne_commande();
     EXPECT_EQ(w.ta_ligne_decomposee->toPlainText(), "-s\nEAN13\n978020137962");
@@ -369,7 +372,7 @@ TEST_F(FenetresServeur, CommandLineWindow) {
   EXPECT_TRUE(montre_ligne_commande("/usr/bin/quorvine -s EAN13 978020137962",
                                     {"-s", "EAN13", "978020137962"}));
   etat().serveur_afficher_ligne_commande = 1;
-  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"import"));
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::importe));
   EXPECT_EQ(etat().serveur_afficher_ligne_commande, 0);
   delete &acces::w_serveur_ligne_commande();
   // No parameter: the list is hidden; the countdown's end lets the launch go on.

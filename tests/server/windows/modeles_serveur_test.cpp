@@ -94,7 +94,7 @@ TEST(ChoixLancement, WhatTheRadioButtonsGive) {
              {true, true, 5, true}};
   for (const auto& c : cas) {
     const choix_lancement choix = traite_choix(c.avec, c.memoriser);
-    EXPECT_EQ(choix.lancement_reel, c.lancement);
+    EXPECT_EQ(choix.lancement_reel, static_cast<serveur::mode_lancement>(c.lancement));
     EXPECT_EQ(choix.memorise, c.memorise);
   }
 }
@@ -185,7 +185,8 @@ TEST(RouteLancement, WhatEachLaunchModeShows) {
              {2, fenetre_de_lancement::serveur_seul},    {3, fenetre_de_lancement::choix_lancement},
              {5, fenetre_de_lancement::interface},       {7, fenetre_de_lancement::aucune},
              {8, fenetre_de_lancement::rapport_relance}, {9, fenetre_de_lancement::aucune}};
-  for (const auto& c : cas) EXPECT_EQ(route_lancement(c.mode), c.f) << c.mode;
+  for (const auto& c : cas)
+    EXPECT_EQ(route_lancement(static_cast<serveur::mode_lancement>(c.mode)), c.f) << c.mode;
 }
 
 }  // namespace
