@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/execution_programme.h"
 #include "app/interface_operateur.h"
+#include "fonts/pages/csp_polices_auto.h"
 #include "interface/module_interface.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -25,6 +26,7 @@ namespace {
 
 void lie_interface() {
   ui::enregistre_w_alerte();
+  fonts::pages::lie_polices_interface();
 
   ui::liaison_application& l = ui::liaison_demarrage();
   l.stade_lancement = [] { return static_cast<int>(app::App().stade_lancement.load()); };
