@@ -8,6 +8,8 @@
 #include "app/application.h"
 #include "app/execution_programme.h"
 #include "app/interface_operateur.h"
+#include "fonts/polices_fonctions.h"
+#include "fonts/windows/polices_interface.h"
 #include "interface/module_interface.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -20,6 +22,7 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
+#include "version/pages/csp_version.h"
 
 namespace {
 
@@ -38,6 +41,15 @@ void lie_interface() {
   l.traite_fichier_restauration = [](const QString& f) {
     serveur::serveur_traite_fi(f, serveur::origine_restauration);
   };
+
+  // The font operations take the fontconfig environment, Qt's font database, the folder dialog
+  // and the main window's refresh from the interface.
+  fonts::prepare_polices_interface(fonts::module_polices());
+
+  // The version page checks only once the launch has ended, and knows the page it ends on.
+  ui::liaison_lancement_version& v = ui::liaison_version();
+  v.stade_lancement = l.stade_lancement;
+  v.ecran_initial = [] { return ui::demarrage::instance().ecran_initial; };
 
   ui::services_w_main& s = ui::services();
   s.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
