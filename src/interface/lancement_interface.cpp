@@ -21,6 +21,7 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
+#include "version/pages/csp_version.h"
 
 namespace {
 
@@ -40,6 +41,11 @@ void lie_interface() {
   l.traite_fichier_restauration = [](const QString& f) {
     serveur::serveur_traite_fi(f, serveur::origine_restauration);
   };
+
+  // The version page checks only once the launch has ended, and knows the page it ends on.
+  ui::liaison_lancement_version& v = ui::liaison_version();
+  v.stade_lancement = l.stade_lancement;
+  v.ecran_initial = [] { return ui::demarrage::instance().ecran_initial; };
 
   ui::services_w_main& s = ui::services();
   s.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
