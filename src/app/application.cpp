@@ -306,7 +306,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
 
 namespace {
 
-// The full interface, in a run that has it (the interface module): the spec of the dispatch for
+// The full interface, in a run that has it (the interface module): the dispatch for
 // the operator's launch (5) and for a launch without a mode, which imposes it.
 issue_ouverture lance_interface_complete(sorties_lancement& s) {
   objet_application& a = App();
