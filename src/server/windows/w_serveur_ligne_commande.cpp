@@ -96,12 +96,6 @@ void w_serveur_ligne_commande::montre_et_attend(qsizetype nb_parametres) {
 
 void w_serveur_ligne_commande::ferme() { close(); }
 
-void w_serveur_ligne_commande::closeEvent(QCloseEvent* event) {
-  timer_visualisation.stop();
-  QWidget::closeEvent(event);
-  emit fermee();
-}
-
 void w_serveur_ligne_commande::timer_visualisation_Action() {
   if (const std::optional<double> valeur = tempo_.tick()) {
     jauge_ = *valeur;
@@ -144,24 +138,6 @@ void w_serveur_ligne_commande::bt_aide_MouseDown() {
   if (choisit_dans_menu(*bt_aide, {entree_documentation}) == entree_documentation) {
     serveur_ouvre_documentation(QString());
   }
-}
-
-void w_serveur_ligne_commande::mousePressEvent(QMouseEvent* event) {
-  if (!stop_timer()) QWidget::mousePressEvent(event);
-}
-
-bool w_serveur_ligne_commande::eventFilter(QObject* objet, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) return stop_timer();
-  return QWidget::eventFilter(objet, event);
-}
-
-void w_serveur_ligne_commande::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    bt_stop->click();
-    return;
-  }
-  if (event->key() == Qt::Key_Escape) return;
-  QWidget::keyPressEvent(event);
 }
 
 namespace acces {

@@ -13,10 +13,11 @@
 #include <QWidget>
 
 #include "server/windows/modeles_serveur.h"
+#include "server/windows/w_compte_a_rebours.h"
 
 namespace serveur_fenetres {
 
-class w_serveur_ligne_commande : public QWidget {
+class w_serveur_ligne_commande : public w_compte_a_rebours {
   Q_OBJECT
  public:
   w_serveur_ligne_commande();
@@ -24,7 +25,7 @@ class w_serveur_ligne_commande : public QWidget {
   // Writes the parameter-count text for `nb_parametres`, starts the countdown and shows the
   // window modally; returns once it has closed.
   void montre_et_attend(qsizetype nb_parametres);
-  bool stop_timer();
+  bool stop_timer() override;
   void ferme();
   // True once "Quitter" was chosen.
   bool quitter_choisi() const { return quitter_; }
@@ -49,16 +50,9 @@ class w_serveur_ligne_commande : public QWidget {
   QPushButton* bt_stop;
   QPushButton* bt_quitter;
   QCheckBox* cb_ne_plus_afficher;
-  QTimer timer_visualisation;
-
- signals:
-  void fermee();
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  bool eventFilter(QObject* objet, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  QPushButton* bouton_entree() const override { return bt_stop; }
 
  private:
   compte_a_rebours tempo_{100, duree_compte_a_rebours_ms};

@@ -97,12 +97,6 @@ void w_serveur_previsu::montre() {
   if (isVisible()) boucle.exec();
 }
 
-void w_serveur_previsu::closeEvent(QCloseEvent* event) {
-  timer_visualisation.stop();
-  QWidget::closeEvent(event);
-  emit fermee();
-}
-
 void w_serveur_previsu::timer_visualisation_Action() {
   if (const std::optional<double> valeur = tempo_.tick()) {
     jauge_ = *valeur;
@@ -151,24 +145,6 @@ void w_serveur_previsu::bt_aide_MouseDown() {
   } else if (choisie == entree_documentation) {
     serveur_ouvre_documentation(QString());
   }
-}
-
-void w_serveur_previsu::mousePressEvent(QMouseEvent* event) {
-  if (!stop_timer()) QWidget::mousePressEvent(event);
-}
-
-bool w_serveur_previsu::eventFilter(QObject* objet, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) return stop_timer();
-  return QWidget::eventFilter(objet, event);
-}
-
-void w_serveur_previsu::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    bt_quitter->click();
-    return;
-  }
-  if (event->key() == Qt::Key_Escape) return;
-  QWidget::keyPressEvent(event);
 }
 
 namespace acces {

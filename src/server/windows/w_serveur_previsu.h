@@ -13,18 +13,18 @@
 #include <QWidget>
 
 #include "server/windows/modeles_serveur.h"
+#include "server/windows/w_compte_a_rebours.h"
 
 namespace serveur_fenetres {
 
-class w_serveur_previsu : public QWidget {
+class w_serveur_previsu : public w_compte_a_rebours {
   Q_OBJECT
  public:
   w_serveur_previsu();
 
   // Starts the countdown and shows the window modally; returns once it has closed.
   void montre();
-  // Stops a running countdown (true); false, changing nothing, when it was stopped.
-  bool stop_timer();
+  bool stop_timer() override;
   void traite_choix_operateur();
 
   void timer_visualisation_Action();
@@ -43,16 +43,9 @@ class w_serveur_previsu : public QWidget {
   QPushButton* bt_aide;
   QProgressBar* pb_jauge;
   QPushButton* bt_quitter;
-  QTimer timer_visualisation;
-
- signals:
-  void fermee();
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  bool eventFilter(QObject* objet, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  QPushButton* bouton_entree() const override { return bt_quitter; }
 
  private:
   compte_a_rebours tempo_{100, duree_compte_a_rebours_ms};
