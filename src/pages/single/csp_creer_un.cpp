@@ -591,7 +591,7 @@ void csp_creer_un::transcrire(bool avertir) {
         alerte().message(avis, QStringLiteral("0E25"), 0);
       } else if (alerte().proposition_multi_boutons(
                      avis, QStringLiteral("OK"), QStringLiteral("Voir détails"), QString(),
-                     QStringLiteral("0E25")) == QLatin1String("Voir détails")) {
+                     QStringLiteral("0E25")) == QStringLiteral("Voir détails")) {
         d.montrer();
         cb_details->setChecked(true);
       }

@@ -187,9 +187,9 @@ QString texte_explication_police(const QString& police, const QString& entete,
                  "dimension n'est applicable)");
   t += suite;
   t += QStringLiteral("- ") + lettre + QStringLiteral(" pour ");
-  if (ligne_legende == QLatin1String("sans") ||
-      ligne_legende == QLatin1String("doit être ajoutée à l'aide d'une police classique") ||
-      ligne_legende == QLatin1String("peut être ajoutée à l'aide d'une police classique")) {
+  if (ligne_legende == QStringLiteral("sans") ||
+      ligne_legende == QStringLiteral("doit être ajoutée à l'aide d'une police classique") ||
+      ligne_legende == QStringLiteral("peut être ajoutée à l'aide d'une police classique")) {
     t += QStringLiteral("absence de légende");
   } else {
     QString l = ligne_legende;
@@ -274,16 +274,11 @@ QString fins_de_ligne_crlf(const QString& texte) {
 }
 
 QString html_sans_entete(const QString& document) {
+  // The header is made of "Name:offset" lines; the document proper begins with its first tag.
   QString d = document;
   if (d.endsWith(QChar(0))) d.chop(1);
-  const QString cle = QStringLiteral("StartHTML:");
-  const int i = d.indexOf(cle);
-  if (i >= 0) {
-    bool ok = false;
-    const int debut = d.mid(i + cle.size(), 9).toInt(&ok);
-    if (ok && debut >= 0 && debut <= d.size()) d = d.mid(debut);
-  }
-  return d;
+  const qsizetype debut = d.indexOf(u'<');
+  return debut < 0 ? d : d.mid(debut);
 }
 
 QList<format_presse_papiers> formats_presse_papiers(const QString& type, const QString& resultat,
