@@ -333,9 +333,12 @@ std::set<entier> offerts(std::initializer_list<std::pair<entier, bool>> codages)
 
 bool reel_valide(double r) { return std::isfinite(r) && r > 0 && r <= 999; }
 
-template <class R>
-void repare_famille(entier& nominal, R& reel, const std::set<entier>& possibles, entier defaut) {
+void nominal_offert(entier& nominal, const std::set<entier>& possibles, entier defaut) {
   if (!possibles.count(nominal)) nominal = defaut;
+}
+
+template <class R>
+void reel_dans_les_bornes(R& reel, entier nominal) {
   if (!reel_valide(static_cast<double>(reel))) reel = static_cast<R>(nominal);
 }
 
@@ -343,31 +346,31 @@ void repare_famille(entier& nominal, R& reel, const std::set<entier>& possibles,
 
 void repare_tailles_importees(tailles_page& t, entier codage, bool c128) {
   if (t.indice_legende < 0 || t.indice_legende > 3) t.indice_legende = 1;
-  repare_famille(t.corps_nominal_ean_upc, t.corps_reel_ean_upc, offerts({{1, false}, {4, false}}),
-                 36);
-  repare_famille(t.corps_nominal_1D, t.corps_reel_1D, offerts({{3, false}, {12, true}}), 36);
-  repare_famille(t.corps_nominal_GS1_128, t.corps_reel_GS1_128, offerts({{12, false}}), 90);
-  entier reel_itf = t.corps_nominal_ITF;
-  repare_famille(t.corps_nominal_ITF, reel_itf, offerts({{13, false}}), 120);
+  // Every family: a nominal size that none of its symbologies offers takes the default.
+  nominal_offert(t.corps_nominal_ean_upc, offerts({{1, false}, {4, false}}), 36);
+  nominal_offert(t.corps_nominal_1D, offerts({{3, false}, {12, true}}), 36);
+  nominal_offert(t.corps_nominal_GS1_128, offerts({{12, false}}), 90);
+  nominal_offert(t.corps_nominal_ITF, offerts({{13, false}}), 120);
 
   // The current family: a size offered with the legend row now chosen.
   const std::vector<entier> liste =
       dimensionnement::corps_nominal_possibles(codage, t.indice_legende, c128);
-  const auto ramene = [&liste](entier& nominal, auto& reel) {
-    if (liste.empty() || std::find(liste.begin(), liste.end(), nominal) != liste.end()) return;
-    nominal = liste.front();
-    using R = std::remove_reference_t<decltype(reel)>;
-    if (!reel_valide(static_cast<double>(reel))) reel = static_cast<R>(nominal);
-  };
-  if (dimensionnement::est_ean_upc(codage)) {
-    ramene(t.corps_nominal_ean_upc, t.corps_reel_ean_upc);
-  } else if (codage == 13) {
-    ramene(t.corps_nominal_ITF, reel_itf);
-  } else if (codage == 12 && !c128) {
-    ramene(t.corps_nominal_GS1_128, t.corps_reel_GS1_128);
-  } else if (codage >= 1 && codage <= 23) {
-    ramene(t.corps_nominal_1D, t.corps_reel_1D);
-  }
+  entier* courant = nullptr;
+  if (dimensionnement::est_ean_upc(codage))
+    courant = &t.corps_nominal_ean_upc;
+  else if (codage == 13)
+    courant = &t.corps_nominal_ITF;
+  else if (codage == 12 && !c128)
+    courant = &t.corps_nominal_GS1_128;
+  else if (codage >= 1 && codage <= 23)
+    courant = &t.corps_nominal_1D;
+  if (courant && !liste.empty() && std::find(liste.begin(), liste.end(), *courant) == liste.end())
+    *courant = liste.front();
+
+  // Real sizes out of bounds (a division by them comes later) take the nominal size.
+  reel_dans_les_bornes(t.corps_reel_ean_upc, t.corps_nominal_ean_upc);
+  reel_dans_les_bornes(t.corps_reel_1D, t.corps_nominal_1D);
+  reel_dans_les_bornes(t.corps_reel_GS1_128, t.corps_nominal_GS1_128);
 }
 
 }  // namespace creer_un

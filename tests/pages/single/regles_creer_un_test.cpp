@@ -24,26 +24,43 @@ struct cas_bouton {
 TEST(BoutonCoder, SuitLaLongueurAdmiseParLeCodage) {
   const QString nbsp = QStringLiteral("\u00A0");
   const cas_bouton cas[] = {
-      {1, "", "7", 0, false},           {1, car(11), "7", 0, false},
-      {1, car(12), "7", 0, true},       {1, car(13), "7", 0, true},
-      {1, car(15), "7", 0, true},       {1, car(16), "7", 0, false},
-      {1, car(18), "7", 0, true},       {1, car(12, u'é'), "7", 0, true},  // letters count one
+      {1, "", "7", 0, false},
+      {1, car(11), "7", 0, false},
+      {1, car(12), "7", 0, true},
+      {1, car(13), "7", 0, true},
+      {1, car(15), "7", 0, true},
+      {1, car(16), "7", 0, false},
+      {1, car(18), "7", 0, true},
+      {1, car(12, u'é'), "7", 0, true},   // letters count one
       {1, "ABCDEFGHIJKL", "7", 0, true},  // letters are refused by the transcription only
-      {5, car(10), "7", 0, false},      {5, car(11), "7", 0, true},
-      {12, car(2), "7", 0, false},      {12, car(3), "7", 0, true},
-      {13, "1 2345 6789 0123", "7", 0, true},                     // 13 digits, 3 spaces
+      {5, car(10), "7", 0, false},
+      {5, car(11), "7", 0, true},
+      {12, car(2), "7", 0, false},
+      {12, car(3), "7", 0, true},
+      {13, "1 2345 6789 0123", "7", 0, true},                       // 13 digits, 3 spaces
       {13, "12" + nbsp + "3456" + nbsp + "789012", "7", 0, false},  // 12 digits
-      {19, car(6), "8", 0, false},      {19, car(7), "8", 0, true},
-      {19, car(13), "8", 0, true},      {19, car(14), "8", 0, false},
-      {19, car(6), "7", 0, true},       {19, car(12), "7", 0, true},
-      {19, car(13), "7", 0, false},     {20, car(11), "", 2, false},
-      {20, car(12), "", 2, true},       {20, car(22), "", 2, true},
-      {20, car(23), "", 2, false},      {20, car(9), "", 0, true},
-      {21, car(6), "7", 0, true},       {21, car(7), "7", 0, false},
-      {21, car(9), "7", 0, true},       {21, car(10), "7", 0, true},
-      {21, car(11), "7", 0, false},     {3, "", "7", 0, true},
-      {8, "", "7", 0, true},            {23, car(12), "7", 0, true},
-      {23, car(14), "7", 0, false},     {22, car(9), "7", 0, false},
+      {19, car(6), "8", 0, false},
+      {19, car(7), "8", 0, true},
+      {19, car(13), "8", 0, true},
+      {19, car(14), "8", 0, false},
+      {19, car(6), "7", 0, true},
+      {19, car(12), "7", 0, true},
+      {19, car(13), "7", 0, false},
+      {20, car(11), "", 2, false},
+      {20, car(12), "", 2, true},
+      {20, car(22), "", 2, true},
+      {20, car(23), "", 2, false},
+      {20, car(9), "", 0, true},
+      {21, car(6), "7", 0, true},
+      {21, car(7), "7", 0, false},
+      {21, car(9), "7", 0, true},
+      {21, car(10), "7", 0, true},
+      {21, car(11), "7", 0, false},
+      {3, "", "7", 0, true},
+      {8, "", "7", 0, true},
+      {23, car(12), "7", 0, true},
+      {23, car(14), "7", 0, false},
+      {22, car(9), "7", 0, false},
   };
   for (const cas_bouton& c : cas) {
     EXPECT_EQ(bouton_coder_actif(c.codage, c.texte, c.pzn, c.isbn), c.actif)
@@ -110,12 +127,15 @@ TEST(Profil, PrefixesLettresEtNomDePolice) {
     int ligne;
     QString nom;
   } const table[] = {
-      {9, "", 24, 1, "C128T24A"},    {1, "", 36, 0, "EanT36N"},     {2, "", 36, 3, "EanT36G"},
-      {20, "", 48, 2, "EanT48R"},    {4, "", 36, 1, "UpcT36L"},     {4, "", 36, 0, "UpcT36"},
-      {3, "", 36, 1, "C39T36L"},     {12, "Ean128", 90, 0, "Ean128T90N"},
-      {12, "C128", 36, 0, "C128T36N"}, {13, "", 120, 0, "ItfT120N"}, {16, "", 36, 1, "E25T36L"},
-      {18, "", 36, 1, "E25T36L"},    {17, "", 36, 1, "C39T36L"},    {22, "", 36, 1, "MsiT36L"},
-      {23, "", 24, 1, "C128T24C"},   {14, "", 36, 1, "CodT36L"},    {6, "", 36, 1, "S25T36L"},
+      {9, "", 24, 1, "C128T24A"},      {1, "", 36, 0, "EanT36N"},
+      {2, "", 36, 3, "EanT36G"},       {20, "", 48, 2, "EanT48R"},
+      {4, "", 36, 1, "UpcT36L"},       {4, "", 36, 0, "UpcT36"},
+      {3, "", 36, 1, "C39T36L"},       {12, "Ean128", 90, 0, "Ean128T90N"},
+      {12, "C128", 36, 0, "C128T36N"}, {13, "", 120, 0, "ItfT120N"},
+      {16, "", 36, 1, "E25T36L"},      {18, "", 36, 1, "E25T36L"},
+      {17, "", 36, 1, "C39T36L"},      {22, "", 36, 1, "MsiT36L"},
+      {23, "", 24, 1, "C128T24C"},     {14, "", 36, 1, "CodT36L"},
+      {6, "", 36, 1, "S25T36L"},
   };
   for (const cas& c : table) {
     const auto p = profil_selon_codage(c.codage, c.tag);
@@ -145,7 +165,7 @@ TEST(Legende, LignesChoixEtActivation) {
       {5, 3, {factice, 1, false}},
       {1, 3, {ean, 3, true}},
       {20, 0, {ean, 0, true}},
-      {1, 7, {ean, 1, true}},    // a row read from an edited file
+      {1, 7, {ean, 1, true}},  // a row read from an edited file
       {2, -4, {ean, 1, true}},
       {3, 3, {deux, 1, true}},
       {3, 0, {deux, 0, true}},
@@ -177,7 +197,8 @@ TEST(Visibilite, ControlesSelonLeCodage) {
       {9, false, "\r\n", {true, false, true, true, true, false, false}},
       {10, false, "\n", {false, false, true, true, true, false, false}},
   };
-  for (const cas& c : table) EXPECT_EQ(visibilite_selon_codage(c.codage, c.c128, c.tag), c.v) << c.codage;
+  for (const cas& c : table)
+    EXPECT_EQ(visibilite_selon_codage(c.codage, c.c128, c.tag), c.v) << c.codage;
   EXPECT_EQ(lien_police_selon(true).texte, QStringLiteral("\u00A0?\u00A0"));
   EXPECT_EQ(lien_police_selon(true).largeur, 15);
   EXPECT_EQ(lien_police_selon(false).largeur, 165);
@@ -231,8 +252,10 @@ TEST(Exports, FormatsParTypeDeLogicielOctetPourOctet) {
   EXPECT_EQ(formats_presse_papiers(logiciel_pao, r, police, 10, 1), (L{{mime_texte, texte}}));
   // Not drawn in the barcode font: the text alone.
   for (int etat : {0, 2, 3}) {
-    EXPECT_EQ(formats_presse_papiers(logiciel_texte, r, police, 10, etat), (L{{mime_texte, texte}}));
-    EXPECT_EQ(formats_presse_papiers(logiciel_tableur, r, police, 10, etat), (L{{mime_texte, csv}}));
+    EXPECT_EQ(formats_presse_papiers(logiciel_texte, r, police, 10, etat),
+              (L{{mime_texte, texte}}));
+    EXPECT_EQ(formats_presse_papiers(logiciel_tableur, r, police, 10, etat),
+              (L{{mime_texte, csv}}));
   }
   // Nothing to copy: no format, so the clipboard keeps what the user had.
   EXPECT_TRUE(formats_presse_papiers(logiciel_texte, QString(), police, 10, 0).isEmpty());
@@ -290,8 +313,8 @@ TEST(Parametres, LesTaillesImporteesSontRepareesDansChaqueFamille) {
        d},
       {"legend row out of range", avec([](tailles_page& t) { t.indice_legende = 9; }), 1, false, d},
       {"negative legend row", avec([](tailles_page& t) { t.indice_legende = -1; }), 3, false, d},
-      {"not a number", avec([](tailles_page& t) { t.corps_reel_ean_upc = std::nan(""); }), 1,
-       false, d},
+      {"not a number", avec([](tailles_page& t) { t.corps_reel_ean_upc = std::nan(""); }), 1, false,
+       d},
       {"fractional reals stay", avec([](tailles_page& t) { t.corps_reel_1D = 37.8; }), 3, false,
        avec([](tailles_page& t) { t.corps_reel_1D = 37.8; })},
   };
@@ -303,15 +326,16 @@ TEST(Parametres, LesTaillesImporteesSontRepareesDansChaqueFamille) {
 }
 
 TEST(ExplicationPolice, LesQuatrePartiesDuNom) {
-  const QString t =
-      texte_explication_police("C128T24A", "C128", "Code 128 A", 9, 24, "A",
-                               "automatique, standard");
+  const QString t = texte_explication_police("C128T24A", "C128", "Code 128 A", 9, 24, "A",
+                                             "automatique, standard");
   EXPECT_TRUE(t.startsWith("La police courante de Quorvine est déterminée"));
-  EXPECT_TRUE(t.contains(QStringLiteral("Son nom «\u00A0C128T24A\u00A0» est composé de manière "
-                                        "logique\u00A0:\n- C128 pour codage Code 128 A\u00A0;\r")));
-  EXPECT_TRUE(t.contains(QStringLiteral("- T pour technologie TrueType/OpenType\u00A0;\r- 24 en "
-                                        "tant que corps nominal (la taille à affecter à cette "
-                                        "police, en points, lorsque la résolution")));
+  EXPECT_TRUE(
+      t.contains(QStringLiteral("Son nom «\u00A0C128T24A\u00A0» est composé de manière "
+                                "logique\u00A0:\n- C128 pour codage Code 128 A\u00A0;\r")));
+  EXPECT_TRUE(
+      t.contains(QStringLiteral("- T pour technologie TrueType/OpenType\u00A0;\r- 24 en "
+                                "tant que corps nominal (la taille à affecter à cette "
+                                "police, en points, lorsque la résolution")));
   EXPECT_TRUE(t.endsWith(QStringLiteral("- A pour légende automatique standard.")));
   EXPECT_TRUE(texte_explication_police("ItfT120N", "Itf", "ITF 14", 13, 120, "N",
                                        "doit être ajoutée à l'aide d'une police classique")
