@@ -350,7 +350,8 @@ TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
 }
 
 // Both pages in the real main window, and their screenshots.
-TEST_F(PagesServeur, CapturesPagesServeurDansLaFenetrePrincipale) {
+using CapturesPagesServeur = PagesServeur;
+TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   ui::w_main w;
   w.maj_depuis("init");
   w.show();
