@@ -43,14 +43,13 @@ void colore(QLabel* l, const QColor& c) {
   l->setPalette(p);
 }
 
-// The entries of a menu and what each one runs.
+// An entry of a menu and what it runs.
 struct entree_menu {
   QString legende;
   std::function<void()> action;
 };
 
-// Adds `entrees` to `menu`; an entry with children (`sous_menus`) opens a submenu and is not
-// chosen itself.
+// Adds `entrees` to `menu` and notes what each one runs (a submenu is added by the caller).
 void ajoute(QMenu& menu, const QList<entree_menu>& entrees,
             QHash<QAction*, std::function<void()>>& actions) {
   for (const entree_menu& e : entrees) actions.insert(menu.addAction(e.legende), e.action);
