@@ -292,9 +292,14 @@ TEST_F(PagesServeur, DocumentationMenuOpensEachTopicAnchor) {
   choix = QStringList{};
   EXPECT_TRUE(p.bt_programmer_MouseDown());
   emit p.lien_serveur_documentation()->Action();
-  ASSERT_EQ(pages_web.size(), 2);
+  emit p.lien_exemples_evaluation()->Action();
+  choix = QStringList{"Consulter la documentation par Internet"};
+  menu_aide_serveur(p.bt_aide());
+  ASSERT_EQ(pages_web.size(), 4);
   EXPECT_TRUE(pages_web[0].endsWith("utiliser/serveur.html?lg=fr#erreurs"));
   EXPECT_TRUE(pages_web[1].endsWith("utiliser/serveur.html?lg=fr#sommaire"));
+  EXPECT_TRUE(pages_web[2].endsWith("telecharger/exemples_clients_Quorvine.html?lg=fr"));
+  EXPECT_TRUE(pages_web[3].endsWith("utiliser/serveur.html?lg=fr"));
 }
 
 class PageParametrer : public PagesServeur {
@@ -330,6 +335,14 @@ TEST_F(PageParametrer, OpeningWritesNothingAndChoicesWriteTheRecord) {
   p.popup_erreur_hors_transcription()->setCurrentIndex(3);
   EXPECT_EQ(enregistres().mode_affichage_erreurs,
             serveur::mode_affichage_erreurs::message_simplifie);
+
+  // The next launch reads back what the page wrote.
+  serveur::etat().reinitialise();
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::importe));
+  EXPECT_EQ(serveur::etat().lancement_selon_preferences_operateur.load(),
+            serveur::mode_lancement::choix_minute);
+  EXPECT_EQ(serveur::etat().serveur_mode_affichage_erreurs.load(),
+            serveur::mode_affichage_erreurs::message_simplifie);
 }
 
 TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
@@ -364,8 +377,11 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   p->ta_info_a_coder()->definit_texte("400638133393");
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_programmer.png"));
+  emit p->lien_objectif_codage()->Action();
+  EXPECT_EQ(w.contenu_courant(), 0);
+  w.montrer(12, 1);
   emit p->lien_revenir()->Action();
-  EXPECT_NE(w.contenu_courant(), 12);
+  EXPECT_EQ(w.contenu_courant(), 0);
   w.montrer(6, 1);
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_parametrer.png"));
