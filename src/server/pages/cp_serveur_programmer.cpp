@@ -421,7 +421,8 @@ void cp_serveur_programmer::transmet_chemin_exe() {
   const QString principal = serveur::serveur_fi_dossier_principal(serveur::mode_dossier::operateur);
   if (principal.isEmpty()) return;
   if (reponse == entree_fichiers_path) {
-    serveur::serveur_fi_paths(serveur::mode_fi_paths::transmet, principal);
+    // The engine's text of the three path files, handed over like every other path here.
+    propose_transfert(serveur::serveur_texte_chemins_clients(principal));
   } else {
     serveur_pages::ouvre(principal);
   }

@@ -228,6 +228,38 @@ TEST_F(PagesServeur, InstructionFilePathAfterTheQuestion) {
   EXPECT_EQ(presse_papier, QStringList{"-p " + fichier_choisi});
 }
 
+TEST_F(PagesServeur, PathsOfAChosenFileAndOfTheExecutable) {
+  cp_serveur_programmer p;
+  fichier_choisi = maison.path() + "/deux blancs/mon fichier.txt";
+  alerte.reponses_multi = QStringList{bouton_transferer, "", "OK", bouton_transferer};
+  menu_autres(p, {"Désigner un fichier pour obtenir son chemin"});
+  ASSERT_EQ(presse_papier.size(), 1);
+  EXPECT_EQ(presse_papier[0], texte_chemin("Chemin du fichier sélectionné", fichier_choisi));
+  EXPECT_EQ(presse_papier[0].count("` "), 2);
+  // Closed without a choice, or "OK": nothing is copied.
+  menu_autres(p, {"Désigner un répertoire pour obtenir son chemin"});
+  menu_autres(p, {"Désigner un répertoire pour obtenir son chemin"});
+  EXPECT_EQ(presse_papier.size(), 1);
+  // A cancelled dialog shows nothing.
+  fichier_choisi.clear();
+  const qsizetype avant = alerte.journal().size();
+  menu_autres(p, {"Désigner un répertoire pour obtenir son chemin"});
+  EXPECT_EQ(alerte.journal().size(), avant);
+
+  // The executable: the path files' paths, the folder, or nothing for a window closed without
+  // a choice.
+  reponse_menu_lien = entree_fichiers_path;
+  menu_autres(p, {"Obtenir le chemin de l'exécutable Quorvine"});
+  ASSERT_EQ(presse_papier.size(), 2);
+  EXPECT_TRUE(presse_papier[1].contains(
+      QDir::toNativeSeparators(maison.path() + "/Documents/Quorvine_Server/Quorvine.path_u16")));
+  reponse_menu_lien = bouton_voir_dossier;
+  menu_autres(p, {"Obtenir le chemin de l'exécutable Quorvine"});
+  reponse_menu_lien.clear();
+  menu_autres(p, {"Obtenir le chemin de l'exécutable Quorvine"});
+  EXPECT_EQ(ouverts, QStringList{maison.path() + "/Documents/Quorvine_Server"});
+}
+
 // A test run through the real engine: success, a refusal, a process number of 1e9, a state file.
 TEST_F(PagesServeur, TestRunReportsEachOutcomeInWords) {
   cp_serveur_programmer p;
