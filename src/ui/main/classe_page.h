@@ -84,6 +84,8 @@ class classe_page : public QWidget {
   const std::vector<QString>& tableau_urls_savoir_plus() const { return urls_; }
   const std::vector<QPointer<w_secondaire>>& w_secondaire_formation() const { return fenetres_; }
   std::int64_t stade_formation() const { return stade_; }
+  // Sets the current step without showing it (a page that follows a link of its own).
+  void definit_stade_formation(std::int64_t stade) { stade_ = stade; }
 
   // The secondary window whose framed control the last step shown set (shared by all pages).
   static QPointer<w_secondaire>& w_secondaire_encadree();

@@ -8,6 +8,8 @@
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "pages/welcome/cp_apropos.h"
+#include "server/pages/cp_serveur_programmer.h"
+#include "server/pages/csp_serveur_parametrer.h"
 #include "ui/main/classe_page.h"
 #include "version/pages/csp_version.h"
 
@@ -30,11 +32,19 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
        [](QWidget* parent) -> classe_page* {
          return new creer_fichier::csp_creer_fichier(parent);
        }},
+      {6,
+       [](QWidget* parent) -> classe_page* {
+         return new serveur_pages::csp_serveur_parametrer(parent);
+       }},
       {7,
        [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_manu(parent); }},
       {8,
        [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_auto(parent); }},
       {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
+      {12,
+       [](QWidget* parent) -> classe_page* {
+         return new serveur_pages::cp_serveur_programmer(parent);
+       }},
       {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
   };
   return pages;

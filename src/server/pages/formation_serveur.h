@@ -1,0 +1,22 @@
+// The self-training texts of the two server set-up pages: each page's own message and its
+// control steps, in visiting order, with the help page of each step (empty: none).
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace serveur_pages {
+
+struct etape_formation {
+  const char* controle;  // the control's object name
+  QString message;
+  QString url;
+};
+
+QString message_page_programmer();
+const QList<etape_formation>& etapes_programmer();
+
+QString message_page_parametrer();
+const QList<etape_formation>& etapes_parametrer();
+
+}  // namespace serveur_pages

@@ -1,0 +1,126 @@
+#include "server/pages/liens_serveur.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QUrl>
+
+#include "server/windows/menu_dossiers.h"
+#include "settings/types_fichiers.h"
+#include "ui/main/w_main.h"
+#include "ui/windows/dialogues_fichiers.h"
+#include "ui/windows/etat_application.h"
+#include "ui/windows/w_alerte.h"
+
+namespace serveur_pages {
+
+liaison_pages_serveur& liaison() {
+  static liaison_pages_serveur l;
+  return l;
+}
+
+void presse_papier(const QString& texte) {
+  if (liaison().presse_papier) return liaison().presse_papier(texte);
+  if (QClipboard* c = QGuiApplication::clipboard()) c->setText(texte);
+}
+
+void ouvre(const QString& chemin) {
+  if (liaison().ouvre) return liaison().ouvre(chemin);
+  QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+}
+
+QString fichier_a_lire(const QString& invite) {
+  if (liaison().fichier_a_lire) return liaison().fichier_a_lire(invite);
+  return bibliotheque::get_read_fichier(ui::acces::w_main_existante(), nullptr,
+                                        QStringLiteral("courant"), invite);
+}
+
+QString dossier_a_designer() {
+  if (liaison().dossier_a_designer) return liaison().dossier_a_designer();
+  return QFileDialog::getExistingDirectory(ui::acces::w_main_existante(),
+                                           QStringLiteral("Quorvine"));
+}
+
+QString fichier_a_enregistrer() {
+  if (liaison().fichier_a_enregistrer) return liaison().fichier_a_enregistrer();
+  return bibliotheque::get_save_fichier(ui::acces::w_main_existante(),
+                                        types_fichiers::type_fichier_etat(),
+                                        QStringLiteral("ecriture"), QStringLiteral("instructions"));
+}
+
+QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien) {
+  if (liaison().long_bouton_lien) return liaison().long_bouton_lien(texte, bouton, lien);
+  return ui::acces::w_alerte().proposition_long_bouton_lien(texte, bouton, lien, QString(), 0);
+}
+
+QString menu_lien(const QString& texte, const QString& menu, const QStringList& entrees,
+                  const QString& bouton) {
+  if (liaison().menu_lien) return liaison().menu_lien(texte, menu, entrees, bouton);
+  return ui::acces::w_alerte().proposition_menu_lien(texte, menu, entrees, bouton, QString());
+}
+
+QAction* montre_menu(QMenu& menu, const QWidget* controle) {
+  const QPoint ecran = controle->mapToGlobal(QPoint(4, 4));
+  if (liaison().menu) return liaison().menu(menu, ecran);
+  return menu.exec(ecran);
+}
+
+void menu_aide_serveur(QWidget* bouton) {
+  ui::w_main* w = ui::acces::w_main_existante();
+  QMenu menu(bouton);
+  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
+  formation->setCheckable(true);
+  formation->setChecked(ui::formation_visible());
+  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
+  contextuelle->setCheckable(true);
+  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
+  QAction* documentation =
+      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* choix = montre_menu(menu, bouton);
+  if (auto* b = qobject_cast<QAbstractButton*>(bouton)) b->setDown(false);
+  if (choix == documentation) {
+    // The server pages' own documentation, not the general one.
+    serveur_fenetres::serveur_ouvre_documentation(QString());
+  } else if (w != nullptr && choix == formation) {
+    w->gere_menu_formation();
+  } else if (w != nullptr && choix == contextuelle) {
+    w->gere_menu_aide_contextuelle();
+  }
+}
+
+const QList<sujet_documentation>& sujets_documentation() {
+  static const QList<sujet_documentation> sujets{
+      {QStringLiteral("Scrutation ou ligne de commande\u00A0?"),
+       QStringLiteral("scrutation_ou_lc")},
+      {QStringLiteral("Transcription par scrutation"), QStringLiteral("transcription_scrutation")},
+      {QStringLiteral("Transcription par ligne de commande"),
+       QStringLiteral("transcription_ligne_commande")},
+      {QStringLiteral("Dossier «\u00A0Quorvine_Server\u00A0» et sous-dossiers"),
+       QStringLiteral("dossier_server")},
+      {QStringLiteral("Fichiers «\u00A0Quorvine.version\u00A0» et «\u00A0Quorvine.path\u00A0»"),
+       QStringLiteral("fichiers_version_path")},
+      {QStringLiteral("Fichiers d'instructions"), QStringLiteral("fichiers_instructions")},
+      {QStringLiteral("Lignes de commande pour transcription"),
+       QStringLiteral("lc_pour_transcription")},
+      {QStringLiteral("En cas d'erreur dans une ligne de commande"), QStringLiteral("erreur_lc")},
+      {QStringLiteral("Numéro de process-client"), QStringLiteral("numero_process")},
+      {QStringLiteral("Paramètre de transcription"), QStringLiteral("parametre_transcription")},
+      {QStringLiteral("Résultats"), QStringLiteral("resultats")},
+      {QStringLiteral("Erreurs indépassables"), QStringLiteral("erreurs")},
+      {QStringLiteral("Lancement permanent par ligne de commande"),
+       QStringLiteral("lancement_par_lc")},
+      {QStringLiteral("Lancement permanent au démarrage de l'ordinateur"),
+       QStringLiteral("lancement_start")},
+      {QStringLiteral("Partage du dossier «\u00A0Quorvine_Server\u00A0» pour accès réseau"),
+       QStringLiteral("partage_dossier_server")},
+      {QStringLiteral("Exécution d'un fichier d'instructions par double-clic"),
+       QStringLiteral("double_clic")},
+      {QStringLiteral("Évaluation de la fonction serveur"), QStringLiteral("evaluation")},
+      {QStringLiteral("Exemples de logiciels-clients"), QStringLiteral("exemples")},
+  };
+  return sujets;
+}
+
+}  // namespace serveur_pages

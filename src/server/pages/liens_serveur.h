@@ -1,0 +1,63 @@
+// What the two server set-up pages ask of the desktop and of the dialogs, in one place that tests
+// replace: the clipboard, opening a file or folder, the file and folder dialogs, the two dialogs
+// of the message window that its general interface lacks, and the pop-up menus. Each member left
+// empty takes the program's own behaviour.
+//
+// Also the two pages' help button menu and the documentation topics of the client programming
+// page's "Programmer un client" button.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace serveur_pages {
+
+struct liaison_pages_serveur {
+  std::function<void(const QString&)> presse_papier;
+  std::function<void(const QString&)> ouvre;  // a file with its application, a folder
+  // The open-file dialog over the main window, no type filter; empty: cancelled or refused.
+  std::function<QString(const QString& invite)> fichier_a_lire;
+  // The folder dialog; empty: cancelled.
+  std::function<QString()> dossier_a_designer;
+  // The save dialog of the sample instruction file; empty: cancelled or refused.
+  std::function<QString()> fichier_a_enregistrer;
+  std::function<QString(const QString& texte, const QString& bouton, const QString& lien)>
+      long_bouton_lien;
+  std::function<QString(const QString& texte, const QString& menu, const QStringList& entrees,
+                        const QString& bouton)>
+      menu_lien;
+  // Shows a pop-up menu at a screen point and gives the action chosen (nullptr: dismissed).
+  std::function<QAction*(QMenu&, const QPoint&)> menu;
+};
+liaison_pages_serveur& liaison();
+
+// The members with their defaults.
+void presse_papier(const QString& texte);
+void ouvre(const QString& chemin);
+QString fichier_a_lire(const QString& invite);
+QString dossier_a_designer();
+QString fichier_a_enregistrer();
+QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien);
+QString menu_lien(const QString& texte, const QString& menu, const QStringList& entrees,
+                  const QString& bouton);
+// Pops `menu` up 4 pixels right of and below `controle`'s top-left corner.
+QAction* montre_menu(QMenu& menu, const QWidget* controle);
+
+// The help menu of the two pages' "Aide" button: self-training, contextual help (each with its
+// check mark) and the server's online documentation.
+void menu_aide_serveur(QWidget* bouton);
+
+// The documentation topics: caption and anchor of the server's online page.
+struct sujet_documentation {
+  QString legende;
+  QString ancre;
+};
+const QList<sujet_documentation>& sujets_documentation();
+
+}  // namespace serveur_pages
