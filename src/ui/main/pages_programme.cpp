@@ -6,7 +6,9 @@
 #include "pages/file/csp_trans_fichier.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
+#include "pages/welcome/cp_accueil.h"
 #include "pages/welcome/cp_apropos.h"
+#include "pages/welcome/cp_formation_memo.h"
 #include "ui/main/classe_page.h"
 #include "version/pages/csp_version.h"
 
@@ -33,7 +35,9 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
       {8,
        [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_auto(parent); }},
       {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
+      {13, [](QWidget* parent) -> classe_page* { return new cp_accueil(parent); }},
       {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
+      {15, [](QWidget* parent) -> classe_page* { return new cp_formation_memo(parent); }},
   };
   return pages;
 }
