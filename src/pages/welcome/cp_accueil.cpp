@@ -32,9 +32,10 @@ W* place(W* w, const char* nom, int x, int y, int l, int h, bool gras) {
 }  // namespace
 
 QString message_formation_accueil() {
-  return QStringLiteral("Choisissez ce que vous voulez faire dans le menu de cette fenêtre "
-                        "«\u00A0Autoformation\u00A0» ou fermez la pour travailler en mode "
-                        "«\u00A0expert\u00A0»\u00A0!");
+  return QStringLiteral(
+      "Choisissez ce que vous voulez faire dans le menu de cette fenêtre "
+      "«\u00A0Autoformation\u00A0» ou fermez la pour travailler en mode "
+      "«\u00A0expert\u00A0»\u00A0!");
 }
 
 stade_accueil contenu_stade_accueil(std::int64_t stade) {
@@ -90,12 +91,14 @@ stade_accueil contenu_stade_accueil(std::int64_t stade) {
               "pleinement opérationnel, nous le recommandons fortement pour vos premiers "
               "pas.\r\rUn mode expert, que vous préférerez probablement dans un second "
               "temps.\r\rVous pourrez choisir entre ces deux modes à tout moment.\r\r") +
-          QStringLiteral("Avant ce choix, si vous réalisez une mise à jour depuis une version "
-                         "antérieure à la version ") +
+          QStringLiteral(
+              "Avant ce choix, si vous réalisez une mise à jour depuis une version "
+              "antérieure à la version ") +
           nom_produit + QStringLiteral(" ") + version_majeure +
-          QStringLiteral(", nous vous conseillons de cliquer le lien «\u00A0Version 5\u00A0» "
-                         "pour prendre connaissance des différences avec les versions "
-                         "antérieures.");
+          QStringLiteral(
+              ", nous vous conseillons de cliquer le lien «\u00A0Version 5\u00A0» "
+              "pour prendre connaissance des différences avec les versions "
+              "antérieures.");
       s.supplement_hauteur = 50;
       s.boutons_choix = true;
       s.lien_version_5 = true;
@@ -132,10 +135,10 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
       new label_lien(QStringLiteral("Voir la nouvelle fonction de gestion automatique des polices"),
                      this),
       "lien_polices_auto", 96, 358, 416, 20, true);
-  lien_polices_manu_ = place(
-      new label_lien(QStringLiteral("Voir la nouvelle fonction de gestion manuelle des polices"),
-                     this),
-      "lien_polices_manu", 96, 331, 393, 20, true);
+  lien_polices_manu_ =
+      place(new label_lien(
+                QStringLiteral("Voir la nouvelle fonction de gestion manuelle des polices"), this),
+            "lien_polices_manu", 96, 331, 393, 20, true);
   for (label_lien* l : {lien_polices_auto_, lien_polices_manu_}) {
     l->hide();
     l->setEnabled(false);
@@ -245,8 +248,7 @@ void cp_accueil::import_export_parametres(const QString& contexte, const QString
       }
     }
   } catch (...) {
-    bibliotheque::debug(QStringLiteral("Exception en cp_accueil.import_export_parametres"),
-                        false);
+    bibliotheque::debug(QStringLiteral("Exception en cp_accueil.import_export_parametres"), false);
   }
 }
 

@@ -13,10 +13,10 @@
 namespace ui {
 
 // The arrow codes the pages hand to the self-training window.
-inline constexpr int fleches_aucune = 0;     // the page has a single step
-inline constexpr int fleches_suivante = 1;   // first step of several
-inline constexpr int fleches_deux = 2;       // a step between the first and the last
-inline constexpr int fleches_precedente = 3; // last step
+inline constexpr int fleches_aucune = 0;      // the page has a single step
+inline constexpr int fleches_suivante = 1;    // first step of several
+inline constexpr int fleches_deux = 2;        // a step between the first and the last
+inline constexpr int fleches_precedente = 3;  // last step
 
 // Where a step move ends. `utilisables[i]` says whether step i can be shown (its control, and
 // the window that holds it, are visible; a step without a control always can); index 0 is the

@@ -101,7 +101,8 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
 
   cb_ne_pas_afficher_au_demarrage_ =
       new QCheckBox(QStringLiteral("ne pas afficher au démarrage"), this);
-  cb_ne_pas_afficher_au_demarrage_->setObjectName(QStringLiteral("cb_ne_pas_afficher_au_demarrage"));
+  cb_ne_pas_afficher_au_demarrage_->setObjectName(
+      QStringLiteral("cb_ne_pas_afficher_au_demarrage"));
   cb_ne_pas_afficher_au_demarrage_->setGeometry(15, 398, 277, 19);
   cb_ne_pas_afficher_au_demarrage_->setFont(police_standard());
 
@@ -274,9 +275,7 @@ void w_formation::cb_ne_pas_afficher_au_demarrage_Action() {
   emit ne_pas_afficher_change(cb_ne_pas_afficher_au_demarrage_->isChecked());
 }
 
-void w_formation::label_lien_savoir_plus_Action() {
-  bibliotheque::ouvre_page_web(url_savoir_plus);
-}
+void w_formation::label_lien_savoir_plus_Action() { bibliotheque::ouvre_page_web(url_savoir_plus); }
 
 void w_formation::closeEvent(QCloseEvent* event) {
   const w_main* w = acces::w_main_existante();
@@ -291,13 +290,24 @@ void w_formation::closeEvent(QCloseEvent* event) {
 }
 
 void w_formation::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+  // A hidden window can be told it is active (when the window that was active goes away): it
+  // must not bring itself back then.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
     // Coming back to the program through this window brings the others forward with it.
     const bool aucune = App().fenetre_Win_active.isNull();
     App().fenetre_Win_active = this;
     if (aucune) reactive_toutes_fenetres();
   }
   QWidget::changeEvent(event);
+}
+
+void w_formation::hideEvent(QHideEvent* event) {
+  // A hidden window is no longer the one the program brings back to the front: the main window
+  // takes its place, so that a later reactivation does not show this window again.
+  if (App().fenetre_Win_active == this) {
+    App().fenetre_Win_active = App().w_main ? App().w_main() : nullptr;
+  }
+  QWidget::hideEvent(event);
 }
 
 void lie_formation() {
@@ -324,7 +334,8 @@ void lie_formation() {
     return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
   };
   serveur_fenetres::liaison_lancement& serveur = serveur_fenetres::liaison();
-  if (!serveur.montrer_formation) serveur.montrer_formation = [] { acces::w_formation().montrer(); };
+  if (!serveur.montrer_formation)
+    serveur.montrer_formation = [] { acces::w_formation().montrer(); };
 }
 
 }  // namespace ui::formation

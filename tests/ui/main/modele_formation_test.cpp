@@ -82,7 +82,8 @@ TEST(modele_formation, affichage_du_texte_du_lien_et_des_fleches) {
       {7, "", "m", false, std::nullopt, std::nullopt},
   };
   for (const cas& c : table) {
-    const ui::affichage_formation a = ui::affichage_etape("m", QString::fromLatin1(c.url), c.fleches);
+    const ui::affichage_formation a =
+        ui::affichage_etape("m", QString::fromLatin1(c.url), c.fleches);
     EXPECT_EQ(a.texte, c.texte) << c.fleches;
     EXPECT_EQ(a.lien_visible, c.lien) << c.fleches << c.url;
     EXPECT_EQ(a.moins_actif, c.moins) << c.fleches;

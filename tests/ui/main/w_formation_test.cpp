@@ -87,6 +87,10 @@ class Formation : public ::testing::Test {
     ui::w_formation() = {};
     ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
     ui::pages_programme() = sauvegarde_;
+    // The activations the hiding causes arrive first, then the record is cleared.
+    QCoreApplication::processEvents();
+    ui::App().fenetre_Win_active = nullptr;
+    ui::App().w_affichee = nullptr;
   }
   static w_formation& f() { return ui::acces::w_formation(); }
   page_a_etapes* page0() const { return static_cast<page_a_etapes*>(main_->page(0)); }
@@ -302,9 +306,8 @@ TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
 
 TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   // Mode off: the save dialog at once (cancelled here), the page stays.
-  bibliotheque::definit_presentateur_dialogues([](const bibliotheque::demande_dialogue&) {
-    return QString();
-  });
+  bibliotheque::definit_presentateur_dialogues(
+      [](const bibliotheque::demande_dialogue&) { return QString(); });
   main_->commande("menu_enregistrer_memo");
   EXPECT_EQ(main_->contenu_courant(), 0);
   f().montrer();
