@@ -9,6 +9,7 @@
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "ui/controls/polices.h"
+#include "ui/main/boutons_pages.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
@@ -110,14 +111,7 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   setTabOrder(popup_formation_, cb_ne_pas_afficher_au_demarrage_);
 
   // The menu's rows, as the application fills them.
-  int compteur = -1;
-  for (const ligne_menu_formation& l : lignes_menu_formation()) {
-    if (l.texte == texte_separateur_menu && l.page < 0) {
-      ajout_separateur_menu(*popup_formation_, compteur);
-    } else {
-      ajout_ligne_menu(*popup_formation_, compteur, l.texte, l.page);
-    }
-  }
+  w_formation_initialise(*this, *popup_formation_);
   popup_formation_->setCurrentIndex(-1);
 
   connect(label_lien_savoir_plus_, &label_lien::Action, this,
