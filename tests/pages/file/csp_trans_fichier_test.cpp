@@ -282,9 +282,8 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
   EXPECT_TRUE(page->messages_formation()[0].startsWith(
       "Cet écran permet de transcrire un fichier exporté depuis une base de données ou un "
       "tableur.\r\r"));
-  const QStringList noms = {"label_objectif",       "lien_objectif_codage",
-                            "lien_objectif_options", "lien_caracteres_acceptables",
-                            "popup_delimiteur_origine"};
+  const QStringList noms = {"label_objectif", "lien_objectif_codage", "lien_objectif_options",
+                            "lien_caracteres_acceptables", "popup_delimiteur_origine"};
   for (int i = 0; i < noms.size(); ++i) {
     ASSERT_NE(controles[std::size_t(i) + 1], nullptr);
     EXPECT_EQ(controles[std::size_t(i) + 1]->objectName(), noms[i]);
