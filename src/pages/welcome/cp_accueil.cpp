@@ -1,5 +1,6 @@
 #include "pages/welcome/cp_accueil.h"
 
+#include <QKeyEvent>
 #include <QThread>
 
 #include "settings/alerte.h"
@@ -184,6 +185,16 @@ void cp_accueil::init_formation_page(QString& message, QString& url) {
 }
 
 void cp_accueil::ouverture() { bt_ok_->move(bt_ok_->x(), bt_expert_->y()); }
+
+void cp_accueil::keyPressEvent(QKeyEvent* event) {
+  const bool entree = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (entree && !bt_ok_->isHidden() && bt_ok_->isEnabled()) {
+    bt_ok_->click();
+    event->accept();
+    return;
+  }
+  classe_page::keyPressEvent(event);
+}
 
 void cp_accueil::affiche_stade_accueil(std::int64_t stade) {
   if (dans_affichage_) {

@@ -79,6 +79,8 @@ class cp_accueil : public classe_page {
  protected:
   void init_formation_page(QString& message, QString& url) override;
   void ouverture() override;
+  // Return presses "OK" in the stages that show it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* bt_ok_ = nullptr;

@@ -256,7 +256,10 @@ void w_formation::popup_formation_Change() {
       } else if (texte == texte_quitter_formation) {
         cacher();
       } else if (w_main* w = acces::w_main_existante()) {
-        w->montrer(popup_formation_->itemData(i).toLongLong(), 2);
+        const std::int64_t page = popup_formation_->itemData(i).toLongLong();
+        w->montrer(page, 2);
+        // A page this program does not have is not shown: the row of the page shown comes back.
+        if (w->contenu_courant() != page) maj_popup();
       }
     }
   } catch (...) {

@@ -92,10 +92,15 @@ TEST_F(Accueil, les_liens_des_polices_vont_et_viennent_avec_le_stade_1) {
 
 TEST_F(Accueil, ok_au_stade_2_montre_le_message_de_la_page) {
   essais::alerte_factice alerte;
+  page_->affiche_stade_accueil(0);
+  QTest::keyClick(page_.get(), Qt::Key_Return);
+  EXPECT_TRUE(alerte.messages().isEmpty());
   page_->affiche_stade_accueil(2);
   page_->bt_ok_Action();
   page_->bt_ok_Action();
-  ASSERT_EQ(alerte.messages().size(), 2);
+  // Return acts as "OK".
+  QTest::keyClick(page_.get(), Qt::Key_Return);
+  ASSERT_EQ(alerte.messages().size(), 3);
   EXPECT_EQ(alerte.messages()[0], ui::message_formation_accueil());
   EXPECT_EQ(page_->messages_formation()[0], ui::message_formation_accueil());
   EXPECT_EQ(page_->controles_formation().size(), 1u);

@@ -205,6 +205,10 @@ TEST_F(Formation, le_menu_de_pages_ouvre_les_pages_et_ses_actions) {
   menu->setCurrentIndex(2);
   EXPECT_EQ(main_->contenu_courant(), 1);
   EXPECT_EQ(menu->currentIndex(), 1);
+  // A page this build does not have: nothing opens and the row of the page shown comes back.
+  menu->setCurrentIndex(3);
+  EXPECT_EQ(main_->contenu_courant(), 1);
+  EXPECT_EQ(menu->currentIndex(), 1);
   // The state page's row.
   menu->setCurrentIndex(15);
   EXPECT_EQ(main_->contenu_courant(), 15);
