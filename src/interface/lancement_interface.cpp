@@ -18,6 +18,7 @@
 #include "settings/parametres.h"
 #include "ui/main/application_ui.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
@@ -28,6 +29,7 @@ namespace {
 void lie_interface() {
   ui::enregistre_w_alerte();
   fonts::pages::lie_polices_interface();
+  ui::formation::lie_formation();
 
   ui::liaison_application& l = ui::liaison_demarrage();
   l.stade_lancement = [] { return static_cast<int>(app::App().stade_lancement.load()); };

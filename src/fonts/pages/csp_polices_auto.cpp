@@ -14,6 +14,7 @@
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/boutons_pages.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
@@ -249,33 +250,11 @@ void csp_polices_auto::import_export_parametres(const QString&, const QString& s
 }
 
 void csp_polices_auto::bt_aide_MouseDown() {
-  ui::w_main* w = ui::acces::w_main_existante();
-  QMenu m(this);
-  QAction* formation = m.addAction(QStringLiteral("Mode d'autoformation"));
-  formation->setCheckable(true);
-  formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = m.addAction(QStringLiteral("Aide contextuelle"));
-  contextuelle->setCheckable(true);
-  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation = m.addAction(QStringLiteral("Consulter la documentation par Internet"));
-  QAction* choix = presentateur_menus_polices()(m, bt_aide->mapToGlobal(QPoint(4, 4)));
-  bt_aide->setDown(false);
-  if (w == nullptr || choix == nullptr) return;
-  if (choix == formation) w->gere_menu_formation();
-  if (choix == contextuelle) w->gere_menu_aide_contextuelle();
-  if (choix == documentation) w->gere_menu_documentation();
+  ui::gere_bouton_aide(*bt_aide, this, presentateur_menus_polices());
 }
 
 void csp_polices_auto::bt_enregistrer_restaurer_MouseDown() {
-  QMenu m(this);
-  QAction* enregistrer = m.addAction(QStringLiteral("Enregistrer l'état du logiciel sous\u2026"));
-  QAction* restaurer =
-      m.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
-  QAction* choix =
-      presentateur_menus_polices()(m, bt_enregistrer_restaurer->mapToGlobal(QPoint(4, 4)));
-  bt_enregistrer_restaurer->setDown(false);
-  if (choix == enregistrer) parametres::enregistre_etat();
-  if (choix == restaurer) parametres::restaure_etat_choisi();
+  ui::gere_bouton_enregistrer_restaurer(*bt_enregistrer_restaurer, presentateur_menus_polices());
 }
 
 void csp_polices_auto::init_formation_page(QString& message_page, QString&) {

@@ -13,6 +13,7 @@
 #include "settings/debug.h"
 #include "settings/parametres.h"
 #include "ui/controls/polices.h"
+#include "ui/main/boutons_pages.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
@@ -493,22 +494,7 @@ void csp_polices_manu::contextuel(const QPoint& position) {
 }
 
 void csp_polices_manu::bt_aide_MouseDown() {
-  ui::w_main* w = ui::acces::w_main_existante();
-  QMenu menu(this);
-  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
-  formation->setCheckable(true);
-  formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
-  contextuelle->setCheckable(true);
-  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation =
-      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
-  QAction* choix = presentateur_menus_polices()(menu, bt_aide->mapToGlobal(QPoint(4, 4)));
-  bt_aide->setDown(false);
-  if (w == nullptr || choix == nullptr) return;
-  if (choix == formation) w->gere_menu_formation();
-  if (choix == contextuelle) w->gere_menu_aide_contextuelle();
-  if (choix == documentation) w->gere_menu_documentation();
+  ui::gere_bouton_aide(*bt_aide, this, presentateur_menus_polices());
 }
 
 void csp_polices_manu::menu_manuel_traite(int choix) {

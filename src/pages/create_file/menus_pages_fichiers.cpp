@@ -8,6 +8,7 @@
 #include "settings/debug.h"
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
+#include "ui/main/boutons_pages.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
@@ -58,32 +59,12 @@ QString objectif_courant() {
 }
 
 void menu_aide(QWidget* page, QPushButton* bouton) {
-  ui::w_main* w = ui::acces::w_main_existante();
-  QMenu menu(page);
-  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
-  formation->setCheckable(true);
-  formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
-  contextuelle->setCheckable(true);
-  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation =
-      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
-  QAction* choix = montre_menu(menu, bouton, 4, 4);
-  bouton->setDown(false);
-  if (w == nullptr || choix == nullptr) return;
-  if (choix == formation) w->gere_menu_formation();
-  if (choix == contextuelle) w->gere_menu_aide_contextuelle();
-  if (choix == documentation) w->gere_menu_documentation();
+  ui::gere_bouton_aide(*bouton, page, presentateur_menus());
 }
 
 void menu_enregistrer_restaurer(QWidget* page, QPushButton* bouton) {
-  QMenu menu(page);
-  QAction* enregistrer = menu.addAction(QStringLiteral("Enregistrer l'état du logiciel sous…"));
-  QAction* restaurer = menu.addAction(QStringLiteral("Restaurer un état enregistré du logiciel…"));
-  QAction* choix = montre_menu(menu, bouton, 4, 4);
-  bouton->setDown(false);
-  if (choix == enregistrer) parametres::enregistre_etat();
-  if (choix == restaurer) parametres::restaure_etat_choisi();
+  (void)page;
+  ui::gere_bouton_enregistrer_restaurer(*bouton, presentateur_menus());
 }
 
 void menu_colonnes(QWidget* page, QPushButton* bouton, demandes_colonnes& d, QLineEdit* champ) {

@@ -12,6 +12,7 @@
 #include "pages/create_file/verrou_pages_fichiers.h"
 #include "pages/preview/w_previsu_table.h"
 #include "settings/alerte.h"
+#include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "settings/types_fichiers.h"
@@ -266,9 +267,88 @@ void csp_trans_fichier::CreateControls() {
 
 void csp_trans_fichier::init_formation_page(QString& message_page, QString& url) {
   message_page = QStringLiteral(
-      "Cet écran permet de transcrire une colonne d'un fichier de données variables en un "
-      "fichier résultat.");
+      "Cet écran permet de transcrire un fichier exporté depuis une base de données ou un tableur.\r\rLe fichier d'origine doit être au format texte et mémoriser au moins un enregistrement par ligne.\r\rUn nouveau fichier sera créé, reprenant les données du fichier d'origine, mais avec une des colonnes transcrites pour permettre l'impression de code-barres en impression variable.");
   url.clear();
+}
+
+void csp_trans_fichier::init_formation_controles() {
+  const QString lien_onglets =
+      bibliotheque::fins_de_ligne(2) +
+      QStringLiteral(
+          "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à "
+          "droite des onglets.");
+  // The steps of the controls on the page, in visiting order. The preview window draws no
+  // self-training frame of its own yet, so the steps of its controls are not listed.
+  const std::
+      pair<QWidget*, QString>
+          etapes
+              [] =
+                  {
+                      {label_objectif_,
+                       QStringLiteral(
+                           "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
+                      {lien_objectif_codage_,
+                       QStringLiteral(
+                           "Ce lien mène à l'écran permettant de choisir un codage en fonction de caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r- représentation graphique.") +
+                           lien_onglets},
+                      {lien_objectif_options_,
+                       QStringLiteral(
+                           "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
+                           lien_onglets},
+                      {lien_caracteres_acceptables_,
+                       QStringLiteral(
+                           "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer l'information à coder et sur la manière de saisir des caractères non affichables.")},
+                      {popup_delimiteur_origine_,
+                       QStringLiteral(
+                           "Ce menu permet de choisir le délimiteur à rechercher entre les différentes colonnes du fichier à transcrire.")},
+                      {tf_numero_colonne_,
+                       QStringLiteral(
+                           "Saisissez ici le numéro de la colonne à transcrire, pour autant que le fichier à transcrire n'ait pas été déclaré mono-colonne.\r\rLa première colonne doit être numérotée 1.")},
+                      {popup_codage_origine_,
+                       QStringLiteral(
+                           "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier :\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
+                      {cb_previsualiser_,
+                       QStringLiteral(
+                           "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire : vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
+                      {popup_transcription_,
+                       QStringLiteral(
+                           "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres :\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
+                      {cb_erreur_sur_vierge_,
+                       QStringLiteral(
+                           "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
+                      {cb_arret_sur_erreur_,
+                       QStringLiteral(
+                           "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
+                      {popup_delimiteur_final_,
+                       QStringLiteral(
+                           "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
+                      {popup_codage_final_, QStringLiteral("Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
+                      {popup_fin_ligne_,
+                       QStringLiteral(
+                           "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les « retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
+                      {popup_guillemets_,
+                       QStringLiteral(
+                           "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
+                      {bt_colonnes_a_ajouter_,
+                       QStringLiteral(
+                           "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir :\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota : les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
+                      {tf_colonnes_a_ajouter_,
+                       QStringLiteral(
+                           "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires :\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
+                      {bt_transcrire_,
+                       QStringLiteral(
+                           "Ce bouton permet de choisir le fichier de données à transcrire, de désigner le fichier de résultats puis de lancer la transcription.")},
+                      {bt_annuler_,
+                       QStringLiteral(
+                           "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
+                      {bt_enregistrer_restaurer_,
+                       QStringLiteral(
+                           "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
+                      {bt_aide_,
+                       QStringLiteral(
+                           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position du curseur ;\r- la documentation en ligne.")},
+                  };
+  for (const auto& [controle, texte] : etapes) ajout_controle_formation(controle, texte, QString());
 }
 
 void csp_trans_fichier::keyPressEvent(QKeyEvent* event) {

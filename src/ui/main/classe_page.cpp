@@ -7,6 +7,7 @@
 
 #include "settings/debug.h"
 #include "settings/parametres.h"
+#include "ui/main/modele_formation.h"
 #include "ui/windows/geometrie_fenetres.h"
 
 namespace ui {
@@ -83,25 +84,10 @@ void classe_page::maj_formation(const QString& sens) {
       throw std::logic_error("no step");
     }
     if (n > 0) {
-      bool valider = true;
-      if (sens.isEmpty()) {
-        stade_ = 0;
-        valider = false;
-      } else if (sens == QLatin1String("+")) {
-        if (stade_ < n) ++stade_;
-      } else if (sens == QLatin1String("-")) {
-        if (stade_ > 0) --stade_;
-      }
-      // Pass over the steps whose control (or window) is hidden; step 0 always stops the search.
-      while (valider && !etape_utilisable(std::size_t(stade_))) {
-        if (stade_ == n) {
-          stade_ = 0;
-        } else if (sens == QLatin1String("-")) {
-          --stade_;
-        } else {
-          ++stade_;
-        }
-      }
+      std::vector<bool> utilisables(controles_.size());
+      for (std::size_t k = 0; k < controles_.size(); ++k) utilisables[k] = etape_utilisable(k);
+      const deplacement_formation d = deplace_formation(utilisables, stade_, sens);
+      stade_ = d.stade;
       const std::size_t i = std::size_t(stade_);
       QPointer<w_secondaire>& encadree = w_secondaire_encadree();
       if (encadree && encadree != fenetres_[i]) {
@@ -115,7 +101,7 @@ void classe_page::maj_formation(const QString& sens) {
         encadree->update();
       }
       update();
-      fleches(stade_ == 0 ? 1 : (stade_ == n ? 3 : 2));
+      fleches(d.fleches);
     } else {
       fleches(0);
     }

@@ -7,7 +7,9 @@
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
+#include "pages/welcome/cp_accueil.h"
 #include "pages/welcome/cp_apropos.h"
+#include "pages/welcome/cp_formation_memo.h"
 #include "server/pages/cp_serveur_programmer.h"
 #include "server/pages/csp_serveur_parametrer.h"
 #include "ui/main/classe_page.h"
@@ -45,7 +47,9 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
        [](QWidget* parent) -> classe_page* {
          return new serveur_pages::cp_serveur_programmer(parent);
        }},
+      {13, [](QWidget* parent) -> classe_page* { return new cp_accueil(parent); }},
       {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
+      {15, [](QWidget* parent) -> classe_page* { return new cp_formation_memo(parent); }},
   };
   return pages;
 }

@@ -273,3 +273,36 @@ TEST_F(PageTransFichier, SettingsGoAndComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenOnes) {
+  const auto& controles = page->controles_formation();
+  ASSERT_EQ(controles.size(), 22u);
+  EXPECT_TRUE(page->messages_formation()[0].startsWith(
+      "Cet écran permet de transcrire un fichier exporté depuis une base de données ou un "
+      "tableur.\r\r"));
+  const QStringList noms = {"label_objectif", "lien_objectif_codage", "lien_objectif_options",
+                            "lien_caracteres_acceptables", "popup_delimiteur_origine"};
+  for (int i = 0; i < noms.size(); ++i) {
+    ASSERT_NE(controles[std::size_t(i) + 1], nullptr);
+    EXPECT_EQ(controles[std::size_t(i) + 1]->objectName(), noms[i]);
+  }
+  EXPECT_EQ(controles[21], page->bt_aide());
+  EXPECT_TRUE(page->messages_formation()[2].endsWith(
+      "\n\nVous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite "
+      "des onglets."));
+  EXPECT_TRUE(page->messages_formation()[1].contains("transcriptions\u00A0:\r- codage\u00A0;"));
+  // Walking forwards never stops on a hidden control, and comes back to the page step.
+  int tours = 0;
+  do {
+    page->maj_formation("+");
+    const auto& c = controles[std::size_t(page->stade_formation())];
+    if (c) EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+  } while (page->stade_formation() != 21 && ++tours < 30);
+  EXPECT_EQ(page->stade_formation(), 21);
+  page->maj_formation("");
+  EXPECT_EQ(page->stade_formation(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "ui/main/boutons_pages.h"
+
+#include <QAbstractButton>
+
+#include "output/w_sortie.h"
+#include "settings/parametres.h"
+#include "ui/main/classe_page.h"
+#include "ui/main/modele_formation.h"
+#include "ui/main/w_formation.h"
+#include "ui/main/w_main.h"
+#include "ui/windows/etat_application.h"
+
+namespace ui {
+
+namespace {
+
+QAction* montre_au_bouton(QMenu& menu, QWidget& bouton, const presentateur_menu& montre) {
+  const QPoint ecran = bouton.mapToGlobal(QPoint(4, 4));
+  QAction* choix = montre ? montre(menu, ecran) : menu.exec(ecran);
+  // The press that opened the menu is over: the button does not stay down.
+  if (auto* b = qobject_cast<QAbstractButton*>(&bouton)) b->setDown(false);
+  return choix;
+}
+
+}  // namespace
+
+void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre, const presentateur_menu& montre) {
+  w_main* w = acces::w_main_existante();
+  QMenu menu(&bouton);
+  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
+  formation->setCheckable(true);
+  formation->setChecked(formation_visible());
+  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
+  contextuelle->setCheckable(true);
+  contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
+  QAction* documentation =
+      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* recentrer = nullptr;
+  // The output window goes with the single barcode page and the automatic font page.
+  if (w && fenetre && (fenetre == w->page(2) || fenetre == w->page(8))) {
+    recentrer =
+        menu.addAction(QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»"));
+  }
+  QAction* choix = montre_au_bouton(menu, bouton, montre);
+  if (w == nullptr || choix == nullptr) return;
+  if (choix == formation) {
+    w->gere_menu_formation();
+  } else if (choix == contextuelle) {
+    w->gere_menu_aide_contextuelle();
+  } else if (choix == documentation) {
+    // The server pages have their own documentation; the page on display decides.
+    const std::int64_t page = w->contenu_courant();
+    if ((page == 6 || page == 12) && services().serveur_ouvre_documentation) {
+      services().serveur_ouvre_documentation();
+    } else {
+      w->gere_menu_documentation();
+    }
+  } else if (choix == recentrer) {
+    ::sortie::w_sortie_geometrie_par_defaut();
+  }
+}
+
+void gere_bouton_enregistrer_restaurer(QWidget& bouton, const presentateur_menu& montre) {
+  QMenu menu(&bouton);
+  QAction* enregistrer =
+      menu.addAction(QStringLiteral("Enregistrer l'état du logiciel sous\u2026"));
+  QAction* restaurer =
+      menu.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
+  QAction* choix = montre_au_bouton(menu, bouton, montre);
+  if (choix == enregistrer) parametres::enregistre_etat();
+  if (choix == restaurer) parametres::restaure_etat_choisi();
+}
+
+void w_formation_initialise(formation::w_formation& fenetre, QComboBox& menu) {
+  int compteur = -1;
+  for (const ligne_menu_formation& l : lignes_menu_formation()) {
+    if (l.texte == texte_separateur_menu && l.page < 0) {
+      fenetre.ajout_separateur_menu(menu, compteur);
+    } else {
+      fenetre.ajout_ligne_menu(menu, compteur, l.texte, l.page);
+    }
+  }
+}
+
+}  // namespace ui

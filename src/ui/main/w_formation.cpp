@@ -1,0 +1,353 @@
+#include "ui/main/w_formation.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScreen>
+
+#include "server/windows/outils_fenetres.h"
+#include "settings/bibliotheque.h"
+#include "settings/debug.h"
+#include "ui/controls/polices.h"
+#include "ui/main/boutons_pages.h"
+#include "ui/main/classe_page.h"
+#include "ui/main/demarrage.h"
+#include "ui/main/menu_w_main.h"
+#include "ui/main/modele_formation.h"
+#include "ui/main/w_main.h"
+#include "ui/windows/etat_application.h"
+
+namespace ui::formation {
+
+namespace {
+
+QPointer<w_formation> instance_formation;
+
+const QColor fond_formation{0xF4, 0xF4, 0xF4};
+
+// Sets a flag for the time of a call, on every path.
+class garde_drapeau {
+ public:
+  explicit garde_drapeau(bool& d) : d_(d) { d_ = true; }
+  ~garde_drapeau() { d_ = false; }
+  garde_drapeau(const garde_drapeau&) = delete;
+  garde_drapeau& operator=(const garde_drapeau&) = delete;
+
+ private:
+  bool& d_;
+};
+
+void coche_menu_formation(bool coche) {
+  if (QAction* a = menu_w_main::instance().article(QStringLiteral("menu_formation"))) {
+    a->setChecked(coche);
+  }
+}
+
+void dit_aux_pages(const QString& origine) {
+  if (w_main* w = acces::w_main_existante()) w->maj_depuis(origine);
+}
+
+}  // namespace
+
+w_formation::w_formation(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("w_formation"));
+  // A floating window with a close box only; it stays in front of the program's windows.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(300, 430);
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, fond_formation);
+  setPalette(p);
+  setProperty("minimisee", false);
+
+  label_lien_savoir_plus_ = new label_lien(QStringLiteral("En savoir plus"), this);
+  label_lien_savoir_plus_->setObjectName(QStringLiteral("label_lien_savoir_plus"));
+  label_lien_savoir_plus_->setGeometry(12, 340, 280, 20);
+  label_lien_savoir_plus_->setAlignment(Qt::AlignCenter);
+
+  bt_plus_ = new fleche_droite(this);
+  bt_plus_->setObjectName(QStringLiteral("bt_plus"));
+  bt_plus_->setGeometry(162, 363, 50, 30);
+  bt_plus_->setFocusPolicy(Qt::NoFocus);
+  bt_plus_->BackColor = fond_formation;
+  bt_plus_->setEnabled(false);
+
+  label_message_ = new label_centre(this);
+  label_message_->setObjectName(QStringLiteral("label_message"));
+  label_message_->setGeometry(14, 58, 272, 280);
+  label_message_->setFocusPolicy(Qt::NoFocus);
+  label_message_->Bold = true;
+
+  bt_moins_ = new fleche_gauche(this);
+  bt_moins_->setObjectName(QStringLiteral("bt_moins"));
+  bt_moins_->setGeometry(94, 363, 50, 30);
+  bt_moins_->setFocusPolicy(Qt::NoFocus);
+  bt_moins_->BackColor = fond_formation;
+  bt_moins_->setEnabled(false);
+
+  label_question_ = new QLabel(QStringLiteral("Que souhaitez-vous faire ?"), this);
+  label_question_->setObjectName(QStringLiteral("label_question"));
+  label_question_->setGeometry(16, 9, 270, 17);
+  label_question_->setFont(police_standard(true));
+  QPalette pq = label_question_->palette();
+  pq.setColor(QPalette::WindowText, QColor(0x8C, 0x07, 0x36));
+  label_question_->setPalette(pq);
+
+  popup_formation_ = new QComboBox(this);
+  popup_formation_->setObjectName(QStringLiteral("popup_formation"));
+  popup_formation_->setGeometry(14, 33, 278, 20);
+  popup_formation_->setFont(police_standard(true));
+  popup_formation_->setMaxVisibleItems(30);
+
+  cb_ne_pas_afficher_au_demarrage_ =
+      new QCheckBox(QStringLiteral("ne pas afficher au démarrage"), this);
+  cb_ne_pas_afficher_au_demarrage_->setObjectName(
+      QStringLiteral("cb_ne_pas_afficher_au_demarrage"));
+  cb_ne_pas_afficher_au_demarrage_->setGeometry(15, 398, 277, 19);
+  cb_ne_pas_afficher_au_demarrage_->setFont(police_standard());
+
+  // The tab order of the design: the menu, the next arrow (no focus), the box, the link.
+  setTabOrder(popup_formation_, cb_ne_pas_afficher_au_demarrage_);
+
+  // The menu's rows, as the application fills them.
+  w_formation_initialise(*this, *popup_formation_);
+  popup_formation_->setCurrentIndex(-1);
+
+  connect(label_lien_savoir_plus_, &label_lien::Action, this,
+          &w_formation::label_lien_savoir_plus_Action);
+  connect(bt_plus_, &fleche_droite::Action, this, [this] {
+    maj_w_main(QStringLiteral("+"));
+    maj_autres();
+  });
+  connect(bt_moins_, &fleche_droite::Action, this, [this] {
+    maj_w_main(QStringLiteral("-"));
+    maj_autres();
+  });
+  connect(popup_formation_, &QComboBox::currentIndexChanged, this,
+          &w_formation::popup_formation_Change);
+  connect(cb_ne_pas_afficher_au_demarrage_, &QCheckBox::toggled, this,
+          &w_formation::cb_ne_pas_afficher_au_demarrage_Action);
+
+  setWindowTitle(QStringLiteral("  Autoformation - Quorvine"));
+}
+
+bool w_formation::minimisee() const { return property("minimisee").toBool(); }
+
+void w_formation::place() {
+  w_main* m = acces::w_main_existante();
+  if (!m) return;
+  // The main window's own screen, never the primary one by default.
+  QScreen* ecran = m->screen() ? m->screen() : QGuiApplication::primaryScreen();
+  if (!ecran) return;
+  const QRect cadre = frameGeometry();
+  // Before the first showing the frame is not known yet: the client size stands for it.
+  const QSize taille = cadre.isValid() ? cadre.size() : size();
+  move(place_w_formation(m->frameGeometry(), taille, ecran->availableGeometry()));
+}
+
+void w_formation::montrer() {
+  if (dans_montrer_) return;
+  garde_drapeau garde(dans_montrer_);
+  if (!positionnee) {
+    positionnee = true;
+    place();
+  }
+  coche_menu_formation(true);
+  maj_w_main(QStringLiteral("="));
+  maj_popup();
+  maj_autres();
+  show();
+  raise();
+  dit_aux_pages(QStringLiteral("formation"));
+}
+
+void w_formation::cacher() {
+  if (dans_cacher_) return;
+  garde_drapeau garde(dans_cacher_);
+  emit avant_cacher();
+  maj_w_main(QString());
+  coche_menu_formation(false);
+  hide();
+  setProperty("minimisee", false);
+  dit_aux_pages(QStringLiteral("formation"));
+}
+
+void w_formation::maj(int stade) {
+  if (isHidden() || stade == 0) return;
+  if (dans_maj_) {
+    // Asked again from inside the running update: runs after it, the stronger request kept.
+    if (maj_en_attente_ != 1) maj_en_attente_ = stade;
+    return;
+  }
+  garde_drapeau garde(dans_maj_);
+  int suivant = stade;
+  for (int tour = 0; suivant != 0 && tour < 8; ++tour) {
+    maj_en_attente_ = 0;
+    if (suivant == 1) maj_popup();
+    maj_w_main(QStringLiteral("="));
+    maj_autres();
+    suivant = maj_en_attente_;
+  }
+  maj_en_attente_ = 0;
+}
+
+void w_formation::maj_w_main(const QString& sens) {
+  if (w_main* w = acces::w_main_existante()) w->maj_formation(sens);
+}
+
+void w_formation::maj_autres() {
+  const affichage_formation a = affichage_etape(message, url_savoir_plus, fleches);
+  label_message_->Text = a.texte;
+  label_lien_savoir_plus_->setVisible(a.lien_visible);
+  if (a.moins_actif) bt_moins_->setEnabled(*a.moins_actif);
+  if (a.plus_actif) bt_plus_->setEnabled(*a.plus_actif);
+  bt_moins_->update();
+  bt_plus_->update();
+  label_message_->update();
+}
+
+void w_formation::maj_popup() {
+  const w_main* w = acces::w_main_existante();
+  int index = -1;
+  if (w) {
+    for (int i = 0; i < popup_formation_->count(); ++i) {
+      if (popup_formation_->itemData(i).toLongLong() == w->contenu_courant()) {
+        index = i;
+        break;
+      }
+    }
+  }
+  if (popup_formation_->currentIndex() == index) return;
+  popup_changed_interne = true;
+  popup_formation_->setCurrentIndex(index);
+  // Qt raises the change at once; the guard is lowered here as well in case it did not.
+  popup_changed_interne = false;
+  popup_formation_->update();
+}
+
+void w_formation::ajout_separateur_menu(QComboBox& menu, int& compteur) {
+  ++compteur;
+  menu.addItem(texte_separateur_menu);
+  menu.setItemData(compteur, qlonglong(-1));
+}
+
+void w_formation::ajout_ligne_menu(QComboBox& menu, int& compteur, const QString& texte,
+                                   std::int64_t numero_page) {
+  ++compteur;
+  menu.addItem(texte);
+  menu.setItemData(compteur, qlonglong(numero_page));
+}
+
+void w_formation::popup_formation_Change() {
+  if (popup_changed_interne) {
+    popup_changed_interne = false;
+    return;
+  }
+  try {
+    const int i = popup_formation_->currentIndex();
+    if (i >= 0) {
+      const QString texte = popup_formation_->itemText(i);
+      if (texte == texte_separateur_menu) {
+        maj_popup();
+      } else if (texte == texte_documentation) {
+        bibliotheque::ouvre_page_web(QStringLiteral("utiliser.html"));
+        maj_popup();
+      } else if (texte == texte_quitter_formation) {
+        cacher();
+      } else if (w_main* w = acces::w_main_existante()) {
+        const std::int64_t page = popup_formation_->itemData(i).toLongLong();
+        w->montrer(page, 2);
+        // A page this program does not have is not shown: the row of the page shown comes back.
+        if (w->contenu_courant() != page) maj_popup();
+      }
+    }
+  } catch (...) {
+    bibliotheque::debug(QStringLiteral("Erreur en w_formation.popup_formation.Change"), false);
+  }
+  popup_changed_interne = false;
+}
+
+void w_formation::cb_ne_pas_afficher_au_demarrage_Action() {
+  emit ne_pas_afficher_change(cb_ne_pas_afficher_au_demarrage_->isChecked());
+}
+
+void w_formation::label_lien_savoir_plus_Action() { bibliotheque::ouvre_page_web(url_savoir_plus); }
+
+void w_formation::closeEvent(QCloseEvent* event) {
+  const w_main* w = acces::w_main_existante();
+  if ((w && w->application_quitte) || QCoreApplication::closingDown()) {
+    // The program quits: the window closes with it, without leaving the mode first.
+    event->accept();
+    return;
+  }
+  // The close box leaves the mode; the window survives for the next showing.
+  event->ignore();
+  cacher();
+}
+
+void w_formation::changeEvent(QEvent* event) {
+  // A hidden window can be told it is active (when the window that was active goes away): it
+  // must not bring itself back then.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+    // Coming back to the program through this window brings the others forward with it.
+    const bool aucune = App().fenetre_Win_active.isNull();
+    App().fenetre_Win_active = this;
+    if (aucune) reactive_toutes_fenetres();
+  }
+  QWidget::changeEvent(event);
+}
+
+void w_formation::hideEvent(QHideEvent* event) {
+  // A hidden window is no longer the one the program brings back to the front: the main window
+  // takes its place, so that a later reactivation does not show this window again.
+  if (App().fenetre_Win_active == this) {
+    App().fenetre_Win_active = App().w_main ? App().w_main() : nullptr;
+  }
+  QWidget::hideEvent(event);
+}
+
+void lie_formation() {
+  secondaires().w_formation = [] { return static_cast<QWidget*>(&acces::w_formation()); };
+  services_w_main& s = services();
+  s.montrer_formation = [] { acces::w_formation().montrer(); };
+  s.cacher_formation = [] { acces::w_formation().cacher(); };
+  liaison_formation_pages& p = formation_pages();
+  p.fleches = [](int f) { acces::w_formation().fleches = f; };
+  p.message = [](const QString& m, const QString& u) {
+    w_formation& f = acces::w_formation();
+    f.message = m;
+    f.url_savoir_plus = u;
+  };
+  p.maj = [](int stade) { acces::w_formation().maj(stade); };
+  liaison_formation& l = ui::w_formation();
+  l.visible = [] {
+    const w_formation* f = acces::w_formation_existante();
+    return f && f->isVisible();
+  };
+  l.maj_w_main = [](const QString& sens) { acces::w_formation().maj_w_main(sens); };
+  l.maj_autres = [] { acces::w_formation().maj_autres(); };
+  liaison_demarrage().ne_pas_afficher_accueil = [] {
+    return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
+  };
+  serveur_fenetres::liaison_lancement& serveur = serveur_fenetres::liaison();
+  if (!serveur.montrer_formation)
+    serveur.montrer_formation = [] { acces::w_formation().montrer(); };
+}
+
+}  // namespace ui::formation
+
+namespace ui::acces {
+
+ui::formation::w_formation& w_formation() {
+  if (!ui::formation::instance_formation) {
+    ui::formation::instance_formation = new ui::formation::w_formation;
+  }
+  return *ui::formation::instance_formation;
+}
+
+ui::formation::w_formation* w_formation_existante() {
+  return ui::formation::instance_formation.data();
+}
+
+}  // namespace ui::acces

@@ -1,0 +1,348 @@
+// The self-training mode of the real program on a real display: on a fresh account the welcome
+// page opens and its "Mode d'autoformation" button shows the training window; the window's
+// arrows walk the steps of a page and the frame moves from control to control on the screen;
+// "Mode d'autoformation" (Ctrl+?) leaves and enters the mode; a state saved from the state page
+// is restored from the same page after a restart. The program runs on an Xvfb of its own whose
+// screen is a file, so that the test reads the screen's pixels and saves pictures of it under
+// captures_ui/ (run by the CTest entry "interface_xvfb"; skipped without a display).
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <array>
+
+#include "programme.h"
+
+namespace {
+
+// The screen of an Xvfb started with -fbdir, read from its XWD file.
+struct ecran_xvfb {
+  QByteArray octets;
+  int largeur = 0, hauteur = 0, ligne = 0, debut = 0;
+  bool lit(const QString& fichier) {
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    octets = f.readAll();
+    if (octets.size() < 100) return false;
+    // The header is in the server's byte order; its version (7) tells which.
+    const uchar* p = reinterpret_cast<const uchar*>(octets.constData());
+    const bool petit = qFromLittleEndian<quint32>(p + 4) == 7;
+    const auto c = [&](int i) {
+      return petit ? qFromLittleEndian<quint32>(p + 4 * i) : qFromBigEndian<quint32>(p + 4 * i);
+    };
+    if (c(11) != 32) return false;  // 32 bits a pixel
+    largeur = int(c(4));
+    hauteur = int(c(5));
+    ligne = int(c(12));
+    debut = int(c(0) + c(19) * 12);
+    return octets.size() >= debut + ligne * hauteur;
+  }
+  // Red, green, blue of a pixel (the frame buffer is blue, green, red, unused).
+  std::array<int, 3> pixel(int x, int y) const {
+    const uchar* p = reinterpret_cast<const uchar*>(octets.constData()) + debut + y * ligne + x * 4;
+    return {p[2], p[1], p[0]};
+  }
+  bool accent(int x, int y) const {
+    const auto c = pixel(x, y);
+    return std::abs(c[0] - 0x8C) < 30 && c[1] < 40 && std::abs(c[2] - 0x36) < 30;
+  }
+};
+
+quint32 crc_png(const QByteArray& octets) {
+  static quint32 table[256];
+  static bool faite = false;
+  if (!faite) {
+    for (quint32 n = 0; n < 256; ++n) {
+      quint32 c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    faite = true;
+  }
+  quint32 c = 0xFFFFFFFFu;
+  for (char o : octets) c = table[(c ^ uchar(o)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+// Saves a region of the screen as a PNG picture (Qt Core alone: zlib through qCompress).
+bool enregistre_png(const ecran_xvfb& e, QRect r, const QString& fichier) {
+  r &= QRect(0, 0, e.largeur, e.hauteur);
+  if (r.isEmpty()) return false;
+  QByteArray brut;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    brut.append('\0');
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const auto c = e.pixel(x, y);
+      brut.append(char(c[0])).append(char(c[1])).append(char(c[2]));
+    }
+  }
+  const auto morceau = [](const char* type, const QByteArray& donnees) {
+    QByteArray m;
+    quint32 n = qToBigEndian<quint32>(quint32(donnees.size()));
+    m.append(reinterpret_cast<const char*>(&n), 4);
+    const QByteArray corps = QByteArray(type) + donnees;
+    m.append(corps);
+    quint32 crc = qToBigEndian<quint32>(crc_png(corps));
+    m.append(reinterpret_cast<const char*>(&crc), 4);
+    return m;
+  };
+  QByteArray entete;
+  quint32 l = qToBigEndian<quint32>(quint32(r.width()));
+  quint32 h = qToBigEndian<quint32>(quint32(r.height()));
+  entete.append(reinterpret_cast<const char*>(&l), 4).append(reinterpret_cast<const char*>(&h), 4);
+  entete.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  png += morceau("IHDR", entete);
+  png += morceau("IDAT", qCompress(brut).mid(4));
+  png += morceau("IEND", {});
+  QDir().mkpath(QFileInfo(fichier).path());
+  QFile f(fichier);
+  return f.open(QIODevice::WriteOnly) && f.write(png) == png.size();
+}
+
+class InterfaceFormation : public Programme {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    if (qEnvironmentVariable("DISPLAY").isEmpty()) GTEST_SKIP() << "no display";
+    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
+    // An Xvfb of our own, its screen kept in a file.
+    QDir().mkpath(chemin("fb"));
+    for (int n = 150 + int(QCoreApplication::applicationPid() % 300); n < 900; ++n) {
+      if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
+          QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n))) {
+        continue;
+      }
+      affichage_ = QString(":%1").arg(n);
+      break;
+    }
+    xvfb_ = std::make_unique<QProcess>();
+    xvfb_->start("Xvfb", {affichage_, "-screen", "0", "1280x1024x24", "-fbdir", chemin("fb"),
+                          "-nolisten", "tcp"});
+    ASSERT_TRUE(xvfb_->waitForStarted(10000));
+    ASSERT_TRUE(
+        attend([&] { return QFileInfo::exists("/tmp/.X11-unix/X" + affichage_.mid(1)); }, 20000))
+        << "Xvfb did not start";
+    env_.insert("DISPLAY", affichage_);
+    env_.remove("QT_QPA_PLATFORM");
+  }
+  void TearDown() override {
+    if (programme_ && programme_->state() != QProcess::NotRunning) {
+      programme_->kill();
+      programme_->waitForFinished(10000);
+    }
+    if (xvfb_) {
+      xvfb_->terminate();
+      if (!xvfb_->waitForFinished(10000)) xvfb_->kill();
+    }
+    Programme::TearDown();
+  }
+
+  QString xdo(const QStringList& arguments) const {
+    QProcess x;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("DISPLAY", affichage_);
+    x.setProcessEnvironment(e);
+    x.start("xdotool", arguments);
+    x.waitForFinished(20000);
+    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+  }
+  // The visible windows whose name holds `nom`, with their place and size on the screen.
+  QList<QPair<QString, QRect>> fenetres(const QString& nom) const {
+    QList<QPair<QString, QRect>> trouvees;
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", nom}).split('\n', Qt::SkipEmptyParts)) {
+      const QString g = xdo({"getwindowgeometry", id});
+      const QRegularExpressionMatch p = QRegularExpression("Position: (-?\\d+),(-?\\d+)").match(g);
+      const QRegularExpressionMatch t = QRegularExpression("Geometry: (\\d+)x(\\d+)").match(g);
+      if (!p.hasMatch() || !t.hasMatch() || t.captured(1).toInt() < 100) continue;
+      trouvees.append({id, QRect(p.captured(1).toInt(), p.captured(2).toInt(),
+                                 t.captured(1).toInt(), t.captured(2).toInt())});
+    }
+    return trouvees;
+  }
+  QPair<QString, QRect> principale() const {
+    for (const auto& f : fenetres("Quorvine")) {
+      if (f.second.width() == 640) return f;
+    }
+    return {};
+  }
+  QPair<QString, QRect> formation() const { return fenetres("Autoformation").value(0); }
+  // A dialog or message of the program: neither the main window nor the training window.
+  QString dialogue() const {
+    for (const auto& f : fenetres("Quorvine")) {
+      if (f.second.width() != 640 && f.second.width() != 300) return f.first;
+    }
+    return {};
+  }
+  // Clicks at a point of the main window's content area (below its menu bar).
+  void clique_page(int x, int y) const {
+    const auto m = principale();
+    const int barre = m.second.height() - 430;
+    xdo({"mousemove", "--window", m.first, QString::number(x), QString::number(y + barre), "click",
+         "1"});
+    QThread::msleep(400);
+  }
+  void clique_formation(int x, int y) const {
+    xdo({"mousemove", "--window", formation().first, QString::number(x), QString::number(y),
+         "click", "1"});
+    QThread::msleep(400);
+  }
+  void touches(const QString& fenetre, const QStringList& noms) const {
+    xdo({"windowactivate", "--sync", fenetre});
+    xdo({"windowfocus", "--sync", fenetre});
+    QThread::msleep(300);
+    for (const QString& n : noms) {
+      xdo({"key", n});
+      QThread::msleep(250);
+    }
+  }
+  bool repond(const QStringList& noms) const {
+    QString d;
+    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, 20000)) return false;
+    touches(d, noms);
+    return true;
+  }
+  void demarre() {
+    programme_ = std::make_unique<QProcess>();
+    programme_->setProcessEnvironment(env_);
+    programme_->start(QStringLiteral(QUORVINE_BINARY), {});
+    ASSERT_TRUE(programme_->waitForStarted(10000));
+    ASSERT_TRUE(attend([&] { return !principale().first.isEmpty(); }, 30000)) << "no main window";
+    QThread::msleep(2500);
+  }
+  void quitte() {
+    touches(principale().first, {"ctrl+q"});
+    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  }
+  ecran_xvfb ecran() const {
+    QThread::msleep(300);
+    ecran_xvfb e;
+    EXPECT_TRUE(e.lit(chemin("fb/Xvfb_screen0")));
+    return e;
+  }
+  // The accent-coloured pixels of the main window's page area that were not there in `avant`:
+  // their bounding box (the frame drawn round the step's control).
+  QRect nouveau_cadre(const ecran_xvfb& avant, const ecran_xvfb& apres) const {
+    const QRect m = principale().second;
+    QRect boite;
+    for (int y = m.top() + m.height() - 430; y <= m.bottom(); ++y) {
+      for (int x = m.left(); x <= m.right(); ++x) {
+        if (apres.accent(x, y) && !avant.accent(x, y)) boite |= QRect(x, y, 1, 1);
+      }
+    }
+    return boite;
+  }
+  void capture(const QString& nom) const {
+    const ecran_xvfb e = ecran();
+    QRect r = principale().second;
+    const auto f = formation();
+    if (!f.first.isEmpty()) r |= f.second;
+    // The build folder: the first folder above the program that holds the build's cache.
+    QDir dossier_build = QFileInfo(QStringLiteral(QUORVINE_BINARY)).absoluteDir();
+    while (!dossier_build.exists("CMakeCache.txt") && dossier_build.cdUp()) {
+    }
+    const QString dossier = dossier_build.filePath("captures_ui");
+    EXPECT_TRUE(enregistre_png(e, r.adjusted(-4, -4, 4, 4), dossier + "/" + nom + ".png"));
+  }
+  QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
+  static QString valeur(const QByteArray& document, const QString& cle) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("<" + cle + ">([^<]*)</" + cle + ">").match(QString::fromUtf8(document));
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<absent>");
+  }
+
+  QString affichage_;
+  std::unique_ptr<QProcess> xvfb_;
+  std::unique_ptr<QProcess> programme_;
+};
+
+TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage) {
+  demarre();
+  capture("xvfb_accueil");
+  // A fresh account opens on the welcome page: its "Mode d'autoformation" button (335, 390,
+  // 170 × 20) shows the training window.
+  ASSERT_TRUE(formation().first.isEmpty());
+  clique_page(335 + 85, 390 + 10);
+  ASSERT_TRUE(attend([&] { return !formation().first.isEmpty(); }, 10000)) << "no training window";
+  EXPECT_EQ(formation().second.size(), QSize(300, 430));
+  // Placed beside the main window, inside the screen.
+  EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(formation().second));
+  EXPECT_FALSE(formation().second.intersects(principale().second));
+  capture("xvfb_accueil_formation");
+
+  // "Mode d'autoformation" of the menu leaves the mode, and again enters it.
+  touches(principale().first, {"ctrl+question"});
+  EXPECT_TRUE(attend([&] { return formation().first.isEmpty(); }, 5000)) << "still shown";
+  touches(principale().first, {"ctrl+question"});
+  ASSERT_TRUE(attend([&] { return !formation().first.isEmpty(); }, 5000)) << "not shown again";
+
+  // The symbology page by the first item of the menu "Code-barres", then the arrows (the right one at 162, 363,
+  // 50 × 30): each step draws a frame round a control, which moves with the next step.
+  touches(principale().first, {"alt+f", "Right", "Right", "Return"});
+  QThread::msleep(500);
+  const ecran_xvfb page0 = ecran();
+  clique_formation(162 + 25, 363 + 15);
+  const ecran_xvfb etape1 = ecran();
+  const QRect cadre1 = nouveau_cadre(page0, etape1);
+  capture("xvfb_page_0_etape_1");
+  clique_formation(162 + 25, 363 + 15);
+  const ecran_xvfb etape2 = ecran();
+  const QRect cadre2 = nouveau_cadre(page0, etape2);
+  capture("xvfb_page_0_etape_2");
+  ASSERT_FALSE(cadre1.isEmpty()) << "no frame at step 1";
+  ASSERT_FALSE(cadre2.isEmpty()) << "no frame at step 2";
+  EXPECT_NE(cadre1, cadre2);
+  // Step 2 frames the symbology field (240 × 22): the frame is a little wider and taller.
+  EXPECT_GE(cadre2.width(), 242) << cadre2.width();
+  EXPECT_LE(cadre2.width(), 250) << cadre2.width();
+  EXPECT_GE(cadre2.height(), 24) << cadre2.height();
+  EXPECT_LE(cadre2.height(), 32) << cadre2.height();
+  // The left arrow (94, 363) goes back: the first frame again.
+  clique_formation(94 + 25, 363 + 15);
+  EXPECT_EQ(nouveau_cadre(page0, ecran()), cadre1);
+
+  // In the mode, "Enregistrer l'état du logiciel sous…" shows the state page; its save button
+  // (310, 363, 310 × 20) saves the state.
+  const QString etat = chemin("etat formation.quorvine");
+  touches(principale().first, {"alt+f", "Up", "Up", "Up", "Return"});
+  QThread::msleep(500);
+  capture("xvfb_page_etat");
+  clique_page(310 + 155, 363 + 10);
+  ASSERT_TRUE(repond({}));
+  xdo({"type", "--delay", "10", etat});
+  xdo({"key", "Return"});
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(etat); }, 20000)) << "no state saved";
+  ASSERT_TRUE(repond({"Return"}));  // "L'état du logiciel a été correctement enregistré !"
+  const QByteArray enregistre = lit(etat);
+  EXPECT_EQ(valeur(enregistre, "main_numero_codage"), "1");
+  quitte();
+
+  // The saved state, with another symbology and completed with the keys of the pages this build
+  // does not have yet, restored from the state page after a restart.
+  QByteArray complet = enregistre;
+  complet.replace("<main_numero_codage>1</main_numero_codage>",
+                  "<main_numero_codage>7</main_numero_codage>");
+  QByteArray remplissage;
+  for (int i = 0; i < 60; ++i) remplissage += QString("<essai_%1>x</essai_%1>").arg(i).toUtf8();
+  complet.replace("</quorvine>", remplissage + "</quorvine>");
+  ecrit(etat, complet);
+  demarre();
+  // The welcome page again (its box was left unticked); the mode from the menu.
+  touches(principale().first, {"ctrl+question"});
+  ASSERT_TRUE(attend([&] { return !formation().first.isEmpty(); }, 5000));
+  touches(principale().first, {"alt+f", "Up", "Up", "Up", "Return"});
+  QThread::msleep(500);
+  clique_page(310 + 155, 390 + 10);  // "Restaurer un état enregistré du logiciel…"
+  ASSERT_TRUE(repond({}));
+  xdo({"type", "--delay", "10", etat});
+  xdo({"key", "Return"});
+  ASSERT_TRUE(repond({"Return"}));  // how far the restore went
+  quitte();
+  EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "7");
+}
+
+}  // namespace

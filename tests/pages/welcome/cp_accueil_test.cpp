@@ -1,0 +1,164 @@
+// The welcome page alone: its stages, its buttons and links, and its settings.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "commun/alerte_factice.h"
+#include "pages/welcome/cp_accueil.h"
+#include "settings/parametres.h"
+#include "ui/main/w_formation.h"
+
+namespace {
+
+using ui::cp_accueil;
+
+class Accueil : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    parametres::dictionnaire_parametres() = {};
+    page_ = std::make_unique<cp_accueil>();
+    page_->ouvre();
+    page_->pause_expert_ms = 0;
+    formation().cb_ne_pas_afficher_au_demarrage()->setChecked(false);
+  }
+  void TearDown() override {
+    page_.reset();
+    formation().cb_ne_pas_afficher_au_demarrage()->setChecked(false);
+    parametres::dictionnaire_parametres() = {};
+  }
+  static ui::formation::w_formation& formation() { return ui::acces::w_formation(); }
+  std::unique_ptr<cp_accueil> page_;
+};
+
+TEST_F(Accueil, chaque_stade_montre_son_titre_son_message_et_ses_controles) {
+  struct cas {
+    int stade;
+    QString titre;
+    int hauteur;
+    bool choix, ok, version_5;
+  } table[] = {
+      {0, "Bienvenue dans Quorvine", 280, true, false, true},
+      {1, "Bienvenue dans\nla nouvelle version de Quorvine", 230, true, false, false},
+      {2, "Bienvenue dans\nle mode d'autoformation de Quorvine", 280, false, true, false},
+      {3, "Bienvenue dans\nle mode expert de Quorvine", 280, false, true, false},
+      // Whatever came before: the label's height comes from its base height each time.
+      {0, "Bienvenue dans Quorvine", 280, true, false, true},
+  };
+  for (const cas& c : table) {
+    page_->affiche_stade_accueil(c.stade);
+    EXPECT_EQ(page_->stade_reel(), c.stade);
+    EXPECT_EQ(page_->label_titre()->text(), c.titre) << c.stade;
+    EXPECT_EQ(page_->label_titre()->wordWrap(), c.stade != 0);
+    EXPECT_EQ(page_->label_message()->height(), c.hauteur) << c.stade;
+    EXPECT_EQ(page_->label_message()->Text, ui::contenu_stade_accueil(c.stade).message);
+    EXPECT_EQ(!page_->bt_formation()->isHidden(), c.choix) << c.stade;
+    EXPECT_EQ(!page_->bt_expert()->isHidden(), c.choix) << c.stade;
+    EXPECT_EQ(!page_->bt_ok()->isHidden(), c.ok) << c.stade;
+    EXPECT_EQ(page_->bt_ok()->isDefault(), c.ok) << c.stade;
+    EXPECT_EQ(!page_->lien_version_5()->isHidden(), c.version_5) << c.stade;
+  }
+  // "OK" stands where "Mode expert" stands.
+  EXPECT_EQ(page_->bt_ok()->geometry(), page_->bt_expert()->geometry());
+}
+
+TEST_F(Accueil, le_stade_0_conseille_toujours_la_version_5) {
+  const QString m = ui::contenu_stade_accueil(0).message;
+  EXPECT_TRUE(m.contains(
+      QStringLiteral("antérieure à la version Quorvine 6, nous vous conseillons de cliquer le lien "
+                     "«\u00A0Version 5\u00A0»")));
+  EXPECT_TRUE(m.startsWith("Ce logiciel propose deux modes de fonctionnement.\r\r"));
+  // The one ordinary blank before a colon of the stage 1 news.
+  EXPECT_TRUE(ui::contenu_stade_accueil(1).message.contains("système Windows :\n- le mode"));
+  EXPECT_TRUE(ui::contenu_stade_accueil(1).message.contains("possibilités\u00A0;\n"));
+}
+
+TEST_F(Accueil, les_liens_des_polices_vont_et_viennent_avec_le_stade_1) {
+  const auto montres = [this] {
+    return !page_->lien_polices_auto()->isHidden() && page_->lien_polices_auto()->isEnabled() &&
+           !page_->lien_polices_manu()->isHidden() && page_->lien_polices_manu()->isEnabled();
+  };
+  EXPECT_FALSE(montres());
+  page_->lien_version_5_Action();
+  EXPECT_EQ(page_->stade_reel(), 1);
+  EXPECT_TRUE(montres());
+  // Stage 0 leaves them as they are; stages 2 and 3 hide and disable them.
+  page_->affiche_stade_accueil(0);
+  EXPECT_TRUE(montres());
+  page_->bt_expert_Action();
+  EXPECT_EQ(page_->stade_reel(), 3);
+  EXPECT_TRUE(page_->lien_polices_auto()->isHidden());
+  EXPECT_FALSE(page_->lien_polices_manu()->isEnabled());
+}
+
+TEST_F(Accueil, ok_au_stade_2_montre_le_message_de_la_page) {
+  essais::alerte_factice alerte;
+  page_->affiche_stade_accueil(0);
+  QTest::keyClick(page_.get(), Qt::Key_Return);
+  EXPECT_TRUE(alerte.messages().isEmpty());
+  page_->affiche_stade_accueil(2);
+  page_->bt_ok_Action();
+  page_->bt_ok_Action();
+  // Return acts as "OK".
+  QTest::keyClick(page_.get(), Qt::Key_Return);
+  ASSERT_EQ(alerte.messages().size(), 3);
+  EXPECT_EQ(alerte.messages()[0], ui::message_formation_accueil());
+  EXPECT_EQ(page_->messages_formation()[0], ui::message_formation_accueil());
+  EXPECT_EQ(page_->controles_formation().size(), 1u);
+}
+
+TEST_F(Accueil, la_case_est_gardee_dans_les_preferences_seulement) {
+  page_->cb_ne_pas_afficher_au_demarrage()->setChecked(true);
+  // Ticking here ticks the self-training window's box.
+  EXPECT_TRUE(formation().cb_ne_pas_afficher_au_demarrage()->isChecked());
+  page_->import_export_parametres("etat", "export");
+  EXPECT_EQ(parametres::dictionnaire_parametres().taille(), 0);
+  page_->import_export_parametres("init", "export");
+  EXPECT_EQ(parametres::dictionnaire_parametres()
+                .valeur("acceuil_cb_ne_pas_afficher_au_demarrage")
+                .texte(),
+            "True");
+
+  // The import sets the box and copies it into the window's box, key or no key.
+  page_->cb_ne_pas_afficher_au_demarrage()->setChecked(false);
+  parametres::dictionnaire_parametres() = {};
+  parametres::dictionnaire_parametres().definit("acceuil_cb_ne_pas_afficher_au_demarrage", "True");
+  {
+    // The window's copy differs before the import.
+    const QSignalBlocker b(formation().cb_ne_pas_afficher_au_demarrage());
+    formation().cb_ne_pas_afficher_au_demarrage()->setChecked(false);
+  }
+  page_->import_export_parametres("init", "import");
+  EXPECT_TRUE(page_->cb_ne_pas_afficher_au_demarrage()->isChecked());
+  EXPECT_TRUE(formation().cb_ne_pas_afficher_au_demarrage()->isChecked());
+  // A state restore never changes it.
+  parametres::dictionnaire_parametres().definit("acceuil_cb_ne_pas_afficher_au_demarrage", "False");
+  page_->import_export_parametres("etat", "import");
+  EXPECT_TRUE(page_->cb_ne_pas_afficher_au_demarrage()->isChecked());
+}
+
+TEST_F(Accueil, la_mise_a_jour_init_montre_le_stade_initial) {
+  page_->definit_stade_initial(1);
+  page_->maj_depuis("pref");
+  EXPECT_EQ(page_->stade_reel(), 0);
+  page_->maj_depuis("init");
+  EXPECT_EQ(page_->stade_reel(), 1);
+}
+
+TEST_F(Accueil, un_stade_demande_pendant_l_affichage_d_un_autre_le_suit) {
+  // The message label is repainted during the display; a stage asked for from there (as a
+  // timer run by an event pump would) is shown once the first one is done.
+  bool une_fois = false;
+  QObject::connect(page_->label_message(), &ui::label_centre::Paint, page_.get(), [&] {
+    if (une_fois) return;
+    une_fois = true;
+    page_->affiche_stade_accueil(3);
+  });
+  page_->show();
+  page_->affiche_stade_accueil(1);
+  page_->label_message()->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(une_fois);
+  EXPECT_EQ(page_->stade_reel(), 3);
+}
+
+}  // namespace

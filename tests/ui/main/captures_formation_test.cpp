@@ -1,0 +1,111 @@
+// The self-training mode in the main window with the pages the program has: the training window
+// beside the welcome page, then, page after page, the arrows walk every step and the frame is
+// drawn round the step's control. Screenshots are saved under the build folder for a person to
+// look at; run on a real X server by the CTest entry ui_captures_xvfb.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QTest>
+
+#include "pages/welcome/cp_accueil.h"
+#include "ui/main/classe_page.h"
+#include "ui/main/demarrage.h"
+#include "ui/main/pages_programme.h"
+#include "ui/main/w_formation.h"
+#include "ui/main/w_main.h"
+#include "ui/outils_ui.h"
+#include "ui/windows/etat_application.h"
+
+namespace {
+
+const QColor couleur_cadre(0x8C, 0x07, 0x36);
+
+// The main window and the training window side by side, as the screen shows them.
+QImage ensemble(ui::w_main& w, QWidget& f) {
+  const QPixmap a = w.grab();
+  const QPixmap b = f.grab();
+  QImage image(a.width() + b.width() + 10, std::max(a.height(), b.height()), QImage::Format_RGB32);
+  image.fill(Qt::darkGray);
+  QPainter g(&image);
+  g.drawPixmap(0, 0, b);
+  g.drawPixmap(b.width() + 10, 0, a);
+  return image;
+}
+
+// True when the page shows the frame's colour just left of the control, in the page's picture.
+bool cadre_autour(ui::classe_page& page, const QWidget& controle) {
+  const QImage image = page.grab().toImage();
+  const QRect r(controle.mapTo(&page, QPoint(0, 0)), controle.size());
+  for (int dx = 1; dx <= 3; ++dx) {
+    const QPoint p(r.left() - dx, r.top() + r.height() / 2);
+    if (!image.rect().contains(p)) continue;
+    // A group box's panel lies over the page's drawing and tints it a little.
+    const QColor c = image.pixelColor(p);
+    if (std::abs(c.red() - couleur_cadre.red()) < 40 && c.green() < 50 &&
+        std::abs(c.blue() - couleur_cadre.blue()) < 40) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
+  ui::formation::lie_formation();
+  delete ui::acces::w_main_existante();
+  ui::w_main& w = ui::acces::w_main();
+  w.maj_depuis("init");
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QString dossier = test_ui::dossier_captures();
+  ui::formation::w_formation& f = ui::acces::w_formation();
+
+  // The welcome page, then its self-training button.
+  w.montrer(13, 0);
+  QTest::qWait(30);
+  EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_0.png"));
+  auto* accueil = dynamic_cast<ui::cp_accueil*>(w.p_accueil());
+  ASSERT_NE(accueil, nullptr);
+  QTest::mouseClick(accueil->bt_formation(), Qt::LeftButton);
+  ASSERT_TRUE(f.isVisible());
+  QTest::qWait(30);
+  EXPECT_TRUE(ensemble(w, f).save(dossier + "/formation_accueil_stade_2.png"));
+
+  // Every page the program has: the arrows walk its steps; each step on the page is framed.
+  for (std::int64_t numero : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 15}) {
+    if (!ui::page_existe(numero)) continue;
+    w.montrer(numero, 1);
+    ui::classe_page* page = w.page(numero);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->stade_formation(), 0);
+    const std::size_t n = page->controles_formation().size();
+    EXPECT_EQ(f.bt_plus()->isEnabled(), n > 1) << numero;
+    int captures = 0;
+    for (std::size_t pas = 1; pas < n && f.bt_plus()->isEnabled(); ++pas) {
+      QTest::mouseClick(f.bt_plus(), Qt::LeftButton);
+      const std::size_t i = std::size_t(page->stade_formation());
+      if (i == 0) break;
+      EXPECT_EQ(f.message, page->messages_formation()[i]) << numero << " step " << i;
+      QWidget* c = page->controles_formation()[i];
+      if (c && !page->w_secondaire_formation()[i] && c->isVisible()) {
+        const bool cadre = cadre_autour(*page, *c);
+        EXPECT_TRUE(cadre) << "page " << numero << " step " << i << " "
+                           << c->objectName().toStdString();
+        if (captures++ < 2) {
+          EXPECT_TRUE(ensemble(w, f).save(
+              dossier + QString("/formation_page_%1_etape_%2.png").arg(numero).arg(i)));
+        }
+      }
+    }
+  }
+  f.cacher();
+  delete &w;
+  ui::formation_pages() = {};
+  ui::services() = {};
+  ui::secondaires() = {};
+  ui::w_formation() = {};
+  ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
+  ui::App().fenetre_Win_active = nullptr;
+  ui::App().w_affichee = nullptr;
+}
+
+}  // namespace
