@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -73,7 +74,9 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
 
   // The file as saved: restored once the program exports the keys a whole state has; until
   // every page is there it holds too few and is refused.
-  const qsizetype cles = contenu.count("</") - 1;
+  // Every key element, empty ones ("<cle/>") included, less the root element.
+  const qsizetype cles =
+      QString::fromUtf8(contenu).count(QRegularExpression(QStringLiteral("<[^/!?][^>]*>"))) - 1;
   transcription::numero_codage = 7;
   page->bt_restaurer()->click();
   ASSERT_EQ(alerte.messages().size(), 2);
