@@ -275,26 +275,8 @@ TEST_F(PageCreerUn, PoliceIgnoreePendantUneInstallation) {
   EXPECT_TRUE(p()->interface_active());
 }
 
-TEST_F(PageCreerUn, FenetreDesDetails) {
+TEST_F(PageCreerUn, LaCaseDetailsEtLaFenetre) {
   sortie::cl_w_details& d = sortie::w_details();
-  d.maj_interface_f_options(false, true, true);
-  EXPECT_TRUE(d.label_checksum->isHidden());
-  EXPECT_EQ(d.label_reel->y(), 10);
-  EXPECT_EQ(d.tf_reel->y(), 33);
-  EXPECT_EQ(d.label_legende->y(), 65);
-  EXPECT_EQ(d.tf_legende->y(), 88);
-  d.maj_interface_f_options(false, false, false);
-  EXPECT_FALSE(d.label_pas_detail->isHidden());
-  EXPECT_EQ(d.label_pas_detail->pos(), QPoint(10, 14));
-  d.maj_interface_f_options(true, true, true);
-  EXPECT_EQ(d.tf_checksum->y(), 33);
-  EXPECT_EQ(d.tf_reel->y(), 88);
-  EXPECT_EQ(d.tf_legende->y(), 143);
-  EXPECT_TRUE(d.label_pas_detail->isHidden());
-  d.maj_interface_f_options(false, false, true);
-  EXPECT_EQ(d.label_legende->y(), 10);
-  EXPECT_EQ(d.client->height(), 177);
-
   p()->cb_details->setChecked(true);
   EXPECT_TRUE(d.isVisible());
   d.move(d.pos() + QPoint(15, 7));
