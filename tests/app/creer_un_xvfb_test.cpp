@@ -93,7 +93,9 @@ class InterfaceCreerUn : public Programme {
     programme_->setProcessEnvironment(env_);
     programme_->start(QStringLiteral(QUORVINE_BINARY), {});
     ASSERT_TRUE(programme_->waitForStarted(10000));
-    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000))
+    // Each start installs its symbology's font for the user, which makes fontconfig scan again:
+    // under a sanitizer on a busy machine that takes a while.
+    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 90000))
         << "no main window; visible: "
         << xdo({"search", "--onlyvisible", "--name", "."}).toStdString() << " state "
         << programme_->state() << " " << programme_->readAllStandardError().toStdString();
@@ -141,14 +143,20 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     demarre(e.codage, e.logiciel);
     const QString w = principale();
     clic(w, 300, 193);  // the input field
-    xdo({"type", "--delay", "20", e.tape});
-    QThread::msleep(300);
+    xdo({"type", "--delay", "40", e.tape});
+    QThread::msleep(800);
     touches(w, {"Return"});
     QString sortie;
     ASSERT_TRUE(
         attend([&] { return !(sortie = fenetre("Information à imprimer", 0)).isEmpty(); }, 20000));
-    touches(sortie, {"ctrl+c"});
-    QThread::msleep(500);
+    // A slow program (under a sanitizer) may take the keys late: copy until the text is there.
+    const auto copie = [](const QString& w, const QStringList& cles, const QByteArray& avant) {
+      for (int essai = 0; essai < 3; ++essai) {
+        touches(w, cles);
+        if (attend([&] { return presse_papiers("UTF8_STRING") != avant; }, 8000)) return;
+      }
+    };
+    copie(sortie, {"ctrl+c"}, QByteArray());
 
     const QByteArray texte = presse_papiers("text/plain;charset=utf-8");
     if (e.logiciel == 1) {
@@ -172,8 +180,7 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     ASSERT_TRUE(attend(
         [&] { return !(details = fenetre("Détails de la transcription", 0)).isEmpty(); }, 20000));
     clic(details, 150, (e.legende_seule ? 33 : 88) + 11 + 20);
-    touches(details, {"ctrl+a", "ctrl+c"});
-    QThread::msleep(300);
+    copie(details, {"ctrl+a", "ctrl+c"}, presse_papiers("UTF8_STRING"));
     EXPECT_EQ(presse_papiers("UTF8_STRING"),
               QString::fromStdU32String(e.legende_seule ? t.retour_chaine_legende
                                                         : t.retour_chaine_reelle)
