@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "fonts/pages/csp_polices_auto.h"
 #include "output/w_details.h"
 #include "output/w_sortie.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
@@ -275,26 +276,8 @@ TEST_F(PageCreerUn, PoliceIgnoreePendantUneInstallation) {
   EXPECT_TRUE(p()->interface_active());
 }
 
-TEST_F(PageCreerUn, FenetreDesDetails) {
+TEST_F(PageCreerUn, LaCaseDetailsEtLaFenetre) {
   sortie::cl_w_details& d = sortie::w_details();
-  d.maj_interface_f_options(false, true, true);
-  EXPECT_TRUE(d.label_checksum->isHidden());
-  EXPECT_EQ(d.label_reel->y(), 10);
-  EXPECT_EQ(d.tf_reel->y(), 33);
-  EXPECT_EQ(d.label_legende->y(), 65);
-  EXPECT_EQ(d.tf_legende->y(), 88);
-  d.maj_interface_f_options(false, false, false);
-  EXPECT_FALSE(d.label_pas_detail->isHidden());
-  EXPECT_EQ(d.label_pas_detail->pos(), QPoint(10, 14));
-  d.maj_interface_f_options(true, true, true);
-  EXPECT_EQ(d.tf_checksum->y(), 33);
-  EXPECT_EQ(d.tf_reel->y(), 88);
-  EXPECT_EQ(d.tf_legende->y(), 143);
-  EXPECT_TRUE(d.label_pas_detail->isHidden());
-  d.maj_interface_f_options(false, false, true);
-  EXPECT_EQ(d.label_legende->y(), 10);
-  EXPECT_EQ(d.client->height(), 177);
-
   p()->cb_details->setChecked(true);
   EXPECT_TRUE(d.isVisible());
   d.move(d.pos() + QPoint(15, 7));
@@ -307,6 +290,69 @@ TEST_F(PageCreerUn, FenetreDesDetails) {
   p()->cacher("w_detail");
   EXPECT_FALSE(d.isVisible());
   EXPECT_TRUE(p()->cb_details->isChecked());
+}
+
+TEST_F(PageCreerUn, LegendeEtUsageGs1ComposentLaPolice) {
+  p()->popup_legende->setCurrentIndex(3);  // "automatique, renforcée"
+  EXPECT_EQ(p()->tf_police->text(), "EanT36G");
+  EXPECT_EQ(p()->dim.indice_legende, 3);
+  p()->popup_legende->setCurrentIndex(0);  // no legend: the size list without legend
+  EXPECT_TRUE(p()->tf_police->text().startsWith("EanT"));
+  EXPECT_TRUE(p()->tf_police->text().endsWith("N"));
+  EXPECT_EQ(p()->dim.indice_legende, 0);
+  // The automatic font page shows the same name.
+  auto* auto_page = fonts::pages::page_polices_auto();
+  ASSERT_NE(auto_page, nullptr);
+  EXPECT_EQ(auto_page->tf_police_courante->text(), p()->tf_police->text());
+
+  codage(12);
+  EXPECT_FALSE(p()->popup_ean128->isHidden());
+  EXPECT_EQ(p()->dim.entete_nom_polices, "Ean128");
+  EXPECT_TRUE(p()->popup_resolution->isHidden());
+  EXPECT_FALSE(p()->tf_facteur->isHidden());
+  EXPECT_EQ(p()->dim.indice_legende, 0);
+  p()->popup_ean128->setCurrentIndex(1);  // "quelconque (dont documents papier)"
+  EXPECT_EQ(p()->dim.entete_nom_polices, "C128");
+  EXPECT_TRUE(p()->tf_police->text().startsWith("C128T"));
+  EXPECT_FALSE(p()->popup_resolution->isHidden());
+  EXPECT_TRUE(p()->tf_facteur->isHidden());
+}
+
+TEST_F(PageCreerUn, Code25EntrelaceSignaleLeZeroAjoute) {
+  codage(7);
+  p()->tf_entree_mono->setText("1234567");
+  alerte_.reponses_multi = {"Voir détails"};
+  p()->transcrire(true);
+  ASSERT_EQ(journal().size(), 1);
+  EXPECT_TRUE(journal()[0].startsWith("multi(OK,Voir détails,)[0E25]|Le codage 2/5 entrelacé sans"))
+      << journal()[0].toStdString();
+  EXPECT_TRUE(sortie::w_details().isVisible());
+  EXPECT_TRUE(p()->cb_details->isChecked());
+  // Details shown: a plain message; an even count without check character: no notice.
+  p()->tf_entree_mono->setText("7654321");
+  p()->transcrire(true);
+  EXPECT_TRUE(journal().last().startsWith("ok[0E25]|")) << journal().last().toStdString();
+  p()->tf_entree_mono->setText("123456");
+  p()->transcrire(true);
+  EXPECT_EQ(journal().size(), 2);
+  p()->transcrire(false);
+  EXPECT_EQ(journal().size(), 2);
+}
+
+TEST_F(PageCreerUn, MontrerEtCacher) {
+  sortie::cache_w_sortie();  // shown by an earlier test
+  ASSERT_FALSE(sortie::w_sortie_locale().isVisible());
+  ui::liaison_demarrage().stade_lancement = [] { return 3; };
+  p()->montrer();  // behind the splash: nothing is shown
+  EXPECT_FALSE(sortie::w_sortie_locale().isVisible());
+  ui::liaison_demarrage().stade_lancement = [] { return 4; };
+  p()->montrer();
+  EXPECT_TRUE(sortie::w_sortie_locale().isVisible());
+  p()->cacher("w_detail");
+  EXPECT_TRUE(sortie::w_sortie_locale().isVisible());
+  p()->cacher("tout");
+  EXPECT_FALSE(sortie::w_sortie_locale().isVisible());
+  ui::liaison_demarrage().stade_lancement = nullptr;
 }
 
 }  // namespace

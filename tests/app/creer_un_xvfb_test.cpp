@@ -1,0 +1,193 @@
+// The single barcode page of the real program on a real display (run under Xvfb by the CTest
+// entry "interface_xvfb"; skipped without a display, xdotool or xclip): values typed on the page
+// and coded with Return give the transcriber's results, the details window shows the information
+// really encoded, and a copy from the output window puts on the X clipboard the text, RTF, HTML
+// and CSV forms under their MIME types. The preferences start the program on the page, with the
+// current font installed at launch in the user's fonts folder, so that the rich forms go out.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "programme.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+namespace {
+
+class InterfaceCreerUn : public Programme {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    affichage_ = qEnvironmentVariable("DISPLAY");
+    if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
+    for (const char* outil : {"xdotool", "xclip"}) {
+      if (QStandardPaths::findExecutable(outil).isEmpty()) GTEST_SKIP() << "no " << outil;
+    }
+    env_.insert("DISPLAY", affichage_);
+    env_.remove("QT_QPA_PLATFORM");
+  }
+  void TearDown() override {
+    arrete();
+    Programme::TearDown();
+  }
+  void arrete() {
+    if (programme_ && programme_->state() != QProcess::NotRunning) {
+      programme_->kill();
+      programme_->waitForFinished(10000);
+    }
+  }
+
+  static QByteArray execute(const QString& outil, const QStringList& arguments) {
+    QProcess x;
+    x.start(outil, arguments);
+    x.waitForFinished(20000);
+    return x.readAllStandardOutput();
+  }
+  static QString xdo(const QStringList& arguments) {
+    return QString::fromUtf8(execute("xdotool", arguments)).trimmed();
+  }
+  static QByteArray presse_papiers(const QString& type) {
+    return execute("xclip", {"-selection", "clipboard", "-t", type, "-o"});
+  }
+  // The program's visible window whose name holds `nom` and of that width (0: any).
+  static QString fenetre(const QString& nom, int largeur) {
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", nom}).split('\n', Qt::SkipEmptyParts)) {
+      const QRegularExpressionMatch m =
+          QRegularExpression("Geometry: (\\d+)x(\\d+)").match(xdo({"getwindowgeometry", id}));
+      if (m.hasMatch() && (largeur == 0 || m.captured(1).toInt() == largeur)) return id;
+    }
+    return {};
+  }
+  static QString principale() { return fenetre("Quorvine", 640); }
+  static void clic(const QString& w, int x, int y) {
+    xdo({"mousemove", "--window", w, QString::number(x), QString::number(y), "click", "1"});
+    QThread::msleep(400);
+  }
+  static void touches(const QString& w, const QStringList& noms) {
+    xdo({"windowfocus", "--sync", w});
+    QThread::msleep(300);
+    for (const QString& n : noms) {
+      xdo({"key", n});
+      QThread::msleep(250);
+    }
+  }
+
+  // Starts the program on the single barcode page with the symbology `codage` and the target
+  // software row `logiciel`.
+  void demarre(std::int64_t codage, int logiciel) {
+    const QString p =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
+            "<main_numero_codage>%1</main_numero_codage><main_contenu>2</main_contenu>"
+            "<onglets_contenu>0,1,2</onglets_contenu>"
+            "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
+            "<objectif_options_cb_controle>False</objectif_options_cb_controle>"
+            "<unique_popup_logiciel>%2</unique_popup_logiciel>"
+            "<w_sortie_cb_police_cb>True</w_sortie_cb_police_cb>"
+            "<polices_auto_popup_lancement>2</polices_auto_popup_lancement>"
+            "</quorvine>")
+            .arg(codage)
+            .arg(logiciel);
+    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
+    programme_ = std::make_unique<QProcess>();
+    programme_->setProcessEnvironment(env_);
+    programme_->start(QStringLiteral(QUORVINE_BINARY), {});
+    ASSERT_TRUE(programme_->waitForStarted(10000));
+    // Each start installs its symbology's font for the user, which makes fontconfig scan again:
+    // under a sanitizer on a busy machine that takes a while.
+    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 90000))
+        << "no main window; visible: "
+        << xdo({"search", "--onlyvisible", "--name", "."}).toStdString() << " state "
+        << programme_->state() << " " << programme_->readAllStandardError().toStdString();
+    QThread::msleep(2500);
+  }
+  void quitte() {
+    touches(principale(), {"ctrl+q"});
+    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+  }
+
+  QString affichage_;
+  std::unique_ptr<QProcess> programme_;
+};
+
+struct exemple {
+  std::int64_t codage;
+  QString tape;    // what the user types
+  QString valeur;  // what the transcriber is given
+  std::u32string speciale;
+  int logiciel;  // 0 word processor, 1 spreadsheet
+  // The details row read back: the information really encoded in the second row, or, where the
+  // symbology has no other detail, the legend alone in the first.
+  bool legende_seule = false;
+};
+
+TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
+  const exemple exemples[] = {
+      {1, "400638133393", "400638133393", U"", 0},
+      {3, "ABC-123", "ABC-123", U"*", 0, true},
+      {10, "Quorvine 6", "Quorvine 6", U"", 0},
+      // A legend pasted with its blanks codes as the digits alone; ITF 14 copies as CSV.
+      {13, "1 234567 890123", "1234567890123", U"", 1},
+  };
+  for (const exemple& e : exemples) {
+    SCOPED_TRACE(e.codage);
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = e.codage;
+    t.init_demande_reserves = true;
+    t.chaine_speciale = e.speciale;
+    ASSERT_TRUE(t.transcrit(e.valeur.toStdU32String()));
+    QString attendu = QString::fromStdU32String(t.retour_chaine_resultat);
+    attendu.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    attendu.replace(u'\n', QStringLiteral("\r\n"));
+
+    demarre(e.codage, e.logiciel);
+    const QString w = principale();
+    clic(w, 300, 193);  // the input field
+    xdo({"type", "--delay", "40", e.tape});
+    QThread::msleep(800);
+    touches(w, {"Return"});
+    QString sortie;
+    ASSERT_TRUE(
+        attend([&] { return !(sortie = fenetre("Information à imprimer", 0)).isEmpty(); }, 20000));
+    // A slow program (under a sanitizer) may take the keys late: copy until the text is there.
+    const auto copie = [](const QString& w, const QStringList& cles, const QByteArray& avant) {
+      for (int essai = 0; essai < 3; ++essai) {
+        touches(w, cles);
+        if (attend([&] { return presse_papiers("UTF8_STRING") != avant; }, 8000)) return;
+      }
+    };
+    copie(sortie, {"ctrl+c"}, QByteArray());
+
+    const QByteArray texte = presse_papiers("text/plain;charset=utf-8");
+    if (e.logiciel == 1) {
+      EXPECT_EQ(texte, attendu.toUtf8());  // no CSV delimiter in an ITF 14 result
+      EXPECT_EQ(presse_papiers("text/csv"), attendu.toUtf8());
+      EXPECT_TRUE(presse_papiers("text/rtf").contains("\\intbl"));
+      EXPECT_TRUE(presse_papiers("text/html").contains("<table"));
+    } else {
+      EXPECT_EQ(texte, attendu.toUtf8());
+      const QByteArray rtf = presse_papiers("text/rtf");
+      EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi")) << rtf.toStdString();
+      EXPECT_EQ(presse_papiers("application/rtf"), rtf);
+      const QByteArray html = presse_papiers("text/html");
+      EXPECT_TRUE(html.startsWith("<!DOCTYPE html>")) << html.toStdString();
+      EXPECT_FALSE(html.contains('\0'));
+    }
+
+    // The details: the box ticked, the information really encoded copied from its field.
+    clic(w, 562, 308);
+    QString details;
+    ASSERT_TRUE(attend(
+        [&] { return !(details = fenetre("Détails de la transcription", 0)).isEmpty(); }, 20000));
+    clic(details, 150, (e.legende_seule ? 33 : 88) + 11 + 20);
+    copie(details, {"ctrl+a", "ctrl+c"}, presse_papiers("UTF8_STRING"));
+    EXPECT_EQ(presse_papiers("UTF8_STRING"),
+              QString::fromStdU32String(e.legende_seule ? t.retour_chaine_legende
+                                                        : t.retour_chaine_reelle)
+                  .toUtf8());
+    quitte();
+    arrete();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// Screenshots of the single barcode page and of its details window after a transcription, saved
+// under the build folder (captures_ui/) for a person to look at.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "commun/alerte_factice.h"
+#include "output/w_details.h"
+#include "output/w_sortie.h"
+#include "pages/single/csp_creer_un.h"
+#include "pages/symbology/csp_objectif_options_1D.h"
+#include "settings/parametres.h"
+#include "transcription/codage_courant.h"
+#include "ui/main/w_main.h"
+#include "ui/outils_ui.h"
+#include "ui/tabbar/outils_onglets.h"
+
+namespace {
+
+void enregistre(QWidget& w, const QString& nom) {
+  const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+  ASSERT_TRUE(w.grab().save(chemin)) << chemin.toStdString();
+}
+
+TEST(CapturesCreerUn, PageEtDetails) {
+  essai_onglets::horloge_factice horloge;
+  essais::alerte_factice alerte;
+  parametres::dictionnaire_parametres() = {};
+  transcription::numero_codage = 1;
+  auto w = std::make_unique<ui::w_main>();
+  w->maj_depuis("init");
+  w->show();
+  w->montrer(2, 1);
+  auto* p = dynamic_cast<creer_un::csp_creer_un*>(w->page(2));
+  ASSERT_NE(p, nullptr);
+  p->tf_entree_mono->setText("400638133393");
+  p->transcrire(true);
+  p->cb_details->setChecked(true);
+  enregistre(*w, "w_main_page_creer_un_ean13");
+  enregistre(sortie::w_details(), "w_details_ean13");
+  // The symbology page shows the row it would have validated, and the pages follow.
+  const auto codage = [&w](std::int64_t code) {
+    transcription::numero_codage = code;
+    w->page(0)->maj_depuis("etat");
+    w->maj_depuis("codage");
+  };
+  for (std::int64_t code : {12, 13}) {
+    codage(code);
+    enregistre(*p, QStringLiteral("page_creer_un_%1").arg(code));
+  }
+  auto* options = dynamic_cast<pages::csp_objectif_options_1D*>(w->page(1));
+  options->popup_fins_ligne()->setCurrentIndex(3);
+  codage(9);
+  p->ta_entree_multi->definit_texte("AB\nCD");
+  p->transcrire(false);
+  enregistre(*p, "page_creer_un_9_multiligne");
+  w.reset();
+  transcription::numero_codage = 1;
+}
+
+}  // namespace
