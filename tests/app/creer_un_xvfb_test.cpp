@@ -85,6 +85,8 @@ class InterfaceCreerUn : public Programme {
             "<unique_popup_logiciel>%2</unique_popup_logiciel>"
             "<w_sortie_cb_police_cb>True</w_sortie_cb_police_cb>"
             "<polices_auto_popup_lancement>2</polices_auto_popup_lancement>"
+            // Straight to the tab last used, not the welcome page.
+            "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
             "</quorvine>")
             .arg(codage)
             .arg(logiciel);
