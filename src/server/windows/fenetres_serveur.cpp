@@ -1,9 +1,11 @@
 #include "server/windows/fenetres_serveur.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QUrl>
 
 #include "server/dossiers_serveur.h"
@@ -127,6 +129,16 @@ void ferme_fenetres_serveur() {
   }
   if (w_serveur_erreur_simple* w = acces::w_serveur_erreur_simple_ouverte()) w->close();
   ferme_w_serveur_documentation();
+}
+
+void detruit_fenetres_restantes() {
+  // Windows with a parent window go with it; a window that deleting another took along is
+  // skipped.
+  QList<QPointer<QWidget>> restantes;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->parentWidget() == nullptr) restantes << w;
+  }
+  for (const QPointer<QWidget>& w : restantes) delete w.data();
 }
 
 }  // namespace serveur_fenetres

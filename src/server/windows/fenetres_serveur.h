@@ -45,5 +45,8 @@ void montre_documentation(std::int64_t numero);
 
 // The quit handling of the open server windows, then their closing.
 void ferme_fenetres_serveur();
+// At the end of the run, once the event loop has ended: deletes every top-level window left (the
+// server windows, and closed ones whose deferred deletion the ended loop never ran).
+void detruit_fenetres_restantes();
 
 }  // namespace serveur_fenetres
