@@ -2,7 +2,8 @@
 // "-o" the server-alone window and the history of the errors that reach it (a faulty instruction
 // file dropped by another process, a blocked server that the history's button unblocks), a
 // failing command line relaunches the program to show its report, and a received command line is
-// shown before it runs when the server settings ask for it.
+// shown before it runs when the server settings ask for it. Without the interface module the
+// server runs headless.
 #include <QtEndian>
 
 #include "affichage.h"
@@ -114,6 +115,21 @@ TEST_F(LancementFenetres, ReceivedCommandLineIsShownBeforeItRuns) {
   ASSERT_TRUE(programme_->waitForFinished(30000));
   EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   EXPECT_EQ(programme_->readAllStandardOutput(), "9:HSKCKB=X\\^[WY:>");
+}
+
+// A display, but no interface module: the launch choice's server runs headless, as without a
+// display, and says why on standard error.
+TEST_F(LancementFenetres, WithoutTheModuleTheServerRunsHeadless) {
+  env_.insert("QUORVINE_MODULE_INTERFACE", chemin("absent.so"));
+  QProcess* p = demarre_serveur({"-w"});
+  ASSERT_EQ(p->state(), QProcess::Running);
+  EXPECT_TRUE(fenetre(choix_lancement).isEmpty());
+  depose("demande.txt", "\xA7Quorvine\n4\nP0110\n978020137962");
+  EXPECT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_4.txt")); }));
+  EXPECT_EQ(lance({"-q"}).code, 0);
+  ASSERT_TRUE(p->waitForFinished(30000));
+  EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_TRUE(p->readAll().contains("le module d'interface est introuvable"));
 }
 
 }  // namespace
