@@ -57,7 +57,9 @@ TEST_F(LancementFenetres, ServerAloneShowsErrorsAndUnblocks) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
   // The window is shown, then minimised at once.
-  EXPECT_FALSE(xdo({"search", "--name", "Quorvine Serveur"}).isEmpty());
+  EXPECT_TRUE(attend([] {
+    return !xdo({"search", "--name", "Quorvine Serveur"}).isEmpty();
+  })) << "no server-alone window";
 
   depose("commande.txt", "pas un fichier d'instructions");
   const QString liste = attend_fenetre(historique);
@@ -99,7 +101,7 @@ TEST_F(LancementFenetres, FailingRunRelaunchesToShowItsReport) {
   // starts and polls.
   clique(liste, 557 + 32, 394 + 10);  // "Fermer", in the row of the plain layout
   EXPECT_TRUE(attend([] { return fenetre(historique).isEmpty(); }, 20000));
-  QThread::msleep(1000);
+  EXPECT_EQ(lance({"-q"}).code, 0);  // returns once no instance runs
   QProcess* p = demarre_serveur({"-o"});
   EXPECT_EQ(p->state(), QProcess::Running);
 }
