@@ -379,7 +379,10 @@ issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
   const interface_operateur& i = interface();
   if (a.lancement_reel.load() == serveur::lancement_choix_minute && i.montre_choix_lancement) {
     a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
-    a.lancement_reel = i.montre_choix_lancement();
+    const serveur::mode_lancement choisi = i.montre_choix_lancement();
+    // A quit request (a signal, "-q") came while the window waited: the run ends.
+    if (choisi == serveur::mode_lancement::aucun) return {false, statut_succes};
+    a.lancement_reel = choisi;
   }
   if (a.lancement_reel.load() == serveur::lancement_serveur_seul && i.montre_serveur_seul) {
     a.stade_lancement = serveur::stade_de_lancement::serveur_seul_en_preparation;

@@ -31,9 +31,10 @@ struct interface_operateur {
 
   // The server windows of the launch forms (main thread, the widget application made).
   // The received command line (the whole line and the parameters drawn from it), modal; true
-  // when the operator chose to quit.
+  // when the operator chose to quit (or a quit request came while it was shown).
   std::function<bool(const QString& ligne, const QStringList& parametres)> montre_ligne_commande;
-  // The launch choice, modal; the launch mode it left (5 or 2; 3 when closed otherwise).
+  // The launch choice, modal; the launch mode it left (5 or 2; 3 when closed otherwise; 0 when
+  // a quit request came while it was shown: the run ends).
   std::function<serveur::mode_lancement()> montre_choix_lancement;
   // The server-alone window, minimised at once unless a saved state waits to be restored.
   std::function<void(bool etat_a_restaurer)> montre_serveur_seul;

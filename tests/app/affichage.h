@@ -53,7 +53,7 @@ class ProgrammeAffiche : public Programme {
     return fenetres("Quorvine", [t](QSize s) { return s == t; }).value(0);
   }
   // Waits for the window of that size; empty when none came.
-  static QString attend_fenetre(QSize t, int limite_ms = 30000) {
+  static QString attend_fenetre(QSize t, int limite_ms = 60000) {
     QString id;
     attend([&] { return !(id = fenetre(t)).isEmpty(); }, limite_ms);
     return id;

@@ -39,7 +39,8 @@ TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
   demarre_programme({"-w"});
   ASSERT_FALSE(HasFatalFailure());
   const QString choix = attend_fenetre(choix_lancement);
-  ASSERT_FALSE(choix.isEmpty()) << "no launch choice";
+  ASSERT_FALSE(choix.isEmpty()) << "no launch choice: " << programme_->state() << " "
+                                << programme_->readAllStandardError().toStdString();
   EXPECT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
   // Return stops the countdown, then applies the choice shown: the server alone, for this
   // launch only.
@@ -49,6 +50,18 @@ TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
   EXPECT_EQ(lit(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).mid(0, 8),
             QByteArray("\0\0\0\0\0\0\0\5", 8));
   arrete();
+}
+
+// A quit request while the launch choice waits ends the run, as it ends a running server.
+TEST_F(LancementFenetres, AQuitRequestEndsTheWaitOfTheLaunchChoice) {
+  reglages(5, 1);
+  demarre_programme({"-w"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FALSE(attend_fenetre(choix_lancement).isEmpty());
+  programme_->terminate();  // SIGTERM
+  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+  EXPECT_EQ(programme_->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
 }
 
 TEST_F(LancementFenetres, ServerAloneShowsErrorsAndUnblocks) {

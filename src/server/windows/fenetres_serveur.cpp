@@ -88,7 +88,14 @@ void desenregistre_fenetres_serveur() {
 }
 
 serveur::mode_lancement montre_choix_lancement() {
-  acces::w_serveur_previsu().montre();
+  w_serveur_previsu& w = acces::w_serveur_previsu();
+  w.montre();
+  // Still on screen: a quit request of the application (a signal, "-q": QCoreApplication::exit)
+  // ended the wait; the run follows it once the window is gone.
+  if (w.isVisible()) {
+    w.close();
+    return serveur::mode_lancement::aucun;
+  }
   return serveur::application().lancement_reel();
 }
 
@@ -112,6 +119,12 @@ bool montre_ligne_commande(const QString& ligne, const QStringList& parametres) 
     w.ta_ligne_decomposee->setPlainText(parametres.join(serveur::fin_de_ligne_systeme));
   }
   w.montre_et_attend(parametres.size());
+  // Still on screen: a quit request of the application ended the wait; the run ends as with
+  // "Quitter".
+  if (w.isVisible()) {
+    w.close();
+    return true;
+  }
   return w.quitter_choisi();
 }
 
