@@ -380,7 +380,7 @@ issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
   if (a.lancement_reel.load() == serveur::lancement_choix_minute && i.montre_choix_lancement) {
     a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
     const serveur::mode_lancement choisi = i.montre_choix_lancement();
-    // A quit request (a signal, "-q") came while the window waited: the run ends.
+    // A quit request ("-q") came while the window waited: the run ends.
     if (choisi == serveur::mode_lancement::aucun) return {false, statut_succes};
     a.lancement_reel = choisi;
   }

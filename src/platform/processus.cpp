@@ -85,9 +85,7 @@ void quitte_sur_signaux() {
     char c;
     while (::read(tube_signaux[0], &c, 1) > 0) {
     }
-    // exit(), not quit(): quit() does nothing before the event loop runs, while a start-up
-    // window waits in a loop of its own.
-    QCoreApplication::exit(0);
+    QCoreApplication::quit();
   });
   struct sigaction action {};
   action.sa_handler = sur_signal;

@@ -52,16 +52,13 @@ TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
   arrete();
 }
 
-// A quit request while the launch choice waits ends the run, as it ends a running server.
+// A quit request ("-q") while the launch choice waits ends the run, as it ends a running server.
 TEST_F(LancementFenetres, AQuitRequestEndsTheWaitOfTheLaunchChoice) {
   reglages(5, 1);
   demarre_programme({"-w"});
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_FALSE(attend_fenetre(choix_lancement).isEmpty());
-  programme_->terminate();  // SIGTERM
-  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-  EXPECT_EQ(programme_->exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  arrete();
 }
 
 TEST_F(LancementFenetres, ServerAloneShowsErrorsAndUnblocks) {

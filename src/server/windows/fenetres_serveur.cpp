@@ -90,8 +90,8 @@ void desenregistre_fenetres_serveur() {
 serveur::mode_lancement montre_choix_lancement() {
   w_serveur_previsu& w = acces::w_serveur_previsu();
   w.montre();
-  // Still on screen: a quit request of the application (a signal, "-q": QCoreApplication::exit)
-  // ended the wait; the run follows it once the window is gone.
+  // Still on screen: a quit request of the application ("-q", which ends every event loop) ended
+  // the wait; the run follows it once the window is gone.
   if (w.isVisible()) {
     w.close();
     return serveur::mode_lancement::aucun;
