@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/execution_programme.h"
 #include "app/interface_operateur.h"
 #include "app/ligne_de_commande.h"
 #include "app/sorties_processus.h"
@@ -148,12 +149,17 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
   a.lc_rapport_erreur.ecrit(affichage);
   if (serveur::etat().serveur_mode_affichage_erreurs.load() !=
           serveur::mode_affichage_erreurs::journal_seul &&
-      !affichage.isEmpty() && serveur::instance_unique_mutex(serveur::mode_mutex::teste)) {
-    serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
-                                               serveur::mode_dossier::open);
+      !affichage.isEmpty()) {
+    if (serveur::instance_unique_mutex(serveur::mode_mutex::teste)) {
+      serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
+                                                 serveur::mode_dossier::open);
+    } else if (affichage_present()) {
+      // No running instance shows it: a relaunch of the program does, in its error windows.
+      // Without a display it could show nothing, and none is started.
+      relancer_par_shell(relancer_par_shell_prepare_export());
+    }
   }
-  // Without a running instance the report would be shown by a relaunch of the program in the
-  // error windows; standard error carries it to whoever started the program.
+  // Standard error carries the report to whoever started the program, in every case.
   s.erreur_standard(rapport);
   return {false, e.statut_rapport};
 }
@@ -204,6 +210,24 @@ bool relancer_par_shell_prepare_import() {
   return lu;
 }
 
+QString relancer_par_shell_prepare_export() {
+  return serveur::serveur_ecrit_rapport_relance(App().lc_rapport_erreur.lit());
+}
+
+bool relancer_par_shell(const QString& nom_rapport) {
+  if (nom_rapport.isEmpty()) return false;
+  // The relaunched process finds its report by the name handed in its environment; its standard
+  // streams are /dev/null, so that it never holds the pipes of whoever started this run.
+  qputenv(serveur::variable_rapport_relance, nom_rapport.toUtf8());
+  QFile vide(QStringLiteral("/dev/null"));
+  const int pid = vide.open(QIODevice::ReadWrite)
+                      ? platform::lance_detache(serveur::chemin_executable().toLocal8Bit(), "-@",
+                                                vide.handle(), vide.handle())
+                      : -1;
+  qunsetenv(serveur::variable_rapport_relance);
+  return pid > 0;
+}
+
 int lc_execute_un_parametre(sorties_lancement& s) {
   objet_application& a = App();
   const QString& p0 = a.lc_parametres[0];
@@ -237,7 +261,15 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   const decoupage_ligne_de_commande d = lc_decoupe(texte_arguments);
   a.lancement_reel = d.lancement_reel;
   a.lc_parametres = d.parametres;
-  // The received command line is shown only in its own window, which this version has not.
+  // Step 5: the received command line in its window, when the settings ask for it and the run
+  // has its windows (never for the program's own relaunch). Headless, nothing is shown.
+  if (serveur::etat().serveur_afficher_ligne_commande.load() != 0 &&
+      !texte_arguments.startsWith(QLatin1String("-@")) && interface().montre_ligne_commande) {
+    if (interface().montre_ligne_commande(a.lc_ligne_recue, a.lc_parametres)) {
+      a.stade_lancement = serveur::stade_de_lancement::ligne_de_commande_quittee;
+      return {false, statut_succes};
+    }
+  }
 
   execution e;
   if (a.lc_parametres.isEmpty()) {
@@ -297,9 +329,14 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   if (mode != serveur::mode_lancement::aucun) serveur::serveur_lance_thread_scrutation();
   const QString rapport = a.lc_rapport_erreur.lit();
   if (rapport.isEmpty()) return lancer_interface_operateur(s);
-  // The relaunch that shows a start-up report: its window would keep the program until the
-  // operator closes it; the report goes to standard error and the run ends.
+  // The relaunch that shows a start-up report. With its windows the run goes on until the
+  // operator closes them (or the history's countdown ends); headless the report goes to standard
+  // error and the run ends.
   a.stade_lancement = serveur::stade_de_lancement::rapport_de_lancement;
+  if (interface().montre_rapport_relance) {
+    interface().montre_rapport_relance(rapport);
+    return {true, statut_succes};
+  }
   serveur::serveur_affiche_erreur(rapport);
   return {false, statut_succes};
 }
@@ -335,15 +372,37 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
   return {true, statut_succes};
 }
 
+// The dispatch of a run that has its windows: the launch choice (modal) in launch mode 3, which
+// leaves mode 5 or 2; the server-alone window in mode 2; the full interface otherwise.
+issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
+  objet_application& a = App();
+  const interface_operateur& i = interface();
+  if (a.lancement_reel.load() == serveur::lancement_choix_minute && i.montre_choix_lancement) {
+    a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
+    const serveur::mode_lancement choisi = i.montre_choix_lancement();
+    // A quit request ("-q") came while the window waited: the run ends.
+    if (choisi == serveur::mode_lancement::aucun) return {false, statut_succes};
+    a.lancement_reel = choisi;
+  }
+  if (a.lancement_reel.load() == serveur::lancement_serveur_seul && i.montre_serveur_seul) {
+    a.stade_lancement = serveur::stade_de_lancement::serveur_seul_en_preparation;
+    const QString etat = a.fi_lecture_lancement.lit();
+    i.montre_serveur_seul(!etat.isEmpty());
+    a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
+    if (!etat.isEmpty()) {
+      a.fi_lecture_lancement.ecrit(QString());
+      serveur::serveur_traite_fi(etat, serveur::origine_restauration);
+    }
+    return {true, statut_succes};
+  }
+  return lance_interface_complete(s);
+}
+
 }  // namespace
 
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   objet_application& a = App();
-  const serveur::mode_lancement mode = a.lancement_reel.load();
-  if (interface().presente() && mode != serveur::lancement_choix_minute &&
-      mode != serveur::lancement_serveur_seul) {
-    return lance_interface_complete(s);
-  }
+  if (interface().presente()) return lance_interface_fenetres(s);
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(
         QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +

@@ -1,7 +1,10 @@
 // The application object: the launch state of this run, the opening that decides what the run
 // does, and the quit.
 //
-// Until the windows exist, every launch runs without them:
+// A run that has its windows (the interface module, app/interface_operateur.h) shows what the
+// launch form calls for: the received command line, the launch choice, the server-alone window,
+// the full interface, a relaunch's start-up report. A run without them (no display, or the module
+// could not be loaded):
 //   - a launch that would show the full interface (no argument, "-a", "-r", a first launch) or
 //     the server-alone window ("-o") or the launch choice ("-w") runs the polling server alone,
 //     headless, until it is told to quit ("QuorvineQuit" from "-q", SIGTERM, SIGINT);
@@ -38,6 +41,8 @@ struct objet_application {
   // A saved state given at launch, to be restored once the interface has started.
   serveur::texte_partage fi_lecture_lancement;
   QStringList lc_parametres;  // main thread only
+  // The whole command line received, the executable's path first (for its window).
+  QString lc_ligne_recue;  // main thread only
 };
 
 objet_application& App();
@@ -68,6 +73,13 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& sorties);
 // lc_rapport_erreur. Returns the exit status for a run that ends there: for "-q", which waits
 // until the running instance has ended, 1 when it did not end in time; 2 for an unknown switch.
 int lc_execute_un_parametre(sorties_lancement& sorties);
+
+// The failing run's side of the relaunch that shows its report: writes lc_rapport_erreur to a
+// report file of its own and returns the file's name (empty on failure); then starts the
+// program's executable with "-@", detached, with QUORVINE_RAPPORT_RELANCE naming that file (false
+// when there is no name or the process could not be started).
+QString relancer_par_shell_prepare_export();
+bool relancer_par_shell(const QString& nom_rapport);
 
 // Reads back the start-up report that a failing run left in the program's folder of the user's
 // application data (the file named by QUORVINE_RAPPORT_RELANCE, else "erreur.txt") into

@@ -9,20 +9,41 @@
 #include "app/implementations.h"
 #include "app/ligne_de_commande.h"
 #include "app/sorties_processus.h"
+#include "server/fichiers_clients.h"
+#include "server/preferences_serveur.h"
 #include "settings/types_fichiers.h"
 
 namespace app {
 
-bool lancement_graphique(const QString& texte) {
+bool affichage_present() {
   const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
   const bool sans_affichage =
       plateforme.startsWith("offscreen") || plateforme.startsWith("minimal");
-  const bool affichage =
-      !sans_affichage && (!qEnvironmentVariableIsEmpty("DISPLAY") ||
-                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !plateforme.isEmpty());
-  if (!affichage) return false;
-  return texte.isEmpty() || texte == QLatin1String("-a") || texte == QLatin1String("-r") ||
-         !texte.startsWith(QLatin1Char('-'));
+  return !sans_affichage &&
+         (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !plateforme.isEmpty());
+}
+
+bool lancement_graphique(const QString& texte) {
+  if (!affichage_present()) return false;
+  static const QStringList fenetres = {QStringLiteral("-a"), QStringLiteral("-r"),
+                                       QStringLiteral("-w"), QStringLiteral("-o"),
+                                       QStringLiteral("-@")};
+  if (texte.isEmpty() || fenetres.contains(texte) || !texte.startsWith(QLatin1Char('-')))
+    return true;
+  // Any other command line is shown in its window when the server settings ask for it: the
+  // settings are read here as the opening reads them (which reads them again).
+  if (!serveur::serveur_import_export_prefs(parametres::sens_echange::importe) &&
+      !serveur::serveur_importe_prefs_partagees()) {
+    return false;
+  }
+  return serveur::etat().serveur_afficher_ligne_commande.load() != 0;
+}
+
+QString ligne_recue(int argc, char** argv) {
+  QString ligne = serveur::chemin_executable();
+  for (int i = 1; i < argc; ++i) ligne += QLatin1Char(' ') + QString::fromLocal8Bit(argv[i]);
+  return ligne;
 }
 
 int execute_programme(int argc, char** argv, const options_execution& options) {
@@ -33,8 +54,10 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
   const bool instantane =
       argc > 1 && (std::strcmp(argv[1], "-s") == 0 || std::strcmp(argv[1], "-f") == 0 ||
                    std::strcmp(argv[1], "-c") == 0);
+  App().lc_ligne_recue = ligne_recue(argc, argv);
   std::unique_ptr<QCoreApplication> application;
-  if (!instantane) application = options.cree_application(argc, argv);
+  if (!instantane || options.application_des_l_ouverture)
+    application = options.cree_application(argc, argv);
   std::optional<implementations> impl(std::in_place);
   if (options.apres_implementations) options.apres_implementations();
   sorties_processus sorties;

@@ -23,13 +23,26 @@ struct options_execution {
   std::function<void()> apres_implementations;
   // Called at the end of the run, before the application object goes (the windows go there).
   std::function<void()> avant_fin_application;
+  // The instant forms too get their application object before the opening (their received
+  // command line may be shown in a window).
+  bool application_des_l_ouverture = false;
 };
 
 int execute_programme(int argc, char** argv, const options_execution& options);
 
-// True when the run may show the interface: a display is there and the command line is empty,
-// "-a" or "-r" (the operator's launch), or a file given alone (a saved state opened from the file
-// manager). The offscreen and minimal platforms are no display.
+// True when a display is there: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
+// QT_QPA_PLATFORM, the offscreen and minimal platforms being no display.
+bool affichage_present();
+
+// True when the run shows windows (and runs in the interface module): a display is there and the
+// command line is empty, "-a" or "-r" (the operator's launch), "-w" (the launch choice), "-o" (the
+// server alone), "-@" (the relaunch that shows a start-up report) or a file given alone (a saved
+// state opened from the file manager); or any other command line while the server settings ask
+// for received command lines to be shown.
 bool lancement_graphique(const QString& texte_arguments);
+
+// The whole command line as the program received it: the executable's path, then the arguments
+// joined with blanks.
+QString ligne_recue(int argc, char** argv);
 
 }  // namespace app

@@ -2,9 +2,9 @@
 // In this version without windows that is the headless application object and error windows of
 // the server engine (services_application.h) and the message window that writes to standard error;
 // in a launch that runs a widget application (in the interface module, interface/) the message
-// window (ui/windows/w_alerte.h) takes the headless one's place. The interface adds its own here as it arrives: the settings'
-// interface_programme (parametres::definit_interface), the transcription options
-// (definit_options_courantes), the beep and the browser (bibliotheque::definit_bip,
+// window (ui/windows/w_alerte.h) takes the headless one's place. The interface adds its own here as
+// it arrives: the settings' interface_programme (parametres::definit_interface), the transcription
+// options (definit_options_courantes), the beep and the browser (bibliotheque::definit_bip,
 // definit_ouvreur_web) and the debugging display (bibliotheque::definit_afficheur_debug).
 #pragma once
 

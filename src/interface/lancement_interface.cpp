@@ -14,6 +14,9 @@
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
 #include "server/traitement.h"
+#include "server/windows/fenetres_serveur.h"
+#include "server/windows/outils_fenetres.h"
+#include "server/windows/w_serveur_seul.h"
 #include "settings/bibliotheque.h"
 #include "settings/parametres.h"
 #include "ui/main/application_ui.h"
@@ -25,6 +28,39 @@
 #include "version/pages/csp_version.h"
 
 namespace {
+
+bool serveur_seul() { return app::App().lancement_reel.load() == serveur::lancement_serveur_seul; }
+
+// The full interface, with the start page a server window may have asked for.
+void lance_toutes_fonctions() {
+  ui::App().lancement_reel = 5;
+  if (const int ecran = serveur_fenetres::liaison().ecran_initial; ecran != 0) {
+    ui::demarrage::instance().ecran_initial = ecran;
+  }
+  ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
+}
+
+// The server windows: the engine's error display and the desktop reach them, and the launch
+// forms show them (app/interface_operateur.h).
+void lie_fenetres_serveur() {
+  serveur_fenetres::enregistre_fenetres_serveur();
+  serveur_fenetres::liaison_lancement& l = serveur_fenetres::liaison();
+  l.serveur_seul_vers_toutes_fonctions = [] {
+    app::App().lancement_reel = serveur::lancement_toutes_fonctions;
+    serveur_fenetres::ferme_w_serveur_seul();
+    lance_toutes_fonctions();
+  };
+  l.quitter = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
+
+  app::interface_operateur& i = app::interface();
+  i.montre_ligne_commande = &serveur_fenetres::montre_ligne_commande;
+  i.montre_choix_lancement = &serveur_fenetres::montre_choix_lancement;
+  i.montre_serveur_seul = [](bool etat_a_restaurer) {
+    ui::App().lancement_reel = static_cast<int>(serveur::lancement_serveur_seul);
+    serveur_fenetres::montre_serveur_seul(etat_a_restaurer);
+  };
+  i.montre_rapport_relance = &serveur_fenetres::montre_rapport_relance;
+}
 
 void lie_interface() {
   ui::enregistre_w_alerte();
@@ -52,15 +88,6 @@ void lie_interface() {
   ui::services_w_main& s = ui::services();
   s.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
   s.ouvre_page_web = [](const QString& page) { bibliotheque::ouvre_page_web(page); };
-  s.serveur_montre_dossiers = [] { serveur::serveur_montre_dossiers(); };
-  s.serveur_montre_erreurs = [] {
-    serveur::etat().serveur_mode_affichage_liste =
-        serveur::mode_affichage_erreurs::fenetre_permanente;
-    serveur::serveur_montre_erreurs_liste_par_timer(QString());
-  };
-  s.serveur_ouvre_documentation = [] {
-    bibliotheque::ouvre_page_web(QStringLiteral("utiliser/serveur.html"));
-  };
   // A dropped state file is restored as one the server receives: the user is asked first.
   s.restaure_etat = [](const QString& f) {
     serveur::serveur_traite_fi(f, serveur::origine_restauration);
@@ -75,22 +102,35 @@ void lie_interface() {
                      }
                    });
 
+  lie_fenetres_serveur();
+
   app::interface_operateur& i = app::interface();
-  i.lancement_toutes_fonctions_en_tempo_apropos = [] {
-    ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
-  };
+  i.lancement_toutes_fonctions_en_tempo_apropos = &lance_toutes_fonctions;
   i.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
+  // The window of the launch mode in force: the server-alone window in mode 2, else the main
+  // window.
   i.fenetre_affichee = [] {
+    if (serveur_seul()) {
+      const serveur_fenetres::w_serveur_seul* w = serveur_fenetres::acces::w_serveur_seul_ouverte();
+      return w && w->isVisible() && !w->minimisee();
+    }
     ui::w_main* w = ui::acces::w_main_existante();
     return w && w->isVisible() && !w->minimisee;
   };
   i.bascule_interface = [] {
-    ui::w_main& w = ui::acces::w_main();
-    if (w.minimisee) w.restore_depuis_minimisee();
+    if (serveur_seul()) {
+      serveur_fenetres::acces::w_serveur_seul().restore_depuis_minimisee();
+    } else {
+      ui::w_main& w = ui::acces::w_main();
+      if (w.minimisee) w.restore_depuis_minimisee();
+    }
     ui::reactive_toutes_fenetres();
   };
+  // In the server-alone mode the main window does not exist yet: the state applies to the
+  // settings it will start from.
   i.restaure_etat = [](const QString& f) {
-    if (parametres::restaure_etat(f)) ui::acces::w_main().maj_menus();
+    if (!parametres::restaure_etat(f)) return;
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_menus();
   };
   i.avertissement = [](const QString& titre, const QString& message) {
     bibliotheque::alerte_courante().proposition_multi_boutons_titre(
@@ -105,9 +145,14 @@ extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(i
   app::options_execution options;
   options.cree_application = [](int& n, char** v) { return ui::cree_application(n, v); };
   options.apres_implementations = lie_interface;
+  options.application_des_l_ouverture = true;
   options.avant_fin_application = [] {
-    // The windows go before the application object.
+    // The windows go before the application object: the main window first, then every other
+    // window left (the server windows, closed ones whose deletion the ended event loop never
+    // ran).
+    serveur_fenetres::desenregistre_fenetres_serveur();
     delete ui::acces::w_main_existante();
+    serveur_fenetres::detruit_fenetres_restantes();
     app::interface() = {};
   };
   return app::execute_programme(argc, argv, options);

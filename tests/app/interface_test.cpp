@@ -3,61 +3,19 @@
 // saves a state through the menu, restores a state file given on its command line, quits saving
 // its preferences, and a restart finds what was left. Keys and clicks go through xdotool, as a
 // user's would.
-#include <QProcess>
-#include <QRegularExpression>
-
-#include "programme.h"
+#include "affichage.h"
 
 namespace {
 
-class Interface : public Programme {
+class Interface : public ProgrammeAffiche {
  protected:
-  void SetUp() override {
-    Programme::SetUp();
-    affichage_ = qEnvironmentVariable("DISPLAY");
-    if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
-    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
-    env_.insert("DISPLAY", affichage_);
-    env_.remove("QT_QPA_PLATFORM");
-  }
-  void TearDown() override {
-    if (programme_ && programme_->state() != QProcess::NotRunning) {
-      programme_->kill();
-      programme_->waitForFinished(10000);
-    }
-    Programme::TearDown();
-  }
-
-  static QString xdo(const QStringList& arguments) {
-    QProcess x;
-    x.start("xdotool", arguments);
-    x.waitForFinished(20000);
-    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
-  }
   // The program's visible windows of a given width (0: any but the main window's).
   static QStringList fenetres(int largeur) {
-    QStringList trouvees;
-    for (const QString& id :
-         xdo({"search", "--onlyvisible", "--name", "Quorvine"}).split('\n', Qt::SkipEmptyParts)) {
-      const QString geometrie = xdo({"getwindowgeometry", id});
-      const QRegularExpressionMatch m =
-          QRegularExpression("Geometry: (\\d+)x(\\d+)").match(geometrie);
-      if (!m.hasMatch()) continue;
-      const int l = m.captured(1).toInt();
-      if (l < 100) continue;
-      if (largeur == 0 ? l != 640 : l == largeur) trouvees << id;
-    }
-    return trouvees;
+    return ProgrammeAffiche::fenetres("Quorvine", [largeur](QSize t) {
+      return largeur == 0 ? t.width() != 640 : t.width() == largeur;
+    });
   }
   static QString principale() { return fenetres(640).value(0); }
-  static void touches(const QString& fenetre, const QStringList& noms) {
-    xdo({"windowfocus", "--sync", fenetre});
-    QThread::msleep(300);
-    for (const QString& n : noms) {
-      xdo({"key", n});
-      QThread::msleep(250);
-    }
-  }
   // Answers the dialog shown over the main window with the keys given.
   static bool repond(const QStringList& noms) {
     QString dialogue;
@@ -68,10 +26,8 @@ class Interface : public Programme {
 
   // Starts the program and waits for its main window and the end of the splash.
   void demarre(const QStringList& arguments = {}) {
-    programme_ = std::make_unique<QProcess>();
-    programme_->setProcessEnvironment(env_);
-    programme_->start(QStringLiteral(QUORVINE_BINARY), arguments);
-    ASSERT_TRUE(programme_->waitForStarted(10000));
+    demarre_programme(arguments);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000)) << "no main window";
     QThread::msleep(2000);
   }
@@ -86,9 +42,6 @@ class Interface : public Programme {
         QRegularExpression("<" + cle + ">([^<]*)</" + cle + ">").match(QString::fromUtf8(document));
     return m.hasMatch() ? m.captured(1) : QStringLiteral("<absent>");
   }
-
-  QString affichage_;
-  std::unique_ptr<QProcess> programme_;
 };
 
 TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {

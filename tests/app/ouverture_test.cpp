@@ -12,9 +12,11 @@
 
 #include "app/application.h"
 #include "app/implementations.h"
+#include "app/interface_operateur.h"
 #include "platform/verrou_nomme.h"
 #include "server/instance_unique.h"
 #include "server/preferences_serveur.h"
+#include "server/rapport_relance.h"
 
 namespace {
 
@@ -44,6 +46,10 @@ class Ouverture : public ::testing::Test {
                                        {"XDG_DOCUMENTS_DIR", "/Documents"}}) {
       setenv(nom, qPrintable(maison_.path() + relatif), 1);
     }
+    // No display: a failing run would otherwise relaunch the program (here, this test program).
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     implementations_.emplace();
     app::objet_application& a = App();
     a.lancement_reel = serveur::mode_lancement::aucun;
@@ -203,6 +209,142 @@ TEST_F(Ouverture, AFileGivenAloneWithAnInvalidRecordIsNotRun) {
   ASSERT_EQ(sorties_.erreurs.size(), 1);
   EXPECT_TRUE(sorties_.erreurs[0].endsWith("Le fichier en lancement n'a pas été exécuté."));
   EXPECT_FALSE(QFileInfo::exists(chemin("Documents/Quorvine_Server/Results/Result_5.txt")));
+}
+
+// The launch forms of a run that has its windows, with windows that record what they were asked
+// to show.
+class OuvertureAvecFenetres : public Ouverture {
+ protected:
+  void SetUp() override {
+    Ouverture::SetUp();
+    app::interface_operateur& i = app::interface();
+    i.lancement_toutes_fonctions_en_tempo_apropos = [this] { appels_ << "toutes"; };
+    i.montre_choix_lancement = [this] {
+      appels_ << "choix";
+      return choix_;
+    };
+    i.montre_serveur_seul = [this](bool etat) { appels_ << (etat ? "seul+etat" : "seul"); };
+    i.montre_rapport_relance = [this](const QString& r) { appels_ << "rapport " + r; };
+    i.montre_ligne_commande = [this](const QString& ligne, const QStringList& p) {
+      appels_ << "ligne " + ligne + " | " + p.join('|');
+      return quitter_ligne_;
+    };
+    App().lc_ligne_recue = "quorvine -s U8 10 P0110 978020137962";
+  }
+  void TearDown() override {
+    app::interface() = {};
+    Ouverture::TearDown();
+  }
+  static void reglages(serveur::mode_lancement lancement, bool montre_ligne = false) {
+    serveur::reglages_serveur r = serveur::reglages_par_defaut;
+    r.lancement = lancement;
+    r.afficher_ligne_commande = montre_ligne ? 1 : 0;
+    serveur::serveur_applique_reglages(r);
+    ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+  }
+
+  QStringList appels_;
+  serveur::mode_lancement choix_ = serveur::lancement_serveur_seul;
+  bool quitter_ligne_ = false;
+};
+
+TEST_F(OuvertureAvecFenetres, EachLaunchFormShowsItsWindow) {
+  using serveur::mode_lancement;
+  const struct {
+    QString texte;
+    mode_lancement enregistre, choix;
+    QStringList appels;
+    mode_lancement lancement;
+  } cas[] = {
+      {"-w",
+       serveur::lancement_toutes_fonctions,
+       serveur::lancement_serveur_seul,
+       {"choix", "seul"},
+       serveur::lancement_serveur_seul},
+      {"-w",
+       serveur::lancement_toutes_fonctions,
+       serveur::lancement_toutes_fonctions,
+       {"choix", "toutes"},
+       serveur::lancement_toutes_fonctions},
+      // Closed without a choice: the full interface is imposed.
+      {"-w",
+       serveur::lancement_serveur_seul,
+       serveur::lancement_choix_minute,
+       {"choix", "toutes"},
+       serveur::lancement_toutes_fonctions},
+      {"-o", serveur::lancement_toutes_fonctions, {}, {"seul"}, serveur::lancement_serveur_seul},
+      {"-a", serveur::lancement_serveur_seul, {}, {"toutes"}, serveur::lancement_toutes_fonctions},
+      {"-r",
+       serveur::lancement_choix_minute,
+       serveur::lancement_serveur_seul,
+       {"choix", "seul"},
+       serveur::lancement_serveur_seul},
+      {"", serveur::lancement_serveur_seul, {}, {"seul"}, serveur::lancement_serveur_seul},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte.toStdString() + " " + std::to_string(static_cast<int>(c.choix)));
+    reglages(c.enregistre);
+    appels_.clear();
+    choix_ = c.choix;
+    const app::issue_ouverture issue = app::ouverture(c.texte, sorties_);
+    EXPECT_TRUE(issue.serveur);
+    EXPECT_EQ(appels_, c.appels);
+    EXPECT_EQ(App().lancement_reel.load(), c.lancement);
+    app::quitte(0);
+  }
+  EXPECT_TRUE(sorties_.erreurs.isEmpty()) << sorties_.erreurs.join('\n').toStdString();
+}
+
+// A saved state given to a server-alone launch: the window stays on screen and the state goes to
+// the engine, which asks first (headless here: not restored), then is forgotten.
+TEST_F(OuvertureAvecFenetres, ASavedStateKeepsTheServerAloneWindowOnScreen) {
+  reglages(serveur::lancement_serveur_seul);
+  const app::issue_ouverture issue = app::ouverture(ecrit_etat(), sorties_);
+  EXPECT_TRUE(issue.serveur);
+  EXPECT_EQ(appels_, QStringList{"seul+etat"});
+  EXPECT_TRUE(App().fi_lecture_lancement.est_vide());
+  EXPECT_EQ(App().stade_lancement.load(), serveur::stade_de_lancement::serveur_lance);
+}
+
+TEST_F(OuvertureAvecFenetres, TheReceivedCommandLineIsShownFirst) {
+  reglages(serveur::lancement_toutes_fonctions, true);
+  const QString ligne = "quorvine -s U8 10 P0110 978020137962";
+  app::issue_ouverture issue = app::ouverture("-s U8 10 P0110 978020137962", sorties_);
+  EXPECT_EQ(appels_, QStringList{"ligne " + ligne + " | -s|U8|10|P0110|978020137962"});
+  EXPECT_EQ(issue.statut, app::statut_succes);
+  EXPECT_FALSE(sorties_.sortie.isEmpty());
+
+  // "Quitter": nothing runs.
+  appels_.clear();
+  sorties_.sortie.clear();
+  quitter_ligne_ = true;
+  issue = app::ouverture("-s U8 10 P0110 978020137962", sorties_);
+  EXPECT_EQ(appels_.size(), 1);
+  EXPECT_FALSE(issue.serveur);
+  EXPECT_EQ(issue.statut, app::statut_succes);
+  EXPECT_TRUE(sorties_.sortie.isEmpty());
+  EXPECT_EQ(App().stade_lancement.load(), serveur::stade_de_lancement::ligne_de_commande_quittee);
+
+  // The relaunch never shows it; nor does a run whose settings say no.
+  appels_.clear();
+  EXPECT_FALSE(app::ouverture("-@", sorties_).serveur);
+  reglages(serveur::lancement_toutes_fonctions, false);
+  app::ouverture("-s U8 10 P0110 978020137962", sorties_);
+  EXPECT_TRUE(appels_.isEmpty()) << appels_.join('\n').toStdString();
+}
+
+TEST_F(OuvertureAvecFenetres, TheRelaunchShowsItsReportAndKeepsRunning) {
+  reglages(serveur::lancement_toutes_fonctions);
+  const QString nom = serveur::serveur_ecrit_rapport_relance("@l'entrée\nsur deux lignes");
+  ASSERT_FALSE(nom.isEmpty());
+  setenv(serveur::variable_rapport_relance, qPrintable(nom), 1);
+  const app::issue_ouverture issue = app::ouverture("-@", sorties_);
+  unsetenv(serveur::variable_rapport_relance);
+  EXPECT_TRUE(issue.serveur);
+  EXPECT_EQ(appels_, QStringList{"rapport @l'entrée\nsur deux lignes"});
+  EXPECT_EQ(App().lancement_reel.load(), serveur::lancement_rapport_relance);
+  EXPECT_EQ(App().stade_lancement.load(), serveur::stade_de_lancement::rapport_de_lancement);
+  EXPECT_TRUE(QDir(chemin("data/Quorvine")).entryList({"erreur*"}, QDir::Files).isEmpty());
 }
 
 }  // namespace

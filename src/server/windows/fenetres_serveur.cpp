@@ -1,9 +1,11 @@
 #include "server/windows/fenetres_serveur.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QUrl>
 
 #include "server/dossiers_serveur.h"
@@ -86,7 +88,14 @@ void desenregistre_fenetres_serveur() {
 }
 
 serveur::mode_lancement montre_choix_lancement() {
-  acces::w_serveur_previsu().montre();
+  w_serveur_previsu& w = acces::w_serveur_previsu();
+  w.montre();
+  // Still on screen: a quit request of the application ("-q", which ends every event loop) ended
+  // the wait; the run follows it once the window is gone.
+  if (w.isVisible()) {
+    w.close();
+    return serveur::mode_lancement::aucun;
+  }
   return serveur::application().lancement_reel();
 }
 
@@ -110,6 +119,12 @@ bool montre_ligne_commande(const QString& ligne, const QStringList& parametres) 
     w.ta_ligne_decomposee->setPlainText(parametres.join(serveur::fin_de_ligne_systeme));
   }
   w.montre_et_attend(parametres.size());
+  // Still on screen: a quit request of the application ended the wait; the run ends as with
+  // "Quitter".
+  if (w.isVisible()) {
+    w.close();
+    return true;
+  }
   return w.quitter_choisi();
 }
 
@@ -127,6 +142,16 @@ void ferme_fenetres_serveur() {
   }
   if (w_serveur_erreur_simple* w = acces::w_serveur_erreur_simple_ouverte()) w->close();
   ferme_w_serveur_documentation();
+}
+
+void detruit_fenetres_restantes() {
+  // Windows with a parent window go with it; a window that deleting another took along is
+  // skipped.
+  QList<QPointer<QWidget>> restantes;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->parentWidget() == nullptr) restantes << w;
+  }
+  for (const QPointer<QWidget>& w : restantes) delete w.data();
 }
 
 }  // namespace serveur_fenetres

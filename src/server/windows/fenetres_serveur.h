@@ -29,13 +29,15 @@ void enregistre_fenetres_serveur();
 void desenregistre_fenetres_serveur();
 
 // The launch choice, modal; returns the launch mode it left with the application (5 or 2; 3 when
-// it was closed by other means). When it asks for a start page, liaison().ecran_initial holds it.
+// it was closed by other means; 0 when the application was asked to quit while it was shown).
+// When it asks for a start page, liaison().ecran_initial holds it.
 serveur::mode_lancement montre_choix_lancement();
 // The server-alone window: shown, then minimised at once unless a state file waits to be
 // restored, in which case it stays on screen as the displayed window.
 void montre_serveur_seul(bool etat_a_restaurer);
 // The received command line (the whole line, the executable's path included) and the parameters
-// drawn from it, modal; true when the operator chose "Quitter".
+// drawn from it, modal; true when the operator chose "Quitter" or the application was asked to
+// quit while it was shown.
 bool montre_ligne_commande(const QString& ligne, const QStringList& parametres);
 // The start-up report of the program's own relaunch, in the error windows; closing them, or the
 // end of the history's countdown, quits the program.
@@ -45,5 +47,8 @@ void montre_documentation(std::int64_t numero);
 
 // The quit handling of the open server windows, then their closing.
 void ferme_fenetres_serveur();
+// At the end of the run, once the event loop has ended: deletes every top-level window left (the
+// server windows, and closed ones whose deferred deletion the ended loop never ran).
+void detruit_fenetres_restantes();
 
 }  // namespace serveur_fenetres

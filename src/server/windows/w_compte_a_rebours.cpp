@@ -1,5 +1,6 @@
 #include "server/windows/w_compte_a_rebours.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,7 +13,19 @@ void w_compte_a_rebours::mousePressEvent(QMouseEvent* event) {
 
 bool w_compte_a_rebours::eventFilter(QObject* objet, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) return stop_timer();
+  if (event->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(event)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      bouton_entree()->click();
+      return true;
+    }
+  }
   return QWidget::eventFilter(objet, event);
+}
+
+void w_compte_a_rebours::suit_zone_texte(QAbstractScrollArea* zone) {
+  zone->installEventFilter(this);
+  zone->viewport()->installEventFilter(this);
 }
 
 void w_compte_a_rebours::keyPressEvent(QKeyEvent* event) {

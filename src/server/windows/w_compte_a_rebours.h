@@ -3,6 +3,7 @@
 // button, Escape does nothing, and closing them stops the countdown and signals `fermee`.
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -28,8 +29,10 @@ class w_compte_a_rebours : public QWidget {
 
   void mousePressEvent(QMouseEvent* event) override;
   // Installed on the window's controls, so that a click on one stops the countdown too (the
-  // click that stops it goes no further).
+  // click that stops it goes no further), and Return in one presses the main button.
   bool eventFilter(QObject* objet, QEvent* event) override;
+  // A read-only text area takes the focus and would keep Return and the clicks for itself.
+  void suit_zone_texte(QAbstractScrollArea* zone);
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 };

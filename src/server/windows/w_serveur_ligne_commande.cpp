@@ -70,6 +70,8 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() {
                      static_cast<QWidget*>(label_message)}) {
     w->installEventFilter(this);
   }
+  suit_zone_texte(ta_ligne_recue);
+  suit_zone_texte(ta_ligne_decomposee);
   timer_visualisation.setInterval(100);
   connect(&timer_visualisation, &QTimer::timeout, this,
           &w_serveur_ligne_commande::timer_visualisation_Action);

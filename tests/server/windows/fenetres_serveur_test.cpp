@@ -361,7 +361,8 @@ TEST_F(FenetresServeur, CommandLineWindow) {
         w.label_ligne_decomposee->text().startsWith("et décomposée par Quorvine en 3 paramètres"));
     w.timer_visualisation_Action();
     EXPECT_DOUBLE_EQ(w.valeur_jauge(), 1.25);
-    w.bt_stop->click();
+    // Return in the text area that holds the focus presses the main button.
+    QTest::keyClick(w.ta_ligne_recue, Qt::Key_Return);
     EXPECT_EQ(w.bt_stop->text(), "Poursuivre");
     EXPECT_EQ(w.bt_stop->geometry(), QRect(512, 398, 108, 20));
     EXPECT_EQ(w.bt_quitter->geometry(), QRect(422, 398, 78, 20));

@@ -1,0 +1,84 @@
+// Runs the real program on a real display (the CTest entry "interface_xvfb" runs these tests
+// under Xvfb; they skip without a display or without xdotool). Keys and clicks go through
+// xdotool, as a user's would; windows are found by their title and told apart by their size.
+#pragma once
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSize>
+
+#include "programme.h"
+
+class ProgrammeAffiche : public Programme {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    affichage_ = qEnvironmentVariable("DISPLAY");
+    if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
+    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
+    env_.insert("DISPLAY", affichage_);
+    env_.remove("QT_QPA_PLATFORM");
+  }
+  void TearDown() override {
+    if (programme_ && programme_->state() != QProcess::NotRunning) {
+      programme_->kill();
+      programme_->waitForFinished(10000);
+    }
+    Programme::TearDown();
+  }
+
+  static QString xdo(const QStringList& arguments) {
+    QProcess x;
+    x.start("xdotool", arguments);
+    x.waitForFinished(20000);
+    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+  }
+  static QSize taille(const QString& id) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("Geometry: (\\d+)x(\\d+)").match(xdo({"getwindowgeometry", id}));
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+  }
+  // The program's visible windows whose title contains `titre` and whose size passes `garde`.
+  static QStringList fenetres(const QString& titre, const std::function<bool(QSize)>& garde) {
+    QStringList trouvees;
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", titre}).split('\n', Qt::SkipEmptyParts)) {
+      const QSize t = taille(id);
+      if (t.isValid() && t.width() >= 100 && garde(t)) trouvees << id;
+    }
+    return trouvees;
+  }
+  // The visible window of the program of exactly that size.
+  static QString fenetre(QSize t) {
+    return fenetres("Quorvine", [t](QSize s) { return s == t; }).value(0);
+  }
+  // Waits for the window of that size; empty when none came.
+  static QString attend_fenetre(QSize t, int limite_ms = 60000) {
+    QString id;
+    attend([&] { return !(id = fenetre(t)).isEmpty(); }, limite_ms);
+    return id;
+  }
+  static void touches(const QString& fenetre, const QStringList& noms) {
+    xdo({"windowfocus", "--sync", fenetre});
+    QThread::msleep(300);
+    for (const QString& n : noms) {
+      xdo({"key", n});
+      QThread::msleep(250);
+    }
+  }
+  // A click at (x, y) of the window's client area.
+  static void clique(const QString& fenetre, int x, int y) {
+    xdo({"mousemove", "--window", fenetre, QString::number(x), QString::number(y), "click", "1"});
+    QThread::msleep(300);
+  }
+
+  void demarre_programme(const QStringList& arguments) {
+    programme_ = std::make_unique<QProcess>();
+    programme_->setProcessEnvironment(env_);
+    programme_->start(QStringLiteral(QUORVINE_BINARY), arguments);
+    ASSERT_TRUE(programme_->waitForStarted(10000));
+  }
+
+  QString affichage_;
+  std::unique_ptr<QProcess> programme_;
+};

@@ -1,0 +1,147 @@
+// The launch forms that show a server window, on a real display: "-w" shows the launch choice,
+// "-o" the server-alone window and the history of the errors that reach it (a faulty instruction
+// file dropped by another process, a blocked server that the history's button unblocks), a
+// failing command line relaunches the program to show its report, and a received command line is
+// shown before it runs when the server settings ask for it. Without the interface module the
+// server runs headless.
+#include <QtEndian>
+
+#include "affichage.h"
+
+namespace {
+
+const QSize choix_lancement{640, 440};
+const QSize ligne_commande{640, 440};
+const QSize serveur_seul{600, 405};
+const QSize historique{640, 430};
+
+class LancementFenetres : public ProgrammeAffiche {
+ protected:
+  // The server settings record: launch mode, error display mode, errors kept, show the received
+  // command line.
+  void reglages(int lancement, int affichage, bool montre_ligne = false) {
+    QByteArray octets(288, '\0');
+    const qint64 champs[] = {lancement, affichage, 5, 0, montre_ligne ? 1 : 0};
+    for (int i = 0; i < 5; ++i) qToBigEndian<qint64>(champs[i], octets.data() + 8 * i);
+    ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs"), octets);
+  }
+  // Asks the running program to quit, as "-q" does, and checks that it ended cleanly.
+  void arrete() {
+    EXPECT_EQ(lance({"-q"}).code, 0);
+    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  }
+  bool serveur_pret() const { return QFileInfo::exists(serveur("Quorvine.path_u16")); }
+};
+
+TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
+  reglages(5, 1);
+  demarre_programme({"-w"});
+  ASSERT_FALSE(HasFatalFailure());
+  const QString choix = attend_fenetre(choix_lancement);
+  ASSERT_FALSE(choix.isEmpty()) << "no launch choice: " << programme_->state() << " "
+                                << programme_->readAllStandardError().toStdString();
+  EXPECT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
+  // Return stops the countdown, then applies the choice shown: the server alone, for this
+  // launch only.
+  touches(choix, {"Return", "Return"});
+  EXPECT_TRUE(attend([] { return fenetre(choix_lancement).isEmpty(); }, 10000));
+  EXPECT_EQ(programme_->state(), QProcess::Running);
+  EXPECT_EQ(lit(chemin("data/Quorvine/Quorvine_6_0_server.prefs")).mid(0, 8),
+            QByteArray("\0\0\0\0\0\0\0\5", 8));
+  arrete();
+}
+
+// A quit request ("-q") while the launch choice waits ends the run, as it ends a running server.
+TEST_F(LancementFenetres, AQuitRequestEndsTheWaitOfTheLaunchChoice) {
+  reglages(5, 1);
+  demarre_programme({"-w"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FALSE(attend_fenetre(choix_lancement).isEmpty());
+  arrete();
+}
+
+TEST_F(LancementFenetres, ServerAloneShowsErrorsAndUnblocks) {
+  reglages(2, 1);
+  demarre_programme({"-o"});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
+  // The window is shown, then minimised at once.
+  EXPECT_TRUE(attend([] {
+    return !xdo({"search", "--name", "Quorvine Serveur"}).isEmpty();
+  })) << "no server-alone window";
+
+  depose("commande.txt", "pas un fichier d'instructions");
+  const QString liste = attend_fenetre(historique);
+  ASSERT_FALSE(liste.isEmpty()) << "no history window";
+  EXPECT_TRUE(attend([&] { return noms("Errors") == QStringList{"commande.txt"}; }));
+
+  // The errors folder turned into a file: the next faulty file blocks the server, and a good
+  // request waits until the history's button unblocks it.
+  QDir(serveur("Errors")).removeRecursively();
+  ecrit(serveur("Errors"), "un fichier à la place du dossier");
+  depose("bloquant.txt", "toujours pas un fichier d'instructions");
+  ASSERT_TRUE(attend([&] {
+    return lit(chemin("data/Quorvine/Quorvine_Server_Errors.txt")).contains("bloquant.txt");
+  })) << "the blocking error did not reach the history";
+  QFile::remove(serveur("Errors"));
+  ASSERT_TRUE(QDir().mkpath(serveur("Errors")));
+  depose("bon.txt", "\xA7Quorvine\n9\nP0110\n978020137962");
+  QThread::msleep(1000);
+  EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_9.txt")));
+  clique(liste, 465 + 78, 366 + 10);  // "Débloquer le serveur"
+  EXPECT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_9.txt")); }, 20000))
+      << "the unblocked server did not resume";
+  EXPECT_TRUE(attend([&] { return QFileInfo::exists(serveur("Errors/bloquant.txt")); }, 20000));
+  arrete();
+}
+
+TEST_F(LancementFenetres, FailingRunRelaunchesToShowItsReport) {
+  reglages(5, 1);
+  const sortie s = lance({"-p", chemin("absent.txt")});
+  EXPECT_EQ(s.code, 1);
+  EXPECT_TRUE(s.err.contains("mais la seconde partie n'est pas le chemin d'un fichier."));
+  // The relaunched program shows the report in the history window; its report file is gone.
+  const QString liste = attend_fenetre(historique);
+  ASSERT_FALSE(liste.isEmpty()) << "no relaunch";
+  EXPECT_TRUE(attend([&] {
+    return QDir(chemin("data/Quorvine")).entryList({"erreur*.txt"}, QDir::Files).isEmpty();
+  }));
+  // "Fermer" ends the relaunched program, which releases the single-instance lock: a new server
+  // starts and polls.
+  clique(liste, 557 + 32, 394 + 10);  // "Fermer", in the row of the plain layout
+  EXPECT_TRUE(attend([] { return fenetre(historique).isEmpty(); }, 20000));
+  EXPECT_EQ(lance({"-q"}).code, 0);  // returns once no instance runs
+  QProcess* p = demarre_serveur({"-o"});
+  EXPECT_EQ(p->state(), QProcess::Running);
+}
+
+TEST_F(LancementFenetres, ReceivedCommandLineIsShownBeforeItRuns) {
+  reglages(5, 1, true);
+  demarre_programme({"-s", "U8", "10", "P0110", "978020137962"});
+  ASSERT_FALSE(HasFatalFailure());
+  const QString w = attend_fenetre(ligne_commande);
+  ASSERT_FALSE(w.isEmpty()) << "no command-line window";
+  EXPECT_EQ(programme_->state(), QProcess::Running);  // nothing runs while it is shown
+  touches(w, {"Return", "Return"});                   // stops the countdown, then "Poursuivre"
+  ASSERT_TRUE(programme_->waitForFinished(30000));
+  EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  EXPECT_EQ(programme_->readAllStandardOutput(), "9:HSKCKB=X\\^[WY:>");
+}
+
+// A display, but no interface module: the launch choice's server runs headless, as without a
+// display, and says why on standard error.
+TEST_F(LancementFenetres, WithoutTheModuleTheServerRunsHeadless) {
+  env_.insert("QUORVINE_MODULE_INTERFACE", chemin("absent.so"));
+  QProcess* p = demarre_serveur({"-w"});
+  ASSERT_EQ(p->state(), QProcess::Running);
+  EXPECT_TRUE(fenetre(choix_lancement).isEmpty());
+  depose("demande.txt", "\xA7Quorvine\n4\nP0110\n978020137962");
+  EXPECT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_4.txt")); }));
+  EXPECT_EQ(lance({"-q"}).code, 0);
+  ASSERT_TRUE(p->waitForFinished(30000));
+  EXPECT_EQ(p->exitCode(), 0);
+  EXPECT_TRUE(p->readAll().contains("le module d'interface est introuvable"));
+}
+
+}  // namespace
