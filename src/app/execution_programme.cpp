@@ -13,14 +13,26 @@
 
 namespace app {
 
-bool lancement_graphique(const QString& texte) {
+namespace {
+
+bool affichage_present() {
   const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
   const bool sans_affichage =
       plateforme.startsWith("offscreen") || plateforme.startsWith("minimal");
-  const bool affichage =
-      !sans_affichage && (!qEnvironmentVariableIsEmpty("DISPLAY") ||
-                          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !plateforme.isEmpty());
-  if (!affichage) return false;
+  return !sans_affichage &&
+         (!qEnvironmentVariableIsEmpty("DISPLAY") ||
+          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !plateforme.isEmpty());
+}
+
+}  // namespace
+
+bool lancement_graphique(int argc, char** argv) {
+  // Without a display the arguments need not be read at all.
+  return affichage_present() && lancement_graphique(lc_texte_arguments(argc, argv));
+}
+
+bool lancement_graphique(const QString& texte) {
+  if (!affichage_present()) return false;
   return texte.isEmpty() || texte == QLatin1String("-a") || texte == QLatin1String("-r") ||
          !texte.startsWith(QLatin1Char('-'));
 }

@@ -31,5 +31,7 @@ int execute_programme(int argc, char** argv, const options_execution& options);
 // "-a" or "-r" (the operator's launch), or a file given alone (a saved state opened from the file
 // manager). The offscreen and minimal platforms are no display.
 bool lancement_graphique(const QString& texte_arguments);
+// The same for the program's arguments.
+bool lancement_graphique(int argc, char** argv);
 
 }  // namespace app
