@@ -181,7 +181,7 @@ TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
   serveur::reglages_serveur journal_seul = serveur::reglages_par_defaut;
   journal_seul.mode_affichage_erreurs = serveur::mode_affichage_erreurs::journal_seul;
   serveur::serveur_applique_reglages(journal_seul);
-  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::exporte));
   App().lc_rapport_erreur.vide();
   EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
   EXPECT_EQ(message_laisse(), "<absent>");
