@@ -195,9 +195,16 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
       return position;
     }
     const std::u32string_view champ = champs[i];
-    // What the rules below look at, in one pass over the field.
+    // What the rules below look at. A field of plain ASCII (no quote, no delimiter), the usual
+    // case, is recognised by a loop without branches; any other is looked at character by
+    // character.
     bool representable = true, fin_de_ligne = false, guillemet_dedans = false, delimite = false;
+    std::uint32_t autre = 0;
     for (const char32_t c : champ) {
+      autre |= static_cast<std::uint32_t>(c - 0x20u >= 0x60u) |
+               static_cast<std::uint32_t>(c == U'"') | static_cast<std::uint32_t>(c == delimiteur);
+    }
+    for (const char32_t c : autre == 0 ? std::u32string_view() : champ) {
       if (c >= 0x20 && c < 0x80 && c != U'"' && c != delimiteur) continue;
       if (c == 10 || c == 13 || c == 0x2028 || c == 0x2029) fin_de_ligne = true;
       if (c == U'"') guillemet_dedans = true;
