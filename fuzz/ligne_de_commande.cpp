@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (issue.non_interpretable) {
     FUZZ_VERIFIE(issue.rapport == app::lc_compose_message_erreur(d.parametres));
   }
-  for (const QString& p : d.parametres) (void)app::valeur_de_ligne_de_commande(p);
+  for (qsizetype i = 0; i < d.parametres.size(); ++i)
+    (void)app::valeur_de_ligne_de_commande(d.parametres[i]);
   return 0;
 }

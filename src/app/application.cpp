@@ -44,7 +44,7 @@ constexpr auto attente_fin_scrutation = std::chrono::seconds(10);
 // that it failed (the old record, or none, is left as it was); the run goes on with the settings
 // in force.
 void exporte_reglages(sorties_lancement& s) {
-  if (serveur::serveur_import_export_prefs(u"export")) return;
+  if (serveur::serveur_import_export_prefs(parametres::sens_echange::exporte)) return;
   s.erreur_standard(QStringLiteral(
       "Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!"));
 }
@@ -54,7 +54,7 @@ void exporte_reglages(sorties_lancement& s) {
 // first command line is run; a record that exists but is invalid is still refused.
 void importe_reglages(sorties_lancement& s) {
   objet_application& a = App();
-  if (serveur::serveur_import_export_prefs(u"import")) {
+  if (serveur::serveur_import_export_prefs(parametres::sens_echange::importe)) {
     a.preferences_serveur_acquises = true;
   } else if (serveur::serveur_importe_prefs_partagees()) {
     a.preferences_serveur_acquises = true;
@@ -87,7 +87,7 @@ struct execution {
 // Step 7: what the command line asks for.
 execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sorties_lancement& s) {
   objet_application& a = App();
-  const QStringList& p = a.lc_parametres;
+  const parametres_ligne_de_commande& p = a.lc_parametres;
   execution e;
   if (d.indice_fichier >= 0) {
     const QString& texte = p[d.indice_fichier];
@@ -265,7 +265,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   // has its windows (never for the program's own relaunch). Headless, nothing is shown.
   if (serveur::etat().serveur_afficher_ligne_commande.load() != 0 &&
       !texte_arguments.startsWith(QLatin1String("-@")) && interface().montre_ligne_commande) {
-    if (interface().montre_ligne_commande(a.lc_ligne_recue, a.lc_parametres)) {
+    if (interface().montre_ligne_commande(a.lc_ligne_recue, a.lc_parametres.liste())) {
       a.stade_lancement = serveur::stade_de_lancement::ligne_de_commande_quittee;
       return {false, statut_succes};
     }

@@ -40,7 +40,7 @@ struct objet_application {
   serveur::texte_partage lc_rapport_erreur;
   // A saved state given at launch, to be restored once the interface has started.
   serveur::texte_partage fi_lecture_lancement;
-  QStringList lc_parametres;  // main thread only
+  parametres_ligne_de_commande lc_parametres;  // main thread only
   // The whole command line received, the executable's path first (for its window).
   QString lc_ligne_recue;  // main thread only
 };

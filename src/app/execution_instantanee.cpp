@@ -1,5 +1,9 @@
 #include "app/execution_instantanee.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "datafiles/codage_texte.h"
 #include "server/encodages.h"
 #include "server/mot_parametre.h"
 #include "server/resultats.h"
@@ -20,9 +24,10 @@ const QString erreur_fin_de_ligne =
 
 enum class forme { fichier, sortie, presse_papiers };
 
-QString rapport_echec(const QStringList& parametres, qsizetype nombre_montre) {
-  QString liste = parametres.mid(0, nombre_montre).join(QLatin1Char(' '));
-  if (parametres.size() > nombre_montre) liste += QStringLiteral(" ...");
+QString rapport_echec(const parametres_ligne_de_commande& parametres, qsizetype debut,
+                      qsizetype nombre_montre) {
+  QString liste = parametres.joint(debut, nombre_montre);
+  if (parametres.size() - debut > nombre_montre) liste += QStringLiteral(" ...");
   return QStringLiteral(
              "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:") +
          fin_de_ligne_systeme + liste + fin_de_ligne_systeme +
@@ -30,19 +35,138 @@ QString rapport_echec(const QStringList& parametres, qsizetype nombre_montre) {
 }
 
 // The process number of "-f": a decimal number whose fractional part is dropped.
-std::optional<qint64> lit_numero_processus(const QString& texte) {
+std::optional<qint64> lit_numero_processus(QStringView texte) {
   bool ok = false;
   const double valeur = texte.toDouble(&ok);
   if (!ok || !(valeur >= 1.0) || valeur >= 1000000000.0) return std::nullopt;
   return static_cast<qint64>(valeur);
 }
 
+// What the switch of a run asks for.
+struct demande {
+  forme f = forme::sortie;
+  qint64 numero_processus = 0;
+  qsizetype indice_encodage = 0;  // the encoding's parameter (not for the clipboard)
+  qsizetype nombre_montre = 0;    // parameters shown in the report of an undelivered run
+  bool erreur_nombre = false;     // too few parameters
+};
+
+std::optional<demande> lit_interrupteur(const parametres_ligne_de_commande& p) {
+  demande d;
+  const QStringView interrupteur = p.vue(0);
+  if (interrupteur == QLatin1String("-f")) {
+    const auto numero = p.size() > 1 ? lit_numero_processus(p.vue(1)) : std::nullopt;
+    if (!numero) return std::nullopt;
+    d.f = forme::fichier;
+    d.numero_processus = *numero;
+    d.erreur_nombre = p.size() < 5;
+    d.indice_encodage = 2;
+    d.nombre_montre = 6;
+  } else if (interrupteur == QLatin1String("-s")) {
+    d.f = forme::sortie;
+    d.erreur_nombre = p.size() < 4;
+    d.indice_encodage = 1;
+    d.nombre_montre = 5;
+  } else if (interrupteur == QLatin1String("-c")) {
+    d.f = forme::presse_papiers;
+    d.nombre_montre = 3;
+  } else {
+    return std::nullopt;
+  }
+  return d;
+}
+
+// The output of a run: its encoding and line end, where its parameter word is, and the error
+// that replaces every result (empty: none). Without an encoding (the clipboard, or an error met
+// before the encoding was read) the text goes out as UTF-8 with no mark.
+struct sortie_demandee {
+  serveur::description_encodage encodage = serveur::decrit(serveur::encodage_fichier::u8);
+  QString fin_de_ligne = fin_de_ligne_systeme;
+  qsizetype indice_mot = 1;
+  QString erreur_seule;
+};
+
+// Nothing when the line end cannot be written in the encoding: U+2028 or U+2029 in Mac Roman or
+// Windows Latin 1 would come out as substitutes and the client could not split the lines.
+std::optional<sortie_demandee> lit_sortie(const parametres_ligne_de_commande& p, const demande& d) {
+  sortie_demandee s;
+  if (d.f == forme::presse_papiers) return s;
+  if (d.erreur_nombre) {
+    s.erreur_seule = erreur_nombre_parametres;
+  } else if (const auto e = serveur::encodage_selon_code(p[d.indice_encodage]); !e) {
+    s.erreur_seule = erreur_encodage;
+  } else {
+    s.encodage = serveur::decrit(*e);
+    if (const auto fl = serveur::fin_de_ligne_selon_code(p[d.indice_encodage + 1]); !fl) {
+      s.erreur_seule = erreur_fin_de_ligne;
+    } else if (!serveur::represente(*fl, s.encodage.texte)) {
+      return std::nullopt;
+    } else {
+      s.fin_de_ligne = *fl;
+    }
+  }
+  s.indice_mot = d.indice_encodage + 2;
+  return s;
+}
+
+// The mark and the result lines of the values after the parameter word, in the output
+// encoding. Returns true when a line carries an error text.
+bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_demandee& s,
+                       QByteArray& octets) {
+  octets = serveur::marque_selon_genre(s.encodage.genre_marque);
+  const auto texte = s.encodage.texte;
+  if (!s.erreur_seule.isEmpty()) {
+    serveur::ajoute_texte(s.erreur_seule, texte, octets);
+    return true;
+  }
+  const qsizetype premiere_valeur = s.indice_mot + 1;
+  const qsizetype nombre_valeurs = std::max<qsizetype>(p.size() - premiere_valeur, 0);
+  const auto parametres =
+      s.indice_mot < p.size()
+          ? serveur::lit_mot_parametre(p[s.indice_mot], serveur::controle_mot::ligne_de_commande)
+          : std::nullopt;
+  if (!parametres) {
+    const QStringList lignes(std::max<qsizetype>(nombre_valeurs, 1), serveur::erreur_mot_parametre);
+    serveur::ajoute_texte(lignes.join(s.fin_de_ligne), texte, octets);
+    return true;
+  }
+  if (nombre_valeurs == 0) return false;
+  // Each value goes from the command line's text to code points through one reused buffer.
+  qsizetype i = premiere_valeur;
+  QString remplacee;
+  const auto suivante = [&](std::u32string& valeur) {
+    if (i >= p.size()) return false;
+    const QStringView v = p.vue(i++);
+    // Most values are plain text of the Basic Multilingual Plane: copied unit for unit.
+    const char16_t* unites = v.utf16();
+    const auto n = static_cast<std::size_t>(v.size());
+    valeur.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      const char16_t c = unites[j];
+      if (c == u'\u00A7' || QChar::isSurrogate(c)) {
+        if (v == QStringView(u"\u00A7")) {
+          valeur.clear();
+        } else if (v.contains(QChar(0x00A7))) {
+          valeur_de_ligne_de_commande(v, remplacee);
+          datafiles::points_de_texte(remplacee, valeur);
+        } else {
+          datafiles::points_de_texte(v, valeur);
+        }
+        return true;
+      }
+      valeur[j] = c;
+    }
+    return true;
+  };
+  return *serveur::serveur_transcrit_valeurs(parametres, suivante, nombre_valeurs, texte,
+                                             s.fin_de_ligne, octets);
+}
+
 }  // namespace
 
-QString valeur_de_ligne_de_commande(const QString& argument) {
+void valeur_de_ligne_de_commande(QStringView argument, QString& valeur) {
   const QChar paragraphe(0x00A7);
-  if (!argument.contains(paragraphe)) return argument;
-  QString valeur;
+  valeur.clear();
   valeur.reserve(argument.size());
   for (qsizetype i = 0; i < argument.size(); ++i) {
     const QChar c = argument[i];
@@ -61,10 +185,16 @@ QString valeur_de_ligne_de_commande(const QString& argument) {
       valeur += c;
     }
   }
+}
+
+QString valeur_de_ligne_de_commande(const QString& argument) {
+  if (!argument.contains(QChar(0x00A7))) return argument;
+  QString valeur;
+  valeur_de_ligne_de_commande(argument, valeur);
   return valeur;
 }
 
-QString lc_compose_message_erreur(const QStringList& lc_parametres) {
+QString lc_compose_message_erreur(const parametres_ligne_de_commande& lc_parametres) {
   const QString& fl = fin_de_ligne_systeme;
   if (lc_parametres.size() == 1) {
     return QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl +
@@ -74,113 +204,46 @@ QString lc_compose_message_erreur(const QStringList& lc_parametres) {
   QString rapport =
       QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") + fl;
   const qsizetype montres = lc_parametres.size() <= 6 ? lc_parametres.size() : 5;
-  for (qsizetype i = 0; i < montres; ++i) rapport += QStringLiteral("   ") + lc_parametres[i] + fl;
+  for (qsizetype i = 0; i < montres; ++i)
+    rapport += QStringLiteral("   ") + lc_parametres.vue(i).toString() + fl;
   if (lc_parametres.size() > 6) rapport += QStringLiteral("   etc...") + fl;
   rapport += QStringLiteral("mais n'ont pas pu être interprétés\u00A0!");
   return rapport;
 }
 
-issue_instantanee lc_execute_instantane(const QStringList& p, livraison_resultats& livraison) {
+issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& p,
+                                        livraison_resultats& livraison) {
   issue_instantanee issue;
   const auto non_interpretable = [&] {
     issue.rapport = lc_compose_message_erreur(p);
     issue.non_interpretable = true;
     return issue;
   };
-  if (p.isEmpty()) return non_interpretable();
-  const QString& interrupteur = p[0];
-  forme f;
-  qint64 numero_processus = 0;
-  qsizetype indice_encodage = 0;
-  qsizetype nombre_montre = 0;
-  bool erreur_nombre = false;
-  if (interrupteur == QLatin1String("-f")) {
-    const auto numero = p.size() > 1 ? lit_numero_processus(p[1]) : std::nullopt;
-    if (!numero) return non_interpretable();
-    f = forme::fichier;
-    numero_processus = *numero;
-    erreur_nombre = p.size() < 5;
-    indice_encodage = 2;
-    nombre_montre = 6;
-  } else if (interrupteur == QLatin1String("-s")) {
-    f = forme::sortie;
-    erreur_nombre = p.size() < 4;
-    indice_encodage = 1;
-    nombre_montre = 5;
-  } else if (interrupteur == QLatin1String("-c")) {
-    f = forme::presse_papiers;
-    nombre_montre = 3;
-  } else {
-    return non_interpretable();
-  }
+  const auto d = p.isEmpty() ? std::nullopt : lit_interrupteur(p);
+  if (!d) return non_interpretable();
+  const auto s = lit_sortie(p, *d);
+  if (!s) return non_interpretable();
+  QByteArray octets;
+  issue.lignes_en_erreur = compose_resultats(p, *s, octets);
 
-  // Encoding, line end and the index of the parameter word. Without an encoding (the clipboard,
-  // or an error met before the encoding was read) the text goes out as UTF-8 with no mark.
-  serveur::description_encodage encodage = serveur::decrit(serveur::encodage_fichier::u8);
-  QString fin_de_ligne = fin_de_ligne_systeme;
-  qsizetype indice_mot = 1;
-  QString erreur_seule;  // an error that replaces every result
-  if (f != forme::presse_papiers) {
-    if (erreur_nombre) {
-      erreur_seule = erreur_nombre_parametres;
-    } else if (const auto e = serveur::encodage_selon_code(p[indice_encodage]); !e) {
-      erreur_seule = erreur_encodage;
-    } else {
-      encodage = serveur::decrit(*e);
-      if (const auto fl = serveur::fin_de_ligne_selon_code(p[indice_encodage + 1]); !fl) {
-        erreur_seule = erreur_fin_de_ligne;
-      } else if (!serveur::represente(*fl, encodage.texte)) {
-        // U+2028 or U+2029 in Mac Roman or Windows Latin 1: every line end would come out as a
-        // substitute and the client could not split the lines.
-        return non_interpretable();
-      } else {
-        fin_de_ligne = *fl;
-      }
-    }
-    indice_mot = indice_encodage + 2;
-  }
-
-  // The mark and the result lines, in the output encoding (UTF-8 without mark for the clipboard).
-  QByteArray octets = serveur::marque_selon_genre(encodage.genre_marque);
-  if (!erreur_seule.isEmpty()) {
-    serveur::ajoute_texte(erreur_seule, encodage.texte, octets);
-    issue.lignes_en_erreur = true;
-  } else {
-    QStringList valeurs = indice_mot + 1 < p.size() ? p.mid(indice_mot + 1) : QStringList();
-    const auto parametres =
-        indice_mot < p.size()
-            ? serveur::lit_mot_parametre(p[indice_mot], serveur::controle_mot::ligne_de_commande)
-            : std::nullopt;
-    if (!parametres) {
-      QStringList lignes;
-      for (qsizetype i = 0; i < std::max<qsizetype>(valeurs.size(), 1); ++i)
-        lignes << serveur::erreur_mot_parametre;
-      serveur::ajoute_texte(lignes.join(fin_de_ligne), encodage.texte, octets);
-      issue.lignes_en_erreur = true;
-    } else if (!valeurs.isEmpty()) {
-      for (QString& v : valeurs)
-        v = v == QStringLiteral("§") ? QString() : valeur_de_ligne_de_commande(v);
-      issue.lignes_en_erreur = *serveur::serveur_transcrit_valeurs(
-          parametres, valeurs, encodage.texte, fin_de_ligne, octets);
-    }
-  }
-
-  if (f == forme::presse_papiers) {
+  if (d->f == forme::presse_papiers) {
     if (!livraison.presse_papiers(QString::fromUtf8(octets)))
-      issue.rapport = rapport_echec(p, nombre_montre);
+      issue.rapport = rapport_echec(p, 0, d->nombre_montre);
     return issue;
   }
-  const bool livre = f == forme::sortie ? livraison.sortie_standard(octets)
-                                        : livraison.fichier_resultat(numero_processus, octets);
+  const bool livre = d->f == forme::sortie
+                         ? livraison.sortie_standard(octets)
+                         : livraison.fichier_resultat(d->numero_processus, octets);
   if (livre) return issue;
   // "-s" shows argument 0 only after a count error; the file form always shows 0 to 5.
-  issue.rapport = f == forme::sortie && !erreur_nombre ? rapport_echec(p.mid(1), nombre_montre - 1)
-                                                       : rapport_echec(p, nombre_montre);
+  issue.rapport = d->f == forme::sortie && !d->erreur_nombre
+                      ? rapport_echec(p, 1, d->nombre_montre - 1)
+                      : rapport_echec(p, 0, d->nombre_montre);
   return issue;
 }
 
-QString lc_execute_plusieurs_parametres(const QStringList& p, livraison_resultats& livraison,
-                                        bool* lignes_en_erreur) {
+QString lc_execute_plusieurs_parametres(const parametres_ligne_de_commande& p,
+                                        livraison_resultats& livraison, bool* lignes_en_erreur) {
   const issue_instantanee issue = lc_execute_instantane(p, livraison);
   if (lignes_en_erreur) *lignes_en_erreur = issue.lignes_en_erreur;
   return issue.rapport;

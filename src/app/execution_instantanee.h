@@ -12,6 +12,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include "app/ligne_de_commande.h"
 
 namespace app {
 
@@ -27,9 +30,11 @@ class livraison_resultats {
 // A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
 // quote, except inside a transcriber escape ("§§32" stays as it is).
 QString valeur_de_ligne_de_commande(const QString& argument);
+// The same into `valeur`, which keeps its capacity from call to call.
+void valeur_de_ligne_de_commande(QStringView argument, QString& valeur);
 
 // Report for arguments that cannot be interpreted.
-QString lc_compose_message_erreur(const QStringList& lc_parametres);
+QString lc_compose_message_erreur(const parametres_ligne_de_commande& lc_parametres);
 
 struct issue_instantanee {
   QString rapport;                 // empty when the results were delivered
@@ -40,11 +45,11 @@ struct issue_instantanee {
 
 // Runs one instant run. A line that the output encoding cannot carry is reported as an invalid
 // character on its line, never written with substitutes.
-issue_instantanee lc_execute_instantane(const QStringList& lc_parametres,
+issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& lc_parametres,
                                         livraison_resultats& livraison);
 
 // The same; returns an empty text on success, otherwise the report.
-QString lc_execute_plusieurs_parametres(const QStringList& lc_parametres,
+QString lc_execute_plusieurs_parametres(const parametres_ligne_de_commande& lc_parametres,
                                         livraison_resultats& livraison,
                                         bool* lignes_en_erreur = nullptr);
 

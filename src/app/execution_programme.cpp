@@ -46,6 +46,11 @@ QString ligne_recue(int argc, char** argv) {
   return ligne;
 }
 
+bool lancement_graphique(int argc, char** argv) {
+  // Without a display the arguments need not be read at all.
+  return affichage_present() && lancement_graphique(lc_texte_arguments(argc, argv));
+}
+
 int execute_programme(int argc, char** argv, const options_execution& options) {
   types_fichiers::types_fichiers_init();
   const QString texte_arguments = lc_texte_arguments(argc, argv);
@@ -54,10 +59,13 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
   const bool instantane =
       argc > 1 && (std::strcmp(argv[1], "-s") == 0 || std::strcmp(argv[1], "-f") == 0 ||
                    std::strcmp(argv[1], "-c") == 0);
-  App().lc_ligne_recue = ligne_recue(argc, argv);
   std::unique_ptr<QCoreApplication> application;
-  if (!instantane || options.application_des_l_ouverture)
+  if (!instantane || options.application_des_l_ouverture) {
     application = options.cree_application(argc, argv);
+    // Only a run with windows can show the command line it received; a headless instant run
+    // does not pay for composing it.
+    App().lc_ligne_recue = ligne_recue(argc, argv);
+  }
   std::optional<implementations> impl(std::in_place);
   if (options.apres_implementations) options.apres_implementations();
   sorties_processus sorties;

@@ -40,6 +40,8 @@ bool affichage_present();
 // state opened from the file manager); or any other command line while the server settings ask
 // for received command lines to be shown.
 bool lancement_graphique(const QString& texte_arguments);
+// The same for the program's arguments.
+bool lancement_graphique(int argc, char** argv);
 
 // The whole command line as the program received it: the executable's path, then the arguments
 // joined with blanks.

@@ -1,6 +1,7 @@
 #include "app/ligne_de_commande.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
 
 #include "server/etat_serveur.h"
@@ -11,26 +12,87 @@ namespace {
 bool a_ote(QChar c) {
   return c == QLatin1Char(' ') || c == QLatin1Char('"') || c.unicode() == 0x00A0;
 }
-}  // namespace
 
-QString lc_texte_arguments(int argc, char** argv) {
-  // The arguments are joined as bytes and decoded once: the local 8-bit encoding is UTF-8 for
-  // Qt on this system, whose decoding of a blank-separated text is that of each part.
+// The arguments joined with single blanks, decoded. Arguments in ASCII, the usual content of a
+// client's command line, are widened unit for unit in one pass; any other byte sends the whole
+// text through Qt's decoding of the local 8-bit encoding (UTF-8 for Qt on this system).
+QString arguments_joints(int argc, char** argv) {
   std::size_t longueur = 0;
-  for (int i = 1; i < argc; ++i) longueur += std::strlen(argv[i]) + 1;
+  unsigned char bits = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::size_t n = std::strlen(argv[i]);
+    for (std::size_t j = 0; j < n; ++j) bits |= static_cast<unsigned char>(argv[i][j]);
+    longueur += n + 1;
+  }
+  if (longueur == 0) return QString();
+  --longueur;  // no blank after the last argument
+  if (bits < 0x80) {
+    QString texte(static_cast<qsizetype>(longueur), Qt::Uninitialized);
+    auto* d = reinterpret_cast<char16_t*>(texte.data());
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) *d++ = u' ';
+      for (const char* o = argv[i]; *o != 0; ++o) *d++ = static_cast<char16_t>(*o);
+    }
+    return texte;
+  }
   QByteArray octets;
   octets.reserve(static_cast<qsizetype>(longueur));
   for (int i = 1; i < argc; ++i) {
     if (i > 1) octets.append(' ');
     octets.append(argv[i]);
   }
-  QString texte = QString::fromLocal8Bit(octets);
+  return QString::fromLocal8Bit(octets);
+}
+
+}  // namespace
+
+QString lc_texte_arguments(int argc, char** argv) {
+  QString texte = arguments_joints(argc, argv);
   qsizetype debut = 0, fin = texte.size();
   while (debut < fin && a_ote(texte[debut])) ++debut;
   while (fin > debut && a_ote(texte[fin - 1])) --fin;
   if (debut > 0 || fin < texte.size()) texte = texte.mid(debut, fin - debut);
   if (texte.contains(QLatin1Char('`'))) texte.replace(QStringLiteral("` "), QStringLiteral(" "));
   return texte;
+}
+
+parametres_ligne_de_commande::parametres_ligne_de_commande(const QStringList& parametres) {
+  texte_ = parametres.join(QLatin1Char(' '));
+  debuts_.clear();
+  debuts_.reserve(static_cast<std::size_t>(parametres.size()) + 1);
+  qsizetype debut = 0;
+  for (const QString& p : parametres) {
+    debuts_.push_back(debut);
+    debut += p.size() + 1;
+  }
+  debuts_.push_back(debut);
+}
+
+parametres_ligne_de_commande parametres_ligne_de_commande::decoupe(const QString& texte) {
+  parametres_ligne_de_commande p;
+  p.texte_ = texte;
+  const QStringView vue(p.texte_);
+  // A value takes a dozen characters or more with its blank.
+  p.debuts_.reserve(static_cast<std::size_t>(texte.size()) / 12 + 2);
+  const char16_t* unites = vue.utf16();
+  for (qsizetype i = 0; i < vue.size(); ++i) {
+    if (unites[i] == u' ') p.debuts_.push_back(i + 1);
+  }
+  p.debuts_.push_back(texte.size() + 1);
+  return p;
+}
+
+QString parametres_ligne_de_commande::joint(qsizetype debut, qsizetype nombre) const {
+  const qsizetype fin = std::min(size(), debut + nombre);
+  if (debut >= fin) return QString();
+  return texte_.mid(debuts_[debut], debuts_[fin] - 1 - debuts_[debut]);
+}
+
+QStringList parametres_ligne_de_commande::liste() const {
+  QStringList l;
+  l.reserve(size());
+  for (qsizetype i = 0; i < size(); ++i) l << (*this)[i];
+  return l;
 }
 
 decoupage_ligne_de_commande lc_decoupe(const QString& texte) {
@@ -43,11 +105,12 @@ decoupage_ligne_de_commande lc_decoupe(const QString& texte) {
     return d;
   }
   d.lancement_reel = serveur::lancement_ligne_de_commande;
-  d.parametres = texte.split(QLatin1Char(' '));
-  if (d.parametres[0] == QLatin1String("-p") && d.parametres.size() >= 2) {
-    d.parametres = QStringList{d.parametres[0], texte.mid(3)};
+  if (texte.startsWith(QLatin1String("-p "))) {
+    d.parametres = QStringList{QStringLiteral("-p"), texte.mid(3)};
     d.indice_fichier = 1;
+    return d;
   }
+  d.parametres = parametres_ligne_de_commande::decoupe(texte);
   return d;
 }
 

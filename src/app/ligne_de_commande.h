@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
+#include <vector>
 
 #include "server/etat_serveur.h"
 
@@ -19,10 +21,40 @@ namespace app {
 // written " ".
 QString lc_texte_arguments(int argc, char** argv);
 
+// The parameters of a command line (lc_parametres): one text and where each parameter lies in
+// it, so that a run with tens of thousands of values holds one string, not one per value.
+class parametres_ligne_de_commande {
+ public:
+  parametres_ligne_de_commande() = default;
+  // The given parameters, as they are (a parameter may hold blanks).
+  parametres_ligne_de_commande(const QStringList& parametres);  // NOLINT: a list is parameters
+  // `texte` split at every blank.
+  static parametres_ligne_de_commande decoupe(const QString& texte);
+
+  qsizetype size() const { return static_cast<qsizetype>(debuts_.size()) - 1; }
+  bool isEmpty() const { return size() <= 0; }
+  // Parameter `i` (0 <= i < size()); the view lives as long as this object.
+  QStringView vue(qsizetype i) const {
+    return QStringView(texte_).sliced(debuts_[i], debuts_[i + 1] - 1 - debuts_[i]);
+  }
+  QString operator[](qsizetype i) const { return vue(i).toString(); }
+  // Parameter `i`, or an empty text past the end.
+  QString value(qsizetype i) const { return i >= 0 && i < size() ? (*this)[i] : QString(); }
+  // Parameters `debut` to `debut + nombre - 1` (fewer past the end) joined by single blanks.
+  QString joint(qsizetype debut, qsizetype nombre) const;
+  QStringList liste() const;
+
+ private:
+  QString texte_;
+  // Where each parameter begins, then one past the end of the text plus one: parameter i ends
+  // one unit before parameter i + 1 begins (at the blank that separates them).
+  std::vector<qsizetype> debuts_{0};
+};
+
 struct decoupage_ligne_de_commande {
   // ligne_de_commande for a text that begins with "-", fichier for a file path, else aucun.
   serveur::mode_lancement lancement_reel = serveur::mode_lancement::aucun;
-  QStringList parametres;  // lc_parametres
+  parametres_ligne_de_commande parametres;  // lc_parametres
   int indice_fichier =
       -1;  // the argument that names a file: -1 none, 0 a launch file, 1 after "-p"
 };

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "app/execution_programme.h"
-#include "app/ligne_de_commande.h"
 #include "app/module_interface.h"
 #include "app/presse_papiers.h"
 #include "app/sorties_processus.h"
@@ -19,7 +18,7 @@ int main(int argc, char** argv) {
   // A launch that shows windows runs whole in the interface module, with its widget
   // application; without a display, or when the module cannot be loaded, the program runs
   // headless (the polling server alone).
-  if (app::lancement_graphique(app::lc_texte_arguments(argc, argv))) {
+  if (app::lancement_graphique(argc, argv)) {
     if (const auto lance = reinterpret_cast<fonction_lance_interface>(
             app::symbole_interface(nom_lance_interface))) {
       return lance(argc, argv);

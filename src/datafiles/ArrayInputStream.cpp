@@ -34,6 +34,36 @@ constexpr nom_et_codage noms_lecture[] = {
 
 enum class etat_champ { debut, non_protege, protege };
 
+// The length of the well-formed UTF-8 sequence of two to four bytes at `o` (of `n` bytes
+// available), with its code point; 0 when there is none (ASCII, a faulty or cut sequence).
+int sequence_utf8(const unsigned char* o, qsizetype n, char32_t& point) {
+  const unsigned char a = o[0];
+  const auto suite = [](unsigned char c) { return c >= 0x80 && c <= 0xBF; };
+  if (a >= 0xC2 && a <= 0xDF) {
+    if (n < 2 || !suite(o[1])) return 0;
+    point = (char32_t(a & 0x1F) << 6) | (o[1] & 0x3F);
+    return 2;
+  }
+  if (a >= 0xE0 && a <= 0xEF) {
+    if (n < 3 || !suite(o[2])) return 0;
+    const unsigned char bas = a == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char haut = a == 0xED ? 0x9F : 0xBF;
+    if (o[1] < bas || o[1] > haut) return 0;
+    point = (char32_t(a & 0x0F) << 12) | (char32_t(o[1] & 0x3F) << 6) | (o[2] & 0x3F);
+    return 3;
+  }
+  if (a >= 0xF0 && a <= 0xF4) {
+    if (n < 4 || !suite(o[2]) || !suite(o[3])) return 0;
+    const unsigned char bas = a == 0xF0 ? 0x90 : 0x80;
+    const unsigned char haut = a == 0xF4 ? 0x8F : 0xBF;
+    if (o[1] < bas || o[1] > haut) return 0;
+    point = (char32_t(a & 0x07) << 18) | (char32_t(o[1] & 0x3F) << 12) |
+            (char32_t(o[2] & 0x3F) << 6) | (o[3] & 0x3F);
+    return 4;
+  }
+  return 0;
+}
+
 }  // namespace
 
 ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_codage,
@@ -483,30 +513,55 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
   const std::array<bool, 256>& simples = transcription ? simples_transcription_ : simples_apercu_;
   const bool par_octet = *codage_ != codage_fichier::utf16le && *codage_ != codage_fichier::utf16be;
 
+  const bool en_utf8 = *codage_ == codage_fichier::utf8;
   for (;;) {
     if (position_tampon_ >= tampon_.size() && !remplit_tampon()) return fin_donnees();
 
-    if (par_octet && syntaxe.etat() != etat_champ::protege && !utf8_.en_cours()) {
+    unite_lue u;
+    if (par_octet && !utf8_.en_cours()) {
       const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
       const qsizetype debut = position_tampon_;
-      const qsizetype limite =
-          std::min<qsizetype>(tampon_.size(), debut + (unites_par_question - 1 - compte));
-      qsizetype i = debut;
-      while (i < limite && simples[o[i]]) ++i;
-      if (i > debut) {
-        const std::size_t deja = courant.size();
-        courant.resize(deja + static_cast<std::size_t>(i - debut));
-        std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
-        position_tampon_ = i;
-        octets_consommes_ += static_cast<std::uint64_t>(i - debut);
-        compte += i - debut;
-        syntaxe.texte_simple_ajoute();
-        continue;
+      if (syntaxe.etat() != etat_champ::protege) {
+        const qsizetype limite =
+            std::min<qsizetype>(tampon_.size(), debut + (unites_par_question - 1 - compte));
+        qsizetype i = debut;
+        while (i < limite && simples[o[i]]) ++i;
+        // A well-formed UTF-8 sequence is what the decoder would make of it byte by byte.
+        int longueur = 0;
+        char32_t point = 0;
+        if (i == debut && en_utf8) {
+          longueur = sequence_utf8(o + i, tampon_.size() - i, point);
+          if (compte + longueur > unites_par_question - 1) longueur = 0;
+          if (longueur > 0) i += longueur;
+        }
+        if (i > debut) {
+          if (longueur > 0) {
+            courant.push_back(point);
+          } else {
+            const std::size_t deja = courant.size();
+            courant.resize(deja + static_cast<std::size_t>(i - debut));
+            std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
+          }
+          position_tampon_ = i;
+          octets_consommes_ += static_cast<std::uint64_t>(i - debut);
+          compte += i - debut;
+          syntaxe.texte_simple_ajoute();
+          continue;
+        }
       }
-    }
-
-    unite_lue u;
-    if (!lit_unite(u, courant)) {
+      // A structure character, or any other ASCII byte: the same in the three byte-wise
+      // encodings.
+      if (o[debut] < 0x80) {
+        u.code = o[debut];
+        u.texte = o[debut];
+        u.a_texte = true;
+        ++position_tampon_;
+        ++octets_consommes_;
+      } else if (!lit_unite(u, courant)) {
+        champs.clear();
+        return;
+      }
+    } else if (!lit_unite(u, courant)) {
       champs.clear();
       return;
     }

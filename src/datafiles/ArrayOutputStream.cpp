@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
 
 namespace datafiles {
 
@@ -79,6 +80,11 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
     erreur = true;
     return;
   }
+  // The separators are encoded once, for every record.
+  encode_texte(codage_, fin_ligne_, fin_ligne_octets_);
+  encode_points(codage_, delimiteur_points_, delimiteur_octets_);
+  encode_points(codage_, U"\"" + delimiteur_points_ + U"\"", delimiteur_entoure_octets_);
+  encode_points(codage_, U"\"", guillemet_octets_);
 
   // The finished file is renamed onto the target (through a link, onto the link's target): a
   // pipe, a device or anything else but a regular file would be replaced by a file, so such a
@@ -106,15 +112,11 @@ void ArrayOutputStream::vide_tampon() {
   tampon_.clear();
 }
 
-void ArrayOutputStream::ecrit(const QString& texte) {
-  if (!tos_) return;
-  encode_texte(codage_, texte, tampon_);
-  if (tampon_.size() >= taille_tampon) vide_tampon();
-}
-
 void ArrayOutputStream::separation() {
   if (ecriture_commencee_) {
-    ecrit(fin_ligne_);
+    if (!tos_) return;
+    tampon_.append(fin_ligne_octets_);
+    if (tampon_.size() >= taille_tampon) vide_tampon();
   } else {
     ecriture_commencee_ = true;
   }
@@ -193,9 +195,16 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
       return position;
     }
     const std::u32string_view champ = champs[i];
-    // What the rules below look at, in one pass over the field.
+    // What the rules below look at. A field of plain ASCII (no quote, no delimiter), the usual
+    // case, is recognised by a loop without branches; any other is looked at character by
+    // character.
     bool representable = true, fin_de_ligne = false, guillemet_dedans = false, delimite = false;
+    std::uint32_t autre = 0;
     for (const char32_t c : champ) {
+      autre |= static_cast<std::uint32_t>(c - 0x20u >= 0x60u) |
+               static_cast<std::uint32_t>(c == U'"') | static_cast<std::uint32_t>(c == delimiteur);
+    }
+    for (const char32_t c : autre == 0 ? std::u32string_view() : champ) {
       if (c >= 0x20 && c < 0x80 && c != U'"' && c != delimiteur) continue;
       if (c == 10 || c == 13 || c == 0x2028 || c == 0x2029) fin_de_ligne = true;
       if (c == U'"') guillemet_dedans = true;
@@ -254,21 +263,34 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
     }
   }
 
-  // The record in code points, then encoded in one go.
+  // The record is encoded field by field straight into the buffer, which is grown once for the
+  // most bytes it can take.
   const bool autour = protection == toujours;
-  travail_.clear();
-  if (autour) travail_.push_back(U'"');
-  for (std::size_t i = 0; i < champs.size(); ++i) {
-    if (i > 0) {
-      if (autour) travail_.push_back(U'"');
-      travail_.append(delimiteur_points_);
-      if (autour) travail_.push_back(U'"');
-    }
-    travail_.append(champs[i]);
+  std::size_t points = 0;
+  for (std::size_t i = 0; i < champs.size(); ++i) points += champs[i].size();
+  const QByteArray& entre_champs = autour ? delimiteur_entoure_octets_ : delimiteur_octets_;
+  const qsizetype depart = tampon_.size();
+  tampon_.resize(depart + static_cast<qsizetype>(octets_au_plus(codage_, points)) +
+                 entre_champs.size() * static_cast<qsizetype>(champs.size()) +
+                 2 * guillemet_octets_.size());
+  char* d = tampon_.data() + depart;
+  const auto copie = [&d](const QByteArray& octets) {
+    std::memcpy(d, octets.constData(), static_cast<std::size_t>(octets.size()));
+    d += octets.size();
+  };
+  if (autour) copie(guillemet_octets_);
+  for (std::size_t i = 0; i < champs.size() && d != nullptr; ++i) {
+    if (i > 0) copie(entre_champs);
+    d = encode_points(codage_, champs[i], d);
   }
-  if (autour) travail_.push_back(U'"');
   // Every field and the delimiter were found representable: this cannot fail.
-  if (!encode_points(codage_, travail_, tampon_)) erreur = true;
+  if (d == nullptr) {
+    erreur = true;
+    tampon_.resize(depart);
+  } else {
+    if (autour) copie(guillemet_octets_);
+    tampon_.resize(d - tampon_.constData());
+  }
   if (tampon_.size() >= taille_tampon) vide_tampon();
   return position;
 }

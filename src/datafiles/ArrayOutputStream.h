@@ -69,7 +69,6 @@ class ArrayOutputStream {
   bool erreur = false;
 
  private:
-  void ecrit(const QString& texte);
   // Field `i` of `champs` enclosed in quotation marks, its own quotes doubled (or only doubled).
   void entoure(enregistrement& champs, std::size_t i, bool guillemets_autour);
   void vide_tampon();
@@ -84,6 +83,11 @@ class ArrayOutputStream {
   std::int64_t delimiteur_valeur_ = 0;
   std::int64_t demande_operateur_protection_ = ArrayPartageStream::jamais;
   QString fin_ligne_;
+  // The line end, the delimiter (also between closing and opening quotes) and a quote, encoded.
+  QByteArray fin_ligne_octets_;
+  QByteArray delimiteur_octets_;
+  QByteArray delimiteur_entoure_octets_;
+  QByteArray guillemet_octets_;
   bool ecriture_commencee_ = false;
   QByteArray tampon_;
 };

@@ -186,17 +186,8 @@ bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie) 
   return complet;
 }
 
-bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray& sortie) {
-  const qsizetype depart = sortie.size();
-  const auto n = static_cast<qsizetype>(texte.size());
-  const qsizetype par_point = est_8_bits(codage) ? 1 : 4;
-  sortie.resize(depart + n * par_point);
-  auto* debut = reinterpret_cast<unsigned char*>(sortie.data());
-  auto* d = debut + depart;
-  const auto refuse = [&] {
-    sortie.resize(depart);
-    return false;
-  };
+char* encode_points(codage_fichier codage, std::u32string_view texte, char* destination) {
+  auto* d = reinterpret_cast<unsigned char*>(destination);
   const auto non_scalaire = [](char32_t c) { return c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF); };
   // One loop per encoding: ASCII, the usual content of a result, goes byte for byte.
   switch (codage) {
@@ -206,7 +197,7 @@ bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray&
         if (c < 0x80) {
           *d++ = static_cast<unsigned char>(c);
         } else if (non_scalaire(c) || !octet_de(codage, c, *d++)) {
-          return refuse();
+          return nullptr;
         }
       }
       break;
@@ -215,7 +206,7 @@ bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray&
         if (c < 0x80) {
           *d++ = static_cast<unsigned char>(c);
         } else if (non_scalaire(c)) {
-          return refuse();
+          return nullptr;
         } else if (c < 0x800) {
           *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
           *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
@@ -241,7 +232,7 @@ bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray&
         *d++ = petit ? haut : bas;
       };
       for (const char32_t c : texte) {
-        if (non_scalaire(c)) return refuse();
+        if (non_scalaire(c)) return nullptr;
         if (c < 0x10000) {
           unite16(static_cast<char16_t>(c));
         } else {
@@ -252,8 +243,15 @@ bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray&
       break;
     }
   }
-  sortie.resize(d - debut);
-  return true;
+  return reinterpret_cast<char*>(d);
+}
+
+bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray& sortie) {
+  const qsizetype depart = sortie.size();
+  sortie.resize(depart + static_cast<qsizetype>(octets_au_plus(codage, texte.size())));
+  char* fin = encode_points(codage, texte, sortie.data() + depart);
+  sortie.resize(fin != nullptr ? fin - sortie.constData() : depart);
+  return fin != nullptr;
 }
 
 void points_de_texte(QStringView texte, std::u32string& points) {

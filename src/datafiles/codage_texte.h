@@ -46,6 +46,15 @@ bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie);
 // scalar value (a surrogate, or above U+10FFFF), or a character that an 8-bit code page lacks.
 // What it writes is what encode_texte writes for the same text in UTF-16.
 bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray& sortie);
+// The same into `destination`, which has room for octets_au_plus(codage, texte.size()) bytes:
+// returns the end of what it wrote, or nullptr (what it wrote is then to be dropped).
+char* encode_points(codage_fichier codage, std::u32string_view texte, char* destination);
+// The most bytes that `points` code points take in `codage`.
+constexpr std::size_t octets_au_plus(codage_fichier codage, std::size_t points) {
+  return codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1
+             ? points
+             : points * 4;
+}
 
 // The conversions between Qt's text and the code points that the transcriber works on, with
 // Qt's own results (QString::toStdU32String, QString::fromStdU32String): text of the Basic

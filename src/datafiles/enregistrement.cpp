@@ -21,38 +21,45 @@ QStringList enregistrement::en_texte() const {
   champs.reserve(static_cast<qsizetype>(size()));
   for (std::size_t i = 0; i < size(); ++i) {
     const std::u32string_view champ = (*this)[i];
-    QString texte;
-    texte.reserve(static_cast<qsizetype>(champ.size()));
+    qsizetype unites = static_cast<qsizetype>(champ.size());
+    for (const char32_t c : champ) unites += c >= 0x10000 && c <= 0x10FFFF ? 1 : 0;
+    QString texte(unites, Qt::Uninitialized);
+    auto* d = reinterpret_cast<char16_t*>(texte.data());
     for (const char32_t c : champ) {
       if (c > 0x10FFFF) {
-        texte.append(QChar(QChar::ReplacementCharacter));
+        *d++ = QChar::ReplacementCharacter;
       } else if (c < 0x10000) {
-        texte.append(QChar(static_cast<char16_t>(c)));
+        *d++ = static_cast<char16_t>(c);
       } else {
-        texte.append(QChar(QChar::highSurrogate(c)));
-        texte.append(QChar(QChar::lowSurrogate(c)));
+        *d++ = QChar::highSurrogate(c);
+        *d++ = QChar::lowSurrogate(c);
       }
     }
-    champs.append(texte);
+    champs.append(std::move(texte));
   }
   return champs;
 }
 
 void enregistrement::depuis_texte(const QStringList& champs) {
   clear();
+  std::size_t unites = 0;
+  for (const QString& champ : champs) unites += static_cast<std::size_t>(champ.size());
+  texte_.resize(unites);  // at most one code point per unit
+  char32_t* d = texte_.data();
   for (const QString& champ : champs) {
+    const auto* u = reinterpret_cast<const char16_t*>(champ.utf16());
     const qsizetype n = champ.size();
     for (qsizetype i = 0; i < n; ++i) {
-      const char16_t u = champ[i].unicode();
-      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(champ[i + 1].unicode())) {
-        texte_.push_back(QChar::surrogateToUcs4(u, champ[i + 1].unicode()));
+      if (QChar::isHighSurrogate(u[i]) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+        *d++ = QChar::surrogateToUcs4(u[i], u[i + 1]);
         ++i;
       } else {
-        texte_.push_back(u);
+        *d++ = u[i];
       }
     }
-    ferme_champ();
+    fins_.push_back(static_cast<std::size_t>(d - texte_.data()));
   }
+  texte_.resize(static_cast<std::size_t>(d - texte_.data()));
 }
 
 }  // namespace datafiles

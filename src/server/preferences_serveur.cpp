@@ -164,11 +164,6 @@ bool serveur_import_export_prefs(parametres::sens_echange sens) {
   }
 }
 
-bool serveur_import_export_prefs(QStringView sens) {
-  const std::optional<parametres::sens_echange> s = parametres::sens_selon_nom(sens);
-  return s && serveur_import_export_prefs(*s);
-}
-
 bool serveur_prefs_presentes() {
   const QString dossier = platform::dossier_donnees_application();
   return !chemin_prefs(dossier).isEmpty() || QFileInfo::exists(chemin_copie_machine());

@@ -57,9 +57,6 @@ void serveur_applique_reglages(const reglages_serveur& reglages);
 // after a message when the full operator interface runs.
 // Any other direction does nothing and gives false.
 bool serveur_import_export_prefs(parametres::sens_echange sens);
-// The same for a direction named in text ("import", "export"); false for any other text. For
-// the callers that still name the direction in text.
-bool serveur_import_export_prefs(QStringView sens);
 
 // Reads the machine-wide copy into the settings in force; true when it is valid.
 bool serveur_importe_prefs_partagees();

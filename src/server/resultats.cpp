@@ -1,5 +1,8 @@
 #include "server/resultats.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "datafiles/codage_texte.h"
 #include "server/textes_serveur.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -45,39 +48,57 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
   applique_parametres(*parametres, transcripteur);
   transcripteur.init_erreur_si_vierge = false;
   transcripteur.init_erreurs_simplifiees = true;
-  // A result line of the usual symbologies takes fewer than 32 bytes.
-  octets.reserve(octets.size() + estimation * 32);
-  // The line end and the result go out in one encoding call: the line end in code points,
-  // followed by the result, in a buffer reused from line to line.
-  const std::u32string fin_points = fin_de_ligne.toString().toStdU32String();
-  std::u32string ligne_points;
+  // The lines are written straight into `octets`, grown ahead of the writing position and cut
+  // to it at the end; a result line of the usual symbologies takes fewer than 32 bytes.
+  qsizetype position = octets.size();
+  octets.resize(position + estimation * 32);
+  const auto place = [&](std::size_t points) {
+    const auto voulu = position + separateur.size() +
+                       static_cast<qsizetype>(datafiles::octets_au_plus(sortie, points));
+    if (voulu > octets.size()) octets.resize(std::max(voulu, octets.size() * 2));
+  };
   qsizetype compte = 0;
   while (suivante(valeur)) {
-    if (arret != nullptr && (++compte & 0xFF) == 0 && arret->load()) return std::nullopt;
+    if (arret != nullptr && (++compte & 0xFF) == 0 && arret->load()) {
+      octets.resize(position);
+      return std::nullopt;
+    }
     if (valeur.empty()) {
-      nouvelle_ligne();
+      place(0);
+      if (!premiere) {
+        std::memcpy(octets.data() + position, separateur.constData(), separateur.size());
+        position += separateur.size();
+      }
+      premiere = false;
       continue;
     }
     if (!transcripteur.transcrit(valeur)) en_erreur = true;
     const std::u32string& resultat = transcripteur.retour_chaine_resultat;
-    ligne_points.assign(premiere ? std::u32string_view() : std::u32string_view(fin_points));
-    ligne_points.append(resultat);
-    if (ajoute_points(ligne_points, sortie, octets)) {
-      premiere = false;
+    place(resultat.size());
+    char* ligne = octets.data() + position;
+    if (!premiere) {
+      std::memcpy(ligne, separateur.constData(), separateur.size());
+      ligne += separateur.size();
+    }
+    premiere = false;
+    if (char* fin = datafiles::encode_points(sortie, resultat, ligne)) {
+      position = fin - octets.constData();
       continue;
     }
-    nouvelle_ligne();
     // Code points that are no Unicode characters are written as Qt turns them into text;
     // a character that the encoding lacks makes the line an invalid-character error.
-    const QString ligne = QString::fromStdU32String(resultat);
-    if (represente(ligne, sortie)) {
-      ajoute_texte(ligne, sortie, octets);
+    octets.resize(ligne - octets.constData());
+    const QString texte = QString::fromStdU32String(resultat);
+    if (represente(texte, sortie)) {
+      ajoute_texte(texte, sortie, octets);
     } else {
       ajoute_texte(QString::fromStdU32String(transcripteur.message_erreur_simplifie(2, 0)), sortie,
                    octets);
       en_erreur = true;
     }
+    position = octets.size();
   }
+  octets.resize(position);
   return en_erreur;
 }
 
@@ -95,6 +116,14 @@ std::optional<bool> serveur_transcrit_valeurs(
   };
   return transcrit_valeurs(parametres, suivante, static_cast<qsizetype>(valeurs.size()), sortie,
                            fin_de_ligne, octets, arret);
+}
+
+std::optional<bool> serveur_transcrit_valeurs(
+    const std::optional<parametres_transcription>& parametres,
+    const std::function<bool(std::u32string&)>& suivante, qsizetype estimation,
+    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    const std::atomic<bool>* arret) {
+  return transcrit_valeurs(parametres, suivante, estimation, sortie, fin_de_ligne, octets, arret);
 }
 
 std::optional<bool> serveur_transcrit_valeurs(

@@ -98,11 +98,6 @@ QString dossier_preferences(sens_echange sens) {
   return {};
 }
 
-QString dossier_preferences(const QString& sens) {
-  const std::optional<sens_echange> s = sens_selon_nom(sens);
-  return s ? dossier_preferences(*s) : QString();
-}
-
 QString fichier_preferences(sens_echange sens) {
   const QString dossier = dossier_preferences(sens);
   QString fichier;

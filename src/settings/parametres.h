@@ -112,9 +112,6 @@ QString fichier_preferences(sens_echange sens);
 // missing), delete in or look for an earlier version's file in; empty when it is not usable that
 // way. Thread-safe.
 QString dossier_preferences(sens_echange sens);
-// The same for a direction named in text ("import", "export", "detruit", "version_precedente");
-// empty for any other text. For the callers that still name the direction in text.
-QString dossier_preferences(const QString& sens);
 
 // Documents.
 std::int64_t lit_dictionnaire_depuis_fichier(const QString& fichier);

@@ -165,6 +165,42 @@ TEST(ExecutionInstantanee, UndeliveredResultsGiveTheFailureReport) {
                 "-c P0110 1 ...\nn'a pas pu être créé\u00A0!"));
 }
 
+// A batch gives, line for line, what each of its values gives alone: plain, spelled, outside
+// the Basic Multilingual Plane, empty, refused.
+TEST(ExecutionInstantanee, ABatchIsItsValuesOneByOne) {
+  const QStringList valeurs = args({"978020137962",
+                                    "A\xC2\xA7"
+                                    "32B",
+                                    "\xC2\xA7", "", "\xF0\x9F\x98\x80", "12\xC3\xA9",
+                                    "\xC2\xA7\xC2\xA7"
+                                    "1(01)1",
+                                    "abc"});
+  for (const char* mot : {"P0110", "P0810", "P0300*"}) {
+    for (const QStringList& entete :
+         {args({"-s", "U16", "1310", mot}), args({"-s", "MR", "13", mot}),
+          args({"-s", "U8", "2029", mot})}) {
+      SCOPED_TRACE((entete.join(' ')).toStdString());
+      LivraisonMemoire lot;
+      ASSERT_EQ(app::lc_execute_plusieurs_parametres(entete + valeurs, lot), QString());
+      QByteArray attendu;
+      QByteArray fin;
+      {
+        LivraisonMemoire deux;
+        ASSERT_EQ(app::lc_execute_plusieurs_parametres(entete + args({"", ""}), deux), QString());
+        fin = deux.sortie;
+      }
+      for (qsizetype i = 0; i < valeurs.size(); ++i) {
+        LivraisonMemoire une;
+        ASSERT_EQ(app::lc_execute_plusieurs_parametres(entete + QStringList{valeurs[i]}, une),
+                  QString());
+        if (i > 0) attendu += fin;
+        attendu += une.sortie;
+      }
+      EXPECT_EQ(lot.sortie, attendu);
+    }
+  }
+}
+
 TEST(ExecutionInstantanee, SpellingsOfBlankQuoteAndEmptyValue) {
   LivraisonMemoire livraison;
   // Code 39 reports the position of the first character it refuses: the spelled blank counts as

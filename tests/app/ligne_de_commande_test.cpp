@@ -19,6 +19,26 @@ TEST(TexteArguments, ArgumentTextFromArgv) {
   EXPECT_EQ(texte({"\"/a b/c.txt\""}), "/a b/c.txt");
   EXPECT_EQ(texte({" \xC2\xA0-q", "\" "}), "-q");
   EXPECT_EQ(texte({"/a`", "b`", "c"}), "/a b c");
+  // Any byte outside ASCII sends the whole text through the UTF-8 decoding.
+  EXPECT_EQ(texte({"-s", "\xC3\xA9", "\xFF", "x"}),
+            QString::fromUtf8("-s \xC3\xA9 \xEF\xBF\xBD x"));
+  EXPECT_EQ(texte({"", "", "x"}), "x");  // the blanks of empty arguments are taken off the ends
+}
+
+TEST(TexteArguments, ParametersHoldOneText) {
+  const app::parametres_ligne_de_commande p = QStringList{"-p", "/a b/c.txt", ""};
+  ASSERT_EQ(p.size(), 3);
+  EXPECT_EQ(p.vue(1), QStringLiteral("/a b/c.txt"));
+  EXPECT_EQ(p[2], QString());
+  EXPECT_EQ(p.value(3), QString());
+  EXPECT_EQ(p.joint(0, 2), QStringLiteral("-p /a b/c.txt"));
+  EXPECT_EQ(p.joint(1, 9), QStringLiteral("/a b/c.txt "));
+  EXPECT_EQ(p.joint(3, 1), QString());
+  EXPECT_EQ(p.liste(), (QStringList{"-p", "/a b/c.txt", ""}));
+  EXPECT_TRUE(app::parametres_ligne_de_commande().isEmpty());
+  EXPECT_TRUE(app::parametres_ligne_de_commande(QStringList{}).isEmpty());
+  EXPECT_EQ(app::parametres_ligne_de_commande::decoupe(" a  ").liste(),
+            (QStringList{"", "a", "", ""}));
 }
 
 TEST(TexteArguments, Splitting) {
@@ -38,7 +58,7 @@ TEST(TexteArguments, Splitting) {
   for (const auto& c : cas) {
     const app::decoupage_ligne_de_commande d = app::lc_decoupe(c.texte);
     EXPECT_EQ(static_cast<std::int64_t>(d.lancement_reel), c.lancement) << c.texte.toStdString();
-    EXPECT_EQ(d.parametres, c.parametres) << c.texte.toStdString();
+    EXPECT_EQ(d.parametres.liste(), c.parametres) << c.texte.toStdString();
     EXPECT_EQ(d.indice_fichier, c.indice_fichier) << c.texte.toStdString();
   }
 }

@@ -187,7 +187,7 @@ TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
   serveur::reglages_serveur journal_seul = serveur::reglages_par_defaut;
   journal_seul.mode_affichage_erreurs = serveur::mode_affichage_erreurs::journal_seul;
   serveur::serveur_applique_reglages(journal_seul);
-  ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+  ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::exporte));
   App().lc_rapport_erreur.vide();
   EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
   EXPECT_EQ(message_laisse(), "<absent>");
@@ -240,7 +240,7 @@ class OuvertureAvecFenetres : public Ouverture {
     r.lancement = lancement;
     r.afficher_ligne_commande = montre_ligne ? 1 : 0;
     serveur::serveur_applique_reglages(r);
-    ASSERT_TRUE(serveur::serveur_import_export_prefs(u"export"));
+    ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::exporte));
   }
 
   QStringList appels_;

@@ -120,11 +120,11 @@ TEST_F(Preferences, FallbackFollowsTheListedOrder) {
 TEST_F(Preferences, FolderOperations) {
   EXPECT_EQ(dossier_preferences(sens_echange::importe), QString());
   EXPECT_EQ(dossier_preferences(sens_echange::detruit), QString());
-  EXPECT_EQ(dossier_preferences("autre"), QString());
   EXPECT_EQ(dossier_preferences(sens_echange::exporte), dossier_prefs());  // created
   EXPECT_TRUE(QFileInfo(dossier_prefs()).isDir());
-  for (const char* sens : {"import", "version_precedente", "detruit"}) {
-    EXPECT_EQ(dossier_preferences(sens), dossier_prefs()) << sens;
+  for (const sens_echange sens :
+       {sens_echange::importe, sens_echange::version_precedente, sens_echange::detruit}) {
+    EXPECT_EQ(dossier_preferences(sens), dossier_prefs()) << nom_du_sens(sens).toStdString();
   }
   // A file where the folder should be: nothing is usable and saving says so.
   QDir(dossier_prefs()).removeRecursively();
