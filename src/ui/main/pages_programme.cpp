@@ -4,6 +4,7 @@
 #include "fonts/pages/csp_polices_manu.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/file/csp_trans_fichier.h"
+#include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "pages/welcome/cp_apropos.h"
@@ -20,6 +21,7 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
        [](QWidget* parent) -> classe_page* {
          return new ::pages::csp_objectif_options_1D(parent);
        }},
+      {2, [](QWidget* parent) -> classe_page* { return new creer_un::csp_creer_un(parent); }},
       {4,
        [](QWidget* parent) -> classe_page* {
          return new trans_fichier::csp_trans_fichier(parent);

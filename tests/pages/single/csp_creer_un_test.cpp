@@ -1,0 +1,312 @@
+// The single barcode page in the real main window, with the real transcriber and options page.
+#include "pages/single/csp_creer_un.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+#include "commun/alerte_factice.h"
+#include "output/w_details.h"
+#include "output/w_sortie.h"
+#include "pages/symbology/csp_objectif_options_1D.h"
+#include "settings/parametres.h"
+#include "transcription/classe_objet_transcripteur.h"
+#include "transcription/codage_courant.h"
+#include "ui/main/demarrage.h"
+#include "ui/main/w_main.h"
+#include "ui/tabbar/outils_onglets.h"
+
+namespace {
+
+using creer_un::csp_creer_un;
+
+class PageCreerUn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    transcription::numero_codage = 1;
+    parametres::dictionnaire_parametres() = {};
+    parametres::detruit_preferences();
+    sortie::etat().sortie_flottante = false;
+    w_ = std::make_unique<ui::w_main>();
+    w_->maj_depuis("init");
+    debut_journal_ = journal().size();
+  }
+  void TearDown() override {
+    w_.reset();
+    parametres::detruit_preferences();
+    transcription::numero_codage = 1;
+    parametres::dictionnaire_parametres() = {};
+  }
+  csp_creer_un* p() { return dynamic_cast<csp_creer_un*>(w_->page(2)); }
+  pages::csp_objectif_options_1D* options() {
+    return dynamic_cast<pages::csp_objectif_options_1D*>(w_->page(1));
+  }
+  void codage(std::int64_t c) {
+    transcription::numero_codage = c;
+    w_->maj_depuis("codage");
+  }
+  // The result of the transcriber alone, for comparison.
+  QString transcrit(const QString& valeur) {
+    transcription::classe_objet_transcripteur t;
+    t.initie_selon_saisies_operateur();
+    t.transcrit(valeur.toStdU32String());
+    return QString::fromStdU32String(t.retour_chaine_resultat);
+  }
+  // What the page asked of the message window since the start.
+  QStringList journal() const { return alerte_.journal().mid(debut_journal_); }
+  QStringList messages() const {
+    QStringList m;
+    for (const QString& e : journal())
+      if (e.startsWith("ok|")) m << e.mid(3);
+    return m;
+  }
+  QString resultat() const { return sortie::etat().chaine_resultat_unitaire; }
+
+  essai_onglets::horloge_factice horloge_;
+  essais::alerte_factice alerte_;
+  std::unique_ptr<ui::w_main> w_;
+  qsizetype debut_journal_ = 0;
+};
+
+TEST_F(PageCreerUn, EstLaPageDeuxAvecSesQuaranteTroisEtapes) {
+  ASSERT_NE(p(), nullptr);
+  EXPECT_EQ(creer_un::page_creer_un(), p());
+  EXPECT_EQ(p()->size(), QSize(640, 400));
+  // Step 0, 26 steps of the page and the details, 14 of the output windows, 2 buttons.
+  ASSERT_EQ(p()->controles_formation().size(), 43u);
+  EXPECT_EQ(p()->controles_formation()[5], p()->tf_entree_mono);
+  EXPECT_EQ(p()->messages_formation()[5], p()->messages_formation()[6]);
+  EXPECT_EQ(p()->w_secondaire_formation()[13], &sortie::w_details());
+  EXPECT_EQ(p()->controles_formation()[42], p()->bt_aide);
+  // After "init": the single-line field, the profile of Ean 13, the font composed.
+  EXPECT_EQ(p()->tf_entree, p()->tf_entree_mono);
+  EXPECT_FALSE(p()->tf_entree_mono->isHidden());
+  EXPECT_TRUE(p()->ta_entree_multi->isHidden());
+  EXPECT_EQ(p()->dim.entete_nom_polices, "Ean");
+  EXPECT_EQ(p()->tf_police->text(), "EanT36L");
+  EXPECT_EQ(p()->popup_legende->count(), 4);
+  EXPECT_EQ(p()->lien_apropos_police->text(), QStringLiteral("\u00A0?\u00A0"));
+  // The opening adjustments.
+  EXPECT_EQ(p()->label_ean128->x(), -1);
+  EXPECT_EQ(p()->popup_ean128->pos(), QPoint(220, 164));
+  EXPECT_EQ(p()->label_largeur_x_hors_standard->y(), 295);
+  EXPECT_EQ(p()->cb_details->geometry(), QRect(550, 253, 71, 22));
+  EXPECT_EQ(p()->ta_entree_multi->x(), 12);
+  EXPECT_EQ(p()->popup_resolution->count(), 15);
+  EXPECT_EQ(p()->popup_resolution->currentText(), "300");
+}
+
+TEST_F(PageCreerUn, CoderPublieLeResultatEtLesDetails) {
+  QTest::keyClicks(p()->tf_entree_mono, "40063813339");
+  EXPECT_FALSE(p()->bt_coder->isEnabled());
+  QTest::keyClicks(p()->tf_entree_mono, "3");
+  ASSERT_TRUE(p()->bt_coder->isEnabled());
+  p()->bt_coder->click();
+  EXPECT_TRUE(journal().isEmpty()) << journal().join("#").toStdString();
+  EXPECT_EQ(resultat(), transcrit("400638133393"));
+  EXPECT_FALSE(resultat().isEmpty());
+  const sortie::cl_w_details& d = sortie::w_details();
+  EXPECT_EQ(d.tf_reel->text(), "4006381333931");
+  EXPECT_EQ(d.tf_checksum->text(), "1");
+  EXPECT_TRUE(d.tf_reel->isEnabled());
+  EXPECT_TRUE(sortie::w_sortie_locale().isVisible());
+  // One character more withdraws the result everywhere.
+  QTest::keyClicks(p()->tf_entree_mono, "4");
+  EXPECT_TRUE(resultat().isEmpty());
+  EXPECT_TRUE(d.tf_reel->text().isEmpty());
+  EXPECT_FALSE(d.tf_reel->isEnabled());
+}
+
+TEST_F(PageCreerUn, LErreurSelectionneLeCaractereFautif) {
+  p()->tf_entree_mono->setText("40063813A393");
+  p()->transcrire(false);  // the error is shown without the user's request too
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].startsWith("Un caractère de l'information à coder"))
+      << messages()[0].toStdString();
+  EXPECT_TRUE(resultat().isEmpty());
+  EXPECT_EQ(p()->tf_entree_selstart(), 8);
+  EXPECT_EQ(p()->tf_entree_sellength(), 1);
+  EXPECT_TRUE(sortie::w_details().tf_reel->text().isEmpty());
+}
+
+TEST_F(PageCreerUn, ValeurViergeDemandeeOuRefusee) {
+  codage(3);
+  alerte_.reponses_ok_annuler = {false};
+  p()->transcrire(true);
+  EXPECT_EQ(journal().size(), 1);
+  EXPECT_TRUE(journal()[0].startsWith("ok_annuler[cb_vierge]|"));
+  p()->tf_entree_mono->setText("AB");
+  p()->transcrire(true);
+  const QString avant = resultat();
+  EXPECT_FALSE(avant.isEmpty());
+  p()->tf_entree_mono->clear();
+  sortie::etat().chaine_resultat_unitaire = avant;
+  alerte_.reponses_ok_annuler = {false};
+  p()->transcrire(true);  // declined: the published result stays
+  EXPECT_EQ(resultat(), avant);
+}
+
+TEST_F(PageCreerUn, Itf14TranscritLaValeurSansBlancs) {
+  codage(13);
+  p()->tf_entree_mono->setText("1 234567 890123");
+  ASSERT_TRUE(p()->bt_coder->isEnabled());
+  p()->transcrire(true);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("#").toStdString();
+  EXPECT_EQ(resultat(), transcrit("1234567890123"));
+  // A refused digit is selected in the field as typed, blanks included.
+  p()->tf_entree_mono->setText("1 23456A 890123");
+  p()->transcrire(false);
+  EXPECT_EQ(p()->tf_entree_selstart(), 7);
+}
+
+TEST_F(PageCreerUn, FinsDeLigneDeLaZoneMultiligne) {
+  options()->popup_fins_ligne()->setCurrentIndex(1);  // "à supprimer"
+  codage(9);
+  ASSERT_EQ(p()->tf_entree, p()->ta_entree_multi);
+  EXPECT_FALSE(p()->ta_entree_multi->isHidden());
+  EXPECT_EQ(p()->label_entree->y(), 110);
+  p()->ta_entree_multi->definit_texte("AB\nCD");
+  p()->transcrire(true);
+  EXPECT_EQ(p()->ta_entree_multi->texte(), "ABCD");
+  ASSERT_FALSE(journal().isEmpty());
+  EXPECT_EQ(journal()[0],
+            "ok[suppression_eol]|Une ou plusieurs fins de ligne ont été supprimées !");
+  EXPECT_EQ(resultat(), transcrit("ABCD"));
+
+  // CR LF kept: a refused character after a line end is selected where the area has it.
+  options()->popup_fins_ligne()->setCurrentIndex(2);
+  codage(8);
+  p()->ta_entree_multi->definit_texte(QStringLiteral("A\n\u4E00"));
+  p()->transcrire(false);
+  EXPECT_TRUE(resultat().isEmpty());
+  EXPECT_EQ(p()->tf_entree_selstart(), 2);
+  EXPECT_EQ(p()->tf_entree_sellength(), 1);
+  // A valid value with its line ends becomes the CR LF result.
+  p()->ta_entree_multi->definit_texte("AB\nCD");
+  p()->transcrire(false);
+  EXPECT_EQ(resultat(), transcrit("AB\r\nCD"));
+
+  // Back to a one-line symbology: the lines are joined.
+  codage(3);
+  EXPECT_EQ(p()->tf_entree, p()->tf_entree_mono);
+  EXPECT_EQ(p()->tf_entree_mono->text(), "ABCD");
+  EXPECT_EQ(p()->label_entree->y(), 117);
+}
+
+TEST_F(PageCreerUn, PressePapiersSelonLeLogiciel) {
+  QClipboard* c = QGuiApplication::clipboard();
+  c->setText("garde");
+  p()->alimente_clipboard_w_sortie();  // nothing transcribed: the clipboard is kept
+  EXPECT_EQ(c->text(), "garde");
+  EXPECT_EQ(journal().size(), 1);
+  EXPECT_TRUE(journal()[0].startsWith("ok[copie_vide]|"));
+
+  codage(13);
+  p()->tf_entree_mono->setText("1234567890123");
+  p()->transcrire(false);
+  ASSERT_FALSE(resultat().isEmpty());
+  {
+    // As a settings import selects it: the menu is hidden for ITF 14.
+    ui::garde_maj_interface garde;
+    p()->popup_logiciel->setCurrentIndex(1);  // "tableur"
+  }
+  EXPECT_EQ(p()->alimente_comment(), "tableur");
+  p()->alimente_clipboard_w_sortie();
+  const QMimeData* m = c->mimeData();
+  ASSERT_NE(m, nullptr);
+  const auto formats =
+      creer_un::formats_presse_papiers("tableur", resultat(), p()->tf_police->text(),
+                                       p()->corps_reel(), sortie::etat().etat_affichage_sortie);
+  for (const creer_un::format_presse_papiers& f : formats)
+    EXPECT_EQ(m->data(f.mime), f.donnees) << f.mime.toStdString();
+  EXPECT_EQ(m->text(), resultat());  // an ITF 14 result holds no CSV delimiter
+  // A drag carries the plain text, never the CSV form.
+  EXPECT_EQ(p()->texte_drag("tableur"), resultat());
+  EXPECT_TRUE(p()->texte_drag("autre").isEmpty());
+}
+
+TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
+  p()->tf_entree_mono->setText("123");
+  p()->popup_unite_largeur_x->setCurrentIndex(1);
+  auto& d = parametres::dictionnaire_parametres();
+  p()->import_export_parametres("etat", "export");
+  QStringList cles;
+  for (const auto& [k, v] : d.entrees())
+    if (k.startsWith("unique_")) cles << k.mid(7);
+  cles.sort();
+  QStringList attendues = creer_un::noms_cles_unique("etat");
+  attendues.sort();
+  EXPECT_EQ(cles, attendues);
+
+  d = {};
+  p()->import_export_parametres("init", "export");
+  EXPECT_TRUE(d.contient("unique_popup_unite_largeur_x"));
+  // Edited values come back repaired.
+  d.definit("unique_legende", "9");
+  d.definit("unique_corps_nominal_ean_upc", "18");
+  d.definit("unique_corps_reel_ean_upc", "0");
+  d.definit("unique_corps_nominal_1D", "0");
+  d.definit("unique_tf_entree_mono", "456");
+  p()->import_export_parametres("init", "import");
+  EXPECT_EQ(p()->dim.indice_legende, 1);
+  EXPECT_EQ(p()->dim.corps_nominal_ean_upc, 30);
+  EXPECT_EQ(p()->dim.corps_reel_ean_upc, 30.0);
+  EXPECT_EQ(p()->dim.corps_nominal_1D, 36);
+  EXPECT_EQ(p()->tf_entree_mono->text(), "456");
+  EXPECT_EQ(p()->popup_unite_largeur_x->currentIndex(), 1);
+}
+
+TEST_F(PageCreerUn, PoliceIgnoreePendantUneInstallation) {
+  sortie::page().definit_interface_active(false);  // the output window installs the font
+  EXPECT_FALSE(p()->interface_active());
+  EXPECT_FALSE(p()->bt_coder->isEnabled());
+  w_->maj_depuis("police");  // an activation of the application meanwhile
+  EXPECT_FALSE(p()->interface_active());
+  sortie::page().maj_depuis_police();  // the install's own end
+  EXPECT_TRUE(p()->interface_active());
+  EXPECT_TRUE(p()->bt_coder->isEnabled());
+  w_->maj_depuis("police");
+  EXPECT_TRUE(p()->interface_active());
+}
+
+TEST_F(PageCreerUn, FenetreDesDetails) {
+  sortie::cl_w_details& d = sortie::w_details();
+  d.maj_interface_f_options(false, true, true);
+  EXPECT_TRUE(d.label_checksum->isHidden());
+  EXPECT_EQ(d.label_reel->y(), 10);
+  EXPECT_EQ(d.tf_reel->y(), 33);
+  EXPECT_EQ(d.label_legende->y(), 65);
+  EXPECT_EQ(d.tf_legende->y(), 88);
+  d.maj_interface_f_options(false, false, false);
+  EXPECT_FALSE(d.label_pas_detail->isHidden());
+  EXPECT_EQ(d.label_pas_detail->pos(), QPoint(10, 14));
+  d.maj_interface_f_options(true, true, true);
+  EXPECT_EQ(d.tf_checksum->y(), 33);
+  EXPECT_EQ(d.tf_reel->y(), 88);
+  EXPECT_EQ(d.tf_legende->y(), 143);
+  EXPECT_TRUE(d.label_pas_detail->isHidden());
+  d.maj_interface_f_options(false, false, true);
+  EXPECT_EQ(d.label_legende->y(), 10);
+  EXPECT_EQ(d.client->height(), 177);
+
+  p()->cb_details->setChecked(true);
+  EXPECT_TRUE(d.isVisible());
+  d.move(d.pos() + QPoint(15, 7));
+  const QPoint place = d.pos();
+  d.close();  // the close box unticks the page's box
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_FALSE(p()->cb_details->isChecked());
+  p()->cb_details->setChecked(true);
+  EXPECT_EQ(d.pos(), place);
+  p()->cacher("w_detail");
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(p()->cb_details->isChecked());
+}
+
+}  // namespace
