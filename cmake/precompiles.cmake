@@ -11,9 +11,11 @@
 #   qv_ui           the interface library and the interface module (Qt Widgets)
 #   qv_pch_tests    the test programs that link Qt, except test_ui, which has its own
 # A test program without Qt (the transcription core's) has its own GoogleTest header.
-# Only Qt's and GoogleTest's headers go in: a file's own names never clash with what the
-# precompiled header brings. Every file still includes what it uses; -DQUORVINE_PCH=OFF builds
-# without precompiled headers, which shows a missing include.
+# Only Qt's and GoogleTest's headers go in (names prefixed Q or in namespace testing, and the
+# standard headers that nearly every file already reads through QString), so that the file-local
+# helpers of one file do not meet new names. A macro a file defines before its first include does
+# not reach these headers any more. Every file still includes what it uses: -DQUORVINE_PCH=OFF
+# builds without precompiled headers, which shows a missing include.
 option(QUORVINE_PCH "Build with precompiled headers" ON)
 
 set(QUORVINE_PCH_COEUR <QString> <QStringList> <QByteArray> <QList> <QHash> <QFile> <QFileInfo>
