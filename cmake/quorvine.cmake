@@ -5,6 +5,8 @@
 set(QUORVINE_FENETRES_REGEX "/w_[^/]*\\.cpp$|/(windows|pages)/")
 set(QUORVINE_DOSSIERS_A_FENETRES output dimensioning server fonts version)
 
+include(${CMAKE_CURRENT_LIST_DIR}/precompiles.cmake)
+
 # quorvine_library(NAME DIR [EXCLURE regex] [DEPS lib...])
 # Builds every .cpp below src/DIR into the static library qv_NAME, leaving out the windows
 # (QUORVINE_FENETRES_REGEX) of the service folders and the files that match EXCLURE.
@@ -24,12 +26,21 @@ function(quorvine_library name dir)
     target_include_directories(qv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(qv_${name} PUBLIC ${ARG_DEPS})
     set_target_properties(qv_${name} PROPERTIES AUTOMOC ON)
+    quorvine_lie_qt(avec_qt qv_${name})
+    if(avec_qt)
+      quorvine_pch(qv_${name} COEUR OWNER qv_pch_coeur)
+    endif()
   else()
     add_library(qv_${name} INTERFACE)
     target_include_directories(qv_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(qv_${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
+
+# The test programs' own code needs no heavy optimisation: in the optimised build it is compiled at
+# -O1 (a test file then compiles in about 60 % of the time), while the libraries under test keep
+# the build's level.
+set(QUORVINE_OPTIONS_TESTS $<$<CONFIG:Release>:-O1>)
 
 # quorvine_tests(NAME [DEPS lib...])
 # Builds every .cpp below tests/NAME into the test program test_NAME, registered with CTest.
@@ -59,7 +70,22 @@ function(quorvine_tests name)
     QUORVINE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${name}/data"
     QUORVINE_BINARY="$<TARGET_FILE:quorvine>"
     QUORVINE_RESOURCES="${QUORVINE_RESOURCES_DIR}")
+  target_compile_options(test_${name} PRIVATE ${QUORVINE_OPTIONS_TESTS})
   set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
+  quorvine_lie_qt(avec_qt test_${name})
+  if(name STREQUAL "ui")
+    quorvine_pch(test_ui TESTS_UI)
+  elseif(avec_qt)
+    if(QUORVINE_PCH_PARTAGES AND NOT TARGET qv_pch_tests)
+      add_executable(qv_pch_tests ${QUORVINE_PCH_VIDE})
+      target_link_libraries(qv_pch_tests PRIVATE GTest::gtest Qt6::Core)
+      target_compile_options(qv_pch_tests PRIVATE ${QUORVINE_OPTIONS_TESTS})
+      target_precompile_headers(qv_pch_tests PRIVATE ${QUORVINE_PCH_TESTS})
+    endif()
+    quorvine_pch(test_${name} TESTS OWNER qv_pch_tests)
+  else()
+    quorvine_pch(test_${name} GTEST)
+  endif()
   add_dependencies(test_${name} quorvine)
   gtest_discover_tests(test_${name}
     DISCOVERY_TIMEOUT 60
