@@ -127,6 +127,17 @@ void etat_colonne::definit_document_export(const QString& document) {
   document_export_ = document;
 }
 
+std::function<void(entier, entier)>& apres_chaque_ligne() {
+  static std::function<void(entier, entier)> crochet;
+  return crochet;
+}
+
+namespace {
+void ligne_faite(const etat_colonne& e, entier faites) {
+  if (apres_chaque_ligne()) apres_chaque_ligne()(e.stade.load(), faites);
+}
+}  // namespace
+
 compteurs_rapport compteurs_de(const etat_colonne& e) {
   compteurs_rapport c;
   c.action = e.action();
@@ -167,6 +178,7 @@ void importer_thread(etat_colonne& e, datafiles::jauge_thread& j, const preparat
   r.stocke = [&e](const QString& valeur) {
     if (valeur.isEmpty()) e.nb_importees_vierges.fetch_add(1);
     e.ajoute_a_coder(valeur);
+    ligne_faite(e, e.nb_a_coder());
   };
   const bilan_import b = importe_colonne(p.texte_importe, r);
   if (b.issue == issue_import::sans_ligne) {
@@ -207,6 +219,7 @@ void transcrire_thread(etat_colonne& e, datafiles::jauge_thread& j, const prepar
     }
     j.valeur.fetch_add(1);
     j.execute_ou_non_timer_graphique(0, false);
+    ligne_faite(e, i + 1);
   }
   e.transcription_restreinte.store(j.arret_premature_demande.load());
   e.stade.store(transcription_terminee);
@@ -255,9 +268,10 @@ void exporter_thread(etat_colonne& e, datafiles::jauge_thread& j, const preparat
   e.nb_exportees.store(0);
   const QString document = compose_export(
       e, p, n, [&j] { return j.arret_premature_demande.load(); },
-      [&j](entier faites) {
+      [&e, &j](entier faites) {
         j.valeur.store(faites);
         j.execute_ou_non_timer_graphique(0, false);
+        ligne_faite(e, faites);
       });
   e.definit_document_export(document);
   e.transcription_restreinte.store(j.arret_premature_demande.load());

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -107,6 +108,10 @@ void execute_action(etat_colonne& e, datafiles::jauge_thread& j, const preparati
 QString compose_export(etat_colonne& e, const preparation& p, entier n,
                        const std::function<bool()>& arret,
                        const std::function<void(entier faites)>& ligne_faite);
+
+// Called by the worker after each row it has read, transcribed or exported, with the stage and
+// the number of rows done. Empty in the program; tests stop or hold a job at a chosen row.
+std::function<void(entier stade, entier faites)>& apres_chaque_ligne();
 
 // The counters of the report as the chain left them.
 compteurs_rapport compteurs_de(const etat_colonne& e);
