@@ -160,6 +160,15 @@ void liste_colonnes::resizeEvent(QResizeEvent* event) {
   applique_largeurs();
 }
 
+void liste_colonnes::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  // Rows of the list's default height for its font.
+  if (event->type() == QEvent::FontChange) {
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  }
+}
+
 std::int64_t liste_colonnes::ligne_sous(int y) const { return rowAt(y); }
 
 std::int64_t liste_colonnes::ligne_choisie() const {

@@ -76,6 +76,7 @@ class liste_colonnes : public QTableView {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void applique_largeurs();
