@@ -367,8 +367,7 @@ void csp_trans_colonne::maj_menus_principaux() {
 bool csp_trans_colonne::etat_edition(const QString& nom, bool& actif) const {
   if (action_edition(nom).isEmpty()) return false;
   // While a job runs the items are disabled: the job's arrays must not be emptied under it.
-  actif = interface_active() && !jt_colonnes_->jauge().run_en_cours() &&
-          article_edition_actif(nom, stade());
+  actif = interface_active() && article_edition_actif(nom, stade());
   return true;
 }
 
@@ -393,7 +392,9 @@ void csp_trans_colonne::lancer_action() {
   const etapes pas = etapes_de(action);
   if (!pas.connue) return;
   // Never a second job beside a running one (its worker appends to the arrays emptied here).
-  if (jt_colonnes_->jauge().run_en_cours()) return;
+  // Once the interface is active again the previous worker only waits for its last tick, and
+  // starting the gauge again releases and joins it.
+  if (!interface_active()) return;
   bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
   preparation_ = preparation{};
   if (pas.import) {
