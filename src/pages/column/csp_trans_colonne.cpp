@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
@@ -304,7 +305,20 @@ void csp_trans_colonne::maj_depuis(const QString& origine) {
     lb_colonnes_->modele().definit_entetes(
         QStringLiteral(" \tColonne à coder\tColonne à imprimer\tErreur").split(u'\t'));
   }
-  raz_transcription();
+  if (interface_active()) {
+    raz_transcription();
+  } else {
+    raz_en_attente_ = true;
+  }
+}
+
+void csp_trans_colonne::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && bt_annuler_->isVisible() && bt_annuler_->isEnabled()) {
+    bt_annuler_->click();
+    event->accept();
+    return;
+  }
+  ui::classe_page::keyPressEvent(event);
 }
 
 void csp_trans_colonne::montrer() {
@@ -493,6 +507,10 @@ void csp_trans_colonne::jt_colonnes_Timer() {
   num_mention_affichee_ = 0;
   jt_colonnes_->jauge().terminer();
   definit_interface_active(true);
+  if (raz_en_attente_) {
+    raz_en_attente_ = false;
+    raz_transcription();
+  }
 }
 
 void csp_trans_colonne::importer_timer() {

@@ -133,6 +133,8 @@ class csp_trans_colonne : public ui::classe_page {
  protected:
   void init_formation_page(QString& message, QString& url) override;
   void init_formation_controles() override;
+  // Escape presses bt_annuler while it is shown (the page's cancel button).
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();
@@ -176,6 +178,9 @@ class csp_trans_colonne : public ui::classe_page {
   QString police_;
   entier corps_ = 0;
   fins_de_ligne fins_de_lignes_ = sans_objet;
+  // A change of symbology or options arrived during a job: the transcription is discarded once
+  // the job has ended, not under the worker that appends to it.
+  bool raz_en_attente_ = false;
 };
 
 }  // namespace colonne

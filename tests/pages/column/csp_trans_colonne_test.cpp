@@ -384,6 +384,28 @@ TEST_F(PageColonne, LeavesTheEditItemsInertDuringAJob) {
   EXPECT_EQ(page->etat().nb_transcrites(), 10);
 }
 
+TEST_F(PageColonne, DiscardsTheTranscriptionOnAChangeOfOptionsOnceTheJobHasEnded) {
+  QString texte;
+  for (int i = 0; i < 100; ++i) texte += QString::number(i) + '\n';
+  met_texte(texte);
+  std::atomic<bool> tenu{false}, libere{false};
+  apres_chaque_ligne() = [&](entier stade, entier faites) {
+    if (stade != transcription_en_cours || faites != 10) return;
+    tenu = true;
+    while (!libere) QThread::msleep(1);
+  };
+  page->lance(action_importer_transcrire);
+  ASSERT_TRUE(attend_que([&] { return tenu.load(); }));
+  page->maj_depuis("options");
+  EXPECT_EQ(page->etat().nb_transcrites(), 10);  // the worker's rows are left alone
+  libere = true;
+  ASSERT_TRUE(attend_que([&] { return au_repos(); }));
+  EXPECT_EQ(page->etat().nb_transcrites(), 0);
+  EXPECT_EQ(page->stade(), import_affiche);
+  EXPECT_EQ(page->etat().nb_a_coder(), 100);
+  EXPECT_TRUE(colonne_affichee(2).remove('|').isEmpty());
+}
+
 TEST_F(PageColonne, KeepsItsSettingsAndFollowsTheSizeOfTheSinglePage) {
   page->actions_multiples = true;
   page->popup_format()->setCurrentIndex(2);
