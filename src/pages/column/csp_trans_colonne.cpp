@@ -322,9 +322,13 @@ void csp_trans_colonne::keyPressEvent(QKeyEvent* event) {
 }
 
 void csp_trans_colonne::montrer() {
+  // The size as the user typed it, with a decimal comma (or a point); anything else reads as 0,
+  // a whole size.
+  const QString texte_corps = texte_corps_creer_un().trimmed();
   bool ok = false;
-  const double corps = QLocale(QLocale::French).toDouble(texte_corps_creer_un().trimmed(), &ok);
-  const double nombre = ok ? corps : 0.0;
+  double nombre = QLocale(QLocale::French).toDouble(texte_corps, &ok);
+  if (!ok) nombre = QLocale::c().toDouble(texte_corps, &ok);
+  if (!ok) nombre = 0.0;
   if (nombre == std::trunc(nombre)) {
     label_presse_papier_->setText(QStringLiteral("Format d'export en presse-papier"));
     popup_format_->show();
