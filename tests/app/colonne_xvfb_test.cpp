@@ -103,12 +103,12 @@ TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgra
   touches(w, {"alt+f", "Right", "Right", "Up", "Up", "Up", "Return"});
   xclip_met("978020137962\nx\n400638133393\n");
   touches(w, {"ctrl+v"});
-  QThread::msleep(1500);
+  QThread::msleep(2500);
 
   // "Action", then its second item "Transcrire la colonne à coder".
   clic(w, 587, 371);
   touches(w, {"Down", "Down", "Return"});
-  QThread::msleep(1500);
+  QThread::msleep(2500);
   // The error walk: down twice (one error: the second press beeps and stays).
   clic(w, 529, 377);
   clic(w, 529, 377);
