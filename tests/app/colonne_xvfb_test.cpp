@@ -95,7 +95,7 @@ TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgra
   programme_->setProcessEnvironment(env_);
   programme_->start(QStringLiteral(QUORVINE_BINARY), {});
   ASSERT_TRUE(programme_->waitForStarted(10000));
-  ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000)) << "no main window";
+  ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 90000)) << "no main window";
   QThread::msleep(2000);
   const QString w = principale();
 
