@@ -91,11 +91,20 @@ class InterfaceColonne : public Programme {
 };
 
 TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgram) {
-  programme_ = std::make_unique<QProcess>();
-  programme_->setProcessEnvironment(env_);
-  programme_->start(QStringLiteral(QUORVINE_BINARY), {});
-  ASSERT_TRUE(programme_->waitForStarted(10000));
-  ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 90000)) << "no main window";
+  // A first start on a display that has just come up may not show its window: one more try.
+  bool fenetre = false;
+  for (int essai = 0; essai < 2 && !fenetre; ++essai) {
+    if (programme_) {
+      programme_->kill();
+      programme_->waitForFinished(10000);
+    }
+    programme_ = std::make_unique<QProcess>();
+    programme_->setProcessEnvironment(env_);
+    programme_->start(QStringLiteral(QUORVINE_BINARY), {});
+    ASSERT_TRUE(programme_->waitForStarted(10000));
+    fenetre = attend([] { return !principale().isEmpty(); }, 45000);
+  }
+  ASSERT_TRUE(fenetre) << "no main window";
   QThread::msleep(2000);
   const QString w = principale();
 

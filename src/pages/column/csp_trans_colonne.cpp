@@ -518,6 +518,9 @@ void csp_trans_colonne::jt_colonnes_Timer() {
 }
 
 void csp_trans_colonne::importer_timer() {
+  // The stage first: the worker sets it once every value is stored, so a copy made after seeing
+  // it holds them all.
+  const bool fini = stade() == import_termine;
   modele_colonnes& m = lb_colonnes_->modele();
   const entier deja = m.nb_lignes();
   const QStringList nouvelles = etat_.a_coder_depuis(deja);
@@ -530,7 +533,7 @@ void csp_trans_colonne::importer_timer() {
     if (elargissement > 0) lb_colonnes_->elargit_numeros(elargissement);
   }
   lb_colonnes_->choisit_ligne(m.nb_lignes() - 1);
-  if (stade() == import_termine) {
+  if (fini) {
     etat_.stade.store(import_affiche);
     etat_.nb_importees_affichees.store(etat_.nb_a_coder());
     lb_colonnes_->choisit_ligne(-1);
@@ -538,6 +541,7 @@ void csp_trans_colonne::importer_timer() {
 }
 
 void csp_trans_colonne::transcrire_timer() {
+  const bool fini = stade() == transcription_terminee;
   entier n = etat_.nb_transcrites_affichees.load();
   QStringList a_imprimer, mentions;
   etat_.transcrites_depuis(n, a_imprimer, mentions);
@@ -551,7 +555,7 @@ void csp_trans_colonne::transcrire_timer() {
     etat_.nb_transcrites_affichees.store(n);
   }
   lb_colonnes_->choisit_ligne(n - 1);
-  if (stade() == transcription_terminee) {
+  if (fini) {
     etat_.stade.store(transcription_affichee);
     lb_colonnes_->choisit_ligne(-1);
   }
