@@ -106,6 +106,17 @@ class classe_page : public QWidget {
   // False while the page's input is disabled; the main window does not leave the single barcode
   // page then.
   virtual bool interface_active() const { return true; }
+  // The main window's Edit items ("EditCopy", "EditPaste", "EditClear"...) while the page is the
+  // current one: true when the page answers the item itself, `actif` then giving its state;
+  // commande_edition runs it (true: handled). Defaults: left to the focused control.
+  virtual bool etat_edition(const QString& nom, bool& actif) const {
+    (void)nom, (void)actif;
+    return false;
+  }
+  virtual bool commande_edition(const QString& nom) {
+    (void)nom;
+    return false;
+  }
 
   // Operations particular to one page, which the main window calls on it.
   // Symbology page (0): validates the symbology shown and makes it the current one; false

@@ -2,6 +2,7 @@
 
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
+#include "pages/column/csp_trans_colonne.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/file/csp_trans_fichier.h"
 #include "pages/single/csp_creer_un.h"
@@ -26,6 +27,7 @@ std::map<std::int64_t, fabrique_page>& pages_programme() {
          return new ::pages::csp_objectif_options_1D(parent);
        }},
       {2, [](QWidget* parent) -> classe_page* { return new creer_un::csp_creer_un(parent); }},
+      {3, [](QWidget* parent) -> classe_page* { return new colonne::csp_trans_colonne(parent); }},
       {4,
        [](QWidget* parent) -> classe_page* {
          return new trans_fichier::csp_trans_fichier(parent);

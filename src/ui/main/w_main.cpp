@@ -559,7 +559,10 @@ void w_main::lie_commandes() {
   });
   // The edit items go to the focused control.
   const auto edition = [this](const char* nom, const char* methode) {
-    commandes_.insert(QString::fromUtf8(nom), [methode] {
+    commandes_.insert(QString::fromUtf8(nom), [this, nom, methode] {
+      if (classe_page* p = page_courante(); p && p->commande_edition(QString::fromUtf8(nom))) {
+        return true;
+      }
       QWidget* w = QApplication::focusWidget();
       return w && QMetaObject::invokeMethod(w, methode);
     });
@@ -627,6 +630,7 @@ void w_main::maj_menus() {
     if (nom == QLatin1String("EditCopy")) actif = selection;
     if (nom == QLatin1String("EditPaste")) actif = modifiable && presse_papiers;
     if (nom == QLatin1String("EditSelectAll")) actif = texte;
+    if (classe_page* p = page_courante()) p->etat_edition(nom, actif);
     for (const article_page& p : articles_pages) {
       if (nom == QLatin1String(p.nom) && !page(p.page)) actif = false;
     }

@@ -1,0 +1,172 @@
+// The clipboard column page of the real program on a real display (run under Xvfb by the CTest
+// entry "interface_xvfb"; skipped without a display, xdotool or xclip): another process (xclip)
+// puts a column on the clipboard, the page imports it (Ctrl+V), transcribes it (action menu),
+// walks its errors (arrows), takes a pasted value into one cell (cell menu), and exports it back
+// (Ctrl+C, then the RTF and HTML forms), which xclip reads from the clipboard under the Linux
+// MIME types. Keys and clicks go through xdotool, as a user's would.
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "programme.h"
+
+namespace {
+
+class InterfaceColonne : public Programme {
+ protected:
+  void SetUp() override {
+    Programme::SetUp();
+    affichage_ = qEnvironmentVariable("DISPLAY");
+    if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
+    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
+    if (QProcess::execute("xclip", {"-version"}) != 0) GTEST_SKIP() << "no xclip";
+    env_.insert("DISPLAY", affichage_);
+    env_.remove("QT_QPA_PLATFORM");
+  }
+  void TearDown() override {
+    if (programme_ && programme_->state() != QProcess::NotRunning) {
+      programme_->kill();
+      programme_->waitForFinished(10000);
+    }
+    Programme::TearDown();
+  }
+
+  static QString xdo(const QStringList& arguments) {
+    QProcess x;
+    x.start("xdotool", arguments);
+    x.waitForFinished(20000);
+    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
+  }
+  // The main window: the program's visible window 640 pixels wide.
+  static QString principale() {
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", "Quorvine"}).split('\n', Qt::SkipEmptyParts)) {
+      const QRegularExpressionMatch m =
+          QRegularExpression("Geometry: (\\d+)x").match(xdo({"getwindowgeometry", id}));
+      if (m.hasMatch() && m.captured(1).toInt() == 640) return id;
+    }
+    return {};
+  }
+  static void touches(const QString& fenetre, const QStringList& noms) {
+    xdo({"windowfocus", "--sync", fenetre});
+    QThread::msleep(300);
+    for (const QString& n : noms) {
+      xdo({"key", n});
+      QThread::msleep(300);
+    }
+  }
+  // A click at a place of the column page (the page lies 50 pixels below the window's top, under
+  // the menu bar and the tabs).
+  static void clic(const QString& fenetre, int x, int y) {
+    xdo({"mousemove", "--window", fenetre, QString::number(x), QString::number(y + 50), "click",
+         "1"});
+    QThread::msleep(500);
+  }
+  // Another program takes the clipboard with this text.
+  static void xclip_met(const QByteArray& texte) {
+    QProcess x;
+    x.start("xclip", {"-selection", "clipboard", "-i"});
+    x.waitForStarted(10000);
+    x.write(texte);
+    x.closeWriteChannel();
+    x.waitForFinished(10000);
+    QThread::msleep(300);
+  }
+  static QByteArray xclip_lit(const QString& type) {
+    QProcess x;
+    x.start("xclip", {"-selection", "clipboard", "-o", "-t", type});
+    x.waitForFinished(10000);
+    return x.readAllStandardOutput();
+  }
+  // Waits until the clipboard's form name is `nom` and its text differs from `avant`.
+  static bool attend_export(const QString& nom, const QString& type, const QByteArray& avant) {
+    return attend(
+        [&] {
+          return xclip_lit("application/x-quorvine") == nom.toUtf8() && xclip_lit(type) != avant;
+        },
+        20000);
+  }
+
+  QString affichage_;
+  std::unique_ptr<QProcess> programme_;
+};
+
+TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgram) {
+  // A first start on a display that has just come up may not show its window: one more try.
+  bool fenetre = false;
+  for (int essai = 0; essai < 2 && !fenetre; ++essai) {
+    if (programme_) {
+      programme_->kill();
+      programme_->waitForFinished(10000);
+    }
+    programme_ = std::make_unique<QProcess>();
+    programme_->setProcessEnvironment(env_);
+    programme_->start(QStringLiteral(QUORVINE_BINARY), {});
+    ASSERT_TRUE(programme_->waitForStarted(10000));
+    fenetre = attend([] { return !principale().isEmpty(); }, 45000);
+  }
+  ASSERT_TRUE(fenetre) << "no main window";
+  QThread::msleep(2000);
+  const QString w = principale();
+
+  // Menu "Code-barres", its item "Transcrire une colonne" (the third from the bottom).
+  touches(w, {"alt+f", "Right", "Right", "Up", "Up", "Up", "Return"});
+  xclip_met("978020137962\nx\n400638133393\n");
+  touches(w, {"ctrl+v"});
+  QThread::msleep(2500);
+
+  // "Action", then its second item "Transcrire la colonne à coder".
+  clic(w, 587, 371);
+  touches(w, {"Down", "Down", "Return"});
+  QThread::msleep(2500);
+  // The error walk: down twice (one error: the second press beeps and stays).
+  clic(w, 529, 377);
+  clic(w, 529, 377);
+
+  // The text export, protected: one line per value between quotes.
+  touches(w, {"ctrl+c"});
+  ASSERT_TRUE(attend_export("format texte", "text/plain", "x\n"))
+      << xclip_lit("TARGETS").toStdString();
+  const QString texte = QString::fromUtf8(xclip_lit("text/plain;charset=utf-8"));
+  QStringList lignes = texte.split('\n');
+  ASSERT_EQ(lignes.size(), 3) << texte.toStdString();
+  for (const QString& l : lignes) EXPECT_TRUE(l.startsWith('"') && l.endsWith('"'));
+  EXPECT_TRUE(lignes[1].contains("caractère")) << lignes[1].toStdString();
+  EXPECT_FALSE(lignes[0].contains("caractère"));
+
+  // Another program's value pasted into the second row's cell, through the cell menu: its
+  // sixth item, "Coller le presse-papier dans la cellule".
+  xclip_met("9780201379624\n");
+  clic(w, 100, 160);
+  touches(w, {"Down", "Down", "Down", "Down", "Down", "Return"});
+  QThread::msleep(800);
+  touches(w, {"ctrl+c"});
+  ASSERT_TRUE(attend_export("format texte", "text/plain", "9780201379624\n"));
+  const QStringList apres = QString::fromUtf8(xclip_lit("text/plain;charset=utf-8")).split('\n');
+  ASSERT_EQ(apres.size(), 3);
+  EXPECT_EQ(apres[0], lignes[0]);
+  EXPECT_EQ(apres[2], lignes[2]);
+  EXPECT_NE(apres[1], lignes[1]);
+  EXPECT_FALSE(apres[1].contains("caractère")) << apres[1].toStdString();
+
+  // The format pop-up's next rows: the page exports again at once as RTF, then as HTML.
+  clic(w, 328, 342);
+  touches(w, {"Down", "Return"});
+  ASSERT_TRUE(attend_export("RTF paragraphes", "text/rtf", {}))
+      << xclip_lit("TARGETS").toStdString();
+  const QByteArray rtf = xclip_lit("text/rtf");
+  EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.left(60).toStdString();
+  EXPECT_EQ(xclip_lit("application/rtf"), rtf);
+  EXPECT_FALSE(xclip_lit("TARGETS").contains("text/plain"));
+  clic(w, 328, 342);
+  touches(w, {"Down", "Down", "Return"});
+  ASSERT_TRUE(attend_export("HTML paragraphes", "text/html", {}));
+  const QByteArray html = xclip_lit("text/html");
+  EXPECT_TRUE(html.startsWith("<html")) << html.left(60).toStdString();
+  EXPECT_TRUE(html.contains("class=\"ok\""));
+
+  touches(w, {"ctrl+q"});
+  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+  EXPECT_EQ(programme_->exitCode(), 0);
+}
+
+}  // namespace
