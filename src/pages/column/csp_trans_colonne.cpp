@@ -17,6 +17,7 @@
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
 #include "pages/create_file/serie_creation.h"
+#include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
@@ -24,6 +25,7 @@
 #include "settings/ie_parametres.h"
 #include "transcription/codage_courant.h"
 #include "ui/controls/adaptateurs_controles.h"
+#include "ui/controls/champs_saisie.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
@@ -54,17 +56,44 @@ void protege(const char* nom, F&& f) {
   }
 }
 
+// Each read goes to the link when it is set (tests), else to the main window's single barcode
+// page, else to its defaults: no font name, 36 points.
 QString police_creer_un() {
   const liaison_creer_un& l = page_creer_un();
-  return l.police ? l.police() : QString();
+  if (l.police) return l.police();
+  const creer_un::csp_creer_un* p = creer_un::page_creer_un();
+  return p ? p->tf_police->text() : QString();
 }
 QString texte_corps_creer_un() {
   const liaison_creer_un& l = page_creer_un();
-  return l.corps ? l.corps() : QStringLiteral("36");
+  if (l.corps) return l.corps();
+  const creer_un::csp_creer_un* p = creer_un::page_creer_un();
+  return p ? p->tf_corps->text() : QStringLiteral("36");
 }
 double corps_reel_creer_un() {
   const liaison_creer_un& l = page_creer_un();
-  return l.corps_reel ? l.corps_reel() : 36.0;
+  if (l.corps_reel) return l.corps_reel();
+  const creer_un::csp_creer_un* p = creer_un::page_creer_un();
+  return p ? p->corps_reel() : 36.0;
+}
+// Puts a cell's value into the single barcode page's entry control in use.
+void transfere_creer_un(const QString& valeur) {
+  const liaison_creer_un& l = page_creer_un();
+  if (l.transfere) {
+    l.transfere(valeur);
+    return;
+  }
+  creer_un::csp_creer_un* p = creer_un::page_creer_un();
+  if (!p) return;
+  if (p->tf_entree == p->tf_entree_mono) {
+    p->tf_entree_mono->setText(valeur);
+  } else {
+    // The cells keep CR line ends; the multi-line field takes LF.
+    QString texte = valeur;
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    p->ta_entree_multi->setPlainText(texte);
+  }
 }
 // A plain number: no grouping, no trailing zeros.
 QString nombre_simple(double v) { return QString::number(v, 'g', 15); }
@@ -727,7 +756,7 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
   } else if (article == article_copier_cellule) {
     ecrit_texte_presse_papier_systeme(m.texte(ligne, colonne));
   } else if (article == article_transferer) {
-    if (page_creer_un().transfere) page_creer_un().transfere(m.texte(ligne, 1));
+    transfere_creer_un(m.texte(ligne, 1));
     if (ui::w_main* w = fenetre_principale()) w->montrer(2, 1);
   } else if (article == article_editer) {
     QString valeur = m.texte(ligne, 1);

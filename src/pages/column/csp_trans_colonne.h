@@ -38,9 +38,9 @@ class label_post_it;
 
 namespace colonne {
 
-// What the page reads of the single barcode page and hands to it. That page fills these in
-// when it is built; until then the page exports with no font name at 36 points and the
-// transfer of a value does nothing.
+// What the page reads of the single barcode page and hands to it: by default that page of the
+// main window; without it the page exports with no font name at 36 points and the transfer of a
+// value does nothing.
 struct liaison_creer_un {
   std::function<QString()> police;                // the text of its font field
   std::function<QString()> corps;                 // the text of its size field, as the user sees it

@@ -19,6 +19,7 @@
 #include "commun/options_factices.h"
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
+#include "pages/single/csp_creer_un.h"
 #include "settings/bibliotheque.h"
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
@@ -152,6 +153,14 @@ TEST_F(CapturesColonne, ImportsTranscribesAndExportsFromTheMainWindow) {
   page->lien_police_corps_Action();
   EXPECT_EQ(w->contenu_courant(), 3);
   enregistre("colonne_format_rtf");
+
+  // The font link quotes the font and size of the single barcode page of the same window.
+  const creer_un::csp_creer_un* unique = creer_un::page_creer_un();
+  ASSERT_NE(unique, nullptr);
+  EXPECT_FALSE(unique->tf_police->text().isEmpty());
+  page->montrer();
+  EXPECT_EQ(page->lien_police_corps()->text(),
+            unique->tf_police->text() + " " + unique->tf_corps->text() + " pts");
 }
 
 }  // namespace
