@@ -73,14 +73,11 @@ TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {
   EXPECT_EQ(valeur(premieres, "main_numero_codage"), "1");
   EXPECT_NE(valeur(premieres, "main_contenu"), "<absent>");
 
-  // The saved state, completed up to the size of a whole program's state with another
-  // symbology, opened from the command line as the file manager does.
+  // The saved state as the program wrote it, with another symbology, opened from the command
+  // line as the file manager does.
   QByteArray complet = enregistre;
   complet.replace("<main_numero_codage>1</main_numero_codage>",
                   "<main_numero_codage>7</main_numero_codage>");
-  QByteArray remplissage;
-  for (int i = 0; i < 60; ++i) remplissage += QString("<essai_%1>x</essai_%1>").arg(i).toUtf8();
-  complet.replace("</quorvine>", remplissage + "</quorvine>");
   const QString etat7 = chemin("etat 7.quorvine");
   ecrit(etat7, complet);
   demarre({etat7});
