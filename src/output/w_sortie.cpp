@@ -809,11 +809,10 @@ void w_sortie_deselectionne_resultat() {
 }
 
 // The result is no longer shown: the canvas of the window in use is drawn empty until the next
-// refresh (the string itself belongs to the page, which empties it when it clears the result).
+// refresh. The string stays: a later copy or drag of the page still finds it.
 void w_sortie_efface_resultat() {
   etat_sortie& e = etat();
   if (e.etat_affichage_sortie == 0) return;
-  e.chaine_resultat_unitaire.clear();
   e.etat_affichage_sortie = 0;
   e.largeur_resultat = 0;
   e.hauteur_resultat = 0;

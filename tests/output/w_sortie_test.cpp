@@ -180,6 +180,15 @@ TEST_F(OutputWindows, SelectionNeedsTheWindowInUseActive) {
   l().activee = false;
 }
 
+TEST_F(OutputWindows, ClearingTheShownResultKeepsItsString) {
+  resultat("ab", false);
+  const auto chaine = etat().chaine_resultat_unitaire;
+  ASSERT_FALSE(chaine.isEmpty());
+  w_sortie_efface_resultat();
+  EXPECT_EQ(etat().etat_affichage_sortie, 0);
+  EXPECT_EQ(etat().chaine_resultat_unitaire, chaine);
+}
+
 TEST_F(OutputWindows, TheVisibleWindowGivesItsGeometryToItsTwin) {
   l().show();
   l().move(200, 150);
