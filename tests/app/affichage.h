@@ -72,6 +72,14 @@ class ProgrammeAffiche : public Programme {
     QThread::msleep(300);
   }
 
+  // What the X clipboard holds under the MIME type `type`, read by another program (xclip).
+  static QByteArray presse_papiers(const QString& type) {
+    QProcess x;
+    x.start("xclip", {"-selection", "clipboard", "-t", type, "-o"});
+    x.waitForFinished(20000);
+    return x.readAllStandardOutput();
+  }
+
   void demarre_programme(const QStringList& arguments) {
     programme_ = std::make_unique<QProcess>();
     programme_->setProcessEnvironment(env_);

@@ -5,54 +5,21 @@
 // (Ctrl+C, then the RTF and HTML forms), which xclip reads from the clipboard under the Linux
 // MIME types. Keys and clicks go through xdotool, as a user's would.
 #include <QProcess>
-#include <QRegularExpression>
 
-#include "programme.h"
+#include "affichage.h"
 
 namespace {
 
-class InterfaceColonne : public Programme {
+class InterfaceColonne : public ProgrammeAffiche {
  protected:
   void SetUp() override {
-    Programme::SetUp();
-    affichage_ = qEnvironmentVariable("DISPLAY");
-    if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
-    if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
+    ProgrammeAffiche::SetUp();
+    if (IsSkipped()) return;
     if (QProcess::execute("xclip", {"-version"}) != 0) GTEST_SKIP() << "no xclip";
-    env_.insert("DISPLAY", affichage_);
-    env_.remove("QT_QPA_PLATFORM");
-  }
-  void TearDown() override {
-    if (programme_ && programme_->state() != QProcess::NotRunning) {
-      programme_->kill();
-      programme_->waitForFinished(10000);
-    }
-    Programme::TearDown();
-  }
-
-  static QString xdo(const QStringList& arguments) {
-    QProcess x;
-    x.start("xdotool", arguments);
-    x.waitForFinished(20000);
-    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
   }
   // The main window: the program's visible window 640 pixels wide.
   static QString principale() {
-    for (const QString& id :
-         xdo({"search", "--onlyvisible", "--name", "Quorvine"}).split('\n', Qt::SkipEmptyParts)) {
-      const QRegularExpressionMatch m =
-          QRegularExpression("Geometry: (\\d+)x").match(xdo({"getwindowgeometry", id}));
-      if (m.hasMatch() && m.captured(1).toInt() == 640) return id;
-    }
-    return {};
-  }
-  static void touches(const QString& fenetre, const QStringList& noms) {
-    xdo({"windowfocus", "--sync", fenetre});
-    QThread::msleep(300);
-    for (const QString& n : noms) {
-      xdo({"key", n});
-      QThread::msleep(300);
-    }
+    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
   }
   // A click at a place of the column page (the page lies 50 pixels below the window's top, under
   // the menu bar and the tabs).
@@ -71,23 +38,15 @@ class InterfaceColonne : public Programme {
     x.waitForFinished(10000);
     QThread::msleep(300);
   }
-  static QByteArray xclip_lit(const QString& type) {
-    QProcess x;
-    x.start("xclip", {"-selection", "clipboard", "-o", "-t", type});
-    x.waitForFinished(10000);
-    return x.readAllStandardOutput();
-  }
   // Waits until the clipboard's form name is `nom` and its text differs from `avant`.
   static bool attend_export(const QString& nom, const QString& type, const QByteArray& avant) {
     return attend(
         [&] {
-          return xclip_lit("application/x-quorvine") == nom.toUtf8() && xclip_lit(type) != avant;
+          return presse_papiers("application/x-quorvine") == nom.toUtf8() &&
+                 presse_papiers(type) != avant;
         },
         20000);
   }
-
-  QString affichage_;
-  std::unique_ptr<QProcess> programme_;
 };
 
 TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgram) {
@@ -125,8 +84,8 @@ TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgra
   // The text export, protected: one line per value between quotes.
   touches(w, {"ctrl+c"});
   ASSERT_TRUE(attend_export("format texte", "text/plain", "x\n"))
-      << xclip_lit("TARGETS").toStdString();
-  const QString texte = QString::fromUtf8(xclip_lit("text/plain;charset=utf-8"));
+      << presse_papiers("TARGETS").toStdString();
+  const QString texte = QString::fromUtf8(presse_papiers("text/plain;charset=utf-8"));
   QStringList lignes = texte.split('\n');
   ASSERT_EQ(lignes.size(), 3) << texte.toStdString();
   for (const QString& l : lignes) EXPECT_TRUE(l.startsWith('"') && l.endsWith('"'));
@@ -141,7 +100,8 @@ TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgra
   QThread::msleep(800);
   touches(w, {"ctrl+c"});
   ASSERT_TRUE(attend_export("format texte", "text/plain", "9780201379624\n"));
-  const QStringList apres = QString::fromUtf8(xclip_lit("text/plain;charset=utf-8")).split('\n');
+  const QStringList apres =
+      QString::fromUtf8(presse_papiers("text/plain;charset=utf-8")).split('\n');
   ASSERT_EQ(apres.size(), 3);
   EXPECT_EQ(apres[0], lignes[0]);
   EXPECT_EQ(apres[2], lignes[2]);
@@ -152,15 +112,15 @@ TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgra
   clic(w, 328, 342);
   touches(w, {"Down", "Return"});
   ASSERT_TRUE(attend_export("RTF paragraphes", "text/rtf", {}))
-      << xclip_lit("TARGETS").toStdString();
-  const QByteArray rtf = xclip_lit("text/rtf");
+      << presse_papiers("TARGETS").toStdString();
+  const QByteArray rtf = presse_papiers("text/rtf");
   EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.left(60).toStdString();
-  EXPECT_EQ(xclip_lit("application/rtf"), rtf);
-  EXPECT_FALSE(xclip_lit("TARGETS").contains("text/plain"));
+  EXPECT_EQ(presse_papiers("application/rtf"), rtf);
+  EXPECT_FALSE(presse_papiers("TARGETS").contains("text/plain"));
   clic(w, 328, 342);
   touches(w, {"Down", "Down", "Return"});
   ASSERT_TRUE(attend_export("HTML paragraphes", "text/html", {}));
-  const QByteArray html = xclip_lit("text/html");
+  const QByteArray html = presse_papiers("text/html");
   EXPECT_TRUE(html.startsWith("<html")) << html.left(60).toStdString();
   EXPECT_TRUE(html.contains("class=\"ok\""));
 

@@ -5,29 +5,19 @@
 // and CSV forms under their MIME types. The preferences start the program on the page, with the
 // current font installed at launch in the user's fonts folder, so that the rich forms go out.
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "programme.h"
+#include "affichage.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 namespace {
 
-class InterfaceCreerUn : public Programme {
+class InterfaceCreerUn : public ProgrammeAffiche {
  protected:
   void SetUp() override {
-    Programme::SetUp();
-    affichage_ = qEnvironmentVariable("DISPLAY");
-    if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
-    for (const char* outil : {"xdotool", "xclip"}) {
-      if (QStandardPaths::findExecutable(outil).isEmpty()) GTEST_SKIP() << "no " << outil;
-    }
-    env_.insert("DISPLAY", affichage_);
-    env_.remove("QT_QPA_PLATFORM");
-  }
-  void TearDown() override {
-    arrete();
-    Programme::TearDown();
+    ProgrammeAffiche::SetUp();
+    if (IsSkipped()) return;
+    if (QStandardPaths::findExecutable("xclip").isEmpty()) GTEST_SKIP() << "no xclip";
   }
   void arrete() {
     if (programme_ && programme_->state() != QProcess::NotRunning) {
@@ -35,41 +25,15 @@ class InterfaceCreerUn : public Programme {
       programme_->waitForFinished(10000);
     }
   }
-
-  static QByteArray execute(const QString& outil, const QStringList& arguments) {
-    QProcess x;
-    x.start(outil, arguments);
-    x.waitForFinished(20000);
-    return x.readAllStandardOutput();
-  }
-  static QString xdo(const QStringList& arguments) {
-    return QString::fromUtf8(execute("xdotool", arguments)).trimmed();
-  }
-  static QByteArray presse_papiers(const QString& type) {
-    return execute("xclip", {"-selection", "clipboard", "-t", type, "-o"});
-  }
   // The program's visible window whose name holds `nom` and of that width (0: any).
   static QString fenetre(const QString& nom, int largeur) {
-    for (const QString& id :
-         xdo({"search", "--onlyvisible", "--name", nom}).split('\n', Qt::SkipEmptyParts)) {
-      const QRegularExpressionMatch m =
-          QRegularExpression("Geometry: (\\d+)x(\\d+)").match(xdo({"getwindowgeometry", id}));
-      if (m.hasMatch() && (largeur == 0 || m.captured(1).toInt() == largeur)) return id;
-    }
-    return {};
+    return fenetres(nom, [largeur](QSize t) { return largeur == 0 || t.width() == largeur; })
+        .value(0);
   }
   static QString principale() { return fenetre("Quorvine", 640); }
   static void clic(const QString& w, int x, int y) {
     xdo({"mousemove", "--window", w, QString::number(x), QString::number(y), "click", "1"});
     QThread::msleep(400);
-  }
-  static void touches(const QString& w, const QStringList& noms) {
-    xdo({"windowfocus", "--sync", w});
-    QThread::msleep(300);
-    for (const QString& n : noms) {
-      xdo({"key", n});
-      QThread::msleep(250);
-    }
   }
 
   // Starts the program on the single barcode page with the symbology `codage` and the target
@@ -107,9 +71,6 @@ class InterfaceCreerUn : public Programme {
     touches(principale(), {"ctrl+q"});
     ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
   }
-
-  QString affichage_;
-  std::unique_ptr<QProcess> programme_;
 };
 
 struct exemple {
