@@ -61,7 +61,7 @@ class InterfaceCreerUn : public ProgrammeAffiche {
     ASSERT_TRUE(programme_->waitForStarted(10000));
     // Each start installs its symbology's font for the user, which makes fontconfig scan again:
     // under a sanitizer on a busy machine that takes a while.
-    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 90000))
+    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 180000))
         << "no main window; visible: "
         << xdo({"search", "--onlyvisible", "--name", "."}).toStdString() << " state "
         << programme_->state() << " " << programme_->readAllStandardError().toStdString();
