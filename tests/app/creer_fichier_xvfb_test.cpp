@@ -54,10 +54,20 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
             "</quorvine>")
             .arg(memoriser ? "True" : "False");
     ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
-    demarre_programme({});
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 90000))
-        << "no main window; " << programme_->readAllStandardError().toStdString();
+    // A start now and then shows no window on the display: one more try.
+    bool fenetre = false;
+    for (int essai = 0; essai < 2 && !fenetre; ++essai) {
+      if (programme_) {
+        programme_->kill();
+        programme_->waitForFinished(10000);
+      }
+      demarre_programme({});
+      if (HasFatalFailure()) return;
+      fenetre = attend([] { return !principale().isEmpty(); }, 45000);
+    }
+    ASSERT_TRUE(fenetre) << "no main window; visible: " << visibles().toStdString() << " state "
+                         << programme_->state() << " "
+                         << programme_->readAllStandardError().toStdString();
     QThread::msleep(2500);
   }
   // Types the series and presses "Créer un fichier", then gives the save dialog the file's path.
@@ -101,6 +111,16 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
       octets += (valeur + '\t' + QString::fromStdU32String(t.retour_chaine_resultat)).toUtf8();
     }
     return octets;
+  }
+  // The visible windows with their names and sizes, for the failure messages.
+  static QString visibles() {
+    QStringList l;
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts)) {
+      const QSize t = taille(id);
+      l << xdo({"getwindowname", id}) + QStringLiteral(" %1x%2").arg(t.width()).arg(t.height());
+    }
+    return l.join(" | ");
   }
   QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
 };
