@@ -1,0 +1,170 @@
+// The data-file creation page of the real program on a real display (run under Xvfb by the CTest
+// entry "interface_xvfb"; skipped without a display or xdotool): a numbered series typed into the
+// page's fields is written, through the save dialog, into a file that holds exactly each value and
+// its transcription; the counter that follows it is kept as the next first value and found in the
+// preferences saved at quit; and a long creation stopped with "Annuler" leaves whole records only,
+// under the chosen name, with no temporary file beside it.
+#include <QDir>
+
+#include "affichage.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+namespace {
+
+class InterfaceCreerFichier : public ProgrammeAffiche {
+ protected:
+  // The main window: the program's visible window 640 pixels wide; the others are its dialogs.
+  static QString principale() {
+    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
+  }
+  static QString dialogue() {
+    return fenetres("Quorvine", [](QSize t) { return t.width() != 640; }).value(0);
+  }
+  // Waits for a dialog over the main window and answers it with the keys given.
+  static bool repond(const QStringList& noms, int limite_ms = 60000) {
+    QString d;
+    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, limite_ms)) return false;
+    touches(d, noms);
+    return attend([&] { return dialogue() != d; }, 20000);
+  }
+  // A click at a place of the page (it lies 50 pixels below the window's top, under the menu bar
+  // and the tabs).
+  static void clic(int x, int y) { clique(principale(), x, y + 50); }
+  static void tape_dans(int x, int y, const QString& texte) {
+    clic(x, y);
+    xdo({"type", "--delay", "40", texte});
+    QThread::msleep(500);
+  }
+
+  // Starts the program on the creation page with Code 128, the file in UTF-8 with CR LF line
+  // ends, and the box that keeps the next counter ticked or not.
+  void demarre(bool memoriser) {
+    const QString p =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
+            "<main_numero_codage>10</main_numero_codage><main_contenu>5</main_contenu>"
+            "<onglets_contenu>5</onglets_contenu>"
+            "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
+            "<objectif_options_cb_controle>False</objectif_options_cb_controle>"
+            "<creer_fichier_popup_codage_final>2</creer_fichier_popup_codage_final>"
+            "<creer_fichier_popup_fin_ligne>0</creer_fichier_popup_fin_ligne>"
+            "<creer_fichier_cb_memoriser_derniere_valeur>%1"
+            "</creer_fichier_cb_memoriser_derniere_valeur>"
+            "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
+            "</quorvine>")
+            .arg(memoriser ? "True" : "False");
+    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
+    // A start now and then shows no window on the display: one more try.
+    bool fenetre = false;
+    for (int essai = 0; essai < 2 && !fenetre; ++essai) {
+      if (programme_) {
+        programme_->kill();
+        programme_->waitForFinished(10000);
+      }
+      demarre_programme({});
+      if (HasFatalFailure()) return;
+      fenetre = attend([] { return !principale().isEmpty(); }, 45000);
+    }
+    ASSERT_TRUE(fenetre) << "no main window; visible: " << visibles().toStdString() << " state "
+                         << programme_->state() << " "
+                         << programme_->readAllStandardError().toStdString();
+    QThread::msleep(2500);
+  }
+  // Types the series and presses "Créer un fichier", then gives the save dialog the file's path.
+  void cree(const QString& gauche, const QString& variable, const QString& droite,
+            const QString& increment, const QString& lignes, const QString& fichier) {
+    tape_dans(80, 155, gauche);
+    tape_dans(190, 155, variable);
+    tape_dans(300, 155, droite);
+    tape_dans(118, 208, increment);
+    tape_dans(332, 208, lignes);
+    clic(548, 370);
+    QString d;
+    ASSERT_TRUE(attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) << "no save dialog";
+    QThread::msleep(800);
+    touches(d, {"ctrl+a"});
+    xdo({"type", "--delay", "10", fichier});
+    xdo({"key", "Return"});
+  }
+  void quitte() {
+    touches(principale(), {"ctrl+q"});
+    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  }
+
+  // The file the page writes for the first `n` records of a series: the value, a tab and its
+  // Code 128 transcription (quiet zones asked, no check digit option), records joined by CR LF.
+  static QByteArray attendu(const QString& gauche, std::uint64_t initiale, int chiffres,
+                            const QString& droite, std::uint64_t increment, std::int64_t n) {
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = 10;
+    t.init_demande_reserves = true;
+    t.init_erreur_si_vierge = false;
+    t.init_erreurs_simplifiees = true;
+    QByteArray octets;
+    for (std::int64_t i = 0; i < n; ++i) {
+      const QString valeur =
+          gauche + QStringLiteral("%1").arg(initiale + i * increment, chiffres, 10, QChar('0')) +
+          droite;
+      EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
+      if (i > 0) octets += "\r\n";
+      octets += (valeur + '\t' + QString::fromStdU32String(t.retour_chaine_resultat)).toUtf8();
+    }
+    return octets;
+  }
+  // The visible windows with their names and sizes, for the failure messages.
+  static QString visibles() {
+    QStringList l;
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts)) {
+      const QSize t = taille(id);
+      l << xdo({"getwindowname", id}) + QStringLiteral(" %1x%2").arg(t.width()).arg(t.height());
+    }
+    return l.join(" | ");
+  }
+  QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
+};
+
+TEST_F(InterfaceCreerFichier, CreeUneSerieNumeroteeEtGardeLeCompteurSuivant) {
+  demarre(true);
+  if (HasFatalFailure()) return;
+  QDir().mkpath(chemin("sorties"));
+  const QString fichier = chemin("sorties/lots.txt");
+  cree("LOT-", "0098", "/A", "3", "300", fichier);
+  if (HasFatalFailure()) return;
+  // The report, closed with its default button, once the file is there under its name.
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(fichier); }, 60000)) << "no file";
+  ASSERT_TRUE(repond({"Return"})) << "no report";
+  EXPECT_EQ(lit(fichier), attendu("LOT-", 98, 4, "/A", 3, 300));
+  EXPECT_EQ(QDir(chemin("sorties")).entryList(QDir::Files | QDir::Hidden), QStringList{"lots.txt"});
+
+  // 98 + 300 × 3: the next first value, with the digits typed, saved with the preferences.
+  quitte();
+  EXPECT_TRUE(preferences().contains("<creer_fichier_tf_variable>0998</creer_fichier_tf_variable>"))
+      << preferences().toStdString();
+}
+
+TEST_F(InterfaceCreerFichier, UneCreationAnnuleeNeLaisseQueDesLignesEntieres) {
+  demarre(false);
+  if (HasFatalFailure()) return;
+  QDir().mkpath(chemin("sorties"));
+  const QString fichier = chemin("sorties/long.txt");
+  cree("", "1", "", "1", "9999999", fichier);
+  if (HasFatalFailure()) return;
+  // While the job writes its temporary file, "Annuler" stops it.
+  QThread::msleep(2000);
+  EXPECT_FALSE(QFileInfo::exists(fichier)) << "the file took its name before the end";
+  clic(419, 370);
+  ASSERT_TRUE(repond({"Return"})) << "no report after the stop";
+  ASSERT_TRUE(QFileInfo::exists(fichier));
+  EXPECT_EQ(QDir(chemin("sorties")).entryList(QDir::Files | QDir::Hidden), QStringList{"long.txt"});
+
+  const QByteArray ecrit = lit(fichier);
+  const std::int64_t n = ecrit.count("\r\n") + 1;
+  EXPECT_GT(n, 1);
+  EXPECT_LT(n, 9999999);
+  EXPECT_EQ(ecrit, attendu("", 1, 1, "", 1, n));
+  quitte();
+}
+
+}  // namespace
