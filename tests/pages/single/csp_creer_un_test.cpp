@@ -34,6 +34,8 @@ class PageCreerUn : public ::testing::Test {
     parametres::dictionnaire_parametres() = {};
     parametres::detruit_preferences();
     sortie::etat().sortie_flottante = false;
+    // An earlier test may have left the details window shown; the notices depend on it.
+    if (sortie::cl_w_details* d = sortie::w_details_existante()) d->hide();
     w_ = std::make_unique<ui::w_main>();
     w_->maj_depuis("init");
     debut_journal_ = journal().size();
