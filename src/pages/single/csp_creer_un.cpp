@@ -462,6 +462,39 @@ bool csp_creer_un::eventFilter(QObject* objet, QEvent* event) {
   return classe_page::eventFilter(objet, event);
 }
 
+// --- the main window's Edit items ------------------------------------------------------------
+
+bool csp_creer_un::etat_edition(const QString& nom, bool& actif) const {
+  if (nom == QLatin1String("EditCopy")) {
+    // Only ever enables: with the output window inactive, a field's selection keeps its Copy.
+    try {
+      if (!sortie::w_sortie_est_active()) return false;
+      actif = true;
+      return true;
+    } catch (...) {
+      bibliotheque::debug(QStringLiteral("Exception dans csp_creer_un.EnableMenuItem"));
+      return false;
+    }
+  }
+  // The field's own paste takes the same enabling as the plain one (editable, clipboard text).
+  return false;
+}
+
+bool csp_creer_un::commande_edition(const QString& nom) {
+  if (nom == QLatin1String("EditCopy")) {
+    if (!sortie::w_sortie_est_active()) return false;
+    // What the output window's own Copy does: the export, then the result blinks.
+    sortie::w_sortie_en_usage().copier();
+    return true;
+  }
+  if (nom == QLatin1String("EditPaste")) {
+    if (QApplication::focusWidget() != tf_entree_mono) return false;
+    tf_entree_mono->coller();
+    return true;
+  }
+  return false;
+}
+
 void csp_creer_un::ouverture() {
   sortie::w_details().fermeture_demandee = [p = QPointer<csp_creer_un>(this)] {
     if (p) p->cb_details->setChecked(false);

@@ -53,6 +53,10 @@ class csp_creer_un : public ui::classe_page {
   void montrer() override;
   void cacher(const QString& mode) override;
   bool interface_active() const override { return interface_active_get; }
+  // Edit > Copy copies the result while the output window is the active one; Edit > Paste into
+  // the single-line field pastes without line ends. Everything else goes to the focused control.
+  bool etat_edition(const QString& nom, bool& actif) const override;
+  bool commande_edition(const QString& nom) override;
 
   // --- the value and its transcription ---
   // `avertir`: the user's own request (questions and notices); false for the output windows'

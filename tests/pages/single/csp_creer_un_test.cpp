@@ -34,6 +34,8 @@ class PageCreerUn : public ::testing::Test {
     parametres::dictionnaire_parametres() = {};
     parametres::detruit_preferences();
     sortie::etat().sortie_flottante = false;
+    // An earlier test may have left the details window shown; the notices depend on it.
+    if (sortie::cl_w_details* d = sortie::w_details_existante()) d->hide();
     w_ = std::make_unique<ui::w_main>();
     w_->maj_depuis("init");
     debut_journal_ = journal().size();
@@ -353,6 +355,96 @@ TEST_F(PageCreerUn, MontrerEtCacher) {
   p()->cacher("tout");
   EXPECT_FALSE(sortie::w_sortie_locale().isVisible());
   ui::liaison_demarrage().stade_lancement = nullptr;
+}
+
+// The Edit items of the main window on this page, with the window shown and active.
+class EditionCreerUn : public PageCreerUn {
+ protected:
+  void SetUp() override {
+    PageCreerUn::SetUp();
+    w_->montrer(2, 1);
+    w_->show();
+    active(w_.get());
+  }
+  void TearDown() override {
+    sortie::cache_w_sortie();
+    PageCreerUn::TearDown();
+  }
+  static void active(QWidget* fenetre) {
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  }
+  bool actif(const char* nom) {
+    w_->maj_menus();
+    return w_->article(nom)->isEnabled();
+  }
+  // Ean 13 transcribed and its result selected in the output window.
+  void resultat_selectionne() {
+    p()->tf_entree_mono->setText("400638133393");
+    p()->transcrire(false);
+    ASSERT_FALSE(resultat().isEmpty());
+    ASSERT_TRUE(sortie::w_sortie_locale().isVisible());
+    sortie::w_sortie_selectionne_resultat();
+  }
+};
+
+TEST_F(EditionCreerUn, CollerDansLeChampRetireLesFinsDeLigne) {
+  p()->tf_entree_mono->setText("1XY9");
+  p()->tf_entree_mono->setFocus();
+  p()->tf_entree_mono->definit_selection(1, 2);
+  QApplication::clipboard()->setText("23\r\n45\n6\r78");
+  ASSERT_TRUE(actif("EditPaste"));
+  ASSERT_TRUE(w_->commande("EditPaste"));
+  EXPECT_EQ(p()->tf_entree_mono->text(), "123456789");
+  EXPECT_EQ(p()->tf_entree_mono->cursorPosition(), 8);
+  // The button follows the pasted value as it follows typing.
+  EXPECT_FALSE(p()->bt_coder->isEnabled());
+
+  // The multi-line area keeps the plain paste of its own, line ends included.
+  options()->popup_fins_ligne()->setCurrentIndex(2);  // line ends kept
+  codage(9);
+  ASSERT_EQ(p()->tf_entree, p()->ta_entree_multi);
+  p()->ta_entree_multi->definit_texte("");
+  p()->ta_entree_multi->setFocus();
+  QApplication::clipboard()->setText("AB\nCD");
+  EXPECT_FALSE(p()->commande_edition("EditPaste"));
+  ASSERT_TRUE(w_->commande("EditPaste"));
+  EXPECT_EQ(p()->ta_entree_multi->texte(), "AB\nCD");
+}
+
+TEST_F(EditionCreerUn, CopierSuitLaFenetreDeSortieActive) {
+  resultat_selectionne();
+  QClipboard* c = QGuiApplication::clipboard();
+
+  // The main window active: the field's selection decides, and Copy copies the selection.
+  p()->tf_entree_mono->setFocus();
+  p()->tf_entree_mono->definit_selection(0, 0);
+  EXPECT_FALSE(sortie::w_sortie_est_active());
+  EXPECT_FALSE(actif("EditCopy"));
+  p()->tf_entree_mono->definit_selection(0, 4);
+  ASSERT_TRUE(actif("EditCopy"));
+  c->setText("garde");
+  ASSERT_TRUE(w_->commande("EditCopy"));
+  EXPECT_EQ(c->text(), "4006");
+
+  // The output window active with its result selected: Copy exports the result, with no field
+  // selection needed, and leaves the result selected after its blink.
+  p()->tf_entree_mono->definit_selection(0, 0);
+  active(&sortie::w_sortie_locale());
+  ASSERT_TRUE(sortie::w_sortie_est_active());
+  EXPECT_TRUE(actif("EditCopy"));
+  c->setText("garde");
+  ASSERT_TRUE(w_->commande("EditCopy"));
+  EXPECT_EQ(c->text(), resultat());
+  EXPECT_TRUE(sortie::etat().resultat_selectionne);
+  EXPECT_TRUE(journal().isEmpty()) << journal().join("#").toStdString();
+
+  // The result no longer selected: back to the focused control, here with nothing to copy.
+  sortie::w_sortie_deselectionne_resultat();
+  EXPECT_FALSE(p()->commande_edition("EditCopy"));
+  bool etat = false;
+  EXPECT_FALSE(p()->etat_edition("EditCopy", etat));
+  EXPECT_FALSE(etat);
 }
 
 }  // namespace
