@@ -25,7 +25,6 @@
 #include "settings/ie_parametres.h"
 #include "transcription/codage_courant.h"
 #include "ui/controls/adaptateurs_controles.h"
-#include "ui/controls/champs_saisie.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
@@ -83,17 +82,7 @@ void transfere_creer_un(const QString& valeur) {
     l.transfere(valeur);
     return;
   }
-  creer_un::csp_creer_un* p = creer_un::page_creer_un();
-  if (!p) return;
-  if (p->tf_entree == p->tf_entree_mono) {
-    p->tf_entree_mono->setText(valeur);
-  } else {
-    // The cells keep CR line ends; the multi-line field takes LF.
-    QString texte = valeur;
-    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    p->ta_entree_multi->setPlainText(texte);
-  }
+  if (creer_un::csp_creer_un* p = creer_un::page_creer_un()) p->definit_tf_entree_text(valeur);
 }
 // A plain number: no grouping, no trailing zeros.
 QString nombre_simple(double v) { return QString::number(v, 'g', 15); }
