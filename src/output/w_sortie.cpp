@@ -667,7 +667,7 @@ void cache_w_sortie() {
   e.w_sortie_montree = false;
 }
 
-void w_sortie_import_export_parametres(const QString& contexte, const QString& sens) {
+void w_sortie_import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
   if (contexte != QStringLiteral("init")) return;
   ui::garde_maj_interface garde;
   try {
@@ -676,7 +676,7 @@ void w_sortie_import_export_parametres(const QString& contexte, const QString& s
     parametres::ie_booleen(e.sortie_flottante, sens, section, QStringLiteral("f"), false);
     case_qt cb(*w_sortie_locale().cc_sortie->cb_police_cb);
     parametres::ie_case_a_cocher(cb, sens, section);
-    if (sens == QStringLiteral("import")) {
+    if (sens == parametres::sens_echange::importe) {
       w_sortie_globale().cc_sortie->cb_police_cb->setChecked(
           w_sortie_locale().cc_sortie->cb_police_cb->isChecked());
       std::int64_t largeur = 0, hauteur = 0;

@@ -25,6 +25,7 @@
 #include <cstdint>
 
 #include "output/dimensions_mm.h"
+#include "settings/sens_echange.h"
 #include "ui/controls/label_lien.h"
 #include "ui/windows/w_secondaire.h"
 
@@ -204,7 +205,7 @@ cl_w_sortie& w_sortie_en_usage();
 void copie_geometrie_fenetre(cl_w_sortie& source, cl_w_sortie& cible);
 void montre_w_sortie(int mode);
 void cache_w_sortie();
-void w_sortie_import_export_parametres(const QString& contexte, const QString& sens);
+void w_sortie_import_export_parametres(const QString& contexte, parametres::sens_echange sens);
 void w_sortie_geometrie_par_defaut();
 
 // Adds the self-training steps of both windows' controls to `page`, attached window first for

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 #include "settings/controles.h"
 #include "settings/sens_echange.h"
@@ -40,50 +39,6 @@ void ie_booleen(bool& valeur, sens_echange sens, const QString& prefixe, const Q
 // otherwise the stored selection is merged into the current rows at its place by value.
 void ie_menu_deroulant_complet(menu_resolution& menu, sens_echange sens, const QString& prefixe,
                                const QString& contexte);
-
-// The same with the direction named in text ("import", "export"; any other text does nothing),
-// for the callers that still name it so.
-namespace detail {
-template <class F>
-void selon_nom(const QString& sens, F&& f) {
-  if (const std::optional<sens_echange> s = sens_selon_nom(sens)) f(*s);
-}
-}  // namespace detail
-inline void ie_case_a_cocher(case_a_cocher& cb, const QString& sens, const QString& prefixe) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_case_a_cocher(cb, s, prefixe); });
-}
-inline void ie_entier(std::int64_t& valeur, const QString& sens, const QString& prefixe,
-                      const QString& nom) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_entier(valeur, s, prefixe, nom); });
-}
-inline void ie_reel(double& valeur, const QString& sens, const QString& prefixe,
-                    const QString& nom) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_reel(valeur, s, prefixe, nom); });
-}
-inline void ie_tableau(QList<std::int64_t>& tableau, const QString& sens, const QString& prefixe,
-                       const QString& nom) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_tableau(tableau, s, prefixe, nom); });
-}
-inline void ie_menu_deroulant(menu_deroulant& menu, const QString& sens, const QString& prefixe) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_menu_deroulant(menu, s, prefixe); });
-}
-inline void ie_champ_texte(controle_texte& champ, const QString& sens, const QString& prefixe,
-                           const QString& filtre) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_champ_texte(champ, s, prefixe, filtre); });
-}
-inline void ie_zone_texte(controle_texte& zone, const QString& sens, const QString& prefixe,
-                          const QString& filtre) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_zone_texte(zone, s, prefixe, filtre); });
-}
-inline void ie_booleen(bool& valeur, const QString& sens, const QString& prefixe,
-                       const QString& nom, bool defaut) {
-  detail::selon_nom(sens, [&](sens_echange s) { ie_booleen(valeur, s, prefixe, nom, defaut); });
-}
-inline void ie_menu_deroulant_complet(menu_resolution& menu, const QString& sens,
-                                      const QString& prefixe, const QString& contexte) {
-  detail::selon_nom(sens,
-                    [&](sens_echange s) { ie_menu_deroulant_complet(menu, s, prefixe, contexte); });
-}
 
 // The number at the start of a stored text, truncated toward zero; exact for whole numbers of
 // any size, clamped to the range of 64-bit integers.

@@ -11,11 +11,11 @@
 
 #include <QString>
 #include <QStringList>
-#include "settings/sens_echange.h"
 
 #include <cstdint>
 
 #include "settings/dictionnaire.h"
+#include "settings/sens_echange.h"
 #include "settings/types_fichiers.h"
 
 namespace parametres {
@@ -31,12 +31,7 @@ class interface_programme {
   // Makes the pages show (or hide) their training messages as tooltips.
   virtual void maj_aide_contextuelle() {}
   // The main window's settings pass, relayed to the welcome page and every tab page.
-  // By default it hands the direction on by its name to the text form, which implementations
-  // written before the direction had a type override.
   virtual void import_export_parametres(const QString& contexte, sens_echange sens) {
-    import_export_parametres(contexte, nom_du_sens(sens));
-  }
-  virtual void import_export_parametres(const QString& contexte, const QString& sens) {
     (void)contexte, (void)sens;
   }
   // The main window's broadcast of a change to the pages ("etat" after a restore).

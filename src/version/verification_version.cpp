@@ -82,7 +82,8 @@ affichage_version verification_version::affichage() const {
   return a;
 }
 
-void verification_version::import_export_parametres(const QString& contexte, const QString& sens,
+void verification_version::import_export_parametres(const QString& contexte,
+                                                    parametres::sens_echange sens,
                                                     parametres::case_a_cocher& prevenir_une_fois) {
   if (contexte != QStringLiteral("init")) return;
   try {

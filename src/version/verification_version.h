@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "settings/controles.h"
+#include "settings/sens_echange.h"
 
 namespace version {
 
@@ -58,7 +59,7 @@ class verification_version {
 
   // Keeps the "tell once" box and the version seen last in the preferences ("init"); a state
   // file ("etat") carries neither.
-  void import_export_parametres(const QString& contexte, const QString& sens,
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens,
                                 parametres::case_a_cocher& prevenir_une_fois);
 
   // The running version's number.

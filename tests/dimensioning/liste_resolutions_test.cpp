@@ -216,10 +216,10 @@ TEST_F(Resolutions, ListAndChoiceSurviveASaveAndARestore) {
   };
   choisit_autre();
   parametres::dictionnaire_parametres() = {};
-  parametres::ie_menu_deroulant_complet(liste, "export", "unique", "init");
+  parametres::ie_menu_deroulant_complet(liste, parametres::sens_echange::exporte, "unique", "init");
   liste_resolutions relue;
   relue.ouvre();
-  parametres::ie_menu_deroulant_complet(relue, "import", "unique", "init");
+  parametres::ie_menu_deroulant_complet(relue, parametres::sens_echange::importe, "unique", "init");
   EXPECT_EQ(relue.lignes(), liste.lignes());
   EXPECT_EQ(relue.texte_ligne(relue.ligne_choisie()), "720");
   EXPECT_DOUBLE_EQ(relue.valeur, 720);

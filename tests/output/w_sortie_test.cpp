@@ -225,21 +225,21 @@ TEST_F(OutputWindows, SettingsSurviveARestart) {
   l().cc_sortie->cb_police_cb->setChecked(true);
   l().resize(380, l().height());
   parametres::dictionnaire_parametres() = {};
-  w_sortie_import_export_parametres("init", "export");
+  w_sortie_import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_EQ(parametres::dictionnaire_parametres().valeur("w_sortie_h").texte(), "430");
   EXPECT_EQ(parametres::dictionnaire_parametres().valeur("w_sortie_w").texte(), "380");
   cache_w_sortie();
   etat() = {};
   l().cc_sortie->cb_police_cb->setChecked(false);
   l().resize(350, 300);
-  w_sortie_import_export_parametres("init", "import");
+  w_sortie_import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_TRUE(etat().sortie_flottante);
   EXPECT_TRUE(g().cc_sortie->cb_police_cb->isChecked());
   EXPECT_EQ(g().hauteur_client(), 430);
   EXPECT_EQ(l().width(), 380);
   // State files hold none of these.
   parametres::dictionnaire_parametres() = {};
-  w_sortie_import_export_parametres("etat", "export");
+  w_sortie_import_export_parametres("etat", parametres::sens_echange::exporte);
   EXPECT_TRUE(parametres::dictionnaire_parametres().est_vide());
 }
 

@@ -4,6 +4,7 @@
 
 #include "commun/alerte_factice.h"
 #include "commun/maison_temporaire.h"
+#include "commun/nom_sens.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ class interface_essai : public parametres::interface_programme {
   void definit_aide_contextuelle(bool v) override { aide = v; }
   void maj_aide_contextuelle() override { ++nb_maj_aide; }
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override {
-    passes << contexte + u'/' + parametres::nom_du_sens(sens);
+    passes << contexte + u'/' + essais::nom_sens(sens);
     if (contexte == u"etat") {
       for (int i = 0; i < nb_cles_page; ++i) {
         parametres::ie_entier(valeurs[i], sens, QStringLiteral("page"),

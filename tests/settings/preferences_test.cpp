@@ -124,7 +124,7 @@ TEST_F(Preferences, FolderOperations) {
   EXPECT_TRUE(QFileInfo(dossier_prefs()).isDir());
   for (const sens_echange sens :
        {sens_echange::importe, sens_echange::version_precedente, sens_echange::detruit}) {
-    EXPECT_EQ(dossier_preferences(sens), dossier_prefs()) << nom_du_sens(sens).toStdString();
+    EXPECT_EQ(dossier_preferences(sens), dossier_prefs()) << essais::nom_sens(sens).toStdString();
   }
   // A file where the folder should be: nothing is usable and saving says so.
   QDir(dossier_prefs()).removeRecursively();

@@ -168,9 +168,9 @@ TEST_F(VersionCheck, PreferencesKeepTheBoxAndTheLastSeenVersion) {
   case_essai cb;
   cb.coche = true;
   v.derniere_version_disponible_observee = 6.1;
-  v.import_export_parametres("etat", "export", cb);
+  v.import_export_parametres("etat", parametres::sens_echange::exporte, cb);
   EXPECT_TRUE(parametres::dictionnaire_parametres().est_vide());
-  v.import_export_parametres("init", "export", cb);
+  v.import_export_parametres("init", parametres::sens_echange::exporte, cb);
   const parametres::dictionnaire& d = parametres::dictionnaire_parametres();
   EXPECT_EQ(d.taille(), 2);
   EXPECT_TRUE(d.valeur("version_cb_prevenir_une_fois").booleen());
@@ -178,14 +178,14 @@ TEST_F(VersionCheck, PreferencesKeepTheBoxAndTheLastSeenVersion) {
 
   verification_version autre([](const QString&, bool, std::int64_t) { return QByteArray(); });
   case_essai cb2;
-  autre.import_export_parametres("etat", "import", cb2);
+  autre.import_export_parametres("etat", parametres::sens_echange::importe, cb2);
   EXPECT_FALSE(cb2.coche);
-  autre.import_export_parametres("init", "import", cb2);
+  autre.import_export_parametres("init", parametres::sens_echange::importe, cb2);
   EXPECT_TRUE(cb2.coche);
   EXPECT_DOUBLE_EQ(autre.derniere_version_disponible_observee, 6.1);
   EXPECT_EQ(parametres::nb_cles_importees(), 2);
   // Absent keys change nothing.
-  autre.import_export_parametres("init", "import", cb2);
+  autre.import_export_parametres("init", parametres::sens_echange::importe, cb2);
   EXPECT_TRUE(cb2.coche);
   EXPECT_DOUBLE_EQ(autre.derniere_version_disponible_observee, 6.1);
 }

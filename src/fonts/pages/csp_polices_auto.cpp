@@ -235,7 +235,7 @@ void csp_polices_auto::maj_depuis(const QString& origine) {
   w.desinstalle_tout(sauf_courante);
 }
 
-void csp_polices_auto::import_export_parametres(const QString&, const QString& sens) {
+void csp_polices_auto::import_export_parametres(const QString&, parametres::sens_echange sens) {
   ui::garde_maj_interface garde;
   try {
     const QString section = QStringLiteral("polices_auto");

@@ -434,11 +434,11 @@ void csp_polices_manu::maj_depuis(const QString& origine) {
   lb_polices->viewport()->update();
 }
 
-void csp_polices_manu::import_export_parametres(const QString&, const QString& sens) {
+void csp_polices_manu::import_export_parametres(const QString&, parametres::sens_echange sens) {
   parametres::dictionnaire& d = parametres::dictionnaire_parametres();
-  if (sens == QLatin1String("export")) {
+  if (sens == parametres::sens_echange::exporte) {
     d.definit(cle_arrangement, code_arrangement(popup_lister_par->currentIndex()));
-  } else if (sens == QLatin1String("import") && d.contient(cle_arrangement)) {
+  } else if (sens == parametres::sens_echange::importe && d.contient(cle_arrangement)) {
     if (const std::optional<int> ligne = ligne_arrangement(d.valeur(cle_arrangement).texte())) {
       popup_lister_par->setCurrentIndex(*ligne);
       ++parametres::nb_cles_importees();

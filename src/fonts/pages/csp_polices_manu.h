@@ -39,7 +39,7 @@ class csp_polices_manu : public ui::classe_page {
 
   // "police" refreshes the statuses shown, "init" and "pref" build the list again.
   void maj_depuis(const QString& origine) override;
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   // A count other than 0 makes the page busy for a job of that many steps; 0 ends it.
   void activer_interface(std::int64_t nombre) override;
   bool interface_active() const override { return !occupee_; }

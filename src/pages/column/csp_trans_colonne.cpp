@@ -296,7 +296,8 @@ void csp_trans_colonne::init_formation_controles() {
 
 // --- the page protocol -----------------------------------------------------------------------
 
-void csp_trans_colonne::import_export_parametres(const QString& contexte, const QString& sens) {
+void csp_trans_colonne::import_export_parametres(const QString& contexte,
+                                                 parametres::sens_echange sens) {
   ui::garde_maj_interface garde;
   protege("csp_trans_colonne.import_export_parametres", [&] {
     using namespace parametres;

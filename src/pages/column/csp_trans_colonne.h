@@ -63,7 +63,7 @@ class csp_trans_colonne : public ui::classe_page {
   ~csp_trans_colonne() override;
 
   // The page protocol.
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   void maj_depuis(const QString& origine) override;
   void montrer() override;
   bool quitter() override;

@@ -352,7 +352,8 @@ void csp_creer_fichier::maj_depuis(const QString& origine) {
   tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, details_courants()));
 }
 
-void csp_creer_fichier::import_export_parametres(const QString& contexte, const QString& sens) {
+void csp_creer_fichier::import_export_parametres(const QString& contexte,
+                                                 parametres::sens_echange sens) {
   (void)contexte;  // the same keys in both contexts
   ui::garde_maj_interface garde;
   try {
@@ -378,7 +379,7 @@ void csp_creer_fichier::import_export_parametres(const QString& contexte, const 
                false);
     ie_booleen(demandes_.colonne_reel, sens, section, QStringLiteral("colonne_reel"), false);
     ie_booleen(demandes_.colonne_legende, sens, section, QStringLiteral("colonne_legende"), false);
-    if (sens == QLatin1String("import")) {
+    if (sens == parametres::sens_echange::importe) {
       maj_depuis(QStringLiteral("saisie"));
       tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, details_courants()));
     }

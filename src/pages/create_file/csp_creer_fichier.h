@@ -74,7 +74,7 @@ class csp_creer_fichier : public ui::classe_page {
   ~csp_creer_fichier() override;
 
   // The page protocol.
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   void maj_depuis(const QString& origine) override;
   void montrer() override;
   bool quitter() override;

@@ -375,7 +375,8 @@ void csp_trans_fichier::maj_depuis(const QString& origine) {
       creer_fichier::libelle_affichage_colonnes(demandes_, creer_fichier::details_courants()));
 }
 
-void csp_trans_fichier::import_export_parametres(const QString& contexte, const QString& sens) {
+void csp_trans_fichier::import_export_parametres(const QString& contexte,
+                                                 parametres::sens_echange sens) {
   (void)contexte;  // the same keys in both contexts
   ui::garde_maj_interface garde;
   try {
@@ -402,7 +403,7 @@ void csp_trans_fichier::import_export_parametres(const QString& contexte, const 
                false);
     ie_booleen(demandes_.colonne_reel, sens, section, QStringLiteral("colonne_reel"), false);
     ie_booleen(demandes_.colonne_legende, sens, section, QStringLiteral("colonne_legende"), false);
-    if (sens == QLatin1String("import")) {
+    if (sens == parametres::sens_echange::importe) {
       popup_delimiteur_origine_Change();
       tf_colonnes_a_ajouter_->setText(
           creer_fichier::libelle_affichage_colonnes(demandes_, creer_fichier::details_courants()));

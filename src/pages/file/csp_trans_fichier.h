@@ -49,7 +49,7 @@ class csp_trans_fichier : public ui::classe_page {
   ~csp_trans_fichier() override;
 
   // The page protocol.
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   void maj_depuis(const QString& origine) override;
   bool quitter() override;
   bool interface_active() const override;

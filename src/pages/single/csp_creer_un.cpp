@@ -801,7 +801,8 @@ void csp_creer_un::cacher(const QString& mode) {
   if (mode == QLatin1String("tout")) sortie::cache_w_sortie();
 }
 
-void csp_creer_un::import_export_parametres(const QString& contexte, const QString& sens) {
+void csp_creer_un::import_export_parametres(const QString& contexte,
+                                            parametres::sens_echange sens) {
   ui::garde_maj_interface garde;
   try {
     ui::adaptateur_champ mono(*tf_entree_mono);
@@ -830,7 +831,7 @@ void csp_creer_un::import_export_parametres(const QString& contexte, const QStri
       ui::adaptateur_menu unite(*popup_unite_largeur_x);
       parametres::ie_menu_deroulant(unite, sens, section);
     }
-    if (sens == QLatin1String("import")) {
+    if (sens == parametres::sens_echange::importe) {
       tailles_page t{dim.corps_nominal_ean_upc, dim.corps_reel_ean_upc,    dim.corps_nominal_1D,
                      dim.corps_reel_1D,         dim.corps_nominal_GS1_128, dim.corps_reel_GS1_128,
                      dim.corps_nominal_ITF,     dim.indice_legende};

@@ -283,7 +283,7 @@ void csp_objectif_options_1D::activer_interface(std::int64_t actif) {
 }
 
 void csp_objectif_options_1D::import_export_parametres(const QString& contexte,
-                                                       const QString& sens) {
+                                                       parametres::sens_echange sens) {
   (void)contexte;  // the same keys serve the preferences and the state files
   try {
     ui::garde_maj_interface garde;
@@ -295,7 +295,7 @@ void csp_objectif_options_1D::import_export_parametres(const QString& contexte,
       ui::adaptateur_menu a(*m);
       parametres::ie_menu_deroulant(a, sens, section);
     }
-    if (sens == QLatin1String("import")) {
+    if (sens == parametres::sens_echange::importe) {
       // The line-end choice was once kept under the single barcode page's section, then under
       // this one with an older name.
       parametres::renomme_cle(QStringLiteral("unique"), QStringLiteral("popup_fin_ligne"), section,

@@ -26,7 +26,7 @@ class csp_objectif_options_1D : public ui::classe_page,
   ~csp_objectif_options_1D() override;
 
   // Page protocol.
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   void maj_depuis(const QString& origine) override;
   void cacher(const QString& quoi) override;
   void activer_interface(std::int64_t actif) override;

@@ -246,12 +246,12 @@ void cp_accueil::maj_depuis(const QString& origine) {
   if (origine == QLatin1String("init")) affiche_stade_accueil(stade_initial_);
 }
 
-void cp_accueil::import_export_parametres(const QString& contexte, const QString& sens) {
+void cp_accueil::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
   try {
     if (contexte != QLatin1String("init")) return;
     adaptateur_case cb(*cb_ne_pas_afficher_au_demarrage_);
     parametres::ie_case_a_cocher(cb, sens, QStringLiteral("acceuil"));
-    if (sens == QLatin1String("import")) {
+    if (sens == parametres::sens_echange::importe) {
       // The start-up reads the self-training window's copy: it takes the tick now.
       QCheckBox* autre = acces::w_formation().cb_ne_pas_afficher_au_demarrage();
       if (autre->isChecked() != cb_ne_pas_afficher_au_demarrage_->isChecked()) {

@@ -49,7 +49,7 @@ class cp_accueil : public classe_page {
   void definit_stade_initial(std::int64_t stade) override { stade_initial_ = stade; }
   void affiche_stade_accueil(std::int64_t stade) override;
   void maj_depuis(const QString& origine) override;
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
 
   // The self-training window is about to be hidden: on this page, the expert stage.
   void transfert_en_cacher_w_formation();

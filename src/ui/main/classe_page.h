@@ -28,6 +28,7 @@
 #include <functional>
 #include <vector>
 
+#include "settings/sens_echange.h"
 #include "ui/windows/w_secondaire.h"
 
 namespace ui {
@@ -91,7 +92,7 @@ class classe_page : public QWidget {
   static QPointer<w_secondaire>& w_secondaire_encadree();
 
   // The page protocol. Defaults: not asked.
-  virtual void import_export_parametres(const QString& contexte, const QString& sens) {
+  virtual void import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
     (void)contexte, (void)sens;
   }
   virtual void maj_depuis(const QString& origine) { (void)origine; }

@@ -153,10 +153,10 @@ void cp_onglets::bt_onglets_MenuCustomTabQuorvine(entier x, entier y) {
   if (choix >= 0 && choix != hote_.contenu_courant() && page(choix)) hote_.montrer(choix, 1);
 }
 
-void cp_onglets::import_export_parametres(const QString& contexte, const QString& sens) {
+void cp_onglets::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
   try {
     if (contexte == QLatin1String("init")) {
-      if (sens == QLatin1String("import")) {
+      if (sens == parametres::sens_echange::importe) {
         session_precedente_.clear();
         parametres::ie_tableau(session_precedente_, sens, QStringLiteral("onglets"),
                                QStringLiteral("contenu"));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "settings/sens_echange.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace ui {
@@ -51,7 +52,7 @@ class cp_onglets : public QWidget {
   // Shows a tab page, bringing its tab back in page order when it was closed.
   void montrer(entier page);
   void maj_cases_fermetures();
-  void import_export_parametres(const QString& contexte, const QString& sens);
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens);
   void maj_depuis(const QString& origine);
 
   // The strip's events.

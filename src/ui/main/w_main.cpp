@@ -304,8 +304,8 @@ void w_main::maj_depuis(const QString& origine) {
   }
 }
 
-void w_main::import_export_parametres(const QString& contexte, const QString& sens) {
-  const bool import = sens == QLatin1String("import");
+void w_main::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
+  const bool import = sens == parametres::sens_echange::importe;
   entier numero = transcription::numero_codage.load();
   try {
     const QString main = QStringLiteral("main");

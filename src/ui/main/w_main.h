@@ -100,7 +100,7 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   bool aide_contextuelle() const override;
   void definit_aide_contextuelle(bool active) override;
   void maj_aide_contextuelle() override;
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   void maj_depuis(const QString& origine) override;
   void annonce_nouvelle_version() override;
   QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,

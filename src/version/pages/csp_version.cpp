@@ -176,7 +176,7 @@ void csp_version::acquiert_version_web() {
                                     cb_prevenir_une_fois->isChecked());
 }
 
-void csp_version::import_export_parametres(const QString& contexte, const QString& sens) {
+void csp_version::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
   adaptateur_case cb(*cb_prevenir_une_fois);
   verification.import_export_parametres(contexte, sens, cb);
 }

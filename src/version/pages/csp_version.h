@@ -34,7 +34,7 @@ class csp_version : public classe_page {
   // (with the wait window) and shows the result.
   void montrer() override;
   // The "tell once" box and the version seen last, in the preferences only.
-  void import_export_parametres(const QString& contexte, const QString& sens) override;
+  void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   // The launch's silent check (see w_avertissement_version.h), and whether the user is then to
   // be told of a newer version.
   void acquiert_version_web();

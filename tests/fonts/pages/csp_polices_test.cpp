@@ -273,13 +273,13 @@ TEST_F(PagesPolices, ReglagesDeLaPageManuelle) {
   for (const auto& c : cas) {
     parametres::nb_cles_importees() = 0;
     d.definit("polices_manu_popup_lister_par", QString(c.stocke));
-    manu.import_export_parametres("init", "import");
+    manu.import_export_parametres("init", parametres::sens_echange::importe);
     EXPECT_EQ(manu.popup_lister_par->currentText(), c.ligne) << c.stocke;
     EXPECT_EQ(parametres::nb_cles_importees(), c.comptees) << c.stocke;
     EXPECT_FALSE(d.contient("polices_manu_popup_lister_par")) << c.stocke;
   }
   manu.popup_lister_par->setCurrentIndex(1);
-  manu.import_export_parametres("etat", "export");
+  manu.import_export_parametres("etat", parametres::sens_echange::exporte);
   EXPECT_EQ(d.valeur("polices_manu_popup_lister_par").texte(), "2");
 }
 
@@ -293,7 +293,7 @@ TEST_F(PagesPolices, ChoixAutomatiquesEtReglages) {
   d.definit("polices_auto_popup_fonctionnement_installer", QString("2"));
   d.definit("polices_auto_popup_fonctionnement_desinstaller", QString("1"));
   d.definit("polices_auto_popup_fermeture", QString("2"));
-  auto_.import_export_parametres("init", "import");
+  auto_.import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_TRUE(alerte.journal().isEmpty()) << "restored silently";
   // Without the right to the computer's folder the stored launch choice takes the user's.
   EXPECT_EQ(auto_.popup_lancement->currentIndex(), 2);
@@ -304,7 +304,7 @@ TEST_F(PagesPolices, ChoixAutomatiquesEtReglages) {
   EXPECT_TRUE(auto_.statut_fonctionnement_desinstaller);
   EXPECT_EQ(auto_.popup_fermeture->currentIndex(), 2);
 
-  auto_.import_export_parametres("etat", "export");
+  auto_.import_export_parametres("etat", parametres::sens_echange::exporte);
   EXPECT_EQ(d.valeur("polices_auto_popup_lancement").texte(), "2");
   EXPECT_EQ(d.valeur("polices_auto_popup_fermeture").texte(), "2");
 

@@ -409,16 +409,16 @@ TEST_F(PageColonne, DiscardsTheTranscriptionOnAChangeOfOptionsOnceTheJobHasEnded
 TEST_F(PageColonne, KeepsItsSettingsAndFollowsTheSizeOfTheSinglePage) {
   page->actions_multiples = true;
   page->popup_format()->setCurrentIndex(2);
-  page->import_export_parametres("init", "export");
+  page->import_export_parametres("init", parametres::sens_echange::exporte);
   parametres::dictionnaire& d = parametres::dictionnaire_parametres();
   EXPECT_EQ(d.taille(), 3);
   EXPECT_TRUE(d.contient("transcription_colonne_popup_format"));
   page->actions_multiples = false;
   page->popup_format()->setCurrentIndex(0);
-  page->import_export_parametres("etat", "import");
+  page->import_export_parametres("etat", parametres::sens_echange::importe);
   EXPECT_FALSE(page->actions_multiples);
   EXPECT_EQ(page->popup_format()->currentIndex(), 2);
-  page->import_export_parametres("init", "import");
+  page->import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_TRUE(page->actions_multiples);
   EXPECT_FALSE(page->rapport_final);
 

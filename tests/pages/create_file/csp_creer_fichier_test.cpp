@@ -313,7 +313,7 @@ TEST_F(PageCreerFichier, SettingsRoundTrip) {
   page->popup_guillemets()->setCurrentIndex(2);
   choix_menu = 2;
   page->bt_colonnes_a_ajouter_MouseDown();
-  page->import_export_parametres("init", "export");
+  page->import_export_parametres("init", parametres::sens_echange::exporte);
   parametres::dictionnaire& d = parametres::dictionnaire_parametres();
   EXPECT_EQ(d.valeur("creer_fichier_tf_variable").texte(), "0042");
   EXPECT_EQ(d.valeur("creer_fichier_popup_guillemets").texte(), "2");
@@ -322,7 +322,7 @@ TEST_F(PageCreerFichier, SettingsRoundTrip) {
   autre->ouvre();
   d.definit("creer_fichier_tf_variable", "0a0b7");     // digits kept, in order
   d.definit("creer_fichier_popup_codage_final", "6");  // out of range: unchanged
-  autre->import_export_parametres("etat", "import");
+  autre->import_export_parametres("etat", parametres::sens_echange::importe);
   EXPECT_EQ(autre->tf_variable()->text(), "007");
   EXPECT_EQ(autre->tf_gauche()->text(), "G");
   EXPECT_EQ(autre->valeurs().increment, 5u);
@@ -333,7 +333,7 @@ TEST_F(PageCreerFichier, SettingsRoundTrip) {
   EXPECT_EQ(autre->tf_tout_dernier()->text(), "G502");
   EXPECT_EQ(ui::compteur_maj_interface(), 0);
   // Without the column keys no column is asked for.
-  autre->import_export_parametres("etat", "import");
+  autre->import_export_parametres("etat", parametres::sens_echange::importe);
   EXPECT_FALSE(autre->demandes().colonne_legende);
 }
 

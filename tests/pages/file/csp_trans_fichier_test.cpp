@@ -261,11 +261,11 @@ TEST_F(PageTransFichier, SettingsGoAndComeBack) {
   reglages_point_virgule();
   page->popup_guillemets()->setCurrentIndex(2);
   page->cb_arret_sur_erreur()->setChecked(true);
-  page->import_export_parametres("init", "export");
+  page->import_export_parametres("init", parametres::sens_echange::exporte);
   page->popup_delimiteur_origine()->setCurrentIndex(0);
   page->popup_guillemets()->setCurrentIndex(0);
   page->cb_arret_sur_erreur()->setChecked(false);
-  page->import_export_parametres("init", "import");
+  page->import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_EQ(page->popup_delimiteur_origine()->currentIndex(), 2);
   EXPECT_EQ(page->tf_numero_colonne()->text(), "2");
   EXPECT_EQ(page->popup_guillemets()->currentIndex(), 2);

@@ -238,7 +238,7 @@ TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
   p()->tf_entree_mono->setText("123");
   p()->popup_unite_largeur_x->setCurrentIndex(1);
   auto& d = parametres::dictionnaire_parametres();
-  p()->import_export_parametres("etat", "export");
+  p()->import_export_parametres("etat", parametres::sens_echange::exporte);
   QStringList cles;
   for (const auto& [k, v] : d.entrees())
     if (k.startsWith("unique_")) cles << k.mid(7);
@@ -248,7 +248,7 @@ TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
   EXPECT_EQ(cles, attendues);
 
   d = {};
-  p()->import_export_parametres("init", "export");
+  p()->import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_TRUE(d.contient("unique_popup_unite_largeur_x"));
   // Edited values come back repaired.
   d.definit("unique_legende", "9");
@@ -256,7 +256,7 @@ TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
   d.definit("unique_corps_reel_ean_upc", "0");
   d.definit("unique_corps_nominal_1D", "0");
   d.definit("unique_tf_entree_mono", "456");
-  p()->import_export_parametres("init", "import");
+  p()->import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_EQ(p()->dim.indice_legende, 1);
   EXPECT_EQ(p()->dim.corps_nominal_ean_upc, 30);
   EXPECT_EQ(p()->dim.corps_reel_ean_upc, 30.0);

@@ -122,7 +122,7 @@ TEST_F(PageOptions, UneRestaurationNeCompteNiNeResumeRien) {
   d.definit("objectif_options_popup_isbn", "7");  // no such row: ignored
   d.definit("unique_popup_fin_ligne", "3");
   const QString avant = page.mention_objectif_eol_saisi;
-  page.import_export_parametres("init", "import");
+  page.import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_TRUE(page.cb_controle()->isChecked());
   EXPECT_EQ(page.popup_pzn()->currentIndex(), 1);
   EXPECT_EQ(page.popup_isbn()->currentIndex(), 0);
@@ -133,7 +133,7 @@ TEST_F(PageOptions, UneRestaurationNeCompteNiNeResumeRien) {
   EXPECT_FALSE(d.contient("unique_popup_fin_ligne"));
 
   d = {};
-  page.import_export_parametres("etat", "export");
+  page.import_export_parametres("etat", parametres::sens_echange::exporte);
   QStringList cles;
   for (const auto& e : d.entrees()) cles << e.first;
   cles.sort();
@@ -149,7 +149,7 @@ TEST_F(PageOptions, LAncienneCleDeLaPageLEmporte) {
   d.definit("unique_popup_fin_ligne", "3");
   d.definit("objectif_options_popup_fin_ligne", "4");
   d.definit("objectif_options_popup_fins_ligne", "1");
-  page.import_export_parametres("init", "import");
+  page.import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_EQ(page.popup_fins_ligne()->currentIndex(), 4);
 }
 

@@ -110,9 +110,9 @@ TEST_F(Accueil, la_case_est_gardee_dans_les_preferences_seulement) {
   page_->cb_ne_pas_afficher_au_demarrage()->setChecked(true);
   // Ticking here ticks the self-training window's box.
   EXPECT_TRUE(formation().cb_ne_pas_afficher_au_demarrage()->isChecked());
-  page_->import_export_parametres("etat", "export");
+  page_->import_export_parametres("etat", parametres::sens_echange::exporte);
   EXPECT_EQ(parametres::dictionnaire_parametres().taille(), 0);
-  page_->import_export_parametres("init", "export");
+  page_->import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_EQ(parametres::dictionnaire_parametres()
                 .valeur("acceuil_cb_ne_pas_afficher_au_demarrage")
                 .texte(),
@@ -127,12 +127,12 @@ TEST_F(Accueil, la_case_est_gardee_dans_les_preferences_seulement) {
     const QSignalBlocker b(formation().cb_ne_pas_afficher_au_demarrage());
     formation().cb_ne_pas_afficher_au_demarrage()->setChecked(false);
   }
-  page_->import_export_parametres("init", "import");
+  page_->import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_TRUE(page_->cb_ne_pas_afficher_au_demarrage()->isChecked());
   EXPECT_TRUE(formation().cb_ne_pas_afficher_au_demarrage()->isChecked());
   // A state restore never changes it.
   parametres::dictionnaire_parametres().definit("acceuil_cb_ne_pas_afficher_au_demarrage", "False");
-  page_->import_export_parametres("etat", "import");
+  page_->import_export_parametres("etat", parametres::sens_echange::importe);
   EXPECT_TRUE(page_->cb_ne_pas_afficher_au_demarrage()->isChecked());
 }
 

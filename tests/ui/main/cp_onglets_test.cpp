@@ -28,7 +28,7 @@ class onglets : public ::testing::Test {
   // Opens tabs as the start does, from a saved list ("" none).
   void demarre(const QString& liste) {
     if (!liste.isNull()) parametres::dictionnaire_parametres().definit("onglets_contenu", liste);
-    c_->import_export_parametres("init", "import");
+    c_->import_export_parametres("init", parametres::sens_echange::importe);
     c_->maj_depuis("init");
   }
   QStringList legendes() const {
@@ -58,7 +58,7 @@ TEST_F(onglets, onglets_par_defaut_puis_liste_enregistree) {
   hote_.onglets = autre.get();
   autre->ouvre();
   parametres::dictionnaire_parametres().definit("onglets_contenu", "0,3,8");
-  autre->import_export_parametres("init", "import");
+  autre->import_export_parametres("init", parametres::sens_echange::importe);
   autre->maj_depuis("pref");
   EXPECT_EQ(autre->tableau_contenus_courants(), QList<entier>({0, 3, 8}));
   EXPECT_EQ(autre->bt_onglets()->value(), 2);
@@ -88,12 +88,12 @@ TEST_F(onglets, cases_de_fermeture_et_export_des_onglets) {
   c_->montrer(0);
   c_->montrer(1);
   for (entier i = 0; i < 3; ++i) EXPECT_TRUE(c_->bt_onglets()->closeBox(i));
-  c_->import_export_parametres("init", "export");
+  c_->import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_EQ(parametres::dictionnaire_parametres().valeur("onglets_contenu").texte(), "0,1,7");
   // A state file carries no tabs, but the pages are asked in both contexts.
   parametres::dictionnaire_parametres() = {};
   journal().clear();
-  c_->import_export_parametres("etat", "export");
+  c_->import_export_parametres("etat", parametres::sens_echange::exporte);
   EXPECT_FALSE(parametres::dictionnaire_parametres().contient("onglets_contenu"));
   EXPECT_EQ(journal(), QStringList({"1:ie etat export", "2:ie etat export", "3:ie etat export",
                                     "4:ie etat export", "5:ie etat export", "7:ie etat export",

@@ -12,6 +12,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "commun/nom_sens.h"
 #include "settings/alerte.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/cp_onglets.h"
@@ -41,8 +42,8 @@ class page_essai : public ui::classe_page {
 
   void note(const QString& texte) { journal().append(QString::number(numero) + ":" + texte); }
   bool jette = false;  // import_export_parametres fails
-  void import_export_parametres(const QString& c, const QString& s) override {
-    note("ie " + c + " " + s);
+  void import_export_parametres(const QString& c, parametres::sens_echange s) override {
+    note("ie " + c + " " + essais::nom_sens(s));
     if (jette) throw std::runtime_error("import");
   }
   void maj_depuis(const QString& o) override { note("maj " + o); }

@@ -187,7 +187,7 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
   w_->montrer(4, 1);
   w_->montrer(13, 1);
   transcription::numero_codage = 9;
-  w_->import_export_parametres("init", "export");
+  w_->import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_EQ(d.valeur("main_contenu").texte(), "4");
   EXPECT_EQ(d.valeur("main_numero_codage").texte(), "9");
   EXPECT_EQ(d.valeur("onglets_contenu").texte(), "0,1,2,4");
@@ -213,7 +213,7 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
     d.definit("main_contenu", c.contenu);
     if (!c.codage.isNull()) d.definit("main_numero_codage", c.codage);
     if (!c.ancien.isNull()) d.definit("main_numero_dornavel_appli", c.ancien);
-    w_->import_export_parametres(c.contexte, "import");
+    w_->import_export_parametres(c.contexte, parametres::sens_echange::importe);
     EXPECT_EQ(w_->contenu_onglet_precedent, c.contenu_attendu) << c.contenu.toStdString();
     EXPECT_EQ(transcription::numero_codage.load(), c.codage_attendu) << c.codage.toStdString();
     EXPECT_FALSE(d.contient("main_numero_dornavel_appli"));
@@ -222,12 +222,12 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
   d = {};
   d.definit("main_numero_codage", "30");
   p(13)->jette = true;
-  w_->import_export_parametres("init", "import");
+  w_->import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_EQ(transcription::numero_codage.load(), 1);
   p(13)->jette = false;
   // The pass goes on to the welcome page and the tab pages.
   journal().clear();
-  w_->import_export_parametres("etat", "export");
+  w_->import_export_parametres("etat", parametres::sens_echange::exporte);
   EXPECT_EQ(journal().value(0), "13:ie etat export");
   EXPECT_EQ(journal().value(1), "1:ie etat export");
 }

@@ -151,12 +151,12 @@ TEST_F(VersionPage, PreferencesKeepTheBoxAndTheLastSeenVersion) {
   page.cb_prevenir_une_fois->setChecked(true);
   page.verification.derniere_version_disponible_observee = 6.2;
   parametres::module() = parametres::etat_module();
-  page.import_export_parametres("init", "export");
+  page.import_export_parametres("init", parametres::sens_echange::exporte);
   const parametres::dictionnaire& d = parametres::dictionnaire_parametres();
   EXPECT_TRUE(d.valeur("version_cb_prevenir_une_fois").booleen());
   EXPECT_EQ(d.valeur("version_derniere_version_disponible_observee").texte(), "6.2");
   csp_version autre;
-  autre.import_export_parametres("init", "import");
+  autre.import_export_parametres("init", parametres::sens_echange::importe);
   EXPECT_TRUE(autre.cb_prevenir_une_fois->isChecked());
   EXPECT_DOUBLE_EQ(autre.verification.derniere_version_disponible_observee, 6.2);
 }
