@@ -21,6 +21,7 @@
 #include "server/preferences_serveur.h"
 #include "server/rapport_relance.h"
 #include "server/scrutation.h"
+#include "server/services.h"
 #include "server/textes_serveur.h"
 #include "server/traitement.h"
 #include "settings/parametres.h"
@@ -52,19 +53,12 @@ void exporte_reglages(sorties_lancement& s) {
 // Step 2 of the opening: the server settings record, else the machine-wide copy. On a fresh
 // account, where neither exists, the default settings are written and used, so that a client's
 // first command line is run; a record that exists but is invalid is still refused.
-void importe_reglages(sorties_lancement& s) {
-  objet_application& a = App();
-  if (serveur::serveur_import_export_prefs(parametres::sens_echange::importe)) {
-    a.preferences_serveur_acquises = true;
-  } else if (serveur::serveur_importe_prefs_partagees()) {
-    a.preferences_serveur_acquises = true;
+void importe_reglages(const serveur::lecture_reglages& l, sorties_lancement& s) {
+  serveur::serveur_applique_reglages(l.reglages);
+  App().preferences_serveur_acquises = l.origine != serveur::origine_reglages::refuses;
+  if (l.origine == serveur::origine_reglages::copie_machine ||
+      l.origine == serveur::origine_reglages::par_defaut) {
     exporte_reglages(s);
-  } else if (!serveur::serveur_prefs_presentes()) {
-    serveur::serveur_applique_reglages(serveur::reglages_par_defaut);
-    exporte_reglages(s);
-    a.preferences_serveur_acquises = true;
-  } else {
-    a.preferences_serveur_acquises = false;
   }
 }
 
@@ -252,11 +246,12 @@ int lc_execute_un_parametre(sorties_lancement& s) {
   return statut_succes;
 }
 
-issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) {
+issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
+                          const serveur::lecture_reglages* reglages_lus) {
   objet_application& a = App();
   sorties_courantes = &s;
   a.stade_lancement = serveur::stade_de_lancement::ouverture;
-  importe_reglages(s);
+  importe_reglages(reglages_lus ? *reglages_lus : serveur::serveur_lit_reglages_lancement(), s);
 
   const decoupage_ligne_de_commande d = lc_decoupe(texte_arguments);
   a.lancement_reel = d.lancement_reel;
@@ -322,8 +317,9 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
     return {false, statut_succes};
   }
 
-  // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly.
-  platform::quitte_sur_signaux();
+  // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly, the
+  // way "-q" does (the launch choice's wait, the interface's quit protocol, the headless loop).
+  platform::quitte_sur_signaux([] { serveur::application().quitter_par_timer(); });
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
   if (mode != serveur::mode_lancement::aucun) serveur::serveur_lance_thread_scrutation();

@@ -19,6 +19,7 @@
 
 #include "app/execution_instantanee.h"
 #include "server/etat_serveur.h"
+#include "server/preferences_serveur.h"
 
 namespace app {
 
@@ -61,10 +62,12 @@ struct issue_ouverture {
   int statut = statut_succes;
 };
 
-// The opening of the program for the argument text (lc_texte_arguments). Runs what the command
-// line asks for, takes the single-instance lock or hands the launch over to the running instance,
+// The opening of the program for the argument text (lc_texte_arguments). Reads the server
+// settings (unless the launch has already read them: `reglages_lus`), runs what the command line
+// asks for, takes the single-instance lock or hands the launch over to the running instance,
 // prepares the server folders and starts the polling thread.
-issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& sorties);
+issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& sorties,
+                          const serveur::lecture_reglages* reglages_lus = nullptr);
 
 // Puts up what lancement_reel calls for (headless: the polling server).
 issue_ouverture lancer_interface_operateur(sorties_lancement& sorties);

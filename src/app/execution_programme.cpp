@@ -24,20 +24,18 @@ bool affichage_present() {
           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !plateforme.isEmpty());
 }
 
-bool lancement_graphique(const QString& texte) {
+bool lancement_graphique(const QString& texte, std::optional<serveur::lecture_reglages>& lus) {
   if (!affichage_present()) return false;
   static const QStringList fenetres = {QStringLiteral("-a"), QStringLiteral("-r"),
                                        QStringLiteral("-w"), QStringLiteral("-o"),
                                        QStringLiteral("-@")};
   if (texte.isEmpty() || fenetres.contains(texte) || !texte.startsWith(QLatin1Char('-')))
     return true;
-  // Any other command line is shown in its window when the server settings ask for it: the
-  // settings are read here as the opening reads them (which reads them again).
-  if (!serveur::serveur_import_export_prefs(parametres::sens_echange::importe) &&
-      !serveur::serveur_importe_prefs_partagees()) {
-    return false;
-  }
-  return serveur::etat().serveur_afficher_ligne_commande.load() != 0;
+  // Any other command line is shown in its window when the server settings ask for it: they are
+  // read here, once, for the opening.
+  lus = serveur::serveur_lit_reglages_lancement();
+  return lus->origine != serveur::origine_reglages::refuses &&
+         lus->reglages.afficher_ligne_commande != 0;
 }
 
 QString ligne_recue(int argc, char** argv) {
@@ -46,9 +44,9 @@ QString ligne_recue(int argc, char** argv) {
   return ligne;
 }
 
-bool lancement_graphique(int argc, char** argv) {
+bool lancement_graphique(int argc, char** argv, std::optional<serveur::lecture_reglages>& lus) {
   // Without a display the arguments need not be read at all.
-  return affichage_present() && lancement_graphique(lc_texte_arguments(argc, argv));
+  return affichage_present() && lancement_graphique(lc_texte_arguments(argc, argv), lus);
 }
 
 int execute_programme(int argc, char** argv, const options_execution& options) {
@@ -72,7 +70,8 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
 
   int statut = statut_succes;
   try {
-    const issue_ouverture issue = ouverture(texte_arguments, sorties);
+    const issue_ouverture issue = ouverture(
+        texte_arguments, sorties, options.reglages_lus ? &*options.reglages_lus : nullptr);
     statut = issue.statut;
     if (issue.serveur) {
       if (!application) application = options.cree_application(argc, argv);

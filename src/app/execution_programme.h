@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "server/preferences_serveur.h"
 
 namespace app {
 
@@ -26,6 +29,9 @@ struct options_execution {
   // The instant forms too get their application object before the opening (their received
   // command line may be shown in a window).
   bool application_des_l_ouverture = false;
+  // The server settings, when the launch has already read them (lancement_graphique): the
+  // opening goes on with them instead of reading them again.
+  std::optional<serveur::lecture_reglages> reglages_lus;
 };
 
 int execute_programme(int argc, char** argv, const options_execution& options);
@@ -38,10 +44,12 @@ bool affichage_present();
 // command line is empty, "-a" or "-r" (the operator's launch), "-w" (the launch choice), "-o" (the
 // server alone), "-@" (the relaunch that shows a start-up report) or a file given alone (a saved
 // state opened from the file manager); or any other command line while the server settings ask
-// for received command lines to be shown.
-bool lancement_graphique(const QString& texte_arguments);
+// for received command lines to be shown. In that last case the server settings are read, into
+// `lus`, for the opening to go on with.
+bool lancement_graphique(const QString& texte_arguments,
+                         std::optional<serveur::lecture_reglages>& lus);
 // The same for the program's arguments.
-bool lancement_graphique(int argc, char** argv);
+bool lancement_graphique(int argc, char** argv, std::optional<serveur::lecture_reglages>& lus);
 
 // The whole command line as the program received it: the executable's path, then the arguments
 // joined with blanks.

@@ -18,13 +18,15 @@ int main(int argc, char** argv) {
   // A launch that shows windows runs whole in the interface module, with its widget
   // application; without a display, or when the module cannot be loaded, the program runs
   // headless (the polling server alone).
-  if (app::lancement_graphique(argc, argv)) {
+  std::optional<serveur::lecture_reglages> reglages_lus;
+  if (app::lancement_graphique(argc, argv, reglages_lus)) {
     if (const auto lance = reinterpret_cast<fonction_lance_interface>(
             app::symbole_interface(nom_lance_interface))) {
-      return lance(argc, argv);
+      return lance(argc, argv, reglages_lus ? &*reglages_lus : nullptr);
     }
   }
   app::options_execution options;
+  options.reglages_lus = reglages_lus;
   options.cree_application = [](int& n, char** v) {
     return std::make_unique<QCoreApplication>(n, v);
   };

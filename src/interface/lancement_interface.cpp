@@ -140,9 +140,10 @@ void lie_interface() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(int argc,
-                                                                               char** argv) {
+extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(
+    int argc, char** argv, const serveur::lecture_reglages* reglages_lus) {
   app::options_execution options;
+  if (reglages_lus != nullptr) options.reglages_lus = *reglages_lus;
   options.cree_application = [](int& n, char** v) { return ui::cree_application(n, v); };
   options.apres_implementations = lie_interface;
   options.application_des_l_ouverture = true;

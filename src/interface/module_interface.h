@@ -8,6 +8,8 @@
 // runs keep the headless port.
 #pragma once
 
+#include "server/preferences_serveur.h"
+
 extern "C" {
 
 // The name under which the program looks up each entry point.
@@ -19,6 +21,8 @@ using fonction_garde_presse_papiers = int (*)(int argc, char** argv, void (*quit
 
 // The whole run of a launch that shows windows (app/execution_programme.h): the same opening as
 // the program's, with the widget application, the message window and the full interface.
+// `reglages_lus`: the server settings the program has already read for this launch, else null.
 inline constexpr char nom_lance_interface[] = "quorvine_lance_interface";
-using fonction_lance_interface = int (*)(int argc, char** argv);
+using fonction_lance_interface = int (*)(int argc, char** argv,
+                                         const serveur::lecture_reglages* reglages_lus);
 }

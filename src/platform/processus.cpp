@@ -75,18 +75,21 @@ void sur_signal(int) {
 
 }  // namespace
 
-void quitte_sur_signaux() {
-  if (QCoreApplication::instance() == nullptr || tube_signaux[0] >= 0 ||
+void quitte_sur_signaux() { quitte_sur_signaux(&QCoreApplication::quit); }
+
+void quitte_sur_signaux(void (*quitte)()) {
+  if (quitte == nullptr || QCoreApplication::instance() == nullptr || tube_signaux[0] >= 0 ||
       ::pipe2(tube_signaux, O_CLOEXEC | O_NONBLOCK) != 0)
     return;
   auto* notificateur =
       new QSocketNotifier(tube_signaux[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notificateur, &QSocketNotifier::activated, QCoreApplication::instance(), [] {
-    char c;
-    while (::read(tube_signaux[0], &c, 1) > 0) {
-    }
-    QCoreApplication::quit();
-  });
+  QObject::connect(notificateur, &QSocketNotifier::activated, QCoreApplication::instance(),
+                   [quitte] {
+                     char c;
+                     while (::read(tube_signaux[0], &c, 1) > 0) {
+                     }
+                     quitte();
+                   });
   struct sigaction action {};
   action.sa_handler = sur_signal;
   sigemptyset(&action.sa_mask);

@@ -29,8 +29,11 @@ bool attend_octet(int fd, int ms, char& octet);
 // Raises the calling thread's nice value by `increment` (up to 19); nothing on failure.
 void baisse_priorite_du_fil(int increment);
 
-// SIGTERM and SIGINT end the event loop, so that the program quits as when it is told to.
-// Call once the application object exists; later calls do nothing.
+// SIGTERM and SIGINT call `quitte` on the main thread, from whatever event loop runs there (a
+// modal window's own wait too), so that the program quits as when it is told to; without an
+// argument they end the application's event loop (QCoreApplication::quit). Call once the
+// application object exists; later calls do nothing.
+void quitte_sur_signaux(void (*quitte)());
 void quitte_sur_signaux();
 
 }  // namespace platform

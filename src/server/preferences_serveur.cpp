@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <optional>
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
@@ -59,19 +60,35 @@ QString chemin_copie_machine() {
   return platform::dossier_machine() + QLatin1Char('/') + nom_copie_machine;
 }
 
-bool importe() {
+// The user's record, read into `reglages`: nullopt when there is none (`reglages` unchanged),
+// else whether it is valid (a rejected record leaves the defaults).
+std::optional<bool> lit_enregistrement(reglages_serveur& reglages) {
   const QString dossier = parametres::dossier_preferences(parametres::sens_echange::importe);
-  if (dossier.isEmpty()) return false;
+  if (dossier.isEmpty()) return std::nullopt;
   const QString chemin = chemin_prefs(dossier);
-  if (chemin.isEmpty()) return false;
+  if (chemin.isEmpty()) return std::nullopt;
   // One byte more than a record is enough to tell a longer file.
   QByteArray octets;
   qint64 taille = 0;
   if (!lit_debut(chemin, taille_prefs_serveur + 1, octets, taille)) octets.clear();
+  return serveur_prefs_depuis_octets(octets, reglages);
+}
+
+// The machine-wide copy, read over `reglages`: nullopt when it cannot be read (`reglages`
+// unchanged), else whether it is valid.
+std::optional<bool> lit_copie_machine(reglages_serveur& reglages) {
+  QByteArray octets;
+  qint64 taille = 0;
+  if (!lit_debut(chemin_copie_machine(), taille_lue, octets, taille)) return std::nullopt;
+  return serveur_prefs_partagees_depuis_octets(octets, taille, reglages);
+}
+
+bool importe() {
   reglages_serveur reglages;
-  const bool valide = serveur_prefs_depuis_octets(octets, reglages);
+  const std::optional<bool> valide = lit_enregistrement(reglages);
+  if (!valide) return false;
   serveur_applique_reglages(reglages);
-  return valide;
+  return *valide;
 }
 
 bool exporte() {
@@ -170,14 +187,26 @@ bool serveur_prefs_presentes() {
 }
 
 bool serveur_importe_prefs_partagees() {
-  const QString chemin = chemin_copie_machine();
-  QByteArray octets;
-  qint64 taille = 0;
-  if (!lit_debut(chemin, taille_lue, octets, taille)) return false;
   reglages_serveur reglages = serveur_reglages_courants();
-  const bool valide = serveur_prefs_partagees_depuis_octets(octets, taille, reglages);
+  const std::optional<bool> valide = lit_copie_machine(reglages);
+  if (!valide) return false;
   serveur_applique_reglages(reglages);
-  return valide;
+  return *valide;
+}
+
+lecture_reglages serveur_lit_reglages_lancement() {
+  lecture_reglages l;
+  l.reglages = serveur_reglages_courants();
+  const std::optional<bool> enregistrement = lit_enregistrement(l.reglages);
+  if (enregistrement.value_or(false)) {
+    l.origine = origine_reglages::enregistrement;
+  } else if (lit_copie_machine(l.reglages).value_or(false)) {
+    l.origine = origine_reglages::copie_machine;
+  } else if (!serveur_prefs_presentes()) {
+    l.origine = origine_reglages::par_defaut;
+    l.reglages = reglages_par_defaut;
+  }
+  return l;
 }
 
 }  // namespace serveur

@@ -65,6 +65,24 @@ bool serveur_importe_prefs_partagees();
 // false on a fresh account.
 bool serveur_prefs_presentes();
 
+// Where the settings of a start-up come from.
+enum class origine_reglages {
+  enregistrement,  // the user's record
+  copie_machine,   // the machine-wide copy, the user's record being missing or rejected
+  par_defaut,      // neither exists (a fresh account): reglages_par_defaut
+  refuses,         // a record exists, but neither it nor the machine-wide copy is valid
+};
+struct lecture_reglages {
+  origine_reglages origine = origine_reglages::refuses;
+  // The settings the start-up goes on with: those read, or the defaults of a rejected record.
+  reglages_serveur reglages;
+};
+
+// The start-up's reading of the server settings, as import, then the machine-wide reading, then
+// the defaults of a fresh account would leave them over the settings in force; nothing is
+// applied or written.
+lecture_reglages serveur_lit_reglages_lancement();
+
 // The settings a fresh account starts with: all functions, errors shown in a timed window, five
 // errors kept, command lines not shown.
 inline constexpr reglages_serveur reglages_par_defaut{

@@ -1,12 +1,16 @@
-// The launch forms that show a server window, on a real display: "-w" shows the launch choice,
-// "-o" the server-alone window and the history of the errors that reach it (a faulty instruction
-// file dropped by another process, a blocked server that the history's button unblocks), a
-// failing command line relaunches the program to show its report, and a received command line is
-// shown before it runs when the server settings ask for it. Without the interface module the
-// server runs headless.
+// The launch forms that show a server window, on a real display: "-w" shows the launch choice
+// (whose wait "-q", SIGTERM and SIGINT end), "-o" the server-alone window and the history of the
+// errors that reach it (a faulty instruction file dropped by another process, a blocked server
+// that the history's button unblocks), a failing command line relaunches the program to show its
+// report, and a received command line is shown before it runs when the server settings ask for
+// it. Without the interface module the server runs headless.
+#include <csignal>
+
 #include <QtEndian>
 
 #include "affichage.h"
+#include "platform/verrou_nomme.h"
+#include "server/instance_unique.h"
 
 namespace {
 
@@ -52,13 +56,36 @@ TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
   arrete();
 }
 
-// A quit request ("-q") while the launch choice waits ends the run, as it ends a running server.
-TEST_F(LancementFenetres, AQuitRequestEndsTheWaitOfTheLaunchChoice) {
+// A quit request ("-q"), SIGTERM or SIGINT while the launch choice waits ends the run, as it ends
+// a running server: the status is that of a clean quit and the single-instance lock is free.
+TEST_F(LancementFenetres, AQuitRequestOrAStopSignalEndsTheWaitOfTheLaunchChoice) {
+  const struct {
+    const char* nom;
+    int signal;  // 0: "-q"
+  } demandes[] = {{"-q", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
   reglages(5, 1);
-  demarre_programme({"-w"});
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_FALSE(attend_fenetre(choix_lancement).isEmpty());
-  arrete();
+  for (const auto& d : demandes) {
+    SCOPED_TRACE(d.nom);
+    demarre_programme({"-w"});
+    ASSERT_FALSE(HasFatalFailure());
+    const QString choix = attend_fenetre(choix_lancement);
+    ASSERT_FALSE(choix.isEmpty()) << "no launch choice";
+    ASSERT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
+    // Return stops the countdown: the window waits for the operator until the request comes.
+    touches(choix, {"Return"});
+    QThread::msleep(500);
+    ASSERT_EQ(fenetre(choix_lancement), choix);
+    if (d.signal == 0) {
+      EXPECT_EQ(lance({"-q"}).code, 0);
+    } else {
+      ASSERT_EQ(::kill(pid_t(programme_->processId()), d.signal), 0);
+    }
+    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(programme_->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+    platform::verrou_nomme verrou(serveur::nom_mutex_instance_unique(), chemin("Documents"));
+    EXPECT_TRUE(verrou.essaie()) << "the single-instance lock is still held";
+  }
 }
 
 TEST_F(LancementFenetres, ServerAloneShowsErrorsAndUnblocks) {
