@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/attente.h"
 #include "commun/options_factices.h"
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
@@ -31,16 +32,7 @@ namespace {
 
 using namespace colonne;
 
-bool attend_que(const std::function<bool()>& condition) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > 30000) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using essais::attend_que;
 
 class CapturesColonne : public ::testing::Test {
  protected:

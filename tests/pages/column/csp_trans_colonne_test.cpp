@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/attente.h"
 #include "commun/options_factices.h"
 #include "datafiles/jauge_thread.h"
 #include "pages/column/csp_trans_colonne.h"
@@ -30,16 +31,7 @@ namespace {
 
 using namespace colonne;
 
-bool attend_que(const std::function<bool()>& condition, int limite = 60000) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > limite) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using essais::attend_que;
 
 void met_texte(const QString& texte) {
   auto* d = new QMimeData;
