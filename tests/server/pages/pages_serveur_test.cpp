@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "commun/alerte_factice.h"
+#include "commun/bureau_factice.h"
 #include "commun/maison_temporaire.h"
 #include "commun/options_factices.h"
 #include "pages/create_file/csp_creer_fichier.h"
@@ -54,6 +55,7 @@ QByteArray lit(const QString& chemin) {
 
 class PagesServeur : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     ASSERT_TRUE(maison.isValid());
     essais::installe_maison(maison.path());
@@ -77,11 +79,10 @@ class PagesServeur : public ::testing::Test {
     liaison().menu_lien = [this](const QString&, const QString&, const QStringList&,
                                  const QString&) { return reponse_menu_lien; };
     liaison().menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
-    bibliotheque::definit_ouvreur_web([this](const QUrl& u) { pages_web << u.toString(); });
+    bureau_.sur_adresse = [this](const QUrl& u) { pages_web << u.toString(); };
   }
   void TearDown() override {
     liaison() = {};
-    bibliotheque::definit_ouvreur_web({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;
     serveur::etat().reinitialise();
@@ -408,7 +409,7 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   EXPECT_FALSE(p->label_objectif()->text().startsWith("un"));
   p->ta_info_a_coder()->definit_texte("400638133393");
   QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_programmer.png"));
+  EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_programmer.png"));
   emit p->lien_objectif_codage()->Action();
   EXPECT_EQ(w.contenu_courant(), 0);
   w.montrer(12, 1);
@@ -416,7 +417,7 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   EXPECT_EQ(w.contenu_courant(), 0);
   w.montrer(6, 1);
   QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_parametrer.png"));
+  EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_parametrer.png"));
 }
 
 }  // namespace
