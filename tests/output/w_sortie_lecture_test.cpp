@@ -115,7 +115,7 @@ TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
            w.height() + std::max(0, sortie::etat().hauteur_resultat - w.canvas_cb->height()));
   w.show();
   const QImage image = w.grab().toImage();
-  image.save(test_ui::dossier_captures() +
+  image.save(essais::dossier_captures() +
              QStringLiteral("/sortie_%1_%2.png").arg(c.codage).arg(QString::fromLatin1(c.police)));
   EXPECT_FALSE(w.cc_sortie->tf_hauteur->text().isEmpty());
   EXPECT_EQ(decode(image, c.format), essais::lu_attendu(c, t.retour_chaine_reelle));

@@ -40,7 +40,6 @@ class CapturesColonne : public ::testing::Test {
     transcription::definit_options_courantes(&options);
     transcription::numero_codage = 3;  // Code 39
     parametres::dictionnaire_parametres() = {};
-    bibliotheque::definit_bip([] {});
     presentateur_menus_colonne() = [this](QMenu& menu, const QPoint&) -> QAction* {
       for (QAction* a : menu.actions()) {
         if (a->text() == choix && a->isEnabled()) return a;
@@ -56,12 +55,11 @@ class CapturesColonne : public ::testing::Test {
     apres_chaque_ligne() = {};
     w.reset();
     presentateur_menus_colonne() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
-    bibliotheque::definit_bip({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;
   }
   void enregistre(const QString& nom) {
-    const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+    const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
     EXPECT_TRUE(w->grab().save(chemin)) << chemin.toStdString();
   }
   bool actif(const char* nom) {

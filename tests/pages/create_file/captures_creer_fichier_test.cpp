@@ -61,7 +61,7 @@ class CapturesCreerFichier : public ::testing::Test {
     transcription::numero_codage = 1;
   }
   void enregistre(QWidget& fenetre, const QString& nom) {
-    const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+    const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
     EXPECT_TRUE(fenetre.grab().save(chemin)) << chemin.toStdString();
   }
 

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "commun/bureau_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "server/etat_serveur.h"
 #include "server/pages/cp_serveur_programmer.h"
@@ -49,6 +50,7 @@ using essais::lit;
 
 class PagesServeur : public essais::maison_pages_serveur {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     maison_pages_serveur::SetUp();
     ui::w_formation() = {};
@@ -66,10 +68,9 @@ class PagesServeur : public essais::maison_pages_serveur {
     liaison().menu_lien = [this](const QString&, const QString&, const QStringList&,
                                  const QString&) { return reponse_menu_lien; };
     liaison().menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
-    bibliotheque::definit_ouvreur_web([this](const QUrl& u) { pages_web << u.toString(); });
+    bureau_.sur_adresse = [this](const QUrl& u) { pages_web << u.toString(); };
   }
   void TearDown() override {
-    bibliotheque::definit_ouvreur_web({});
     transcription::numero_codage = 1;
     maison_pages_serveur::TearDown();
   }
@@ -389,7 +390,7 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   EXPECT_FALSE(p->label_objectif()->text().startsWith("un"));
   p->ta_info_a_coder()->definit_texte("400638133393");
   QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_programmer.png"));
+  EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_programmer.png"));
   emit p->lien_objectif_codage()->Action();
   EXPECT_EQ(w.contenu_courant(), 0);
   w.montrer(12, 1);
@@ -397,7 +398,7 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   EXPECT_EQ(w.contenu_courant(), 0);
   w.montrer(6, 1);
   QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_parametrer.png"));
+  EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_parametrer.png"));
 }
 
 }  // namespace
