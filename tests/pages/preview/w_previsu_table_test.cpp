@@ -189,7 +189,7 @@ TEST_F(FenetrePrevisu, APressedCellShowsItsTextInTheNote) {
   ui::w_post_it* note = ui::w_post_it::instance_existante();
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->isVisible());
-  EXPECT_EQ(note->label_texte()->text(), "premier champ assez long");
+  EXPECT_EQ(note->label_texte()->Text, "premier champ assez long");
   // The press does not select the row.
   EXPECT_TRUE(f->table()->selectionModel()->selectedRows().isEmpty());
   QTest::mouseRelease(vue, Qt::LeftButton, {}, cellule.center());
