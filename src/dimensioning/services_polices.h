@@ -1,8 +1,8 @@
 // What the sizing and the output windows ask of the font management: whether a font is active,
 // installing, uninstalling and saving one font, the install mode of this computer, and the three
-// settings of the automatic font page. The font management registers its own object here; until
-// it does, the default answers "no font active", installs nothing and asks for nothing (the
-// automatic page's "install nothing" and "uninstall nothing").
+// settings of the automatic font page. The program registers the font management's object
+// (app/implementations.h); until it does, the default answers "no font active", installs nothing
+// and asks for nothing (the automatic page's "install nothing" and "uninstall nothing").
 //
 // Destinations: 3 the computer's fonts folder, 4 the user's, 5 and 6 the program's own folders;
 // 8 means "install nothing". Origins: 3 and 4 silent installs (sizing before and after launch),

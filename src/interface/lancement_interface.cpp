@@ -3,11 +3,8 @@
 // the ports below it (the message window, the desktop, the server windows, the font
 // management), and the full interface tied to the application object: the launch stage, the
 // saved state given at launch, the quit protocol and the server engine's requests.
-#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMetaObject>
-#include <QThread>
 
 #include "app/application.h"
 #include "app/execution_programme.h"
@@ -23,7 +20,6 @@
 #include "server/windows/outils_fenetres.h"
 #include "server/windows/w_serveur_seul.h"
 #include "settings/bibliotheque.h"
-#include "settings/bureau.h"
 #include "settings/parametres.h"
 #include "ui/main/application_ui.h"
 #include "ui/main/demarrage.h"
@@ -34,21 +30,6 @@
 #include "version/pages/csp_version.h"
 
 namespace {
-
-// The desktop of a widget application: its beep (sounded by the main thread); the browser and
-// the debugging reports as in every run.
-class bureau_interface : public bibliotheque::bureau {
- public:
-  void bip() override {
-    QCoreApplication* const a = QCoreApplication::instance();
-    if (a == nullptr || QThread::currentThread() == a->thread()) {
-      QApplication::beep();
-    } else {
-      QMetaObject::invokeMethod(
-          a, [] { QApplication::beep(); }, Qt::QueuedConnection);
-    }
-  }
-};
 
 bool serveur_seul() { return app::App().lancement_reel.load() == serveur::lancement_serveur_seul; }
 
@@ -114,7 +95,7 @@ class operateur_fenetres : public app::interface_operateur {
 
 // The interface's implementations of the ports below it (app/implementations.h).
 app::implementations_interface implementations_fenetres() {
-  static bureau_interface bureau;
+  static ui::bureau_application bureau;
   static operateur_fenetres operateur;
   app::implementations_interface i;
   i.alerte = &ui::acces::w_alerte();

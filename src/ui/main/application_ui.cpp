@@ -1,5 +1,8 @@
 #include "ui/main/application_ui.h"
 
+#include <QMetaObject>
+#include <QThread>
+
 #include <exception>
 
 #include "settings/debug.h"
@@ -35,6 +38,16 @@ std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
   }
   return std::make_unique<application_quorvine>(argc, argv);
+}
+
+void bureau_application::bip() {
+  QCoreApplication* const a = QCoreApplication::instance();
+  if (a == nullptr || QThread::currentThread() == a->thread()) {
+    QApplication::beep();
+  } else {
+    QMetaObject::invokeMethod(
+        a, [] { QApplication::beep(); }, Qt::QueuedConnection);
+  }
 }
 
 }  // namespace ui

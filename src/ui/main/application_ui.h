@@ -1,12 +1,14 @@
 // The widget application of the runs that show windows: the platform choice (xcb when both an X
 // and a Wayland display are there and the user chose none, since Wayland does not let a program
 // place its windows), the program's name and icon, and the last backstop of failures that no
-// handler caught.
+// handler caught; and the desktop of those runs.
 #pragma once
 
 #include <QApplication>
 
 #include <memory>
+
+#include "settings/bureau.h"
 
 namespace ui {
 
@@ -20,5 +22,12 @@ class application_quorvine : public QApplication {
 };
 
 std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv);
+
+// The desktop of a widget application: its beep (sounded by the main thread); the browser and
+// the debugging reports as in every run.
+class bureau_application : public bibliotheque::bureau {
+ public:
+  void bip() override;
+};
 
 }  // namespace ui

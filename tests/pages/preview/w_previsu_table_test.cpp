@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "commun/alerte_factice.h"
+#include "commun/bureau_factice.h"
 #include "pages/column/liste_colonnes.h"
 #include "pages/preview/w_previsu_table.h"
 #include "settings/bibliotheque.h"
@@ -25,6 +26,7 @@ using previsu::w_previsu_table;
 
 class FenetrePrevisu : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     f = std::make_unique<w_previsu_table>();
     h = f->haut_client();
@@ -32,10 +34,9 @@ class FenetrePrevisu : public ::testing::Test {
     f->liaison.ecourter = [this] { appels << "ecourter"; };
     f->liaison.raz = [this] { appels << "raz"; };
     f->liaison.transcrire = [this](bool tout) { appels << (tout ? "tout" : "partie"); };
-    bibliotheque::definit_bip([this] { ++bips; });
+    bureau_.sur_bip = [this] { ++bips; };
   }
   void TearDown() override {
-    bibliotheque::definit_bip({});
     if (ui::w_post_it* n = ui::w_post_it::instance_existante()) n->close();
   }
   void lit(int lignes, int champs) {
@@ -67,7 +68,8 @@ TEST_F(FenetrePrevisu, LayoutLocksAndMenuBar) {
   // The main window's menus, shared.
   QStringList menus;
   for (QAction* a : f->barre()->actions()) menus << a->text();
-  EXPECT_EQ(menus, QStringList({"&Fichier", "Édition", "Code-barres", "Serveur", "Gestion", "Aide"}));
+  EXPECT_EQ(menus,
+            QStringList({"&Fichier", "Édition", "Code-barres", "Serveur", "Gestion", "Aide"}));
 
   f->montrer(0);
   EXPECT_EQ(f->table()->height(), 318);  // over the hidden estimate row
@@ -108,7 +110,7 @@ TEST_F(FenetrePrevisu, AReadingStoppedHalfWayOffersThePartRead) {
   EXPECT_EQ(f->table()->height(), 288);  // the estimate row stays in view
   EXPECT_TRUE(f->table()->verticalScrollBar()->isEnabled());
   EXPECT_TRUE(alerte.journal().isEmpty());
-  f->grab().save(test_ui::dossier_captures() + "/previsu_partie.png");
+  f->grab().save(essais::dossier_captures() + "/previsu_partie.png");
 
   // Arrows: 2 columns shown; down to 1, then a beep at the bound; up to 2, then a beep.
   auto* fleches = f->bt_nb_colonnes_affichees();
@@ -187,7 +189,7 @@ TEST_F(FenetrePrevisu, APressedCellShowsItsTextInTheNote) {
   ui::w_post_it* note = ui::w_post_it::instance_existante();
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->isVisible());
-  EXPECT_EQ(note->label_texte()->text(), "premier champ assez long");
+  EXPECT_EQ(note->label_texte()->Text, "premier champ assez long");
   // The press does not select the row.
   EXPECT_TRUE(f->table()->selectionModel()->selectedRows().isEmpty());
   QTest::mouseRelease(vue, Qt::LeftButton, {}, cellule.center());
