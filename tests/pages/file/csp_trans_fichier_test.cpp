@@ -18,6 +18,7 @@
 
 #include "commun/alerte_factice.h"
 #include "commun/options_factices.h"
+#include "pages/column/liste_colonnes.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/file/csp_trans_fichier.h"
 #include "pages/preview/w_previsu_table.h"
