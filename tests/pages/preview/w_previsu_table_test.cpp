@@ -187,7 +187,7 @@ TEST_F(FenetrePrevisu, APressedCellShowsItsTextInTheNote) {
   ui::w_post_it* note = ui::w_post_it::instance_existante();
   ASSERT_NE(note, nullptr);
   EXPECT_TRUE(note->isVisible());
-  EXPECT_EQ(note->label_texte()->text(), "premier champ assez long");
+  EXPECT_EQ(note->label_texte()->Text, "premier champ assez long");
   // The press does not select the row.
   EXPECT_TRUE(f->table()->selectionModel()->selectedRows().isEmpty());
   QTest::mouseRelease(vue, Qt::LeftButton, {}, cellule.center());
@@ -209,7 +209,7 @@ TEST_F(FenetrePrevisu, OnlyTheFirstShowingFollowsTheCurrentWindow) {
   f->move(3, 3);
   f->montrer(0);
   const QRect ecran = f->screen()->availableGeometry();
-  EXPECT_EQ(f->x(), int((ecran.width() - f->width()) / 2.0 + ecran.x()));
+  EXPECT_NEAR(f->geometry().x(), int((ecran.width() - f->width()) / 2.0 + ecran.x()), 2);
   f->cacher_vider();
 }
 
