@@ -52,6 +52,20 @@ class ProgrammeAffiche : public Programme {
   static QString fenetre(QSize t) {
     return fenetres("Quorvine", [t](QSize s) { return s == t; }).value(0);
   }
+  // The main window: the program's visible window 640 pixels wide; the others are its dialogs.
+  static QString principale() {
+    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
+  }
+  static QString dialogue() {
+    return fenetres("Quorvine", [](QSize t) { return t.width() != 640; }).value(0);
+  }
+  // Waits for a dialog over the main window and answers it with the keys given.
+  static bool repond(const QStringList& noms, int limite_ms = 60000) {
+    QString d;
+    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, limite_ms)) return false;
+    touches(d, noms);
+    return attend([&] { return dialogue() != d; }, 20000);
+  }
   // Waits for the window of that size; empty when none came.
   static QString attend_fenetre(QSize t, int limite_ms = 60000) {
     QString id;

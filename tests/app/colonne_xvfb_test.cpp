@@ -17,10 +17,6 @@ class InterfaceColonne : public ProgrammeAffiche {
     if (IsSkipped()) return;
     if (QProcess::execute("xclip", {"-version"}) != 0) GTEST_SKIP() << "no xclip";
   }
-  // The main window: the program's visible window 640 pixels wide.
-  static QString principale() {
-    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
-  }
   // A click at a place of the column page (the page lies 50 pixels below the window's top, under
   // the menu bar and the tabs).
   static void clic(const QString& fenetre, int x, int y) {

@@ -13,20 +13,6 @@ namespace {
 
 class InterfaceCreerFichier : public ProgrammeAffiche {
  protected:
-  // The main window: the program's visible window 640 pixels wide; the others are its dialogs.
-  static QString principale() {
-    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
-  }
-  static QString dialogue() {
-    return fenetres("Quorvine", [](QSize t) { return t.width() != 640; }).value(0);
-  }
-  // Waits for a dialog over the main window and answers it with the keys given.
-  static bool repond(const QStringList& noms, int limite_ms = 60000) {
-    QString d;
-    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, limite_ms)) return false;
-    touches(d, noms);
-    return attend([&] { return dialogue() != d; }, 20000);
-  }
   // A click at a place of the page (it lies 50 pixels below the window's top, under the menu bar
   // and the tabs).
   static void clic(int x, int y) { clique(principale(), x, y + 50); }

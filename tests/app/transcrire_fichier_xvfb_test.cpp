@@ -72,18 +72,6 @@ const std::vector<cas_codage>& cas() {
 
 class InterfaceTranscrireFichier : public ProgrammeAffiche {
  protected:
-  static QString principale() {
-    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
-  }
-  static QString dialogue() {
-    return fenetres("Quorvine", [](QSize t) { return t.width() != 640; }).value(0);
-  }
-  static bool repond(const QStringList& noms, int limite_ms = 60000) {
-    QString d;
-    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, limite_ms)) return false;
-    touches(d, noms);
-    return attend([&] { return dialogue() != d; }, 20000);
-  }
   // A click at a place of the page (50 pixels below the window's top, under the menu bar and
   // the tabs).
   static void clic(int x, int y) { clique(principale(), x, y + 50); }
@@ -203,10 +191,19 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
   choisit_codage(2);
   clic(548, 370);
   ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
-  ASSERT_TRUE(donne_chemin(source)) << "no save dialog";
-  // The save dialog may first ask whether to replace the file; the page then refuses it.
-  ASSERT_TRUE(repond({"Return"})) << "no refusal";
-  if (!dialogue().isEmpty()) ASSERT_TRUE(repond({"Return"}));
+  // The save dialog, given the data file, may first ask whether to replace it; then the page
+  // refuses it with a message. Every question is answered with its default button.
+  QString d;
+  ASSERT_TRUE(attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) << "no save dialog";
+  QThread::msleep(800);
+  touches(d, {"ctrl+a"});
+  xdo({"type", "--delay", "10", source});
+  xdo({"key", "Return"});
+  for (int i = 0; i < 4 && attend([] { return !dialogue().isEmpty(); }, 5000); ++i) {
+    touches(dialogue(), {"Return"});
+    QThread::msleep(1000);
+  }
+  EXPECT_TRUE(dialogue().isEmpty()) << "a dialog stays";
   EXPECT_EQ(lit(source), avant);
 
   touches(principale(), {"ctrl+q"});

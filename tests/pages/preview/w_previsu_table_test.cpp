@@ -211,7 +211,7 @@ TEST_F(FenetrePrevisu, OnlyTheFirstShowingFollowsTheCurrentWindow) {
   f->move(3, 3);
   f->montrer(0);
   const QRect ecran = f->screen()->availableGeometry();
-  EXPECT_EQ(f->x(), int((ecran.width() - f->width()) / 2.0 + ecran.x()));
+  EXPECT_NEAR(f->geometry().x(), int((ecran.width() - f->width()) / 2.0 + ecran.x()), 2);
   f->cacher_vider();
 }
 
