@@ -429,6 +429,15 @@ TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
         QStringLiteral(QUORVINE_CAPTURES) + '/' + page->objectName() + QStringLiteral(".png");
     EXPECT_TRUE(page->grab().save(chemin)) << chemin.toStdString();
   }
+  // The tree by coding, a symbology and one of its sub-folders open.
+  manu.popup_lister_par->setCurrentIndex(0);
+  QTreeWidgetItem* ean13 = ligne("Ean 13");
+  ASSERT_NE(ean13, nullptr);
+  ean13->setExpanded(true);
+  ean13->child(0)->setExpanded(true);
+  manu.lb_polices->scrollToItem(ean13, QAbstractItemView::PositionAtTop);
+  EXPECT_TRUE(manu.grab().save(QStringLiteral(QUORVINE_CAPTURES) +
+                               QStringLiteral("/csp_polices_manu_codages.png")));
 }
 
 }  // namespace
