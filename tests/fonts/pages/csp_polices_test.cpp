@@ -278,6 +278,22 @@ TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
     EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
   EXPECT_FALSE(manu.pb_polices->isVisibleTo(&manu));
 
+  // The same when the uninstall of the selection, then of everything, fails on its way.
+  ASSERT_TRUE(QFileInfo::exists(fichier_utilisateur("CodT24L")));
+  manu.maj_depuis("police");
+  ASSERT_EQ(ligne("CodT24L")->text(2), QString::fromUtf8("répertoire utilisateur"));
+  menus.chemin = {QString::fromUtf8("Désinstaller la police sélectionnée")};
+  manu.bt_actions_manu_MouseDown();
+  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("CodT24L")));
+  EXPECT_TRUE(manu.interface_active());
+  EXPECT_TRUE(manu.bt_actions_manu->isEnabled());
+  place_utilisateur("CodT30L");
+  alerte.reponses_ok_annuler = {true};
+  manu.menu_manuel_traite(desinstaller_tout);
+  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("CodT30L")));
+  EXPECT_TRUE(manu.interface_active());
+  EXPECT_TRUE(manu.lb_polices->isEnabled());
+
   manu.activer_interface(5);
   EXPECT_EQ(manu.pb_polices->maximum(), 5);
   EXPECT_EQ(manu.pb_polices->value(), 0);
