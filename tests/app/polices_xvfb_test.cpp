@@ -56,16 +56,8 @@ class InterfacePolices : public ProgrammeAffiche {
            "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
            "</quorvine>")
               .toUtf8());
-    bool fenetre = false;
-    for (int essai = 0; essai < 2 && !fenetre; ++essai) {
-      if (programme_) {
-        programme_->kill();
-        programme_->waitForFinished(10000);
-      }
-      demarre_programme({});
-      if (HasFatalFailure()) return;
-      fenetre = attend([] { return !principale().isEmpty(); }, 45000);
-    }
+    const bool fenetre = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(fenetre) << "no main window: "
                          << programme_->readAllStandardError().toStdString();
     QThread::msleep(2500);
