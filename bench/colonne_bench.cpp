@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 
 #include "datafiles/jauge_thread.h"
+#include "outils_bench.h"
 #include "pages/column/travail_colonne.h"
 #include "pages/create_file/serie_creation.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -27,12 +28,7 @@ namespace {
 
 using namespace colonne;
 
-void application() {
-  static int argc = 1;
-  static char nom[] = "quorvine_bench";
-  static char* argv[] = {nom, nullptr};
-  if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
-}
+using bancs::application;
 
 QString valeur(std::int64_t n) {
   return QStringLiteral("978020") + QString::number(n % 1000000).rightJustified(6, u'0');

@@ -10,7 +10,6 @@
 //
 //   build/release/bench/quorvine_bench --benchmark_filter=Creation
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +19,7 @@
 
 #include "datafiles/codage_texte.h"
 #include "datafiles/jauge_thread.h"
+#include "outils_bench.h"
 #include "pages/create_file/travail_creation.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
@@ -28,19 +28,7 @@ namespace {
 
 using namespace creer_fichier;
 
-// The gauge posts its progress to the thread that made it: an application object must exist.
-void application() {
-  static int argc = 1;
-  static char nom[] = "quorvine_bench";
-  static char* argv[] = {nom, nullptr};
-  if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
-}
-
-double pic_memoire_mo() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using bancs::application;
 
 plan_creation plan_ean13(std::int64_t lignes, const QString& fichier) {
   plan_creation plan;
@@ -98,12 +86,7 @@ void BM_CreationFichierEan13(benchmark::State& state) {
     debit_seul += transcription_seule(plan, lignes);
     state.ResumeTiming();
   }
-  const double iterations = static_cast<double>(state.iterations());
-  const double debit_job = static_cast<double>(lignes) * iterations / secondes_job;
-  state.counters["lignes_par_s"] = benchmark::Counter(
-      static_cast<double>(lignes), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["ratio_transcription"] = debit_job / (debit_seul / iterations);
-  state.counters["pic_memoire_Mo"] = pic_memoire_mo();
+  bancs::compteurs_job(state, lignes, secondes_job, debit_seul);
   state.counters["octets_fichier"] = static_cast<double>(QFileInfo(plan.fichier).size());
 }
 

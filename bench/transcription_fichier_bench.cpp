@@ -10,7 +10,6 @@
 //
 //   build/release/bench/quorvine_bench --benchmark_filter=TranscriptionFichier
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +19,7 @@
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/codage_texte.h"
 #include "datafiles/jauge_thread.h"
+#include "outils_bench.h"
 #include "pages/create_file/serie_creation.h"
 #include "pages/file/travail_transcription.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -29,18 +29,7 @@ namespace {
 
 using namespace trans_fichier;
 
-void application() {
-  static int argc = 1;
-  static char nom[] = "quorvine_bench";
-  static char* argv[] = {nom, nullptr};
-  if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
-}
-
-double pic_memoire_mo() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
+using bancs::application;
 
 QString valeur(std::int64_t n) {
   return QStringLiteral("978020") + QString::number(n).rightJustified(6, QLatin1Char('0'));
@@ -112,12 +101,7 @@ void BM_TranscriptionFichierEan13(benchmark::State& state) {
     debit_seul += transcription_seule(lignes);
     state.ResumeTiming();
   }
-  const double iterations = static_cast<double>(state.iterations());
-  const double debit_job = static_cast<double>(lignes) * iterations / secondes_job;
-  state.counters["lignes_par_s"] = benchmark::Counter(
-      static_cast<double>(lignes), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["ratio_transcription"] = debit_job / (debit_seul / iterations);
-  state.counters["pic_memoire_Mo"] = pic_memoire_mo();
+  bancs::compteurs_job(state, lignes, secondes_job, debit_seul);
 }
 
 // The smaller file first: the peak memory after the large one shows that it does not grow.

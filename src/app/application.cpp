@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -196,10 +197,13 @@ objet_application& App() {
   return objet;
 }
 
-interface_operateur& interface() {
-  static interface_operateur i;
-  return i;
-}
+namespace {
+std::atomic<interface_operateur*> interface_enregistree{nullptr};
+}  // namespace
+
+interface_operateur* interface() { return interface_enregistree.load(); }
+
+void definit_interface(interface_operateur* i) { interface_enregistree.store(i); }
 
 bool relancer_par_shell_prepare_import() {
   // The failing run names its own report file; a relaunch by hand reads "erreur.txt".
@@ -264,8 +268,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   // Step 5: the received command line in its window, when the settings ask for it and the run
   // has its windows (never for the program's own relaunch). Headless, nothing is shown.
   if (serveur::etat().serveur_afficher_ligne_commande.load() != 0 &&
-      !texte_arguments.startsWith(QLatin1String("-@")) && interface().montre_ligne_commande) {
-    if (interface().montre_ligne_commande(a.lc_ligne_recue, a.lc_parametres.liste())) {
+      !texte_arguments.startsWith(QLatin1String("-@")) && interface() != nullptr) {
+    if (interface()->montre_ligne_commande(a.lc_ligne_recue, a.lc_parametres.liste())) {
       a.stade_lancement = serveur::stade_de_lancement::ligne_de_commande_quittee;
       return {false, statut_succes};
     }
@@ -333,8 +337,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s) 
   // operator closes them (or the history's countdown ends); headless the report goes to standard
   // error and the run ends.
   a.stade_lancement = serveur::stade_de_lancement::rapport_de_lancement;
-  if (interface().montre_rapport_relance) {
-    interface().montre_rapport_relance(rapport);
+  if (interface() != nullptr) {
+    interface()->montre_rapport_relance(rapport);
     return {true, statut_succes};
   }
   serveur::serveur_affiche_erreur(rapport);
@@ -352,11 +356,10 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
     serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
     a.lancement_reel = serveur::lancement_toutes_fonctions;
   }
-  interface().lancement_toutes_fonctions_en_tempo_apropos();
-  if (imposee && !a.lc_parametres.isEmpty() && !a.preferences_serveur_acquises &&
-      interface().avertissement) {
+  interface()->lancement_toutes_fonctions_en_tempo_apropos();
+  if (imposee && !a.lc_parametres.isEmpty() && !a.preferences_serveur_acquises) {
     const bool ligne = a.lc_parametres.value(0).startsWith(QLatin1Char('-'));
-    interface().avertissement(
+    interface()->avertissement(
         ligne ? QStringLiteral("Quorvine Serveur") + fl +
                     QStringLiteral("Erreur en ligne de commande")
               : QStringLiteral("Quorvine") + fl + QStringLiteral("Erreur en exécution de fichier"),
@@ -376,15 +379,15 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
 // leaves mode 5 or 2; the server-alone window in mode 2; the full interface otherwise.
 issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
   objet_application& a = App();
-  const interface_operateur& i = interface();
-  if (a.lancement_reel.load() == serveur::lancement_choix_minute && i.montre_choix_lancement) {
+  interface_operateur& i = *interface();
+  if (a.lancement_reel.load() == serveur::lancement_choix_minute) {
     a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
     const serveur::mode_lancement choisi = i.montre_choix_lancement();
     // A quit request ("-q") came while the window waited: the run ends.
     if (choisi == serveur::mode_lancement::aucun) return {false, statut_succes};
     a.lancement_reel = choisi;
   }
-  if (a.lancement_reel.load() == serveur::lancement_serveur_seul && i.montre_serveur_seul) {
+  if (a.lancement_reel.load() == serveur::lancement_serveur_seul) {
     a.stade_lancement = serveur::stade_de_lancement::serveur_seul_en_preparation;
     const QString etat = a.fi_lecture_lancement.lit();
     i.montre_serveur_seul(!etat.isEmpty());
@@ -402,7 +405,7 @@ issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
 
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   objet_application& a = App();
-  if (interface().presente()) return lance_interface_fenetres(s);
+  if (interface() != nullptr) return lance_interface_fenetres(s);
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(
         QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +

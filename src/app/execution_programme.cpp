@@ -67,6 +67,9 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
     App().lc_ligne_recue = ligne_recue(argc, argv);
   }
   std::optional<implementations> impl(std::in_place);
+  if (options.ports_interface) {
+    impl->enregistre_interface(options.ports_interface());
+  }
   if (options.apres_implementations) options.apres_implementations();
   sorties_processus sorties;
 
@@ -84,6 +87,7 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
   }
   // Every path stops the polling thread and releases the single-instance lock.
   statut = quitte(statut);
+  impl->retire_interface();
   if (options.avant_fin_application) options.avant_fin_application();
   impl.reset();
   return statut;

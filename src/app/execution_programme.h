@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/implementations.h"
+
 namespace app {
 
 // Makes the run's application object (argc stays alive for the whole run).
@@ -18,10 +20,14 @@ using fabrique_application =
 
 struct options_execution {
   fabrique_application cree_application;
-  // Called once the implementations of the layers below the interface are registered, before
-  // the opening: the interface registers its own there.
+  // The interface's own implementations of the ports below it, registered in place of the
+  // headless ones (app/implementations.h) once the application object exists.
+  std::function<implementations_interface()> ports_interface;
+  // Called once the implementations are registered, before the opening: the interface ties its
+  // windows together there.
   std::function<void()> apres_implementations;
-  // Called at the end of the run, before the application object goes (the windows go there).
+  // Called at the end of the run, before the application object goes (the windows go there,
+  // once the headless implementations are back).
   std::function<void()> avant_fin_application;
   // The instant forms too get their application object before the opening (their received
   // command line may be shown in a window).

@@ -1,24 +1,35 @@
 #include "app/implementations.h"
 
-#include "server/services.h"
+#include "app/interface_operateur.h"
+#include "dimensioning/services_polices.h"
 #include "settings/alerte.h"
+#include "settings/bureau.h"
 
 namespace app {
 
-implementations::implementations() {
-  serveur::services_serveur serveur;
-  serveur.application = &services_;
-  serveur.erreurs_liste = &services_;
-  serveur.erreur_simple = &services_;
-  serveur::definit_services(serveur);
-  bibliotheque::definit_alerte(&alerte_);
-  // The message window (ui::enregistre_w_alerte) is registered by the launches that run a
-  // widget application, which live in the interface module: this program links no Qt Widgets.
-}
+implementations::implementations() { retire_interface(); }
 
 implementations::~implementations() {
+  definit_interface(nullptr);
+  dimensionnement::definit_services_polices(nullptr);
+  bibliotheque::definit_bureau(nullptr);
   bibliotheque::definit_alerte(nullptr);
   serveur::definit_services({});
 }
+
+void implementations::enregistre_interface(const implementations_interface& i) {
+  serveur::services_serveur serveur;
+  serveur.application = &services_;
+  serveur.erreurs_liste = i.serveur.erreurs_liste ? i.serveur.erreurs_liste : &services_;
+  serveur.erreur_simple = i.serveur.erreur_simple ? i.serveur.erreur_simple : &services_;
+  serveur.bureau = i.serveur.bureau;
+  serveur::definit_services(serveur);
+  bibliotheque::definit_alerte(i.alerte ? i.alerte : &alerte_);
+  bibliotheque::definit_bureau(i.bureau);
+  dimensionnement::definit_services_polices(i.polices);
+  definit_interface(i.operateur);
+}
+
+void implementations::retire_interface() { enregistre_interface({}); }
 
 }  // namespace app

@@ -1,16 +1,40 @@
-// The one place where the program hands the layers below the interface their implementations.
-// In this version without windows that is the headless application object and error windows of
-// the server engine (services_application.h) and the message window that writes to standard error;
-// in a launch that runs a widget application (in the interface module, interface/) the message
-// window (ui/windows/w_alerte.h) takes the headless one's place. The interface adds its own here as
-// it arrives: the settings' interface_programme (parametres::definit_interface), the transcription
-// options (definit_options_courantes), the beep and the browser (bibliotheque::definit_bip,
-// definit_ouvreur_web) and the debugging display (bibliotheque::definit_afficheur_debug).
+// The one place where the program hands the layers below the interface their implementations
+// (the ports: settings/alerte.h, settings/bureau.h, server/services.h,
+// dimensioning/services_polices.h), and the application object its operator interface
+// (app/interface_operateur.h). Without windows they are the headless application object and
+// error windows of the server engine (services_application.h), the message window that writes
+// to standard error and the default desktop; a launch that runs a widget application (in the
+// interface module, interface/) brings its own windows in their place (implementations_interface).
+//
+// Two bindings stay with the objects they bind, which come and go with the interface: the main
+// window registers itself as the settings' interface_programme for its lifetime, and the single
+// barcode page is the output windows' current page (sortie::definit_page) while it exists.
 #pragma once
 
 #include "app/services_application.h"
+#include "server/services.h"
+
+namespace bibliotheque {
+class alerte;
+class bureau;
+}  // namespace bibliotheque
+namespace dimensionnement {
+class services_polices;
+}
 
 namespace app {
+
+class interface_operateur;
+
+// What the interface module brings; each one left null keeps the headless one (the application
+// member of `serveur` is never taken: the application object is the program's own).
+struct implementations_interface {
+  bibliotheque::alerte* alerte = nullptr;  // the message window
+  bibliotheque::bureau* bureau = nullptr;  // the beep, the browser, the debugging display
+  serveur::services_serveur serveur;       // the server's error windows and desktop
+  dimensionnement::services_polices* polices = nullptr;  // the font management
+  interface_operateur* operateur = nullptr;  // the operator interface and the launch windows
+};
 
 // Registers everything for its lifetime; made once, on the main thread, before the polling thread
 // starts, and unregistered in the reverse order.
@@ -20,6 +44,11 @@ class implementations {
   ~implementations();
   implementations(const implementations&) = delete;
   implementations& operator=(const implementations&) = delete;
+
+  // The interface's own in place of the headless ones.
+  void enregistre_interface(const implementations_interface& interface);
+  // The headless ones back, before the interface's windows go.
+  void retire_interface();
 
  private:
   services_application services_;

@@ -32,7 +32,7 @@ void services_application::definit_fi_lecture_lancement(const QString& chemin) {
 
 void services_application::quitter_par_timer() {
   if (QCoreApplication::instance() == nullptr) return;
-  if (interface().quitter_depuis_operateur) {
+  if (interface() != nullptr) {
     // With the interface the quit goes through its protocol, which pages may refuse: each
     // request is asked once, and a request that comes while one is being asked adds nothing.
     if (quitte_demande.exchange(true)) return;
@@ -40,7 +40,7 @@ void services_application::quitter_par_timer() {
         QCoreApplication::instance(),
         [] {
           quitte_demande = false;
-          interface().quitter_depuis_operateur();
+          if (interface() != nullptr) interface()->quitter_depuis_operateur();
         },
         Qt::QueuedConnection);
     return;
@@ -61,15 +61,15 @@ void services_application::lancer_interface_operateur() {
 }
 
 bool services_application::fenetre_affichee() const {
-  return interface().fenetre_affichee && interface().fenetre_affichee();
+  return interface() != nullptr && interface()->fenetre_affichee();
 }
 
 void services_application::bascule_interface() {
-  if (interface().bascule_interface) interface().bascule_interface();
+  if (interface() != nullptr) interface()->bascule_interface();
 }
 
 void services_application::restaure_etat(const QString& chemin) {
-  if (interface().restaure_etat) interface().restaure_etat(chemin);
+  if (interface() != nullptr) interface()->restaure_etat(chemin);
 }
 
 QString alerte_application::proposition_multi_boutons_long(const QString& texte,

@@ -1,12 +1,17 @@
 // The run of a launch that shows windows (interface/module_interface.h): the program's own run
-// (app/execution_programme.h) with the widget application, the message window, and the full
-// interface tied to the application object: the launch stage, the saved state given at launch,
-// the quit protocol and the server engine's requests.
+// (app/execution_programme.h) with the widget application, the interface's implementations of
+// the ports below it (the message window, the desktop, the server windows, the font
+// management), and the full interface tied to the application object: the launch stage, the
+// saved state given at launch, the quit protocol and the server engine's requests.
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QThread>
 
 #include "app/application.h"
 #include "app/execution_programme.h"
+#include "app/implementations.h"
 #include "app/interface_operateur.h"
 #include "fonts/pages/csp_polices_auto.h"
 #include "interface/module_interface.h"
@@ -18,6 +23,7 @@
 #include "server/windows/outils_fenetres.h"
 #include "server/windows/w_serveur_seul.h"
 #include "settings/bibliotheque.h"
+#include "settings/bureau.h"
 #include "settings/parametres.h"
 #include "ui/main/application_ui.h"
 #include "ui/main/demarrage.h"
@@ -29,19 +35,98 @@
 
 namespace {
 
+// The desktop of a widget application: its beep (sounded by the main thread); the browser and
+// the debugging reports as in every run.
+class bureau_interface : public bibliotheque::bureau {
+ public:
+  void bip() override {
+    QCoreApplication* const a = QCoreApplication::instance();
+    if (a == nullptr || QThread::currentThread() == a->thread()) {
+      QApplication::beep();
+    } else {
+      QMetaObject::invokeMethod(
+          a, [] { QApplication::beep(); }, Qt::QueuedConnection);
+    }
+  }
+};
+
 bool serveur_seul() { return app::App().lancement_reel.load() == serveur::lancement_serveur_seul; }
 
 // The full interface, with the start page a server window may have asked for.
 void lance_toutes_fonctions() {
-  ui::App().lancement_reel = 5;
+  ui::App().lancement_reel = serveur::lancement_toutes_fonctions;
   if (const int ecran = serveur_fenetres::liaison().ecran_initial; ecran != 0) {
     ui::demarrage::instance().ecran_initial = ecran;
   }
   ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
 }
 
-// The server windows: the engine's error display and the desktop reach them, and the launch
-// forms show them (app/interface_operateur.h).
+// The full operator interface and the launch forms' server windows, as the application object
+// reaches them.
+class operateur_fenetres : public app::interface_operateur {
+ public:
+  void lancement_toutes_fonctions_en_tempo_apropos() override { lance_toutes_fonctions(); }
+  void quitter_depuis_operateur() override { ui::demarrage::instance().quitter_depuis_operateur(); }
+  // The window of the launch mode in force: the server-alone window in mode 2, else the main
+  // window.
+  bool fenetre_affichee() const override {
+    if (serveur_seul()) {
+      const serveur_fenetres::w_serveur_seul* w = serveur_fenetres::acces::w_serveur_seul_ouverte();
+      return w && w->isVisible() && !w->minimisee();
+    }
+    ui::w_main* w = ui::acces::w_main_existante();
+    return w && w->isVisible() && !w->minimisee;
+  }
+  void bascule_interface() override {
+    if (serveur_seul()) {
+      serveur_fenetres::acces::w_serveur_seul().restore_depuis_minimisee();
+    } else {
+      ui::w_main& w = ui::acces::w_main();
+      if (w.minimisee) w.restore_depuis_minimisee();
+    }
+    ui::reactive_toutes_fenetres();
+  }
+  // In the server-alone mode the main window does not exist yet: the state applies to the
+  // settings it will start from.
+  void restaure_etat(const QString& f) override {
+    if (!parametres::restaure_etat(f)) return;
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_menus();
+  }
+  void avertissement(const QString& titre, const QString& message) override {
+    bibliotheque::alerte_courante().proposition_multi_boutons_titre(
+        titre, message, QStringLiteral("OK"), QString(), QString(), QString());
+  }
+
+  bool montre_ligne_commande(const QString& ligne, const QStringList& parametres) override {
+    return serveur_fenetres::montre_ligne_commande(ligne, parametres);
+  }
+  serveur::mode_lancement montre_choix_lancement() override {
+    return serveur_fenetres::montre_choix_lancement();
+  }
+  void montre_serveur_seul(bool etat_a_restaurer) override {
+    ui::App().lancement_reel = serveur::lancement_serveur_seul;
+    serveur_fenetres::montre_serveur_seul(etat_a_restaurer);
+  }
+  void montre_rapport_relance(const QString& rapport) override {
+    serveur_fenetres::montre_rapport_relance(rapport);
+  }
+};
+
+// The interface's implementations of the ports below it (app/implementations.h).
+app::implementations_interface implementations_fenetres() {
+  static bureau_interface bureau;
+  static operateur_fenetres operateur;
+  app::implementations_interface i;
+  i.alerte = &ui::acces::w_alerte();
+  i.bureau = &bureau;
+  i.serveur = serveur_fenetres::ports_fenetres_serveur();
+  i.polices = &fonts::pages::services_polices_programme();
+  i.operateur = &operateur;
+  return i;
+}
+
+// The server windows: the launch forms show them (operateur_fenetres) and they lead to the full
+// interface.
 void lie_fenetres_serveur() {
   serveur_fenetres::enregistre_fenetres_serveur();
   serveur_fenetres::liaison_lancement& l = serveur_fenetres::liaison();
@@ -51,19 +136,9 @@ void lie_fenetres_serveur() {
     lance_toutes_fonctions();
   };
   l.quitter = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
-
-  app::interface_operateur& i = app::interface();
-  i.montre_ligne_commande = &serveur_fenetres::montre_ligne_commande;
-  i.montre_choix_lancement = &serveur_fenetres::montre_choix_lancement;
-  i.montre_serveur_seul = [](bool etat_a_restaurer) {
-    ui::App().lancement_reel = static_cast<int>(serveur::lancement_serveur_seul);
-    serveur_fenetres::montre_serveur_seul(etat_a_restaurer);
-  };
-  i.montre_rapport_relance = &serveur_fenetres::montre_rapport_relance;
 }
 
 void lie_interface() {
-  ui::enregistre_w_alerte();
   fonts::pages::lie_polices_interface();
   ui::formation::lie_formation();
 
@@ -103,39 +178,6 @@ void lie_interface() {
                    });
 
   lie_fenetres_serveur();
-
-  app::interface_operateur& i = app::interface();
-  i.lancement_toutes_fonctions_en_tempo_apropos = &lance_toutes_fonctions;
-  i.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
-  // The window of the launch mode in force: the server-alone window in mode 2, else the main
-  // window.
-  i.fenetre_affichee = [] {
-    if (serveur_seul()) {
-      const serveur_fenetres::w_serveur_seul* w = serveur_fenetres::acces::w_serveur_seul_ouverte();
-      return w && w->isVisible() && !w->minimisee();
-    }
-    ui::w_main* w = ui::acces::w_main_existante();
-    return w && w->isVisible() && !w->minimisee;
-  };
-  i.bascule_interface = [] {
-    if (serveur_seul()) {
-      serveur_fenetres::acces::w_serveur_seul().restore_depuis_minimisee();
-    } else {
-      ui::w_main& w = ui::acces::w_main();
-      if (w.minimisee) w.restore_depuis_minimisee();
-    }
-    ui::reactive_toutes_fenetres();
-  };
-  // In the server-alone mode the main window does not exist yet: the state applies to the
-  // settings it will start from.
-  i.restaure_etat = [](const QString& f) {
-    if (!parametres::restaure_etat(f)) return;
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_menus();
-  };
-  i.avertissement = [](const QString& titre, const QString& message) {
-    bibliotheque::alerte_courante().proposition_multi_boutons_titre(
-        titre, message, QStringLiteral("OK"), QString(), QString(), QString());
-  };
 }
 
 }  // namespace
@@ -144,16 +186,15 @@ extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(i
                                                                                char** argv) {
   app::options_execution options;
   options.cree_application = [](int& n, char** v) { return ui::cree_application(n, v); };
+  options.ports_interface = implementations_fenetres;
   options.apres_implementations = lie_interface;
   options.application_des_l_ouverture = true;
   options.avant_fin_application = [] {
     // The windows go before the application object: the main window first, then every other
     // window left (the server windows, closed ones whose deletion the ended event loop never
     // ran).
-    serveur_fenetres::desenregistre_fenetres_serveur();
     delete ui::acces::w_main_existante();
     serveur_fenetres::detruit_fenetres_restantes();
-    app::interface() = {};
   };
   return app::execute_programme(argc, argv, options);
 }

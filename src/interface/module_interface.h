@@ -3,9 +3,9 @@
 // the polling server load no interface library; the launches that need a window or the
 // clipboard load this module (app/module_interface.h) and call these functions, declared with C
 // linkage so that the program finds them by name. A launch that runs a widget application does
-// so here, and registers the message window as the program's message port there
-// (ui::enregistre_w_alerte); the program itself never runs one, so its command-line and server
-// runs keep the headless port.
+// so here, and hands the program its windows as the ports below the interface
+// (app/implementations.h); the program itself never runs one, so its command-line and server
+// runs keep the headless ports.
 #pragma once
 
 extern "C" {

@@ -27,8 +27,6 @@ class texte_partage {
   QString texte_;
 };
 
-// The whole shared state of the server engine: one object for the program, reached through
-// etat(); the tests put it back as a fresh start with reinitialise().
 // How the server shows its errors; the values are those of the settings record.
 enum class mode_affichage_erreurs : std::int64_t {
   fenetre_minutee = 0,     // a window that closes itself after a countdown
@@ -58,6 +56,8 @@ inline constexpr mode_lancement lancement_rapport_relance = mode_lancement::rapp
 inline constexpr mode_lancement lancement_relance_sans_rapport =
     mode_lancement::relance_sans_rapport;
 
+// The whole shared state of the server engine: one object for the program, reached through
+// etat(); the tests put it back as a fresh start with reinitialise().
 class etat_serveur {
  public:
   // Last problems found with the main server folder and with a sub-folder, as French text for the

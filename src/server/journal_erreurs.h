@@ -16,8 +16,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "settings/sens_echange.h"
 #include "server/etat_serveur.h"
+#include "settings/sens_echange.h"
 
 namespace serveur {
 

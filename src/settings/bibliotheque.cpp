@@ -1,23 +1,19 @@
 #include "settings/bibliotheque.h"
 
-#include <QProcess>
 #include <QStringList>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <string>
 #include <thread>
+
+#include "settings/bureau.h"
 
 namespace bibliotheque {
 
 namespace {
-
-std::mutex mutex_crochets;
-std::function<void()> bip_installe;
-std::function<void(const QUrl&)> ouvreur_installe;
 
 // The decimal digits of x as its shortest exact text gives them:
 // |x| = 0.chiffres × 10^entiers, that is `entiers` digits before the point.
@@ -93,12 +89,7 @@ QString eol_windows() { return QStringLiteral("\r\n"); }
 
 void bips(std::int64_t n) {
   for (std::int64_t i = 0; i < n; ++i) {
-    std::function<void()> bip;
-    {
-      std::lock_guard verrou(mutex_crochets);
-      bip = bip_installe;
-    }
-    if (bip) bip();
+    bureau_courant().bip();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
 }
@@ -269,27 +260,7 @@ QString adresse_page_web(const QString& page) {
 }
 
 void ouvre_page_web(const QString& page) {
-  const QUrl adresse(adresse_page_web(page), QUrl::TolerantMode);
-  std::function<void(const QUrl&)> ouvreur;
-  {
-    std::lock_guard verrou(mutex_crochets);
-    ouvreur = ouvreur_installe;
-  }
-  if (ouvreur) {
-    ouvreur(adresse);
-  } else {
-    QProcess::startDetached(QStringLiteral("xdg-open"), {adresse.toString(QUrl::FullyEncoded)});
-  }
-}
-
-void definit_bip(std::function<void()> bip) {
-  std::lock_guard verrou(mutex_crochets);
-  bip_installe = std::move(bip);
-}
-
-void definit_ouvreur_web(std::function<void(const QUrl&)> ouvreur) {
-  std::lock_guard verrou(mutex_crochets);
-  ouvreur_installe = std::move(ouvreur);
+  bureau_courant().ouvre_adresse(QUrl(adresse_page_web(page), QUrl::TolerantMode));
 }
 
 }  // namespace bibliotheque

@@ -1,6 +1,5 @@
 // Small text, number and date functions that the whole program uses to build its French texts.
-// They keep no state, except the two hooks at the end (beep, browser) that the interface layer
-// installs; both have a harmless default so that headless runs and tests work without it.
+// They keep no state; the beep and the browser are the desktop's (settings/bureau.h).
 #pragma once
 
 #include <QDate>
@@ -61,12 +60,8 @@ QString url_site();
 // The address that `ouvre_page_web` opens for a page path: url_site() followed by the path, whose
 // part before the first "#" receives "?lg=fr" (or "&lg=fr" when it already holds a "?").
 QString adresse_page_web(const QString& page);
-// Opens that address in the user's default browser. Shows nothing and reports nothing.
+// Opens that address in the user's default browser (the desktop's, settings/bureau.h). Shows
+// nothing and reports nothing.
 void ouvre_page_web(const QString& page);
-
-// Hooks of the interface layer. The default beep does nothing; the default browser opener runs
-// xdg-open. An empty function restores the default.
-void definit_bip(std::function<void()> bip);
-void definit_ouvreur_web(std::function<void(const QUrl&)> ouvreur);
 
 }  // namespace bibliotheque

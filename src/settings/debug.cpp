@@ -6,12 +6,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include "settings/bibliotheque.h"
+#include "settings/bureau.h"
 
 namespace bibliotheque {
 
@@ -23,21 +22,8 @@ std::atomic<bool> developpement{true};
 std::atomic<bool> developpement{false};
 #endif
 
-std::mutex mutex_afficheur;
-std::function<void(const QString&)> afficheur_installe;
-
 void affiche(const QString& texte) {
-  std::function<void(const QString&)> afficheur;
-  {
-    std::lock_guard verrou(mutex_afficheur);
-    afficheur = afficheur_installe;
-  }
-  const QString message = QStringLiteral("debug : ") + texte;
-  if (afficheur) {
-    afficheur(message);
-  } else {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-  }
+  bureau_courant().affiche_debug(QStringLiteral("debug : ") + texte);
 }
 
 }  // namespace
@@ -78,10 +64,5 @@ void erreur_operation_fichier(const QString& lieu) {
 bool mode_developpement() { return developpement.load(); }
 
 void definit_mode_developpement(bool actif) { developpement.store(actif); }
-
-void definit_afficheur_debug(std::function<void(const QString&)> afficheur) {
-  std::lock_guard verrou(mutex_afficheur);
-  afficheur_installe = std::move(afficheur);
-}
 
 }  // namespace bibliotheque

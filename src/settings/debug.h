@@ -1,6 +1,7 @@
 // The one sink for failures that a method has caught and can do nothing better with. In a
 // development build (compiled with QUORVINE_DEVELOPPEMENT) it shows "debug : " and the text; in
-// the delivered build it shows nothing unless the caller forces it.
+// the delivered build it shows nothing unless the caller forces it. The desktop shows the report
+// (settings/bureau.h: standard error unless the interface registers its own).
 #pragma once
 
 #include <QString>
@@ -24,9 +25,5 @@ QString texte_erreur_operation_fichier(const QString& lieu);
 // The development-build switch: fixed at build time, changeable at run time (tests).
 bool mode_developpement();
 void definit_mode_developpement(bool actif);
-
-// Shows a report on the main thread (the interface installs a message box). The default writes
-// the text to the standard error. An empty function restores the default.
-void definit_afficheur_debug(std::function<void(const QString&)> afficheur);
 
 }  // namespace bibliotheque

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,25 +216,38 @@ TEST_F(Ouverture, AFileGivenAloneWithAnInvalidRecordIsNotRun) {
 // to show.
 class OuvertureAvecFenetres : public Ouverture {
  protected:
+  // Records the windows it is asked to show; the rest of the interface does nothing, and its
+  // quit ends the event loop as a headless run's does.
+  class fenetres_notees : public app::interface_operateur {
+   public:
+    explicit fenetres_notees(OuvertureAvecFenetres& t) : t_(t) {}
+    void lancement_toutes_fonctions_en_tempo_apropos() override { t_.appels_ << "toutes"; }
+    void quitter_depuis_operateur() override { QCoreApplication::exit(0); }
+    bool fenetre_affichee() const override { return false; }
+    void bascule_interface() override {}
+    void restaure_etat(const QString&) override {}
+    void avertissement(const QString&, const QString&) override {}
+    bool montre_ligne_commande(const QString& ligne, const QStringList& p) override {
+      t_.appels_ << "ligne " + ligne + " | " + p.join('|');
+      return t_.quitter_ligne_;
+    }
+    serveur::mode_lancement montre_choix_lancement() override {
+      t_.appels_ << "choix";
+      return t_.choix_;
+    }
+    void montre_serveur_seul(bool etat) override { t_.appels_ << (etat ? "seul+etat" : "seul"); }
+    void montre_rapport_relance(const QString& r) override { t_.appels_ << "rapport " + r; }
+
+   private:
+    OuvertureAvecFenetres& t_;
+  };
+
   void SetUp() override {
     Ouverture::SetUp();
-    app::interface_operateur& i = app::interface();
-    i.lancement_toutes_fonctions_en_tempo_apropos = [this] { appels_ << "toutes"; };
-    i.montre_choix_lancement = [this] {
-      appels_ << "choix";
-      return choix_;
-    };
-    i.montre_serveur_seul = [this](bool etat) { appels_ << (etat ? "seul+etat" : "seul"); };
-    i.montre_rapport_relance = [this](const QString& r) { appels_ << "rapport " + r; };
-    i.montre_ligne_commande = [this](const QString& ligne, const QStringList& p) {
-      appels_ << "ligne " + ligne + " | " + p.join('|');
-      return quitter_ligne_;
-    };
+    app::implementations_interface i;
+    i.operateur = &fenetres_;
+    implementations_->enregistre_interface(i);
     App().lc_ligne_recue = "quorvine -s U8 10 P0110 978020137962";
-  }
-  void TearDown() override {
-    app::interface() = {};
-    Ouverture::TearDown();
   }
   static void reglages(serveur::mode_lancement lancement, bool montre_ligne = false) {
     serveur::reglages_serveur r = serveur::reglages_par_defaut;
@@ -246,6 +260,7 @@ class OuvertureAvecFenetres : public Ouverture {
   QStringList appels_;
   serveur::mode_lancement choix_ = serveur::lancement_serveur_seul;
   bool quitter_ligne_ = false;
+  fenetres_notees fenetres_{*this};
 };
 
 TEST_F(OuvertureAvecFenetres, EachLaunchFormShowsItsWindow) {

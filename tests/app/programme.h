@@ -15,16 +15,12 @@
 #include <memory>
 #include <vector>
 
-// Waits for a condition, at most `limite_ms`.
-inline bool attend(const std::function<bool()>& condition, int limite_ms = 60000) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > limite_ms) return false;
-    QThread::msleep(5);
-  }
-  return true;
-}
+#include "commun/attente.h"
+#include "commun/fichiers_essai.h"
+
+using essais::attend;
+using essais::ecrit;
+using essais::lit;
 
 class Programme : public ::testing::Test {
  protected:
@@ -63,16 +59,6 @@ class Programme : public ::testing::Test {
   QStringList noms(const QString& relatif) const {
     return QDir(serveur(relatif))
         .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-  }
-  static QByteArray lit(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-  }
-  static void ecrit(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
   }
   // Drops an instruction file as a careful client does: under a name the server skips, then
   // renamed.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 
+#include "commun/attente.h"
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
 #include "outils_test.h"
@@ -15,17 +16,7 @@ using datafiles::jauge_thread;
 
 namespace {
 
-// Lets the interface thread run until `condition` holds; false after 20 s.
-bool attend_que(const std::function<bool()>& condition) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > 20000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using essais::attend_que;
 
 void laisse_tourner(int tours = 30) {
   for (int i = 0; i < tours; ++i) {

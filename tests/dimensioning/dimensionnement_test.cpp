@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "commun/alerte_factice.h"
+#include "commun/bureau_factice.h"
 #include "dimensioning/services_polices.h"
 #include "settings/bibliotheque.h"
 
@@ -53,16 +54,14 @@ struct polices_notees : dimensionnement::services_polices {
 
 class Sizing : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     d.hote = &hote;
-    bibliotheque::definit_bip([this] { ++bips; });
+    bureau_.sur_bip = [this] { ++bips; };
     dimensionnement::definit_services_polices(&polices);
     polices.page = &d;
   }
-  void TearDown() override {
-    bibliotheque::definit_bip({});
-    dimensionnement::definit_services_polices(nullptr);
-  }
+  void TearDown() override { dimensionnement::definit_services_polices(nullptr); }
   // A page on symbology `codage`, with its legend row, the resolution and the software.
   void page(entier codage, int legende, double resolution, const QString& logiciel) {
     d.ctx.codage = codage;

@@ -15,7 +15,7 @@ using dimensionnement::acces_w_resolution;
 using dimensionnement::popup_resolution;
 using dimensionnement::w_resolution;
 
-class ResolutionWindows : public test_ui::avec_alerte {
+class ResolutionWindows : public essais::avec_alerte {
  protected:
   void TearDown() override {
     acces_w_resolution().a_l_ouverture = nullptr;
@@ -63,8 +63,8 @@ TEST_F(ResolutionWindows, EditingThroughTheWindow) {
     EXPECT_EQ(w.chn_resolution->text(), "720");
     EXPECT_TRUE(w.bt_ok->isEnabled());
     EXPECT_TRUE(w.bt_supprimer->isEnabled());
-    QDir().mkpath(test_ui::dossier_captures());
-    w.grab().save(test_ui::dossier_captures() + "/w_resolution.png");
+    QDir().mkpath(essais::dossier_captures());
+    w.grab().save(essais::dossier_captures() + "/w_resolution.png");
     w.bt_ok->click();
   };
   emit p.activated(14);

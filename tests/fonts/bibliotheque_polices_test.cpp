@@ -1,6 +1,7 @@
 #include "fonts/bibliotheque_polices.h"
 
 #include "commun/alerte_factice.h"
+#include "commun/bureau_factice.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -120,12 +121,13 @@ TEST_F(BibliothequePolices, FichierAbsentMauvaiseCleEtDossierAbsent) {
 
 TEST_F(BibliothequePolices, LeSecondBoutonOuvreLaPageDeTelechargement) {
   QStringList ouvertes;
-  bibliotheque::definit_ouvreur_web([&](const QUrl& url) { ouvertes << url.toString(); });
+  essais::bureau_factice bureau;
+  bureau.sur_adresse = [&](const QUrl& url) { ouvertes << url.toString(); };
   alerte.reponses_lien = {"Annuler", "Télécharger la dernière version"};
   EXPECT_FALSE(fonts::database_polices_ouvrir(dossier, false, true));
   EXPECT_TRUE(ouvertes.isEmpty());
   EXPECT_FALSE(fonts::database_polices_ouvrir(dossier, false, true));
-  bibliotheque::definit_ouvreur_web({});
+  bureau.sur_adresse = nullptr;
   ASSERT_EQ(ouvertes.size(), 1);
   EXPECT_TRUE(ouvertes[0].endsWith("telecharger.html?lg=fr#quorvine")) << ouvertes[0].toStdString();
 }

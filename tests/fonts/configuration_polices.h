@@ -8,11 +8,6 @@
 // the object goes.
 #pragma once
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -25,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "commun/fichiers_essai.h"
 #include "commun/maison_temporaire.h"
 #include "platform/polices_fontconfig.h"
 
@@ -108,17 +104,6 @@ class monde_polices {
   std::shared_ptr<platform::environnement_fontconfig> environnement;
 
  private:
-  static bool immuable(const QString& chemin, bool oui) {
-    const int fd = ::open(chemin.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int drapeaux = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0;
-    drapeaux = oui ? (drapeaux | FS_IMMUTABLE_FL) : (drapeaux & ~FS_IMMUTABLE_FL);
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0;
-    ::close(fd);
-    return ok;
-  }
-
   QTemporaryDir racine_;
   std::map<std::string, std::optional<std::string>> anciennes_;
   QStringList immuables_;

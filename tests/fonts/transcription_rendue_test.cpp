@@ -2,27 +2,14 @@
 // runs once its encoder is in the build (an encoder not written yet answers error 3 at 1).
 #include <gtest/gtest.h>
 
-#include <regex>
-
+#include "commun/lecture_attendue.h"
 #include "fonts/rendu.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/transcrit_codage.h"
 
 namespace {
 
-struct cas_valeur {
-  std::int64_t codage;
-  std::u32string valeur;
-  bool reserves;
-  std::int64_t controle;
-  std::u32string speciale;
-  const char* police;
-  const char* format;  // ZXing format name, or "" when the bars are compared with the pattern
-};
-
-void PrintTo(const cas_valeur& c, std::ostream* os) {
-  *os << "code " << c.codage << " " << c.police;
-}
+using cas_valeur = essais::cas_lecture;
 
 bool encodeur_present(const cas_valeur& c) {
   std::u32string speciale = c.speciale, resultat, reelle, legende, checksum;
@@ -34,32 +21,9 @@ bool encodeur_present(const cas_valeur& c) {
 }
 
 transcription::classe_objet_transcripteur transcrit(const cas_valeur& c) {
-  transcription::classe_objet_transcripteur t;
-  t.init_numero_codage = c.codage;
-  t.init_demande_reserves = c.reserves;
-  t.init_nb_car_controle = c.controle;
-  t.chaine_speciale = c.speciale;
+  transcription::classe_objet_transcripteur t = essais::transcripteur_pour(c);
   EXPECT_TRUE(t.transcrit(c.valeur));
   return t;
-}
-
-std::string ascii(const std::u32string& s) {
-  std::string r;
-  for (char32_t c : s) r += static_cast<char>(c < 128 ? c : '?');
-  return r;
-}
-
-// What a reader returns for the information really encoded: function characters and control
-// characters as the bytes they stand for, no leading FNC1 (it marks GS1 data).
-std::string lu_attendu(const cas_valeur& c, const std::u32string& reelle) {
-  std::string r = ascii(reelle);
-  if (r.starts_with("[FNC1]")) r.erase(0, 6);
-  r = std::regex_replace(r, std::regex(R"(\[FNC1\])"), "\x1d");
-  std::smatch m;
-  while (std::regex_search(r, m, std::regex(R"(\[ASCI?I?_(\d+)\])")))
-    r.replace(m.position(), m.length(), 1, static_cast<char>(std::stoi(m[1])));
-  if (c.codage == 5) r = "0" + r;  // Upc-E is read with its number-system digit
-  return r;
 }
 
 class TranscriptionRendue : public ::testing::TestWithParam<cas_valeur> {};
@@ -73,7 +37,7 @@ TEST_P(TranscriptionRendue, LeLecteurRetrouveLInformationReellementCodee) {
                           t.retour_chaine_legende.find(U' ') != std::u32string::npos;
   std::string lu = essais::decode(img, c.format, supplement).texte;
   if (supplement) std::erase(lu, ' ');  // the reader separates the add-on by a blank
-  EXPECT_EQ(lu, lu_attendu(c, t.retour_chaine_reelle));
+  EXPECT_EQ(lu, essais::lu_attendu(c, t.retour_chaine_reelle));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <regex>
 
+#include "commun/lecture_attendue.h"
 #include "output/w_polices_application.h"
 #include "output/w_sortie.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -19,19 +20,7 @@
 
 namespace {
 
-struct cas_lecture {
-  std::int64_t codage;
-  std::u32string valeur;
-  bool reserves;
-  std::int64_t controle;
-  std::u32string speciale;
-  const char* police;
-  const char* format;
-};
-
-void PrintTo(const cas_lecture& c, std::ostream* os) {
-  *os << "code " << c.codage << " " << c.police;
-}
+using essais::cas_lecture;
 
 // The body size at which one module of the font is `pixels` pixels wide: the fonts are drawn
 // with 4 (EAN/UPC) or 3 dots per module at 300 dpi at their nominal size; the GS1-128 fonts
@@ -72,25 +61,6 @@ struct page_essai : sortie::page_resultat {
   }
 };
 
-std::string ascii(const std::u32string& s) {
-  std::string r;
-  for (char32_t c : s) r += static_cast<char>(c < 128 ? c : '?');
-  return r;
-}
-
-// The information really encoded as a reader returns it: function characters as the bytes they
-// stand for, no leading FNC1, Upc-E with its number-system digit.
-std::string lu_attendu(const cas_lecture& c, const std::u32string& reelle) {
-  std::string r = ascii(reelle);
-  if (r.starts_with("[FNC1]")) r.erase(0, 6);
-  r = std::regex_replace(r, std::regex(R"(\[FNC1\])"), "\x1d");
-  std::smatch m;
-  while (std::regex_search(r, m, std::regex(R"(\[ASCI?I?_(\d+)\])")))
-    r.replace(m.position(), m.length(), 1, static_cast<char>(std::stoi(m[1])));
-  if (c.codage == 5) r = "0" + r;
-  return r;
-}
-
 std::string decode(const QImage& image, const std::string& format) {
   // The window as a sheet of paper: white all round, so that the reader finds its quiet zones.
   QImage feuille(image.width() + 80, image.height() + 80, QImage::Format_RGB32);
@@ -127,11 +97,7 @@ class LectureSortie : public ::testing::TestWithParam<cas_lecture> {
 
 TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
   const cas_lecture& c = GetParam();
-  transcription::classe_objet_transcripteur t;
-  t.init_numero_codage = c.codage;
-  t.init_demande_reserves = c.reserves;
-  t.init_nb_car_controle = c.controle;
-  t.chaine_speciale = c.speciale;
+  transcription::classe_objet_transcripteur t = essais::transcripteur_pour(c);
   ASSERT_TRUE(t.transcrit(c.valeur));
   ASSERT_FALSE(sortie::famille_police_application(c.police).isEmpty())
       << "the font library holds " << c.police;
@@ -149,10 +115,10 @@ TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
            w.height() + std::max(0, sortie::etat().hauteur_resultat - w.canvas_cb->height()));
   w.show();
   const QImage image = w.grab().toImage();
-  image.save(test_ui::dossier_captures() +
+  image.save(essais::dossier_captures() +
              QStringLiteral("/sortie_%1_%2.png").arg(c.codage).arg(QString::fromLatin1(c.police)));
   EXPECT_FALSE(w.cc_sortie->tf_hauteur->text().isEmpty());
-  EXPECT_EQ(decode(image, c.format), lu_attendu(c, t.retour_chaine_reelle));
+  EXPECT_EQ(decode(image, c.format), essais::lu_attendu(c, t.retour_chaine_reelle));
 }
 
 INSTANTIATE_TEST_SUITE_P(

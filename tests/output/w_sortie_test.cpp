@@ -71,7 +71,7 @@ struct polices_essai : dimensionnement::services_polices {
   bool statut_fonctionnement_desinstaller() const override { return desinstaller; }
 };
 
-class OutputWindows : public test_ui::avec_alerte {
+class OutputWindows : public essais::avec_alerte {
  protected:
   void SetUp() override {
     avec_alerte::SetUp();

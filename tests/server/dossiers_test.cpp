@@ -88,7 +88,7 @@ TEST_F(DossiersServeur, MainFolderThatCannotBeCreated) {
   EXPECT_EQ(serveur_fi_dossier_principal(mode_dossier::operateur), "");
   EXPECT_EQ(erreur_principal(), "");
 
-  ServicesFactices services;
+  essais::ServicesFactices services;
   serveur_montre_dossiers();
   EXPECT_TRUE(services.messages.isEmpty());
   EXPECT_TRUE(services.dossiers_ouverts.isEmpty());
@@ -107,7 +107,7 @@ TEST_F(DossiersServeur, SubFolderProblemsAreJoinedAndShown) {
 
   EXPECT_EQ(serveur_verifie_dossiers(), I2 + "\n" + E2);
 
-  ServicesFactices services;
+  essais::ServicesFactices services;
   serveur_montre_dossiers();
   EXPECT_EQ(services.dossiers_ouverts, QStringList{principal()});
   ASSERT_EQ(services.messages.size(), 1);
@@ -186,7 +186,7 @@ TEST_F(DossiersServeur, PathsShownToTheProgrammer) {
           "\n\n- au codage UTF-8 :\n/d/Quorvine_Server/Quorvine.path_u8\n\n- au codage UTF-16 :\n"
           "/d/Quorvine_Server/Quorvine.path_u16"));
   for (const char* reponse : {"OK", "Transférer dans le presse-papier", ""}) {
-    ServicesFactices services;
+    essais::ServicesFactices services;
     services.reponse = QString::fromUtf8(reponse);
     serveur_fi_paths(mode_fi_paths::transmet, "/d/Quorvine_Server/");
     EXPECT_EQ(services.boutons, QStringList({"OK", "Transférer dans le presse-papier"}));

@@ -4,19 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdlib>
 
+#include "commun/fichiers_essai.h"
 #include "commun/maison_temporaire.h"
 #include "server/etat_serveur.h"
+
+using essais::ecrit;
+using essais::immuable;
+using essais::lit;
+using essais::superutilisateur;
 
 class EnvironnementServeur : public ::testing::Test {
  protected:
@@ -28,16 +26,6 @@ class EnvironnementServeur : public ::testing::Test {
 
   QString chemin(const QString& relatif) const { return racine_.path() + "/" + relatif; }
 
-  static QByteArray lit(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-  }
-  static void ecrit(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(octets);
-  }
   // The server folders, as the running instance makes them.
   QString serveur(const QString& relatif = QString()) const {
     return chemin("Documents/Quorvine_Server") + (relatif.isEmpty() ? QString() : "/" + relatif);
@@ -47,22 +35,6 @@ class EnvironnementServeur : public ::testing::Test {
         .entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
                    QDir::Name);
   }
-
-  // Sets or clears the immutable flag (a file that can be neither deleted nor renamed); false
-  // where the user or the file system may not.
-  static bool immuable(const QString& chemin, bool oui) {
-    const int fd = ::open(chemin.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return false;
-    int drapeaux = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0;
-    drapeaux = oui ? (drapeaux | FS_IMMUTABLE_FL) : (drapeaux & ~FS_IMMUTABLE_FL);
-    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0;
-    ::close(fd);
-    return ok;
-  }
-
-  // Permission checks do not hold for the superuser.
-  static bool superutilisateur() { return geteuid() == 0; }
 
   QTemporaryDir racine_;
 };

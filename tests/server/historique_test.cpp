@@ -26,7 +26,7 @@ class Historique : public EnvironnementServeur {
  protected:
   QString nouvelles() const { return chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"); }
   QString vues() const { return chemin("data/Quorvine/Quorvine_Server_Errors.txt"); }
-  ServicesFactices services;
+  essais::ServicesFactices services;
 };
 
 TEST(LignesJournal, LineEndsAndTheLastLine) {

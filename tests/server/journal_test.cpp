@@ -19,7 +19,7 @@ const QString nbsp(QChar(0x00A0));
 class Journal : public EnvironnementServeur {
  protected:
   QByteArray journal() const { return lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")); }
-  ServicesFactices services;
+  essais::ServicesFactices services;
 };
 
 TEST(EnteteEntree, DateTimeAndOrigin) {

@@ -14,7 +14,7 @@ const QString nbsp(QChar(0x00A0));
 
 class Messages : public EnvironnementServeur {
  protected:
-  ServicesFactices services;
+  essais::ServicesFactices services;
 };
 
 TEST_F(Messages, AWaitingMessageIsNeverReplaced) {

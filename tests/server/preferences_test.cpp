@@ -143,7 +143,7 @@ TEST_F(PreferencesServeur, MachineWideCopy) {
 TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
   ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs/dedans"),
         "un dossier à la place du fichier");
-  ServicesFactices services;
+  essais::ServicesFactices services;
   EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   EXPECT_TRUE(services.messages.isEmpty());
   services.stade = serveur::stade_de_lancement::interface_complete;

@@ -28,7 +28,7 @@ class Scrutation : public EnvironnementServeur {
   static QByteArray demande(int numero) {
     return "\xA7Quorvine\n" + QByteArray::number(numero) + "\nP0110\n978020137962";
   }
-  ServicesFactices services;
+  essais::ServicesFactices services;
 };
 
 TEST_F(Scrutation, APassAnswersRefusesAndSkips) {

@@ -9,6 +9,8 @@
 #include "server/services.h"
 #include "settings/alerte.h"
 
+namespace essais {
+
 class ServicesFactices : public serveur::application_serveur,
                          public serveur::fenetre_erreurs_liste,
                          public serveur::fenetre_erreur_simple,
@@ -102,3 +104,5 @@ class ServicesFactices : public serveur::application_serveur,
   mutable std::mutex garde;
   alerte alerte_;
 };
+
+}  // namespace essais

@@ -45,7 +45,7 @@ class Traitement : public EnvironnementServeur {
     ecrit(c, octets);
     return c;
   }
-  ServicesFactices services;
+  essais::ServicesFactices services;
 };
 
 TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {

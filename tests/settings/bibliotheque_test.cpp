@@ -145,9 +145,11 @@ TEST(Bibliotheque, WebAddresses) {
   for (const cas& c : tous) EXPECT_EQ(adresse_page_web(c.page), c.attendu) << c.page;
 
   QList<QUrl> ouvertes;
-  definit_ouvreur_web([&](const QUrl& u) { ouvertes << u; });
-  ouvre_page_web("utiliser.html");
-  definit_ouvreur_web({});
+  {
+    essais::bureau_factice bureau;
+    bureau.sur_adresse = [&](const QUrl& u) { ouvertes << u; };
+    ouvre_page_web("utiliser.html");
+  }
   ASSERT_EQ(ouvertes.size(), 1);
   EXPECT_EQ(ouvertes[0].toString(), "http://localhost:8080/utiliser.html?lg=fr");
 
@@ -161,13 +163,13 @@ TEST(Bibliotheque, WebAddresses) {
 
 TEST(Bibliotheque, BeepsGoThroughTheInstalledBeep) {
   int nb = 0;
-  definit_bip([&] { ++nb; });
+  essais::bureau_factice bureau;
+  bureau.sur_bip = [&] { ++nb; };
   bips(0);
   bips(-2);
   EXPECT_EQ(nb, 0);
   bips(1);
   EXPECT_EQ(nb, 1);
-  definit_bip({});
 }
 
 TEST(Chronometre, ElapsedTimeInWords) {
@@ -461,16 +463,14 @@ TEST_F(Dossiers, SharedDataFolderIsCreatedWhenPossible) {
 class Debug : public ::testing::Test {
  protected:
   void SetUp() override {
-    definit_afficheur_debug([this](const QString& t) {
+    bureau_.sur_debug = [this](const QString& t) {
       std::lock_guard verrou(mutex_);
       vus_ << t;
       fils_.push_back(std::this_thread::get_id());
-    });
+    };
   }
-  void TearDown() override {
-    definit_afficheur_debug({});
-    definit_mode_developpement(false);
-  }
+  void TearDown() override { definit_mode_developpement(false); }
+  essais::bureau_factice bureau_;
   std::mutex mutex_;
   QStringList vus_;
   std::vector<std::thread::id> fils_;

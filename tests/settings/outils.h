@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commun/alerte_factice.h"
+#include "commun/bureau_factice.h"
 #include "commun/maison_temporaire.h"
 #include "commun/nom_sens.h"
 
@@ -126,17 +127,17 @@ class interface_essai : public parametres::interface_programme {
 // the reports of debug() collected.
 class environnement : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     ASSERT_TRUE(racine_.isValid());
     essais::installe_maison(racine_.path());
     parametres::module() = parametres::etat_module();
     parametres::definit_interface(&interface_);
     bibliotheque::definit_mode_developpement(true);
-    bibliotheque::definit_afficheur_debug([this](const QString& t) { rapports_ << t; });
+    bureau_.sur_debug = [this](const QString& t) { rapports_ << t; };
   }
   void TearDown() override {
     parametres::definit_interface(nullptr);
-    bibliotheque::definit_afficheur_debug({});
     bibliotheque::definit_mode_developpement(false);
   }
   QString dossier_prefs() const { return racine_.path() + "/data/Quorvine"; }

@@ -24,10 +24,10 @@
 
 namespace {
 
-using test_ui::avec_alerte;
+using essais::avec_alerte;
 
 void enregistre(QWidget& w, const QString& nom) {
-  const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+  const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
   ASSERT_TRUE(w.grab().save(chemin)) << chemin.toStdString();
 }
 

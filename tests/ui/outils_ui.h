@@ -10,14 +10,16 @@
 #include <QTest>
 #include <functional>
 
+#include "commun/bureau_factice.h"
 #include "settings/bibliotheque.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
 
-namespace test_ui {
+namespace essais {
 
 class avec_alerte : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     ui::w_alerte& w = ui::acces::w_alerte();
     w.clefs_consigne.clear();
@@ -25,11 +27,10 @@ class avec_alerte : public ::testing::Test {
     ui::w_formation() = {};
     ui::App().w_affichee = nullptr;
     bips_ = 0;
-    bibliotheque::definit_bip([this] { ++bips_; });
+    bureau_.sur_bip = [this] { ++bips_; };
   }
   void TearDown() override {
     ui::acces::w_alerte().repondeur = nullptr;
-    bibliotheque::definit_bip({});
     ui::w_formation() = {};
   }
   ui::w_alerte& alerte() { return ui::acces::w_alerte(); }
@@ -56,4 +57,4 @@ inline QString dossier_captures() {
   return d;
 }
 
-}  // namespace test_ui
+}  // namespace essais

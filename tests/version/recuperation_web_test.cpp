@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include "commun/bureau_factice.h"
 #include "settings/debug.h"
 #include "version/recuperation_web.h"
 #include "version/serveur_essai.h"
@@ -15,14 +16,12 @@ using version::get_bloquant;
 
 class WebFetch : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     bibliotheque::definit_mode_developpement(true);
-    bibliotheque::definit_afficheur_debug([this](const QString& t) { rapports << t; });
+    bureau_.sur_debug = [this](const QString& t) { rapports << t; };
   }
-  void TearDown() override {
-    bibliotheque::definit_afficheur_debug({});
-    bibliotheque::definit_mode_developpement(false);
-  }
+  void TearDown() override { bibliotheque::definit_mode_developpement(false); }
   QString adresse() const { return serveur.adresse() + "serveur/version.html?cp=quorvine"; }
 
   essais::serveur_essai serveur;

@@ -288,10 +288,7 @@ void csp_trans_colonne::init_formation_page(QString& message, QString& url) {
 }
 
 void csp_trans_colonne::init_formation_controles() {
-  for (const etape_formation& e : etapes_formation()) {
-    QWidget* controle = findChild<QWidget*>(QString::fromLatin1(e.controle));
-    ajout_controle_formation(controle, e.message, QString());
-  }
+  ajout_etapes_formation(etapes_formation());
 }
 
 // --- the page protocol -----------------------------------------------------------------------

@@ -7,12 +7,11 @@
 #include <QList>
 #include <QString>
 
+#include "ui/main/etape_formation.h"
+
 namespace colonne {
 
-struct etape_formation {
-  const char* controle;  // the control's name
-  QString message;
-};
+using ui::etape_formation;
 
 // Step 0, the page itself.
 QString message_formation_page();

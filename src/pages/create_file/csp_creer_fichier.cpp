@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <exception>
 
@@ -84,6 +86,33 @@ liaison_page_transcription_fichier& page_transcription_fichier() {
 void popup_fin_ligne_menu::showPopup() {
   if (MouseDown && MouseDown()) return;
   QComboBox::showPopup();
+}
+
+void popup_fin_ligne_menu::change_si_offerte(const std::function<void()>& traitement) {
+  const int avant = currentIndex();
+  {
+    const QSignalBlocker silence(this);
+    traitement();
+  }
+  const int apres = currentIndex();
+  if (apres == avant) return;
+  if (ligne_offerte && !ligne_offerte(apres)) {
+    const QSignalBlocker silence(this);
+    setCurrentIndex(avant);
+    return;
+  }
+  // The change passed: the signals held back during the check go out now.
+  emit currentIndexChanged(apres);
+  emit currentTextChanged(currentText());
+  emit activated(apres);
+}
+
+void popup_fin_ligne_menu::keyPressEvent(QKeyEvent* event) {
+  change_si_offerte([&] { QComboBox::keyPressEvent(event); });
+}
+
+void popup_fin_ligne_menu::wheelEvent(QWheelEvent* event) {
+  change_si_offerte([&] { QComboBox::wheelEvent(event); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,6 +295,9 @@ void csp_creer_fichier::CreateControls() {
   connect(popup_codage_final_, &QComboBox::currentIndexChanged, this,
           &csp_creer_fichier::popup_codage_final_Change);
   popup_fin_ligne_->MouseDown = [this] { return popup_fin_ligne_MouseDown(); };
+  popup_fin_ligne_->ligne_offerte = [this](int ligne) {
+    return fin_ligne_offerte(popup_codage_final_->currentText(), ligne);
+  };
   connect(bt_colonnes_a_ajouter_, &QPushButton::pressed, this,
           [this] { bt_colonnes_a_ajouter_MouseDown(); });
   connect(cb_arret_sur_erreur_, &QCheckBox::toggled, this,
@@ -310,10 +342,7 @@ void csp_creer_fichier::init_formation_page(QString& message, QString& url) {
 }
 
 void csp_creer_fichier::init_formation_controles() {
-  for (const etape_formation& e : etapes_formation()) {
-    QWidget* controle = findChild<QWidget*>(QString::fromLatin1(e.controle));
-    ajout_controle_formation(controle, e.message, QString());
-  }
+  ajout_etapes_formation(etapes_formation());
 }
 
 void csp_creer_fichier::ouverture() {}

@@ -53,12 +53,25 @@ std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus();
 
 // The line-end pop-up: a press shows the page's own menu instead of the list (see
 // csp_creer_fichier::popup_fin_ligne_MouseDown); the list opens only when that fails.
+// The line-end list: the mouse opens the page's own menu, whose rows follow the result
+// encoding; the keys and the wheel, which step through the rows without that menu, are refused
+// a row that the encoding does not offer.
 class popup_fin_ligne_menu : public QComboBox {
   Q_OBJECT
  public:
   using QComboBox::QComboBox;
   std::function<bool()> MouseDown;
+  // Whether a row can be chosen now (unset: every row).
+  std::function<bool(int)> ligne_offerte;
   void showPopup() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // Lets the list handle the event, then takes back a change to a row not offered.
+  void change_si_offerte(const std::function<void()>& traitement);
 };
 
 class csp_creer_fichier : public ui::classe_page {

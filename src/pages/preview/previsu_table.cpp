@@ -92,6 +92,13 @@ QString titre_lecture() { return QStringLiteral("Prévisualisation d'un fichier 
 
 QString titre_partie() { return titre_lecture() + QStringLiteral(" (partie)"); }
 
+QString explication_lecture() {
+  return QStringLiteral(
+      "Cet écran montre le contenu du fichier tel que le logiciel le décrypte en fonction de ses "
+      "réglages courants. Modifiez ces réglages si vous ne voyez pas les données correctement "
+      "rangées en lignes et en colonnes, ou le bon nombre de colonnes !");
+}
+
 QString explication_partie() {
   return QStringLiteral(
       "Cet écran montre une partie du contenu du fichier tel que le logiciel le décrypte en "

@@ -1,38 +1,53 @@
 #include "pages/preview/w_previsu_table.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
-#include <algorithm>
+#include <QScrollBar>
 
+#include "pages/column/liste_colonnes.h"
 #include "settings/alerte.h"
-#include "settings/bibliotheque.h"
 #include "ui/controls/polices.h"
+#include "ui/main/menu_w_main.h"
+#include "ui/main/w_main.h"
 
 namespace previsu {
 
 namespace {
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
+constexpr int largeur_client = 640;
+constexpr int hauteur_client = 460;
+constexpr Qt::Edges gauche_bas = Qt::LeftEdge | Qt::BottomEdge;
+constexpr Qt::Edges droite_bas = Qt::RightEdge | Qt::BottomEdge;
+constexpr Qt::Edges gauche_haut = Qt::LeftEdge | Qt::TopEdge;
+constexpr Qt::Edges quatre_bords = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
-QLineEdit* champ_lecture(QWidget* parent, const char* nom, int x, int y, int l) {
+QLineEdit* champ_nombre(QWidget* parent) {
   auto* c = new QLineEdit(parent);
-  c->setObjectName(QString::fromLatin1(nom));
-  c->setGeometry(x, y, l, 22);
   c->setReadOnly(true);
   c->setFocusPolicy(Qt::NoFocus);
-  c->setAlignment(Qt::AlignCenter);
-  c->setFont(ui::police_standard(true));
+  c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  c->setFont(ui::police_standard(false));
   QPalette p = c->palette();
-  p.setColor(QPalette::Base, QColor(0xE5, 0xE5, 0xE5));
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
   c->setPalette(p);
   return c;
 }
 
-QPushButton* bouton(QWidget* parent, const QString& texte, const char* nom, int x, int y, int l) {
+QLabel* etiquette(QWidget* parent, const QString& texte) {
+  auto* l = new QLabel(texte, parent);
+  l->setFont(ui::police_standard(true));
+  l->setTextInteractionFlags(Qt::NoTextInteraction);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(p);
+  return l;
+}
+
+QPushButton* bouton(QWidget* parent, const QString& texte) {
   auto* b = new QPushButton(texte, parent);
-  b->setObjectName(QString::fromLatin1(nom));
-  b->setGeometry(x, y, l, 20);
   b->setFont(ui::police_standard(true));
+  b->setAutoDefault(false);
   return b;
 }
 
@@ -43,171 +58,207 @@ w_previsu_table* w_previsu_table::instance() {
   return fenetre;
 }
 
-w_previsu_table::w_previsu_table(QWidget* parent) : QWidget(parent, Qt::Window) {
+template <class T>
+T* w_previsu_table::place(T* controle, const char* nom, int x, int y, int l, int h,
+                          Qt::Edges bords) {
+  controle->setObjectName(QString::fromLatin1(nom));
+  controle->setGeometry(x, y + haut_, l, h);
+  ancre(controle, bords);
+  return controle;
+}
+
+w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
   setObjectName(QStringLiteral("w_previsu_table"));
-  setWindowTitle(QStringLiteral("Quorvine - Prévisualisation"));
-  resize(676, 473);
-  setMinimumSize(500, 300);
+  // A document window with a close box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Quorvine"));
 
-  label_titre_ = new QLabel(titre_lecture(), this);
-  label_titre_->setObjectName(QStringLiteral("label_titre"));
-  label_titre_->setGeometry(10, 4, 656, 30);
-  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 20, true));
-  label_explication_ = new QLabel(this);
-  label_explication_->setObjectName(QStringLiteral("label_explication"));
-  label_explication_->setGeometry(10, 34, 656, 54);
-  label_explication_->setWordWrap(true);
-  label_explication_->setFont(ui::police_standard(false));
-  for (QLabel* l : {label_titre_, label_explication_}) {
-    QPalette p = l->palette();
+  // The main window's menu bar, shared: the same menus and commands.
+  barre_ = new QMenuBar(this);
+  barre_->setObjectName(QStringLiteral("menu_w_main"));
+  ui::menu_w_main::instance().attache(*barre_);
+  haut_ = barre_->sizeHint().height();
+  barre_->setGeometry(0, 0, largeur_client, haut_);
+  setMinimumSize(64, 64);
+  setMaximumSize(32000, 32000);
+  resize(largeur_client, hauteur_client + haut_);
+
+  table_ = place(new table_w_previsu(this), "table", 12, 95, 616, 288, quatre_bords);
+  tf_nb_lignes_estime_ =
+      place(champ_nombre(this), "tf_nb_lignes_estime", 12, 391, 80, 22, gauche_bas);
+  bt_nb_colonnes_affichees_ = place(new colonne::fleches_haut_bas(this),
+                                    "bt_nb_colonnes_affichees", 14, 419, 13, 28, gauche_bas);
+  tf_nb_colonnes_affiche_ =
+      place(champ_nombre(this), "tf_nb_colonnes_affiche", 31, 421, 24, 22, gauche_bas);
+  tf_nb_colonnes_reel_ =
+      place(champ_nombre(this), "tf_nb_colonnes_reel", 212, 421, 52, 22, gauche_bas);
+  bt_annuler_ =
+      place(bouton(this, QStringLiteral("Annuler")), "bt_annuler", 442, 420, 77, 20, droite_bas);
+  bt_transcrire_tout_ = place(bouton(this, QStringLiteral("Transcrire")), "bt_transcrire_tout",
+                              531, 420, 94, 20, droite_bas);
+  label_nb_colonnes_affiche_ =
+      place(etiquette(this, QStringLiteral("colonnes visualisées")), "label_nb_colonnes_affiche",
+            59, 422, 145, 20, gauche_bas);
+  label_nb_colonnes_reel_ =
+      place(etiquette(this, QStringLiteral("colonnes dans le fichier")), "label_nb_colonnes_reel",
+            268, 422, 165, 21, gauche_bas);
+  label_titre_ = place(etiquette(this, titre_lecture()), "label_titre", 10, 7, 618, 30,
+                       gauche_haut);
+  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
+  {
+    QPalette p = label_titre_->palette();
     p.setColor(QPalette::WindowText, couleur_titre);
-    l->setPalette(p);
+    label_titre_->setPalette(p);
   }
-
-  table_ = new QTableView(this);
-  table_->setObjectName(QStringLiteral("table"));
-  table_->setModel(&modele_);
-  table_->setFont(ui::police_standard(false));
-  table_->verticalHeader()->setDefaultSectionSize(18);
-  table_->verticalHeader()->setFont(ui::police_standard(true));
-  table_->horizontalHeader()->setFont(ui::police_standard(true));
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-  table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-
-  tf_nb_colonnes_affiche_ = champ_lecture(this, "tf_nb_colonnes_affiche", 0, 0, 44);
-  tf_nb_colonnes_reel_ = champ_lecture(this, "tf_nb_colonnes_reel", 0, 0, 54);
-  tf_nb_lignes_estime_ = champ_lecture(this, "tf_nb_lignes_estime", 0, 0, 100);
-  label_nb_lignes_estime_ = new QLabel(QStringLiteral("Nombre de lignes estimé"), this);
-  label_nb_lignes_estime_->setObjectName(QStringLiteral("label_nb_lignes_estime"));
-  label_nb_lignes_estime_->setFont(ui::police_standard(true));
-  bt_moins_ = bouton(this, QStringLiteral("-"), "bt_moins", 0, 0, 24);
-  bt_plus_ = bouton(this, QStringLiteral("+"), "bt_plus", 0, 0, 24);
+  label_explication_ = place(etiquette(this, explication_lecture()), "label_explication", 12, 42,
+                             613, 52, gauche_haut);
+  label_explication_->setWordWrap(true);
+  label_explication_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label_nb_lignes_estime_ =
+      place(etiquette(this, QStringLiteral("lignes dans le fichier (nombre estimé)")),
+            "label_nb_lignes_estime", 98, 392, 257, 20, gauche_bas);
   bt_arreter_importation_ =
-      bouton(this, QStringLiteral("Arrêter l'importation"), "bt_arreter_importation", 0, 0, 190);
-  bt_annuler_ = bouton(this, QStringLiteral("Annuler"), "bt_annuler", 0, 0, 90);
-  bt_transcrire_tout_ =
-      bouton(this, QStringLiteral("Transcrire tout"), "bt_transcrire_tout", 0, 0, 150);
+      place(bouton(this, QStringLiteral("Arrêter l'importation")), "bt_arreter_importation", 442,
+            484, 183, 20, droite_bas);
   bt_transcrire_partiel_ =
-      bouton(this, legende_transcrire_partiel(0), "bt_transcrire_partiel", 0, 0, 190);
+      place(bouton(this, QString()), "bt_transcrire_partiel", 442, 392, 183, 20, droite_bas);
+  table_formation_ = place(new ui::controle_encadrement(this), "table_formation", 20, 91, 616,
+                           288, quatre_bords);
+  // The frame around it is drawn by the window; the placeholder itself lies under the table.
+  table_formation_->lower();
 
-  connect(bt_moins_, &QPushButton::clicked, this, [this] { modifier_nombre_colonnes("-"); });
-  connect(bt_plus_, &QPushButton::clicked, this, [this] { modifier_nombre_colonnes("+"); });
+  setTabOrder(bt_transcrire_tout_, bt_annuler_);
+  setTabOrder(bt_annuler_, bt_arreter_importation_);
+  setTabOrder(bt_arreter_importation_, bt_transcrire_partiel_);
+
+  connect(bt_nb_colonnes_affichees_, &colonne::fleches_haut_bas::Up, this,
+          [this] { modifier_nombre_colonnes(QStringLiteral("+")); });
+  connect(bt_nb_colonnes_affichees_, &colonne::fleches_haut_bas::Down, this,
+          [this] { modifier_nombre_colonnes(QStringLiteral("-")); });
   connect(bt_arreter_importation_, &QPushButton::clicked, this, [this] {
     if (liaison.ecourter) liaison.ecourter();
   });
   connect(bt_annuler_, &QPushButton::clicked, this, [this] { raz(); });
-  const auto transcrire = [this](bool tout) {
-    hide();
-    if (liaison.transcrire) liaison.transcrire(tout);
-  };
-  connect(bt_transcrire_tout_, &QPushButton::clicked, this, [transcrire] { transcrire(true); });
-  connect(bt_transcrire_partiel_, &QPushButton::clicked, this, [transcrire] { transcrire(false); });
-  montre_boutons(etat::lecture);
+  connect(bt_transcrire_tout_, &QPushButton::clicked, this,
+          [this] { transcrire_cacher_vider(true); });
+  connect(bt_transcrire_partiel_, &QPushButton::clicked, this,
+          [this] { transcrire_cacher_vider(false); });
+
+  // Opening: the height the table falls short of the row under it, and the stop button over
+  // the places of "Annuler" and "Transcrire".
+  delta_h_ = tf_nb_lignes_estime_->y() - haut_ - table_->height();
+  bt_arreter_importation_->setGeometry(
+      bt_annuler_->x(), bt_annuler_->y(),
+      bt_transcrire_tout_->x() + bt_transcrire_tout_->width() - bt_annuler_->x(),
+      bt_arreter_importation_->height());
+  taille_ = size();
 }
 
 void w_previsu_table::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  const int w = width();
-  const int h = height();
-  label_titre_->setGeometry(10, 4, w - 20, 30);
-  label_explication_->setGeometry(10, 34, w - 20, 54);
-  const bool estimation = tf_nb_lignes_estime_->isVisible();
-  const int bas_table = h - 60 - (estimation ? 30 : 0);
-  table_->setGeometry(10, 92, w - 20, bas_table - 92);
-  const int y1 = h - 56 - (estimation ? 30 : 0);
-  bt_moins_->move(10, y1 + 1);
-  tf_nb_colonnes_affiche_->move(38, y1);
-  bt_plus_->move(86, y1 + 1);
-  tf_nb_colonnes_reel_->move(116, y1);
-  label_nb_lignes_estime_->setGeometry(10, h - 56, 200, 22);
-  tf_nb_lignes_estime_->move(214, h - 56);
-  const int y2 = h - 28;
-  bt_arreter_importation_->move(w - 200, y2);
-  bt_annuler_->move(10, y2);
-  bt_transcrire_partiel_->move(w - 360, y2);
-  bt_transcrire_tout_->move(w - 160, y2);
-  maj_colonnes();
+  ui::w_secondaire::resizeEvent(event);
+  suit_ancrages(width() - taille_.width(), height() - taille_.height());
+  taille_ = size();
+  barre_->setGeometry(0, 0, width(), haut_);
+  table_formation_->resize(table_->width(), table_->height());
+  update();
 }
 
 void w_previsu_table::montre_boutons(etat e) {
   etat_ = e;
   const bool lecture = e == etat::lecture;
-  bt_arreter_importation_->setVisible(lecture);
-  bt_arreter_importation_->setDefault(lecture);
+  const bool partie = e == etat::partie;
+  tf_nb_lignes_estime_->setVisible(partie);
+  label_nb_lignes_estime_->setVisible(partie);
+  bt_transcrire_partiel_->setVisible(partie);
+  bt_transcrire_partiel_->setEnabled(partie);
   bt_annuler_->setVisible(!lecture);
+  bt_annuler_->setEnabled(!lecture);
   bt_transcrire_tout_->setVisible(!lecture);
+  bt_transcrire_tout_->setEnabled(!lecture);
   bt_transcrire_tout_->setDefault(!lecture);
-  bt_transcrire_partiel_->setVisible(e == etat::partie);
-  tf_nb_lignes_estime_->setVisible(e == etat::partie);
-  label_nb_lignes_estime_->setVisible(e == etat::partie);
-  bt_moins_->setEnabled(!lecture);
-  bt_plus_->setEnabled(!lecture);
-  resizeEvent(nullptr);
+  bt_arreter_importation_->setVisible(lecture);
+  bt_arreter_importation_->setEnabled(lecture);
+  bt_arreter_importation_->setDefault(lecture);
+  bt_nb_colonnes_affichees_->setEnabled(!lecture);
+  table_->active_defilement(!lecture);
 }
 
 void w_previsu_table::montrer(std::int64_t index_colonne) {
-  modele_.montrer(index_colonne);
   label_titre_->setText(titre_lecture());
-  label_explication_->clear();
-  colonnes_montrees_ = 1;
-  colonnes_initiales_ = colonnes_initiales(table_->viewport()->width());
-  tf_nb_colonnes_affiche_->setText(QStringLiteral("1"));
-  tf_nb_colonnes_reel_->setText(QStringLiteral("0"));
+  label_explication_->setText(explication_lecture());
+  // The table reaches down over the hidden estimate row.
+  table_->resize(table_->width(), tf_nb_colonnes_affiche_->y() - haut_ - delta_h_);
+  table_formation_->resize(table_->width(), table_->height());
+  table_->montrer(index_colonne);
+  tf_nb_colonnes_affiche_->clear();
+  tf_nb_colonnes_reel_->clear();
   montre_boutons(etat::lecture);
-  show();
-  raise();
+  if (!positionnee_) {
+    montrer_amodale(2);
+    positionnee_ = true;
+  } else {
+    montrer_amodale(0);
+  }
 }
 
 void w_previsu_table::ajoute(const QList<QStringList>& enregistrements) {
   if (enregistrements.isEmpty()) return;
-  for (const QStringList& e : enregistrements) modele_.ajouter_array(e);
-  const std::int64_t n = modele_.columnCount();
-  const std::int64_t p = colonnes_montrees_apres_ajout(n, colonnes_montrees_, colonnes_initiales_);
-  if (p != colonnes_montrees_) colonnes_montrees_ = p;
-  maj_colonnes();
-  table_->scrollToBottom();
-  tf_nb_colonnes_affiche_->setText(QString::number(colonnes_montrees_));
-  tf_nb_colonnes_reel_->setText(texte_colonnes_en_lecture(n));
+  for (const QStringList& e : enregistrements) table_->ajouter_array(e);
+  maj_nb_colonnes_affiche();
+  tf_nb_colonnes_reel_->setText(texte_colonnes_en_lecture(modele().columnCount()));
+}
+
+void w_previsu_table::maj_nb_colonnes_affiche() {
+  tf_nb_colonnes_affiche_->setText(QString::number(table_->colonnes_montrees()));
 }
 
 void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p) {
-  const std::int64_t lignes = modele_.nb_lignes_lues();
-  if (p < 100) {
+  const std::int64_t lignes = modele().nb_lignes_lues();
+  if (p < 100 && lignes > 0) {
     label_titre_->setText(titre_partie());
     label_explication_->setText(explication_partie());
     tf_nb_lignes_estime_->setText(estimation_lignes(lignes, p));
     bt_transcrire_partiel_->setText(legende_transcrire_partiel(lignes));
     montre_boutons(etat::partie);
+    // The table shrinks to leave the estimate row in view.
+    table_->regler_hauteur(tf_nb_lignes_estime_->y() - haut_ - delta_h_);
+    table_formation_->resize(table_->width(), table_->height());
   } else {
-    label_titre_->setText(titre_lecture());
-    label_explication_->setText(explication_partie().replace(
-        QStringLiteral("une partie du contenu"), QStringLiteral("le contenu")));
     montre_boutons(etat::complet);
   }
-  tf_nb_colonnes_reel_->setText(texte_colonnes_finales(c, modele_.columnCount()));
-  tf_nb_colonnes_affiche_->setText(QString::number(colonnes_montrees_));
+  tf_nb_colonnes_reel_->setText(texte_colonnes_finales(c, modele().columnCount()));
+  maj_nb_colonnes_affiche();
   if (c > nb_maxi_colonnes) {
     bibliotheque::alerte_courante().message(message_limite_colonnes(tf_nb_colonnes_reel_->text()),
                                             QString(), 0);
   }
 }
 
+void w_previsu_table::transcrire_cacher_vider(bool tout) {
+  if (liaison.transcrire) liaison.transcrire(tout);
+  cacher_vider();
+}
+
 void w_previsu_table::cacher_vider() {
-  hide();
-  modele_.montrer(modele_.index_colonne_selectionnee());
+  cacher();
+  modele().montrer(modele().index_colonne_selectionnee());
 }
 
 void w_previsu_table::raz() {
-  hide();
   if (liaison.raz) liaison.raz();
+  cacher();
 }
 
 void w_previsu_table::closeEvent(QCloseEvent* event) {
+  const ui::w_main* w = ui::acces::w_main_existante();
+  if (w != nullptr && w->application_quitte) {
+    event->accept();
+    return;
+  }
   event->ignore();
-  if (etat_ == etat::lecture) {
-    // During the reading the close box drops the preview.
+  if (bt_arreter_importation_->isVisible()) {
+    // During the reading the close box drops the preview; the page's timer hides the window.
     if (liaison.annuler) liaison.annuler();
     return;
   }
@@ -215,22 +266,8 @@ void w_previsu_table::closeEvent(QCloseEvent* event) {
 }
 
 void w_previsu_table::modifier_nombre_colonnes(const QString& sens) {
-  const int pas = pas_nombre_colonnes(sens, colonnes_montrees_, modele_.columnCount());
-  if (pas == 0) {
-    bibliotheque::bips(1);
-    return;
-  }
-  colonnes_montrees_ += pas;
-  tf_nb_colonnes_affiche_->setText(QString::number(colonnes_montrees_));
-  maj_colonnes();
-}
-
-void w_previsu_table::maj_colonnes() {
-  // The columns shown share the table's width; the scroll bar moves by whole columns.
-  const int n = modele_.columnCount();
-  if (n == 0 || colonnes_montrees_ < 1) return;
-  const int largeur = std::max(20, table_->viewport()->width() / int(colonnes_montrees_));
-  for (int i = 0; i < n; ++i) table_->horizontalHeader()->resizeSection(i, largeur);
+  table_->modifier_nombre_colonnes(sens);
+  maj_nb_colonnes_affiche();
 }
 
 }  // namespace previsu

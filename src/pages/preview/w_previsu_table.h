@@ -1,21 +1,26 @@
 // The preview window: the rows of a data file as the current reading settings split them, shown
 // while the file transcription page reads it, then the choice to transcribe the whole file, only
-// the records read, or nothing. One window serves every preview; its close box hides it.
+// the records read, or nothing. One window serves every preview; its close box hides it (and
+// drops a reading under way). It bears the main window's menu bar.
 //
-// The table is a view over previsu::modele_previsu (a bounded window of the first rows). The
-// columns shown side by side share the table's width; "+" and "-" change how many.
+// Controls are placed at fixed positions in a 640 × 460 client area below the menu bar and keep
+// their distances to the edges they are locked to when the window is resized.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QTableView>
-#include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
-#include "pages/preview/previsu_table.h"
+#include "pages/preview/table_w_previsu.h"
+#include "ui/windows/w_secondaire.h"
+
+namespace colonne {
+class fleches_haut_bas;
+}
 
 namespace previsu {
 
@@ -27,7 +32,7 @@ struct liaison_page {
   std::function<void()> raz;                  // end the gauge and unlock the page
 };
 
-class w_previsu_table : public QWidget {
+class w_previsu_table : public ui::w_secondaire {
   Q_OBJECT
  public:
   enum class etat { lecture, complet, partie };
@@ -48,49 +53,70 @@ class w_previsu_table : public QWidget {
   void cacher_vider();
 
   etat etat_courant() const { return etat_; }
-  modele_previsu& modele() { return modele_; }
-  std::int64_t colonnes_montrees() const { return colonnes_montrees_; }
+  modele_previsu& modele() { return table_->modele(); }
+  std::int64_t colonnes_montrees() const { return table_->colonnes_montrees(); }
   void modifier_nombre_colonnes(const QString& sens);
 
-  QLabel* label_titre() const { return label_titre_; }
-  QLabel* label_explication() const { return label_explication_; }
-  QTableView* table() const { return table_; }
+  // Set at opening: the table's height falls short of the control row under it by this much.
+  int delta_h() const { return delta_h_; }
+  bool positionnee() const { return positionnee_; }
+
+  QMenuBar* barre() const { return barre_; }
+  // The height of the menu bar: the client area starts below it.
+  int haut_client() const { return haut_; }
+  table_w_previsu* table() const { return table_; }
+  QLineEdit* tf_nb_lignes_estime() const { return tf_nb_lignes_estime_; }
+  colonne::fleches_haut_bas* bt_nb_colonnes_affichees() const { return bt_nb_colonnes_affichees_; }
   QLineEdit* tf_nb_colonnes_affiche() const { return tf_nb_colonnes_affiche_; }
   QLineEdit* tf_nb_colonnes_reel() const { return tf_nb_colonnes_reel_; }
-  QLineEdit* tf_nb_lignes_estime() const { return tf_nb_lignes_estime_; }
-  QPushButton* bt_arreter_importation() const { return bt_arreter_importation_; }
   QPushButton* bt_annuler() const { return bt_annuler_; }
   QPushButton* bt_transcrire_tout() const { return bt_transcrire_tout_; }
+  QLabel* label_nb_colonnes_affiche() const { return label_nb_colonnes_affiche_; }
+  QLabel* label_nb_colonnes_reel() const { return label_nb_colonnes_reel_; }
+  QLabel* label_titre() const { return label_titre_; }
+  QLabel* label_explication() const { return label_explication_; }
+  QLabel* label_nb_lignes_estime() const { return label_nb_lignes_estime_; }
+  QPushButton* bt_arreter_importation() const { return bt_arreter_importation_; }
   QPushButton* bt_transcrire_partiel() const { return bt_transcrire_partiel_; }
+  ui::controle_encadrement* table_formation() const { return table_formation_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void maj_colonnes();
+  // Places a control at its position in the client area and locks it to the given edges.
+  template <class T>
+  T* place(T* controle, const char* nom, int x, int y, int l, int h, Qt::Edges bords);
   void montre_boutons(etat e);
+  void maj_nb_colonnes_affiche();
+  // The transcription buttons: start the page's transcription, then hide and empty.
+  void transcrire_cacher_vider(bool tout);
   // The cancel button and the close box after the reading: hide, end the gauge, unlock.
   void raz();
 
-  modele_previsu modele_;
   etat etat_ = etat::lecture;
-  std::int64_t colonnes_montrees_ = 1;
-  std::int64_t colonnes_initiales_ = 1;
+  int delta_h_ = 0;
+  bool positionnee_ = false;
+  int haut_ = 0;
+  QSize taille_;  // the size the anchored controls were placed for
 
-  QLabel* label_titre_ = nullptr;
-  QLabel* label_explication_ = nullptr;
-  QTableView* table_ = nullptr;
+  QMenuBar* barre_ = nullptr;
+  table_w_previsu* table_ = nullptr;
+  QLineEdit* tf_nb_lignes_estime_ = nullptr;
+  colonne::fleches_haut_bas* bt_nb_colonnes_affichees_ = nullptr;
   QLineEdit* tf_nb_colonnes_affiche_ = nullptr;
   QLineEdit* tf_nb_colonnes_reel_ = nullptr;
-  QLineEdit* tf_nb_lignes_estime_ = nullptr;
-  QLabel* label_nb_lignes_estime_ = nullptr;
-  QPushButton* bt_moins_ = nullptr;
-  QPushButton* bt_plus_ = nullptr;
-  QPushButton* bt_arreter_importation_ = nullptr;
   QPushButton* bt_annuler_ = nullptr;
   QPushButton* bt_transcrire_tout_ = nullptr;
+  QLabel* label_nb_colonnes_affiche_ = nullptr;
+  QLabel* label_nb_colonnes_reel_ = nullptr;
+  QLabel* label_titre_ = nullptr;
+  QLabel* label_explication_ = nullptr;
+  QLabel* label_nb_lignes_estime_ = nullptr;
+  QPushButton* bt_arreter_importation_ = nullptr;
   QPushButton* bt_transcrire_partiel_ = nullptr;
+  ui::controle_encadrement* table_formation_ = nullptr;
 };
 
 }  // namespace previsu

@@ -1,17 +1,15 @@
 #include "pages/symbology/images_codages.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTextOption>
 
 #include <algorithm>
 #include <mutex>
 
 #include "fonts/bibliotheque_polices.h"
+#include "output/w_polices_application.h"
 #include "settings/debug.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/controls/polices.h"
@@ -155,25 +153,16 @@ QString famille_police_code_barres(const QString& nom) {
   std::lock_guard verrou(c.verrou);
   if (auto f = c.familles.constFind(nom); f != c.familles.cend()) return *f;
   if (c.bibliotheque_illisible) return {};
-  QString famille;
   if (!c.base) c.base = fonts::database_polices_ouvrir(false, false);
-  QTemporaryDir dossier;
-  if (!c.base || !dossier.isValid()) {
+  const std::optional<QString> famille =
+      c.base ? sortie::charge_police_bibliotheque(nom, c.base.get()) : std::nullopt;
+  if (!famille) {
     c.bibliotheque_illisible = true;
     bibliotheque::debug("Exception dans images_codages : bibliothèque de polices illisible");
     return {};
   }
-  const QString chemin = dossier.filePath(nom + ".ttf");
-  if (fonts::database_polices_extraire(nom.toStdString(), c.base.get(), chemin.toStdString())) {
-    QFile f(chemin);
-    if (f.open(QIODevice::ReadOnly)) {
-      const int id = QFontDatabase::addApplicationFontFromData(f.readAll());
-      const QStringList familles = QFontDatabase::applicationFontFamilies(id);
-      if (!familles.isEmpty()) famille = familles.front();
-    }
-  }
-  c.familles.insert(nom, famille);
-  return famille;
+  c.familles.insert(nom, *famille);
+  return *famille;
 }
 
 }  // namespace pages

@@ -30,6 +30,19 @@ W* place(W* w, const char* nom, int x, int y, int l, int h, bool gras) {
   return w;
 }
 
+// The stages after a choice (2 and 3): a title on two lines, a taller message, "OK" alone and the
+// font links hidden.
+stade_accueil stade_ok(const QString& titre, const QString& message) {
+  stade_accueil s;
+  s.titre = titre;
+  s.multiligne = true;
+  s.message = message;
+  s.supplement_hauteur = 50;
+  s.bouton_ok = true;
+  s.liens_polices = false;
+  return s;
+}
+
 }  // namespace
 
 QString message_formation_accueil() {
@@ -59,29 +72,21 @@ stade_accueil contenu_stade_accueil(std::int64_t stade) {
       s.liens_polices = true;
       return s;
     case 2:
-      s.titre = QStringLiteral("Bienvenue dans\rle mode d'autoformation de Quorvine");
-      s.multiligne = true;
-      s.message = QStringLiteral(
-          "Ce mode met à votre disposition une seconde fenêtre pour naviguer dans le logiciel et "
-          "obtenir toutes explications sur chacune de ses fonctions.\r\rIl peut être être délaissé "
-          "en fermant sa fenêtre et retrouvé par le menu «\u00A0Aide\u00A0: Mode "
-          "d'autoformation\u00A0».");
-      s.supplement_hauteur = 50;
-      s.bouton_ok = true;
-      s.liens_polices = false;
-      return s;
+      return stade_ok(
+          QStringLiteral("Bienvenue dans\rle mode d'autoformation de Quorvine"),
+          QStringLiteral(
+              "Ce mode met à votre disposition une seconde fenêtre pour naviguer dans le logiciel "
+              "et obtenir toutes explications sur chacune de ses fonctions.\r\rIl peut être être "
+              "délaissé en fermant sa fenêtre et retrouvé par le menu «\u00A0Aide\u00A0: Mode "
+              "d'autoformation\u00A0»."));
     case 3:
-      s.titre = QStringLiteral("Bienvenue dans\rle mode expert de Quorvine");
-      s.multiligne = true;
-      s.message = QStringLiteral(
-          "Dans ce mode, vous naviguerez entre les différents écrans par les onglets, les menus "
-          "ou les liens que vous trouverez dans les onglets.\r\rVous pouvez à tout moment revenir "
-          "en mode d'autoformation en sélectionnant le menu «\u00A0Aide\u00A0: Mode "
-          "d'autoformation\u00A0».");
-      s.supplement_hauteur = 50;
-      s.bouton_ok = true;
-      s.liens_polices = false;
-      return s;
+      return stade_ok(
+          QStringLiteral("Bienvenue dans\rle mode expert de Quorvine"),
+          QStringLiteral(
+              "Dans ce mode, vous naviguerez entre les différents écrans par les onglets, les "
+              "menus ou les liens que vous trouverez dans les onglets.\r\rVous pouvez à tout "
+              "moment revenir en mode d'autoformation en sélectionnant le menu «\u00A0Aide\u00A0: "
+              "Mode d'autoformation\u00A0»."));
     default:
       s.titre = QStringLiteral("Bienvenue dans Quorvine");
       s.multiligne = false;

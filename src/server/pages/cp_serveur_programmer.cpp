@@ -218,10 +218,7 @@ void cp_serveur_programmer::init_formation_page(QString& message, QString& url) 
 }
 
 void cp_serveur_programmer::init_formation_controles() {
-  for (const etape_formation& e : etapes_programmer()) {
-    ajout_controle_formation(findChild<QWidget*>(QString::fromLatin1(e.controle)), e.message,
-                             e.url);
-  }
+  ajout_etapes_formation(etapes_programmer());
 }
 
 // --- Inputs --------------------------------------------------------------------------------

@@ -161,10 +161,7 @@ void csp_serveur_parametrer::init_formation_page(QString& message, QString& url)
 }
 
 void csp_serveur_parametrer::init_formation_controles() {
-  for (const etape_formation& e : etapes_parametrer()) {
-    ajout_controle_formation(findChild<QWidget*>(QString::fromLatin1(e.controle)), e.message,
-                             e.url);
-  }
+  ajout_etapes_formation(etapes_parametrer());
 }
 
 void csp_serveur_parametrer::popup_prochain_lancement_Change() {

@@ -4,6 +4,43 @@
 
 namespace serveur_pages {
 
+namespace {
+
+// The steps that both pages have.
+etape_formation etape_lien_dossiers() {
+  return {"lien_dossiers",
+          QStringLiteral(
+              "Ce lien créera les dossiers du serveur s'ils ne sont pas déjà créés, puis les"
+              " ouvrira. Ce sont :\n- le dossier «\u00A0hot folder\u00A0» des fichiers"
+              " d'instructions (il est aussi possible de transmettre ces instructions par ligne de"
+              " commande)\u00A0;\n- le dossier des fichiers de résultats (il est aussi possible"
+              " d'obtenir ces résultats dans le presse-papier ou en sortie standard"
+              " StdOut)\u00A0;\n- le dossier des erreurs, qui recevra les fichiers d'instructions"
+              " erronés.\nDes fichiers suffixés «\u00A0.path_xx\u00A0» seront également créés pour"
+              " fournir le chemin de l'exécutable Quorvine."),
+          QStringLiteral("utiliser/serveur.html#dossier_server")};
+}
+
+etape_formation etape_lien_documentation() {
+  return {"lien_serveur_documentation",
+          QStringLiteral(
+              "Ce lien ouvrira la documentation en ligne du serveur Quorvine dans votre navigateur"
+              " Internet habituel."),
+          QStringLiteral("utiliser/serveur.html")};
+}
+
+etape_formation etape_bt_aide() {
+  return {
+      "bt_aide",
+      QStringLiteral(
+          "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la"
+          " compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide"
+          " contextuelle en fonction de la position du curseur ;\r- la documentation en ligne."),
+      QString()};
+}
+
+}  // namespace
+
 QString message_page_programmer() {
   return QStringLiteral(
       "Cet écran est destiné aux informaticiens souhaitant programmer un logiciel-client de"
@@ -115,32 +152,13 @@ const QList<etape_formation>& etapes_programmer() {
            "Ce lien amène sur des logiciel-clients disponibles pour évaluation rapide ou en tant"
            " qu'exemples de développement."),
        QStringLiteral("utiliser/serveur.html#exemples")},
-      {"lien_dossiers",
-       QStringLiteral(
-           "Ce lien créera les dossiers du serveur s'ils ne sont pas déjà créés, puis les"
-           " ouvrira. Ce sont :\n- le dossier «\u00A0hot folder\u00A0» des fichiers"
-           " d'instructions (il est aussi possible de transmettre ces instructions par ligne de"
-           " commande)\u00A0;\n- le dossier des fichiers de résultats (il est aussi possible"
-           " d'obtenir ces résultats dans le presse-papier ou en sortie standard"
-           " StdOut)\u00A0;\n- le dossier des erreurs, qui recevra les fichiers d'instructions"
-           " erronés.\nDes fichiers suffixés «\u00A0.path_xx\u00A0» seront également créés pour"
-           " fournir le chemin de l'exécutable Quorvine."),
-       QStringLiteral("utiliser/serveur.html#dossier_server")},
-      {"lien_serveur_documentation",
-       QStringLiteral(
-           "Ce lien ouvrira la documentation en ligne du serveur Quorvine dans votre navigateur"
-           " Internet habituel."),
-       QStringLiteral("utiliser/serveur.html")},
+      etape_lien_dossiers(),
+      etape_lien_documentation(),
       {"lien_revenir",
        QStringLiteral(
            "Ce lien permet de quitter cet écran pour revenir vers l'onglet précédemment affiché"),
        QString()},
-      {"bt_aide",
-       QStringLiteral(
-           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la"
-           " compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide"
-           " contextuelle en fonction de la position du curseur ;\r- la documentation en ligne."),
-       QString()},
+      etape_bt_aide(),
   };
   return etapes;
 }
@@ -210,22 +228,8 @@ const QList<etape_formation>& etapes_parametrer() {
            " l'onglet\u00A0«\u00A0Transcrire depuis un autre logiciel : Paramétrer le"
            " serveur\u00A0»."),
        QStringLiteral("utiliser/serveur.html#erreurs")},
-      {"lien_dossiers",
-       QStringLiteral(
-           "Ce lien créera les dossiers du serveur s'ils ne sont pas déjà créés, puis les"
-           " ouvrira. Ce sont :\n- le dossier «\u00A0hot folder\u00A0» des fichiers"
-           " d'instructions (il est aussi possible de transmettre ces instructions par ligne de"
-           " commande)\u00A0;\n- le dossier des fichiers de résultats (il est aussi possible"
-           " d'obtenir ces résultats dans le presse-papier ou en sortie standard"
-           " StdOut)\u00A0;\n- le dossier des erreurs, qui recevra les fichiers d'instructions"
-           " erronés.\nDes fichiers suffixés «\u00A0.path_xx\u00A0» seront également créés pour"
-           " fournir le chemin de l'exécutable Quorvine."),
-       QStringLiteral("utiliser/serveur.html#dossier_server")},
-      {"lien_serveur_documentation",
-       QStringLiteral(
-           "Ce lien ouvrira la documentation en ligne du serveur Quorvine dans votre navigateur"
-           " Internet habituel."),
-       QStringLiteral("utiliser/serveur.html")},
+      etape_lien_dossiers(),
+      etape_lien_documentation(),
       {"lien_programmer_un_client",
        QStringLiteral(
            "Ce lien ouvre un écran destiné à la personne en charge de programmer le"
@@ -236,12 +240,7 @@ const QList<etape_formation>& etapes_parametrer() {
            " documentation en ligne\u00A0;\n- ainsi qu'un lien vers des logiciels d'évaluation"
            " rapide dont les sources sont fournies."),
        QString()},
-      {"bt_aide",
-       QStringLiteral(
-           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la"
-           " compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide"
-           " contextuelle en fonction de la position du curseur ;\r- la documentation en ligne."),
-       QString()},
+      etape_bt_aide(),
   };
   return etapes;
 }

@@ -5,13 +5,11 @@
 #include <QList>
 #include <QString>
 
+#include "ui/main/etape_formation.h"
+
 namespace serveur_pages {
 
-struct etape_formation {
-  const char* controle;  // the control's object name
-  QString message;
-  QString url;
-};
+using ui::etape_formation;
 
 QString message_page_programmer();
 const QList<etape_formation>& etapes_programmer();

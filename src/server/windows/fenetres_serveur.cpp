@@ -50,8 +50,11 @@ ports_fenetres& ports() {
 
 }  // namespace
 
+serveur::services_serveur ports_fenetres_serveur() {
+  return {nullptr, &ports(), &ports(), &ports()};
+}
+
 void enregistre_fenetres_serveur() {
-  serveur::definit_services({&serveur::application(), &ports(), &ports(), &ports()});
   ui::App().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
   // The main window's server commands and its secondary windows, unless the launch chose others.
   ui::services_w_main& s = ui::services();
@@ -81,10 +84,6 @@ void enregistre_fenetres_serveur() {
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                      &ferme_fenetres_serveur);
   }
-}
-
-void desenregistre_fenetres_serveur() {
-  serveur::definit_services({&serveur::application(), nullptr, nullptr, nullptr});
 }
 
 serveur::mode_lancement montre_choix_lancement() {

@@ -18,15 +18,17 @@
 #include <cstdint>
 
 #include "server/etat_serveur.h"
+#include "server/services.h"
 
 namespace serveur_fenetres {
 
-// Registers the error-history window, the single-error window and the desktop (file manager,
-// clipboard) as the engine's ports, keeping its application port; and has the windows do their
-// quit handling when the application quits.
+// The error-history window, the single-error window and the desktop (file manager, clipboard)
+// as the engine's ports (server/services.h; the application member stays null). The program
+// registers them (app/implementations.h).
+serveur::services_serveur ports_fenetres_serveur();
+// Ties the windows into the interface (the server-alone window, the main window's server
+// commands) and has them do their quit handling when the application quits.
 void enregistre_fenetres_serveur();
-// Puts back the silent ports (the application port is kept).
-void desenregistre_fenetres_serveur();
 
 // The launch choice, modal; returns the launch mode it left with the application (5 or 2; 3 when
 // it was closed by other means; 0 when the application was asked to quit while it was shown).

@@ -2,10 +2,48 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace serveur_fenetres {
+
+w_compte_a_rebours::w_compte_a_rebours() {
+  timer_visualisation.setInterval(tempo_.periode());
+  connect(&timer_visualisation, &QTimer::timeout, this,
+          &w_compte_a_rebours::timer_visualisation_Action);
+}
+
+void w_compte_a_rebours::timer_visualisation_Action() {
+  if (const std::optional<double> valeur = tempo_.tick()) {
+    jauge_ = *valeur;
+    pb_jauge->setValue(static_cast<int>(*valeur * 100));
+    return;
+  }
+  fin_compte_a_rebours();
+}
+
+void w_compte_a_rebours::cree_jauge() {
+  pb_jauge = new QProgressBar(this);
+  pb_jauge->setGeometry(109, 398, 316, 20);
+  pb_jauge->setRange(0, 10000);
+  pb_jauge->setTextVisible(false);
+}
+
+void w_compte_a_rebours::demarre_et_attend() {
+  timer_visualisation.start();
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  QEventLoop boucle;
+  connect(this, &w_compte_a_rebours::fermee, &boucle, &QEventLoop::quit);
+  if (isVisible()) boucle.exec();
+}
+
+void w_compte_a_rebours::suit_libelles(std::initializer_list<QWidget*> libelles) {
+  for (QWidget* w : libelles) w->installEventFilter(this);
+}
 
 void w_compte_a_rebours::mousePressEvent(QMouseEvent* event) {
   if (!stop_timer()) QWidget::mousePressEvent(event);

@@ -1,7 +1,6 @@
 #include "server/windows/w_serveur_ligne_commande.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -54,10 +53,7 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() {
   label_ligne_decomposee->setWordWrap(true);
   ta_ligne_decomposee = zone(this, {20, 271, 600, 114});
   bt_aide = bouton_menu(this, QStringLiteral("Aide"), {20, 398, 77, 22});
-  pb_jauge = new QProgressBar(this);
-  pb_jauge->setGeometry(109, 398, 316, 20);
-  pb_jauge->setRange(0, 10000);
-  pb_jauge->setTextVisible(false);
+  cree_jauge();
   bt_stop = bouton(this, QStringLiteral("Arrêter la temporisation"), {437, 398, 183, 20}, true);
   bt_quitter = bouton(this, QStringLiteral("Quitter"), {422, 454, 78, 20});
   bt_quitter->hide();
@@ -66,15 +62,9 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() {
   cb_ne_plus_afficher->setGeometry(122, 454, 288, 20);
   cb_ne_plus_afficher->setFont(ui::police(QStringLiteral("Arial"), 13));
   cb_ne_plus_afficher->hide();
-  for (QWidget* w : {static_cast<QWidget*>(label_titre), static_cast<QWidget*>(label_sous_titre),
-                     static_cast<QWidget*>(label_message)}) {
-    w->installEventFilter(this);
-  }
+  suit_libelles({label_titre, label_sous_titre, label_message});
   suit_zone_texte(ta_ligne_recue);
   suit_zone_texte(ta_ligne_decomposee);
-  timer_visualisation.setInterval(100);
-  connect(&timer_visualisation, &QTimer::timeout, this,
-          &w_serveur_ligne_commande::timer_visualisation_Action);
   connect(bt_stop, &QPushButton::clicked, this, &w_serveur_ligne_commande::bt_stop_Action);
   connect(bt_quitter, &QPushButton::clicked, this, &w_serveur_ligne_commande::bt_quitter_Action);
   connect(cb_ne_plus_afficher, &QCheckBox::toggled, this,
@@ -86,26 +76,10 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() {
 void w_serveur_ligne_commande::montre_et_attend(qsizetype nb_parametres) {
   label_ligne_decomposee->setText(texte_ligne_decomposee(nb_parametres));
   if (nb_parametres == 0) ta_ligne_decomposee->hide();
-  timer_visualisation.start();
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
-  QEventLoop boucle;
-  connect(this, &w_serveur_ligne_commande::fermee, &boucle, &QEventLoop::quit);
-  if (isVisible()) boucle.exec();
+  demarre_et_attend();
 }
 
 void w_serveur_ligne_commande::ferme() { close(); }
-
-void w_serveur_ligne_commande::timer_visualisation_Action() {
-  if (const std::optional<double> valeur = tempo_.tick()) {
-    jauge_ = *valeur;
-    pb_jauge->setValue(static_cast<int>(*valeur * 100));
-    return;
-  }
-  ferme();
-}
 
 bool w_serveur_ligne_commande::stop_timer() {
   if (!timer_visualisation.isActive()) return false;

@@ -7,12 +7,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
 
-#include "server/windows/modeles_serveur.h"
 #include "server/windows/w_compte_a_rebours.h"
 
 namespace serveur_fenetres {
@@ -30,12 +27,10 @@ class w_serveur_ligne_commande : public w_compte_a_rebours {
   // True once "Quitter" was chosen.
   bool quitter_choisi() const { return quitter_; }
 
-  void timer_visualisation_Action();
   void bt_stop_Action();
   void bt_quitter_Action();
   void cb_ne_plus_afficher_Action();
   void bt_aide_MouseDown();
-  double valeur_jauge() const { return jauge_; }
 
   QLabel* canvas_logo;
   QLabel* label_titre;
@@ -46,17 +41,15 @@ class w_serveur_ligne_commande : public w_compte_a_rebours {
   QLabel* label_ligne_decomposee;
   QPlainTextEdit* ta_ligne_decomposee;
   QPushButton* bt_aide;
-  QProgressBar* pb_jauge;
   QPushButton* bt_stop;
   QPushButton* bt_quitter;
   QCheckBox* cb_ne_plus_afficher;
 
  protected:
   QPushButton* bouton_entree() const override { return bt_stop; }
+  void fin_compte_a_rebours() override { ferme(); }
 
  private:
-  compte_a_rebours tempo_{100, duree_compte_a_rebours_ms};
-  double jauge_ = 0;
   bool quitter_ = false;
 };
 

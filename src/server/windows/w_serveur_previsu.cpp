@@ -1,7 +1,6 @@
 #include "server/windows/w_serveur_previsu.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -69,40 +68,17 @@ w_serveur_previsu::w_serveur_previsu() {
   radio_memoriser[1] =
       radio(gb_memoriser, QStringLiteral("seulement pour ce lancement"), {13, 53, 309, 20}, true);
   bt_aide = bouton_menu(this, QStringLiteral("Aide"), {20, 398, 77, 22});
-  pb_jauge = new QProgressBar(this);
-  pb_jauge->setGeometry(109, 398, 316, 20);
-  pb_jauge->setRange(0, 10000);
-  pb_jauge->setTextVisible(false);
+  cree_jauge();
   bt_quitter = bouton(this, QStringLiteral("Arrêter la temporisation"), {437, 398, 183, 20}, true);
-  for (QWidget* w : {static_cast<QWidget*>(label_titre), static_cast<QWidget*>(label_sous_titre),
-                     static_cast<QWidget*>(label_message)}) {
-    w->installEventFilter(this);
-  }
-  timer_visualisation.setInterval(100);
-  connect(&timer_visualisation, &QTimer::timeout, this,
-          &w_serveur_previsu::timer_visualisation_Action);
+  suit_libelles({label_titre, label_sous_titre, label_message});
   connect(bt_quitter, &QPushButton::clicked, this, &w_serveur_previsu::bt_quitter_Action);
   connect(bt_aide, &QPushButton::pressed, this, &w_serveur_previsu::bt_aide_MouseDown);
   move(centre_sur(std::nullopt, zone_disponible(*this), size()));
 }
 
-void w_serveur_previsu::montre() {
-  timer_visualisation.start();
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
-  QEventLoop boucle;
-  connect(this, &w_serveur_previsu::fermee, &boucle, &QEventLoop::quit);
-  if (isVisible()) boucle.exec();
-}
+void w_serveur_previsu::montre() { demarre_et_attend(); }
 
-void w_serveur_previsu::timer_visualisation_Action() {
-  if (const std::optional<double> valeur = tempo_.tick()) {
-    jauge_ = *valeur;
-    pb_jauge->setValue(static_cast<int>(*valeur * 100));
-    return;
-  }
+void w_serveur_previsu::fin_compte_a_rebours() {
   traite_choix_operateur();
   close();
 }

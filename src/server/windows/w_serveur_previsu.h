@@ -6,13 +6,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
 
-#include "server/windows/modeles_serveur.h"
 #include "server/windows/w_compte_a_rebours.h"
 
 namespace serveur_fenetres {
@@ -27,10 +24,8 @@ class w_serveur_previsu : public w_compte_a_rebours {
   bool stop_timer() override;
   void traite_choix_operateur();
 
-  void timer_visualisation_Action();
   void bt_quitter_Action();
   void bt_aide_MouseDown();
-  double valeur_jauge() const { return jauge_; }
 
   QLabel* canvas_logo;
   QLabel* label_titre;
@@ -41,15 +36,11 @@ class w_serveur_previsu : public w_compte_a_rebours {
   QGroupBox* gb_memoriser;
   QRadioButton* radio_memoriser[2];
   QPushButton* bt_aide;
-  QProgressBar* pb_jauge;
   QPushButton* bt_quitter;
 
  protected:
   QPushButton* bouton_entree() const override { return bt_quitter; }
-
- private:
-  compte_a_rebours tempo_{100, duree_compte_a_rebours_ms};
-  double jauge_ = 0;
+  void fin_compte_a_rebours() override;
 };
 
 extern const QString message_previsu;

@@ -69,6 +69,13 @@ void classe_page::ajout_controle_formation(QWidget* controle, const QString& mes
   fenetres_.push_back(w);
 }
 
+void classe_page::ajout_etapes_formation(const QList<etape_formation>& etapes) {
+  for (const etape_formation& e : etapes) {
+    ajout_controle_formation(findChild<QWidget*>(QString::fromLatin1(e.controle)), e.message,
+                             e.url);
+  }
+}
+
 bool classe_page::etape_utilisable(std::size_t i) const {
   if (!controles_[i]) return true;
   if (!visible_propre(controles_[i])) return false;

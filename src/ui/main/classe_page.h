@@ -20,6 +20,7 @@
 // The hosts reach a page of a given class with dynamic_cast on w_main().page(numero).
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "settings/sens_echange.h"
+#include "ui/main/etape_formation.h"
 #include "ui/windows/w_secondaire.h"
 
 namespace ui {
@@ -73,6 +75,8 @@ class classe_page : public QWidget {
   // that holds the control, null when it lies on the page). No check of any kind.
   void ajout_controle_formation(QWidget* controle, const QString& message, const QString& url,
                                 w_secondaire* w = nullptr);
+  // Appends one step for each of `etapes`, its control found by name on the page.
+  void ajout_etapes_formation(const QList<etape_formation>& etapes);
   // Moves the current step ("+", "-", "" back to step 0, anything else keeps it) and shows it.
   void maj_formation(const QString& sens);
   // Sets or clears the tooltips of the page and of its step controls, after the main window's

@@ -10,7 +10,8 @@ namespace ui {
 namespace {
 
 QWidget* fenetre_principale(const etat_application& a) {
-  if (a.lancement_reel == 5) return a.w_main ? a.w_main() : nullptr;
+  if (a.lancement_reel == serveur::mode_lancement::toutes_fonctions)
+    return a.w_main ? a.w_main() : nullptr;
   return a.w_serveur_seul ? a.w_serveur_seul() : nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "server/etat_serveur.h"
+
 namespace ui {
 
 struct etat_application {
@@ -18,8 +20,8 @@ struct etat_application {
   QPointer<QWidget> w_affichee;
   // The program window activated last; emptied when the application is deactivated.
   QPointer<QWidget> fenetre_Win_active;
-  // 5: the full interface with the main window; anything else: the server-alone window.
-  int lancement_reel = 5;
+  // The full interface with the main window; any other mode: the server-alone window.
+  serveur::mode_lancement lancement_reel = serveur::mode_lancement::toutes_fonctions;
   // Accessors of the main window and the server-alone window (created on first use).
   std::function<QWidget*()> w_main;
   std::function<QWidget*()> w_serveur_seul;

@@ -728,10 +728,4 @@ ui::w_alerte& w_alerte() {
 
 }  // namespace acces
 
-void enregistre_w_alerte() {
-  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    bibliotheque::definit_alerte(&acces::w_alerte());
-  }
-}
-
 }  // namespace ui

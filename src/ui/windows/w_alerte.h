@@ -204,9 +204,4 @@ namespace acces {
 ui::w_alerte& w_alerte();
 }  // namespace acces
 
-// Makes the message window the program's message port when the process runs a widget
-// application; in a process without one (command-line and server runs) it does nothing and the
-// port keeps its headless default.
-void enregistre_w_alerte();
-
 }  // namespace ui

@@ -88,6 +88,11 @@ void w_secondaire::change_taille(int largeur, int hauteur) {
   const int dw = largeur - width();
   const int dh = hauteur - height();
   setFixedSize(largeur, hauteur);
+  suit_ancrages(dw, dh);
+}
+
+void w_secondaire::suit_ancrages(int dw, int dh) {
+  if (dw == 0 && dh == 0) return;
   for (const auto& [controle, bords] : ancrages_) {
     if (!controle) continue;
     QRect g = controle->geometry();

@@ -42,6 +42,8 @@ class w_secondaire : public QWidget {
   void ancre(QWidget* controle, Qt::Edges bords);
   // Gives the window a fixed size; the anchored controls follow.
   void change_taille(int largeur, int hauteur);
+  // Moves or stretches the anchored controls after the window grew by dw × dh.
+  void suit_ancrages(int dw, int dh);
 
  signals:
   void masquee();

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/attente.h"
 #include "commun/options_factices.h"
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
@@ -31,16 +32,7 @@ namespace {
 
 using namespace colonne;
 
-bool attend_que(const std::function<bool()>& condition) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > 30000) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using essais::attend_que;
 
 class CapturesColonne : public ::testing::Test {
  protected:
@@ -48,7 +40,6 @@ class CapturesColonne : public ::testing::Test {
     transcription::definit_options_courantes(&options);
     transcription::numero_codage = 3;  // Code 39
     parametres::dictionnaire_parametres() = {};
-    bibliotheque::definit_bip([] {});
     presentateur_menus_colonne() = [this](QMenu& menu, const QPoint&) -> QAction* {
       for (QAction* a : menu.actions()) {
         if (a->text() == choix && a->isEnabled()) return a;
@@ -64,12 +55,11 @@ class CapturesColonne : public ::testing::Test {
     apres_chaque_ligne() = {};
     w.reset();
     presentateur_menus_colonne() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
-    bibliotheque::definit_bip({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;
   }
   void enregistre(const QString& nom) {
-    const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+    const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
     EXPECT_TRUE(w->grab().save(chemin)) << chemin.toStdString();
   }
   bool actif(const char* nom) {

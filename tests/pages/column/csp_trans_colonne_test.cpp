@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/attente.h"
+#include "commun/bureau_factice.h"
 #include "commun/options_factices.h"
 #include "datafiles/jauge_thread.h"
 #include "pages/column/csp_trans_colonne.h"
@@ -30,16 +32,7 @@ namespace {
 
 using namespace colonne;
 
-bool attend_que(const std::function<bool()>& condition, int limite = 60000) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > limite) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using essais::attend_que;
 
 void met_texte(const QString& texte) {
   auto* d = new QMimeData;
@@ -50,11 +43,12 @@ const QMimeData* presse_papier() { return QGuiApplication::clipboard()->mimeData
 
 class PageColonne : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     transcription::definit_options_courantes(&options);
     transcription::numero_codage = 3;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
-    bibliotheque::definit_bip([this] { ++bips; });
+    bureau_.sur_bip = [this] { ++bips; };
     presentateur_menus_colonne() = [this](QMenu& menu, const QPoint&) -> QAction* {
       QStringList etat;
       for (QAction* a : menu.actions()) {
@@ -87,7 +81,6 @@ class PageColonne : public ::testing::Test {
     page.reset();
     presentateur_menus_colonne() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
     page_creer_un() = {};
-    bibliotheque::definit_bip({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;
     QGuiApplication::clipboard()->clear();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/attente.h"
 #include "commun/options_factices.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "settings/bibliotheque.h"
@@ -29,16 +30,7 @@ namespace {
 
 using creer_fichier::csp_creer_fichier;
 
-bool attend_que(const std::function<bool()>& condition) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > 20000) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using essais::attend_que;
 
 void tape(QWidget* champ, const QString& texte) {
   champ->setFocus(Qt::TabFocusReason);
@@ -69,7 +61,7 @@ class CapturesCreerFichier : public ::testing::Test {
     transcription::numero_codage = 1;
   }
   void enregistre(QWidget& fenetre, const QString& nom) {
-    const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+    const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
     EXPECT_TRUE(fenetre.grab().save(chemin)) << chemin.toStdString();
   }
 

@@ -41,7 +41,6 @@ class PageCreerFichier : public ::testing::Test {
     transcription::definit_options_courantes(&options);
     transcription::numero_codage = 3;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
-    bibliotheque::definit_bip([] {});
     bibliotheque::definit_presentateur_dialogues(
         [this](const bibliotheque::demande_dialogue&) { return fichier; });
     creer_fichier::presentateur_menus() = [this](QMenu& menu, const QPoint&) -> QAction* {
@@ -66,7 +65,6 @@ class PageCreerFichier : public ::testing::Test {
     page.reset();
     creer_fichier::presentateur_menus() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
     bibliotheque::definit_presentateur_dialogues({});
-    bibliotheque::definit_bip({});
     creer_fichier::page_transcription_fichier() = {};
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -83,7 +84,7 @@ class PageTransFichier : public ::testing::Test {
     transcription::numero_codage = 1;
   }
   void enregistre(QWidget& fenetre, const QString& nom) {
-    const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+    const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
     EXPECT_TRUE(fenetre.grab().save(chemin)) << chemin.toStdString();
   }
   // Semicolon data, column 2 added.
@@ -257,6 +258,27 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
   }
 }
 
+TEST_F(PageTransFichier, KeysAndWheelRefuseALineEndTheResultEncodingLacks) {
+  creer_fichier::popup_fin_ligne_menu* fin = page->popup_fin_ligne();
+  page->popup_codage_final()->setCurrentIndex(0);  // Windows Latin 1: CR LF only
+  ASSERT_EQ(fin->currentIndex(), 0);
+  int changements = 0;
+  QObject::connect(fin, &QComboBox::currentIndexChanged, [&] { ++changements; });
+  fin->setFocus();
+  QTest::keyClick(fin, Qt::Key_Down);
+  QTest::keyClick(fin, Qt::Key_End);
+  QWheelEvent roue(QPointF(5, 5), QPointF(fin->mapToGlobal(QPoint(5, 5))), QPoint(),
+                   QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(fin, &roue);
+  EXPECT_EQ(fin->currentIndex(), 0);
+  EXPECT_EQ(changements, 0);
+  // UTF-8 offers every line end: the key goes through, and says so once.
+  page->popup_codage_final()->setCurrentIndex(2);
+  QTest::keyClick(fin, Qt::Key_Down);
+  EXPECT_EQ(fin->currentIndex(), 1);
+  EXPECT_EQ(changements, 1);
+}
+
 TEST_F(PageTransFichier, SettingsGoAndComeBack) {
   reglages_point_virgule();
   page->popup_guillemets()->setCurrentIndex(2);
@@ -278,7 +300,8 @@ namespace {
 
 TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenOnes) {
   const auto& controles = page->controles_formation();
-  ASSERT_EQ(controles.size(), 22u);
+  const auto& fenetres = page->w_secondaire_formation();
+  ASSERT_EQ(controles.size(), 31u);
   EXPECT_TRUE(page->messages_formation()[0].startsWith(
       "Cet écran permet de transcrire un fichier exporté depuis une base de données ou un "
       "tableur.\r\r"));
@@ -288,21 +311,51 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
     ASSERT_NE(controles[std::size_t(i) + 1], nullptr);
     EXPECT_EQ(controles[std::size_t(i) + 1]->objectName(), noms[i]);
   }
-  EXPECT_EQ(controles[21], page->bt_aide());
+  // Steps 19 to 27 stand on the preview window, the table's on the placeholder over it.
+  previsu::w_previsu_table* f = previsu::w_previsu_table::instance();
+  const std::vector<QWidget*> apercu{f->table_formation(),     f->tf_nb_lignes_estime(),
+                                     f->bt_nb_colonnes_affichees(), f->tf_nb_colonnes_affiche(),
+                                     f->tf_nb_colonnes_reel(),    f->bt_arreter_importation(),
+                                     f->bt_transcrire_partiel(),  f->bt_annuler(),
+                                     f->bt_transcrire_tout()};
+  for (std::size_t i = 0; i < 31; ++i) {
+    const bool sur_apercu = i >= 19 && i <= 27;
+    EXPECT_EQ(fenetres[i].data(), sur_apercu ? f : nullptr) << i;
+    if (sur_apercu) EXPECT_EQ(controles[i].data(), apercu[i - 19]) << i;
+  }
+  EXPECT_TRUE(page->messages_formation()[19].startsWith("Ce tableau affiche le fichier"));
+  EXPECT_EQ(controles[28], page->bt_annuler());
+  EXPECT_EQ(controles[30], page->bt_aide());
   EXPECT_TRUE(page->messages_formation()[2].endsWith(
       "\n\nVous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite "
       "des onglets."));
   EXPECT_TRUE(page->messages_formation()[1].contains("transcriptions\u00A0:\r- codage\u00A0;"));
-  // Walking forwards never stops on a hidden control, and comes back to the page step.
+  // With the preview hidden, walking forwards never stops on a hidden control or on the
+  // preview, and comes back to the page step.
   int tours = 0;
   do {
     page->maj_formation("+");
-    const auto& c = controles[std::size_t(page->stade_formation())];
-    if (c) EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
-  } while (page->stade_formation() != 21 && ++tours < 30);
-  EXPECT_EQ(page->stade_formation(), 21);
+    const std::size_t i = std::size_t(page->stade_formation());
+    if (controles[i]) EXPECT_FALSE(controles[i]->isHidden()) << controles[i]->objectName().toStdString();
+    EXPECT_EQ(fenetres[i].data(), nullptr) << i;
+  } while (page->stade_formation() != 30 && ++tours < 40);
+  EXPECT_EQ(page->stade_formation(), 30);
   page->maj_formation("");
   EXPECT_EQ(page->stade_formation(), 0);
+
+  // With the preview shown, its steps frame its controls in that window.
+  f->montrer(0);
+  page->definit_stade_formation(18);
+  page->maj_formation("+");
+  EXPECT_EQ(page->stade_formation(), 19);
+  EXPECT_EQ(f->controle_encadre.data(), f->table_formation());
+  // The estimate is hidden while the file is read: its step is passed over.
+  page->maj_formation("+");
+  EXPECT_EQ(page->stade_formation(), 21);
+  EXPECT_EQ(f->controle_encadre.data(), f->bt_nb_colonnes_affichees());
+  enregistre(*f, "transcrire_fichier_previsu_formation");
+  f->cacher_vider();
+  EXPECT_EQ(f->controle_encadre.data(), nullptr);
 }
 
 }  // namespace

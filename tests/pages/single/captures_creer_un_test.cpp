@@ -18,12 +18,12 @@
 namespace {
 
 void enregistre(QWidget& w, const QString& nom) {
-  const QString chemin = test_ui::dossier_captures() + "/" + nom + ".png";
+  const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
   ASSERT_TRUE(w.grab().save(chemin)) << chemin.toStdString();
 }
 
 TEST(CapturesCreerUn, PageEtDetails) {
-  essai_onglets::horloge_factice horloge;
+  essais::onglets::horloge_factice horloge;
   essais::alerte_factice alerte;
   parametres::dictionnaire_parametres() = {};
   transcription::numero_codage = 1;

@@ -71,7 +71,7 @@ class PageCreerUn : public ::testing::Test {
   }
   QString resultat() const { return sortie::etat().chaine_resultat_unitaire; }
 
-  essai_onglets::horloge_factice horloge_;
+  essais::onglets::horloge_factice horloge_;
   essais::alerte_factice alerte_;
   std::unique_ptr<ui::w_main> w_;
   qsizetype debut_journal_ = 0;

@@ -1,4 +1,5 @@
 #include "pages/symbology/csp_objectif_codage.h"
+#include "commun/bureau_factice.h"
 
 #include <gtest/gtest.h>
 
@@ -145,12 +146,13 @@ TEST_F(PageCodage, UnAppuiOuvreLeMenuAuCoinDuControle) {
 
 TEST_F(PageCodage, LeLienWebOuvreLaPageDuCodage) {
   QList<QUrl> ouvertes;
-  bibliotheque::definit_ouvreur_web([&](const QUrl& u) { ouvertes << u; });
+  essais::bureau_factice bureau;
+  bureau.sur_adresse = [&](const QUrl& u) { ouvertes << u; };
   for (int i = 0; i < 3; ++i) page.bt_surf_Down();
   page.lien_web_Action();
   page.bt_surf_Up();
   page.lien_web_Action();
-  bibliotheque::definit_ouvreur_web({});
+  bureau.sur_adresse = nullptr;
   ASSERT_EQ(ouvertes.size(), 2);
   EXPECT_TRUE(ouvertes[0].toString().endsWith("choisir/choisir_ean14.html?lg=fr"));
   EXPECT_TRUE(ouvertes[1].toString().endsWith("utiliser/codages/codage_ean.html?lg=fr#8"));

@@ -59,7 +59,7 @@ TEST(ImagesCodages, ChaqueLigneASonImageEnCodeBarres) {
     EXPECT_EQ(image.size(), QSize(300, 150));
     EXPECT_GT(pixels_sombres(image), 300 * 150 / 10) << l.image.toStdString();
     EXPECT_EQ(&image, &pages::image_catalogue(l.image)) << "made once, then kept";
-    image.save(test_ui::dossier_captures() + "/codage_" + l.image);
+    image.save(essais::dossier_captures() + "/codage_" + l.image);
   }
 }
 

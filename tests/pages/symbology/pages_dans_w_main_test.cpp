@@ -69,7 +69,7 @@ class PagesDansLaFenetre : public ::testing::Test {
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }
 
-  essai_onglets::horloge_factice horloge_;
+  essais::onglets::horloge_factice horloge_;
   essais::alerte_factice alerte_;
   std::unique_ptr<ui::w_main> w_;
 };

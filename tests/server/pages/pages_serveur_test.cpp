@@ -10,14 +10,13 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include "commun/alerte_factice.h"
-#include "commun/maison_temporaire.h"
-#include "commun/options_factices.h"
+#include "commun/bureau_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "server/etat_serveur.h"
 #include "server/pages/cp_serveur_programmer.h"
 #include "server/pages/csp_serveur_parametrer.h"
 #include "server/pages/liens_serveur.h"
+#include "server/pages/maison_pages_serveur.h"
 #include "server/preferences_serveur.h"
 #include "settings/bibliotheque.h"
 #include "transcription/codage_courant.h"
@@ -47,22 +46,14 @@ QAction* cherche(QMenu& menu, const QStringList& chemin) {
   return nullptr;
 }
 
-QByteArray lit(const QString& chemin) {
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
+using essais::lit;
 
-class PagesServeur : public ::testing::Test {
+class PagesServeur : public essais::maison_pages_serveur {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
-    ASSERT_TRUE(maison.isValid());
-    essais::installe_maison(maison.path());
-    serveur::etat().reinitialise();
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 1;  // Ean 13
-    options.reserves = true;
+    maison_pages_serveur::SetUp();
     ui::w_formation() = {};
-    liaison().presse_papier = [this](const QString& t) { presse_papier << t; };
     liaison().ouvre = [this](const QString& c) { ouverts << c; };
     liaison().fichier_a_lire = [this](const QString& invite) {
       invites << invite;
@@ -77,17 +68,11 @@ class PagesServeur : public ::testing::Test {
     liaison().menu_lien = [this](const QString&, const QString&, const QStringList&,
                                  const QString&) { return reponse_menu_lien; };
     liaison().menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
-    bibliotheque::definit_ouvreur_web([this](const QUrl& u) { pages_web << u.toString(); });
+    bureau_.sur_adresse = [this](const QUrl& u) { pages_web << u.toString(); };
   }
   void TearDown() override {
-    liaison() = {};
-    bibliotheque::definit_ouvreur_web({});
-    transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = 1;
-    serveur::etat().reinitialise();
-  }
-  QString serveur(const QString& relatif) const {
-    return maison.path() + "/Documents/Quorvine_Server/" + relatif;
+    maison_pages_serveur::TearDown();
   }
   QString prefs() const { return maison.path() + "/data/Quorvine/Quorvine_6_0_server.prefs"; }
   void menu_exemples(cp_serveur_programmer& p, const QStringList& chemin) {
@@ -99,10 +84,7 @@ class PagesServeur : public ::testing::Test {
     EXPECT_TRUE(p.bt_obtenir_autres_MouseDown());
   }
 
-  QTemporaryDir maison;
-  essais::options_factices options;
-  essais::alerte_factice alerte;
-  QStringList choix, presse_papier, ouverts, invites, longs, pages_web;
+  QStringList choix, ouverts, invites, longs, pages_web;
   QString fichier_choisi, reponse_menu_lien;
   bool reponse_lien = false;
 };
@@ -408,7 +390,7 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   EXPECT_FALSE(p->label_objectif()->text().startsWith("un"));
   p->ta_info_a_coder()->definit_texte("400638133393");
   QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_programmer.png"));
+  EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_programmer.png"));
   emit p->lien_objectif_codage()->Action();
   EXPECT_EQ(w.contenu_courant(), 0);
   w.montrer(12, 1);
@@ -416,7 +398,7 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   EXPECT_EQ(w.contenu_courant(), 0);
   w.montrer(6, 1);
   QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(test_ui::dossier_captures() + "/serveur_parametrer.png"));
+  EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_parametrer.png"));
 }
 
 }  // namespace

@@ -12,13 +12,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "commun/alerte_factice.h"
-#include "commun/maison_temporaire.h"
-#include "commun/options_factices.h"
+#include "commun/attente.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "server/etat_serveur.h"
 #include "server/pages/cp_serveur_programmer.h"
 #include "server/pages/liens_serveur.h"
+#include "server/pages/maison_pages_serveur.h"
 #include "transcription/codage_courant.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/champs_saisie.h"
@@ -29,31 +28,13 @@ namespace {
 
 const QByteArray ean = "9:HSKCKB=X\\^[WY:>";  // 978020137962 with quiet zones
 
-bool attend(const std::function<bool()>& condition) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > 60000) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
+using essais::attend;
+using essais::lit;
 
-QByteArray lit(const QString& chemin) {
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-class CapturesProgrammeurProcessus : public ::testing::Test {
+class CapturesProgrammeurProcessus : public essais::maison_pages_serveur {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(maison.isValid());
-    essais::installe_maison(maison.path());
-    serveur::etat().reinitialise();
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 1;
-    options.reserves = true;
-    liaison().presse_papier = [this](const QString& t) { presse_papier << t; };
+    maison_pages_serveur::SetUp();
     liaison().fichier_a_enregistrer = [this] { return maison.path() + "/exemple.quorvine"; };
     liaison().long_bouton_lien = [](const QString&, const QString&, const QString&) {
       return QString();
@@ -68,12 +49,7 @@ class CapturesProgrammeurProcessus : public ::testing::Test {
       serveur_en_cours.kill();
       serveur_en_cours.waitForFinished(10000);
     }
-    liaison() = {};
-    transcription::definit_options_courantes(nullptr);
-    serveur::etat().reinitialise();
-  }
-  QString serveur(const QString& relatif) const {
-    return maison.path() + "/Documents/Quorvine_Server/" + relatif;
+    maison_pages_serveur::TearDown();
   }
   // Runs the program with the arguments of a shown parameter text, split at its blanks as a
   // shell splits them.
@@ -86,10 +62,6 @@ class CapturesProgrammeurProcessus : public ::testing::Test {
     return p.readAllStandardOutput();
   }
 
-  QTemporaryDir maison;
-  essais::options_factices options;
-  essais::alerte_factice alerte;
-  QStringList presse_papier;
   QProcessEnvironment env;
   QProcess serveur_en_cours;
 };

@@ -15,6 +15,7 @@
 #include "server/services_factices.h"
 #include "server/windows/fenetres_serveur.h"
 #include "server/windows/outils_fenetres.h"
+#include "server/windows/ports_essai.h"
 #include "server/windows/w_serveur_documentation.h"
 #include "server/windows/w_serveur_erreur_simple.h"
 #include "server/windows/w_serveur_erreurs_liste.h"
@@ -30,7 +31,7 @@ using serveur::etat;
 namespace {
 
 void enregistre(QWidget& w, const QString& nom) {
-  const QString chemin = test_ui::dossier_captures() + "/serveur_" + nom + ".png";
+  const QString chemin = essais::dossier_captures() + "/serveur_" + nom + ".png";
   ASSERT_TRUE(w.grab().save(chemin)) << chemin.toStdString();
 }
 
@@ -45,7 +46,7 @@ class CapturesServeur : public EnvironnementServeur {
     if (auto* w = acces::w_serveur_erreurs_liste_ouverte()) delete w;
     if (auto* w = acces::w_serveur_erreur_simple_ouverte()) delete w;
     if (auto* w = acces::w_serveur_seul_ouverte()) delete w;
-    desenregistre_fenetres_serveur();
+    essais::desenregistre_fenetres_serveur(services);
   }
   // Another process writes `octets` under a hidden name, then renames the file into the
   // instruction folder, as a client does.
@@ -62,7 +63,7 @@ class CapturesServeur : public EnvironnementServeur {
   static QByteArray demande(int numero) {
     return "\xA7Quorvine\n" + QByteArray::number(numero) + "\nP0110\n978020137962";
   }
-  ServicesFactices services;
+  essais::ServicesFactices services;
 };
 
 TEST_F(CapturesServeur, Windows) {
@@ -127,7 +128,7 @@ TEST_F(CapturesServeur, Windows) {
 TEST_F(CapturesServeur, AFaultyFileFromAnotherProcessReachesTheHistoryAndUnblockResumes) {
   services.lancement = serveur::lancement_serveur_seul;
   etat().serveur_mode_affichage_erreurs = serveur::mode_affichage_erreurs::fenetre_permanente;
-  enregistre_fenetres_serveur();
+  essais::enregistre_fenetres_serveur(services);
   serveur::serveur_lance_thread_scrutation();
 
   depose("commande.txt", "pas un fichier d'instructions");

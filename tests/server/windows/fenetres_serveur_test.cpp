@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "commun/bureau_factice.h"
 #include "server/dossiers_serveur.h"
 #include "server/environnement.h"
 #include "server/historique_erreurs.h"
@@ -17,6 +18,7 @@
 #include "server/windows/fenetres_serveur.h"
 #include "server/windows/menu_dossiers.h"
 #include "server/windows/outils_fenetres.h"
+#include "server/windows/ports_essai.h"
 #include "server/windows/w_serveur_documentation.h"
 #include "server/windows/w_serveur_erreur_simple.h"
 #include "server/windows/w_serveur_erreurs_liste.h"
@@ -41,6 +43,7 @@ void supprime_differees() { QCoreApplication::sendPostedEvents(nullptr, QEvent::
 
 class FenetresServeur : public EnvironnementServeur {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     EnvironnementServeur::SetUp();
     ui::App().w_affichee = nullptr;
@@ -49,14 +52,13 @@ class FenetresServeur : public EnvironnementServeur {
       menus << menu;
       return choix_menu;
     });
-    bibliotheque::definit_ouvreur_web([this](const QUrl& url) { pages << url.toString(); });
+    bureau_.sur_adresse = [this](const QUrl& url) { pages << url.toString(); };
   }
   void TearDown() override {
     if (auto* w = acces::w_serveur_erreurs_liste_ouverte()) delete w;
     if (auto* w = acces::w_serveur_erreur_simple_ouverte()) delete w;
     if (auto* w = acces::w_serveur_seul_ouverte()) delete w;
     definit_choix_menu({});
-    bibliotheque::definit_ouvreur_web({});
     liaison() = {};
   }
   QString nouvelles() const { return chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"); }
@@ -68,7 +70,7 @@ class FenetresServeur : public EnvironnementServeur {
     w.montrer();
     return w;
   }
-  ServicesFactices services;
+  essais::ServicesFactices services;
   QList<QStringList> menus;
   QString choix_menu;
   QStringList pages;
@@ -387,7 +389,7 @@ TEST_F(FenetresServeur, CommandLineWindow) {
 }
 
 TEST_F(FenetresServeur, ServerAloneWindow) {
-  enregistre_fenetres_serveur();
+  essais::enregistre_fenetres_serveur(services);
   montre_serveur_seul(false);
   w_serveur_seul& w = acces::w_serveur_seul();
   EXPECT_TRUE(w.minimisee());
@@ -419,7 +421,7 @@ TEST_F(FenetresServeur, ServerAloneWindow) {
   montre_serveur_seul(true);
   EXPECT_EQ(ui::App().w_affichee, acces::w_serveur_seul_ouverte());
   EXPECT_FALSE(acces::w_serveur_seul().minimisee());
-  desenregistre_fenetres_serveur();
+  essais::desenregistre_fenetres_serveur(services);
 }
 
 TEST_F(FenetresServeur, DocumentationTopicsArrowsLinkAndCopy) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace transcription::essais {
+namespace essais {
 
 // Printable form of a value for failure messages: ASCII as is, the rest as \u{...}.
 inline std::string montre(std::u32string_view texte) {
@@ -22,4 +22,4 @@ inline std::string montre(std::u32string_view texte) {
   return sortie;
 }
 
-}  // namespace transcription::essais
+}  // namespace essais

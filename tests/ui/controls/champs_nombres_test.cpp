@@ -11,7 +11,7 @@
 
 namespace {
 
-using test_ui::avec_alerte;
+using essais::avec_alerte;
 using ui::verdict_entier;
 using ui::verdict_reel;
 

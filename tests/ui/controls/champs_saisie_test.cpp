@@ -17,7 +17,7 @@
 
 namespace {
 
-using test_ui::avec_alerte;
+using essais::avec_alerte;
 
 TEST(InsertionTexte, LesFinsDeLigneSelonLeControle) {
   EXPECT_EQ(ui::sans_fins_de_ligne("1\r\n2\n\t\u2028\u2029"), "12\t\u2028\u2029");

@@ -12,18 +12,11 @@
 #include <atomic>
 #include <functional>
 
+#include "commun/attente.h"
+
 namespace {
 
-bool attend_que(const std::function<bool()>& condition) {
-  QElapsedTimer chrono;
-  chrono.start();
-  while (!condition()) {
-    if (chrono.elapsed() > 20000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using essais::attend_que;
 
 TEST(JaugeThreadWidget, FollowsItsGaugeThroughAJob) {
   ui::jauge_thread_widget widget;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using essai_main::pages_enregistrees;
+using essais::pages_enregistrees;
 
 // Notes the rows of the menu shown and chooses the row given (none when empty).
 struct presentateur_note {

@@ -56,7 +56,7 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   w.maj_depuis("init");
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  const QString dossier = test_ui::dossier_captures();
+  const QString dossier = essais::dossier_captures();
   ui::formation::w_formation& f = ui::acces::w_formation();
 
   // The welcome page, then its self-training button.

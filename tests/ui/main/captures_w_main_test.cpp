@@ -23,7 +23,7 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   w.maj_depuis("init");
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  const QString dossier = test_ui::dossier_captures();
+  const QString dossier = essais::dossier_captures();
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_lancement.png"));
   stade = ui::stade_interface_complete;
   w.p_apropos()->update();

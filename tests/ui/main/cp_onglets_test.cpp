@@ -9,11 +9,11 @@
 
 namespace {
 
-using essai_main::entier;
-using essai_main::hote_essai;
-using essai_main::journal;
-using essai_main::page_essai;
-using essai_main::pages_enregistrees;
+using essais::entier;
+using essais::hote_essai;
+using essais::journal;
+using essais::page_essai;
+using essais::pages_enregistrees;
 
 const std::set<entier> toutes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11};
 
@@ -38,7 +38,7 @@ class onglets : public ::testing::Test {
   }
   page_essai* p(entier n) { return static_cast<page_essai*>(c_->page(n)); }
 
-  essai_onglets::horloge_factice horloge_;
+  essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
   hote_essai hote_;
   std::unique_ptr<ui::cp_onglets> c_;

@@ -15,10 +15,10 @@
 
 namespace {
 
-using essai_main::entier;
-using essai_main::journal;
-using essai_main::page_essai;
-using essai_main::pages_enregistrees;
+using essais::entier;
+using essais::journal;
+using essais::page_essai;
+using essais::pages_enregistrees;
 
 // A launch with its stage and clock in the test's hands, and the main window built fresh.
 class lancement : public ::testing::Test {
@@ -58,9 +58,9 @@ class lancement : public ::testing::Test {
     d.ticks = horloge;
   }
 
-  essai_onglets::horloge_factice horloge_;
+  essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
-  essai_main::avec_alerte_essai alerte_;
+  essais::avec_alerte_essai alerte_;
   ui::w_main* w_ = nullptr;
   int stade_ = 1;
   entier tick_ = 1000;
@@ -130,7 +130,8 @@ TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
   d.quitter_depuis_operateur();
   EXPECT_EQ(journal(), QStringList({"5:quitter", "4:quitter"}));
   EXPECT_EQ(fins_, 0);
-  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
+  EXPECT_FALSE(
+      QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
   EXPECT_FALSE(w_->application_quitte);
   p(4)->accepte_quitter = true;
   w_->montrer(0, 1);
@@ -140,7 +141,8 @@ TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
   // The symbology typed on page 0 is applied silently, the pages are told "quit".
   EXPECT_TRUE(journal().contains("0:teste 1"));
   EXPECT_TRUE(w_->application_quitte);
-  EXPECT_TRUE(QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
+  EXPECT_TRUE(
+      QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
 }
 
 TEST_F(lancement, alt_ctrl_au_moment_de_quitter) {
@@ -181,7 +183,8 @@ TEST_F(lancement, quitter_pendant_l_attente_ou_une_operation_sur_les_polices) {
   d.quitter_depuis_operateur();
   EXPECT_EQ(fins_, 1);
   EXPECT_FALSE(journal().contains("5:quitter"));
-  EXPECT_FALSE(QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
+  EXPECT_FALSE(
+      QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
 
   stade_ = ui::stade_interface_complete;
   w_->application_quitte = false;
@@ -211,7 +214,7 @@ TEST(page_de_depart, numeros_refuses_et_pages_absentes) {
 namespace {
 
 TEST(confirme_fermer_et_quitter, seul_fermer_et_quitter_consent) {
-  essai_main::avec_alerte_essai alerte;
+  essais::avec_alerte_essai alerte;
   struct cas {
     const char* reponse;
     bool consent;

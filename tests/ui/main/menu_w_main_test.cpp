@@ -14,7 +14,7 @@
 
 namespace {
 
-using essai_main::pages_enregistrees;
+using essais::pages_enregistrees;
 
 // The items of a menu as shown: captions, "-" for separators.
 QStringList articles(QMenu* m) {
@@ -103,9 +103,9 @@ class menus_fenetre : public ::testing::Test {
     w_.reset();
     ui::services() = {};
   }
-  essai_onglets::horloge_factice horloge_;
+  essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
-  essai_main::avec_alerte_essai alerte_;
+  essais::avec_alerte_essai alerte_;
   std::unique_ptr<ui::w_main> w_;
 };
 
@@ -116,9 +116,9 @@ TEST_F(menus_fenetre, les_deux_copies_d_un_article_lancent_la_meme_commande) {
   ui::menu_w_main::instance().menus()[2]->actions()[6]->trigger();
   EXPECT_EQ(w_->contenu_courant(), 4);
   // The server command runs the page's own and leaves the page shown.
-  essai_main::journal().clear();
+  essais::journal().clear();
   w_->commande("menu_serveur_executer");
-  EXPECT_EQ(essai_main::journal(), QStringList({"12:executer"}));
+  EXPECT_EQ(essais::journal(), QStringList({"12:executer"}));
   EXPECT_EQ(w_->contenu_courant(), 4);
 }
 

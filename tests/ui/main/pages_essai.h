@@ -18,7 +18,7 @@
 #include "ui/main/cp_onglets.h"
 #include "ui/main/pages_programme.h"
 
-namespace essai_main {
+namespace essais {
 
 using entier = std::int64_t;
 
@@ -128,4 +128,4 @@ class avec_alerte_essai {
   alerte_essai alerte;
 };
 
-}  // namespace essai_main
+}  // namespace essais

@@ -15,10 +15,10 @@
 
 namespace {
 
-using essai_main::entier;
-using essai_main::journal;
-using essai_main::page_essai;
-using essai_main::pages_enregistrees;
+using essais::entier;
+using essais::journal;
+using essais::page_essai;
+using essais::pages_enregistrees;
 
 const std::set<entier> toutes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 
@@ -56,9 +56,9 @@ class fenetre_principale : public ::testing::Test {
     return v;
   }
 
-  essai_onglets::horloge_factice horloge_;
+  essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
-  essai_main::avec_alerte_essai alerte_;
+  essais::avec_alerte_essai alerte_;
   std::unique_ptr<ui::w_main> w_;
   QList<int> formation_;
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace essai_onglets;
+using namespace essais::onglets;
 
 const QStringList titres = {"Choix du codage",
                             "Options",

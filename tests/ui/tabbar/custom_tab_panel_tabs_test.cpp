@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace essai_onglets;
+using namespace essais::onglets;
 namespace io = images_onglets;
 
 entier recouvrement() { return io::rightTabOutline()->width(); }

@@ -18,7 +18,7 @@
 
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
-namespace essai_onglets {
+namespace essais::onglets {
 
 using entier = CustomTabPanelTabs::entier;
 
@@ -136,4 +136,4 @@ struct fenetre_bande {
   }
 };
 
-}  // namespace essai_onglets
+}  // namespace essais::onglets

@@ -25,7 +25,7 @@
 
 namespace {
 
-using test_ui::avec_alerte;
+using essais::avec_alerte;
 
 // -------------------------------------------------------------------------------- placement
 
@@ -80,7 +80,7 @@ TEST(Placement, CacherRemonteLAutoformationEtSArreteToujours) {
 TEST(Placement, LaReactivationFixeLaFenetreAffichee) {
   QWidget principale;
   QWidget cachee;
-  ui::App().lancement_reel = 5;
+  ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
   ui::App().w_main = [&] { return &principale; };
   principale.setProperty("minimisee", true);
   ui::reactive_toutes_fenetres();

@@ -13,7 +13,7 @@
 
 namespace {
 
-using test_ui::avec_alerte;
+using essais::avec_alerte;
 using ui::w_alerte;
 
 // ------------------------------------------------------------------ the arithmetic of the row
@@ -133,9 +133,9 @@ TEST_F(avec_alerte, ChaqueBoutonRendSaLegendeEtUneFinSansChoixRendRien) {
   for (const cas& c : table) {
     repond([&](w_alerte& w) {
       if (c.presse == 0) {
-        test_ui::touche(&w, Qt::Key_Escape);
+        essais::touche(&w, Qt::Key_Escape);
       } else if (c.presse == -1) {
-        test_ui::touche(&w, Qt::Key_Return);
+        essais::touche(&w, Qt::Key_Return);
       } else {
         QPushButton* b[] = {w.bt_un, w.bt_deux, w.bt_trois};
         QTest::mouseClick(b[c.presse - 1], Qt::LeftButton);
@@ -175,7 +175,7 @@ TEST_F(avec_alerte, LesQuestionsBooleennes) {
     w.bt_deux->click();
   });
   EXPECT_FALSE(alerte().proposition_ok_annuler("?", true, "", 0));
-  repond([](w_alerte& w) { test_ui::touche(&w, Qt::Key_Escape); });
+  repond([](w_alerte& w) { essais::touche(&w, Qt::Key_Escape); });
   EXPECT_FALSE(alerte().proposition_oui_non("?", true, "", 0));
 }
 
@@ -217,7 +217,7 @@ TEST_F(avec_alerte, EnAutoformationLaQuestionRevientCaseCochee) {
 TEST_F(avec_alerte, CocherDecocherPlusieursFoisNeLaisseLaCleQuUneFois) {
   repond([](w_alerte& w) {
     for (int i = 0; i < 5; ++i) w.cb_ne_plus->click();
-    test_ui::touche(&w, Qt::Key_Escape);
+    essais::touche(&w, Qt::Key_Escape);
   });
   alerte().message("?", "cle", 0);
   EXPECT_EQ(alerte().clefs_consigne, QStringList{"cle"});
@@ -290,7 +290,7 @@ TEST_F(avec_alerte, SaisieMultilignesRendLeTexteSeulementSurOk) {
   }
   repond([](w_alerte& w) {
     w.ta_texte->definit_texte("tapé");
-    test_ui::touche(&w, Qt::Key_Escape);
+    essais::touche(&w, Qt::Key_Escape);
   });
   QString texte = "avant";
   EXPECT_FALSE(alerte().saisie_texte_multilignes("Invite", texte));
@@ -303,7 +303,7 @@ TEST_F(avec_alerte, SaisieMonoligneEtSesGeometriesProvisoires) {
     EXPECT_EQ(w.label_message_justifie_bas->height(), 170);
     EXPECT_FALSE(w.tf_texte->isHidden());
     w.tf_texte->setText("valeur");
-    test_ui::touche(w.tf_texte, Qt::Key_Return);  // Return in the field presses "OK"
+    essais::touche(w.tf_texte, Qt::Key_Return);  // Return in the field presses "OK"
   });
   QString texte = "x";
   EXPECT_TRUE(alerte().saisie_texte_monoligne("Nom", texte));
@@ -374,7 +374,7 @@ TEST_F(avec_alerte, LesMenusRendentLaLigneOuLeBouton) {
             "Pour l'ordinateur");
   repond([](w_alerte& w) { w.bt_deux->click(); });
   EXPECT_EQ(alerte().proposition_menu_bouton("?", "Installer", entrees, "Annuler", ""), "Annuler");
-  repond([](w_alerte& w) { test_ui::touche(&w, Qt::Key_Escape); });
+  repond([](w_alerte& w) { essais::touche(&w, Qt::Key_Escape); });
   EXPECT_EQ(alerte().proposition_menu_bouton("?", "Installer", entrees, "Annuler", ""), "");
   repond([](w_alerte& w) {
     EXPECT_EQ(w.bt_menu->x() + w.bt_menu->width(), w.width() - 16);
@@ -390,7 +390,7 @@ TEST_F(avec_alerte, LesMenusRendentLaLigneOuLeBouton) {
     });
     EXPECT_EQ(alerte().proposition_menu("?", "Choisir", trois, ""), QString::number(ligne));
   }
-  repond([](w_alerte& w) { test_ui::touche(&w, Qt::Key_Return); });  // no default button
+  repond([](w_alerte& w) { essais::touche(&w, Qt::Key_Return); });  // no default button
   EXPECT_EQ(alerte().proposition_menu("?", "Choisir", trois, ""), "");
   alerte().clefs_consigne = {"pref_pao"};
   EXPECT_EQ(alerte().proposition_menu_lien("?", "Chemins", entrees, "Fermer", "pref_pao"), "");
@@ -447,10 +447,10 @@ TEST_F(avec_alerte, UneCleSansAucuneFenetreNeChangeRien) {
 
 namespace {
 
-using test_ui::avec_alerte;
+using essais::avec_alerte;
 
 TEST_F(avec_alerte, LaFenetreDevientLePortDesMessages) {
-  ui::enregistre_w_alerte();
+  bibliotheque::definit_alerte(&ui::acces::w_alerte());
   ASSERT_TRUE(bibliotheque::fenetre_alerte_enregistree());
   QString vu;
   repond([&](ui::w_alerte& w) {

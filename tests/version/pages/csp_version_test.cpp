@@ -1,4 +1,5 @@
 #include "version/pages/csp_version.h"
+#include "commun/bureau_factice.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,16 @@ using ui::csp_version;
 // A version page asking a local server, with the launch at the stage the test chooses.
 class VersionPage : public ::testing::Test {
  protected:
+  essais::bureau_factice bureau_;
   void SetUp() override {
     setenv("QUORVINE_URL_SITE", qPrintable(serveur.adresse()), 1);
     ui::liaison_version().stade_lancement = [this] { return stade; };
-    bibliotheque::definit_ouvreur_web([this](const QUrl& u) { ouvertes << u.toString(); });
+    bureau_.sur_adresse = [this](const QUrl& u) { ouvertes << u.toString(); };
     page.ouvre();
   }
   void TearDown() override {
     unsetenv("QUORVINE_URL_SITE");
     ui::liaison_version() = {};
-    bibliotheque::definit_ouvreur_web({});
   }
   void verifie_affichage(const QString& titre, const QString& version, const QString& message,
                          bool telecharger, bool avantages) {

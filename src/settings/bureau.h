@@ -1,0 +1,31 @@
+// The desktop around the program, as the layers below the interface reach it: the beep, the
+// browser and the display of the debugging reports (debug.h). The interface's own is registered
+// at start-up (src/app); until then, and in every headless run, the default object stands in:
+// no beep, the browser through xdg-open, the reports on standard error.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace bibliotheque {
+
+class bureau {
+ public:
+  virtual ~bureau() = default;
+
+  // One beep (bips() waits between two). Any thread.
+  virtual void bip() {}
+  // Opens an address in the user's default browser; shows nothing and reports nothing. Any
+  // thread.
+  virtual void ouvre_adresse(const QUrl& adresse);
+  // Shows a debugging report, "debug : " already in front (main thread, or any thread while no
+  // application object exists).
+  virtual void affiche_debug(const QString& texte);
+};
+
+// Registers the desktop (nullptr restores the default). The object must outlive its
+// registration. Thread-safe.
+void definit_bureau(bureau* b);
+bureau& bureau_courant();
+
+}  // namespace bibliotheque

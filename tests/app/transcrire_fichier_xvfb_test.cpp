@@ -1,0 +1,217 @@
+// The file transcription page of the real program on a real display (run under Xvfb by the CTest
+// entry "interface_xvfb"; skipped without a display or xdotool): a small data file in each
+// encoding the page reads (Windows Latin 1, Mac Roman, UTF-8 with and without its mark, UTF-16
+// little- and big-endian with their marks) is chosen in the open dialog, the result file named in
+// the save dialog, and the result file holds exactly each record with the Code 128 transcription
+// of its second column added after it, in UTF-8 with CR LF line ends. The same program then
+// refuses the data file itself as the result file and leaves it untouched.
+#include <QDir>
+
+#include <utility>
+
+#include "affichage.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+namespace {
+
+// The records of the data file: a name with accented letters, then the value to transcribe.
+const std::vector<std::pair<QString, QString>> enregistrements{
+    {QStringLiteral("Café crème"), QStringLiteral("ABC-123")},
+    {QStringLiteral("Garçon"), QStringLiteral("0042")},
+    {QStringLiteral("N° 7 été"), QStringLiteral("x9 z")},
+};
+
+// The single-byte encodings, for the letters used above.
+QByteArray octets_8_bits(const QString& texte, bool mac) {
+  QByteArray o;
+  for (QChar c : texte) {
+    switch (c.unicode()) {
+      case 0xE9: o += char(mac ? 0x8E : 0xE9); break;  // é
+      case 0xE8: o += char(mac ? 0x8F : 0xE8); break;  // è
+      case 0xE7: o += char(mac ? 0x8D : 0xE7); break;  // ç
+      case 0xB0: o += char(mac ? 0xA1 : 0xB0); break;  // °
+      default: o += char(c.unicode());
+    }
+  }
+  return o;
+}
+
+QByteArray utf16(const QString& texte, bool gros_boutiste) {
+  QByteArray o;
+  for (QChar c : texte) {
+    const char haut = char(c.unicode() >> 8);
+    const char bas = char(c.unicode() & 0xFF);
+    o += gros_boutiste ? QByteArray{&haut, 1} + QByteArray{&bas, 1}
+                       : QByteArray{&bas, 1} + QByteArray{&haut, 1};
+  }
+  return o;
+}
+
+struct cas_codage {
+  const char* nom;        // the file's name
+  int ligne_menu;         // its row in the page's encoding list
+  QString fin_ligne;      // the data file's own line ends
+  std::function<QByteArray(const QString&)> code;
+  QByteArray marque;
+};
+
+const std::vector<cas_codage>& cas() {
+  static const std::vector<cas_codage> c{
+      {"windows.txt", 0, "\r\n", [](const QString& t) { return octets_8_bits(t, false); }, {}},
+      {"mac.txt", 1, "\r", [](const QString& t) { return octets_8_bits(t, true); }, {}},
+      {"utf8.txt", 2, "\n", [](const QString& t) { return t.toUtf8(); }, {}},
+      {"utf8_marque.txt", 2, "\r\n", [](const QString& t) { return t.toUtf8(); },
+       QByteArray("\xEF\xBB\xBF")},
+      {"utf16.txt", 3, "\r\n", [](const QString& t) { return utf16(t, false); },
+       QByteArray("\xFF\xFE", 2)},
+      {"utf16_be.txt", 4, "\n", [](const QString& t) { return utf16(t, true); },
+       QByteArray("\xFE\xFF", 2)},
+  };
+  return c;
+}
+
+class InterfaceTranscrireFichier : public ProgrammeAffiche {
+ protected:
+  static QString principale() {
+    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
+  }
+  static QString dialogue() {
+    return fenetres("Quorvine", [](QSize t) { return t.width() != 640; }).value(0);
+  }
+  static bool repond(const QStringList& noms, int limite_ms = 60000) {
+    QString d;
+    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, limite_ms)) return false;
+    touches(d, noms);
+    return attend([&] { return dialogue() != d; }, 20000);
+  }
+  // A click at a place of the page (50 pixels below the window's top, under the menu bar and
+  // the tabs).
+  static void clic(int x, int y) { clique(principale(), x, y + 50); }
+  // Gives the dialog now in front a path and confirms it.
+  static bool donne_chemin(const QString& chemin) {
+    QString d;
+    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) return false;
+    QThread::msleep(800);
+    touches(d, {"ctrl+a"});
+    xdo({"type", "--delay", "10", chemin});
+    xdo({"key", "Return"});
+    return attend([&] { return dialogue() != d; }, 20000);
+  }
+
+  // Starts the program on the file transcription page: Code 128 with quiet zones, the data file
+  // split by tabs with its second column transcribed into an added column, the result in UTF-8
+  // with CR LF line ends, tabs and no quotes.
+  void demarre() {
+    const QString p = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
+        "<main_numero_codage>10</main_numero_codage><main_contenu>4</main_contenu>"
+        "<onglets_contenu>4</onglets_contenu>"
+        "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
+        "<objectif_options_cb_controle>False</objectif_options_cb_controle>"
+        "<transcrire_fichier_popup_delimiteur_origine>1</transcrire_fichier_popup_delimiteur_origine>"
+        "<transcrire_fichier_tf_numero_colonne>2</transcrire_fichier_tf_numero_colonne>"
+        "<transcrire_fichier_popup_codage_origine>0</transcrire_fichier_popup_codage_origine>"
+        "<transcrire_fichier_cb_previsualiser>False</transcrire_fichier_cb_previsualiser>"
+        "<transcrire_fichier_popup_transcription>0</transcrire_fichier_popup_transcription>"
+        "<transcrire_fichier_popup_delimiteur_final>0</transcrire_fichier_popup_delimiteur_final>"
+        "<transcrire_fichier_popup_codage_final>2</transcrire_fichier_popup_codage_final>"
+        "<transcrire_fichier_popup_fin_ligne>0</transcrire_fichier_popup_fin_ligne>"
+        "<transcrire_fichier_popup_guillemets>0</transcrire_fichier_popup_guillemets>"
+        "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
+        "</quorvine>");
+    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
+    // A start now and then shows no window on the display: one more try.
+    bool fenetre = false;
+    for (int essai = 0; essai < 2 && !fenetre; ++essai) {
+      if (programme_) {
+        programme_->kill();
+        programme_->waitForFinished(10000);
+      }
+      demarre_programme({});
+      if (HasFatalFailure()) return;
+      fenetre = attend([] { return !principale().isEmpty(); }, 45000);
+    }
+    ASSERT_TRUE(fenetre) << "no main window: "
+                         << programme_->readAllStandardError().toStdString();
+    QThread::msleep(2500);
+  }
+  // Picks a row of the data file's encoding list through its pop-up, with the keys.
+  static void choisit_codage(int ligne) {
+    clic(200, 167);
+    QThread::msleep(600);
+    QStringList noms{"Home"};
+    for (int i = 0; i < ligne; ++i) noms << "Down";
+    noms << "Return";
+    for (const QString& n : noms) {
+      xdo({"key", n});
+      QThread::msleep(200);
+    }
+    QThread::msleep(400);
+  }
+
+  static QByteArray donnees(const cas_codage& c) {
+    QByteArray o = c.marque;
+    for (std::size_t i = 0; i < enregistrements.size(); ++i) {
+      const auto& [nom, valeur] = enregistrements[i];
+      o += c.code(nom + '\t' + valeur + (i + 1 < enregistrements.size() ? c.fin_ligne : ""));
+    }
+    return o;
+  }
+  // Each record, a tab, and the transcription of its value; records joined by CR LF.
+  static QByteArray attendu() {
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = 10;
+    t.init_demande_reserves = true;
+    t.init_erreur_si_vierge = false;
+    t.init_erreurs_simplifiees = true;
+    QByteArray octets;
+    for (std::size_t i = 0; i < enregistrements.size(); ++i) {
+      const auto& [nom, valeur] = enregistrements[i];
+      EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
+      if (i > 0) octets += "\r\n";
+      octets += (nom + '\t' + valeur + '\t' + QString::fromStdU32String(t.retour_chaine_resultat))
+                    .toUtf8();
+    }
+    return octets;
+  }
+};
+
+TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOctet) {
+  QDir().mkpath(chemin("donnees"));
+  for (const cas_codage& c : cas()) ecrit(chemin(QStringLiteral("donnees/") + c.nom), donnees(c));
+  demarre();
+  if (HasFatalFailure()) return;
+  const QByteArray resultat = attendu();
+  for (const cas_codage& c : cas()) {
+    SCOPED_TRACE(c.nom);
+    const QString source = chemin(QStringLiteral("donnees/") + c.nom);
+    const QString cible = chemin(QStringLiteral("resultats/") + c.nom);
+    QDir().mkpath(chemin("resultats"));
+    choisit_codage(c.ligne_menu);
+    clic(548, 370);  // "Transcrire un fichier"
+    ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
+    ASSERT_TRUE(donne_chemin(cible)) << "no save dialog";
+    ASSERT_TRUE(attend([&] { return QFileInfo::exists(cible); }, 60000)) << "no result file";
+    ASSERT_TRUE(repond({"Return"})) << "no report";
+    EXPECT_EQ(lit(cible), resultat);
+  }
+  EXPECT_EQ(QDir(chemin("resultats")).entryList(QDir::Files | QDir::Hidden).size(), cas().size());
+
+  // The data file itself given as the result: refused, the data file untouched.
+  const QString source = chemin("donnees/utf8.txt");
+  const QByteArray avant = lit(source);
+  choisit_codage(2);
+  clic(548, 370);
+  ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
+  ASSERT_TRUE(donne_chemin(source)) << "no save dialog";
+  // The save dialog may first ask whether to replace the file; the page then refuses it.
+  ASSERT_TRUE(repond({"Return"})) << "no refusal";
+  if (!dialogue().isEmpty()) ASSERT_TRUE(repond({"Return"}));
+  EXPECT_EQ(lit(source), avant);
+
+  touches(principale(), {"ctrl+q"});
+  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+  EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+}
+
+}  // namespace
