@@ -101,6 +101,21 @@ class ProgrammeAffiche : public Programme {
     ASSERT_TRUE(programme_->waitForStarted(10000));
   }
 
+  // Starts the program until `fenetre_la` holds: a start now and then shows no window on the
+  // display, so there is one more try. False when neither start showed it.
+  bool demarre_jusqu_a(const QStringList& arguments, const std::function<bool()>& fenetre_la) {
+    for (int essai = 0; essai < 2; ++essai) {
+      if (programme_) {
+        programme_->kill();
+        programme_->waitForFinished(10000);
+      }
+      demarre_programme(arguments);
+      if (HasFatalFailure()) return false;
+      if (attend(fenetre_la, 45000)) return true;
+    }
+    return false;
+  }
+
   QString affichage_;
   std::unique_ptr<QProcess> programme_;
 };

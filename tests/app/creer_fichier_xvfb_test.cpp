@@ -40,17 +40,8 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
             "</quorvine>")
             .arg(memoriser ? "True" : "False");
     ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
-    // A start now and then shows no window on the display: one more try.
-    bool fenetre = false;
-    for (int essai = 0; essai < 2 && !fenetre; ++essai) {
-      if (programme_) {
-        programme_->kill();
-        programme_->waitForFinished(10000);
-      }
-      demarre_programme({});
-      if (HasFatalFailure()) return;
-      fenetre = attend([] { return !principale().isEmpty(); }, 45000);
-    }
+    const bool fenetre = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(fenetre) << "no main window; visible: " << visibles().toStdString() << " state "
                          << programme_->state() << " "
                          << programme_->readAllStandardError().toStdString();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
@@ -219,6 +220,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   lb_polices->setExpandsOnDoubleClick(false);
   lb_polices->setItemDelegate(new peintre_polices(lb_polices));
   lb_polices->setContextMenuPolicy(Qt::CustomContextMenu);
+  lb_polices->installEventFilter(this);
 
   connect(lb_polices, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
     if (item && est_dossier(item)) item->setExpanded(!item->isExpanded());
@@ -405,6 +407,59 @@ void csp_polices_manu::lb_polices_ExpandRow(QTreeWidgetItem* item) {
   en_expansion_ = false;
   lb_polices->doItemsLayout();
   barre->setValue(std::max(0, premiere - au_dessus));
+}
+
+bool csp_polices_manu::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == lb_polices && evenement->type() == QEvent::KeyPress) {
+    const auto* touche = static_cast<QKeyEvent*>(evenement);
+    bool utilisee = false;
+    au_bord("lb_polices_KeyDown",
+            [&] { utilisee = lb_polices_KeyDown(touche->key(), touche->modifiers()); });
+    if (utilisee) return true;
+  }
+  return classe_page::eventFilter(objet, evenement);
+}
+
+bool csp_polices_manu::lb_polices_KeyDown(int touche, Qt::KeyboardModifiers modificateurs) {
+  QTreeWidgetItem* item = lb_polices->currentItem();
+  if (!item || (modificateurs & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)))
+    return false;
+  // Moving to another row selects it, as the arrow keys do.
+  const auto va = [this](QTreeWidgetItem* vers) {
+    lb_polices->setCurrentItem(vers, 0,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lb_polices->scrollToItem(vers);
+  };
+  const bool dossier = est_dossier(item);
+  switch (touche) {
+    case Qt::Key_Right:
+    case Qt::Key_Plus:
+      if (!dossier) return false;
+      if (!item->isExpanded()) {
+        item->setExpanded(true);
+      } else if (touche == Qt::Key_Right && item->childCount() > 0) {
+        va(item->child(0));
+      }
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Minus:
+      if (dossier && item->isExpanded()) {
+        item->setExpanded(false);
+        return true;
+      }
+      if (touche == Qt::Key_Left && item->parent()) {
+        va(item->parent());
+        return true;
+      }
+      return dossier;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!dossier) return false;
+      item->setExpanded(!item->isExpanded());
+      return true;
+    default: return false;
+  }
 }
 
 void csp_polices_manu::popup_lister_par_Change() {

@@ -79,8 +79,14 @@ class csp_polices_manu : public ui::classe_page {
   void init_formation_page(QString& message, QString& url) override;
   void init_formation_controles() override;
   void ouverture() override;
+  // The list's keys for its folders.
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
 
  private:
+  // A key on the list's current row: Right or "+" opens a folder (on an open one, goes to its
+  // first row), Left or "-" closes it (from a font or a closed sub-folder, goes to the folder
+  // above), Return, Enter and Space open or close it. True when the key was used.
+  bool lb_polices_KeyDown(int touche, Qt::KeyboardModifiers modificateurs);
   void lister_par_codages();
   void lister_par_noms();
   QTreeWidgetItem* ajoute_dossier(QTreeWidgetItem* parent, const dossier_liste& d, bool racine);

@@ -148,6 +148,56 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   EXPECT_EQ(l->topLevelItemCount(), 23);
 }
 
+// The folders open and close from the keyboard as they do by a click: one top-level folder open
+// at a time, the fonts of a folder listed when it opens.
+TEST_F(PagesPolices, DossiersAuClavier) {
+  ouvre(4);
+  QTreeWidget* l = manu.lb_polices;
+  l->resize(617, 235);
+  manu.show();
+  l->setFocus();
+  QTreeWidgetItem* ean13 = l->topLevelItem(14);
+  QTreeWidgetItem* ean8 = l->topLevelItem(15);
+  l->setCurrentItem(ean13, 0, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(l, Qt::Key_Right);
+  ASSERT_TRUE(ean13->isExpanded());
+  ASSERT_EQ(ean13->childCount(), 4);
+  QTest::keyClick(l, Qt::Key_Right);
+  EXPECT_EQ(l->currentItem(), ean13->child(0));
+  QTest::keyClick(l, Qt::Key_Return);
+  ASSERT_EQ(ean13->child(0)->childCount(), 6);
+  QTest::keyClick(l, Qt::Key_Down);
+  ASSERT_EQ(l->currentItem(), ean13->child(0)->child(0));
+  EXPECT_EQ(l->currentItem()->text(0), "EanT30L");
+  EXPECT_EQ(l->selectedItems(), QList<QTreeWidgetItem*>{ean13->child(0)->child(0)});
+  // Return on a font opens nothing and leaves its selection.
+  QTest::keyClick(l, Qt::Key_Return);
+  EXPECT_EQ(l->selectedItems().size(), 1);
+  QTest::keyClick(l, Qt::Key_Left);
+  EXPECT_EQ(l->currentItem(), ean13->child(0));
+  QTest::keyClick(l, Qt::Key_Left);
+  EXPECT_FALSE(ean13->child(0)->isExpanded());
+  EXPECT_EQ(ean13->child(0)->childCount(), 0);
+  QTest::keyClick(l, Qt::Key_Left);
+  EXPECT_EQ(l->currentItem(), ean13);
+  QTest::keyClick(l, Qt::Key_Minus);
+  EXPECT_FALSE(ean13->isExpanded());
+  EXPECT_EQ(ean13->childCount(), 0);
+
+  // Space opens the next folder; opening it closes the one above.
+  QTest::keyClick(l, Qt::Key_Plus);
+  ASSERT_TRUE(ean13->isExpanded());
+  for (int i = 0; i < 5; ++i) QTest::keyClick(l, Qt::Key_Down);
+  ASSERT_EQ(l->currentItem(), ean8);
+  QTest::keyClick(l, Qt::Key_Space);
+  EXPECT_TRUE(ean8->isExpanded());
+  EXPECT_FALSE(ean13->isExpanded());
+  EXPECT_EQ(ean13->childCount(), 0);
+  EXPECT_EQ(l->currentItem(), ean8);
+  QTest::keyClick(l, Qt::Key_Space);
+  EXPECT_FALSE(ean8->isExpanded());
+}
+
 TEST_F(PagesPolices, InstalleEtDesinstalleParLaPage) {
   ouvre(4);
   manu.popup_lister_par->setCurrentIndex(1);
@@ -227,6 +277,22 @@ TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
                                                     manu.popup_lister_par, manu.bt_aide})
     EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
   EXPECT_FALSE(manu.pb_polices->isVisibleTo(&manu));
+
+  // The same when the uninstall of the selection, then of everything, fails on its way.
+  ASSERT_TRUE(QFileInfo::exists(fichier_utilisateur("CodT24L")));
+  manu.maj_depuis("police");
+  ASSERT_EQ(ligne("CodT24L")->text(2), QString::fromUtf8("répertoire utilisateur"));
+  menus.chemin = {QString::fromUtf8("Désinstaller la police sélectionnée")};
+  manu.bt_actions_manu_MouseDown();
+  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("CodT24L")));
+  EXPECT_TRUE(manu.interface_active());
+  EXPECT_TRUE(manu.bt_actions_manu->isEnabled());
+  place_utilisateur("CodT30L");
+  alerte.reponses_ok_annuler = {true};
+  manu.menu_manuel_traite(desinstaller_tout);
+  EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("CodT30L")));
+  EXPECT_TRUE(manu.interface_active());
+  EXPECT_TRUE(manu.lb_polices->isEnabled());
 
   manu.activer_interface(5);
   EXPECT_EQ(manu.pb_polices->maximum(), 5);
@@ -379,6 +445,15 @@ TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
         QStringLiteral(QUORVINE_CAPTURES) + '/' + page->objectName() + QStringLiteral(".png");
     EXPECT_TRUE(page->grab().save(chemin)) << chemin.toStdString();
   }
+  // The tree by coding, a symbology and one of its sub-folders open.
+  manu.popup_lister_par->setCurrentIndex(0);
+  QTreeWidgetItem* ean13 = ligne("Ean 13");
+  ASSERT_NE(ean13, nullptr);
+  ean13->setExpanded(true);
+  ean13->child(0)->setExpanded(true);
+  manu.lb_polices->scrollToItem(ean13, QAbstractItemView::PositionAtTop);
+  EXPECT_TRUE(manu.grab().save(QStringLiteral(QUORVINE_CAPTURES) +
+                               QStringLiteral("/csp_polices_manu_codages.png")));
 }
 
 }  // namespace
