@@ -192,18 +192,29 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
   clic(548, 370);
   ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
   // The save dialog, given the data file, may first ask whether to replace it; then the page
-  // refuses it with a message. Every question is answered with its default button.
+  // refuses it with a message.
   QString d;
   ASSERT_TRUE(attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) << "no save dialog";
   QThread::msleep(800);
   touches(d, {"ctrl+a"});
   xdo({"type", "--delay", "10", source});
   xdo({"key", "Return"});
+  // The keys go to the newest dialog: the file dialog's own question whether to replace the
+  // file sits over it, and its default "No" would only bring the file dialog back, so it is
+  // answered "Yes".
   for (int i = 0; i < 4 && attend([] { return !dialogue().isEmpty(); }, 5000); ++i) {
-    touches(dialogue(), {"Return"});
+    const QStringList ouverts = fenetres("Quorvine", [](QSize t) { return t.width() != 640; });
+    if (ouverts.isEmpty()) break;
+    const QString dessus = ouverts.last();
+    const bool remplacer =
+        ouverts.size() > 1 && xdo({"getwindowname", dessus}).contains("fichier à enregistrer");
+    touches(dessus, {remplacer ? "alt+y" : "Return"});
     QThread::msleep(1000);
   }
-  EXPECT_TRUE(dialogue().isEmpty()) << "a dialog stays";
+  EXPECT_TRUE(dialogue().isEmpty()) << "a dialog stays: "
+                                    << xdo({"getwindowname", dialogue()}).toStdString() << " "
+                                    << taille(dialogue()).width() << "x"
+                                    << taille(dialogue()).height();
   EXPECT_EQ(lit(source), avant);
 
   touches(principale(), {"ctrl+q"});
