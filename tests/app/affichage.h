@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 #include <QSize>
 
+#include <utility>
+#include <vector>
+
 #include "programme.h"
+#include "transcription/classe_objet_transcripteur.h"
 
 class ProgrammeAffiche : public Programme {
  protected:
@@ -119,3 +123,21 @@ class ProgrammeAffiche : public Programme {
   QString affichage_;
   std::unique_ptr<QProcess> programme_;
 };
+
+// What the file pages write with Code 128 (quiet zones asked, no check digit option) for these
+// lines, each a text kept and the value transcribed: the text, a tab and the value's
+// transcription, in UTF-8, lines joined by CR LF.
+inline QByteArray resultat_code_128(const std::vector<std::pair<QString, QString>>& lignes) {
+  transcription::classe_objet_transcripteur t;
+  t.init_numero_codage = 10;
+  t.init_demande_reserves = true;
+  t.init_erreur_si_vierge = false;
+  t.init_erreurs_simplifiees = true;
+  QByteArray octets;
+  for (const auto& [texte, valeur] : lignes) {
+    EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
+    if (!octets.isEmpty()) octets += "\r\n";
+    octets += (texte + '\t' + QString::fromStdU32String(t.retour_chaine_resultat)).toUtf8();
+  }
+  return octets;
+}

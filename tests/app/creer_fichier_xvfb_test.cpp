@@ -7,7 +7,6 @@
 #include <QDir>
 
 #include "affichage.h"
-#include "transcription/classe_objet_transcripteur.h"
 
 namespace {
 
@@ -69,25 +68,18 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
     EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   }
 
-  // The file the page writes for the first `n` records of a series: the value, a tab and its
-  // Code 128 transcription (quiet zones asked, no check digit option), records joined by CR LF.
+  // The file the page writes for the first `n` values of a series: each value, then its
+  // transcription.
   static QByteArray attendu(const QString& gauche, std::uint64_t initiale, int chiffres,
                             const QString& droite, std::uint64_t increment, std::int64_t n) {
-    transcription::classe_objet_transcripteur t;
-    t.init_numero_codage = 10;
-    t.init_demande_reserves = true;
-    t.init_erreur_si_vierge = false;
-    t.init_erreurs_simplifiees = true;
-    QByteArray octets;
+    std::vector<std::pair<QString, QString>> lignes;
     for (std::int64_t i = 0; i < n; ++i) {
       const QString valeur =
           gauche + QStringLiteral("%1").arg(initiale + i * increment, chiffres, 10, QChar('0')) +
           droite;
-      EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
-      if (i > 0) octets += "\r\n";
-      octets += (valeur + '\t' + QString::fromStdU32String(t.retour_chaine_resultat)).toUtf8();
+      lignes.push_back({valeur, valeur});
     }
-    return octets;
+    return resultat_code_128(lignes);
   }
   // The visible windows with their names and sizes, for the failure messages.
   static QString visibles() {

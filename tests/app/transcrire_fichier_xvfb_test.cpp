@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "affichage.h"
-#include "transcription/classe_objet_transcripteur.h"
 
 namespace {
 
@@ -147,20 +146,9 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
   }
   // Each record, a tab, and the transcription of its value; records joined by CR LF.
   static QByteArray attendu() {
-    transcription::classe_objet_transcripteur t;
-    t.init_numero_codage = 10;
-    t.init_demande_reserves = true;
-    t.init_erreur_si_vierge = false;
-    t.init_erreurs_simplifiees = true;
-    QByteArray octets;
-    for (std::size_t i = 0; i < enregistrements.size(); ++i) {
-      const auto& [nom, valeur] = enregistrements[i];
-      EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
-      if (i > 0) octets += "\r\n";
-      octets += (nom + '\t' + valeur + '\t' + QString::fromStdU32String(t.retour_chaine_resultat))
-                    .toUtf8();
-    }
-    return octets;
+    std::vector<std::pair<QString, QString>> lignes;
+    for (const auto& [nom, valeur] : enregistrements) lignes.push_back({nom + '\t' + valeur, valeur});
+    return resultat_code_128(lignes);
   }
 };
 
