@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 
 #include <exception>
-#include <tuple>
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
@@ -283,102 +282,99 @@ void csp_trans_fichier::init_formation_controles() {
           "droite des onglets.");
   // The steps of the controls, in visiting order; those of the preview window name that window
   // (the table's step stands on the placeholder that covers it).
-  previsu::w_previsu_table* f = previsu_;
-  const std::tuple<QWidget*, ui::w_secondaire*, QString> etapes[] = {
-                      {label_objectif_, nullptr,
+  ui::w_secondaire* f = previsu_;
+  ajout_etapes_formation({
+                      {"label_objectif",
                        QStringLiteral(
                            "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
-                      {lien_objectif_codage_, nullptr,
+                      {"lien_objectif_codage",
                        QStringLiteral(
                            "Ce lien mène à l'écran permettant de choisir un codage en fonction de caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r- représentation graphique.") +
                            lien_onglets},
-                      {lien_objectif_options_, nullptr,
+                      {"lien_objectif_options",
                        QStringLiteral(
                            "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
                            lien_onglets},
-                      {lien_caracteres_acceptables_, nullptr,
+                      {"lien_caracteres_acceptables",
                        QStringLiteral(
                            "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer l'information à coder et sur la manière de saisir des caractères non affichables.")},
-                      {popup_delimiteur_origine_, nullptr,
+                      {"popup_delimiteur_origine",
                        QStringLiteral(
                            "Ce menu permet de choisir le délimiteur à rechercher entre les différentes colonnes du fichier à transcrire.")},
-                      {tf_numero_colonne_, nullptr,
+                      {"tf_numero_colonne",
                        QStringLiteral(
                            "Saisissez ici le numéro de la colonne à transcrire, pour autant que le fichier à transcrire n'ait pas été déclaré mono-colonne.\r\rLa première colonne doit être numérotée 1.")},
-                      {popup_codage_origine_, nullptr,
+                      {"popup_codage_origine",
                        QStringLiteral(
                            "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier :\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
-                      {cb_previsualiser_, nullptr,
+                      {"cb_previsualiser",
                        QStringLiteral(
                            "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire : vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
-                      {popup_transcription_, nullptr,
+                      {"popup_transcription",
                        QStringLiteral(
                            "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres :\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
-                      {cb_erreur_sur_vierge_, nullptr,
+                      {"cb_erreur_sur_vierge",
                        QStringLiteral(
                            "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
-                      {cb_arret_sur_erreur_, nullptr,
+                      {"cb_arret_sur_erreur",
                        QStringLiteral(
                            "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
-                      {popup_delimiteur_final_, nullptr,
+                      {"popup_delimiteur_final",
                        QStringLiteral(
                            "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
-                      {popup_codage_final_, nullptr, QStringLiteral("Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
-                      {popup_fin_ligne_, nullptr,
+                      {"popup_codage_final", QStringLiteral("Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
+                      {"popup_fin_ligne",
                        QStringLiteral(
                            "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les « retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
-                      {popup_guillemets_, nullptr,
+                      {"popup_guillemets",
                        QStringLiteral(
                            "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
-                      {bt_colonnes_a_ajouter_, nullptr,
+                      {"bt_colonnes_a_ajouter",
                        QStringLiteral(
                            "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir :\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota : les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
-                      {tf_colonnes_a_ajouter_, nullptr,
+                      {"tf_colonnes_a_ajouter",
                        QStringLiteral(
                            "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires :\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
-                      {bt_transcrire_, nullptr,
+                      {"bt_transcrire",
                        QStringLiteral(
                            "Ce bouton permet de choisir le fichier de données à transcrire, de désigner le fichier de résultats puis de lancer la transcription.")},
-                      {f->table_formation(), f,
+                      {"table_formation",
                        QStringLiteral(
-                           "Ce tableau affiche le fichier tel que le lit le logiciel en fonction des réglages courants.\r\rSi vous voyez de nombreux caractères U, changez l'encodage de lecture pour un des codages Unicode UTF16.\r\rSeules les 64 premières colonnes d'un fichier peuvent être visualisées dans cette fenêtre , mais le fichier n'est pas pour autant tronqué.")},
-                      {f->tf_nb_lignes_estime(), f,
+                           "Ce tableau affiche le fichier tel que le lit le logiciel en fonction des réglages courants.\r\rSi vous voyez de nombreux caractères U, changez l'encodage de lecture pour un des codages Unicode UTF16.\r\rSeules les 64 premières colonnes d'un fichier peuvent être visualisées dans cette fenêtre , mais le fichier n'est pas pour autant tronqué."), {}, f},
+                      {"tf_nb_lignes_estime",
                        QStringLiteral(
-                           "Lorsque la pré-visualisation ne porte que sur une partie du fichier, ce champ indique approximativement le nombre de lignes du fichier, nombre estimé en fonction des lignes scrutées et affichées.\r")},
-                      {f->bt_nb_colonnes_affichees(), f,
+                           "Lorsque la pré-visualisation ne porte que sur une partie du fichier, ce champ indique approximativement le nombre de lignes du fichier, nombre estimé en fonction des lignes scrutées et affichées.\r"), {}, f},
+                      {"bt_nb_colonnes_affichees",
                        QStringLiteral(
-                           "Ce bouton permet de faire varier le nombre de colonnes affichées.\r\rRéduisez ce nombre pour augmenter la largeur des colonnes, augmentez-le pour voir plus de colonnes en même temps.")},
-                      {f->tf_nb_colonnes_affiche(), f,
+                           "Ce bouton permet de faire varier le nombre de colonnes affichées.\r\rRéduisez ce nombre pour augmenter la largeur des colonnes, augmentez-le pour voir plus de colonnes en même temps."), {}, f},
+                      {"tf_nb_colonnes_affiche",
                        QStringLiteral(
-                           "Ce champ indique le nombre de colonnes réellement affichées. Faîtes varier ce nombre par le double bouton situé à sa gauche.")},
-                      {f->tf_nb_colonnes_reel(), f,
+                           "Ce champ indique le nombre de colonnes réellement affichées. Faîtes varier ce nombre par le double bouton situé à sa gauche."), {}, f},
+                      {"tf_nb_colonnes_reel",
                        QStringLiteral(
-                           "Ce champ indique le nombre de colonnes maximum trouvées dans les lignes scrutées.\r\rSeules les 64 premières colonnes peuvent être affichées dans cette fenêtre.")},
-                      {f->bt_arreter_importation(), f,
+                           "Ce champ indique le nombre de colonnes maximum trouvées dans les lignes scrutées.\r\rSeules les 64 premières colonnes peuvent être affichées dans cette fenêtre."), {}, f},
+                      {"bt_arreter_importation",
                        QStringLiteral(
-                           "Ce bouton arrête l'importation du fichier dans la prévisualisation.\r\rArrêter cette importation n'aura aucune conséquence sur la transcription ultérieure, qui concernera l'ensemble du fichier.")},
-                      {f->bt_transcrire_partiel(), f,
+                           "Ce bouton arrête l'importation du fichier dans la prévisualisation.\r\rArrêter cette importation n'aura aucune conséquence sur la transcription ultérieure, qui concernera l'ensemble du fichier."), {}, f},
+                      {"bt_transcrire_partiel",
                        QStringLiteral(
-                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance une transcription partielle de ce fichier permettant de valider les réglages.")},
-                      {f->bt_annuler(), f,
+                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance une transcription partielle de ce fichier permettant de valider les réglages."), {}, f},
+                      {"bt_annuler",
                        QStringLiteral(
-                           "Ce bouton ferme la pré-visualisation sans réaliser d'opération sur le fichier.")},
-                      {f->bt_transcrire_tout(), f,
+                           "Ce bouton ferme la pré-visualisation sans réaliser d'opération sur le fichier."), {}, f},
+                      {"bt_transcrire_tout",
                        QStringLiteral(
-                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance la transcription de toutes les lignes du fichier à transcrire.")},
-                      {bt_annuler_, nullptr,
+                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance la transcription de toutes les lignes du fichier à transcrire."), {}, f},
+                      {"bt_annuler",
                        QStringLiteral(
                            "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
-                      {bt_enregistrer_restaurer_, nullptr,
+                      {"bt_enregistrer_restaurer",
                        QStringLiteral(
                            "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
-                      {bt_aide_, nullptr,
+                      {"bt_aide",
                        QStringLiteral(
                            "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position du curseur ;\r- la documentation en ligne.")},
-                  };
-  for (const auto& [controle, fenetre, texte] : etapes) {
-    ajout_controle_formation(controle, texte, QString(), fenetre);
-  }
+  });
 }
 
 void csp_trans_fichier::keyPressEvent(QKeyEvent* event) {
