@@ -23,7 +23,6 @@
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
-#include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 
@@ -34,7 +33,6 @@ namespace {
 using creer_fichier::place;
 
 const QString section = QStringLiteral("transcrire_fichier");
-const QColor couleur_titre{0x8C, 0x07, 0x36};
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
@@ -73,7 +71,6 @@ csp_trans_fichier::~csp_trans_fichier() {
 
 void csp_trans_fichier::CreateControls() {
   QWidget* p = this;
-  using ui::label_lien;
 
   gb_donnees_ = place(new QGroupBox(QStringLiteral("Fichier de données"), p), p, p, "gb_donnees",
                       13, 108, 614, 77);
@@ -140,34 +137,19 @@ void csp_trans_fichier::CreateControls() {
   bt_enregistrer_restaurer_ = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer"), p),
                                     p, p, "bt_enregistrer_restaurer", 657, 360, 199, 22);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
-  lien_objectif_codage_ = place(new label_lien(QStringLiteral("Choisir le codage"), p), p, p,
-                                "lien_objectif_codage", 499, 40, 126, 20);
-  label_titre_ = place(new QLabel(QStringLiteral("Transcrire un fichier de données"), p), p, p,
-                       "label_titre", 12, 4, 621, 34);
-  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
-  label_objectif_ = place(new QLabel(p), p, p, "label_objectif", 12, 38, 452, 72);
-  label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_objectif_->setWordWrap(true);
-  for (QLabel* l : {label_titre_, label_objectif_}) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, couleur_titre);
-    l->setPalette(pal);
-  }
+  const creer_fichier::entete_page entete =
+      creer_fichier::place_entete(p, QStringLiteral("Transcrire un fichier de données"), 72);
+  label_titre_ = entete.titre;
+  label_objectif_ = entete.objectif;
+  lien_objectif_codage_ = entete.objectif_codage;
+  lien_objectif_options_ = entete.objectif_options;
+  lien_caracteres_acceptables_ = entete.caracteres_acceptables;
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
   bt_annuler_->setEnabled(false);
   jt_transcrire_ = place(new ui::jauge_thread_widget(p), p, p, "jt_transcrire", 110, 360, 255, 20);
   jt_transcrire_->setFocusPolicy(Qt::NoFocus);
   jt_transcrire_->hide();
-  lien_objectif_options_ = place(new label_lien(QStringLiteral("Choisir les options"), p), p, p,
-                                 "lien_objectif_options", 490, 65, 135, 20);
-  lien_caracteres_acceptables_ =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
-            "lien_caracteres_acceptables", 470, 90, 155, 20);
-  for (label_lien* l :
-       {lien_objectif_codage_, lien_objectif_options_, lien_caracteres_acceptables_}) {
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
 
   const QList<QWidget*> ordre{popup_delimiteur_origine_,
                               tf_numero_colonne_,
@@ -232,19 +214,6 @@ void csp_trans_fichier::CreateControls() {
           [this] { creer_fichier::menu_enregistrer_restaurer(this, bt_enregistrer_restaurer_); });
   connect(bt_aide_, &QPushButton::pressed, this,
           [this] { creer_fichier::menu_aide(this, bt_aide_); });
-  connect(lien_objectif_codage_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(0, 1);
-  });
-  connect(lien_objectif_options_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(1, 1);
-  });
-  connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
-    int largeur = 0;
-    const auto& source = creer_fichier::description_caracteres_acceptables();
-    const QString texte = creer_fichier::aide_expressions_symboliques(
-        source ? source() : QString(), transcription::numero_codage.load(), largeur);
-    ui::w_post_it::instance()->montre(texte, largeur);
-  });
 
   datafiles::jauge_thread& jauge = jt_transcrire_->jauge();
   jauge.Run = [this] { jt_transcrire_Run(); };
