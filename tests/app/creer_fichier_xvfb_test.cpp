@@ -24,9 +24,8 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
   // Starts the program on the creation page with Code 128, the file in UTF-8 with CR LF line
   // ends, and the box that keeps the next counter ticked or not.
   void demarre(bool memoriser) {
-    const QString p =
+    demarre_avec(
         QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
             "<main_numero_codage>10</main_numero_codage><main_contenu>5</main_contenu>"
             "<onglets_contenu>5</onglets_contenu>"
             "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
@@ -34,17 +33,8 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
             "<creer_fichier_popup_codage_final>2</creer_fichier_popup_codage_final>"
             "<creer_fichier_popup_fin_ligne>0</creer_fichier_popup_fin_ligne>"
             "<creer_fichier_cb_memoriser_derniere_valeur>%1"
-            "</creer_fichier_cb_memoriser_derniere_valeur>"
-            "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
-            "</quorvine>")
-            .arg(memoriser ? "True" : "False");
-    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
-    const bool fenetre = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(fenetre) << "no main window; visible: " << visibles().toStdString() << " state "
-                         << programme_->state() << " "
-                         << programme_->readAllStandardError().toStdString();
-    QThread::msleep(2500);
+            "</creer_fichier_cb_memoriser_derniere_valeur>")
+            .arg(memoriser ? "True" : "False"));
   }
   // Types the series and presses "Créer un fichier", then gives the save dialog the file's path.
   void cree(const QString& gauche, const QString& variable, const QString& droite,
@@ -55,17 +45,7 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
     tape_dans(118, 208, increment);
     tape_dans(332, 208, lignes);
     clic(548, 370);
-    QString d;
-    ASSERT_TRUE(attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) << "no save dialog";
-    QThread::msleep(800);
-    touches(d, {"ctrl+a"});
-    xdo({"type", "--delay", "10", fichier});
-    xdo({"key", "Return"});
-  }
-  void quitte() {
-    touches(principale(), {"ctrl+q"});
-    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+    ASSERT_FALSE(tape_chemin(fichier).isEmpty()) << "no save dialog";
   }
 
   // The file the page writes for the first `n` values of a series: each value, then its
@@ -81,17 +61,6 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
     }
     return resultat_code_128(lignes);
   }
-  // The visible windows with their names and sizes, for the failure messages.
-  static QString visibles() {
-    QStringList l;
-    for (const QString& id :
-         xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts)) {
-      const QSize t = taille(id);
-      l << xdo({"getwindowname", id}) + QStringLiteral(" %1x%2").arg(t.width()).arg(t.height());
-    }
-    return l.join(" | ");
-  }
-  QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
 };
 
 TEST_F(InterfaceCreerFichier, CreeUneSerieNumeroteeEtGardeLeCompteurSuivant) {
