@@ -8,6 +8,7 @@
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
+#include "pages/create_file/formation_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
 #include "pages/create_file/verrou_pages_fichiers.h"
 #include "pages/column/liste_colonnes.h"
@@ -244,29 +245,11 @@ void csp_trans_fichier::init_formation_page(QString& message_page, QString& url)
 }
 
 void csp_trans_fichier::init_formation_controles() {
-  const QString lien_onglets =
-      bibliotheque::fins_de_ligne(2) +
-      QStringLiteral(
-          "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à "
-          "droite des onglets.");
   // The steps of the controls, in visiting order; those of the preview window name that window
   // (the table's step stands on the placeholder that covers it).
   ui::w_secondaire* f = previsu_;
+  ajout_etapes_formation(creer_fichier::etapes_entete());
   ajout_etapes_formation({
-                      {"label_objectif",
-                       QStringLiteral(
-                           "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
-                      {"lien_objectif_codage",
-                       QStringLiteral(
-                           "Ce lien mène à l'écran permettant de choisir un codage en fonction de caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r- représentation graphique.") +
-                           lien_onglets},
-                      {"lien_objectif_options",
-                       QStringLiteral(
-                           "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
-                           lien_onglets},
-                      {"lien_caracteres_acceptables",
-                       QStringLiteral(
-                           "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer l'information à coder et sur la manière de saisir des caractères non affichables.")},
                       {"popup_delimiteur_origine",
                        QStringLiteral(
                            "Ce menu permet de choisir le délimiteur à rechercher entre les différentes colonnes du fichier à transcrire.")},
@@ -298,12 +281,9 @@ void csp_trans_fichier::init_formation_controles() {
                       {"popup_guillemets",
                        QStringLiteral(
                            "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
-                      {"bt_colonnes_a_ajouter",
-                       QStringLiteral(
-                           "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir :\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota : les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
-                      {"tf_colonnes_a_ajouter",
-                       QStringLiteral(
-                           "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires :\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
+  });
+  ajout_etapes_formation(creer_fichier::etapes_colonnes_a_ajouter());
+  ajout_etapes_formation({
                       {"bt_transcrire",
                        QStringLiteral(
                            "Ce bouton permet de choisir le fichier de données à transcrire, de désigner le fichier de résultats puis de lancer la transcription.")},
@@ -337,13 +317,8 @@ void csp_trans_fichier::init_formation_controles() {
                       {"bt_annuler",
                        QStringLiteral(
                            "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
-                      {"bt_enregistrer_restaurer",
-                       QStringLiteral(
-                           "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
-                      {"bt_aide",
-                       QStringLiteral(
-                           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position du curseur ;\r- la documentation en ligne.")},
   });
+  ajout_etapes_formation(creer_fichier::etapes_enregistrer_aide());
 }
 
 void csp_trans_fichier::keyPressEvent(QKeyEvent* event) {
