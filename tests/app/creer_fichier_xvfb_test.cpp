@@ -25,15 +25,14 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
   // ends, and the box that keeps the next counter ticked or not.
   void demarre(bool memoriser) {
     demarre_avec(
-        QStringLiteral(
-            "<main_numero_codage>10</main_numero_codage><main_contenu>5</main_contenu>"
-            "<onglets_contenu>5</onglets_contenu>"
-            "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
-            "<objectif_options_cb_controle>False</objectif_options_cb_controle>"
-            "<creer_fichier_popup_codage_final>2</creer_fichier_popup_codage_final>"
-            "<creer_fichier_popup_fin_ligne>0</creer_fichier_popup_fin_ligne>"
-            "<creer_fichier_cb_memoriser_derniere_valeur>%1"
-            "</creer_fichier_cb_memoriser_derniere_valeur>")
+        QStringLiteral("<main_numero_codage>10</main_numero_codage><main_contenu>5</main_contenu>"
+                       "<onglets_contenu>5</onglets_contenu>"
+                       "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
+                       "<objectif_options_cb_controle>False</objectif_options_cb_controle>"
+                       "<creer_fichier_popup_codage_final>2</creer_fichier_popup_codage_final>"
+                       "<creer_fichier_popup_fin_ligne>0</creer_fichier_popup_fin_ligne>"
+                       "<creer_fichier_cb_memoriser_derniere_valeur>%1"
+                       "</creer_fichier_cb_memoriser_derniere_valeur>")
             .arg(memoriser ? "True" : "False"));
   }
   // Types the series and presses "Créer un fichier", then gives the save dialog the file's path.

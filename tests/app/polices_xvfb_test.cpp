@@ -99,8 +99,7 @@ TEST_F(InterfacePolices, LaPageManuelleInstallePuisDesinstalleLaPoliceChoisie) {
       << polices_utilisateur().join(' ').toStdString();
   // The install's report, closed with its button.
   QString rapport;
-  ASSERT_TRUE(attend([&] { return !(rapport = dialogue()).isEmpty(); }, 20000))
-      << "no report";
+  ASSERT_TRUE(attend([&] { return !(rapport = dialogue()).isEmpty(); }, 20000)) << "no report";
   touches(rapport, {"Return"});
   ASSERT_TRUE(attend([] { return dialogue().isEmpty(); }, 20000));
 

@@ -47,9 +47,9 @@ QByteArray utf16(const QString& texte, bool gros_boutiste) {
 }
 
 struct cas_codage {
-  const char* nom;        // the file's name
-  int ligne_menu;         // its row in the page's encoding list
-  QString fin_ligne;      // the data file's own line ends
+  const char* nom;    // the file's name
+  int ligne_menu;     // its row in the page's encoding list
+  QString fin_ligne;  // the data file's own line ends
   std::function<QByteArray(const QString&)> code;
   QByteArray marque;
 };
@@ -118,7 +118,8 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
   // Each record, a tab, and the transcription of its value; records joined by CR LF.
   static QByteArray attendu() {
     std::vector<std::pair<QString, QString>> lignes;
-    for (const auto& [nom, valeur] : enregistrements) lignes.push_back({nom + '\t' + valeur, valeur});
+    for (const auto& [nom, valeur] : enregistrements)
+      lignes.push_back({nom + '\t' + valeur, valeur});
     return resultat_code_128(lignes);
   }
 };
@@ -165,10 +166,9 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
     touches(dessus, {remplacer ? "alt+y" : "Return"});
     QThread::msleep(1000);
   }
-  EXPECT_TRUE(dialogue().isEmpty()) << "a dialog stays: "
-                                    << xdo({"getwindowname", dialogue()}).toStdString() << " "
-                                    << taille(dialogue()).width() << "x"
-                                    << taille(dialogue()).height();
+  EXPECT_TRUE(dialogue().isEmpty())
+      << "a dialog stays: " << xdo({"getwindowname", dialogue()}).toStdString() << " "
+      << taille(dialogue()).width() << "x" << taille(dialogue()).height();
   EXPECT_EQ(lit(source), avant);
 
   quitte();

@@ -255,9 +255,7 @@ void csp_trans_colonne::init_formation_page(QString& message, QString& url) {
   url.clear();
 }
 
-void csp_trans_colonne::init_formation_controles() {
-  ajout_etapes_formation(etapes_formation());
-}
+void csp_trans_colonne::init_formation_controles() { ajout_etapes_formation(etapes_formation()); }
 
 // --- the page protocol -----------------------------------------------------------------------
 

@@ -308,9 +308,7 @@ void csp_creer_fichier::init_formation_page(QString& message, QString& url) {
   url.clear();
 }
 
-void csp_creer_fichier::init_formation_controles() {
-  ajout_etapes_formation(etapes_formation());
-}
+void csp_creer_fichier::init_formation_controles() { ajout_etapes_formation(etapes_formation()); }
 
 void csp_creer_fichier::ouverture() {}
 

@@ -8,10 +8,10 @@
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
+#include "pages/column/liste_colonnes.h"
 #include "pages/create_file/formation_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
 #include "pages/create_file/verrou_pages_fichiers.h"
-#include "pages/column/liste_colonnes.h"
 #include "pages/preview/w_previsu_table.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
@@ -250,73 +250,92 @@ void csp_trans_fichier::init_formation_controles() {
   ui::w_secondaire* f = previsu_;
   ajout_etapes_formation(creer_fichier::etapes_entete());
   ajout_etapes_formation({
-                      {"popup_delimiteur_origine",
-                       QStringLiteral(
-                           "Ce menu permet de choisir le délimiteur à rechercher entre les différentes colonnes du fichier à transcrire.")},
-                      {"tf_numero_colonne",
-                       QStringLiteral(
-                           "Saisissez ici le numéro de la colonne à transcrire, pour autant que le fichier à transcrire n'ait pas été déclaré mono-colonne.\r\rLa première colonne doit être numérotée 1.")},
-                      {"popup_codage_origine",
-                       QStringLiteral(
-                           "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier :\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
-                      {"cb_previsualiser",
-                       QStringLiteral(
-                           "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire : vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
-                      {"popup_transcription",
-                       QStringLiteral(
-                           "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres :\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
-                      {"cb_erreur_sur_vierge",
-                       QStringLiteral(
-                           "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
-                      {"cb_arret_sur_erreur",
-                       QStringLiteral(
-                           "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
-                      {"popup_delimiteur_final",
-                       QStringLiteral(
-                           "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
-                      {"popup_codage_final", QStringLiteral("Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
-                      {"popup_fin_ligne",
-                       QStringLiteral(
-                           "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les « retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
-                      {"popup_guillemets",
-                       QStringLiteral(
-                           "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
+      {"popup_delimiteur_origine",
+       QStringLiteral(
+           "Ce menu permet de choisir le délimiteur à rechercher entre les différentes colonnes du fichier à transcrire.")},
+      {"tf_numero_colonne",
+       QStringLiteral(
+           "Saisissez ici le numéro de la colonne à transcrire, pour autant que le fichier à transcrire n'ait pas été déclaré mono-colonne.\r\rLa première colonne doit être numérotée 1.")},
+      {"popup_codage_origine",
+       QStringLiteral(
+           "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier :\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
+      {"cb_previsualiser",
+       QStringLiteral(
+           "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire : vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
+      {"popup_transcription",
+       QStringLiteral(
+           "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres :\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
+      {"cb_erreur_sur_vierge",
+       QStringLiteral(
+           "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
+      {"cb_arret_sur_erreur",
+       QStringLiteral(
+           "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
+      {"popup_delimiteur_final",
+       QStringLiteral("Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
+      {"popup_codage_final",
+       QStringLiteral(
+           "Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
+      {"popup_fin_ligne",
+       QStringLiteral(
+           "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les « retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
+      {"popup_guillemets",
+       QStringLiteral(
+           "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
   });
   ajout_etapes_formation(creer_fichier::etapes_colonnes_a_ajouter());
   ajout_etapes_formation({
-                      {"bt_transcrire",
-                       QStringLiteral(
-                           "Ce bouton permet de choisir le fichier de données à transcrire, de désigner le fichier de résultats puis de lancer la transcription.")},
-                      {"table_formation",
-                       QStringLiteral(
-                           "Ce tableau affiche le fichier tel que le lit le logiciel en fonction des réglages courants.\r\rSi vous voyez de nombreux caractères U, changez l'encodage de lecture pour un des codages Unicode UTF16.\r\rSeules les 64 premières colonnes d'un fichier peuvent être visualisées dans cette fenêtre , mais le fichier n'est pas pour autant tronqué."), {}, f},
-                      {"tf_nb_lignes_estime",
-                       QStringLiteral(
-                           "Lorsque la pré-visualisation ne porte que sur une partie du fichier, ce champ indique approximativement le nombre de lignes du fichier, nombre estimé en fonction des lignes scrutées et affichées.\r"), {}, f},
-                      {"bt_nb_colonnes_affichees",
-                       QStringLiteral(
-                           "Ce bouton permet de faire varier le nombre de colonnes affichées.\r\rRéduisez ce nombre pour augmenter la largeur des colonnes, augmentez-le pour voir plus de colonnes en même temps."), {}, f},
-                      {"tf_nb_colonnes_affiche",
-                       QStringLiteral(
-                           "Ce champ indique le nombre de colonnes réellement affichées. Faîtes varier ce nombre par le double bouton situé à sa gauche."), {}, f},
-                      {"tf_nb_colonnes_reel",
-                       QStringLiteral(
-                           "Ce champ indique le nombre de colonnes maximum trouvées dans les lignes scrutées.\r\rSeules les 64 premières colonnes peuvent être affichées dans cette fenêtre."), {}, f},
-                      {"bt_arreter_importation",
-                       QStringLiteral(
-                           "Ce bouton arrête l'importation du fichier dans la prévisualisation.\r\rArrêter cette importation n'aura aucune conséquence sur la transcription ultérieure, qui concernera l'ensemble du fichier."), {}, f},
-                      {"bt_transcrire_partiel",
-                       QStringLiteral(
-                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance une transcription partielle de ce fichier permettant de valider les réglages."), {}, f},
-                      {"bt_annuler",
-                       QStringLiteral(
-                           "Ce bouton ferme la pré-visualisation sans réaliser d'opération sur le fichier."), {}, f},
-                      {"bt_transcrire_tout",
-                       QStringLiteral(
-                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance la transcription de toutes les lignes du fichier à transcrire."), {}, f},
-                      {"bt_annuler",
-                       QStringLiteral(
-                           "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
+      {"bt_transcrire",
+       QStringLiteral(
+           "Ce bouton permet de choisir le fichier de données à transcrire, de désigner le fichier de résultats puis de lancer la transcription.")},
+      {"table_formation",
+       QStringLiteral(
+           "Ce tableau affiche le fichier tel que le lit le logiciel en fonction des réglages courants.\r\rSi vous voyez de nombreux caractères U, changez l'encodage de lecture pour un des codages Unicode UTF16.\r\rSeules les 64 premières colonnes d'un fichier peuvent être visualisées dans cette fenêtre , mais le fichier n'est pas pour autant tronqué."),
+       {},
+       f},
+      {"tf_nb_lignes_estime",
+       QStringLiteral(
+           "Lorsque la pré-visualisation ne porte que sur une partie du fichier, ce champ indique approximativement le nombre de lignes du fichier, nombre estimé en fonction des lignes scrutées et affichées.\r"),
+       {},
+       f},
+      {"bt_nb_colonnes_affichees",
+       QStringLiteral(
+           "Ce bouton permet de faire varier le nombre de colonnes affichées.\r\rRéduisez ce nombre pour augmenter la largeur des colonnes, augmentez-le pour voir plus de colonnes en même temps."),
+       {},
+       f},
+      {"tf_nb_colonnes_affiche",
+       QStringLiteral(
+           "Ce champ indique le nombre de colonnes réellement affichées. Faîtes varier ce nombre par le double bouton situé à sa gauche."),
+       {},
+       f},
+      {"tf_nb_colonnes_reel",
+       QStringLiteral(
+           "Ce champ indique le nombre de colonnes maximum trouvées dans les lignes scrutées.\r\rSeules les 64 premières colonnes peuvent être affichées dans cette fenêtre."),
+       {},
+       f},
+      {"bt_arreter_importation",
+       QStringLiteral(
+           "Ce bouton arrête l'importation du fichier dans la prévisualisation.\r\rArrêter cette importation n'aura aucune conséquence sur la transcription ultérieure, qui concernera l'ensemble du fichier."),
+       {},
+       f},
+      {"bt_transcrire_partiel",
+       QStringLiteral(
+           "Ce bouton amène au choix du nom du fichier à obtenir puis lance une transcription partielle de ce fichier permettant de valider les réglages."),
+       {},
+       f},
+      {"bt_annuler",
+       QStringLiteral(
+           "Ce bouton ferme la pré-visualisation sans réaliser d'opération sur le fichier."),
+       {},
+       f},
+      {"bt_transcrire_tout",
+       QStringLiteral(
+           "Ce bouton amène au choix du nom du fichier à obtenir puis lance la transcription de toutes les lignes du fichier à transcrire."),
+       {},
+       f},
+      {"bt_annuler",
+       QStringLiteral(
+           "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
   });
   ajout_etapes_formation(creer_fichier::etapes_enregistrer_aide());
 }
