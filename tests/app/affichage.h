@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 #include <QSize>
 
+#include <utility>
+#include <vector>
+
 #include "programme.h"
+#include "transcription/classe_objet_transcripteur.h"
 
 class ProgrammeAffiche : public Programme {
  protected:
@@ -59,6 +63,21 @@ class ProgrammeAffiche : public Programme {
   static QString dialogue() {
     return fenetres("Quorvine", [](QSize t) { return t.width() != 640; }).value(0);
   }
+  // Types a path into the dialog now in front and confirms it: the dialog, empty when none came.
+  static QString tape_chemin(const QString& chemin) {
+    QString d;
+    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) return {};
+    QThread::msleep(800);
+    touches(d, {"ctrl+a"});
+    xdo({"type", "--delay", "10", chemin});
+    xdo({"key", "Return"});
+    return d;
+  }
+  // The same, true once that dialog has gone.
+  static bool donne_chemin(const QString& chemin) {
+    const QString d = tape_chemin(chemin);
+    return !d.isEmpty() && attend([&] { return dialogue() != d; }, 20000);
+  }
   // Waits for a dialog over the main window and answers it with the keys given.
   static bool repond(const QStringList& noms, int limite_ms = 60000) {
     QString d;
@@ -84,6 +103,17 @@ class ProgrammeAffiche : public Programme {
   static void clique(const QString& fenetre, int x, int y) {
     xdo({"mousemove", "--window", fenetre, QString::number(x), QString::number(y), "click", "1"});
     QThread::msleep(300);
+  }
+
+  // The visible windows with their names and sizes, for the failure messages.
+  static QString visibles() {
+    QStringList l;
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts)) {
+      const QSize t = taille(id);
+      l << xdo({"getwindowname", id}) + QStringLiteral(" %1x%2").arg(t.width()).arg(t.height());
+    }
+    return l.join(" | ");
   }
 
   // What the X clipboard holds under the MIME type `type`, read by another program (xclip).
@@ -115,7 +145,47 @@ class ProgrammeAffiche : public Programme {
     }
     return false;
   }
+  // Starts the program with these preferences, the welcome page not shown at start, and waits
+  // for its main window and the end of the splash.
+  void demarre_avec(const QString& reglages) {
+    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"),
+          ("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>" + reglages +
+           "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
+           "</quorvine>")
+              .toUtf8());
+    const bool fenetre = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(fenetre) << "no main window; visible: " << visibles().toStdString() << " state "
+                         << programme_->state() << " "
+                         << programme_->readAllStandardError().toStdString();
+    QThread::msleep(2500);
+  }
+  // Ctrl+Q in the main window: the program ends, with code 0.
+  void quitte() {
+    touches(principale(), {"ctrl+q"});
+    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  }
+  QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
 
   QString affichage_;
   std::unique_ptr<QProcess> programme_;
 };
+
+// What the file pages write with Code 128 (quiet zones asked, no check digit option) for these
+// lines, each a text kept and the value transcribed: the text, a tab and the value's
+// transcription, in UTF-8, lines joined by CR LF.
+inline QByteArray resultat_code_128(const std::vector<std::pair<QString, QString>>& lignes) {
+  transcription::classe_objet_transcripteur t;
+  t.init_numero_codage = 10;
+  t.init_demande_reserves = true;
+  t.init_erreur_si_vierge = false;
+  t.init_erreurs_simplifiees = true;
+  QByteArray octets;
+  for (const auto& [texte, valeur] : lignes) {
+    EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
+    if (!octets.isEmpty()) octets += "\r\n";
+    octets += (texte + '\t' + QString::fromStdU32String(t.retour_chaine_resultat)).toUtf8();
+  }
+  return octets;
+}

@@ -47,18 +47,8 @@ class InterfaceColonne : public ProgrammeAffiche {
 
 TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgram) {
   // A first start on a display that has just come up may not show its window: one more try.
-  bool fenetre = false;
-  for (int essai = 0; essai < 2 && !fenetre; ++essai) {
-    if (programme_) {
-      programme_->kill();
-      programme_->waitForFinished(10000);
-    }
-    programme_ = std::make_unique<QProcess>();
-    programme_->setProcessEnvironment(env_);
-    programme_->start(QStringLiteral(QUORVINE_BINARY), {});
-    ASSERT_TRUE(programme_->waitForStarted(10000));
-    fenetre = attend([] { return !principale().isEmpty(); }, 45000);
-  }
+  const bool fenetre = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(fenetre) << "no main window";
   QThread::msleep(2000);
   const QString w = principale();
@@ -120,9 +110,7 @@ TEST_F(InterfaceColonne, ImportsTranscribesEditsAndExportsAColumnOfAnotherProgra
   EXPECT_TRUE(html.startsWith("<html")) << html.left(60).toStdString();
   EXPECT_TRUE(html.contains("class=\"ok\""));
 
-  touches(w, {"ctrl+q"});
-  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-  EXPECT_EQ(programme_->exitCode(), 0);
+  quitte();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QDir>
 
 #include "affichage.h"
-#include "transcription/classe_objet_transcripteur.h"
 
 namespace {
 
@@ -25,27 +24,16 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
   // Starts the program on the creation page with Code 128, the file in UTF-8 with CR LF line
   // ends, and the box that keeps the next counter ticked or not.
   void demarre(bool memoriser) {
-    const QString p =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
-            "<main_numero_codage>10</main_numero_codage><main_contenu>5</main_contenu>"
-            "<onglets_contenu>5</onglets_contenu>"
-            "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
-            "<objectif_options_cb_controle>False</objectif_options_cb_controle>"
-            "<creer_fichier_popup_codage_final>2</creer_fichier_popup_codage_final>"
-            "<creer_fichier_popup_fin_ligne>0</creer_fichier_popup_fin_ligne>"
-            "<creer_fichier_cb_memoriser_derniere_valeur>%1"
-            "</creer_fichier_cb_memoriser_derniere_valeur>"
-            "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
-            "</quorvine>")
-            .arg(memoriser ? "True" : "False");
-    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
-    const bool fenetre = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(fenetre) << "no main window; visible: " << visibles().toStdString() << " state "
-                         << programme_->state() << " "
-                         << programme_->readAllStandardError().toStdString();
-    QThread::msleep(2500);
+    demarre_avec(
+        QStringLiteral("<main_numero_codage>10</main_numero_codage><main_contenu>5</main_contenu>"
+                       "<onglets_contenu>5</onglets_contenu>"
+                       "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
+                       "<objectif_options_cb_controle>False</objectif_options_cb_controle>"
+                       "<creer_fichier_popup_codage_final>2</creer_fichier_popup_codage_final>"
+                       "<creer_fichier_popup_fin_ligne>0</creer_fichier_popup_fin_ligne>"
+                       "<creer_fichier_cb_memoriser_derniere_valeur>%1"
+                       "</creer_fichier_cb_memoriser_derniere_valeur>")
+            .arg(memoriser ? "True" : "False"));
   }
   // Types the series and presses "Créer un fichier", then gives the save dialog the file's path.
   void cree(const QString& gauche, const QString& variable, const QString& droite,
@@ -56,50 +44,22 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
     tape_dans(118, 208, increment);
     tape_dans(332, 208, lignes);
     clic(548, 370);
-    QString d;
-    ASSERT_TRUE(attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) << "no save dialog";
-    QThread::msleep(800);
-    touches(d, {"ctrl+a"});
-    xdo({"type", "--delay", "10", fichier});
-    xdo({"key", "Return"});
-  }
-  void quitte() {
-    touches(principale(), {"ctrl+q"});
-    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+    ASSERT_FALSE(tape_chemin(fichier).isEmpty()) << "no save dialog";
   }
 
-  // The file the page writes for the first `n` records of a series: the value, a tab and its
-  // Code 128 transcription (quiet zones asked, no check digit option), records joined by CR LF.
+  // The file the page writes for the first `n` values of a series: each value, then its
+  // transcription.
   static QByteArray attendu(const QString& gauche, std::uint64_t initiale, int chiffres,
                             const QString& droite, std::uint64_t increment, std::int64_t n) {
-    transcription::classe_objet_transcripteur t;
-    t.init_numero_codage = 10;
-    t.init_demande_reserves = true;
-    t.init_erreur_si_vierge = false;
-    t.init_erreurs_simplifiees = true;
-    QByteArray octets;
+    std::vector<std::pair<QString, QString>> lignes;
     for (std::int64_t i = 0; i < n; ++i) {
       const QString valeur =
           gauche + QStringLiteral("%1").arg(initiale + i * increment, chiffres, 10, QChar('0')) +
           droite;
-      EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
-      if (i > 0) octets += "\r\n";
-      octets += (valeur + '\t' + QString::fromStdU32String(t.retour_chaine_resultat)).toUtf8();
+      lignes.push_back({valeur, valeur});
     }
-    return octets;
+    return resultat_code_128(lignes);
   }
-  // The visible windows with their names and sizes, for the failure messages.
-  static QString visibles() {
-    QStringList l;
-    for (const QString& id :
-         xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts)) {
-      const QSize t = taille(id);
-      l << xdo({"getwindowname", id}) + QStringLiteral(" %1x%2").arg(t.width()).arg(t.height());
-    }
-    return l.join(" | ");
-  }
-  QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
 };
 
 TEST_F(InterfaceCreerFichier, CreeUneSerieNumeroteeEtGardeLeCompteurSuivant) {

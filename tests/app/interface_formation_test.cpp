@@ -280,8 +280,8 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   touches(principale().first, {"ctrl+question"});
   ASSERT_TRUE(attend([&] { return !formation().first.isEmpty(); }, 5000)) << "not shown again";
 
-  // The symbology page by the first item of the menu "Code-barres", then the arrows (the right one at 162, 363,
-  // 50 × 30): each step draws a frame round a control, which moves with the next step.
+  // The symbology page by the first item of the menu "Code-barres", then the arrows (the right one
+  // at 162, 363, 50 × 30): each step draws a frame round a control, which moves with the next step.
   touches(principale().first, {"alt+f", "Right", "Right", "Return"});
   QThread::msleep(500);
   const ecran_xvfb page0 = ecran();

@@ -15,7 +15,6 @@ class Interface : public ProgrammeAffiche {
       return largeur == 0 ? t.width() != 640 : t.width() == largeur;
     });
   }
-  static QString principale() { return fenetres(640).value(0); }
   // Answers the dialog shown over the main window with the keys given.
   static bool repond(const QStringList& noms) {
     QString dialogue;
@@ -31,12 +30,6 @@ class Interface : public ProgrammeAffiche {
     ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000)) << "no main window";
     QThread::msleep(2000);
   }
-  void quitte() {
-    touches(principale(), {"ctrl+q"});
-    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
-  }
-  QByteArray preferences() const { return lit(chemin("data/Quorvine/Quorvine_6_0.prefs")); }
   static QString valeur(const QByteArray& document, const QString& cle) {
     const QRegularExpressionMatch m =
         QRegularExpression("<" + cle + ">([^<]*)</" + cle + ">").match(QString::fromUtf8(document));

@@ -29,12 +29,6 @@ class InterfacePolices : public ProgrammeAffiche {
     env_.insert("XDG_CACHE_HOME", chemin("cache"));
   }
 
-  static QString principale() {
-    return fenetres("Quorvine", [](QSize t) { return t.width() == 640; }).value(0);
-  }
-  static QString autre_fenetre() {
-    return fenetres("Quorvine", [](QSize t) { return t.width() != 640; }).value(0);
-  }
   // A click at a place of the page (it lies 50 pixels below the window's top).
   static void clic(int x, int y) { clique(principale(), x, y + 50); }
 
@@ -50,18 +44,6 @@ class InterfacePolices : public ProgrammeAffiche {
     return QDir(chemin("data/fonts/Quorvine")).entryList({"*.ttf"}, QDir::Files);
   }
 
-  void demarre(const QString& reglages) {
-    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"),
-          ("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>" + reglages +
-           "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
-           "</quorvine>")
-              .toUtf8());
-    const bool fenetre = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(fenetre) << "no main window: "
-                         << programme_->readAllStandardError().toStdString();
-    QThread::msleep(2500);
-  }
   // Ctrl+Q; gives the time from the key to the program's end.
   qint64 quitte() {
     QElapsedTimer chrono;
@@ -75,7 +57,7 @@ class InterfacePolices : public ProgrammeAffiche {
 
 TEST_F(InterfacePolices, InstalleLaPoliceCouranteAuLancementEtRetireToutALaFermeture) {
   // Ean 13 with the user's folder at launch and every barcode font uninstalled at close.
-  demarre(
+  demarre_avec(
       "<main_numero_codage>1</main_numero_codage>"
       "<polices_auto_popup_lancement>2</polices_auto_popup_lancement>"
       "<polices_auto_popup_fermeture>2</polices_auto_popup_fermeture>");
@@ -94,7 +76,7 @@ TEST_F(InterfacePolices, InstalleLaPoliceCouranteAuLancementEtRetireToutALaFerme
   chrono.start();
   touches(principale(), {"ctrl+q"});
   // The progress window shows while the fonts go, and the close waits for it.
-  EXPECT_TRUE(attend([] { return !autre_fenetre().isEmpty(); }, 20000)) << "no progress window";
+  EXPECT_TRUE(attend([] { return !dialogue().isEmpty(); }, 20000)) << "no progress window";
   ASSERT_TRUE(programme_->waitForFinished(60000)) << "the program did not quit";
   EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   EXPECT_GE(chrono.elapsed(), 5000);
@@ -103,7 +85,7 @@ TEST_F(InterfacePolices, InstalleLaPoliceCouranteAuLancementEtRetireToutALaFerme
 
 TEST_F(InterfacePolices, LaPageManuelleInstallePuisDesinstalleLaPoliceChoisie) {
   // The manual page first, listing by name; nothing automatic.
-  demarre(
+  demarre_avec(
       "<main_contenu>7</main_contenu><onglets_contenu>7</onglets_contenu>"
       "<polices_manu_popup_lister_par>2</polices_manu_popup_lister_par>");
   if (HasFatalFailure()) return;
@@ -117,10 +99,9 @@ TEST_F(InterfacePolices, LaPageManuelleInstallePuisDesinstalleLaPoliceChoisie) {
       << polices_utilisateur().join(' ').toStdString();
   // The install's report, closed with its button.
   QString rapport;
-  ASSERT_TRUE(attend([&] { return !(rapport = autre_fenetre()).isEmpty(); }, 20000))
-      << "no report";
+  ASSERT_TRUE(attend([&] { return !(rapport = dialogue()).isEmpty(); }, 20000)) << "no report";
   touches(rapport, {"Return"});
-  ASSERT_TRUE(attend([] { return autre_fenetre().isEmpty(); }, 20000));
+  ASSERT_TRUE(attend([] { return dialogue().isEmpty(); }, 20000));
 
   // The same row still selected: the first enabled row is now the uninstall.
   clic(554, 371);

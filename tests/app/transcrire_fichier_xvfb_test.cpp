@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "affichage.h"
-#include "transcription/classe_objet_transcripteur.h"
 
 namespace {
 
@@ -48,9 +47,9 @@ QByteArray utf16(const QString& texte, bool gros_boutiste) {
 }
 
 struct cas_codage {
-  const char* nom;        // the file's name
-  int ligne_menu;         // its row in the page's encoding list
-  QString fin_ligne;      // the data file's own line ends
+  const char* nom;    // the file's name
+  int ligne_menu;     // its row in the page's encoding list
+  QString fin_ligne;  // the data file's own line ends
   std::function<QByteArray(const QString&)> code;
   QByteArray marque;
 };
@@ -75,23 +74,11 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
   // A click at a place of the page (50 pixels below the window's top, under the menu bar and
   // the tabs).
   static void clic(int x, int y) { clique(principale(), x, y + 50); }
-  // Gives the dialog now in front a path and confirms it.
-  static bool donne_chemin(const QString& chemin) {
-    QString d;
-    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) return false;
-    QThread::msleep(800);
-    touches(d, {"ctrl+a"});
-    xdo({"type", "--delay", "10", chemin});
-    xdo({"key", "Return"});
-    return attend([&] { return dialogue() != d; }, 20000);
-  }
-
   // Starts the program on the file transcription page: Code 128 with quiet zones, the data file
   // split by tabs with its second column transcribed into an added column, the result in UTF-8
   // with CR LF line ends, tabs and no quotes.
   void demarre() {
-    const QString p = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
+    demarre_avec(QStringLiteral(
         "<main_numero_codage>10</main_numero_codage><main_contenu>4</main_contenu>"
         "<onglets_contenu>4</onglets_contenu>"
         "<objectif_options_cb_reserves>True</objectif_options_cb_reserves>"
@@ -104,24 +91,7 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
         "<transcrire_fichier_popup_delimiteur_final>0</transcrire_fichier_popup_delimiteur_final>"
         "<transcrire_fichier_popup_codage_final>2</transcrire_fichier_popup_codage_final>"
         "<transcrire_fichier_popup_fin_ligne>0</transcrire_fichier_popup_fin_ligne>"
-        "<transcrire_fichier_popup_guillemets>0</transcrire_fichier_popup_guillemets>"
-        "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
-        "</quorvine>");
-    ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), p.toUtf8());
-    // A start now and then shows no window on the display: one more try.
-    bool fenetre = false;
-    for (int essai = 0; essai < 2 && !fenetre; ++essai) {
-      if (programme_) {
-        programme_->kill();
-        programme_->waitForFinished(10000);
-      }
-      demarre_programme({});
-      if (HasFatalFailure()) return;
-      fenetre = attend([] { return !principale().isEmpty(); }, 45000);
-    }
-    ASSERT_TRUE(fenetre) << "no main window: "
-                         << programme_->readAllStandardError().toStdString();
-    QThread::msleep(2500);
+        "<transcrire_fichier_popup_guillemets>0</transcrire_fichier_popup_guillemets>"));
   }
   // Picks a row of the data file's encoding list through its pop-up, with the keys.
   static void choisit_codage(int ligne) {
@@ -147,20 +117,10 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
   }
   // Each record, a tab, and the transcription of its value; records joined by CR LF.
   static QByteArray attendu() {
-    transcription::classe_objet_transcripteur t;
-    t.init_numero_codage = 10;
-    t.init_demande_reserves = true;
-    t.init_erreur_si_vierge = false;
-    t.init_erreurs_simplifiees = true;
-    QByteArray octets;
-    for (std::size_t i = 0; i < enregistrements.size(); ++i) {
-      const auto& [nom, valeur] = enregistrements[i];
-      EXPECT_TRUE(t.transcrit(valeur.toStdU32String())) << valeur.toStdString();
-      if (i > 0) octets += "\r\n";
-      octets += (nom + '\t' + valeur + '\t' + QString::fromStdU32String(t.retour_chaine_resultat))
-                    .toUtf8();
-    }
-    return octets;
+    std::vector<std::pair<QString, QString>> lignes;
+    for (const auto& [nom, valeur] : enregistrements)
+      lignes.push_back({nom + '\t' + valeur, valeur});
+    return resultat_code_128(lignes);
   }
 };
 
@@ -193,12 +153,7 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
   ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
   // The save dialog, given the data file, may first ask whether to replace it; then the page
   // refuses it with a message.
-  QString d;
-  ASSERT_TRUE(attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) << "no save dialog";
-  QThread::msleep(800);
-  touches(d, {"ctrl+a"});
-  xdo({"type", "--delay", "10", source});
-  xdo({"key", "Return"});
+  ASSERT_FALSE(tape_chemin(source).isEmpty()) << "no save dialog";
   // The keys go to the newest dialog: the file dialog's own question whether to replace the
   // file sits over it, and its default "No" would only bring the file dialog back, so it is
   // answered "Yes".
@@ -211,15 +166,12 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
     touches(dessus, {remplacer ? "alt+y" : "Return"});
     QThread::msleep(1000);
   }
-  EXPECT_TRUE(dialogue().isEmpty()) << "a dialog stays: "
-                                    << xdo({"getwindowname", dialogue()}).toStdString() << " "
-                                    << taille(dialogue()).width() << "x"
-                                    << taille(dialogue()).height();
+  EXPECT_TRUE(dialogue().isEmpty())
+      << "a dialog stays: " << xdo({"getwindowname", dialogue()}).toStdString() << " "
+      << taille(dialogue()).width() << "x" << taille(dialogue()).height();
   EXPECT_EQ(lit(source), avant);
 
-  touches(principale(), {"ctrl+q"});
-  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-  EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  quitte();
 }
 
 }  // namespace

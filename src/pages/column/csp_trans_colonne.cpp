@@ -37,7 +37,6 @@ namespace colonne {
 namespace {
 
 const QString section = QStringLiteral("transcription_colonne");
-const QColor couleur_titre{0x8C, 0x07, 0x36};
 const QString bouton_annuler = QStringLiteral("Annuler");
 const QString bouton_creer_un = QStringLiteral("Aller à l'onglet « Créer code-barres\u00A0»");
 
@@ -133,9 +132,13 @@ csp_trans_colonne::~csp_trans_colonne() {
 void csp_trans_colonne::CreateControls() {
   QWidget* p = this;
   using ui::label_lien;
-  label_titre_ = place(new QLabel(QStringLiteral("Transcrire une colonne"), p), p, p, "label_titre",
-                       12, 4, 621, 34);
-  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
+  const creer_fichier::entete_page entete =
+      creer_fichier::place_entete(p, QStringLiteral("Transcrire une colonne"), 71);
+  label_titre_ = entete.titre;
+  label_objectif_ = entete.objectif;
+  lien_objectif_codage_ = entete.objectif_codage;
+  lien_objectif_options_ = entete.objectif_options;
+  lien_caracteres_acceptables_ = entete.caracteres_acceptables;
   lb_colonnes_ = place(new liste_colonnes(p), p, p, "lb_colonnes", 13, 114, 614, 207);
   lb_colonnes_->setFont(ui::police_standard(false));
   bt_action_ =
@@ -154,16 +157,6 @@ void csp_trans_colonne::CreateControls() {
   label_nombre_erreurs_ = place(new QLabel(QStringLiteral("Nombre d'erreurs"), p), p, p,
                                 "label_nombre_erreurs", 338, 361, 117, 20);
   label_nombre_erreurs_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label_objectif_ = place(new QLabel(p), p, p, "label_objectif", 12, 38, 452, 71);
-  label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_objectif_->setWordWrap(true);
-  for (QLabel* l : {label_titre_, label_objectif_}) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, couleur_titre);
-    l->setPalette(pal);
-  }
-  lien_objectif_codage_ = place(new label_lien(QStringLiteral("Choisir le codage"), p), p, p,
-                                "lien_objectif_codage", 499, 40, 126, 20);
   // The job controls are created below the page and move up when it opens.
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 464, 457, 70, 20);
@@ -175,15 +168,6 @@ void csp_trans_colonne::CreateControls() {
   label_mention_ = place(new QLabel(p), p, p, "label_mention", 105, 457, 196, 20);
   label_mention_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label_mention_->hide();
-  lien_objectif_options_ = place(new label_lien(QStringLiteral("Choisir les options"), p), p, p,
-                                 "lien_objectif_options", 490, 65, 135, 20);
-  lien_caracteres_acceptables_ =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
-            "lien_caracteres_acceptables", 470, 90, 155, 20);
-  for (label_lien* l : {lien_objectif_codage_, lien_objectif_options_,
-                        static_cast<label_lien*>(lien_caracteres_acceptables_)}) {
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
   popup_format_ = place(new QComboBox(p), p, p, "popup_format", 248, 332, 160, 20);
   label_presse_papier_ = place(new QLabel(QStringLiteral("Format d'export en presse-papier"), p), p,
                                p, "label_presse_papier", 11, 332, 234, 20);
@@ -241,26 +225,10 @@ void csp_trans_colonne::CreateControls() {
   });
   connect(bt_erreurs_, &fleches_haut_bas::Up, this, [this] { montre_erreur(-1); });
   connect(bt_erreurs_, &fleches_haut_bas::Down, this, [this] { montre_erreur(1); });
-  connect(lien_objectif_codage_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(0, 1);
-  });
   connect(bt_annuler_, &QPushButton::clicked, this, &csp_trans_colonne::bt_annuler_Action);
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
     creer_fichier::menu_aide(this, bt_aide_);
-  });
-  connect(lien_objectif_options_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(1, 1);
-  });
-  connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
-    int largeur = 0;
-    const QString description = creer_fichier::description_caracteres_acceptables()
-                                    ? creer_fichier::description_caracteres_acceptables()()
-                                    : QString();
-    ui::w_post_it::instance()->montre(
-        creer_fichier::aide_expressions_symboliques(description,
-                                                    transcription::numero_codage.load(), largeur),
-        largeur);
   });
   connect(popup_format_, &QComboBox::currentIndexChanged, this,
           [this] { protege("popup_format_Change", [this] { popup_format_Change(); }); });
@@ -287,9 +255,7 @@ void csp_trans_colonne::init_formation_page(QString& message, QString& url) {
   url.clear();
 }
 
-void csp_trans_colonne::init_formation_controles() {
-  ajout_etapes_formation(etapes_formation());
-}
+void csp_trans_colonne::init_formation_controles() { ajout_etapes_formation(etapes_formation()); }
 
 // --- the page protocol -----------------------------------------------------------------------
 

@@ -24,7 +24,6 @@
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
-#include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
@@ -34,7 +33,6 @@ namespace creer_fichier {
 namespace {
 
 const QString section = QStringLiteral("creer_fichier");
-const QColor couleur_titre{0x8C, 0x07, 0x36};
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
@@ -131,7 +129,6 @@ csp_creer_fichier::~csp_creer_fichier() {
 
 void csp_creer_fichier::CreateControls() {
   QWidget* p = this;
-  using ui::label_lien;
   using ui::textfield_entier_positif;
   using ui::textfield_saisie;
 
@@ -221,32 +218,16 @@ void csp_creer_fichier::CreateControls() {
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
   bt_annuler_->setEnabled(false);
-  lien_objectif_codage_ = place(new label_lien(QStringLiteral("Choisir le codage"), p), p, p,
-                                "lien_objectif_codage", 499, 40, 126, 20);
-  label_titre_ = place(new QLabel(QStringLiteral("Créer un fichier de données variables"), p), p, p,
-                       "label_titre", 12, 4, 621, 34);
-  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
-  label_objectif_ = place(new QLabel(QStringLiteral("previsu\r\nun\r\ndeux\r\ntrois"), p), p, p,
-                          "label_objectif", 12, 38, 452, 69);
-  label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_objectif_->setWordWrap(true);
-  for (QLabel* l : {label_titre_, label_objectif_}) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, couleur_titre);
-    l->setPalette(pal);
-  }
+  const entete_page entete =
+      place_entete(p, QStringLiteral("Créer un fichier de données variables"), 69);
+  label_titre_ = entete.titre;
+  label_objectif_ = entete.objectif;
+  lien_objectif_codage_ = entete.objectif_codage;
+  lien_objectif_options_ = entete.objectif_options;
+  lien_caracteres_acceptables_ = entete.caracteres_acceptables;
   jt_creer_ = place(new ui::jauge_thread_widget(p), p, p, "jt_creer", 110, 360, 255, 20);
   jt_creer_->setFocusPolicy(Qt::NoFocus);
   jt_creer_->hide();
-  lien_objectif_options_ = place(new label_lien(QStringLiteral("Choisir les options"), p), p, p,
-                                 "lien_objectif_options", 490, 65, 135, 20);
-  lien_caracteres_acceptables_ =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
-            "lien_caracteres_acceptables", 470, 90, 155, 20);
-  for (label_lien* l :
-       {lien_objectif_codage_, lien_objectif_options_, lien_caracteres_acceptables_}) {
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
 
   // The focus order: the four group boxes' controls, then the buttons.
   const QList<QWidget*> ordre{tf_gauche_,
@@ -309,20 +290,6 @@ void csp_creer_fichier::CreateControls() {
   connect(bt_enregistrer_restaurer_, &QPushButton::pressed, this,
           [this] { bt_enregistrer_restaurer_MouseDown(); });
   connect(bt_aide_, &QPushButton::pressed, this, [this] { bt_aide_MouseDown(); });
-  connect(lien_objectif_codage_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(0, 1);
-  });
-  connect(lien_objectif_options_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(1, 1);
-  });
-  connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
-    int largeur = 0;
-    const QString description =
-        description_caracteres_acceptables() ? description_caracteres_acceptables()() : QString();
-    const QString texte =
-        aide_expressions_symboliques(description, transcription::numero_codage.load(), largeur);
-    ui::w_post_it::instance()->montre(texte, largeur);
-  });
 
   datafiles::jauge_thread& jauge = jt_creer_->jauge();
   jauge.Run = [this] {
@@ -341,9 +308,7 @@ void csp_creer_fichier::init_formation_page(QString& message, QString& url) {
   url.clear();
 }
 
-void csp_creer_fichier::init_formation_controles() {
-  ajout_etapes_formation(etapes_formation());
-}
+void csp_creer_fichier::init_formation_controles() { ajout_etapes_formation(etapes_formation()); }
 
 void csp_creer_fichier::ouverture() {}
 

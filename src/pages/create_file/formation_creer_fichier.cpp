@@ -11,81 +11,108 @@ QString message_formation_page() {
       "Cet écran permet de générer un fichier texte composé d'un nombre déterminé de lignes mémorisant chacune un code-barres incrémenté.\r\rL'information à coder sera constituée des parties suivantes :\r- une partie gauche constante, soit composée de caractères acceptables par le codage courant, soit vierge\u00A0;\r- une partie centrale numérique entière, dont chaque nouvel enregistrement pourra être incrémenté\u00A0;\r- une partie droite constante, de syntaxe comparable à celle de la partie gauche.");
 }
 
-const QList<etape_formation>& etapes_formation() {
+const QList<etape_formation>& etapes_entete() {
   // The two link steps end with this sentence after an empty line.
   static const QString phrase_commune = QStringLiteral(
       "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite des "
       "onglets.");
+  static const QList<etape_formation> etapes{
+      {"label_objectif",
+       QStringLiteral(
+           "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
+      {"lien_objectif_codage",
+       QStringLiteral(
+           "Ce lien mène à l'écran permettant de choisir un codage en fonction de caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r- représentation graphique.") +
+           fins_de_ligne(2) + phrase_commune},
+      {"lien_objectif_options",
+       QStringLiteral(
+           "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
+           fins_de_ligne(2) + phrase_commune},
+      {"lien_caracteres_acceptables",
+       QStringLiteral(
+           "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer l'information à coder et sur la manière de saisir des caractères non affichables.")},
+  };
+  return etapes;
+}
+
+const QList<etape_formation>& etapes_colonnes_a_ajouter() {
+  static const QList<etape_formation> etapes{
+      {"bt_colonnes_a_ajouter",
+       QStringLiteral(
+           "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir :\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota : les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
+      {"tf_colonnes_a_ajouter",
+       QStringLiteral(
+           "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires :\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
+  };
+  return etapes;
+}
+
+const QList<etape_formation>& etapes_enregistrer_aide() {
+  static const QList<etape_formation> etapes{
+      {"bt_enregistrer_restaurer",
+       QStringLiteral(
+           "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
+      {"bt_aide",
+       QStringLiteral(
+           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position du curseur ;\r- la documentation en ligne.")},
+  };
+  return etapes;
+}
+
+const QList<etape_formation>& etapes_formation() {
   static const QList<etape_formation>
-      etapes{
-          {"label_objectif",
-           QStringLiteral(
-               "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
-          {"lien_objectif_codage",
-           QStringLiteral(
-               "Ce lien mène à l'écran permettant de choisir un codage en fonction de caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r- représentation graphique.") +
-               fins_de_ligne(2) + phrase_commune},
-          {"lien_objectif_options",
-           QStringLiteral(
-               "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
-               fins_de_ligne(2) + phrase_commune},
-          {"lien_caracteres_acceptables",
-           QStringLiteral(
-               "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer l'information à coder et sur la manière de saisir des caractères non affichables.")},
-          {"tf_gauche",
-           QStringLiteral(
-               "Saisissez ici ce que vous souhaitez retrouver à la gauche de chaque information à coder.\r\rLe résultat de la totalité de l'information à coder de la première ligne est immédiatement visualisé dans la zone la plus à droite.")},
-          {"tf_variable",
-           QStringLiteral(
-               "Saisissez ici ce que vous souhaitez retrouver au milieu de chaque information à coder.\r\rCette information composée de chiffres formera un nombre qui sera incrémenté à chaque nouvelle ligne.\rVous pouvez inclure autant de zéros que vous souhaitez en entête, par exemple 0001 pour une série de code-barres allant de 0001 à 9999.\r\rLe contenu de la première ligne est immédiatement visualisé dans la zone de droite.")},
-          {"tf_droite",
-           QStringLiteral(
-               "Saisissez ici ce que vous souhaitez retrouver à la droite de chaque information à coder.\r\rLe résultat de la totalité de l'information à coder de la première ligne est immédiatement visualisé dans la zone la plus à droite.")},
-          {"tf_tout_premier",
-           QStringLiteral(
-               "Visualisez ici ce que vous obtiendrez en tant qu'information à coder dans la première ligne du fichier de résultats.")},
-          {"tf_increment",
-           QStringLiteral(
-               "Saisissez ici le nombre à ajouter à la variable pour créer une nouvelle ligne à partir de la précédente.")},
-          {"tf_nb_lignes", QStringLiteral(
-                               "Saississez ici le nombre total de lignes que vous souhaitez obtenir dans le fichier de résultats.\r\rLe contenu de la dernière ligne est immédiatement visualisé dans la zone de droite.")},
-          {"cb_memoriser_derniere_valeur",
-           QStringLiteral(
-               "Lorsque cette case est cochée, et après chaque création d'un fichier, la valeur de la variable incrémentée est mémorisée en tant que que variable initiale pour la prochaine création.\r\rLa variable est mémorisée d'une session du logiciel à l'autre et il est également possible d'enregistrer l'état du logiciel, ce qui rend possible la tenue d'une liste incrémentée, telle par exemple qu'une liste de numéros de série.")},
-          {"cb_arret_sur_erreur",
-           QStringLiteral(
-               "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
-          {"tf_tout_dernier",
-           QStringLiteral(
-               "Visualisez ici ce que vous obtiendrez en tant qu'information à coder dans la dernière ligne du fichier de résultats.")},
-          {"popup_delimiteur_final",
-           QStringLiteral(
-               "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.")},
-          {"popup_codage_final",
-           QStringLiteral(
-               "Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
-          {"popup_fin_ligne",
-           QStringLiteral(
-               "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.")},
-          {"popup_guillemets", QStringLiteral(
-                                   "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
-          {"bt_colonnes_a_ajouter",
-           QStringLiteral(
-               "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir :\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota : les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
-          {"tf_colonnes_a_ajouter",
-           QStringLiteral(
-               "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires :\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
-          {"bt_creer",
-           QStringLiteral(
-               "Ce bouton permet de désigner le fichier de résultats puis de lancer la génération.")},
-          {"bt_annuler",
-           QStringLiteral(
-               "Une fois la génération d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
-          {"bt_enregistrer_restaurer",
-           QStringLiteral(
-               "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
-          {"bt_aide", QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position du curseur ;\r- la documentation en ligne.")},
-      };
+      etapes =
+          etapes_entete() +
+          QList<etape_formation>{
+              {"tf_gauche",
+               QStringLiteral(
+                   "Saisissez ici ce que vous souhaitez retrouver à la gauche de chaque information à coder.\r\rLe résultat de la totalité de l'information à coder de la première ligne est immédiatement visualisé dans la zone la plus à droite.")},
+              {"tf_variable",
+               QStringLiteral(
+                   "Saisissez ici ce que vous souhaitez retrouver au milieu de chaque information à coder.\r\rCette information composée de chiffres formera un nombre qui sera incrémenté à chaque nouvelle ligne.\rVous pouvez inclure autant de zéros que vous souhaitez en entête, par exemple 0001 pour une série de code-barres allant de 0001 à 9999.\r\rLe contenu de la première ligne est immédiatement visualisé dans la zone de droite.")},
+              {"tf_droite",
+               QStringLiteral(
+                   "Saisissez ici ce que vous souhaitez retrouver à la droite de chaque information à coder.\r\rLe résultat de la totalité de l'information à coder de la première ligne est immédiatement visualisé dans la zone la plus à droite.")},
+              {"tf_tout_premier",
+               QStringLiteral(
+                   "Visualisez ici ce que vous obtiendrez en tant qu'information à coder dans la première ligne du fichier de résultats.")},
+              {"tf_increment",
+               QStringLiteral(
+                   "Saisissez ici le nombre à ajouter à la variable pour créer une nouvelle ligne à partir de la précédente.")},
+              {"tf_nb_lignes",
+               QStringLiteral(
+                   "Saississez ici le nombre total de lignes que vous souhaitez obtenir dans le fichier de résultats.\r\rLe contenu de la dernière ligne est immédiatement visualisé dans la zone de droite.")},
+              {"cb_memoriser_derniere_valeur", QStringLiteral(
+                                                   "Lorsque cette case est cochée, et après chaque création d'un fichier, la valeur de la variable incrémentée est mémorisée en tant que que variable initiale pour la prochaine création.\r\rLa variable est mémorisée d'une session du logiciel à l'autre et il est également possible d'enregistrer l'état du logiciel, ce qui rend possible la tenue d'une liste incrémentée, telle par exemple qu'une liste de numéros de série.")},
+              {"cb_arret_sur_erreur",
+               QStringLiteral(
+                   "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
+              {"tf_tout_dernier",
+               QStringLiteral(
+                   "Visualisez ici ce que vous obtiendrez en tant qu'information à coder dans la dernière ligne du fichier de résultats.")},
+              {"popup_delimiteur_final",
+               QStringLiteral(
+                   "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.")},
+              {"popup_codage_final",
+               QStringLiteral(
+                   "Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
+              {"popup_fin_ligne",
+               QStringLiteral(
+                   "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.")},
+              {"popup_guillemets",
+               QStringLiteral(
+                   "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
+          } +
+          etapes_colonnes_a_ajouter() +
+          QList<etape_formation>{
+              {"bt_creer",
+               QStringLiteral(
+                   "Ce bouton permet de désigner le fichier de résultats puis de lancer la génération.")},
+              {"bt_annuler",
+               QStringLiteral(
+                   "Une fois la génération d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
+          } +
+          etapes_enregistrer_aide();
   return etapes;
 }
 

@@ -8,6 +8,8 @@
 #include "settings/debug.h"
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
+#include "ui/controls/polices.h"
+#include "ui/controls/w_post_it.h"
 #include "ui/main/boutons_pages.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
@@ -51,6 +53,48 @@ QAction* montre_menu(QMenu& menu, QWidget* controle, int dx, int dy) {
 }
 
 }  // namespace
+
+entete_page place_entete(QWidget* page, const QString& titre, int hauteur_objectif) {
+  using ui::label_lien;
+  QWidget* p = page;
+  entete_page e;
+  e.objectif_codage = place(new label_lien(QStringLiteral("Choisir le codage"), p), p, p,
+                            "lien_objectif_codage", 499, 40, 126, 20);
+  e.titre = place(new QLabel(titre, p), p, p, "label_titre", 12, 4, 621, 34);
+  e.titre->setFont(ui::police(QStringLiteral("Arial"), 24, true));
+  e.objectif = place(new QLabel(p), p, p, "label_objectif", 12, 38, 452, hauteur_objectif);
+  e.objectif->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  e.objectif->setWordWrap(true);
+  for (QLabel* l : {e.titre, e.objectif}) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x8C, 0x07, 0x36));
+    l->setPalette(pal);
+  }
+  e.objectif_options = place(new label_lien(QStringLiteral("Choisir les options"), p), p, p,
+                             "lien_objectif_options", 490, 65, 135, 20);
+  e.caracteres_acceptables =
+      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
+            "lien_caracteres_acceptables", 470, 90, 155, 20);
+  for (label_lien* l : {e.objectif_codage, e.objectif_options,
+                        static_cast<label_lien*>(e.caracteres_acceptables)}) {
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+
+  QObject::connect(e.objectif_codage, &label_lien::Action, page, [] {
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(0, 1);
+  });
+  QObject::connect(e.objectif_options, &label_lien::Action, page, [] {
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(1, 1);
+  });
+  QObject::connect(e.caracteres_acceptables, &label_lien::MouseDown, page, [] {
+    int largeur = 0;
+    const auto& source = description_caracteres_acceptables();
+    const QString texte = aide_expressions_symboliques(
+        source ? source() : QString(), transcription::numero_codage.load(), largeur);
+    ui::w_post_it::instance()->montre(texte, largeur);
+  });
+  return e;
+}
 
 QString objectif_courant() {
   return mention_objectif()

@@ -1,16 +1,19 @@
-// What the two file pages (data-file creation and file transcription) share of their controls:
-// the placing of a control at its page position, the summary of the current objective, and the
-// menus of their help, save/restore, extra-columns and line-end buttons. The menus show through
-// presentateur_menus() (csp_creer_fichier.h), which tests replace.
+// What the two file pages (data-file creation and file transcription) share of their controls,
+// the column page too for some: the placing of a control at its page position, the head of the
+// page, the summary of the current objective, and the menus of their help, save/restore,
+// extra-columns and line-end buttons. The menus show through presentateur_menus()
+// (csp_creer_fichier.h), which tests replace.
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
 
 #include "pages/create_file/serie_creation.h"
+#include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 
 namespace creer_fichier {
@@ -28,6 +31,19 @@ W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, in
   w->setFont(ui::police_standard(true));
   return w;
 }
+
+// The head of a page: its title and, under it, the summary of the objective (`hauteur_objectif`
+// high), both in the title colour; on their right the links "Choisir le codage" and "Choisir les
+// options", which show the symbology and options pages, and "Caractères acceptables", which
+// holds up the note on what the current symbology takes.
+struct entete_page {
+  QLabel* titre;
+  QLabel* objectif;
+  ui::label_lien* objectif_codage;
+  ui::label_lien* objectif_options;
+  ui::label_post_it* caracteres_acceptables;
+};
+entete_page place_entete(QWidget* page, const QString& titre, int hauteur_objectif);
 
 // The summary of the current symbology and its options (or "Codage " and its name).
 QString objectif_courant();

@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 
 #include <exception>
-#include <tuple>
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
+#include "pages/column/liste_colonnes.h"
+#include "pages/create_file/formation_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
 #include "pages/create_file/verrou_pages_fichiers.h"
-#include "pages/column/liste_colonnes.h"
 #include "pages/preview/w_previsu_table.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
@@ -24,7 +24,6 @@
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
-#include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 
@@ -35,7 +34,6 @@ namespace {
 using creer_fichier::place;
 
 const QString section = QStringLiteral("transcrire_fichier");
-const QColor couleur_titre{0x8C, 0x07, 0x36};
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
@@ -74,7 +72,6 @@ csp_trans_fichier::~csp_trans_fichier() {
 
 void csp_trans_fichier::CreateControls() {
   QWidget* p = this;
-  using ui::label_lien;
 
   gb_donnees_ = place(new QGroupBox(QStringLiteral("Fichier de données"), p), p, p, "gb_donnees",
                       13, 108, 614, 77);
@@ -141,34 +138,19 @@ void csp_trans_fichier::CreateControls() {
   bt_enregistrer_restaurer_ = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer"), p),
                                     p, p, "bt_enregistrer_restaurer", 657, 360, 199, 22);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
-  lien_objectif_codage_ = place(new label_lien(QStringLiteral("Choisir le codage"), p), p, p,
-                                "lien_objectif_codage", 499, 40, 126, 20);
-  label_titre_ = place(new QLabel(QStringLiteral("Transcrire un fichier de données"), p), p, p,
-                       "label_titre", 12, 4, 621, 34);
-  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
-  label_objectif_ = place(new QLabel(p), p, p, "label_objectif", 12, 38, 452, 72);
-  label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label_objectif_->setWordWrap(true);
-  for (QLabel* l : {label_titre_, label_objectif_}) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, couleur_titre);
-    l->setPalette(pal);
-  }
+  const creer_fichier::entete_page entete =
+      creer_fichier::place_entete(p, QStringLiteral("Transcrire un fichier de données"), 72);
+  label_titre_ = entete.titre;
+  label_objectif_ = entete.objectif;
+  lien_objectif_codage_ = entete.objectif_codage;
+  lien_objectif_options_ = entete.objectif_options;
+  lien_caracteres_acceptables_ = entete.caracteres_acceptables;
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
   bt_annuler_->setEnabled(false);
   jt_transcrire_ = place(new ui::jauge_thread_widget(p), p, p, "jt_transcrire", 110, 360, 255, 20);
   jt_transcrire_->setFocusPolicy(Qt::NoFocus);
   jt_transcrire_->hide();
-  lien_objectif_options_ = place(new label_lien(QStringLiteral("Choisir les options"), p), p, p,
-                                 "lien_objectif_options", 490, 65, 135, 20);
-  lien_caracteres_acceptables_ =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
-            "lien_caracteres_acceptables", 470, 90, 155, 20);
-  for (label_lien* l :
-       {lien_objectif_codage_, lien_objectif_options_, lien_caracteres_acceptables_}) {
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
 
   const QList<QWidget*> ordre{popup_delimiteur_origine_,
                               tf_numero_colonne_,
@@ -233,19 +215,6 @@ void csp_trans_fichier::CreateControls() {
           [this] { creer_fichier::menu_enregistrer_restaurer(this, bt_enregistrer_restaurer_); });
   connect(bt_aide_, &QPushButton::pressed, this,
           [this] { creer_fichier::menu_aide(this, bt_aide_); });
-  connect(lien_objectif_codage_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(0, 1);
-  });
-  connect(lien_objectif_options_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(1, 1);
-  });
-  connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
-    int largeur = 0;
-    const auto& source = creer_fichier::description_caracteres_acceptables();
-    const QString texte = creer_fichier::aide_expressions_symboliques(
-        source ? source() : QString(), transcription::numero_codage.load(), largeur);
-    ui::w_post_it::instance()->montre(texte, largeur);
-  });
 
   datafiles::jauge_thread& jauge = jt_transcrire_->jauge();
   jauge.Run = [this] { jt_transcrire_Run(); };
@@ -276,109 +245,99 @@ void csp_trans_fichier::init_formation_page(QString& message_page, QString& url)
 }
 
 void csp_trans_fichier::init_formation_controles() {
-  const QString lien_onglets =
-      bibliotheque::fins_de_ligne(2) +
-      QStringLiteral(
-          "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à "
-          "droite des onglets.");
   // The steps of the controls, in visiting order; those of the preview window name that window
   // (the table's step stands on the placeholder that covers it).
-  previsu::w_previsu_table* f = previsu_;
-  const std::tuple<QWidget*, ui::w_secondaire*, QString> etapes[] = {
-                      {label_objectif_, nullptr,
-                       QStringLiteral(
-                           "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
-                      {lien_objectif_codage_, nullptr,
-                       QStringLiteral(
-                           "Ce lien mène à l'écran permettant de choisir un codage en fonction de caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r- représentation graphique.") +
-                           lien_onglets},
-                      {lien_objectif_options_, nullptr,
-                       QStringLiteral(
-                           "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
-                           lien_onglets},
-                      {lien_caracteres_acceptables_, nullptr,
-                       QStringLiteral(
-                           "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer l'information à coder et sur la manière de saisir des caractères non affichables.")},
-                      {popup_delimiteur_origine_, nullptr,
-                       QStringLiteral(
-                           "Ce menu permet de choisir le délimiteur à rechercher entre les différentes colonnes du fichier à transcrire.")},
-                      {tf_numero_colonne_, nullptr,
-                       QStringLiteral(
-                           "Saisissez ici le numéro de la colonne à transcrire, pour autant que le fichier à transcrire n'ait pas été déclaré mono-colonne.\r\rLa première colonne doit être numérotée 1.")},
-                      {popup_codage_origine_, nullptr,
-                       QStringLiteral(
-                           "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier :\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
-                      {cb_previsualiser_, nullptr,
-                       QStringLiteral(
-                           "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire : vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
-                      {popup_transcription_, nullptr,
-                       QStringLiteral(
-                           "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres :\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
-                      {cb_erreur_sur_vierge_, nullptr,
-                       QStringLiteral(
-                           "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
-                      {cb_arret_sur_erreur_, nullptr,
-                       QStringLiteral(
-                           "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
-                      {popup_delimiteur_final_, nullptr,
-                       QStringLiteral(
-                           "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
-                      {popup_codage_final_, nullptr, QStringLiteral("Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
-                      {popup_fin_ligne_, nullptr,
-                       QStringLiteral(
-                           "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les « retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
-                      {popup_guillemets_, nullptr,
-                       QStringLiteral(
-                           "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
-                      {bt_colonnes_a_ajouter_, nullptr,
-                       QStringLiteral(
-                           "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir :\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota : les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
-                      {tf_colonnes_a_ajouter_, nullptr,
-                       QStringLiteral(
-                           "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires :\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
-                      {bt_transcrire_, nullptr,
-                       QStringLiteral(
-                           "Ce bouton permet de choisir le fichier de données à transcrire, de désigner le fichier de résultats puis de lancer la transcription.")},
-                      {f->table_formation(), f,
-                       QStringLiteral(
-                           "Ce tableau affiche le fichier tel que le lit le logiciel en fonction des réglages courants.\r\rSi vous voyez de nombreux caractères U, changez l'encodage de lecture pour un des codages Unicode UTF16.\r\rSeules les 64 premières colonnes d'un fichier peuvent être visualisées dans cette fenêtre , mais le fichier n'est pas pour autant tronqué.")},
-                      {f->tf_nb_lignes_estime(), f,
-                       QStringLiteral(
-                           "Lorsque la pré-visualisation ne porte que sur une partie du fichier, ce champ indique approximativement le nombre de lignes du fichier, nombre estimé en fonction des lignes scrutées et affichées.\r")},
-                      {f->bt_nb_colonnes_affichees(), f,
-                       QStringLiteral(
-                           "Ce bouton permet de faire varier le nombre de colonnes affichées.\r\rRéduisez ce nombre pour augmenter la largeur des colonnes, augmentez-le pour voir plus de colonnes en même temps.")},
-                      {f->tf_nb_colonnes_affiche(), f,
-                       QStringLiteral(
-                           "Ce champ indique le nombre de colonnes réellement affichées. Faîtes varier ce nombre par le double bouton situé à sa gauche.")},
-                      {f->tf_nb_colonnes_reel(), f,
-                       QStringLiteral(
-                           "Ce champ indique le nombre de colonnes maximum trouvées dans les lignes scrutées.\r\rSeules les 64 premières colonnes peuvent être affichées dans cette fenêtre.")},
-                      {f->bt_arreter_importation(), f,
-                       QStringLiteral(
-                           "Ce bouton arrête l'importation du fichier dans la prévisualisation.\r\rArrêter cette importation n'aura aucune conséquence sur la transcription ultérieure, qui concernera l'ensemble du fichier.")},
-                      {f->bt_transcrire_partiel(), f,
-                       QStringLiteral(
-                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance une transcription partielle de ce fichier permettant de valider les réglages.")},
-                      {f->bt_annuler(), f,
-                       QStringLiteral(
-                           "Ce bouton ferme la pré-visualisation sans réaliser d'opération sur le fichier.")},
-                      {f->bt_transcrire_tout(), f,
-                       QStringLiteral(
-                           "Ce bouton amène au choix du nom du fichier à obtenir puis lance la transcription de toutes les lignes du fichier à transcrire.")},
-                      {bt_annuler_, nullptr,
-                       QStringLiteral(
-                           "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
-                      {bt_enregistrer_restaurer_, nullptr,
-                       QStringLiteral(
-                           "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
-                      {bt_aide_, nullptr,
-                       QStringLiteral(
-                           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position du curseur ;\r- la documentation en ligne.")},
-                  };
-  for (const auto& [controle, fenetre, texte] : etapes) {
-    ajout_controle_formation(controle, texte, QString(), fenetre);
-  }
+  ui::w_secondaire* f = previsu_;
+  ajout_etapes_formation(creer_fichier::etapes_entete());
+  ajout_etapes_formation({
+      {"popup_delimiteur_origine",
+       QStringLiteral(
+           "Ce menu permet de choisir le délimiteur à rechercher entre les différentes colonnes du fichier à transcrire.")},
+      {"tf_numero_colonne",
+       QStringLiteral(
+           "Saisissez ici le numéro de la colonne à transcrire, pour autant que le fichier à transcrire n'ait pas été déclaré mono-colonne.\r\rLa première colonne doit être numérotée 1.")},
+      {"popup_codage_origine",
+       QStringLiteral(
+           "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier :\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
+      {"cb_previsualiser",
+       QStringLiteral(
+           "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire : vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
+      {"popup_transcription",
+       QStringLiteral(
+           "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres :\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
+      {"cb_erreur_sur_vierge",
+       QStringLiteral(
+           "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
+      {"cb_arret_sur_erreur",
+       QStringLiteral(
+           "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
+      {"popup_delimiteur_final",
+       QStringLiteral("Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
+      {"popup_codage_final",
+       QStringLiteral(
+           "Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
+      {"popup_fin_ligne",
+       QStringLiteral(
+           "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les « retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
+      {"popup_guillemets",
+       QStringLiteral(
+           "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
+  });
+  ajout_etapes_formation(creer_fichier::etapes_colonnes_a_ajouter());
+  ajout_etapes_formation({
+      {"bt_transcrire",
+       QStringLiteral(
+           "Ce bouton permet de choisir le fichier de données à transcrire, de désigner le fichier de résultats puis de lancer la transcription.")},
+      {"table_formation",
+       QStringLiteral(
+           "Ce tableau affiche le fichier tel que le lit le logiciel en fonction des réglages courants.\r\rSi vous voyez de nombreux caractères U, changez l'encodage de lecture pour un des codages Unicode UTF16.\r\rSeules les 64 premières colonnes d'un fichier peuvent être visualisées dans cette fenêtre , mais le fichier n'est pas pour autant tronqué."),
+       {},
+       f},
+      {"tf_nb_lignes_estime",
+       QStringLiteral(
+           "Lorsque la pré-visualisation ne porte que sur une partie du fichier, ce champ indique approximativement le nombre de lignes du fichier, nombre estimé en fonction des lignes scrutées et affichées.\r"),
+       {},
+       f},
+      {"bt_nb_colonnes_affichees",
+       QStringLiteral(
+           "Ce bouton permet de faire varier le nombre de colonnes affichées.\r\rRéduisez ce nombre pour augmenter la largeur des colonnes, augmentez-le pour voir plus de colonnes en même temps."),
+       {},
+       f},
+      {"tf_nb_colonnes_affiche",
+       QStringLiteral(
+           "Ce champ indique le nombre de colonnes réellement affichées. Faîtes varier ce nombre par le double bouton situé à sa gauche."),
+       {},
+       f},
+      {"tf_nb_colonnes_reel",
+       QStringLiteral(
+           "Ce champ indique le nombre de colonnes maximum trouvées dans les lignes scrutées.\r\rSeules les 64 premières colonnes peuvent être affichées dans cette fenêtre."),
+       {},
+       f},
+      {"bt_arreter_importation",
+       QStringLiteral(
+           "Ce bouton arrête l'importation du fichier dans la prévisualisation.\r\rArrêter cette importation n'aura aucune conséquence sur la transcription ultérieure, qui concernera l'ensemble du fichier."),
+       {},
+       f},
+      {"bt_transcrire_partiel",
+       QStringLiteral(
+           "Ce bouton amène au choix du nom du fichier à obtenir puis lance une transcription partielle de ce fichier permettant de valider les réglages."),
+       {},
+       f},
+      {"bt_annuler",
+       QStringLiteral(
+           "Ce bouton ferme la pré-visualisation sans réaliser d'opération sur le fichier."),
+       {},
+       f},
+      {"bt_transcrire_tout",
+       QStringLiteral(
+           "Ce bouton amène au choix du nom du fichier à obtenir puis lance la transcription de toutes les lignes du fichier à transcrire."),
+       {},
+       f},
+      {"bt_annuler",
+       QStringLiteral(
+           "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
+  });
+  ajout_etapes_formation(creer_fichier::etapes_enregistrer_aide());
 }
 
 void csp_trans_fichier::keyPressEvent(QKeyEvent* event) {

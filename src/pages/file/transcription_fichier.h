@@ -83,7 +83,6 @@ QString nom_resultat_propose(const QString& nom_fichier_donnees);
 // The same with the first extension of the type that goes with the result delimiter.
 QString nom_resultat_complet(const QString& nom_fichier_donnees, std::int64_t delimiteur_final);
 
-
 // ---------------------------------------------------------------------------------------------
 // One record
 

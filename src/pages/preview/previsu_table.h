@@ -64,10 +64,10 @@ std::int64_t colonnes_initiales(int largeur);
 // ---------------------------------------------------------------------------------------------
 // Texts
 
-QString titre_lecture();  // "Prévisualisation d'un fichier de données"
-QString titre_partie();   // "... (partie)"
+QString titre_lecture();        // "Prévisualisation d'un fichier de données"
+QString titre_partie();         // "... (partie)"
 QString explication_lecture();  // the whole file shown
-QString explication_partie();  // part of it
+QString explication_partie();   // part of it
 // The number of real columns while reading: the count, or "> 64" from 64 on.
 QString texte_colonnes_en_lecture(std::int64_t c);
 // At the end: the largest field count C when above the shown count, else the shown count.

@@ -129,7 +129,8 @@ void table_w_previsu::mousePressEvent(QMouseEvent* event) {
   }
   const int colonne = columnAt(pos.x());
   const QString texte =
-      colonne < 0 ? QString() : modele_.data(modele_.index(ligne, colonne), Qt::DisplayRole).toString();
+      colonne < 0 ? QString()
+                  : modele_.data(modele_.index(ligne, colonne), Qt::DisplayRole).toString();
   ui::w_post_it::instance()->montre(texte, 0);
   note_ouverte_ = true;
   event->accept();

@@ -87,24 +87,22 @@ w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
   table_ = place(new table_w_previsu(this), "table", 12, 95, 616, 288, quatre_bords);
   tf_nb_lignes_estime_ =
       place(champ_nombre(this), "tf_nb_lignes_estime", 12, 391, 80, 22, gauche_bas);
-  bt_nb_colonnes_affichees_ = place(new colonne::fleches_haut_bas(this),
-                                    "bt_nb_colonnes_affichees", 14, 419, 13, 28, gauche_bas);
+  bt_nb_colonnes_affichees_ = place(new colonne::fleches_haut_bas(this), "bt_nb_colonnes_affichees",
+                                    14, 419, 13, 28, gauche_bas);
   tf_nb_colonnes_affiche_ =
       place(champ_nombre(this), "tf_nb_colonnes_affiche", 31, 421, 24, 22, gauche_bas);
   tf_nb_colonnes_reel_ =
       place(champ_nombre(this), "tf_nb_colonnes_reel", 212, 421, 52, 22, gauche_bas);
   bt_annuler_ =
       place(bouton(this, QStringLiteral("Annuler")), "bt_annuler", 442, 420, 77, 20, droite_bas);
-  bt_transcrire_tout_ = place(bouton(this, QStringLiteral("Transcrire")), "bt_transcrire_tout",
-                              531, 420, 94, 20, droite_bas);
-  label_nb_colonnes_affiche_ =
-      place(etiquette(this, QStringLiteral("colonnes visualisées")), "label_nb_colonnes_affiche",
-            59, 422, 145, 20, gauche_bas);
-  label_nb_colonnes_reel_ =
-      place(etiquette(this, QStringLiteral("colonnes dans le fichier")), "label_nb_colonnes_reel",
-            268, 422, 165, 21, gauche_bas);
-  label_titre_ = place(etiquette(this, titre_lecture()), "label_titre", 10, 7, 618, 30,
-                       gauche_haut);
+  bt_transcrire_tout_ = place(bouton(this, QStringLiteral("Transcrire")), "bt_transcrire_tout", 531,
+                              420, 94, 20, droite_bas);
+  label_nb_colonnes_affiche_ = place(etiquette(this, QStringLiteral("colonnes visualisées")),
+                                     "label_nb_colonnes_affiche", 59, 422, 145, 20, gauche_bas);
+  label_nb_colonnes_reel_ = place(etiquette(this, QStringLiteral("colonnes dans le fichier")),
+                                  "label_nb_colonnes_reel", 268, 422, 165, 21, gauche_bas);
+  label_titre_ =
+      place(etiquette(this, titre_lecture()), "label_titre", 10, 7, 618, 30, gauche_haut);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   {
     QPalette p = label_titre_->palette();
@@ -118,13 +116,12 @@ w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
   label_nb_lignes_estime_ =
       place(etiquette(this, QStringLiteral("lignes dans le fichier (nombre estimé)")),
             "label_nb_lignes_estime", 98, 392, 257, 20, gauche_bas);
-  bt_arreter_importation_ =
-      place(bouton(this, QStringLiteral("Arrêter l'importation")), "bt_arreter_importation", 442,
-            484, 183, 20, droite_bas);
+  bt_arreter_importation_ = place(bouton(this, QStringLiteral("Arrêter l'importation")),
+                                  "bt_arreter_importation", 442, 484, 183, 20, droite_bas);
   bt_transcrire_partiel_ =
       place(bouton(this, QString()), "bt_transcrire_partiel", 442, 392, 183, 20, droite_bas);
-  table_formation_ = place(new ui::controle_encadrement(this), "table_formation", 20, 91, 616,
-                           288, quatre_bords);
+  table_formation_ =
+      place(new ui::controle_encadrement(this), "table_formation", 20, 91, 616, 288, quatre_bords);
   // The frame around it is drawn by the window; the placeholder itself lies under the table.
   table_formation_->lower();
 

@@ -71,8 +71,9 @@ void classe_page::ajout_controle_formation(QWidget* controle, const QString& mes
 
 void classe_page::ajout_etapes_formation(const QList<etape_formation>& etapes) {
   for (const etape_formation& e : etapes) {
-    ajout_controle_formation(findChild<QWidget*>(QString::fromLatin1(e.controle)), e.message,
-                             e.url);
+    const QWidget* racine = e.fenetre != nullptr ? static_cast<QWidget*>(e.fenetre) : this;
+    ajout_controle_formation(racine->findChild<QWidget*>(QString::fromLatin1(e.controle)),
+                             e.message, e.url, e.fenetre);
   }
 }
 

@@ -75,7 +75,8 @@ class classe_page : public QWidget {
   // that holds the control, null when it lies on the page). No check of any kind.
   void ajout_controle_formation(QWidget* controle, const QString& message, const QString& url,
                                 w_secondaire* w = nullptr);
-  // Appends one step for each of `etapes`, its control found by name on the page.
+  // Appends one step for each of `etapes`, its control found by name on the page or in the
+  // step's secondary window.
   void ajout_etapes_formation(const QList<etape_formation>& etapes);
   // Moves the current step ("+", "-", "" back to step 0, anything else keeps it) and shows it.
   void maj_formation(const QString& sens);

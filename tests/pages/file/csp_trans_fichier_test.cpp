@@ -314,11 +314,10 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
   }
   // Steps 19 to 27 stand on the preview window, the table's on the placeholder over it.
   previsu::w_previsu_table* f = previsu::w_previsu_table::instance();
-  const std::vector<QWidget*> apercu{f->table_formation(),     f->tf_nb_lignes_estime(),
-                                     f->bt_nb_colonnes_affichees(), f->tf_nb_colonnes_affiche(),
-                                     f->tf_nb_colonnes_reel(),    f->bt_arreter_importation(),
-                                     f->bt_transcrire_partiel(),  f->bt_annuler(),
-                                     f->bt_transcrire_tout()};
+  const std::vector<QWidget*> apercu{
+      f->table_formation(),        f->tf_nb_lignes_estime(), f->bt_nb_colonnes_affichees(),
+      f->tf_nb_colonnes_affiche(), f->tf_nb_colonnes_reel(), f->bt_arreter_importation(),
+      f->bt_transcrire_partiel(),  f->bt_annuler(),          f->bt_transcrire_tout()};
   for (std::size_t i = 0; i < 31; ++i) {
     const bool sur_apercu = i >= 19 && i <= 27;
     EXPECT_EQ(fenetres[i].data(), sur_apercu ? f : nullptr) << i;
@@ -337,7 +336,8 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
   do {
     page->maj_formation("+");
     const std::size_t i = std::size_t(page->stade_formation());
-    if (controles[i]) EXPECT_FALSE(controles[i]->isHidden()) << controles[i]->objectName().toStdString();
+    if (controles[i])
+      EXPECT_FALSE(controles[i]->isHidden()) << controles[i]->objectName().toStdString();
     EXPECT_EQ(fenetres[i].data(), nullptr) << i;
   } while (page->stade_formation() != 30 && ++tours < 40);
   EXPECT_EQ(page->stade_formation(), 30);
