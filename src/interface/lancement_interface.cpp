@@ -124,9 +124,9 @@ void lie_interface() {
   ui::formation::lie_formation();
 
   ui::liaison_application& l = ui::liaison_demarrage();
-  l.stade_lancement = [] { return static_cast<int>(app::App().stade_lancement.load()); };
-  l.definit_stade_lancement = [](int stade) {
-    app::App().stade_lancement = static_cast<serveur::stade_de_lancement>(stade);
+  l.stade_lancement = [] { return app::App().stade_lancement.load(); };
+  l.definit_stade_lancement = [](bibliotheque::stade_de_lancement stade) {
+    app::App().stade_lancement = stade;
   };
   l.fi_lecture_lancement = [] { return app::App().fi_lecture_lancement.lit(); };
   l.definit_fi_lecture_lancement = [](const QString& f) {

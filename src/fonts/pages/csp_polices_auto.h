@@ -16,6 +16,7 @@
 #include "dimensioning/services_polices.h"
 #include "fonts/pages/regles_polices.h"
 #include "fonts/polices_fonctions.h"
+#include "settings/stade_lancement.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
@@ -30,8 +31,8 @@ struct liaison_polices_auto {
   std::function<QString()> nom_codage;
   std::function<std::int64_t()> corps_nominal;
   std::function<QString()> ligne_legende;
-  // The launch stage (4: the launch has ended).
-  std::function<int()> stade_lancement;
+  // The launch stage (the page shows only once the full interface has started).
+  std::function<bibliotheque::stade_de_lancement()> stade_lancement;
   // Shows the output window in a size mode, hides both output windows.
   std::function<void(std::int64_t)> montre_w_sortie;
   std::function<void()> cache_w_sortie;

@@ -429,7 +429,9 @@ TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
   ligne("C128T36A")->setSelected(true);
   ligne("C128T48A")->setSelected(true);
   EXPECT_EQ(ligne("C128T30A")->text(2), QString::fromUtf8("répertoire utilisateur"));
-  liaison_auto().stade_lancement = [] { return 4; };
+  liaison_auto().stade_lancement = [] {
+    return bibliotheque::stade_de_lancement::interface_complete;
+  };
   liaison_auto().nom_codage = [] { return QStringLiteral("Ean 13"); };
   liaison_auto().corps_nominal = [] { return std::int64_t(36); };
   liaison_auto().ligne_legende = [] { return QStringLiteral("automatique, standard"); };
