@@ -11,6 +11,7 @@
 #include "app/implementations.h"
 #include "app/interface_operateur.h"
 #include "fonts/pages/csp_polices_auto.h"
+#include "fonts/windows/polices_interface.h"
 #include "interface/module_interface.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -102,6 +103,7 @@ app::implementations_interface implementations_fenetres() {
   i.bureau = &bureau;
   i.serveur = serveur_fenetres::ports_fenetres_serveur();
   i.polices = &fonts::pages::services_polices_programme();
+  i.fenetres_polices = &fonts::liaisons_polices_fenetres();
   i.operateur = &operateur;
   return i;
 }

@@ -104,11 +104,11 @@ csp_polices_auto* page_polices_auto();
 class services_polices_pages;
 dimensionnement::services_polices& services_polices_programme();
 
-// The interface's start: gives the program's font module the system's fonts, the program's own
-// font database and the main window's refresh (prepare_polices_interface), and lets the launch's
-// activation refresh the active fonts. Call once, after the application object exists and before
-// the main window. (The program registers services_polices_programme() with the sizing:
-// app/implementations.h.)
+// The interface's start: gives the program's font module the system's fonts
+// (prepare_polices_interface), and lets the launch's activation refresh the active fonts. Call
+// once, after the application object exists and before the main window. (The program registers
+// services_polices_programme() with the sizing, and the font operations' windows,
+// liaisons_polices_fenetres(): app/implementations.h.)
 void lie_polices_interface();
 
 // At launch, once the settings are imported and the current font is known: installs the current
