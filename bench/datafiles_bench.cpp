@@ -2,7 +2,8 @@
 // its second column transcribed as Ean 13 and the result file written with the transcription
 // inserted as third column, as the file transcription job does. Compared, in the same run, with
 // a plain read of the same file in 64 KiB blocks (what `cat FILE > /dev/null` costs) and with the
-// transcriber alone on the same values.
+// transcriber alone on the same values. The record reader alone is timed too, on plain and on
+// quoted fields.
 //
 // Counters: lignes_par_s (rows per second), ratio_lecture_brute (job time / plain read time),
 // pic_memoire_Mo (peak resident memory of the process so far: it must not grow with N).
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,26 +49,43 @@ QTemporaryDir& dossier() {
   return d;
 }
 
-// The data file of `lignes` rows, written once per size.
-QString fichier_donnees(std::int64_t lignes) {
-  static std::map<std::int64_t, QString> fichiers;
-  auto it = fichiers.find(lignes);
+// The data file `nom`_N.csv of `lignes` rows, row i being ligne(i), written once per name and
+// size.
+QString fichier_ecrit(const QString& nom, std::int64_t lignes,
+                      const std::function<QByteArray(std::int64_t)>& ligne) {
+  static std::map<std::pair<QString, std::int64_t>, QString> fichiers;
+  auto it = fichiers.find({nom, lignes});
   if (it != fichiers.end()) return it->second;
-  const QString chemin = dossier().filePath(QStringLiteral("donnees_%1.csv").arg(lignes));
+  const QString chemin = dossier().filePath(QStringLiteral("%1_%2.csv").arg(nom).arg(lignes));
   QFile f(chemin);
   if (!f.open(QIODevice::WriteOnly)) return QString();
   QByteArray bloc;
   for (std::int64_t i = 0; i < lignes; ++i) {
-    bloc += QByteArray::number(i + 1) + ";978020137" + QByteArray::number(100 + i % 900) +
-            ";Libellé " + QByteArray::number(i % 97) + "\n";
+    bloc += ligne(i);
     if (bloc.size() > (1 << 16)) {
       f.write(bloc);
       bloc.clear();
     }
   }
   f.write(bloc);
-  fichiers.emplace(lignes, chemin);
+  fichiers.emplace(std::make_pair(nom, lignes), chemin);
   return chemin;
+}
+
+// Rows "number;12 digits;label".
+QString fichier_donnees(std::int64_t lignes) {
+  return fichier_ecrit(QStringLiteral("donnees"), lignes, [](std::int64_t i) {
+    return QByteArray::number(i + 1) + ";978020137" + QByteArray::number(100 + i % 900) +
+           ";Libellé " + QByteArray::number(i % 97) + "\n";
+  });
+}
+
+// The same rows with every field quoted, the label holding the delimiter and a doubled quote.
+QString fichier_donnees_guillemets(std::int64_t lignes) {
+  return fichier_ecrit(QStringLiteral("guillemets"), lignes, [](std::int64_t i) {
+    return "\"" + QByteArray::number(i + 1) + "\";\"978020137" + QByteArray::number(100 + i % 900) +
+           "\";\"Libellé ; \"\"" + QByteArray::number(i % 97) + "\"\"\"\n";
+  });
 }
 
 double pic_memoire_mo() {
@@ -91,6 +110,31 @@ double lecture_brute(const QString& chemin) {
 void BM_FichierLectureBrute(benchmark::State& state) {
   const QString chemin = fichier_donnees(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(lecture_brute(chemin));
+  state.counters["lignes_par_s"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The record reader alone: every record of the file read into one reused record. Second
+// argument: 0 plain fields with the transcription reader, 1 the same with the display rows'
+// reader, 2 quoted fields with the transcription reader.
+void BM_FichierLectureEnregistrements(benchmark::State& state) {
+  const std::int64_t forme = state.range(1);
+  const QString chemin =
+      forme == 2 ? fichier_donnees_guillemets(state.range(0)) : fichier_donnees(state.range(0));
+  for (auto _ : state) {
+    datafiles::ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 59);
+    datafiles::enregistrement champs;
+    std::int64_t lignes = 0;
+    while (!lecteur.eof && !lecteur.erreur) {
+      if (forme == 1) {
+        lecteur.ReadArray_ListBox(champs);
+      } else {
+        lecteur.ReadArray_Transcription(champs);
+      }
+      if (!champs.empty()) ++lignes;
+    }
+    if (lecteur.erreur || lignes != state.range(0)) state.SkipWithError("reading failed");
+  }
   state.counters["lignes_par_s"] = benchmark::Counter(
       static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -171,6 +215,11 @@ void BM_FichierTranscripteurSeul(benchmark::State& state) {
 
 BENCHMARK(BM_FichierTranscripteurSeul)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FichierLectureBrute)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FichierLectureEnregistrements)
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Args({1000000, 2})
+    ->Unit(benchmark::kMillisecond);
 // The smaller file first: the peak memory after the large one shows that it does not grow.
 BENCHMARK(BM_FichierTranscriptionEan13)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

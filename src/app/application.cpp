@@ -254,7 +254,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
                           const serveur::lecture_reglages* reglages_lus) {
   objet_application& a = App();
   sorties_courantes = &s;
-  a.stade_lancement = serveur::stade_de_lancement::ouverture;
+  a.stade_lancement = bibliotheque::stade_de_lancement::ouverture;
   importe_reglages(reglages_lus ? *reglages_lus : serveur::serveur_lit_reglages_lancement(), s);
 
   const decoupage_ligne_de_commande d = lc_decoupe(texte_arguments);
@@ -265,7 +265,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   if (serveur::etat().serveur_afficher_ligne_commande.load() != 0 &&
       !texte_arguments.startsWith(QLatin1String("-@")) && interface() != nullptr) {
     if (interface()->montre_ligne_commande(a.lc_ligne_recue, a.lc_parametres.liste())) {
-      a.stade_lancement = serveur::stade_de_lancement::ligne_de_commande_quittee;
+      a.stade_lancement = bibliotheque::stade_de_lancement::ligne_de_commande_quittee;
       return {false, statut_succes};
     }
   }
@@ -332,7 +332,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // The relaunch that shows a start-up report. With its windows the run goes on until the
   // operator closes them (or the history's countdown ends); headless the report goes to standard
   // error and the run ends.
-  a.stade_lancement = serveur::stade_de_lancement::rapport_de_lancement;
+  a.stade_lancement = bibliotheque::stade_de_lancement::rapport_de_lancement;
   if (interface() != nullptr) {
     interface()->montre_rapport_relance(rapport);
     return {true, statut_succes};
@@ -377,17 +377,17 @@ issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
   objet_application& a = App();
   interface_operateur& i = *interface();
   if (a.lancement_reel.load() == serveur::lancement_choix_minute) {
-    a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
+    a.stade_lancement = bibliotheque::stade_de_lancement::serveur_lance;
     const serveur::mode_lancement choisi = i.montre_choix_lancement();
     // A quit request ("-q") came while the window waited: the run ends.
     if (choisi == serveur::mode_lancement::aucun) return {false, statut_succes};
     a.lancement_reel = choisi;
   }
   if (a.lancement_reel.load() == serveur::lancement_serveur_seul) {
-    a.stade_lancement = serveur::stade_de_lancement::serveur_seul_en_preparation;
+    a.stade_lancement = bibliotheque::stade_de_lancement::serveur_seul_en_preparation;
     const QString etat = a.fi_lecture_lancement.lit();
     i.montre_serveur_seul(!etat.isEmpty());
-    a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
+    a.stade_lancement = bibliotheque::stade_de_lancement::serveur_lance;
     if (!etat.isEmpty()) {
       a.fi_lecture_lancement.ecrit(QString());
       serveur::serveur_traite_fi(etat, serveur::origine_restauration);
@@ -424,7 +424,7 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
       serveur::serveur_lance_thread_scrutation();
       break;
   }
-  a.stade_lancement = serveur::stade_de_lancement::serveur_lance;
+  a.stade_lancement = bibliotheque::stade_de_lancement::serveur_lance;
   return {true, statut_succes};
 }
 

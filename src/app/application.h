@@ -20,6 +20,7 @@
 #include "app/execution_instantanee.h"
 #include "server/etat_serveur.h"
 #include "server/preferences_serveur.h"
+#include "settings/stade_lancement.h"
 
 namespace app {
 
@@ -36,7 +37,8 @@ struct objet_application {
   // 9 a relaunch whose report could not be read.
   std::atomic<serveur::mode_lancement> lancement_reel{serveur::mode_lancement::aucun};
   // Launch stage: the opening, then the (headless) server, or the start-up report.
-  std::atomic<serveur::stade_de_lancement> stade_lancement{serveur::stade_de_lancement::aucun};
+  std::atomic<bibliotheque::stade_de_lancement> stade_lancement{
+      bibliotheque::stade_de_lancement::aucun};
   std::atomic<bool> preferences_serveur_acquises{false};
   serveur::texte_partage lc_rapport_erreur;
   // A saved state given at launch, to be restored once the interface has started.

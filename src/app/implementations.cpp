@@ -2,6 +2,7 @@
 
 #include "app/interface_operateur.h"
 #include "dimensioning/services_polices.h"
+#include "fonts/polices_fonctions.h"
 #include "settings/alerte.h"
 #include "settings/bureau.h"
 
@@ -11,6 +12,7 @@ implementations::implementations() { retire_interface(); }
 
 implementations::~implementations() {
   definit_interface(nullptr);
+  fonts::definit_liaisons_polices(nullptr);
   dimensionnement::definit_services_polices(nullptr);
   bibliotheque::definit_bureau(nullptr);
   bibliotheque::definit_alerte(nullptr);
@@ -27,6 +29,7 @@ void implementations::enregistre_interface(const implementations_interface& i) {
   bibliotheque::definit_alerte(i.alerte ? i.alerte : &alerte_);
   bibliotheque::definit_bureau(i.bureau);
   dimensionnement::definit_services_polices(i.polices);
+  fonts::definit_liaisons_polices(i.fenetres_polices);
   definit_interface(i.operateur);
 }
 

@@ -1,9 +1,9 @@
 // The one place where the program hands the layers below the interface their implementations
 // (the ports: settings/alerte.h, settings/bureau.h, server/services.h,
-// dimensioning/services_polices.h), and the application object its operator interface
-// (app/interface_operateur.h). Without windows they are the headless application object and
-// error windows of the server engine (services_application.h), the message window that writes
-// to standard error and the default desktop; a launch that runs a widget application (in the
+// dimensioning/services_polices.h, fonts/polices_fonctions.h), and the application object its
+// operator interface (app/interface_operateur.h). Without windows they are the headless application
+// object and error windows of the server engine (services_application.h), the message window that
+// writes to standard error and the default desktop; a launch that runs a widget application (in the
 // interface module, interface/) brings its own windows in their place (implementations_interface).
 //
 // Two bindings stay with the objects they bind, which come and go with the interface: the main
@@ -21,6 +21,9 @@ class bureau;
 namespace dimensionnement {
 class services_polices;
 }
+namespace fonts {
+class liaisons_polices;
+}
 
 namespace app {
 
@@ -33,6 +36,7 @@ struct implementations_interface {
   bibliotheque::bureau* bureau = nullptr;  // the beep, the browser, the debugging display
   serveur::services_serveur serveur;       // the server's error windows and desktop
   dimensionnement::services_polices* polices = nullptr;  // the font management
+  fonts::liaisons_polices* fenetres_polices = nullptr;   // the font operations' windows
   interface_operateur* operateur = nullptr;  // the operator interface and the launch windows
 };
 

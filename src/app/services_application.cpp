@@ -14,7 +14,7 @@ namespace {
 std::atomic<bool> quitte_demande{false};
 }  // namespace
 
-serveur::stade_de_lancement services_application::stade_lancement() const {
+bibliotheque::stade_de_lancement services_application::stade_lancement() const {
   return App().stade_lancement.load();
 }
 serveur::mode_lancement services_application::lancement_reel() const {

@@ -14,7 +14,7 @@ class services_application : public serveur::application_serveur,
                              public serveur::fenetre_erreurs_liste,
                              public serveur::fenetre_erreur_simple {
  public:
-  serveur::stade_de_lancement stade_lancement() const override;
+  bibliotheque::stade_de_lancement stade_lancement() const override;
   serveur::mode_lancement lancement_reel() const override;
   void definit_lancement_reel(serveur::mode_lancement mode) override;
   QString fi_lecture_lancement() const override;

@@ -69,16 +69,15 @@ int sequence_utf8(const unsigned char* o, qsizetype n, char32_t& point) {
 ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_codage,
                                    std::int64_t delimiteur_entree, std::int64_t delimiteur_sortie,
                                    jauge_thread* jauge)
-    : delimiteur_entree_valeur_(delimiteur_entree),
-      delimiteur_sortie_valeur_(delimiteur_sortie),
-      jauge_thread_pointeur_(jauge) {
-  // The bytes that are plain text in an unquoted field for each reader (see lit_enregistrement).
+    : jauge_thread_pointeur_(jauge) {
   const auto dans_bmp = [](std::int64_t d) { return d > 0 && d < 0x10000 ? int(d) : -2; };
-  const int entree = dans_bmp(delimiteur_entree);
-  const int sortie = delimiteur_sortie != delimiteur_entree ? dans_bmp(delimiteur_sortie) : -2;
+  code_delimiteur_ = dans_bmp(delimiteur_entree);
+  code_sortie_ = delimiteur_sortie != delimiteur_entree ? dans_bmp(delimiteur_sortie) : -2;
+  sortie_egale_entree_ = delimiteur_sortie != 0 && delimiteur_sortie == delimiteur_entree;
+  // The bytes that are plain text in an unquoted field for each reader (prend_texte_simple).
   for (int o = 0x20; o < 0x80; ++o) {
-    simples_apercu_[std::size_t(o)] = o != entree && o != guillemet;
-    simples_transcription_[std::size_t(o)] = simples_apercu_[std::size_t(o)] && o != sortie;
+    simples_apercu_[std::size_t(o)] = o != code_delimiteur_ && o != guillemet;
+    simples_transcription_[std::size_t(o)] = simples_apercu_[std::size_t(o)] && o != code_sortie_;
   }
   const QFileInfo info(fichier);
   if (info.isDir()) {
@@ -458,6 +457,67 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
   return true;
 }
 
+// A run of the bytes that are plain text in an unquoted field (`simples`: ASCII other than the
+// structure characters, the same in the three byte-wise encodings), or else one well-formed
+// UTF-8 sequence (what the decoder would make of it byte by byte), at the reading position and
+// of at most `place` units: added to `courant`. The number of units taken; 0 when the next byte
+// starts neither.
+inline std::int64_t ArrayInputStream::prend_texte_simple(const std::array<bool, 256>& simples,
+                                                         std::int64_t place,
+                                                         std::u32string& courant) {
+  const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
+  const qsizetype debut = position_tampon_;
+  const qsizetype limite = std::min<qsizetype>(tampon_.size(), debut + place);
+  qsizetype i = debut;
+  while (i < limite && simples[o[i]]) ++i;
+  if (i > debut) {
+    const std::size_t deja = courant.size();
+    courant.resize(deja + static_cast<std::size_t>(i - debut));
+    std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
+  } else {
+    if (*codage_ != codage_fichier::utf8) return 0;
+    char32_t point = 0;
+    const int longueur = sequence_utf8(o + i, tampon_.size() - i, point);
+    if (longueur == 0 || longueur > place) return 0;
+    courant.push_back(point);
+    i += longueur;
+  }
+  position_tampon_ = i;
+  octets_consommes_ += static_cast<std::uint64_t>(i - debut);
+  return i - debut;
+}
+
+// One unit of a byte-wise encoding: an ASCII byte (a structure character, or a plain one that
+// no run took) is the same unit in all three.
+inline bool ArrayInputStream::lit_unite_octet(unite_lue& u, std::u32string& courant) {
+  const auto octet = static_cast<unsigned char>(tampon_.constData()[position_tampon_]);
+  if (octet >= 0x80) return lit_unite(u, courant);
+  u.code = octet;
+  u.texte = octet;
+  u.a_texte = true;
+  ++position_tampon_;
+  ++octets_consommes_;
+  return true;
+}
+
+void ArrayInputStream::fin_donnees(enregistrement& champs, bool au_debut_d_un_champ) {
+  if (utf8_.termine() || haut_en_attente_ != 0) {
+    champs.texte_en_cours().push_back(remplacement);
+    haut_en_attente_ = 0;
+  }
+  if (erreur) {
+    champs.clear();
+    return;
+  }
+  eof = true;
+  // A record of which nothing but a skipped LF was read is no record.
+  if (champs.empty() && au_debut_d_un_champ) {
+    champs.clear();
+    return;
+  }
+  champs.ferme_champ();
+}
+
 void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs) {
   champs.clear();
   if (erreur || !tis_ || !codage_) return;
@@ -473,91 +533,31 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       Types_mots[0] = non_commence;
     }
   }
-
-  const int delimiteur = delimiteur_entree_valeur_ > 0 && delimiteur_entree_valeur_ < 0x10000
-                             ? static_cast<int>(delimiteur_entree_valeur_)
-                             : -2;
-  const int sortie = transcription && delimiteur_sortie_valeur_ > 0 &&
-                             delimiteur_sortie_valeur_ < 0x10000 &&
-                             delimiteur_sortie_valeur_ != delimiteur_entree_valeur_
-                         ? static_cast<int>(delimiteur_sortie_valeur_)
-                         : -2;
-  const bool sortie_egale_entree =
-      delimiteur_sortie_valeur_ != 0 && delimiteur_sortie_valeur_ == delimiteur_entree_valeur_;
-  syntaxe_enregistrement syntaxe(transcription, delimiteur, sortie, sortie_egale_entree,
-                                 valeur_precedente_, champs, Types_mots);
+  syntaxe_enregistrement syntaxe(transcription, code_delimiteur_, transcription ? code_sortie_ : -2,
+                                 sortie_egale_entree_, valeur_precedente_, champs, Types_mots);
   std::u32string& courant = champs.texte_en_cours();
-  std::int64_t compte = 0;
-  std::int64_t questions = 0;
-
-  // The data ran out: a record of which nothing but a skipped LF was read is no record.
-  auto fin_donnees = [&] {
-    if (utf8_.termine() || haut_en_attente_ != 0) {
-      courant.push_back(remplacement);
-      haut_en_attente_ = 0;
-    }
-    if (erreur) {
-      champs.clear();
-      return;
-    }
-    eof = true;
-    if (champs.empty() && syntaxe.etat() == etat_champ::debut) {
-      champs.clear();
-      return;
-    }
-    champs.ferme_champ();
-  };
-
-  // Bytes that are plain text in an unquoted field: ASCII (the same in all three byte-wise
-  // encodings) other than the structure characters. A run of them is taken in one go.
   const std::array<bool, 256>& simples = transcription ? simples_transcription_ : simples_apercu_;
   const bool par_octet = *codage_ != codage_fichier::utf16le && *codage_ != codage_fichier::utf16be;
+  std::int64_t compte = 0;  // units read since the record began or since the last question
+  std::int64_t questions = 0;
 
-  const bool en_utf8 = *codage_ == codage_fichier::utf8;
   for (;;) {
-    if (position_tampon_ >= tampon_.size() && !remplit_tampon()) return fin_donnees();
-
+    if (position_tampon_ >= tampon_.size() && !remplit_tampon())
+      return fin_donnees(champs, syntaxe.etat() == etat_champ::debut);
     unite_lue u;
     if (par_octet && !utf8_.en_cours()) {
-      const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
-      const qsizetype debut = position_tampon_;
+      // Plain text of an unquoted field is taken in runs; the run leaves the last unit of a
+      // question's share to the unit-by-unit reading.
       if (syntaxe.etat() != etat_champ::protege) {
-        const qsizetype limite =
-            std::min<qsizetype>(tampon_.size(), debut + (unites_par_question - 1 - compte));
-        qsizetype i = debut;
-        while (i < limite && simples[o[i]]) ++i;
-        // A well-formed UTF-8 sequence is what the decoder would make of it byte by byte.
-        int longueur = 0;
-        char32_t point = 0;
-        if (i == debut && en_utf8) {
-          longueur = sequence_utf8(o + i, tampon_.size() - i, point);
-          if (compte + longueur > unites_par_question - 1) longueur = 0;
-          if (longueur > 0) i += longueur;
-        }
-        if (i > debut) {
-          if (longueur > 0) {
-            courant.push_back(point);
-          } else {
-            const std::size_t deja = courant.size();
-            courant.resize(deja + static_cast<std::size_t>(i - debut));
-            std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
-          }
-          position_tampon_ = i;
-          octets_consommes_ += static_cast<std::uint64_t>(i - debut);
-          compte += i - debut;
+        const std::int64_t n =
+            prend_texte_simple(simples, unites_par_question - 1 - compte, courant);
+        if (n > 0) {
+          compte += n;
           syntaxe.texte_simple_ajoute();
           continue;
         }
       }
-      // A structure character, or any other ASCII byte: the same in the three byte-wise
-      // encodings.
-      if (o[debut] < 0x80) {
-        u.code = o[debut];
-        u.texte = o[debut];
-        u.a_texte = true;
-        ++position_tampon_;
-        ++octets_consommes_;
-      } else if (!lit_unite(u, courant)) {
+      if (!lit_unite_octet(u, courant)) {
         champs.clear();
         return;
       }
@@ -569,9 +569,8 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
     if (syntaxe.prend(u)) return;
 
     if (compte >= unites_par_question) {
-      ++questions;
       compte = 0;
-      if (!demande_poursuite(questions * unites_par_question)) {
+      if (!demande_poursuite(++questions * unites_par_question)) {
         lecture_annulee = true;
         eof = true;
         champs.clear();

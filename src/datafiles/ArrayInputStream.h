@@ -88,17 +88,26 @@ class ArrayInputStream {
   // Reads one unit (a byte, or two in UTF-16); false on a read failure. The code points of a
   // UTF-8 sequence and the replacements of faulty data go straight into `courant`.
   bool lit_unite(unite_lue& u, std::u32string& courant);
+  // The pieces of lit_enregistrement, the hot loop of a data-file job: a run of plain text, a
+  // unit of a byte-wise encoding, the end of the data.
+  std::int64_t prend_texte_simple(const std::array<bool, 256>& simples, std::int64_t place,
+                                  std::u32string& courant);
+  bool lit_unite_octet(unite_lue& u, std::u32string& courant);
+  void fin_donnees(enregistrement& champs, bool au_debut_d_un_champ);
   bool remplit_tampon();
   bool demande_poursuite(std::int64_t nb_unites);
   void maj_Nb_colonnes_maxi(std::int64_t nb);
 
-  std::int64_t delimiteur_entree_valeur_ = 0;
   std::uint64_t nb_octets_total_ = 0;
   std::unique_ptr<QFile> tis_;
   std::optional<codage_fichier> codage_;
   bool sens_utf16_correct_ = true;
   int valeur_precedente_ = 0;
-  std::int64_t delimiteur_sortie_valeur_ = 0;
+  // The delimiters as structure characters (-2: none): the input delimiter, and the output
+  // delimiter that the transcription reader marks when it differs from it.
+  int code_delimiteur_ = -2;
+  int code_sortie_ = -2;
+  bool sortie_egale_entree_ = false;
   jauge_thread* jauge_thread_pointeur_ = nullptr;
 
   QByteArray tampon_;

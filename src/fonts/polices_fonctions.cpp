@@ -82,7 +82,28 @@ QString parent_existant(QString chemin) {
   return {};
 }
 
+// No interface: nothing to refresh or show, no folder chosen.
+class liaisons_silencieuses : public liaisons_polices {
+ public:
+  void maj_depuis(const QString&) override {}
+  void avance_page_manuelle() override {}
+  void avance_fenetre_polices() override {}
+  void activer_interface(int) override {}
+  QString choisit_dossier_export() override { return {}; }
+  void ouvre_dossier(const QString&) override {}
+  void base_programme(const QStringList&, const QStringList&) override {}
+};
+
+liaisons_silencieuses par_defaut;
+liaisons_polices* enregistrees = &par_defaut;
+
 }  // namespace
+
+void definit_liaisons_polices(liaisons_polices* liaisons) {
+  enregistrees = liaisons != nullptr ? liaisons : &par_defaut;
+}
+
+liaisons_polices& liaisons_polices_courantes() { return *enregistrees; }
 
 QString texte_statut(std::int64_t statut) {
   switch (statut) {
@@ -361,8 +382,8 @@ void polices_fonctions::collecte_polices(fiche_polices& fiche, std::int64_t fami
 }
 
 void polices_fonctions::enregistre_polices_en_fichiers(const QStringList& noms) {
-  if (noms.isEmpty() || !liaisons.choisit_dossier_export) return;
-  const QString dossier = liaisons.choisit_dossier_export();
+  if (noms.isEmpty()) return;
+  const QString dossier = liaisons_polices_courantes().choisit_dossier_export();
   if (dossier.isEmpty()) return;
   base_polices base = dossier_ressources_.isEmpty()
                           ? database_polices_ouvrir(false, true)
@@ -399,7 +420,7 @@ void polices_fonctions::enregistre_polices_en_fichiers(const QStringList& noms) 
   const QString reponse = bibliotheque::alerte_courante().proposition_bouton_lien(
       texte_rapport_export(noms, enregistrees, presentes, echecs), QStringLiteral("OK"), ouvrir,
       QString());
-  if (reponse == ouvrir && liaisons.ouvre_dossier) liaisons.ouvre_dossier(dossier);
+  if (reponse == ouvrir) liaisons_polices_courantes().ouvre_dossier(dossier);
 }
 
 void polices_fonctions::installe_polices(const QStringList& noms, std::int64_t destination,
@@ -489,7 +510,7 @@ void polices_fonctions::installe_polices_execute(const QStringList& noms,
     if (!chargee) continue;
     if (!dossiers.contains(dossier)) dossiers << dossier;
     ajoutes << fichier;
-    if (manuelle && liaisons.avance_page_manuelle) liaisons.avance_page_manuelle();
+    if (manuelle) liaisons_polices_courantes().avance_page_manuelle();
   }
   base.reset();
   rafraichit(dossiers, ajoutes, {});
@@ -513,7 +534,7 @@ void polices_fonctions::installe_polices_execute(const QStringList& noms,
 void polices_fonctions::termine_installation(std::int64_t option) {
   diffuse_police();
   if (option != option_page_manuelle) return;
-  if (liaisons.activer_interface) liaisons.activer_interface(0);
+  liaisons_polices_courantes().activer_interface(0);
   affiche_rapport_installation();
 }
 
@@ -539,9 +560,8 @@ void polices_fonctions::desinstalle_polices(const QStringList& noms,
 
   QStringList a_detruire;
   for (qsizetype j = 0; j < noms.size(); ++j) {
-    if (manuelle && liaisons.avance_page_manuelle) liaisons.avance_page_manuelle();
-    if (option == option_fenetre_polices && liaisons.avance_fenetre_polices)
-      liaisons.avance_fenetre_polices();
+    if (manuelle) liaisons_polices_courantes().avance_page_manuelle();
+    if (option == option_fenetre_polices) liaisons_polices_courantes().avance_fenetre_polices();
     const std::int64_t s = j < static_cast<qsizetype>(statuts.size()) ? statuts[j] : 0;
     // Only the program's own file of a managed folder: a font active from anywhere else
     // (status 7) is never touched.
@@ -581,14 +601,14 @@ void polices_fonctions::desinstalle_police(const QString& nom, std::int64_t opti
 }
 
 void polices_fonctions::diffuse_police() const {
-  if (liaisons.maj_depuis) liaisons.maj_depuis(QStringLiteral("police"));
+  liaisons_polices_courantes().maj_depuis(QStringLiteral("police"));
 }
 
 void polices_fonctions::rafraichit(const QStringList& dossiers, const QStringList& ajoutes,
                                    const QStringList& retires) {
   if (environnement_ && !dossiers.isEmpty()) environnement_->rafraichit(dossiers);
-  if (liaisons.base_programme && (!ajoutes.isEmpty() || !retires.isEmpty()))
-    liaisons.base_programme(ajoutes, retires);
+  if (!ajoutes.isEmpty() || !retires.isEmpty())
+    liaisons_polices_courantes().base_programme(ajoutes, retires);
 }
 
 polices_fonctions& module_polices() {

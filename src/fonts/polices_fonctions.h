@@ -9,14 +9,14 @@
 // A barcode family that fontconfig lists from any other file is "installation spéciale" (7):
 // the program never writes or deletes anything outside its two folders.
 //
-// Everything runs on the interface thread. The interface gives its windows and pages through
-// `liaisons_polices`; without them the operations run silently (tests, headless runs).
+// Everything runs on the interface thread. The operations reach the interface's windows and
+// pages through the port `liaisons_polices`, which the interface implements; without it they run
+// silently (tests, headless runs).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,23 +69,34 @@ QString texte_rapport_export(const QStringList& noms, std::int64_t enregistrees,
 
 inline constexpr char16_t bouton_ouvrir_repertoire[] = u"Ouvrir le répertoire d'enregistrement";
 
-// What the interface gives the font operations. Every member may stay empty.
-struct liaisons_polices {
+// What the font operations ask of the interface: the main window's refresh, the progress of the
+// manual font page and of the progress window, the manual page's busy state, the export's folder
+// dialog, the file manager and the program's own font database. The interface's is registered at
+// start-up (src/app); until then, and in every headless run, a default that does nothing stands
+// in (it chooses no folder, so an export saves nothing).
+class liaisons_polices {
+ public:
+  virtual ~liaisons_polices() = default;
   // The main window's maj_depuis (the "police" broadcast after the fonts changed).
-  std::function<void(const QString&)> maj_depuis;
+  virtual void maj_depuis(const QString& motif) = 0;
   // One step of the manual page's progress bar (repainted, pending events processed).
-  std::function<void()> avance_page_manuelle;
+  virtual void avance_page_manuelle() = 0;
   // One step of the progress window's bar.
-  std::function<void()> avance_fenetre_polices;
+  virtual void avance_fenetre_polices() = 0;
   // The manual page's activer_interface (0 ends its job display).
-  std::function<void(int)> activer_interface;
+  virtual void activer_interface(int nombre) = 0;
   // The folder dialog of the export; the empty text when cancelled or refused.
-  std::function<QString()> choisit_dossier_export;
+  virtual QString choisit_dossier_export() = 0;
   // Opens a folder in the file manager.
-  std::function<void(const QString&)> ouvre_dossier;
+  virtual void ouvre_dossier(const QString& dossier) = 0;
   // The program's own font database: files added to the managed folders, files removed.
-  std::function<void(const QStringList& ajoutes, const QStringList& retires)> base_programme;
+  virtual void base_programme(const QStringList& ajoutes, const QStringList& retires) = 0;
 };
+
+// Registers the interface's (nullptr restores the default). The object must outlive its
+// registration. Interface thread only.
+void definit_liaisons_polices(liaisons_polices* liaisons);
+liaisons_polices& liaisons_polices_courantes();
 
 // The working record of a font operation: names, statuses and counts per status.
 struct fiche_polices {
@@ -109,8 +120,6 @@ class polices_fonctions {
 
   void definit_environnement(std::shared_ptr<platform::environnement_polices> environnement);
   platform::environnement_polices* environnement() const { return environnement_.get(); }
-
-  liaisons_polices liaisons;
 
   // 0 until computed; 2 when the computer's folder is not writable, 4 when it is (every Linux
   // user has a fonts folder of their own, so the modes 1 and 3 do not occur).

@@ -92,21 +92,16 @@ void w_polices_fenetre::affiche_et_desinstalle_ou_non(const QString& message) {
   canvas_logo_->repaint();
   label_message_->repaint();
   pb_polices_->repaint();
-  // The uninstall advances this window's bar, one step per font, with the pending events
-  // processed between two fonts.
-  struct retablit {
-    std::function<void()>& avance;
-    std::function<void()> avant;
-    ~retablit() { avance = std::move(avant); }
-  } garde{m.liaisons.avance_fenetre_polices, m.liaisons.avance_fenetre_polices};
-  m.liaisons.avance_fenetre_polices = [this] {
-    pb_polices_->setValue(pb_polices_->value() + 1);
-    pb_polices_->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  };
+  // The uninstall advances this window's bar (avance), one step per font.
   m.desinstalle_polices(fiche.noms, fiche.statuts, fiche.nb_ordi, fiche.nb_util,
                         option_fenetre_polices);
   if (tempo > 0) cache_apres_tempo();
+}
+
+void w_polices_fenetre::avance() {
+  pb_polices_->setValue(pb_polices_->value() + 1);
+  pb_polices_->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 w_polices_fenetre& w_polices() {

@@ -49,6 +49,9 @@ class w_polices_fenetre : public ui::w_secondaire {
   void desinstalle_tout(bool garder_courante);
   // Uninstalls what the record holds, showing `message`, when the install mode allows it.
   void affiche_et_desinstalle_ou_non(const QString& message);
+  // One step of the bar during that uninstall, with the pending events processed between two
+  // fonts (the font operations' port, liaisons_polices, calls it).
+  void avance();
 
   // Now, on the clock of `tempo`.
   static qint64 maintenant();

@@ -11,6 +11,7 @@
 #include "app/implementations.h"
 #include "app/interface_operateur.h"
 #include "fonts/pages/csp_polices_auto.h"
+#include "fonts/windows/polices_interface.h"
 #include "interface/module_interface.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -102,6 +103,7 @@ app::implementations_interface implementations_fenetres() {
   i.bureau = &bureau;
   i.serveur = serveur_fenetres::ports_fenetres_serveur();
   i.polices = &fonts::pages::services_polices_programme();
+  i.fenetres_polices = &fonts::liaisons_polices_fenetres();
   i.operateur = &operateur;
   return i;
 }
@@ -124,9 +126,9 @@ void lie_interface() {
   ui::formation::lie_formation();
 
   ui::liaison_application& l = ui::liaison_demarrage();
-  l.stade_lancement = [] { return static_cast<int>(app::App().stade_lancement.load()); };
-  l.definit_stade_lancement = [](int stade) {
-    app::App().stade_lancement = static_cast<serveur::stade_de_lancement>(stade);
+  l.stade_lancement = [] { return app::App().stade_lancement.load(); };
+  l.definit_stade_lancement = [](bibliotheque::stade_de_lancement stade) {
+    app::App().stade_lancement = stade;
   };
   l.fi_lecture_lancement = [] { return app::App().fi_lecture_lancement.lit(); };
   l.definit_fi_lecture_lancement = [](const QString& f) {

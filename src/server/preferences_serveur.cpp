@@ -98,7 +98,7 @@ bool exporte() {
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
     return true;
   }
-  if (application().stade_lancement() == stade_de_lancement::interface_complete) {
+  if (application().stade_lancement() == bibliotheque::stade_de_lancement::interface_complete) {
     bibliotheque::alerte_courante().proposition_multi_boutons_titre(
         QStringLiteral("Quorvine Serveur"),
         QStringLiteral(

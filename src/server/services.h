@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "server/etat_serveur.h"
+#include "settings/stade_lancement.h"
 
 namespace serveur {
 
@@ -22,7 +23,9 @@ class application_serveur {
   virtual ~application_serveur() = default;
 
   // Launch stage of the application object.
-  virtual stade_de_lancement stade_lancement() const { return stade_de_lancement::aucun; }
+  virtual bibliotheque::stade_de_lancement stade_lancement() const {
+    return bibliotheque::stade_de_lancement::aucun;
+  }
   // Launch mode in force: 1 command-line run, 2 server alone, 5 all functions, 7 a file given at
   // launch, 8 a relaunch that shows a start-up report.
   virtual mode_lancement lancement_reel() const { return mode_lancement::aucun; }

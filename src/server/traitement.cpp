@@ -80,9 +80,9 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
   const fichier_recu& r = l.contenu;
   switch (r.code) {
     case code_message::mont: {
-      const stade_de_lancement stade = application().stade_lancement();
-      if (stade == stade_de_lancement::interface_complete ||
-          stade == stade_de_lancement::serveur_lance)
+      const bibliotheque::stade_de_lancement stade = application().stade_lancement();
+      if (stade == bibliotheque::stade_de_lancement::interface_complete ||
+          stade == bibliotheque::stade_de_lancement::serveur_lance)
         serveur_bascule_interface_par_timer();
       break;
     }

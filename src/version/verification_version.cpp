@@ -21,12 +21,12 @@ verification_version::verification_version(recuperateur recupere)
     : version_executee(string_to_num_betacompatible(texte_version_executee())),
       recupere_(std::move(recupere)) {}
 
-void verification_version::acquiert_version_web(int stade_lancement, int ecran_initial,
-                                                bool une_seule_fois) {
+void verification_version::acquiert_version_web(bibliotheque::stade_de_lancement stade_lancement,
+                                                int ecran_initial, bool une_seule_fois) {
   if (version_disponible_numerique != 0 || en_cours_ || !recupere_) return;
   garde_drapeau garde(en_cours_);
   const QString adresse = adresse_service_version();
-  const bool lancement = stade_lancement != stade_interface_lancee;
+  const bool lancement = stade_lancement != bibliotheque::stade_de_lancement::interface_complete;
   QByteArray corps;
   if (lancement) {
     corps = recupere_(adresse, false, delai_lancement);
@@ -47,8 +47,9 @@ void verification_version::acquiert_version_web(int stade_lancement, int ecran_i
   derniere_version_disponible_observee = version_disponible_numerique;
 }
 
-bool verification_version::montrer(int stade_lancement, bool une_seule_fois) {
-  if (stade_lancement != stade_interface_lancee) return false;
+bool verification_version::montrer(bibliotheque::stade_de_lancement stade_lancement,
+                                   bool une_seule_fois) {
+  if (stade_lancement != bibliotheque::stade_de_lancement::interface_complete) return false;
   if (version_disponible_numerique == -1) {
     version_disponible_numerique = 0;
   } else if (version_disponible_numerique == 0) {
@@ -103,7 +104,8 @@ QString texte_avertissement_version() {
 }
 
 void etape_version_du_lancement(verification_version& verification, bool une_seule_fois,
-                                int stade_lancement, std::int64_t& ecran_initial,
+                                bibliotheque::stade_de_lancement stade_lancement,
+                                std::int64_t& ecran_initial,
                                 std::int64_t& contenu_onglet_precedent) {
   verification.acquiert_version_web(stade_lancement, int(ecran_initial), une_seule_fois);
   if (!verification.prevenir_version_web) return;

@@ -16,12 +16,10 @@
 
 #include "settings/controles.h"
 #include "settings/sens_echange.h"
+#include "settings/stade_lancement.h"
 
 namespace version {
 
-// The launch stage at which the interface runs (earlier stages, and the other launch modes, count
-// as a launch that has not ended).
-inline constexpr int stade_interface_lancee = 4;
 // The page numbers of the main window that the check knows.
 inline constexpr int page_version = 11;
 inline constexpr int page_accueil = 13;
@@ -45,15 +43,16 @@ class verification_version {
   explicit verification_version(recuperateur recupere);
 
   // Asks the service when the published version is unknown. `stade_lancement` chooses the form
-  // (a silent 2-second fetch while the launch runs, the wait window and 5 seconds once it has
-  // ended); `ecran_initial` is the page the launch ends on; `une_seule_fois` is the user's choice
-  // to be told only once about each new version. Does nothing while a check runs.
-  void acquiert_version_web(int stade_lancement, int ecran_initial, bool une_seule_fois);
+  // (a silent 2-second fetch while the launch runs, the wait window and 5 seconds once the full
+  // interface has started); `ecran_initial` is the page the launch ends on; `une_seule_fois` is the
+  // user's choice to be told only once about each new version. Does nothing while a check runs.
+  void acquiert_version_web(bibliotheque::stade_de_lancement stade_lancement, int ecran_initial,
+                            bool une_seule_fois);
 
   // The showing of the version tab: nothing before the launch has ended (false); otherwise it
   // fetches when the published version is unknown (after a launch that found no answer and ends
   // on this tab, it fetches nothing this once) and returns true: the page then shows affichage().
-  bool montrer(int stade_lancement, bool une_seule_fois);
+  bool montrer(bibliotheque::stade_de_lancement stade_lancement, bool une_seule_fois);
 
   affichage_version affichage() const;
 
@@ -87,7 +86,8 @@ QString texte_avertissement_version();
 // ends on the welcome page, which then makes the version tab the last tab page) or a launch that
 // ends on the version tab.
 void etape_version_du_lancement(verification_version& verification, bool une_seule_fois,
-                                int stade_lancement, std::int64_t& ecran_initial,
+                                bibliotheque::stade_de_lancement stade_lancement,
+                                std::int64_t& ecran_initial,
                                 std::int64_t& contenu_onglet_precedent);
 
 }  // namespace version

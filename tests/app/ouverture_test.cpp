@@ -54,7 +54,7 @@ class Ouverture : public ::testing::Test {
     implementations_.emplace();
     app::objet_application& a = App();
     a.lancement_reel = serveur::mode_lancement::aucun;
-    a.stade_lancement = serveur::stade_de_lancement::aucun;
+    a.stade_lancement = bibliotheque::stade_de_lancement::aucun;
     a.lc_rapport_erreur.vide();
     a.fi_lecture_lancement.vide();
   }
@@ -318,7 +318,7 @@ TEST_F(OuvertureAvecFenetres, ASavedStateKeepsTheServerAloneWindowOnScreen) {
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"seul+etat"});
   EXPECT_TRUE(App().fi_lecture_lancement.est_vide());
-  EXPECT_EQ(App().stade_lancement.load(), serveur::stade_de_lancement::serveur_lance);
+  EXPECT_EQ(App().stade_lancement.load(), bibliotheque::stade_de_lancement::serveur_lance);
 }
 
 TEST_F(OuvertureAvecFenetres, TheReceivedCommandLineIsShownFirst) {
@@ -338,7 +338,8 @@ TEST_F(OuvertureAvecFenetres, TheReceivedCommandLineIsShownFirst) {
   EXPECT_FALSE(issue.serveur);
   EXPECT_EQ(issue.statut, app::statut_succes);
   EXPECT_TRUE(sorties_.sortie.isEmpty());
-  EXPECT_EQ(App().stade_lancement.load(), serveur::stade_de_lancement::ligne_de_commande_quittee);
+  EXPECT_EQ(App().stade_lancement.load(),
+            bibliotheque::stade_de_lancement::ligne_de_commande_quittee);
 
   // The relaunch never shows it; nor does a run whose settings say no.
   appels_.clear();
@@ -358,7 +359,7 @@ TEST_F(OuvertureAvecFenetres, TheRelaunchShowsItsReportAndKeepsRunning) {
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"rapport @l'entrée\nsur deux lignes"});
   EXPECT_EQ(App().lancement_reel.load(), serveur::lancement_rapport_relance);
-  EXPECT_EQ(App().stade_lancement.load(), serveur::stade_de_lancement::rapport_de_lancement);
+  EXPECT_EQ(App().stade_lancement.load(), bibliotheque::stade_de_lancement::rapport_de_lancement);
   EXPECT_TRUE(QDir(chemin("data/Quorvine")).entryList({"erreur*"}, QDir::Files).isEmpty());
 }
 

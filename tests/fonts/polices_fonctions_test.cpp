@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "commun/alerte_factice.h"
+#include "commun/liaisons_polices_factices.h"
 #include "fonts/catalogue_polices.h"
 #include "fonts/configuration_polices.h"
 #include "fonts/desinstallation_fermeture.h"
@@ -34,10 +35,7 @@ QStringList arbre(const QString& racine) {
 
 class GestionPolices : public ::testing::Test {
  protected:
-  GestionPolices() : module(monde.environnement, QStringLiteral(QUORVINE_RESOURCES)) {
-    module.liaisons.maj_depuis = [this](const QString& motif) { motifs << motif; };
-    module.liaisons.avance_page_manuelle = [this] { ++pas_manuels; };
-  }
+  GestionPolices() : module(monde.environnement, QStringLiteral(QUORVINE_RESOURCES)) {}
   // The fonts a folder holds, hidden files (temporary ones) included.
   static QStringList fichiers(const QString& dossier) {
     return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -45,9 +43,8 @@ class GestionPolices : public ::testing::Test {
 
   essais::monde_polices monde;
   essais::alerte_factice alerte;
+  essais::liaisons_polices_factices liaisons;
   polices_fonctions module;
-  QStringList motifs;
-  int pas_manuels = 0;
 };
 
 // ---------------------------------------------------------------- status
@@ -115,7 +112,7 @@ TEST_F(GestionPolices, LeStatutNEcritRien) {
   module.collecte_polices(fiche, -1);
   for (const char* nom : {"C128T24A", "C128T30A", "C128T36A"}) module.statut_police(nom);
   EXPECT_EQ(arbre(monde.chemin("")), avant);
-  EXPECT_TRUE(motifs.isEmpty());
+  EXPECT_TRUE(liaisons.motifs.isEmpty());
   EXPECT_TRUE(alerte.journal().isEmpty());
   EXPECT_EQ(fiche.noms, QStringList{"C128T30A"});
 }
@@ -280,8 +277,8 @@ TEST_F(GestionPolices, InstallationManuellePourLUtilisateur) {
   EXPECT_EQ(module.statut_police("EanT30G"), repertoire_utilisateur);
   EXPECT_EQ(module.nb_installees, 2);
   EXPECT_EQ(module.nb_non_installees, 0);
-  EXPECT_EQ(pas_manuels, 2);
-  EXPECT_EQ(motifs, QStringList{"police"});
+  EXPECT_EQ(liaisons.pas_page_manuelle, 2);
+  EXPECT_EQ(liaisons.motifs, QStringList{"police"});
   ASSERT_EQ(alerte.journal().size(), 1);
   EXPECT_TRUE(alerte.journal()[0].startsWith(
       QStringLiteral("ok[install_font]|Installation réalisée\u00A0!")));
@@ -319,7 +316,7 @@ TEST_F(GestionPolices, InstallationSurUnFichierDejaLa) {
   EXPECT_EQ(fichiers(dossier), (QStringList{"C128T24A.ttf", "C128T30A.ttf"}));  // no leftovers
   EXPECT_EQ(module.nb_installees, 2);
   EXPECT_EQ(module.nb_non_installees, 1);
-  EXPECT_EQ(pas_manuels, 2);
+  EXPECT_EQ(liaisons.pas_page_manuelle, 2);
   ASSERT_EQ(alerte.journal().size(), 1);
   EXPECT_TRUE(alerte.journal()[0].contains("Seules 2 polices sur 3"));
 }
@@ -343,7 +340,7 @@ TEST_F(GestionPolices, UnEchecSilencieuxPrevientQuandMemeLesPages) {
   module.installe_police("C128T24A", repertoire_ordinateur, option_automatique);
   module.desinstalle_police("C128T24A", option_changement);
   module.desinstalle_polices({"C128T24A"}, {repertoire_ordinateur}, 1, 0, option_changement);
-  EXPECT_EQ(motifs, (QStringList{"police", "police", "police"}));
+  EXPECT_EQ(liaisons.motifs, (QStringList{"police", "police", "police"}));
   EXPECT_TRUE(alerte.journal().isEmpty());
   // The destinations without a folder (5 and 6) install nothing.
   module.installe_police("C128T24A", repertoire_programme_utilisateur, option_automatique);
@@ -388,8 +385,8 @@ TEST_F(GestionPolices, DesinstallationDesDeuxDossiers) {
   EXPECT_TRUE(fichiers(monde.dossier_ordinateur()).isEmpty());
   EXPECT_EQ(module.statut_police("C128T24A"), non_installee);
   EXPECT_EQ(module.statut_police("C128T30A"), non_installee);
-  EXPECT_EQ(pas_manuels, 2);
-  EXPECT_EQ(motifs, QStringList{"police"});
+  EXPECT_EQ(liaisons.pas_page_manuelle, 2);
+  EXPECT_EQ(liaisons.motifs, QStringList{"police"});
   EXPECT_TRUE(alerte.journal().isEmpty());
   EXPECT_TRUE(monde.outil("fc-list", {":family=C128T24A"}).isEmpty());
 }
@@ -432,7 +429,7 @@ TEST_F(GestionPolices, OptionSixNeRafraichitPas) {
   module.desinstalle_police("C128T24A", option_avant_installation);
   EXPECT_TRUE(fichiers(monde.dossier_utilisateur()).isEmpty());
   EXPECT_TRUE(module.est_active("C128T24A"));  // the list waits for the install that follows
-  EXPECT_TRUE(motifs.isEmpty());
+  EXPECT_TRUE(liaisons.motifs.isEmpty());
 }
 
 // ---------------------------------------------------------------- bulk uninstall at close
@@ -518,16 +515,10 @@ TEST(RapportsPolices, TextesDExport) {
 TEST_F(GestionPolices, ExportSansJamaisRemplacer) {
   const QString cible = monde.chemin("export");
   QDir().mkpath(cible);
-  int dialogues = 0;
-  module.liaisons.choisit_dossier_export = [&] {
-    ++dialogues;
-    return cible;
-  };
-  QStringList ouverts;
-  module.liaisons.ouvre_dossier = [&](const QString& d) { ouverts << d; };
+  liaisons.dossier_export = cible;
 
   module.enregistre_polices_en_fichiers({});
-  EXPECT_EQ(dialogues, 0);
+  EXPECT_EQ(liaisons.dialogues_export, 0);
   EXPECT_TRUE(alerte.journal().isEmpty());
 
   {
@@ -541,7 +532,7 @@ TEST_F(GestionPolices, ExportSansJamaisRemplacer) {
             essais::monde_polices::contenu(monde.police_construite("C128T24A")));
   EXPECT_EQ(essais::monde_polices::contenu(cible + "/C128T30A.ttf"), "mine");
   EXPECT_EQ(fichiers(cible), (QStringList{"C128T24A.ttf", "C128T30A.ttf", "EanT30G.ttf"}));
-  EXPECT_EQ(ouverts, QStringList{cible});
+  EXPECT_EQ(liaisons.dossiers_ouverts, QStringList{cible});
   ASSERT_EQ(alerte.journal().size(), 1);
   EXPECT_EQ(alerte.journal()[0], "lien(OK," + QString::fromUtf16(bouton_ouvrir_repertoire) + ")|" +
                                      texte_rapport_export({"a", "b", "c"}, 2, 1, 0));
@@ -549,11 +540,11 @@ TEST_F(GestionPolices, ExportSansJamaisRemplacer) {
   // Again: every font is there already; "OK" opens nothing.
   module.enregistre_polices_en_fichiers({"C128T24A", "C128T99A"});
   EXPECT_EQ(alerte.journal().last().section('|', 1), texte_rapport_export({"a", "b"}, 0, 1, 1));
-  EXPECT_EQ(ouverts.size(), 1);
+  EXPECT_EQ(liaisons.dossiers_ouverts.size(), 1);
   EXPECT_EQ(fichiers(cible).size(), 3);
 
   // A cancelled dialog ends it without a word.
-  module.liaisons.choisit_dossier_export = [] { return QString(); };
+  liaisons.dossier_export.clear();
   module.enregistre_polices_en_fichiers({"C128T24A"});
   EXPECT_EQ(alerte.journal().size(), 2);
 }

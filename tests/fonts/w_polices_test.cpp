@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "commun/alerte_factice.h"
+#include "commun/liaisons_polices_factices.h"
 #include "fonts/configuration_polices.h"
 #include "fonts/desinstallation_fermeture.h"
 #include "fonts/windows/polices_interface.h"
@@ -100,11 +101,13 @@ TEST_F(FenetrePolices, DesinstallationDeTout) {
     ASSERT_TRUE(monde.place(nom, monde.dossier_utilisateur()));
   module.initialise_mode_installation();
   module.maj_t_polices_actives();
-  QStringList motifs;
-  module.liaisons.maj_depuis = [&](const QString& m) { motifs << m; };
+  // The window's bar takes the steps, as the interface's liaisons give them.
+  essais::liaisons_polices_factices liaisons;
+  liaisons.sur_avance_fenetre_polices = [] {
+    fonts::liaisons_polices_fenetres().avance_fenetre_polices();
+  };
   int valeur_max = -1;
   bool visible = false;
-  module.liaisons.avance_fenetre_polices = [] {};
   QTimer::singleShot(0, [&] { visible = w.isVisible(); });
   QElapsedTimer montre;
   montre.start();
@@ -120,9 +123,9 @@ TEST_F(FenetrePolices, DesinstallationDeTout) {
   EXPECT_TRUE(QFileInfo::exists(monde.dossier_utilisateur() + "/C128T30A.ttf"));
   EXPECT_TRUE(w.label_message()->Text.endsWith(
       QString::fromUtf16(fonts::message_desinstallation_fermeture)));
-  EXPECT_EQ(motifs, QStringList{"police"});
+  EXPECT_EQ(liaisons.pas_fenetre_polices, 1);
+  EXPECT_EQ(liaisons.motifs, QStringList{"police"});
   EXPECT_TRUE(alerte.journal().isEmpty());
-  ASSERT_TRUE(module.liaisons.avance_fenetre_polices) << "the window puts back the caller's own";
 
   // Nothing left but the spared font: the window is never shown.
   bool montree = false;
@@ -176,13 +179,14 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
   EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test")) << sortie.toStdString();
 }
 
-// The program's own font database follows the installs and uninstalls; the export asks for
-// its folder through the program's folder dialog.
+// The interface's liaisons: the program's own font database follows the installs and
+// uninstalls; the export asks for its folder through the program's folder dialog.
 TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
-  QStringList motifs;
-  module.liaisons.maj_depuis = [&](const QString& m) { motifs << m; };
+  struct enregistrement {
+    enregistrement() { fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres()); }
+    ~enregistrement() { fonts::definit_liaisons_polices(nullptr); }
+  } interface;
   fonts::prepare_polices_interface(module);
-  ASSERT_TRUE(module.liaisons.ouvre_dossier);
   ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";
   module.initialise_mode_installation();
   ASSERT_FALSE(QFontDatabase::families().contains("EanT30G"));
@@ -190,7 +194,6 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   EXPECT_TRUE(QFontDatabase::families().contains("EanT30G"));
   module.desinstalle_police("EanT30G", fonts::option_changement);
   EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
-  EXPECT_EQ(motifs, (QStringList{"police", "police"})) << "a given liaison stays";
 
   QList<bibliotheque::demande_dialogue> demandes;
   bibliotheque::definit_presentateur_dialogues([&](const bibliotheque::demande_dialogue& d) {
@@ -207,7 +210,6 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
       QStringLiteral("Quorvine - Choisissez un répertoire pour le ou les fichiers de police à "
                      "enregistrer !"));
   EXPECT_TRUE(alerte.journal().isEmpty());
-  module.liaisons = {};
 }
 
 }  // namespace

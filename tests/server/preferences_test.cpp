@@ -146,7 +146,7 @@ TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
   essais::ServicesFactices services;
   EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   EXPECT_TRUE(services.messages.isEmpty());
-  services.stade = serveur::stade_de_lancement::interface_complete;
+  services.stade = bibliotheque::stade_de_lancement::interface_complete;
   EXPECT_FALSE(serveur_import_export_prefs(parametres::sens_echange::exporte));
   ASSERT_EQ(services.messages.size(), 1);
   EXPECT_EQ(

@@ -25,7 +25,7 @@ class ServicesFactices : public serveur::application_serveur,
     serveur::definit_services({});
   }
 
-  serveur::stade_de_lancement stade_lancement() const override { return stade; }
+  bibliotheque::stade_de_lancement stade_lancement() const override { return stade; }
   serveur::mode_lancement lancement_reel() const override { return lancement; }
   void definit_lancement_reel(serveur::mode_lancement mode) override { lancement = mode; }
   QString fi_lecture_lancement() const override { return fichier_lancement; }
@@ -47,7 +47,7 @@ class ServicesFactices : public serveur::application_serveur,
     return liste;
   }
 
-  std::atomic<serveur::stade_de_lancement> stade{serveur::stade_de_lancement::aucun};
+  std::atomic<bibliotheque::stade_de_lancement> stade{bibliotheque::stade_de_lancement::aucun};
   std::atomic<serveur::mode_lancement> lancement{serveur::mode_lancement::serveur_seul};
   std::atomic<int> quits{0}, interfaces{0}, bascules{0};
   bool fenetre = false;

@@ -175,10 +175,10 @@ TEST_F(Traitement, AFileTheUserMayNotReadGoesToErrors) {
 }
 
 TEST_F(Traitement, MessagesBetweenInstances) {
-  services.stade = serveur::stade_de_lancement::serveur_lance;
+  services.stade = bibliotheque::stade_de_lancement::serveur_lance;
   EXPECT_EQ(serveur_traite_fi_tous(depose("m", "QuorvineMont"), origine_scrutation), QString());
   EXPECT_EQ(services.bascules, 1);
-  services.stade = serveur::stade_de_lancement::ouverture;
+  services.stade = bibliotheque::stade_de_lancement::ouverture;
   serveur_traite_fi_tous(depose("m", "QuorvineMont"), origine_scrutation);
   EXPECT_EQ(services.bascules, 1);
 

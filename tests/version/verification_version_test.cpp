@@ -14,8 +14,9 @@ namespace {
 
 using namespace version;
 
-constexpr int lancement = 1;
-constexpr int lance = stade_interface_lancee;
+using stade = bibliotheque::stade_de_lancement;
+constexpr stade lancement = stade::ouverture;
+constexpr stade lance = stade::interface_complete;
 
 struct appel {
   QString url;
@@ -65,7 +66,9 @@ TEST_F(VersionCheck, NewerVersionAtLaunchSetsTheFlagAndTheTabFetchesNoMore) {
 }
 
 TEST_F(VersionCheck, NothingBeforeTheLaunchHasEnded) {
-  for (int stade : {0, 1, 3, 5, 8}) EXPECT_FALSE(v.montrer(stade, false));
+  for (stade s : {stade::aucun, stade::ouverture, stade::tempo_apropos,
+                  stade::serveur_seul_en_preparation, stade::rapport_de_lancement})
+    EXPECT_FALSE(v.montrer(s, false));
   EXPECT_TRUE(appels.isEmpty());
 }
 

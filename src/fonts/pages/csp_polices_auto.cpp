@@ -25,7 +25,6 @@ namespace {
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
 const QColor fond_champ{0xE5, 0xE5, 0xE5};
-constexpr int lancement_termine = 4;
 
 template <class W>
 W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, int l, int h,
@@ -197,7 +196,9 @@ void csp_polices_auto::popup_fermeture_Change() {
 
 void csp_polices_auto::montrer() {
   const liaison_polices_auto& l = liaison_auto();
-  if (!l.stade_lancement || l.stade_lancement() != lancement_termine) return;
+  if (!l.stade_lancement ||
+      l.stade_lancement() != bibliotheque::stade_de_lancement::interface_complete)
+    return;
   ui::garde_maj_interface garde;
   label_objectif->setText(description_police_courante(
       l.nom_codage ? l.nom_codage() : QString(), l.corps_nominal ? l.corps_nominal() : 0,

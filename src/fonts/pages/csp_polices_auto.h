@@ -16,6 +16,7 @@
 #include "dimensioning/services_polices.h"
 #include "fonts/pages/regles_polices.h"
 #include "fonts/polices_fonctions.h"
+#include "settings/stade_lancement.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
@@ -30,8 +31,8 @@ struct liaison_polices_auto {
   std::function<QString()> nom_codage;
   std::function<std::int64_t()> corps_nominal;
   std::function<QString()> ligne_legende;
-  // The launch stage (4: the launch has ended).
-  std::function<int()> stade_lancement;
+  // The launch stage (the page shows only once the full interface has started).
+  std::function<bibliotheque::stade_de_lancement()> stade_lancement;
   // Shows the output window in a size mode, hides both output windows.
   std::function<void(std::int64_t)> montre_w_sortie;
   std::function<void()> cache_w_sortie;
@@ -103,11 +104,11 @@ csp_polices_auto* page_polices_auto();
 class services_polices_pages;
 dimensionnement::services_polices& services_polices_programme();
 
-// The interface's start: gives the program's font module the system's fonts, the program's own
-// font database and the main window's refresh (prepare_polices_interface), and lets the launch's
-// activation refresh the active fonts. Call once, after the application object exists and before
-// the main window. (The program registers services_polices_programme() with the sizing:
-// app/implementations.h.)
+// The interface's start: gives the program's font module the system's fonts
+// (prepare_polices_interface), and lets the launch's activation refresh the active fonts. Call
+// once, after the application object exists and before the main window. (The program registers
+// services_polices_programme() with the sizing, and the font operations' windows,
+// liaisons_polices_fenetres(): app/implementations.h.)
 void lie_polices_interface();
 
 // At launch, once the settings are imported and the current font is known: installs the current

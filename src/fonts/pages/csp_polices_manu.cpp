@@ -252,22 +252,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   definit_module(module_polices());
 }
 
-csp_polices_manu::~csp_polices_manu() {
-  if (module_) {
-    module_->liaisons.avance_page_manuelle = {};
-    module_->liaisons.activer_interface = {};
-  }
-}
-
-void csp_polices_manu::definit_module(polices_fonctions& module) {
-  if (module_ && module_ != &module) {
-    module_->liaisons.avance_page_manuelle = {};
-    module_->liaisons.activer_interface = {};
-  }
-  module_ = &module;
-  module_->liaisons.avance_page_manuelle = [this] { avance(); };
-  module_->liaisons.activer_interface = [this](int n) { activer_interface(n); };
-}
+void csp_polices_manu::definit_module(polices_fonctions& module) { module_ = &module; }
 
 void csp_polices_manu::init_formation_page(QString& message, QString&) {
   message = QStringLiteral(
@@ -633,8 +618,7 @@ void csp_polices_manu::voir_dossier_polices(const QString& niveau, const QString
           "For indeterminate reason, the Transfer subfolder of the user's library is "
           "inaccessible.\n\nThe operation is canceled!"));
   }
-  if (!dossier.isEmpty() && module_->liaisons.ouvre_dossier)
-    module_->liaisons.ouvre_dossier(dossier);
+  if (!dossier.isEmpty()) liaisons_polices_courantes().ouvre_dossier(dossier);
 }
 
 // --- install and uninstall --------------------------------------------------------------------

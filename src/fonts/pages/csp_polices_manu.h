@@ -30,10 +30,10 @@ class csp_polices_manu : public ui::classe_page {
   Q_OBJECT
  public:
   explicit csp_polices_manu(QWidget* parent = nullptr);
-  ~csp_polices_manu() override;
 
-  // The font management the page works with (the program's by default); gives it the page's
-  // progress bar and busy state.
+  // The font management the page works with (the program's by default). Its jobs step the
+  // page's progress bar and end its busy state through their port (liaisons_polices), which the
+  // interface hands to the main window's manual page.
   void definit_module(polices_fonctions& module);
   polices_fonctions& module() const { return *module_; }
 
@@ -43,6 +43,8 @@ class csp_polices_manu : public ui::classe_page {
   // A count other than 0 makes the page busy for a job of that many steps; 0 ends it.
   void activer_interface(std::int64_t nombre) override;
   bool interface_active() const override { return !occupee_; }
+  // One step of the progress bar of a job (repainted, pending events processed).
+  void avance();
   // Shows the font `nom` selected alone in the list by name.
   void affiche_polices_avec_une_selectionnee(const QString& nom);
 
@@ -95,7 +97,6 @@ class csp_polices_manu : public ui::classe_page {
   void popup_lister_par_Change();
   void bt_aide_MouseDown();
   void contextuel(const QPoint& position);
-  void avance();
   bool liste_par_noms() const;
 
   polices_fonctions* module_ = nullptr;

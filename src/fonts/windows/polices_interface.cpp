@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "fonts/pages/csp_polices_manu.h"
+#include "fonts/w_polices.h"
 #include "platform/polices_fontconfig.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -44,22 +46,46 @@ void maj_base_polices_qt(const QStringList& ajoutes, const QStringList& retires)
 void prepare_polices_interface(polices_fonctions& module) {
   if (!module.environnement())
     module.definit_environnement(std::make_shared<platform::environnement_fontconfig>());
-  liaisons_polices& l = module.liaisons;
-  // What a caller has given already stays (the pages give their own progress bars).
-  if (!l.base_programme) l.base_programme = maj_base_polices_qt;
-  if (!l.choisit_dossier_export) l.choisit_dossier_export = choisit_dossier_export;
-  if (!l.ouvre_dossier) {
-    l.ouvre_dossier = [](const QString& dossier) {
-      QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
-    };
+}
+
+namespace {
+
+// The manual font page of the main window, when both exist.
+pages::csp_polices_manu* page_polices_manu() {
+  ui::w_main* w = ui::acces::w_main_existante();
+  return w ? dynamic_cast<pages::csp_polices_manu*>(w->page(7)) : nullptr;
+}
+
+class liaisons_fenetres : public liaisons_polices {
+ public:
+  // The pages that show fonts refresh their statuses; a main window that does not exist yet has
+  // no page to tell.
+  void maj_depuis(const QString& motif) override {
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_depuis(motif);
   }
-  if (!l.maj_depuis) {
-    // The pages that show fonts refresh their statuses; a main window that does not exist yet
-    // has no page to tell.
-    l.maj_depuis = [](const QString& motif) {
-      if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_depuis(motif);
-    };
+  // Only the manual page's jobs ask for these, and only the progress window's uninstall for the
+  // window's bar.
+  void avance_page_manuelle() override {
+    if (pages::csp_polices_manu* p = page_polices_manu()) p->avance();
   }
+  void activer_interface(int nombre) override {
+    if (pages::csp_polices_manu* p = page_polices_manu()) p->activer_interface(nombre);
+  }
+  void avance_fenetre_polices() override { w_polices().avance(); }
+  QString choisit_dossier_export() override { return fonts::choisit_dossier_export(); }
+  void ouvre_dossier(const QString& dossier) override {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
+  }
+  void base_programme(const QStringList& ajoutes, const QStringList& retires) override {
+    maj_base_polices_qt(ajoutes, retires);
+  }
+};
+
+}  // namespace
+
+liaisons_polices& liaisons_polices_fenetres() {
+  static liaisons_fenetres liaisons;
+  return liaisons;
 }
 
 QString choisit_dossier_export() {

@@ -1,7 +1,8 @@
-// What the interface gives the font management at start-up: the system font environment over
-// fontconfig and FreeType, and the refresh of the program's own font database (Qt's) after an
-// install or an uninstall. Kept with the windows so that only the interface links fontconfig and
-// FreeType.
+// The interface's side of the font management: the system font environment over fontconfig and
+// FreeType, and the windows and pages that the font operations reach through their port
+// (liaisons_polices): the main window's refresh, the manual font page's progress and busy state,
+// the progress window's bar, the program's folder dialog, the file manager and Qt's font
+// database. Kept with the windows so that only the interface links fontconfig and FreeType.
 #pragma once
 
 #include <QStringList>
@@ -10,10 +11,12 @@
 
 namespace fonts {
 
-// Gives `module` what it lacks of: the fontconfig environment, the refresh of Qt's font
-// database, the export's folder dialog, the opening of a folder and the main window's
-// maj_depuis. Call once the application object exists.
+// Gives `module` the fontconfig environment when it has none. Call once the application object
+// exists.
 void prepare_polices_interface(polices_fonctions& module);
+
+// The interface's implementation of the port; the program registers it (app/implementations.h).
+liaisons_polices& liaisons_polices_fenetres();
 
 // Qt's font database after files changed in the managed folders: an added file whose family
 // Qt does not know yet is added to the application's fonts; a removed file that was added so

@@ -785,7 +785,7 @@ void csp_creer_un::place_roue() {
 }
 
 void csp_creer_un::montrer() {
-  if (ui::stade_lancement() != ui::stade_interface_complete) return;
+  if (ui::stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) return;
   ui::garde_maj_interface garde;
   if (cb_details->isChecked()) sortie::w_details().montrer();
   sortie::montre_w_sortie(2);
@@ -862,7 +862,8 @@ void csp_creer_un::synchronise_contexte() {
   c.unite = popup_unite_largeur_x->currentIndex();
   c.legende_choisie = std::max(0, popup_legende->currentIndex());
   c.cb_police_cb = sortie::w_sortie_en_usage().cc_sortie->cb_police_cb->isChecked();
-  c.lancement_termine = ui::stade_lancement() == ui::stade_interface_complete;
+  c.lancement_termine =
+      ui::stade_lancement() == bibliotheque::stade_de_lancement::interface_complete;
 }
 
 void csp_creer_un::applique_affichage() {

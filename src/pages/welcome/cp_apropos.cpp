@@ -97,16 +97,16 @@ void cp_apropos::canvas_fond_Paint() {
   ligne(QStringLiteral("Quorvine"), 45.5, 130);
   ligne(ligne_version(), 23.4, 210);
   ligne(ligne_date_compilation(date_compilation()), 19.5, 234);
-  if (stade_lancement() != stade_interface_complete) {
+  if (stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) {
     ligne(QStringLiteral("Lancement en cours..."), 19.5, 314);
   }
 }
 
 bool cp_apropos::canvas_fond_MouseDown() {
-  const int stade = stade_lancement();
-  if (stade == stade_tempo_apropos) {
+  const bibliotheque::stade_de_lancement stade = stade_lancement();
+  if (stade == bibliotheque::stade_de_lancement::tempo_apropos) {
     demarrage::instance().interrompt_tempo();
-  } else if (stade == stade_interface_complete) {
+  } else if (stade == bibliotheque::stade_de_lancement::interface_complete) {
     w_main& w = acces::w_main();
     w.montrer(w.contenu_onglet_precedent, 1);
   }
@@ -114,7 +114,8 @@ bool cp_apropos::canvas_fond_MouseDown() {
 }
 
 void cp_apropos::label_lien_web_Action() {
-  if (stade_lancement() == stade_interface_complete) bibliotheque::ouvre_page_web(QString());
+  if (stade_lancement() == bibliotheque::stade_de_lancement::interface_complete)
+    bibliotheque::ouvre_page_web(QString());
 }
 
 }  // namespace ui

@@ -45,9 +45,9 @@ liaison_application& liaison_demarrage() {
   return l;
 }
 
-int stade_lancement() {
+bibliotheque::stade_de_lancement stade_lancement() {
   const liaison_application& l = liaison_demarrage();
-  return l.stade_lancement ? l.stade_lancement() : 0;
+  return l.stade_lancement ? l.stade_lancement() : bibliotheque::stade_de_lancement::aucun;
 }
 
 demarrage& demarrage::instance() {
@@ -122,7 +122,8 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
     t->setInterval(static_cast<int>(std::trunc(reste * 100.0 / 6.0)));
     connect(t, &QTimer::timeout, this, [this] { lancement_termine_toutes_fonctions(); });
     timer_lancement = t;
-    if (l.definit_stade_lancement) l.definit_stade_lancement(stade_tempo_apropos);
+    if (l.definit_stade_lancement)
+      l.definit_stade_lancement(bibliotheque::stade_de_lancement::tempo_apropos);
     t->start();
   } else {
     lancement_termine_toutes_fonctions();
@@ -130,7 +131,7 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
 }
 
 void demarrage::interrompt_tempo() {
-  if (stade_lancement() != stade_tempo_apropos) return;
+  if (stade_lancement() != bibliotheque::stade_de_lancement::tempo_apropos) return;
   if (timer_lancement) timer_lancement->stop();
   lancement_termine_toutes_fonctions();
 }
@@ -142,7 +143,8 @@ void demarrage::lancement_termine_toutes_fonctions() {
     timer_lancement->deleteLater();
     timer_lancement = nullptr;
   }
-  if (l.definit_stade_lancement) l.definit_stade_lancement(stade_interface_complete);
+  if (l.definit_stade_lancement)
+    l.definit_stade_lancement(bibliotheque::stade_de_lancement::interface_complete);
   w_main& w = acces::w_main();
   // The about page says "Lancement en cours..." until now.
   if (w.p_apropos()) w.p_apropos()->update();
@@ -182,7 +184,9 @@ bool demarrage::accepte_quitter() {
 }
 
 void demarrage::application_activee() {
-  if (stade_lancement() != stade_interface_complete && stade_lancement() != stade_tempo_apropos)
+  const bibliotheque::stade_de_lancement stade = stade_lancement();
+  if (stade != bibliotheque::stade_de_lancement::interface_complete &&
+      stade != bibliotheque::stade_de_lancement::tempo_apropos)
     return;
   if (!premiere_activation_faite_) {
     premiere_activation_faite_ = true;
@@ -205,7 +209,9 @@ void demarrage::quitter_depuis_operateur() {
   }
   quitter_en_attente_ = false;
   garde_booleen garde(quitte_en_cours_);
-  if (stade_lancement() == stade_interface_complete && !accepte_quitter()) return;
+  if (stade_lancement() == bibliotheque::stade_de_lancement::interface_complete &&
+      !accepte_quitter())
+    return;
   if (w) {
     w->application_quitte = true;
     w->close();

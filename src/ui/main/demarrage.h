@@ -13,15 +13,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "settings/stade_lancement.h"
+
 namespace ui {
 
-// Launch stages as the interface sees them.
-inline constexpr int stade_tempo_apropos = 3;
-inline constexpr int stade_interface_complete = 4;
-
 struct liaison_application {
-  std::function<int()> stade_lancement;
-  std::function<void(int)> definit_stade_lancement;
+  std::function<bibliotheque::stade_de_lancement()> stade_lancement;
+  std::function<void(bibliotheque::stade_de_lancement)> definit_stade_lancement;
   // The saved state given at launch, restored once the splash has ended.
   std::function<QString()> fi_lecture_lancement;
   std::function<void(const QString&)> definit_fi_lecture_lancement;
@@ -32,7 +30,8 @@ struct liaison_application {
   std::function<bool()> ne_pas_afficher_accueil;
 };
 liaison_application& liaison_demarrage();
-int stade_lancement();
+// The launch stage; unset, none.
+bibliotheque::stade_de_lancement stade_lancement();
 
 // Asked by a page whose long job runs when the program is to quit: may the job's file be closed
 // as it stands? Only "Fermer et quitter" consents; "Annuler", Escape or a question closed without
@@ -47,7 +46,8 @@ class demarrage : public QObject {
   // Shows the main window on its splash, reads the preferences and chooses the start page;
   // the splash ends when it has been up 90 ticks (1.5 s), or at once when that time is over.
   void lancement_toutes_fonctions_en_tempo_apropos();
-  // Ends the splash: stage 4, the start page, then the saved state given at launch.
+  // Ends the splash: the full interface has started, the start page, then the saved state given at
+  // launch.
   void lancement_termine_toutes_fonctions();
   // The about page pressed during the splash ends it at once.
   void interrompt_tempo();

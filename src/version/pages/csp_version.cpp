@@ -53,9 +53,9 @@ label_lien* lien(QWidget* page, const char* nom, const QString& texte, QRect pla
   return l;
 }
 
-int stade_lancement() {
+bibliotheque::stade_de_lancement stade_lancement() {
   const liaison_lancement_version& l = liaison_version();
-  return l.stade_lancement ? l.stade_lancement() : 0;
+  return l.stade_lancement ? l.stade_lancement() : bibliotheque::stade_de_lancement::aucun;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 namespace ui {
 
 // What the page needs of the launch; the launch code fills it in. Unset, the launch counts as
-// not ended (stage 0, the page checks nothing) and as ending on no particular page.
+// not ended (no stage, the page checks nothing) and as ending on no particular page.
 struct liaison_lancement_version {
-  std::function<int()> stade_lancement;
+  std::function<bibliotheque::stade_de_lancement()> stade_lancement;
   std::function<std::int64_t()> ecran_initial;
 };
 liaison_lancement_version& liaison_version();

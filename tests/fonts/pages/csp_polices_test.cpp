@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "commun/alerte_factice.h"
+#include "commun/liaisons_polices_factices.h"
 #include "fonts/configuration_polices.h"
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
@@ -53,10 +54,11 @@ class choix_menus {
 class PagesPolices : public ::testing::Test {
  protected:
   void SetUp() override {
-    module.liaisons.maj_depuis = [this](const QString& m) {
-      motifs << m;
-      manu.maj_depuis(m);
-    };
+    // What the main window does with the font operations' liaisons: its pages refresh, the
+    // manual page takes the steps of its jobs.
+    liaisons.sur_maj_depuis = [this](const QString& m) { manu.maj_depuis(m); };
+    liaisons.sur_avance_page_manuelle = [this] { manu.avance(); };
+    liaisons.sur_activer_interface = [this](int n) { manu.activer_interface(n); };
     manu.definit_module(module);
     auto_.module = &module;
     parametres::dictionnaire_parametres() = {};
@@ -97,9 +99,9 @@ class PagesPolices : public ::testing::Test {
 
   essais::monde_polices monde;
   essais::alerte_factice alerte;
+  essais::liaisons_polices_factices liaisons;
   fonts::polices_fonctions module{monde.environnement, QStringLiteral(QUORVINE_RESOURCES)};
   choix_menus menus;
-  QStringList motifs;
   csp_polices_manu manu;
   csp_polices_auto auto_;
 };
@@ -209,8 +211,8 @@ TEST_F(PagesPolices, InstalleEtDesinstalleParLaPage) {
   menus.chemin = {QString::fromUtf8("Installer les 2 polices sélectionnées dans le répertoire"),
                   "ordinateur"};
   int pas = 0;
-  const auto avance = module.liaisons.avance_page_manuelle;
-  module.liaisons.avance_page_manuelle = [&] {
+  const auto avance = liaisons.sur_avance_page_manuelle;
+  liaisons.sur_avance_page_manuelle = [&] {
     ++pas;
     EXPECT_FALSE(manu.interface_active());
     EXPECT_TRUE(manu.pb_polices->isVisibleTo(&manu));
@@ -268,7 +270,7 @@ TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
   ouvre(4);
   manu.popup_lister_par->setCurrentIndex(1);
   clique(ligne("CodT24L"));
-  module.liaisons.maj_depuis = [](const QString&) { throw std::runtime_error("refresh failed"); };
+  liaisons.sur_maj_depuis = [](const QString&) { throw std::runtime_error("refresh failed"); };
   menus.chemin = {QString::fromUtf8("Installer la police sélectionnée dans le répertoire"),
                   "utilisateur"};
   manu.bt_actions_manu_MouseDown();
@@ -316,13 +318,11 @@ TEST_F(PagesPolices, MenuContextuelEtExplication) {
   ASSERT_EQ(manu.lb_polices->selectedItems().size(), 1);
   manu.maj_depuis("police");
   EXPECT_EQ(ligne("C39T30L")->text(2), QString::fromUtf8("répertoire utilisateur"));
-  QStringList ouverts;
-  module.liaisons.ouvre_dossier = [&](const QString& d) { ouverts << d; };
   menus.chemin = {QString::fromUtf8("Voir le répertoire utilisateur")};
   alerte.reponses_multi = {QString::fromUtf8("L'ouvrir quand même")};
   emit manu.lb_polices->customContextMenuRequested(QPoint(5, 5));
   EXPECT_EQ(menus.vus.back().back(), QString::fromUtf8("Voir le répertoire utilisateur"));
-  EXPECT_EQ(ouverts, QStringList{monde.dossier_utilisateur()})
+  EXPECT_EQ(liaisons.dossiers_ouverts, QStringList{monde.dossier_utilisateur()})
       << alerte.journal().join("\n").toStdString();
   manu.affiche_polices_avec_une_selectionnee("Absente");
   EXPECT_TRUE(manu.lb_polices->selectedItems().isEmpty());
@@ -393,9 +393,9 @@ TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
   ASSERT_EQ(auto_.statut_lancement, 4);
   installe_police_courante_au_lancement(auto_);
   EXPECT_TRUE(QFileInfo::exists(fichier_utilisateur("EanT36L")));
-  EXPECT_EQ(motifs, QStringList{"police"});
+  EXPECT_EQ(liaisons.motifs, QStringList{"police"});
   installe_police_courante_au_lancement(auto_);
-  EXPECT_EQ(motifs.size(), 1) << "an active font is not installed again";
+  EXPECT_EQ(liaisons.motifs.size(), 1) << "an active font is not installed again";
 
   // What the sizing reads of the page through the registered services.
   auto_.popup_fonctionnement_installer->setCurrentIndex(1);
@@ -429,7 +429,9 @@ TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
   ligne("C128T36A")->setSelected(true);
   ligne("C128T48A")->setSelected(true);
   EXPECT_EQ(ligne("C128T30A")->text(2), QString::fromUtf8("répertoire utilisateur"));
-  liaison_auto().stade_lancement = [] { return 4; };
+  liaison_auto().stade_lancement = [] {
+    return bibliotheque::stade_de_lancement::interface_complete;
+  };
   liaison_auto().nom_codage = [] { return QStringLiteral("Ean 13"); };
   liaison_auto().corps_nominal = [] { return std::int64_t(36); };
   liaison_auto().ligne_legende = [] { return QStringLiteral("automatique, standard"); };

@@ -344,10 +344,14 @@ TEST_F(PageCreerUn, Code25EntrelaceSignaleLeZeroAjoute) {
 TEST_F(PageCreerUn, MontrerEtCacher) {
   sortie::cache_w_sortie();  // shown by an earlier test
   ASSERT_FALSE(sortie::w_sortie_locale().isVisible());
-  ui::liaison_demarrage().stade_lancement = [] { return 3; };
+  ui::liaison_demarrage().stade_lancement = [] {
+    return bibliotheque::stade_de_lancement::tempo_apropos;
+  };
   p()->montrer();  // behind the splash: nothing is shown
   EXPECT_FALSE(sortie::w_sortie_locale().isVisible());
-  ui::liaison_demarrage().stade_lancement = [] { return 4; };
+  ui::liaison_demarrage().stade_lancement = [] {
+    return bibliotheque::stade_de_lancement::interface_complete;
+  };
   p()->montrer();
   EXPECT_TRUE(sortie::w_sortie_locale().isVisible());
   p()->cacher("w_detail");

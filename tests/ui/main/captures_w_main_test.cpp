@@ -16,7 +16,7 @@
 namespace {
 
 TEST(Captures_w_main, fenetre_principale_et_menus) {
-  int stade = 1;
+  bibliotheque::stade_de_lancement stade = bibliotheque::stade_de_lancement::ouverture;
   ui::liaison_demarrage().stade_lancement = [&] { return stade; };
   delete ui::acces::w_main_existante();
   ui::w_main& w = ui::acces::w_main();
@@ -25,7 +25,7 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const QString dossier = essais::dossier_captures();
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_lancement.png"));
-  stade = ui::stade_interface_complete;
+  stade = bibliotheque::stade_de_lancement::interface_complete;
   w.p_apropos()->update();
   QTest::qWait(50);
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_apropos.png"));

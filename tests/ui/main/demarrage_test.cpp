@@ -28,7 +28,7 @@ class lancement : public ::testing::Test {
     parametres::detruit_preferences();
     ui::liaison_application& l = ui::liaison_demarrage();
     l.stade_lancement = [this] { return stade_; };
-    l.definit_stade_lancement = [this](int s) { stade_ = s; };
+    l.definit_stade_lancement = [this](bibliotheque::stade_de_lancement s) { stade_ = s; };
     l.fi_lecture_lancement = [this] { return fichier_; };
     l.definit_fi_lecture_lancement = [this](const QString& f) { fichier_ = f; };
     l.traite_fichier_restauration = [this](const QString& f) { restaures_ << f; };
@@ -62,7 +62,7 @@ class lancement : public ::testing::Test {
   pages_enregistrees pages_;
   essais::avec_alerte_essai alerte_;
   ui::w_main* w_ = nullptr;
-  int stade_ = 1;
+  bibliotheque::stade_de_lancement stade_ = bibliotheque::stade_de_lancement::ouverture;
   entier tick_ = 1000;
   QString fichier_;
   QStringList restaures_;
@@ -74,7 +74,7 @@ TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
   lance(30);
   ui::demarrage& d = ui::demarrage::instance();
   EXPECT_TRUE(w_->isVisible());
-  EXPECT_EQ(stade_, ui::stade_tempo_apropos);
+  EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::tempo_apropos);
   EXPECT_EQ(w_->contenu_courant(), 14);
   ASSERT_TRUE(d.timer_lancement);
   EXPECT_EQ(d.timer_lancement->interval(), 1000);  // 60 ticks left
@@ -82,7 +82,7 @@ TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
   // No preferences: the welcome page is asked for; without one the last tab page is shown.
   EXPECT_EQ(d.ecran_initial, 13);
   QTest::qWait(1100);
-  EXPECT_EQ(stade_, ui::stade_interface_complete);
+  EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
   EXPECT_EQ(w_->contenu_courant(), 0);
   EXPECT_FALSE(d.timer_lancement);
 }
@@ -91,16 +91,16 @@ TEST_F(lancement, chargement_long_pas_de_minuterie_et_fichier_a_restaurer) {
   fichier_ = "/tmp/etat.quorvine";
   lance(95);
   EXPECT_FALSE(ui::demarrage::instance().timer_lancement);
-  EXPECT_EQ(stade_, ui::stade_interface_complete);
+  EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
   EXPECT_EQ(restaures_, QStringList({"/tmp/etat.quorvine"}));
   EXPECT_TRUE(fichier_.isEmpty());
 }
 
 TEST_F(lancement, appui_sur_la_page_a_propos_pendant_l_attente) {
   lance(10);
-  ASSERT_EQ(stade_, ui::stade_tempo_apropos);
+  ASSERT_EQ(stade_, bibliotheque::stade_de_lancement::tempo_apropos);
   ui::demarrage::instance().interrompt_tempo();
-  EXPECT_EQ(stade_, ui::stade_interface_complete);
+  EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
   EXPECT_NE(w_->contenu_courant(), 14);
   // Later presses come too late for the splash.
   const entier page = w_->contenu_courant();
@@ -111,12 +111,12 @@ TEST_F(lancement, appui_sur_la_page_a_propos_pendant_l_attente) {
 TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
   w_->maj_depuis("init");
   w_->montrer(5, 1);
-  stade_ = ui::stade_interface_complete;
+  stade_ = bibliotheque::stade_de_lancement::interface_complete;
   ASSERT_TRUE(parametres::enregistre_preferences());
   delete w_;
   w_ = &ui::acces::w_main();
   ui::liaison_demarrage().ne_pas_afficher_accueil = [] { return true; };
-  stade_ = 1;
+  stade_ = bibliotheque::stade_de_lancement::ouverture;
   lance(100);
   EXPECT_EQ(w_->contenu_courant(), 5);
   EXPECT_EQ(w_->p_onglets()->tableau_contenus_courants(), QList<entier>({0, 1, 2, 5}));
@@ -186,7 +186,7 @@ TEST_F(lancement, quitter_pendant_l_attente_ou_une_operation_sur_les_polices) {
   EXPECT_FALSE(
       QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
 
-  stade_ = ui::stade_interface_complete;
+  stade_ = bibliotheque::stade_de_lancement::interface_complete;
   w_->application_quitte = false;
   w_->definit_barre_menus_active(false);
   d.quitter_depuis_operateur();

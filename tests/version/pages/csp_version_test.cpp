@@ -42,7 +42,7 @@ class VersionPage : public ::testing::Test {
   }
 
   essais::serveur_essai serveur;
-  int stade = version::stade_interface_lancee;
+  bibliotheque::stade_de_lancement stade = bibliotheque::stade_de_lancement::interface_complete;
   QStringList ouvertes;
   csp_version page;
   const QString connexion =
@@ -124,7 +124,7 @@ TEST_F(VersionPage, MalformedAnswersNeverReachTheScreen) {
 }
 
 TEST_F(VersionPage, NothingBeforeTheLaunchHasEnded) {
-  stade = 3;
+  stade = bibliotheque::stade_de_lancement::tempo_apropos;
   serveur.repond("version = 6.1");
   page.montrer();
   EXPECT_TRUE(serveur.cibles.isEmpty());
@@ -133,7 +133,7 @@ TEST_F(VersionPage, NothingBeforeTheLaunchHasEnded) {
 
 TEST_F(VersionPage, LaunchStepWarnsAndPointsToTheVersionTab) {
   essais::alerte_factice alerte;
-  stade = 1;
+  stade = bibliotheque::stade_de_lancement::ouverture;
   serveur.repond("version = 6.1");
   std::int64_t ecran = 13, onglet = 2;
   ui::verification_version_au_lancement(&page, ecran, onglet);
@@ -142,7 +142,7 @@ TEST_F(VersionPage, LaunchStepWarnsAndPointsToTheVersionTab) {
   EXPECT_EQ(alerte.messages(), QStringList{version::texte_avertissement_version()});
   EXPECT_TRUE(page.prevenir_version_web());
   // The tab shows it once the launch has ended, without asking again.
-  stade = version::stade_interface_lancee;
+  stade = bibliotheque::stade_de_lancement::interface_complete;
   page.montrer();
   EXPECT_EQ(page.tf_version_disponible->text(), "6.1");
   EXPECT_EQ(serveur.cibles.size(), 1);
