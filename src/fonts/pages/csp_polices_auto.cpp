@@ -321,10 +321,7 @@ void csp_polices_auto::init_formation_controles() {
 
 // --- the entry functions ----------------------------------------------------------------------
 
-csp_polices_auto* page_polices_auto() {
-  ui::w_main* w = ui::acces::w_main_existante();
-  return w ? dynamic_cast<csp_polices_auto*>(w->page(8)) : nullptr;
-}
+csp_polices_auto* page_polices_auto() { return ui::acces::page_existante<csp_polices_auto>(8); }
 
 namespace {
 

@@ -52,8 +52,7 @@ namespace {
 
 // The manual font page of the main window, when both exist.
 pages::csp_polices_manu* page_polices_manu() {
-  ui::w_main* w = ui::acces::w_main_existante();
-  return w ? dynamic_cast<pages::csp_polices_manu*>(w->page(7)) : nullptr;
+  return ui::acces::page_existante<pages::csp_polices_manu>(7);
 }
 
 class liaisons_fenetres : public liaisons_polices {

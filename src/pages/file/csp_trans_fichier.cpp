@@ -440,9 +440,7 @@ void csp_trans_fichier::definit_interface_active(bool v) {
   }
   bt_annuler_->setEnabled(!v);
   bt_enregistrer_restaurer_->setVisible(v);
-  ui::w_main* w = fenetre_principale();
-  auto* creation =
-      w != nullptr ? dynamic_cast<creer_fichier::csp_creer_fichier*>(w->page(5)) : nullptr;
+  auto* creation = ui::acces::page_existante<creer_fichier::csp_creer_fichier>(5);
   if (creation == nullptr) {
     active_pages_codage(v);
     return;

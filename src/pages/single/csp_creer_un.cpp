@@ -224,8 +224,7 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   fonts::pages::liaison_polices_auto& l = fonts::pages::liaison_auto();
   l.police_courante = [p] { return p ? p->tf_police->text() : QString(); };
   l.nom_codage = [] {
-    ui::w_main* w = ui::acces::w_main_existante();
-    auto* p0 = w ? dynamic_cast<pages::csp_objectif_codage*>(w->page(0)) : nullptr;
+    auto* p0 = ui::acces::page_existante<pages::csp_objectif_codage>(0);
     return p0 ? p0->tf_codage()->text() : QString();
   };
   l.corps_nominal = [p] { return p ? p->corps_nominal() : std::int64_t(0); };

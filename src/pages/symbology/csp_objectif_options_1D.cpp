@@ -158,11 +158,7 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
   connect(lien_caracteres_acceptables_, &ui::label_lien::MouseDown, this, [this] {
     const etat_options e = etat();
     QString contenu;
-    if (ui::w_main* w = ui::acces::w_main_existante()) {
-      if (auto* p0 = dynamic_cast<csp_objectif_codage*>(w->page(0))) {
-        contenu = p0->texte_contenu();
-      }
-    }
+    if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(0)) contenu = p0->texte_contenu();
     ui::w_post_it::instance()->montre(texte_expressions_symboliques(e.codage, contenu),
                                       largeur_note_expressions(e.codage));
   });
@@ -202,11 +198,8 @@ etat_options csp_objectif_options_1D::etat() const {
   e.codage = transcription::numero_codage.load();
   const std::int64_t indice = indice_code_codage(e.codage);
   e.nom_codage = catalogue_codages()[static_cast<std::size_t>(indice)].nom;
-  if (ui::w_main* w = ui::acces::w_main_existante()) {
-    if (auto* p0 = dynamic_cast<csp_objectif_codage*>(w->page(0))) {
-      e.nom_codage = p0->tf_codage()->text();
-    }
-  }
+  if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(0))
+    e.nom_codage = p0->tf_codage()->text();
   e.reserves = cb_reserves_->isChecked();
   e.controle = cb_controle_->isChecked();
   e.start_stop = popup_start_stop_->currentIndex();
@@ -436,8 +429,7 @@ void csp_objectif_options_1D::init_formation_controles() {
 }
 
 csp_objectif_options_1D* page_options() {
-  ui::w_main* w = ui::acces::w_main_existante();
-  return w != nullptr ? dynamic_cast<csp_objectif_options_1D*>(w->page(1)) : nullptr;
+  return ui::acces::page_existante<csp_objectif_options_1D>(1);
 }
 
 }  // namespace pages

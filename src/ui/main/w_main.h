@@ -167,6 +167,13 @@ namespace acces {
 ui::w_main& w_main();
 // The window if it exists, without creating it.
 ui::w_main* w_main_existante();
+// The page of that number of the existing window, as the class it is; nullptr when there is no
+// window or no such page.
+template <class Page>
+Page* page_existante(std::int64_t numero) {
+  ui::w_main* w = w_main_existante();
+  return w != nullptr ? dynamic_cast<Page*>(w->page(numero)) : nullptr;
+}
 }  // namespace acces
 
 }  // namespace ui
