@@ -48,6 +48,15 @@ struct ecran_xvfb {
     const auto c = pixel(x, y);
     return std::abs(c[0] - 0x8C) < 30 && c[1] < 40 && std::abs(c[2] - 0x36) < 30;
   }
+  bool memes_accents(const ecran_xvfb& autre) const {
+    if (autre.largeur != largeur || autre.hauteur != hauteur) return false;
+    for (int y = 0; y < hauteur; ++y) {
+      for (int x = 0; x < largeur; ++x) {
+        if (accent(x, y) != autre.accent(x, y)) return false;
+      }
+    }
+    return true;
+  }
 };
 
 quint32 crc_png(const QByteArray& octets) {
@@ -218,10 +227,20 @@ class InterfaceFormation : public Programme {
     ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
     EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   }
+  // The screen once its accent-coloured pixels have stayed the same for a while: on a loaded
+  // machine a page may still be drawing, and its own accent-coloured parts would be taken for a
+  // frame.
   ecran_xvfb ecran() const {
     QThread::msleep(300);
     ecran_xvfb e;
     EXPECT_TRUE(e.lit(chemin("fb/Xvfb_screen0")));
+    for (int pareils = 0, essais = 0; pareils < 2 && essais < 40; ++essais) {
+      QThread::msleep(250);
+      ecran_xvfb suivant;
+      if (!suivant.lit(chemin("fb/Xvfb_screen0"))) break;
+      pareils = suivant.memes_accents(e) ? pareils + 1 : 0;
+      e = std::move(suivant);
+    }
     return e;
   }
   // The accent-coloured pixels of the main window's page area that were not there in `avant`:

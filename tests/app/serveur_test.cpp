@@ -166,7 +166,7 @@ TEST_F(Serveur, AStopInTheMiddleOfARequestKeepsItForTheNextStart) {
 TEST_F(Serveur, AServerKilledDuringWritesLeavesNoTemporaryFileAfterItsRestart) {
   const auto temporaires = [&] {
     QStringList trouves;
-    for (const QString& dossier : {"", "Instructions", "Results", "Errors"}) {
+    for (const QString& dossier : QStringList{"", "Instructions", "Results", "Errors"}) {
       for (const QString& nom : noms(dossier)) {
         if (nom.startsWith('.') && nom.endsWith(".tmp")) trouves << dossier + "/" + nom;
       }

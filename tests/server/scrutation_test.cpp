@@ -119,7 +119,7 @@ TEST_F(Scrutation, NamesThatAreNotUtf8AreHandledLikeOthers) {
   };
   ecrit_brut("r\xE9ponse.txt", demande(4));
   ecrit_brut("\xFF\xFEillisible", "\x01\x02\x03\x04\x05\x06\x07\x08\x09");
-  ecrit_brut("_\xE9crit.txt", demande(5));  // still kept out of sight by its writer
+  ecrit_brut("_\xE9" "crit.txt", demande(5));  // still kept out of sight by its writer
   serveur_scrute_dossier();
   EXPECT_TRUE(QFileInfo::exists(serveur("Results/Result_4.txt")));
   const QString remplacement(QChar(0xFFFD));
@@ -138,9 +138,9 @@ TEST_F(Scrutation, NamesThatAreNotUtf8AreHandledLikeOthers) {
     }
     ::closedir(d);
   }
-  EXPECT_EQ(restes, QStringList{QString::fromLatin1(QByteArray("_\xE9crit.txt").toHex())});
+  EXPECT_EQ(restes, QStringList{QString::fromLatin1(QByteArray("_\xE9" "crit.txt").toHex())});
   ::unlink(
-      (instructions + "/_\xE9crit.txt").constData());  // which the folder's removal cannot name
+      (instructions + "/_\xE9" "crit.txt").constData());  // which the folder's removal cannot name
 }
 
 // A request that blocks the server on a folder that is not one: its log entry names the folder
