@@ -44,7 +44,8 @@ void serveur_restaure_etat_par_timer() {
   sur_fil_principal(
       [] {
         const QString chemin = etat().serveur_fi_etat_a_restaurer.lit();
-        const bool existe = !chemin.isEmpty() && QFileInfo(chemin).isFile();
+        const bool existe =
+            !chemin.isEmpty() && platform::genre_suivi(chemin) == platform::genre_entree::fichier;
         if (application().lancement_reel() == lancement_rapport_relance) {
           application().definit_fi_lecture_lancement(existe ? chemin : QString());
           application().definit_lancement_reel(lancement_toutes_fonctions);

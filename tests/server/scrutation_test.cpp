@@ -176,6 +176,55 @@ TEST_F(Scrutation, ABlockingFolderIsNamedInTheLogEntry) {
   }
 }
 
+// A results or errors folder replaced by a link to a folder elsewhere: no result and no rejected
+// file goes there; the server blocks and names the folder as it does for a file in its place.
+TEST_F(Scrutation, ALinkedResultsOrErrorsFolderIsNotWrittenThrough) {
+  const QString nbsp(QChar(0x00A0));
+  const struct {
+    const char* dossier;
+    QByteArray fichier;
+    QString raison;
+    QStringList instructions, erreurs;
+  } cas[] = {
+      {"Results",
+       demande(3),
+       "Le dossier des résultats est en réalité un fichier et non un répertoire",
+       {},
+       QStringList{"a.txt"}},
+      {"Errors",
+       "not an instruction file",
+       "Le dossier des erreurs est en réalité un fichier et non un répertoire",
+       QStringList{"a.txt"},
+       {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dossier);
+    QDir(serveur()).removeRecursively();
+    QFile::remove(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
+    etat().serveur_bloque = false;
+    ASSERT_EQ(serveur_verifie_dossiers(), QString());
+    const QString ailleurs = chemin(QStringLiteral("ailleurs_") + c.dossier);
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    QDir(serveur(c.dossier)).removeRecursively();
+    ASSERT_TRUE(QFile::link(ailleurs, serveur(c.dossier)));
+    ecrit(serveur("Instructions/a.txt"), c.fichier);
+    serveur_scrute_dossier();
+    EXPECT_TRUE(etat().serveur_bloque);
+    EXPECT_EQ(QDir(ailleurs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(QFileInfo(serveur(c.dossier)).isSymLink());
+    EXPECT_EQ(noms("Instructions"), c.instructions);
+    if (QStringLiteral("Results") == c.dossier) {
+      EXPECT_EQ(noms("Errors"), c.erreurs);
+    }
+    const QString journal =
+        QString::fromUtf8(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")));
+    EXPECT_TRUE(
+        journal.endsWith("\nRaison(s) potentielle(s)" + nbsp + ":\n" + c.raison + nbsp + "!\n"))
+        << journal.toStdString();
+  }
+}
+
 TEST_F(Scrutation, AMissingFolderIsWaitedForSilently) {
   QDir(serveur()).removeRecursively();
   serveur_scrute_dossier();

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
 
 #include "environnement.h"
+#include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/resultats.h"
@@ -202,6 +204,28 @@ TEST_F(Traitement, MessagesBetweenInstances) {
   EXPECT_EQ(services.quits, 1);
   EXPECT_EQ(noms("Instructions"), QStringList());
   EXPECT_EQ(noms("Errors"), QStringList());
+}
+
+// A later instance hands over a state whose name is not valid UTF-8 by the name's bytes: the
+// state restored is that file.
+TEST_F(Traitement, AStateMessageKeepsTheBytesOfItsName) {
+  const QByteArray nom = QFile::encodeName(chemin("")) + "\xE9tat\xFF.quorvine";
+  // A name that is not valid UTF-8 is beyond the temporary folder's own removal.
+  const struct retrait {
+    QByteArray nom;
+    ~retrait() { ::unlink(nom.constData()); }
+  } garde{nom};
+  {
+    QFile f;
+    ASSERT_TRUE(
+        f.open(::fopen(nom.constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    f.write("<?xml");
+  }
+  services.accepte = true;
+  serveur_traite_fi_tous(depose("m", "QuorvineEtat" + nom), origine_scrutation);
+  ASSERT_EQ(services.restaurations.size(), 1);
+  EXPECT_EQ(platform::octets_du_chemin(services.restaurations[0]), nom);
+  EXPECT_EQ(noms("Instructions"), QStringList());
 }
 
 // A quit message that was waiting before this instance took the single-instance lock was meant
