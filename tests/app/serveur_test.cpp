@@ -1,12 +1,30 @@
 // The polling server as client software sees it: instruction files answered by a running
-// server, later instances passing their messages, quitting, and a server killed in the middle
-// of a request.
+// server, later instances passing their messages, quitting, a huge value, and a server killed
+// in the middle of a request.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <csignal>
 
+#include "datafiles/codage_texte.h"
 #include "programme.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+namespace serveur_test {
+
+// The peak resident memory of a running process (VmHWM), in bytes; 0 when unknown.
+qint64 pic_memoire(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& ligne : f.readAll().split('\n')) {
+    if (ligne.startsWith("VmHWM:")) return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+  }
+  return 0;
+}
+
+}  // namespace serveur_test
+
+using serveur_test::pic_memoire;
 
 namespace {
 
@@ -121,6 +139,61 @@ TEST_F(Serveur, AQuitThatGivesUpLeavesNothingForTheNextServer) {
   EXPECT_EQ(lit(serveur("Results/Result_6.txt")), ean);
   EXPECT_EQ(noms("Instructions"), QStringList());
   EXPECT_EQ(suivant->state(), QProcess::Running);
+}
+
+// One value of 50 MB is transcribed in time and memory in proportion to its length: a small
+// request dropped right after it is answered soon after, and the server's memory stays well
+// under a gigabyte. The value mixes letters, digit runs, escapes and function characters, so
+// that the optimised encoder changes sets all along it.
+TEST_F(Serveur, AHugeValueIsAnsweredInProportionToItsLength) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's shadow memory and quarantine come on top, and its build runs slower.
+  constexpr qsizetype taille = 20'000'000;
+  constexpr qint64 memoire_au_plus = qint64(2) << 30;
+#else
+  constexpr qsizetype taille = 50'000'000;
+  constexpr qint64 memoire_au_plus = qint64(1) << 30;
+#endif
+  const std::u32string motif = U"Ab12345c§01D6789012e§§1Fg\x02" U"34h5Üz~ ";
+  std::u32string valeur;
+  QByteArray fichier = "\xC2\xA7Quorvine\n41\nP0800\n";
+  {
+    const QByteArray motif_utf8 = QString::fromStdU32String(motif).toUtf8();
+    fichier.reserve(taille + 100);
+    while (fichier.size() < taille) {
+      fichier += motif_utf8;
+      valeur += motif;
+    }
+  }
+  QProcess* p = demarre_serveur();
+  depose("enorme.txt", fichier);
+  fichier = QByteArray();
+  QThread::msleep(200);
+  depose("petite.txt", demande(42));
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_42.txt")); }, 120000))
+      << "the small request was not answered";
+  EXPECT_EQ(lit(serveur("Results/Result_42.txt")), ean);
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_41.txt")); }, 120000))
+      << "the huge request was not answered";
+  const qint64 pic = pic_memoire(p->processId());
+  EXPECT_GT(pic, 0);
+  EXPECT_LT(pic, memoire_au_plus) << pic / (1 << 20) << " MB";
+
+  // The whole answer is the value's font string.
+  QByteArray attendu;
+  {
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = 8;
+    t.init_resultat_seul = true;
+    ASSERT_TRUE(t.transcrit(valeur));
+    valeur = std::u32string();
+    ASSERT_TRUE(datafiles::encode_points(datafiles::codage_fichier::utf8, t.retour_chaine_resultat,
+                                         attendu));
+  }
+  const QByteArray reponse = lit(serveur("Results/Result_41.txt"));
+  EXPECT_EQ(reponse.size(), attendu.size());
+  EXPECT_TRUE(reponse == attendu);
+  EXPECT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
 }
 
 TEST_F(Serveur, AKilledServerLeavesNoFalseAnswerAndAnswersAfterARestart) {

@@ -79,6 +79,30 @@ TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
   }
 }
 
+// Long values between short ones: each result, written a slice at a time, comes whole in every
+// encoding.
+TEST_F(Traitement, LongResultsAreWrittenWholeInEveryEncoding) {
+  QString longue;
+  while (longue.size() < 300000) longue += QStringLiteral("Ab12345c\u00A701D6789012e\u00DCz~\u00A0");
+  const QString chiffres(150001, QLatin1Char('7'));
+  const QStringList valeurs = {"978020137962", longue, "", chiffres, "12"};
+  QStringList resultats;
+  for (const QString& v : valeurs) resultats << (v.isEmpty() ? QString() : police(8, v, false));
+  ASSERT_GT(resultats[1].size(), 4 * 65536);  // several slices of the writer
+  for (const encodage_fichier e : {encodage_fichier::wl1, encodage_fichier::mr, encodage_fichier::u8,
+                                   encodage_fichier::u8b, encodage_fichier::u16,
+                                   encodage_fichier::u16b, encodage_fichier::u61,
+                                   encodage_fichier::u61b}) {
+    const description_encodage& d = decrit(e);
+    SCOPED_TRACE(d.code);
+    const QString fichier =
+        depose("demande.txt", instruction(e, "\r\n", QStringList{"13", "P0800"} + valeurs));
+    EXPECT_EQ(serveur_traite_fi(fichier, origine_scrutation).message, QString());
+    EXPECT_TRUE(lit(serveur("Results/Result_13.txt")) ==
+                marque_selon_genre(d.genre_marque) + encode_texte(resultats.join("\r\n"), d.texte));
+  }
+}
+
 TEST_F(Traitement, InvalidWordAnswersEveryValueWithTheSameError) {
   const QString fichier =
       depose("a.txt", instruction(encodage_fichier::u8, "\n", {"5", "P2410", "1", "", "x"}));
