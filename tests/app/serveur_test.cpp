@@ -1,16 +1,23 @@
 // The polling server as client software sees it: instruction files answered by a running
-// server, later instances passing their messages, quitting, a huge value, and a server killed
-// in the middle of a request.
+// server, later instances passing their messages, quitting (a blocked server too), a huge
+// value, and a server killed in the middle of a request.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <csignal>
 
 #include "datafiles/codage_texte.h"
+#include "platform/verrou_nomme.h"
 #include "programme.h"
+#include "server/instance_unique.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 namespace serveur_test {
+
+bool verrou_d_instance_libre(const QString& documents) {
+  platform::verrou_nomme verrou(serveur::nom_mutex_instance_unique(), documents);
+  return verrou.essaie();
+}
 
 // The peak resident memory of a running process (VmHWM), in bytes; 0 when unknown.
 qint64 pic_memoire(qint64 pid) {
@@ -24,7 +31,9 @@ qint64 pic_memoire(qint64 pid) {
 
 }  // namespace serveur_test
 
+using essais::immuable;
 using serveur_test::pic_memoire;
+using serveur_test::verrou_d_instance_libre;
 
 namespace {
 
@@ -107,24 +116,70 @@ TEST_F(Serveur, LaterInstancesPassTheirMessages) {
   EXPECT_EQ(second->exitCode(), 0);
 }
 
-// A "-q" that gives up on a blocked server takes its message back, and a quit message from
-// before a server's start does not stop it.
+// A blocked server processes no file, but a quit request ("-q") still stops it, whatever blocks
+// it: a faulty file that cannot be moved to "Errors", or a locked file.
+TEST_F(Serveur, AQuitRequestStopsABlockedServer) {
+  const struct {
+    const char* nom;
+    bool verrou;  // a locked file, else a faulty file that cannot be moved
+  } blocages[] = {{"locked file", true}, {"unmovable faulty file", false}};
+  // A failed check leaves no immutable file for the removal of the temporary home.
+  struct deverrouillage {
+    QString chemin;
+    ~deverrouillage() { immuable(chemin, false); }
+  } garde{serveur("Instructions/verrou.txt")};
+  for (const auto& b : blocages) {
+    SCOPED_TRACE(b.nom);
+    QString bloquant;
+    if (b.verrou) {
+      bloquant = "verrou.txt";
+      ecrit(serveur("Instructions/verrou.txt"), demande(5));
+      if (!immuable(serveur("Instructions/verrou.txt"), true)) {
+        QFile::remove(serveur("Instructions/verrou.txt"));
+        continue;  // no immutable flag here
+      }
+    } else {
+      QDir(serveur("Errors")).removeRecursively();
+      ecrit(serveur("Errors"), "a file where the folder should be");
+      bloquant = "illisible.txt";
+    }
+    QProcess* bloque = demarre_serveur();
+    if (!b.verrou) depose(bloquant, "not an instruction file");
+    ASSERT_TRUE(attend([&] {
+      bloque->waitForReadyRead(10);
+      return bloque->peek(1 << 20).contains("blocage du serveur");
+    }));
+    // Blocked: a request waits.
+    depose("demande.txt", demande(7));
+    QThread::msleep(300);
+    EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_7.txt")));
+
+    const sortie s = lance({"-q"});
+    EXPECT_EQ(s.code, 0) << s.err.toStdString();
+    ASSERT_TRUE(bloque->waitForFinished(30000));
+    EXPECT_EQ(bloque->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(bloque->exitCode(), 0);
+    EXPECT_TRUE(verrou_d_instance_libre(chemin("Documents")));
+    // The message is gone; nothing else was processed.
+    EXPECT_EQ(noms("Instructions"), (QStringList{"demande.txt", bloquant}));
+    EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_7.txt")));
+
+    immuable(serveur("Instructions/verrou.txt"), false);
+    for (const QString& nom : noms("Instructions")) QFile::remove(serveur("Instructions/" + nom));
+  }
+}
+
+// A "-q" that gives up on a server that does not answer takes its message back, and a quit
+// message from before a server's start does not stop it.
 TEST_F(Serveur, AQuitThatGivesUpLeavesNothingForTheNextServer) {
-  ecrit(serveur("Errors"), "a file where the folder should be");
-  QProcess* bloque = demarre_serveur();
-  depose("illisible.txt", "not an instruction file");  // cannot go to "Errors": blocks
-  ASSERT_TRUE(attend([&] {
-    bloque->waitForReadyRead(10);
-    return bloque->peek(1 << 20).contains("blocage du serveur");
-  }));
+  QProcess* muet = demarre_serveur();
+  ASSERT_EQ(::kill(pid_t(muet->processId()), SIGSTOP), 0);  // holds the lock, answers nothing
   const sortie s = lance({"-q"});
   EXPECT_EQ(s.code, 1);
   EXPECT_TRUE(s.err.contains("ne s'est pas arr\xC3\xAAt\xC3\xA9"));
-  EXPECT_EQ(noms("Instructions"), QStringList{"illisible.txt"});
-  bloque->kill();
-  ASSERT_TRUE(bloque->waitForFinished(10000));
-  QFile::remove(serveur("Errors"));
-  QFile::remove(serveur("Instructions/illisible.txt"));
+  EXPECT_EQ(noms("Instructions"), QStringList());
+  muet->kill();
+  ASSERT_TRUE(muet->waitForFinished(10000));
 
   // A message that has waited since before the start, as one left by a "-q" that was killed.
   ecrit(serveur("Instructions/Quorvine_instruction_interne.txt"), "QuorvineQuit");

@@ -249,10 +249,29 @@ TEST_F(Traitement, AQuitMessageOlderThanTheInstanceIsIgnored) {
   etat().serveur_debut_instance_ns = avant;
 }
 
+// What a blocked server takes from its folder: a quit message of its own, nothing else.
+TEST_F(Traitement, WhileBlockedOnlyAQuitMessageIsTaken) {
+  const QString requete = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
+  const QString mont = depose("m", "QuorvineMont");
+  EXPECT_FALSE(serveur_traite_demande_arret(requete));
+  EXPECT_FALSE(serveur_traite_demande_arret(mont));
+  EXPECT_EQ(services.bascules, 0);
+  EXPECT_EQ(noms("Instructions"), (QStringList{"a.txt", "m"}));
+  EXPECT_EQ(noms("Results"), QStringList());
+
+  QFile::remove(mont);
+  EXPECT_TRUE(serveur_traite_demande_arret(depose("m", "QuorvineQuit")));
+  EXPECT_EQ(services.quits, 1);
+  EXPECT_EQ(noms("Instructions"), QStringList{"a.txt"});
+  EXPECT_EQ(noms("Errors"), QStringList());
+}
+
 TEST_F(Traitement, MessagesOfAnotherUserAreNotActedOn) {
   if (!superutilisateur()) GTEST_SKIP() << "giving a file to another user needs the superuser";
   const QString message = depose("m", "QuorvineQuit");
   ASSERT_EQ(::chown(message.toLocal8Bit().constData(), 12345, 12345), 0);
+  EXPECT_FALSE(serveur_traite_demande_arret(message));  // a blocked server leaves it
+  EXPECT_TRUE(QFileInfo::exists(message));
   EXPECT_FALSE(serveur_traite_fi_tous(message, origine_scrutation).isEmpty());
   EXPECT_EQ(services.quits, 0);
   EXPECT_TRUE(QFileInfo::exists(serveur("Errors/m")));
