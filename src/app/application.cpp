@@ -321,8 +321,9 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
     return {false, statut_succes};
   }
 
-  // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly, the
-  // way "-q" does (the launch choice's wait, the interface's quit protocol, the headless loop).
+  // From here on the run holds the lock and may serve: SIGTERM, SIGINT and SIGHUP quit it
+  // cleanly, the way "-q" does (the launch choice's wait, the interface's quit protocol, the
+  // headless loop).
   platform::quitte_sur_signaux([] { serveur::application().quitter_par_timer(); });
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);

@@ -1,6 +1,6 @@
 // The polling server as client software sees it: instruction files answered by a running
-// server, later instances passing their messages, quitting (a blocked server too), a huge
-// value, and a server killed in the middle of a request.
+// server, later instances passing their messages, quitting (a blocked server too, and on the
+// stop signals), a huge value, and a server killed in the middle of a request.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -167,6 +167,37 @@ TEST_F(Serveur, AQuitRequestStopsABlockedServer) {
     immuable(serveur("Instructions/verrou.txt"), false);
     for (const QString& nom : noms("Instructions")) QFile::remove(serveur("Instructions/" + nom));
   }
+}
+
+// SIGTERM, SIGINT and SIGHUP quit a serving instance as "-q" does: a clean end, the lock free.
+// Started under nohup, the program keeps ignoring SIGHUP.
+TEST_F(Serveur, StopSignalsQuitAsCleanlyAsAQuitRequest) {
+  const struct {
+    const char* nom;
+    int signal;
+  } signaux[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+  for (const auto& s : signaux) {
+    SCOPED_TRACE(s.nom);
+    QProcess* p = demarre_serveur();
+    ASSERT_EQ(::kill(pid_t(p->processId()), s.signal), 0);
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_TRUE(verrou_d_instance_libre(chemin("Documents")));
+  }
+
+  QFile::remove(serveur("Quorvine.path_u16"));
+  serveurs_.push_back(std::make_unique<QProcess>());
+  QProcess* sous_nohup = serveurs_.back().get();
+  sous_nohup->setProcessEnvironment(env_);
+  sous_nohup->start(QStringLiteral("nohup"), {QStringLiteral(QUORVINE_BINARY), "-o"});
+  ASSERT_TRUE(sous_nohup->waitForStarted(10000));
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Quorvine.path_u16")); }));
+  ASSERT_EQ(::kill(pid_t(sous_nohup->processId()), SIGHUP), 0);
+  EXPECT_FALSE(sous_nohup->waitForFinished(1000));
+  EXPECT_EQ(lance({"-q"}).code, 0);
+  ASSERT_TRUE(sous_nohup->waitForFinished(30000));
+  EXPECT_EQ(sous_nohup->exitCode(), 0);
 }
 
 // A "-q" that gives up on a server that does not answer takes its message back, and a quit
