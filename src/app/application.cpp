@@ -178,7 +178,7 @@ int demande_arret(sorties_lancement& s) {
   serveur::serveur_retire_instruction_interne(serveur::message_quit,
                                               serveur::mode_dossier::operateur);
   s.erreur_standard(QStringLiteral(
-      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
+      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!"));
   return statut_echec;
 }
 
