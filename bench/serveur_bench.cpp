@@ -74,9 +74,8 @@ BENCHMARK(BM_LignesResultat)->Arg(10000);
 // control characters: the sets change all along), read from an instruction file's UTF-8 bytes
 // and written as UTF-8 result bytes. Time and memory follow its length.
 void BM_ValeurEnorme(benchmark::State& state) {
-  const QByteArray motif = QStringLiteral("Ab12345c\u00A701D6789012e\u00A7\u00A71Fg\x02"
-                                          "34h5\u00DCz~ ")
-                               .toUtf8();
+  const QByteArray motif =
+      QStringLiteral("Ab12345c\u00A701D6789012e\u00A7\u00A71Fg\00234h5\u00DCz~ ").toUtf8();
   QByteArray octets;
   octets.reserve(state.range(0) + motif.size());
   while (octets.size() < state.range(0)) octets += motif;

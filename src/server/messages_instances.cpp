@@ -26,8 +26,8 @@ bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier m
   if (instructions.isEmpty()) return false;
   const QString temporaire = instructions + QStringLiteral("/_") + nom_instruction_interne;
   if (!platform::ecrit_sans_suivre_lien(temporaire, message)) return false;
-  return platform::renomme_sans_remplacer(temporaire,
-                                          instructions + QLatin1Char('/') + nom_instruction_interne);
+  return platform::renomme_sans_remplacer(
+      temporaire, instructions + QLatin1Char('/') + nom_instruction_interne);
 }
 
 void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier mode) {

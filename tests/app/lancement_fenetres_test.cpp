@@ -1,8 +1,8 @@
 // The launch forms that show a server window, on a real display: "-w" shows the launch choice
-// (whose wait "-q", SIGTERM, SIGINT and SIGHUP end), "-o" the server-alone window and the history of the
-// errors that reach it (a faulty instruction file dropped by another process, a blocked server
-// that the history's button unblocks), a failing command line relaunches the program to show its
-// report, and a received command line is shown before it runs when the server settings ask for
+// (whose wait "-q", SIGTERM, SIGINT and SIGHUP end), "-o" the server-alone window and the history
+// of the errors that reach it (a faulty instruction file dropped by another process, a blocked
+// server that the history's button unblocks), a failing command line relaunches the program to show
+// its report, and a received command line is shown before it runs when the server settings ask for
 // it. Without the interface module the server runs headless.
 #include <csignal>
 

@@ -19,12 +19,27 @@ bool verrou_d_instance_libre(const QString& documents) {
   return verrou.essaie();
 }
 
+// The build under AddressSanitizer, whose shadow memory and quarantine add to a process's
+// memory and which runs slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sous_asan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sous_asan = true;
+#else
+constexpr bool sous_asan = false;
+#endif
+#else
+constexpr bool sous_asan = false;
+#endif
+
 // The peak resident memory of a running process (VmHWM), in bytes; 0 when unknown.
 qint64 pic_memoire(qint64 pid) {
   QFile f(QStringLiteral("/proc/%1/status").arg(pid));
   if (!f.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& ligne : f.readAll().split('\n')) {
-    if (ligne.startsWith("VmHWM:")) return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    if (ligne.startsWith("VmHWM:"))
+      return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
   }
   return 0;
 }
@@ -33,6 +48,7 @@ qint64 pic_memoire(qint64 pid) {
 
 using essais::immuable;
 using serveur_test::pic_memoire;
+using serveur_test::sous_asan;
 using serveur_test::verrou_d_instance_libre;
 
 namespace {
@@ -232,15 +248,11 @@ TEST_F(Serveur, AQuitThatGivesUpLeavesNothingForTheNextServer) {
 // under a gigabyte. The value mixes letters, digit runs, escapes and function characters, so
 // that the optimised encoder changes sets all along it.
 TEST_F(Serveur, AHugeValueIsAnsweredInProportionToItsLength) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The sanitizer's shadow memory and quarantine come on top, and its build runs slower.
-  constexpr qsizetype taille = 20'000'000;
-  constexpr qint64 memoire_au_plus = qint64(2) << 30;
-#else
-  constexpr qsizetype taille = 50'000'000;
-  constexpr qint64 memoire_au_plus = qint64(1) << 30;
-#endif
-  const std::u32string motif = U"Ab12345c§01D6789012e§§1Fg\x02" U"34h5Üz~ ";
+  const qsizetype taille = sous_asan ? 20'000'000 : 50'000'000;
+  const qint64 memoire_au_plus = qint64(sous_asan ? 2 : 1) << 30;
+  const std::u32string motif =
+      U"Ab12345c§01D6789012e§§1Fg\x02"
+      U"34h5Üz~ ";
   std::u32string valeur;
   QByteArray fichier = "\xC2\xA7Quorvine\n41\nP0800\n";
   {

@@ -83,16 +83,17 @@ TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
 // encoding.
 TEST_F(Traitement, LongResultsAreWrittenWholeInEveryEncoding) {
   QString longue;
-  while (longue.size() < 300000) longue += QStringLiteral("Ab12345c\u00A701D6789012e\u00DCz~\u00A0");
+  while (longue.size() < 300000)
+    longue += QStringLiteral("Ab12345c\u00A701D6789012e\u00DCz~\u00A0");
   const QString chiffres(150001, QLatin1Char('7'));
   const QStringList valeurs = {"978020137962", longue, "", chiffres, "12"};
   QStringList resultats;
   for (const QString& v : valeurs) resultats << (v.isEmpty() ? QString() : police(8, v, false));
   ASSERT_GT(resultats[1].size(), 4 * 65536);  // several slices of the writer
-  for (const encodage_fichier e : {encodage_fichier::wl1, encodage_fichier::mr, encodage_fichier::u8,
-                                   encodage_fichier::u8b, encodage_fichier::u16,
-                                   encodage_fichier::u16b, encodage_fichier::u61,
-                                   encodage_fichier::u61b}) {
+  for (const encodage_fichier e :
+       {encodage_fichier::wl1, encodage_fichier::mr, encodage_fichier::u8, encodage_fichier::u8b,
+        encodage_fichier::u16, encodage_fichier::u16b, encodage_fichier::u61,
+        encodage_fichier::u61b}) {
     const description_encodage& d = decrit(e);
     SCOPED_TRACE(d.code);
     const QString fichier =
@@ -251,7 +252,8 @@ TEST_F(Traitement, AQuitMessageOlderThanTheInstanceIsIgnored) {
 
 // What a blocked server takes from its folder: a quit message of its own, nothing else.
 TEST_F(Traitement, WhileBlockedOnlyAQuitMessageIsTaken) {
-  const QString requete = depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
+  const QString requete =
+      depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
   const QString mont = depose("m", "QuorvineMont");
   EXPECT_FALSE(serveur_traite_demande_arret(requete));
   EXPECT_FALSE(serveur_traite_demande_arret(mont));

@@ -62,8 +62,7 @@ inline constexpr std::array<char32_t, 107> glyphes_code128 = [] {
   constexpr char32_t au_dela[] = {
       U'\u00C4', U'\u00C5', U'\u00C7', U'\u00C9', U'\u00D1', U'\u00D6',  // 96 to 101
       U'\u00DC', U'\u00E1', U'\u00E0', U'\u00E2', U'\u00E4'};            // 102 to 106
-  for (int valeur = 96; valeur < 107; ++valeur)
-    t[std::size_t(valeur)] = au_dela[valeur - 96];
+  for (int valeur = 96; valeur < 107; ++valeur) t[std::size_t(valeur)] = au_dela[valeur - 96];
   return t;
 }();
 constexpr char32_t glyphe_code128(int valeur) {
@@ -150,8 +149,7 @@ enum class piece_legende : unsigned char {
 // caller that reads the symbol alone.
 class textes_code128 {
  public:
-  textes_code128(const std::u32string& information, std::u32string* reelle,
-                 std::u32string* legende)
+  textes_code128(const std::u32string& information, std::u32string* reelle, std::u32string* legende)
       : information_(information),
         dernier_(information.empty() ? 0 : information.size() - 1),
         reelle_(reelle),
