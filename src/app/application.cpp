@@ -181,7 +181,7 @@ int demande_arret(sorties_lancement& s) {
   serveur::serveur_retire_instruction_interne(serveur::message_quit,
                                               serveur::mode_dossier::operateur);
   s.erreur_standard(QStringLiteral(
-      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
+      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!"));
   return statut_echec;
 }
 
@@ -327,8 +327,9 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
     return {false, statut_succes};
   }
 
-  // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly, the
-  // way "-q" does (the launch choice's wait, the interface's quit protocol, the headless loop).
+  // From here on the run holds the lock and may serve: SIGTERM, SIGINT and SIGHUP quit it
+  // cleanly, the way "-q" does (the launch choice's wait, the interface's quit protocol, the
+  // headless loop).
   platform::quitte_sur_signaux([] { serveur::application().quitter_par_timer(); });
   serveur::serveur_verifie_dossiers();
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
