@@ -321,7 +321,9 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
   for (std::size_t i = 0; i < 31; ++i) {
     const bool sur_apercu = i >= 19 && i <= 27;
     EXPECT_EQ(fenetres[i].data(), sur_apercu ? f : nullptr) << i;
-    if (sur_apercu) EXPECT_EQ(controles[i].data(), apercu[i - 19]) << i;
+    if (sur_apercu) {
+      EXPECT_EQ(controles[i].data(), apercu[i - 19]) << i;
+    }
   }
   EXPECT_TRUE(page->messages_formation()[19].startsWith("Ce tableau affiche le fichier"));
   EXPECT_EQ(controles[28], page->bt_annuler());
@@ -336,8 +338,9 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
   do {
     page->maj_formation("+");
     const std::size_t i = std::size_t(page->stade_formation());
-    if (controles[i])
+    if (controles[i]) {
       EXPECT_FALSE(controles[i]->isHidden()) << controles[i]->objectName().toStdString();
+    }
     EXPECT_EQ(fenetres[i].data(), nullptr) << i;
   } while (page->stade_formation() != 30 && ++tours < 40);
   EXPECT_EQ(page->stade_formation(), 30);
