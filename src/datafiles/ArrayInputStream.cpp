@@ -507,12 +507,14 @@ void ArrayInputStream::fin_donnees(enregistrement& champs, bool au_debut_d_un_ch
   }
   if (erreur) {
     champs.clear();
+    sans_enregistrement = true;
     return;
   }
   eof = true;
   // A record of which nothing but a skipped LF was read is no record.
   if (champs.empty() && au_debut_d_un_champ) {
     champs.clear();
+    sans_enregistrement = true;
     return;
   }
   champs.ferme_champ();
@@ -520,12 +522,14 @@ void ArrayInputStream::fin_donnees(enregistrement& champs, bool au_debut_d_un_ch
 
 void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs) {
   champs.clear();
+  sans_enregistrement = true;
   if (erreur || !tis_ || !codage_) return;
   // A cancelled reading stays ended: the rest of the over-long record is not read as records.
   if (lecture_annulee) {
     eof = true;
     return;
   }
+  sans_enregistrement = false;
   if (transcription) {
     if (Types_mots.isEmpty()) {
       Types_mots.append(non_commence);
@@ -559,10 +563,12 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       }
       if (!lit_unite_octet(u, courant)) {
         champs.clear();
+        sans_enregistrement = true;
         return;
       }
     } else if (!lit_unite(u, courant)) {
       champs.clear();
+      sans_enregistrement = true;
       return;
     }
     ++compte;
@@ -573,6 +579,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       if (!demande_poursuite(++questions * unites_par_question)) {
         lecture_annulee = true;
         eof = true;
+        sans_enregistrement = true;
         champs.clear();
         return;
       }

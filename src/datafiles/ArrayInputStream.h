@@ -14,9 +14,10 @@
 //   quoted field becomes CR LF, and Nb_colonnes_maxi keeps the largest field count.
 //
 // Calling order: construct, test `erreur`, then repeat until `eof` or `erreur`: read a record,
-// use it (a record read with `eof` set is still a record: the last line of a file without a
-// final line end), report Percent(). A record that runs 10000 units without ending asks the
-// user, through the gauge when there is one, whether to go on; any answer but "Poursuivre"
+// use it unless `sans_enregistrement` says the read gave none (a record read with `eof` set is
+// still a record: the last line of a file without a final line end; the read after a final
+// line end gives none), report Percent(). A record that runs 10000 units without ending asks
+// the user, through the gauge when there is one, whether to go on; any answer but "Poursuivre"
 // cancels the reading: the record is dropped, `eof` and `lecture_annulee` are set.
 //
 // Malformed UTF-8, unpaired UTF-16 surrogates and a final odd byte of UTF-16 data are read as
@@ -82,6 +83,10 @@ class ArrayInputStream {
   bool erreur = false;
   // The user declined to go on with an over-long record; never cleared.
   bool lecture_annulee = false;
+  // The last read gave no record, and no line of the file is to be counted for it: the data had
+  // run out before a record began (an empty file, the read after the last line end), or the
+  // reading was given up or failed.
+  bool sans_enregistrement = false;
 
  private:
   void lit_enregistrement(bool transcription, enregistrement& champs);

@@ -340,6 +340,46 @@ TEST_F(LectureFichier, PercentCountsConsumedBytes) {
   EXPECT_EQ(lecteur.Percent(), 100);
 }
 
+// --- the end of the data ------------------------------------------------------------------------
+
+// The read that finds the data run out gives no record: after a final line end (the LF of a
+// CR LF included) and in an empty file; a last line without a line end, an empty line and an
+// empty quoted field are records.
+TEST_F(LectureFichier, OnlyTheReadAfterTheLastLineEndGivesNoRecord) {
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    std::vector<bool> sans_enregistrement;  // read by read, the last one with eof
+  } cas[] = {
+      {"empty_file", "", {true}},
+      {"final_lf", "a\nb\n", {false, false, true}},
+      {"final_cr_lf", "a\r\n", {false, true}},
+      {"final_cr", "a\r", {false, true}},
+      {"no_final_line_end", "a\nb", {false, false}},
+      {"empty_line_then_end", "a\n\n", {false, false, true}},
+      {"empty_quoted_field", "\"\"", {false}},
+      {"utf16_final_lf", QByteArray::fromHex("fffe61000a00"), {false, true}},
+  };
+  for (const auto& c : cas) {
+    for (const bool apercu_ : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " preview" : " transcription"));
+      ArrayInputStream lecteur(fichier(c.octets), QStringLiteral("Unicode UTF-8"), 59, 0);
+      std::vector<bool> lus;
+      while (!lecteur.eof && !lecteur.erreur && lus.size() < 10) {
+        const QStringList champs =
+            apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+        lus.push_back(lecteur.sans_enregistrement);
+        // No record: no field, not even the empty one of an empty preview row.
+        if (lecteur.sans_enregistrement) {
+          EXPECT_TRUE(champs.isEmpty());
+        }
+      }
+      EXPECT_EQ(lus, c.sans_enregistrement);
+      EXPECT_TRUE(lecteur.eof);
+    }
+  }
+}
+
 // --- over-long records ---------------------------------------------------------------------------
 
 TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {

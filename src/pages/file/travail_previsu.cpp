@@ -49,7 +49,8 @@ void previsu_thread(datafiles::ArrayInputStream& lecture, datafiles::jauge_threa
                     int attente_ms) {
   while (!jauge.arret_premature_demande.load() && !lecture.eof && !lecture.erreur) {
     QStringList champs = lecture.ReadArray_ListBox();
-    if (lecture.lecture_annulee && champs.isEmpty()) break;  // over-long record given up
+    // The read after the last line end, an over-long record given up, a failure: no row.
+    if (lecture.sans_enregistrement) break;
     file.ajoute(std::move(champs));
     const std::int64_t pc = lecture.Percent();
     if (jauge.pourcentage.load() != pc) jauge.pourcentage.store(pc);

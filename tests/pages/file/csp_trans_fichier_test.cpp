@@ -165,9 +165,9 @@ TEST_F(PageTransFichier, TranscribesAFileInEachEncodingByteForByte) {
     ecrit(donnees, e(texte));
     page->popup_codage_origine()->setCurrentText(c.nom);
     transcrit_par_la_page();
-    // The data file's final line end reaches the result as a blank record.
-    EXPECT_EQ(QString::fromUtf8(lit(resultat)), attendu + "\n");
-    EXPECT_TRUE(alerte.journal().last().contains("- 2 ont été transcrites correctement"));
+    // The data file's final line end ends its last line: no blank record follows it.
+    EXPECT_EQ(QString::fromUtf8(lit(resultat)), attendu);
+    EXPECT_TRUE(alerte.journal().last().contains("2 lignes ont été traitées correctement"));
   }
   EXPECT_TRUE(demandes.last().contains("|clients_result")) << demandes.last().toStdString();
   EXPECT_TRUE(page->interface_active());

@@ -92,6 +92,28 @@ TEST_F(TravailPrevisu, ACompleteReadingGivesEveryRecordInOrder) {
   EXPECT_TRUE(alerte.journal().isEmpty());
 }
 
+// The rows are the lines of the file: none for the read after a final line end, none for an
+// empty file.
+TEST_F(TravailPrevisu, GivesNoRowForTheReadAfterTheLastLineEnd) {
+  const struct {
+    QByteArray octets;
+    QList<QStringList> lignes;
+  } cas[] = {
+      {"a;b\n\nc;d;e\n", {{"a", "b"}, QStringList{""}, {"c", "d", "e"}}},
+      {"a\r\n", {{"a"}}},
+      {"\n", {QStringList{""}}},
+      {"", {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.octets.toStdString());
+    recus.clear();
+    ecrit(c.octets);
+    lance();
+    EXPECT_EQ(recus, c.lignes);
+    EXPECT_EQ(issue.fin.fin, fin_previsu_complete);
+  }
+}
+
 TEST_F(TravailPrevisu, AShortenedReadingKeepsWhatWasRead) {
   QByteArray gros;
   for (int i = 0; i < 100000; ++i) gros += "x;y\n";

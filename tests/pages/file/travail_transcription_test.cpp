@@ -154,13 +154,43 @@ TEST_F(TravailTranscription, BlankShortAndRefusedRecordsAreWrittenAndCounted) {
   EXPECT_TRUE(QString::fromUtf8(lit(plan.fichier)).startsWith(attendu))
       << lit(plan.fichier).toStdString();
   const compteurs& n = issue.nombres;
+  EXPECT_EQ(n.nb_lignes, 4);
   EXPECT_EQ(n.nb_correctes, 1);
-  EXPECT_EQ(n.nb_vierges, n.nb_lignes - 3);
+  EXPECT_EQ(n.nb_vierges, 1);
   EXPECT_EQ(n.nb_colonnes_insuffisantes, 1);
   EXPECT_EQ(n.nb_erreurs_transcription, 1);
   EXPECT_TRUE(alerte.journal().last().contains("- une a été détectée en erreur de transcription"));
   EXPECT_TRUE(alerte.journal().last().contains(
       "- une a été détectée avec un nombre insuffisant de colonnes"));
+}
+
+// The lines counted are the lines of the file: the read after a final line end is none, and an
+// empty file has none.
+TEST_F(TravailTranscription, CountsTheLinesOfTheFileAndNoMore) {
+  const struct {
+    QByteArray octets;
+    std::int64_t lignes, vierges;
+    const char* rapport;
+  } cas[] = {
+      {"a;1234567\nb;1234567\n", 2, 0, "\n\n2 lignes ont été traitées correctement"},
+      {"a;1234567\r\nb;1234567\r\n", 2, 0, "\n\n2 lignes ont été traitées correctement"},
+      {"a;1234567\nb;1234567", 2, 0, "\n\n2 lignes ont été traitées correctement"},
+      {"a;1234567\r", 1, 0, "\n\nUne ligne a été traitée correctement"},
+      {"a;1234567\n\n", 2, 1, "\n\n2 lignes ont été traitées, dont\u00A0:\n"},
+      {"\n", 1, 1, "\n\nUne ligne a été traitée, dont\u00A0:\n- aucune"},
+      {"", 0, 0, "\n\nAucune ligne n'a été traitée"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.octets.toStdString());
+    ecrit(donnees, c.octets);
+    lance();
+    EXPECT_EQ(issue.nombres.nb_lignes, c.lignes);
+    EXPECT_EQ(issue.nombres.nb_vierges, c.vierges);
+    EXPECT_TRUE(issue.rapport.contains(QString::fromUtf8(c.rapport)))
+        << issue.rapport.toStdString();
+    // One line end between two records written, none after the last.
+    EXPECT_EQ(lit(plan.fichier).count('\n'), std::max<std::int64_t>(0, c.lignes - 1));
+  }
 }
 
 TEST_F(TravailTranscription, AnEmptyLineIsAValueWhenBlanksAreErrors) {
