@@ -160,7 +160,10 @@ bool ArrayInputStream::remplit_tampon() {
   if (fin_fichier_ || !tis_ || !tis_->isOpen()) return false;
   tampon_.resize(taille_tampon);
   const qint64 lus = tis_->read(tampon_.data(), taille_tampon);
-  if (lus < 0) erreur = true;
+  // The end of a file that was cut while it was read is no end of the data: what the cut took
+  // away would be missing in silence.
+  if (lus < 0 || (lus == 0 && static_cast<std::uint64_t>(tis_->pos()) < nb_octets_total_))
+    erreur = true;
   if (lus <= 0) {
     tampon_.clear();
     fin_fichier_ = true;

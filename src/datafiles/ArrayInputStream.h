@@ -21,7 +21,8 @@
 // cancels the reading: the record is dropped, `eof` and `lecture_annulee` are set.
 //
 // Malformed UTF-8, unpaired UTF-16 surrogates and a final odd byte of UTF-16 data are read as
-// U+FFFD. A reader is used by one thread at a time.
+// U+FFFD. A file that ends before the length it had at the opening (it was cut while read) is
+// a read error. A reader is used by one thread at a time.
 #pragma once
 
 #include <QFile>
@@ -79,7 +80,8 @@ class ArrayInputStream {
   QList<ArrayPartageStream::type_mot> Types_mots{ArrayPartageStream::non_commence};
   // The last read ended because the data ran out or the reading was cancelled.
   bool eof = false;
-  // A failure occurred (file not opened, unknown encoding, read error); never cleared.
+  // A failure occurred (file not opened, unknown encoding, read error, a file shorter than at
+  // the opening); never cleared.
   bool erreur = false;
   // The user declined to go on with an over-long record; never cleared.
   bool lecture_annulee = false;

@@ -380,6 +380,47 @@ TEST_F(LectureFichier, OnlyTheReadAfterTheLastLineEndGivesNoRecord) {
   }
 }
 
+// A file cut while it is read (shorter than at the opening) is a read error, and the record
+// that the cut reached is not given as if it were whole.
+TEST_F(LectureFichier, AFileCutWhileReadIsAReadError) {
+  QByteArray lignes;
+  for (int i = 0; i < 20000; ++i) lignes += "x;1234567\n";
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    qint64 coupe_a;
+    int lectures_avant;   // records read before the cut
+    QStringList dernier;  // the last record given whole
+  } cas[] = {
+      // The cut leaves "x;123" of the 10001st line.
+      {"before_the_first_read", lignes, 100005, 0, {"x", "1234567"}},
+      {"below_the_reading_position", lignes, 30000, 3, {"x", "1234567"}},
+  };
+  for (const auto& c : cas) {
+    for (const bool apercu_ : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " preview" : " transcription"));
+      const QString chemin = fichier(c.octets);
+      ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 0);
+      ASSERT_FALSE(lecteur.erreur);
+      const auto lit = [&] {
+        return apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+      };
+      QStringList dernier;
+      for (int i = 0; i < c.lectures_avant; ++i) dernier = lit();
+      ASSERT_TRUE(QFile::resize(chemin, c.coupe_a));
+      int lectures = 0;
+      while (!lecteur.eof && !lecteur.erreur && lectures++ < 30000) {
+        const QStringList champs = lit();
+        if (!lecteur.sans_enregistrement) dernier = champs;
+      }
+      EXPECT_TRUE(lecteur.erreur);
+      EXPECT_FALSE(lecteur.eof);
+      EXPECT_TRUE(lecteur.sans_enregistrement);
+      EXPECT_EQ(dernier, c.dernier);
+    }
+  }
+}
+
 // --- over-long records ---------------------------------------------------------------------------
 
 TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {

@@ -64,12 +64,14 @@ class TravailTranscription : public ::testing::Test {
     ASSERT_TRUE(v.accepte);
     plan.colonnes = v.plan;
   }
+  // `apres_ouverture` runs once the reader has opened the data file, before the job starts.
   void lance(const QString& codage_donnees = "Unicode UTF-8",
              std::int64_t maximum = datafiles::jauge_thread::sans_decompte,
-             std::function<void()> pendant = {}) {
+             std::function<void()> pendant = {}, std::function<void()> apres_ouverture = {}) {
     creer_fichier::prepare_transcripteur(t);
     t.init_erreur_si_vierge = plan.init_erreur_si_vierge;
     datafiles::ArrayInputStream lecture(donnees, codage_donnees, 59, plan.delimiteur, &jauge);
+    if (apres_ouverture) apres_ouverture();
     jauge.maximum = maximum;
     jauge.Run = [&] {
       transcription_thread(plan, lecture, t, jauge, maximum != jauge.sans_decompte, issue);
@@ -258,6 +260,22 @@ TEST_F(TravailTranscription, UnreadableDataCreatesNoResultFile) {
   EXPECT_TRUE(
       alerte.journal().last().endsWith("Une erreur est survenue pendant la lecture du fichier !\r\r"
                                        "L'opération doit être abandonnée !"));
+}
+
+// A data file cut while the job reads it is a read error, not a success on what was left.
+TEST_F(TravailTranscription, ADataFileCutDuringTheJobIsAReadError) {
+  QByteArray gros;
+  for (int i = 0; i < 50000; ++i) gros += "x;1234567\n";
+  ecrit(donnees, gros);
+  lance("Unicode UTF-8", datafiles::jauge_thread::sans_decompte, {},
+        [&] { ASSERT_TRUE(QFile::resize(donnees, 100005)); });
+  EXPECT_EQ(issue.erreur, message_erreur_lecture());
+  EXPECT_EQ(issue.rapport, rapport_initie() + message_erreur_lecture());
+  EXPECT_TRUE(alerte.journal().last().endsWith(message_erreur_lecture()));
+  // What was read whole is written; the record the cut reached is not.
+  EXPECT_EQ(issue.nombres.nb_lignes, 10000);
+  EXPECT_EQ(lit(plan.fichier).count('\n'), 9999);
+  EXPECT_FALSE(lit(plan.fichier).contains("x\t123\t"));
 }
 
 TEST_F(TravailTranscription, TheDataFileIsNeverTheResult) {
