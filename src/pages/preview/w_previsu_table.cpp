@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScrollBar>
+#include <QStringList>
 
 #include "pages/column/liste_colonnes.h"
 #include "settings/alerte.h"
@@ -226,9 +227,11 @@ void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p) {
   }
   tf_nb_colonnes_reel_->setText(texte_colonnes_finales(c, modele().columnCount()));
   maj_nb_colonnes_affiche();
-  if (c > nb_maxi_colonnes) {
-    bibliotheque::alerte_courante().message(message_limite_colonnes(tf_nb_colonnes_reel_->text()),
-                                            QString(), 0);
+  QStringList avis;
+  if (c > nb_maxi_colonnes) avis << message_limite_colonnes(tf_nb_colonnes_reel_->text());
+  if (lignes > modele().capacite()) avis << message_limite_lignes(lignes, modele().capacite());
+  if (!avis.isEmpty()) {
+    bibliotheque::alerte_courante().message(avis.join(QStringLiteral("\n\n")), QString(), 0);
   }
 }
 
