@@ -435,6 +435,7 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
     if (erreur) return false;
     u.texte = remplacement;  // a final odd byte
     u.a_texte = true;
+    ++fautes_utf16_;
     return true;
   }
   const auto second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
@@ -444,10 +445,12 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
   if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(v)) {
     courant.push_back(remplacement);
     haut_en_attente_ = 0;
+    ++fautes_utf16_;
   }
   if (QChar::isHighSurrogate(v)) {
     haut_en_attente_ = v;
   } else if (QChar::isLowSurrogate(v)) {
+    if (haut_en_attente_ == 0) ++fautes_utf16_;
     u.texte = haut_en_attente_ != 0 ? QChar::surrogateToUcs4(haut_en_attente_, v)
                                     : char32_t(remplacement);
     u.a_texte = true;
@@ -504,6 +507,7 @@ inline bool ArrayInputStream::lit_unite_octet(unite_lue& u, std::u32string& cour
 }
 
 void ArrayInputStream::fin_donnees(enregistrement& champs, bool au_debut_d_un_champ) {
+  if (haut_en_attente_ != 0) ++fautes_utf16_;
   if (utf8_.termine() || haut_en_attente_ != 0) {
     champs.texte_en_cours().push_back(remplacement);
     haut_en_attente_ = 0;

@@ -21,8 +21,9 @@
 // cancels the reading: the record is dropped, `eof` and `lecture_annulee` are set.
 //
 // Malformed UTF-8, unpaired UTF-16 surrogates and a final odd byte of UTF-16 data are read as
-// U+FFFD. A file that ends before the length it had at the opening (it was cut while read) is
-// a read error. A reader is used by one thread at a time.
+// U+FFFD and counted (nb_sequences_invalides), so that the caller can say so. A file that ends
+// before the length it had at the opening (it was cut while read) is a read error. A reader is
+// used by one thread at a time.
 #pragma once
 
 #include <QFile>
@@ -90,6 +91,10 @@ class ArrayInputStream {
   // reading was given up or failed.
   bool sans_enregistrement = false;
 
+  // The byte sequences read so far that are not valid in the encoding in effect, each read as
+  // one U+FFFD.
+  std::int64_t nb_sequences_invalides() const { return utf8_.nb_fautes() + fautes_utf16_; }
+
  private:
   void lit_enregistrement(bool transcription, enregistrement& champs);
   // Reads one unit (a byte, or two in UTF-16); false on a read failure. The code points of a
@@ -122,7 +127,8 @@ class ArrayInputStream {
   std::uint64_t octets_consommes_ = 0;
   bool fin_fichier_ = false;
   decodeur_utf8 utf8_;
-  char16_t haut_en_attente_ = 0;  // UTF-16 high surrogate waiting for its low half
+  char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
+  std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
   enregistrement enregistrement_;
   // Bytes that are plain text in an unquoted field (ASCII other than the structure characters),
   // copied in runs: for the display rows, and for the transcription reader, which also stops at

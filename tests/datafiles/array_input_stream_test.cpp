@@ -421,6 +421,68 @@ TEST_F(LectureFichier, AFileCutWhileReadIsAReadError) {
   }
 }
 
+// --- byte sequences the encoding does not know ---------------------------------------------------
+
+// Each faulty sequence is read as one U+FFFD and counted; well-formed text, a U+FFFD written in
+// the file among it, counts none, and neither do the 8-bit code pages, where every byte is a
+// character.
+TEST_F(LectureFichier, InvalidSequencesAreCountedRecordByRecord) {
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    const char* codage;
+    std::vector<std::int64_t> comptes;  // after each read
+    QStringList premier_champ;          // the first field of each record
+  } cas[] = {
+      {"utf8_faulty_bytes_and_cut_sequences",
+       "ok1\n\xFF\xFE"
+       "abc\xC3\n\xE9t\xE9\nok2\n",
+       "Unicode UTF-8",
+       {0, 3, 5, 5, 5},
+       {"ok1", "\uFFFD\uFFFDabc\uFFFD", "\uFFFDt\uFFFD", "ok2", ""}},
+      {"utf8_cut_at_the_end", "a;\"b\xE2\x82", "Unicode UTF-8", {1}, {"a"}},
+      {"utf8_well_formed",
+       "\xEF\xBF\xBD;\"\xEF\xBF\xBD\xC3\xA9\";\xF0\x9F\x98\x80\n\"\xE2\x82\xAC\"",
+       "Unicode UTF-8",
+       {0, 0},
+       {"\uFFFD", "€"}},
+      {"utf16_lone_surrogates",
+       QByteArray::fromHex("00d83b0000dc0a00"),
+       "Unicode UTF-16",
+       {2, 2},
+       {"\uFFFD", ""}},
+      {"utf16_high_surrogate_at_the_end",
+       QByteArray::fromHex("61003dd8"),
+       "Unicode UTF-16",
+       {1},
+       {"a\uFFFD"}},
+      {"utf16_odd_final_byte",
+       QByteArray::fromHex("0061000a62"),
+       "Unicode UTF-16 inverse (Big Endian)",
+       {0, 1},
+       {"a", "\uFFFD"}},
+      {"utf16_pair", QByteArray::fromHex("3dd800de"), "Unicode UTF-16", {0}, {"😀"}},
+      {"windows_latin_1", "a\xFF\xFE\xC3\n\x81", "Windows Latin 1", {0, 0}, {"aÿþÃ", "\u0081"}},
+  };
+  for (const auto& c : cas) {
+    for (const bool apercu_ : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " preview" : " transcription"));
+      ArrayInputStream lecteur(fichier(c.octets), QString::fromUtf8(c.codage), 59, 0);
+      ASSERT_FALSE(lecteur.erreur);
+      std::vector<std::int64_t> comptes;
+      QStringList premiers;
+      while (!lecteur.eof && !lecteur.erreur && comptes.size() < 10) {
+        const QStringList champs =
+            apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+        comptes.push_back(lecteur.nb_sequences_invalides());
+        premiers << champs.value(0);
+      }
+      EXPECT_EQ(comptes, c.comptes);
+      EXPECT_EQ(premiers, c.premier_champ);
+    }
+  }
+}
+
 // --- over-long records ---------------------------------------------------------------------------
 
 TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {

@@ -211,7 +211,8 @@ void w_previsu_table::maj_nb_colonnes_affiche() {
   tf_nb_colonnes_affiche_->setText(QString::number(table_->colonnes_montrees()));
 }
 
-void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p) {
+void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p,
+                                           const QString& avertissement_codage) {
   const std::int64_t lignes = modele().nb_lignes_lues();
   if (p < 100 && lignes > 0) {
     label_titre_->setText(titre_partie());
@@ -230,6 +231,7 @@ void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p) {
   QStringList avis;
   if (c > nb_maxi_colonnes) avis << message_limite_colonnes(tf_nb_colonnes_reel_->text());
   if (lignes > modele().capacite()) avis << message_limite_lignes(lignes, modele().capacite());
+  if (!avertissement_codage.isEmpty()) avis << avertissement_codage;
   if (!avis.isEmpty()) {
     bibliotheque::alerte_courante().message(avis.join(QStringLiteral("\n\n")), QString(), 0);
   }

@@ -49,8 +49,9 @@ class w_previsu_table : public ui::w_secondaire {
   void ajoute(const QList<QStringList>& enregistrements);
   // Ends the reading: C the largest field count met, P the percentage of the file read. What
   // the table cannot show (columns past the 64th, rows past its capacity) is said in one
-  // message.
-  void terminer_importation(std::int64_t c, std::int64_t p);
+  // message, with `avertissement_codage` (the reading's own notice, or empty).
+  void terminer_importation(std::int64_t c, std::int64_t p,
+                            const QString& avertissement_codage = QString());
   // Hides the window and empties its table.
   void cacher_vider();
 

@@ -222,6 +222,24 @@ TEST_F(PageTransFichier, PreviewThenTranscribeTheRecordsRead) {
   EXPECT_FALSE(f->isVisible());
 }
 
+// The preview of a file holding bytes that its encoding does not know says so when it ends.
+TEST_F(PageTransFichier, APreviewSaysWhichRowsHeldInvalidBytes) {
+  ecrit(donnees,
+        "ok1\n\xFF\xFE"
+        "abc\xC3\n\xE9t\xE9\nok2\n");
+  page->popup_codage_origine()->setCurrentText("Unicode UTF-8");
+  page->cb_previsualiser()->setChecked(true);
+  page->drop_fichier(donnees);
+  ASSERT_TRUE(
+      attend_que([&] { return page->var_stade() == trans_fichier::stade_previsu_affichee; }));
+  previsu::w_previsu_table* f = previsu::w_previsu_table::instance();
+  EXPECT_EQ(f->modele().nb_lignes_lues(), 4);
+  EXPECT_EQ(alerte.messages(),
+            QStringList{trans_fichier::message_octets_invalides("Unicode UTF-8", 2)});
+  QTest::mouseClick(f->bt_annuler(), Qt::LeftButton);
+  EXPECT_EQ(page->var_stade(), trans_fichier::stade_repos);
+}
+
 TEST_F(PageTransFichier, APreviewThatCannotOpenSaysSo) {
   page->cb_previsualiser()->setChecked(true);
   donnees = dossier.filePath("absent.csv");

@@ -278,6 +278,47 @@ TEST_F(TravailTranscription, ADataFileCutDuringTheJobIsAReadError) {
   EXPECT_FALSE(lit(plan.fichier).contains("x\t123\t"));
 }
 
+// Bytes that are not valid in the data file's encoding are said in the report, with the number
+// of lines they were found in; text that the encoding reads whole says nothing.
+TEST_F(TravailTranscription, TheReportSaysWhichLinesHeldInvalidBytes) {
+  colonnes("1", true);
+  const QString invalides = message_octets_invalides("Unicode UTF-8", 2);
+  EXPECT_EQ(invalides,
+            "Des octets qui ne sont pas valides en Unicode UTF-8 ont été lus dans 2 lignes du "
+            "fichier de données et remplacés par le caractère «\u00A0\uFFFD\u00A0»\u00A0!\n\n"
+            "Le codage sélectionné pour ce fichier ne paraît pas correct\u00A0!");
+  const QByteArray octets =
+      "ok1\n\xFF\xFE"
+      "abc\xC3\n\xE9t\xE9\nok2\n";
+  ecrit(donnees, octets);
+  lance();
+  EXPECT_EQ(issue.nombres.nb_lignes, 4);
+  EXPECT_EQ(issue.nombres.nb_lignes_octets_invalides, 2);
+  EXPECT_TRUE(issue.rapport.endsWith("\n\n" + invalides)) << issue.rapport.toStdString();
+  EXPECT_TRUE(alerte.journal().last().contains(invalides));
+  EXPECT_TRUE(QString::fromUtf8(lit(plan.fichier)).contains("\uFFFD\uFFFDabc\uFFFD"));
+
+  // The same bytes in Windows Latin 1 are all characters; well-formed UTF-8 holding U+FFFD
+  // itself is read whole.
+  for (const auto& [texte, codage] :
+       {std::pair<QByteArray, const char*>{octets, "Windows Latin 1"},
+        {"\xEF\xBF\xBD\n\"\xEF\xBF\xBD\xC3\xA9\"\n", "Unicode UTF-8"}}) {
+    SCOPED_TRACE(codage);
+    ecrit(donnees, texte);
+    lance(codage);
+    EXPECT_EQ(issue.nombres.nb_lignes_octets_invalides, 0);
+    EXPECT_FALSE(issue.rapport.contains("octets")) << issue.rapport.toStdString();
+  }
+  const QString une = message_octets_invalides("Unicode UTF-16", 1);
+  EXPECT_TRUE(une.startsWith(
+      "Des octets qui ne sont pas valides en Unicode UTF-16 ont été lus dans une ligne du "
+      "fichier de données"));
+  ecrit(donnees, QByteArray::fromHex("fffe61000a0000dc0a0062000a00"));
+  lance("Unicode UTF-16");
+  EXPECT_EQ(issue.nombres.nb_lignes, 3);
+  EXPECT_TRUE(issue.rapport.endsWith("\n\n" + une)) << issue.rapport.toStdString();
+}
+
 TEST_F(TravailTranscription, TheDataFileIsNeverTheResult) {
   ecrit(donnees, "a;1234567\n");
   QFile::link(donnees, dossier.filePath("lien.txt"));

@@ -199,16 +199,17 @@ TEST_F(FenetrePrevisu, SaysWhenTheTableShowsOnlyItsFirstRows) {
             QStringList{"10001 lignes ont été lues dans le fichier, mais l'affichage est limité "
                         "dans cette fenêtre aux 10000 premières\u00A0!"});
 
-  // Read in part, with 70 columns.
+  // Read in part, with 70 columns and the reading's own notice.
   f->montrer(0);
   remplit(1, 70);
   remplit(10000, 1);
-  f->terminer_importation(70, 40);
+  f->terminer_importation(70, 40, "Avis de la lecture");
   EXPECT_EQ(f->etat_courant(), w_previsu_table::etat::partie);
   EXPECT_EQ(f->bt_transcrire_partiel()->text(), "Transcrire 10001 lignes");
   ASSERT_EQ(alerte.messages().size(), 2);
   EXPECT_EQ(alerte.messages()[1], previsu::message_limite_colonnes("70") + "\n\n" +
-                                      previsu::message_limite_lignes(10001, 10000));
+                                      previsu::message_limite_lignes(10001, 10000) + "\n\n" +
+                                      "Avis de la lecture");
   f->cacher_vider();
 }
 
