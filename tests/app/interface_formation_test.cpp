@@ -48,6 +48,16 @@ struct ecran_xvfb {
     const auto c = pixel(x, y);
     return std::abs(c[0] - 0x8C) < 30 && c[1] < 40 && std::abs(c[2] - 0x36) < 30;
   }
+  bool memes_pixels(const ecran_xvfb& autre, const QRect& zone) const {
+    if (autre.largeur != largeur || autre.hauteur != hauteur) return false;
+    const QRect z = zone & QRect(0, 0, largeur, hauteur);
+    for (int y = z.top(); y <= z.bottom(); ++y) {
+      for (int x = z.left(); x <= z.right(); ++x) {
+        if (pixel(x, y) != autre.pixel(x, y)) return false;
+      }
+    }
+    return true;
+  }
   bool memes_accents(const ecran_xvfb& autre) const {
     if (autre.largeur != largeur || autre.hauteur != hauteur) return false;
     for (int y = 0; y < hauteur; ++y) {
@@ -253,6 +263,17 @@ class InterfaceFormation : public Programme {
     ADD_FAILURE() << "the screen did not change";
     return avant;
   }
+  // The same once the training window shows something else than in `avant` (a new page's
+  // step): a menu still open over the main window changes the screen too.
+  ecran_xvfb ecran_nouvelle_page(const ecran_xvfb& avant) const {
+    const QRect zone = formation().second;
+    for (int essais = 0; essais < 80; ++essais) {
+      ecran_xvfb e = ecran();
+      if (!e.memes_pixels(avant, zone)) return ecran();
+    }
+    ADD_FAILURE() << "the training window did not change";
+    return avant;
+  }
   // The accent-coloured pixels of the main window's page area that were not there in `avant`:
   // their bounding box (the frame drawn round the step's control).
   QRect nouveau_cadre(const ecran_xvfb& avant, const ecran_xvfb& apres) const {
@@ -313,7 +334,7 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   // at 162, 363, 50 × 30): each step draws a frame round a control, which moves with the next step.
   const ecran_xvfb accueil = ecran();
   touches(principale().first, {"alt+f", "Right", "Right", "Return"});
-  const ecran_xvfb page0 = ecran_change(accueil);
+  const ecran_xvfb page0 = ecran_nouvelle_page(accueil);
   clique_formation(162 + 25, 363 + 15);
   const ecran_xvfb etape1 = ecran_change(page0);
   const QRect cadre1 = nouveau_cadre(page0, etape1);
