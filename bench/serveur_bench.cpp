@@ -1,6 +1,7 @@
 // The server's own cost of one polled request (read, transcribe, write "Pre_", put the
-// instruction file aside, publish "Result_", remove), without the polling pause; and the result
-// lines of a large request. The folders live in a temporary home.
+// instruction file aside, publish "Result_", remove), without the polling pause; the result
+// lines of a large request; and one huge Code 128 value, from its bytes to its result's. The
+// folders live in a temporary home.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "outils_bench.h"
 #include "server/dossiers_serveur.h"
 #include "server/resultats.h"
 #include "server/traitement.h"
@@ -67,5 +69,28 @@ void BM_LignesResultat(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LignesResultat)->Arg(10000);
+
+// One optimised Code 128 value of that many bytes (letters, digit runs, escapes, function and
+// control characters: the sets change all along), read from an instruction file's UTF-8 bytes
+// and written as UTF-8 result bytes. Time and memory follow its length.
+void BM_ValeurEnorme(benchmark::State& state) {
+  const QByteArray motif =
+      QStringLiteral("Ab12345c\u00A701D6789012e\u00A7\u00A71Fg\00234h5\u00DCz~ ").toUtf8();
+  QByteArray octets;
+  octets.reserve(state.range(0) + motif.size());
+  while (octets.size() < state.range(0)) octets += motif;
+  const auto parametres =
+      serveur::lit_mot_parametre("P0800", serveur::controle_mot::fichier_instructions);
+  for (auto _ : state) {
+    QByteArray resultat;
+    benchmark::DoNotOptimize(serveur::serveur_transcrit_valeurs(
+        parametres, serveur::lignes_recues(octets, 0, serveur::encodage_texte::utf8, u"\n"),
+        serveur::encodage_texte::utf8, u"\n", resultat));
+    benchmark::DoNotOptimize(resultat.size());
+  }
+  state.SetBytesProcessed(state.iterations() * octets.size());
+  state.counters["pic_memoire_Mo"] = bancs::pic_memoire_mo();
+}
+BENCHMARK(BM_ValeurEnorme)->Arg(50'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

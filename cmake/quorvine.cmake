@@ -4,6 +4,9 @@
 # tests into test_ui.
 set(QUORVINE_FENETRES_REGEX "/w_[^/]*\\.cpp$|/(windows|pages)/")
 set(QUORVINE_DOSSIERS_A_FENETRES output dimensioning server fonts version)
+# The widget-free logic among them (paths below src/), one per line; # begins a comment.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/logique_ui.txt QUORVINE_LOGIQUE_UI REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/logique_ui.txt)
 
 include(${CMAKE_CURRENT_LIST_DIR}/precompiles.cmake)
 
@@ -42,12 +45,19 @@ endfunction()
 # the build's level.
 set(QUORVINE_OPTIONS_TESTS $<$<CONFIG:Release>:-O1>)
 
-# quorvine_tests(NAME [DEPS lib...])
-# Builds every .cpp below tests/NAME into the test program test_NAME, registered with CTest.
+# quorvine_tests(NAME [SOURCES file...] [DEPS lib...])
+# Builds the test program test_NAME: the given SOURCES, else every .cpp below tests/NAME (less the
+# tests of the service folders' windows, which go into test_ui, and the tests of the interface's
+# widget-free logic, which go into test_logique_ui). quorvine_entrees_ctest registers its entries.
 function(quorvine_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
-  if(name IN_LIST QUORVINE_DOSSIERS_A_FENETRES)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  endif()
+  if(ARG_SOURCES)
+  elseif(name IN_LIST QUORVINE_DOSSIERS_A_FENETRES)
     list(FILTER sources EXCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
   elseif(name STREQUAL "ui")
     # The interface's test program also holds the tests of the pages and of the service
@@ -59,6 +69,8 @@ function(quorvine_tests name)
       list(FILTER fenetres INCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
       list(APPEND sources ${fenetres})
     endforeach()
+    quorvine_tests_logique_ui(logique)
+    list(REMOVE_ITEM sources ${logique})
   endif()
   if(NOT sources)
     return()
@@ -87,7 +99,92 @@ function(quorvine_tests name)
     quorvine_pch(test_${name} GTEST)
   endif()
   add_dependencies(test_${name} quorvine)
-  gtest_discover_tests(test_${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVINE_BINARY=$<TARGET_FILE:quorvine>")
 endfunction()
+
+# The test files of the interface's widget-free logic: tests/PATH_test.cpp for each src/PATH.cpp
+# of cmake/logique_ui.txt that has one.
+function(quorvine_tests_logique_ui out)
+  set(fichiers "")
+  foreach(source IN LISTS QUORVINE_LOGIQUE_UI)
+    string(REGEX REPLACE "\\.cpp$" "_test.cpp" essai "${CMAKE_SOURCE_DIR}/tests/${source}")
+    if(EXISTS ${essai})
+      list(APPEND fichiers ${essai})
+    endif()
+  endforeach()
+  set(${out} ${fichiers} PARENT_SCOPE)
+endfunction()
+
+# The CTest entries run the test programs through scripts/essais.py, which keeps what each test
+# case did under Testing/essais (scripts/test sums it up) and runs a failed case once more.
+set(QUORVINE_JOURNAL_ESSAIS ${CMAKE_BINARY_DIR}/Testing/essais)
+
+# quorvine_entrees_ctest(TARGET NAME [PARTS n] [ALTERNANCE] [FILTRE gtest-filter] [XVFB]
+#                        [LIMITE seconds] [COUT seconds] [ENVIRONNEMENT VAR=value...])
+# Registers the test program TARGET as the CTest entry NAME, or as the entries NAME.1 … NAME.n
+# that each run one part of its cases (whole suites, in their order), so that CTest runs them
+# side by side (with ALTERNANCE the cases are dealt out in turn instead: for cases that share
+# nothing, each driving processes of its own). FILTRE picks the cases; XVFB gives each run an X server of its own. LIMITE
+# bounds one run of the program (the entry may run it twice); COUT is the expected time of one
+# shard, by which CTest starts the longest first.
+function(quorvine_entrees_ctest cible nom)
+  cmake_parse_arguments(ARG "XVFB;ALTERNANCE" "PARTS;FILTRE;LIMITE;COUT" "ENVIRONNEMENT" ${ARGN})
+  if(NOT TARGET ${cible})
+    return()
+  endif()
+  if(NOT ARG_PARTS)
+    set(ARG_PARTS 1)
+  endif()
+  if(NOT ARG_LIMITE)
+    set(ARG_LIMITE 300)
+  endif()
+  if(NOT ARG_COUT)
+    set(ARG_COUT 1)
+  endif()
+  set(options "")
+  if(ARG_XVFB)
+    list(APPEND options --xvfb)
+  endif()
+  if(ARG_ALTERNANCE)
+    list(APPEND options --alternance)
+  endif()
+  set(filtre "")
+  if(ARG_FILTRE)
+    set(filtre "--gtest_filter=${ARG_FILTRE}")
+  endif()
+  math(EXPR temps_max "2 * ${ARG_LIMITE} + 120")
+  math(EXPR derniere "${ARG_PARTS} - 1")
+  foreach(i RANGE ${derniere})
+    if(ARG_PARTS EQUAL 1)
+      set(entree ${nom})
+      set(partage "")
+    else()
+      math(EXPR numero "${i} + 1")
+      set(entree ${nom}.${numero})
+      set(partage --parts ${ARG_PARTS} --part ${numero})
+    endif()
+    add_test(NAME ${entree}
+      COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/scripts/essais.py lance
+              --journal ${QUORVINE_JOURNAL_ESSAIS} --nom ${entree} --limite ${ARG_LIMITE}
+              ${options} ${partage} -- $<TARGET_FILE:${cible}> ${filtre})
+    set(env QT_QPA_PLATFORM=offscreen QUORVINE_BINARY=$<TARGET_FILE:quorvine> ${ARG_ENVIRONNEMENT})
+    set_tests_properties(${entree} PROPERTIES TIMEOUT ${temps_max} COST ${ARG_COUT}
+      ENVIRONMENT "${env}")
+  endforeach()
+endfunction()
+
+# quorvine_hors_unite(DIR): the files below DIR that define a file-local name which another file
+# of their target defines too are compiled on their own rather than in a unity batch
+# (cmake/hors_unite.txt, paths from the top of the tree).
+function(quorvine_hors_unite dossier)
+  if(NOT QUORVINE_UNITY)
+    return()
+  endif()
+  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/hors_unite.txt fichiers REGEX "^${dossier}/")
+  list(TRANSFORM fichiers PREPEND ${CMAKE_SOURCE_DIR}/)
+  if(fichiers)
+    set_source_files_properties(${fichiers} DIRECTORY ${CMAKE_SOURCE_DIR}/${dossier}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/hors_unite.txt)

@@ -1,7 +1,8 @@
 // Code 128, its sets A, B and C, GS1-128 and CIP 128: every symbol the transcriber makes is read
 // back by the independent reader of the tests. It must be well formed with the right check
 // character, carry the quiet zones that were asked for, and hold exactly the data that the
-// readable text announces; for a value typed without escapes, exactly the value itself.
+// readable text announces; for a value typed without escapes, exactly the value itself. A
+// transcriber that wants the symbol alone gets the same outcome and symbol, without the texts.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <optional>
@@ -47,7 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   t.init_numero_codage = entree.PickValueInArray(codes);
   t.init_demande_reserves = entree.ConsumeBool();
   const std::u32string valeur = fuzz::texte_u32(entree.ConsumeRemainingBytesAsString());
-  if (!t.transcrit(valeur)) return 0;
+  const bool transcrite = t.transcrit(valeur);
+  transcription::classe_objet_transcripteur seul;
+  seul.init_numero_codage = t.init_numero_codage;
+  seul.init_demande_reserves = t.init_demande_reserves;
+  seul.init_resultat_seul = true;
+  FUZZ_VERIFIE(seul.transcrit(valeur) == transcrite);
+  FUZZ_VERIFIE(seul.retour_chaine_resultat == t.retour_chaine_resultat);
+  FUZZ_VERIFIE(seul.retour_emplacement_erreur == t.retour_emplacement_erreur);
+  FUZZ_VERIFIE(seul.retour_chaine_reelle.empty() && seul.retour_chaine_legende.empty());
+  if (!transcrite) return 0;
   // An empty value makes no symbol.
   if (t.retour_chaine_resultat.empty()) {
     FUZZ_VERIFIE(valeur.empty());

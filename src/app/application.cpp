@@ -13,6 +13,7 @@
 #include "app/interface_operateur.h"
 #include "app/ligne_de_commande.h"
 #include "app/sorties_processus.h"
+#include "platform/fichiers.h"
 #include "platform/processus.h"
 #include "server/attente_utilisateur.h"
 #include "server/dossiers_serveur.h"
@@ -65,12 +66,13 @@ void importe_reglages(const serveur::lecture_reglages& l, sorties_lancement& s) 
 }
 
 // Why a path of the command line names no file; empty when it names one. Links are followed, as
-// everywhere on this system.
+// everywhere on this system. The path keeps the bytes of a name that is not valid UTF-8.
 QString defaut_du_chemin(const QString& chemin) {
-  const QFileInfo info(chemin);
-  if (chemin.isEmpty() || !info.exists())
+  const platform::genre_entree genre = platform::genre_suivi(chemin);
+  if (chemin.isEmpty() || genre == platform::genre_entree::inconnu)
     return QStringLiteral("n'est pas le chemin d'un fichier.");
-  if (info.isDir()) return QStringLiteral("est le chemin d'un répertoire et non d'un fichier.");
+  if (genre == platform::genre_entree::dossier)
+    return QStringLiteral("est le chemin d'un répertoire et non d'un fichier.");
   return {};
 }
 
@@ -89,17 +91,18 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
     const QString& texte = p[d.indice_fichier];
     const QString defaut = defaut_du_chemin(texte);
     if (!defaut.isEmpty()) {
+      const QString affiche = platform::chemin_affichable(texte);
       a.lc_rapport_erreur.ecrit(
           d.indice_fichier == 0
               ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") +
-                    fl + texte + fl + QStringLiteral("mais ce paramètre ") + defaut
+                    fl + affiche + fl + QStringLiteral("mais ce paramètre ") + defaut
               : QStringLiteral(
                     "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") +
-                    fl + QStringLiteral(" -p ") + texte + fl +
+                    fl + QStringLiteral(" -p ") + affiche + fl +
                     QStringLiteral("mais la seconde partie ") + defaut);
       return e;
     }
-    const QString chemin = QFileInfo(texte).absoluteFilePath();
+    const QString chemin = platform::chemin_absolu(texte);
     const bool lancement = a.lancement_reel == serveur::lancement_fichier;
     const serveur::issue_traitement issue = serveur::serveur_traite_fi(
         chemin, lancement ? serveur::origine_lancement : serveur::origine_ligne_de_commande);
@@ -188,7 +191,7 @@ int demande_arret(sorties_lancement& s) {
     return statut_echec;
   }
   s.erreur_standard(QStringLiteral(
-      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur bloqué ou occupé)\u00A0!"));
+      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!"));
   return statut_echec;
 }
 
@@ -274,7 +277,9 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // has its windows (never for the program's own relaunch). Headless, nothing is shown.
   if (serveur::etat().serveur_afficher_ligne_commande.load() != 0 &&
       !texte_arguments.startsWith(QLatin1String("-@")) && interface() != nullptr) {
-    if (interface()->montre_ligne_commande(a.lc_ligne_recue, a.lc_parametres.liste())) {
+    QStringList parametres = a.lc_parametres.liste();
+    for (QString& parametre : parametres) parametre = platform::chemin_affichable(parametre);
+    if (interface()->montre_ligne_commande(a.lc_ligne_recue, parametres)) {
       a.stade_lancement = bibliotheque::stade_de_lancement::ligne_de_commande_quittee;
       return {false, statut_succes};
     }
@@ -325,14 +330,16 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
                                                  serveur::mode_dossier::open);
     } else if (!a.fi_lecture_lancement.est_vide()) {
       serveur::serveur_ecrit_instruction_interne(
-          serveur::message_etat + QDir::toNativeSeparators(a.fi_lecture_lancement.lit()).toUtf8(),
+          serveur::message_etat +
+              platform::octets_du_chemin(QDir::toNativeSeparators(a.fi_lecture_lancement.lit())),
           serveur::mode_dossier::open);
     }
     return {false, statut_succes};
   }
 
-  // From here on the run holds the lock and may serve: SIGTERM and SIGINT quit it cleanly, the
-  // way "-q" does (the launch choice's wait, the interface's quit protocol, the headless loop).
+  // From here on the run holds the lock and may serve: SIGTERM, SIGINT and SIGHUP quit it
+  // cleanly, the way "-q" does (the launch choice's wait, the interface's quit protocol, the
+  // headless loop).
   platform::quitte_sur_signaux([] { serveur::application().quitter_par_timer(); });
   serveur::serveur_verifie_dossiers();
   // A note left by an instance that died while it showed a message is no longer true.
@@ -417,7 +424,7 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(
         QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +
-        a.fi_lecture_lancement.lit() +
+        platform::chemin_affichable(a.fi_lecture_lancement.lit()) +
         QStringLiteral("\u00A0» demande l'interface opérateur, qui n'est pas disponible dans cette "
                        "version\u00A0!"));
     return {false, statut_echec};

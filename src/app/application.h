@@ -7,7 +7,7 @@
 // could not be loaded):
 //   - a launch that would show the full interface (no argument, "-a", "-r", a first launch) or
 //     the server-alone window ("-o") or the launch choice ("-w") runs the polling server alone,
-//     headless, until it is told to quit ("QuorvineQuit" from "-q", SIGTERM, SIGINT);
+//     headless, until it is told to quit ("QuorvineQuit" from "-q", SIGTERM, SIGINT, SIGHUP);
 //   - what the server windows would show (errors, questions) goes to standard error;
 //   - the routes that need a window to go on (restoring a saved state, a start-up report shown by
 //     the program's relaunch) write their report to standard error and end.

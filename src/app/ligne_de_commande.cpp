@@ -1,9 +1,11 @@
 #include "app/ligne_de_commande.h"
 
 #include <QByteArray>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <cstring>
 
+#include "platform/fichiers.h"
 #include "server/etat_serveur.h"
 
 namespace app {
@@ -15,8 +17,9 @@ bool a_ote(QChar c) {
 
 // The arguments joined with single blanks, decoded. Arguments in ASCII, the usual content of a
 // client's command line, are widened unit for unit in one pass; any other byte sends the whole
-// text through Qt's decoding of the local 8-bit encoding (UTF-8 for Qt on this system).
-QString arguments_joints(int argc, char** argv) {
+// text through the decoding of the system's encoding (UTF-8), which keeps the bytes of what is
+// not valid UTF-8 (platform::chemin_depuis_octets): `octets_gardes` then becomes true.
+QString arguments_joints(int argc, char** argv, bool& octets_gardes) {
   std::size_t longueur = 0;
   unsigned char bits = 0;
   for (int i = 1; i < argc; ++i) {
@@ -41,17 +44,24 @@ QString arguments_joints(int argc, char** argv) {
     if (i > 1) octets.append(' ');
     octets.append(argv[i]);
   }
-  return QString::fromLocal8Bit(octets);
+  octets_gardes = !QUtf8StringView(octets.constData(), octets.size()).isValidUtf8();
+  return octets_gardes ? platform::chemin_depuis_octets(octets) : QString::fromUtf8(octets);
 }
 
 }  // namespace
 
 QString lc_texte_arguments(int argc, char** argv) {
-  QString texte = arguments_joints(argc, argv);
+  bool octets_gardes = false;
+  QString texte = arguments_joints(argc, argv, octets_gardes);
   qsizetype debut = 0, fin = texte.size();
   while (debut < fin && a_ote(texte[debut])) ++debut;
   while (fin > debut && a_ote(texte[fin - 1])) --fin;
   if (debut > 0 || fin < texte.size()) texte = texte.mid(debut, fin - debut);
+  // Only a file's path keeps the bytes of a name that is not valid UTF-8, so that it leads back
+  // to the file; options and values are text, such bytes read as U+FFFD.
+  if (octets_gardes && texte.startsWith(QLatin1Char('-')) &&
+      !texte.startsWith(QLatin1String("-p ")))
+    texte = platform::chemin_affichable(texte);
   if (texte.contains(QLatin1Char('`'))) texte.replace(QStringLiteral("` "), QStringLiteral(" "));
   return texte;
 }

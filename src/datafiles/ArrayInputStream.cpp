@@ -160,7 +160,10 @@ bool ArrayInputStream::remplit_tampon() {
   if (fin_fichier_ || !tis_ || !tis_->isOpen()) return false;
   tampon_.resize(taille_tampon);
   const qint64 lus = tis_->read(tampon_.data(), taille_tampon);
-  if (lus < 0) erreur = true;
+  // The end of a file that was cut while it was read is no end of the data: what the cut took
+  // away would be missing in silence.
+  if (lus < 0 || (lus == 0 && static_cast<std::uint64_t>(tis_->pos()) < nb_octets_total_))
+    erreur = true;
   if (lus <= 0) {
     tampon_.clear();
     fin_fichier_ = true;
@@ -432,6 +435,7 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
     if (erreur) return false;
     u.texte = remplacement;  // a final odd byte
     u.a_texte = true;
+    ++fautes_utf16_;
     return true;
   }
   const auto second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
@@ -441,10 +445,12 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
   if (haut_en_attente_ != 0 && !QChar::isLowSurrogate(v)) {
     courant.push_back(remplacement);
     haut_en_attente_ = 0;
+    ++fautes_utf16_;
   }
   if (QChar::isHighSurrogate(v)) {
     haut_en_attente_ = v;
   } else if (QChar::isLowSurrogate(v)) {
+    if (haut_en_attente_ == 0) ++fautes_utf16_;
     u.texte = haut_en_attente_ != 0 ? QChar::surrogateToUcs4(haut_en_attente_, v)
                                     : char32_t(remplacement);
     u.a_texte = true;
@@ -501,18 +507,21 @@ inline bool ArrayInputStream::lit_unite_octet(unite_lue& u, std::u32string& cour
 }
 
 void ArrayInputStream::fin_donnees(enregistrement& champs, bool au_debut_d_un_champ) {
+  if (haut_en_attente_ != 0) ++fautes_utf16_;
   if (utf8_.termine() || haut_en_attente_ != 0) {
     champs.texte_en_cours().push_back(remplacement);
     haut_en_attente_ = 0;
   }
   if (erreur) {
     champs.clear();
+    sans_enregistrement = true;
     return;
   }
   eof = true;
   // A record of which nothing but a skipped LF was read is no record.
   if (champs.empty() && au_debut_d_un_champ) {
     champs.clear();
+    sans_enregistrement = true;
     return;
   }
   champs.ferme_champ();
@@ -520,12 +529,14 @@ void ArrayInputStream::fin_donnees(enregistrement& champs, bool au_debut_d_un_ch
 
 void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs) {
   champs.clear();
+  sans_enregistrement = true;
   if (erreur || !tis_ || !codage_) return;
   // A cancelled reading stays ended: the rest of the over-long record is not read as records.
   if (lecture_annulee) {
     eof = true;
     return;
   }
+  sans_enregistrement = false;
   if (transcription) {
     if (Types_mots.isEmpty()) {
       Types_mots.append(non_commence);
@@ -559,10 +570,12 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       }
       if (!lit_unite_octet(u, courant)) {
         champs.clear();
+        sans_enregistrement = true;
         return;
       }
     } else if (!lit_unite(u, courant)) {
       champs.clear();
+      sans_enregistrement = true;
       return;
     }
     ++compte;
@@ -573,6 +586,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       if (!demande_poursuite(++questions * unites_par_question)) {
         lecture_annulee = true;
         eof = true;
+        sans_enregistrement = true;
         champs.clear();
         return;
       }

@@ -14,13 +14,16 @@
 //   quoted field becomes CR LF, and Nb_colonnes_maxi keeps the largest field count.
 //
 // Calling order: construct, test `erreur`, then repeat until `eof` or `erreur`: read a record,
-// use it (a record read with `eof` set is still a record: the last line of a file without a
-// final line end), report Percent(). A record that runs 10000 units without ending asks the
-// user, through the gauge when there is one, whether to go on; any answer but "Poursuivre"
+// use it unless `sans_enregistrement` says the read gave none (a record read with `eof` set is
+// still a record: the last line of a file without a final line end; the read after a final
+// line end gives none), report Percent(). A record that runs 10000 units without ending asks
+// the user, through the gauge when there is one, whether to go on; any answer but "Poursuivre"
 // cancels the reading: the record is dropped, `eof` and `lecture_annulee` are set.
 //
 // Malformed UTF-8, unpaired UTF-16 surrogates and a final odd byte of UTF-16 data are read as
-// U+FFFD. A reader is used by one thread at a time.
+// U+FFFD and counted (nb_sequences_invalides), so that the caller can say so. A file that ends
+// before the length it had at the opening (it was cut while read) is a read error. A reader is
+// used by one thread at a time.
 #pragma once
 
 #include <QFile>
@@ -78,10 +81,19 @@ class ArrayInputStream {
   QList<ArrayPartageStream::type_mot> Types_mots{ArrayPartageStream::non_commence};
   // The last read ended because the data ran out or the reading was cancelled.
   bool eof = false;
-  // A failure occurred (file not opened, unknown encoding, read error); never cleared.
+  // A failure occurred (file not opened, unknown encoding, read error, a file shorter than at
+  // the opening); never cleared.
   bool erreur = false;
   // The user declined to go on with an over-long record; never cleared.
   bool lecture_annulee = false;
+  // The last read gave no record, and no line of the file is to be counted for it: the data had
+  // run out before a record began (an empty file, the read after the last line end), or the
+  // reading was given up or failed.
+  bool sans_enregistrement = false;
+
+  // The byte sequences read so far that are not valid in the encoding in effect, each read as
+  // one U+FFFD.
+  std::int64_t nb_sequences_invalides() const { return utf8_.nb_fautes() + fautes_utf16_; }
 
  private:
   void lit_enregistrement(bool transcription, enregistrement& champs);
@@ -115,7 +127,8 @@ class ArrayInputStream {
   std::uint64_t octets_consommes_ = 0;
   bool fin_fichier_ = false;
   decodeur_utf8 utf8_;
-  char16_t haut_en_attente_ = 0;  // UTF-16 high surrogate waiting for its low half
+  char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
+  std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
   enregistrement enregistrement_;
   // Bytes that are plain text in an unquoted field (ASCII other than the structure characters),
   // copied in runs: for the display rows, and for the transcription reader, which also stops at

@@ -357,6 +357,7 @@ int decodeur_utf8::pousse(unsigned char octet, char32_t sortie[2]) {
     }
     // The sequence is cut short: replace what was read, then take this byte afresh.
     sortie[emis++] = 0xFFFD;
+    ++fautes_;
     reste_ = 0;
     bas_ = 0x80;
     haut_ = 0xBF;
@@ -378,12 +379,14 @@ int decodeur_utf8::pousse(unsigned char octet, char32_t sortie[2]) {
     if (octet == 0xF4) haut_ = 0x8F;
   } else {
     sortie[emis++] = 0xFFFD;
+    ++fautes_;
   }
   return emis;
 }
 
 bool decodeur_utf8::termine() {
   const bool en_attente = reste_ > 0;
+  if (en_attente) ++fautes_;
   reste_ = 0;
   bas_ = 0x80;
   haut_ = 0xBF;

@@ -77,8 +77,12 @@ class decodeur_utf8 {
   bool en_cours() const { return reste_ > 0; }
   // Ends an incomplete sequence: returns true (one U+FFFD is due) when one was pending.
   bool termine();
+  // The faulty sequences met so far (one per U+FFFD due to them, whether pousse wrote it or
+  // termine asked for it); a U+FFFD written in well-formed UTF-8 is none.
+  std::int64_t nb_fautes() const { return fautes_; }
 
  private:
+  std::int64_t fautes_ = 0;
   char32_t point_ = 0;
   int reste_ = 0;
   unsigned char bas_ = 0x80;

@@ -1,9 +1,12 @@
 #include "platform/descripteur.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/fichiers.h"
 
 namespace platform {
 
@@ -12,10 +15,51 @@ bool descripteur::ferme() {
   return ::close(std::exchange(fd_, -1)) == 0;
 }
 
+namespace descripteurs {
+
+// `fd` when it is open on a regular file; otherwise it is closed, errno EINVAL.
+descripteur si_regulier(descripteur fd) {
+  if (!fd) return fd;
+  struct stat etat {};
+  if (::fstat(fd.get(), &etat) != 0) return {};
+  if (!S_ISREG(etat.st_mode)) {
+    fd.ferme();
+    errno = EINVAL;
+    return {};
+  }
+  // Opened without waiting (a pipe would have blocked the open); reads and writes may wait.
+  const int drapeaux = ::fcntl(fd.get(), F_GETFL);
+  if (drapeaux != -1) ::fcntl(fd.get(), F_SETFL, drapeaux & ~O_NONBLOCK);
+  return fd;
+}
+
+// False, errno EINVAL, when something other than a regular file bears the name (`suivre`: links
+// followed); a missing name is fine.
+bool rien_ou_regulier(const QByteArray& nom, bool suivre) {
+  struct stat etat {};
+  const int lu = suivre ? ::stat(nom.constData(), &etat) : ::lstat(nom.constData(), &etat);
+  if (lu != 0 || S_ISREG(etat.st_mode) || (!suivre && S_ISLNK(etat.st_mode))) return true;
+  errno = EINVAL;
+  return false;
+}
+
+}  // namespace descripteurs
+
 descripteur ouvre_en_ajout(const QString& chemin, int mode) {
-  const QByteArray nom = chemin.toLocal8Bit();
-  return descripteur(::open(nom.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                            static_cast<mode_t>(mode)));
+  const QByteArray nom = octets_du_chemin(chemin);
+  // A link is refused by the open itself (O_NOFOLLOW).
+  if (!descripteurs::rien_ou_regulier(nom, false)) return {};
+  return descripteurs::si_regulier(descripteur(
+      ::open(nom.constData(),
+             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+             static_cast<mode_t>(mode))));
+}
+
+descripteur ouvre_fichier_en_lecture(const QString& chemin) {
+  const QByteArray nom = octets_du_chemin(chemin);
+  if (!descripteurs::rien_ou_regulier(nom, true)) return {};
+  return descripteurs::si_regulier(
+      descripteur(::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)));
 }
 
 bool lit_tout(int fd, QByteArray& octets) {

@@ -59,7 +59,13 @@ bool descripteur_ouvert(int fd);
 void remplace_par_vide(int fd);
 
 // Opens `chemin` for writing at its end, creating it with `mode` when missing, never through a
-// link; an invalid descriptor (errno set) on failure.
+// link and only when it is a regular file (a pipe or a device there is refused, EINVAL, without
+// being opened); an invalid descriptor (errno set) on failure.
 descripteur ouvre_en_ajout(const QString& chemin, int mode);
+
+// Opens the regular file `chemin` for reading, links followed; anything else (a folder, a pipe, a
+// device) is refused without being opened: an invalid descriptor (errno set, EINVAL for what is
+// not a regular file) on failure.
+descripteur ouvre_fichier_en_lecture(const QString& chemin);
 
 }  // namespace platform

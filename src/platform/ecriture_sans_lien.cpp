@@ -38,7 +38,7 @@ bool est_nom_temporaire_sans_lien(const QString& nom) {
 
 int retire_temporaires_sans_lien(const QString& dossier,
                                  std::chrono::system_clock::time_point avant) {
-  const QByteArray chemin_dossier = dossier.toLocal8Bit();
+  const QByteArray chemin_dossier = octets_du_chemin(dossier);
   const int fd_dossier = ::open(chemin_dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_dossier < 0) return 0;
   DIR* d = ::fdopendir(fd_dossier);

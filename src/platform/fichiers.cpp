@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QRandomGenerator>
+#include <QUtf8StringView>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -28,7 +30,7 @@ void dit(QString* erreur, const QString& quoi, int numero) {
 }  // namespace
 
 bool renomme_sans_remplacer(const QString& source, const QString& cible) {
-  return renomme_sans_remplacer(source.toLocal8Bit(), cible.toLocal8Bit());
+  return renomme_sans_remplacer(octets_du_chemin(source), octets_du_chemin(cible));
 }
 
 bool renomme_sans_remplacer(const QByteArray& de, const QByteArray& vers) {
@@ -44,17 +46,17 @@ bool renomme_sans_remplacer(const QByteArray& de, const QByteArray& vers) {
 
 bool existe_sans_suivre(const QString& chemin) {
   struct stat st;
-  return ::lstat(chemin.toLocal8Bit().constData(), &st) == 0;
+  return ::lstat(octets_du_chemin(chemin).constData(), &st) == 0;
 }
 
 bool absent_sans_suivre(const QString& chemin) {
   struct stat st;
-  return ::lstat(chemin.toLocal8Bit().constData(), &st) != 0 && errno == ENOENT;
+  return ::lstat(octets_du_chemin(chemin).constData(), &st) != 0 && errno == ENOENT;
 }
 
 bool existe_sans_etre_un_fichier(const QString& chemin) {
   struct stat st;
-  return ::stat(QFile::encodeName(chemin).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+  return ::stat(octets_du_chemin(chemin).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 std::int64_t maintenant_horloge_fichiers_ns() {
@@ -65,11 +67,11 @@ std::int64_t maintenant_horloge_fichiers_ns() {
 }
 
 bool detruit_fichier(const QString& chemin) {
-  return ::unlink(chemin.toLocal8Bit().constData()) == 0 || errno == ENOENT;
+  return ::unlink(octets_du_chemin(chemin).constData()) == 0 || errno == ENOENT;
 }
 
 bool examine_entree(const QString& chemin, nature_entree& nature) {
-  return examine_entree(chemin.toLocal8Bit(), nature);
+  return examine_entree(octets_du_chemin(chemin), nature);
 }
 
 bool examine_entree(const QByteArray& chemin, nature_entree& nature) {
@@ -86,7 +88,7 @@ bool examine_entree(const QByteArray& chemin, nature_entree& nature) {
 
 std::vector<QByteArray> noms_du_dossier(const QString& dossier) {
   std::vector<QByteArray> noms;
-  DIR* d = ::opendir(dossier.toLocal8Bit().constData());
+  DIR* d = ::opendir(octets_du_chemin(dossier).constData());
   if (d == nullptr) return noms;
   while (const dirent* e = ::readdir(d)) noms.emplace_back(e->d_name);
   ::closedir(d);
@@ -94,18 +96,18 @@ std::vector<QByteArray> noms_du_dossier(const QString& dossier) {
 }
 
 bool cree_dossier_prive(const QString& chemin) {
-  const QByteArray octets = chemin.toLocal8Bit();
+  const QByteArray octets = octets_du_chemin(chemin);
   if (::mkdir(octets.constData(), 0700) != 0) return false;
   ::chmod(octets.constData(), 0700);
   return true;
 }
 
 bool dossier_lisible(const QString& chemin) {
-  return ::access(chemin.toLocal8Bit().constData(), R_OK | X_OK) == 0;
+  return ::access(octets_du_chemin(chemin).constData(), R_OK | X_OK) == 0;
 }
 
 bool dossier_inscriptible(const QString& chemin) {
-  return ::access(chemin.toLocal8Bit().constData(), W_OK | X_OK) == 0;
+  return ::access(octets_du_chemin(chemin).constData(), W_OK | X_OK) == 0;
 }
 
 namespace {
@@ -125,7 +127,7 @@ void ignore_rupture_de_bail() {
 
 lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain) {
   lecture_sous_bail l;
-  const QByteArray nom = chemin.toLocal8Bit();
+  const QByteArray nom = octets_du_chemin(chemin);
   descripteur fd(::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd) {
     l.interdit = errno == EACCES || errno == EPERM;
@@ -162,28 +164,29 @@ lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain) {
 
 etape_ecriture ecrit_par_renommage(const QString& chemin, const QByteArray& octets,
                                    const options_ecriture& options, QString* erreur) {
-  const QFileInfo info(chemin);
-  const QString nom = info.fileName();
+  const QByteArray cible = octets_du_chemin(chemin);
+  const qsizetype barre = cible.lastIndexOf('/');
+  const QByteArray nom = cible.mid(barre + 1);
   if (nom.isEmpty()) {
-    dit(erreur, chemin, EISDIR);
+    dit(erreur, chemin_affichable(chemin), EISDIR);
     errno = EISDIR;
     return etape_ecriture::creation;
   }
-  const QString dossier = info.path();
+  const QByteArray dossier = barre < 0    ? QByteArray(".")
+                             : barre == 0 ? QByteArray("/")
+                                          : cible.left(barre);
   QByteArray temporaire;
   descripteur fd;
   for (int essai = 0; essai < 16 && !fd; ++essai) {
-    const QString alea = QString::number(QRandomGenerator::global()->generate64(), 36);
-    temporaire =
-        (dossier + QStringLiteral("/.") + nom + QLatin1Char('.') + alea + QStringLiteral(".tmp"))
-            .toLocal8Bit();
+    const QByteArray alea = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    temporaire = dossier + "/." + nom + '.' + alea + ".tmp";
     fd = descripteur(
         ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!fd && errno != EEXIST) break;
   }
   if (!fd) {
     const int numero = errno;
-    dit(erreur, QString::fromLocal8Bit(temporaire), numero);
+    dit(erreur, QString::fromUtf8(temporaire), numero);
     errno = numero;
     return etape_ecriture::creation;
   }
@@ -196,41 +199,205 @@ etape_ecriture ecrit_par_renommage(const QString& chemin, const QByteArray& octe
     return etape;
   };
   if (!ecrit_tout(fd.get(), octets)) {
-    return echoue(etape_ecriture::ecriture, QString::fromLocal8Bit(temporaire));
+    return echoue(etape_ecriture::ecriture, QString::fromUtf8(temporaire));
   }
   if ((options.mode >= 0 && ::fchmod(fd.get(), static_cast<mode_t>(options.mode)) != 0) ||
       (options.sur_disque && ::fsync(fd.get()) != 0) || !fd.ferme()) {
-    return echoue(etape_ecriture::finalisation, QString::fromLocal8Bit(temporaire));
+    return echoue(etape_ecriture::finalisation, QString::fromUtf8(temporaire));
   }
-  const QByteArray cible = chemin.toLocal8Bit();
   if (::rename(temporaire.constData(), cible.constData()) != 0) {
-    return echoue(etape_ecriture::renommage, chemin);
+    return echoue(etape_ecriture::renommage, chemin_affichable(chemin));
   }
   return etape_ecriture::reussie;
 }
 
-bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString* erreur) {
-  QString cible = chemin;
-  const QFileInfo lien(chemin);
-  if (lien.isSymLink()) cible = lien.symLinkTarget();
-  options_ecriture options;
-  const QByteArray local = cible.toLocal8Bit();
+namespace fichiers {
+
+// The mode an existing regular file keeps through an atomic write at `local` (links followed),
+// in `options`. False, with errno and `erreur` set, when something else bears the name (a
+// folder, a pipe, a device, a socket: the new file would take its place) or the file may not be
+// written; a missing file is fine.
+bool prepare_remplacement(const QByteArray& local, const QString& chemin, options_ecriture& options,
+                          QString* erreur) {
   struct stat etat {};
-  if (::stat(local.constData(), &etat) == 0) {
-    if (S_ISDIR(etat.st_mode) || ::access(local.constData(), W_OK) != 0) {
-      dit(erreur, cible, S_ISDIR(etat.st_mode) ? EISDIR : EACCES);
+  if (::stat(local.constData(), &etat) != 0) return true;
+  int numero = 0;
+  if (!S_ISREG(etat.st_mode)) {
+    numero = S_ISDIR(etat.st_mode) ? EISDIR : EINVAL;
+  } else if (::access(local.constData(), W_OK) != 0) {
+    numero = EACCES;
+  }
+  if (numero != 0) {
+    dit(erreur, chemin_affichable(chemin), numero);
+    errno = numero;
+    return false;
+  }
+  options.mode = static_cast<int>(etat.st_mode & 07777);
+  return true;
+}
+
+}  // namespace fichiers
+
+bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString* erreur) {
+  options_ecriture options;
+  const QByteArray local = octets_du_chemin(chemin);
+  struct stat etat {};
+  // A link is replaced itself, whatever it leads to: only what bears the name is looked at.
+  if (::lstat(local.constData(), &etat) == 0 && !S_ISLNK(etat.st_mode) &&
+      !fichiers::prepare_remplacement(local, chemin, options, erreur)) {
+    return false;
+  }
+  return ecrit_par_renommage(chemin, octets, options, erreur) == etape_ecriture::reussie;
+}
+
+bool ecrit_fichier_choisi(const QString& chemin, const QByteArray& octets, QString* erreur) {
+  // The last link of a chain is the name that the new file takes.
+  QByteArray cible = octets_du_chemin(chemin);
+  for (int maillons = 0;; ++maillons) {
+    struct stat etat {};
+    if (::lstat(cible.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode)) break;
+    if (maillons == 40) {
+      dit(erreur, chemin_affichable(chemin), ELOOP);
+      errno = ELOOP;
       return false;
     }
-    options.mode = static_cast<int>(etat.st_mode & 07777);
+    QByteArray lien(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(cible.constData(), lien.data(), static_cast<size_t>(lien.size()));
+    if (n <= 0 || n >= lien.size()) break;
+    lien.truncate(n);
+    if (!lien.startsWith('/')) {
+      const qsizetype barre = cible.lastIndexOf('/');
+      lien = (barre < 0 ? QByteArray() : cible.left(barre + 1)) + lien;
+    }
+    cible = lien;
   }
-  return ecrit_par_renommage(cible, octets, options, erreur) == etape_ecriture::reussie;
+  const QString nom_cible = chemin_depuis_octets(cible);
+  options_ecriture options;
+  if (!fichiers::prepare_remplacement(cible, nom_cible, options, erreur)) return false;
+  return ecrit_par_renommage(nom_cible, octets, options, erreur) == etape_ecriture::reussie;
+}
+
+genre_entree genre_suivi(const QString& chemin) {
+  struct stat etat {};
+  if (::stat(octets_du_chemin(chemin).constData(), &etat) != 0) return genre_entree::inconnu;
+  return S_ISDIR(etat.st_mode)   ? genre_entree::dossier
+         : S_ISREG(etat.st_mode) ? genre_entree::fichier
+                                 : genre_entree::autre;
+}
+
+bool vide_fichier(const QString& chemin) {
+  const QByteArray local = octets_du_chemin(chemin);
+  struct stat etat {};
+  // Looked at before it is opened: opening a device or a pipe may already act on it.
+  if (::lstat(local.constData(), &etat) != 0 || !S_ISREG(etat.st_mode)) return false;
+  descripteur fd(
+      ::open(local.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  return fd && ::fstat(fd.get(), &etat) == 0 && S_ISREG(etat.st_mode) &&
+         ::ftruncate(fd.get(), 0) == 0;
+}
+
+namespace fichiers {
+
+// The length of the valid UTF-8 sequence that begins at `o[i]` (a byte of 0x80 or more), or 0
+// when none does there: no overlong form, no surrogate, nothing past U+10FFFF.
+qsizetype sequence_valide(const unsigned char* o, qsizetype i, qsizetype n) {
+  const unsigned char b = o[i];
+  qsizetype longueur = 0;
+  unsigned char bas = 0x80, haut = 0xBF;  // the range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    longueur = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    longueur = 3;
+    if (b == 0xE0) bas = 0xA0;
+    if (b == 0xED) haut = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    longueur = 4;
+    if (b == 0xF0) bas = 0x90;
+    if (b == 0xF4) haut = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + longueur > n || o[i + 1] < bas || o[i + 1] > haut) return 0;
+  for (qsizetype k = 2; k < longueur; ++k) {
+    if (o[i + k] < 0x80 || o[i + k] > 0xBF) return 0;
+  }
+  return longueur;
+}
+
+bool est_octet_garde(char16_t c) { return (c & 0xFF80) == 0xDC80; }
+
+bool contient_octet_garde(QStringView texte) {
+  return std::any_of(texte.utf16(), texte.utf16() + texte.size(), est_octet_garde);
+}
+
+}  // namespace fichiers
+
+QString chemin_depuis_octets(QByteArrayView octets) {
+  if (QUtf8StringView(octets.data(), octets.size()).isValidUtf8()) return QString::fromUtf8(octets);
+  const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
+  const qsizetype n = octets.size();
+  QString texte;
+  texte.reserve(n);
+  qsizetype debut = 0;  // the first byte of the valid run being read
+  for (qsizetype i = 0; i < n;) {
+    if (o[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    if (const qsizetype longueur = fichiers::sequence_valide(o, i, n)) {
+      i += longueur;
+      continue;
+    }
+    texte += QString::fromUtf8(octets.sliced(debut, i - debut));
+    texte += QChar(char16_t(0xDC00 + o[i]));
+    debut = ++i;
+  }
+  texte += QString::fromUtf8(octets.sliced(debut));
+  return texte;
+}
+
+QByteArray octets_du_chemin(QStringView chemin) {
+  if (!fichiers::contient_octet_garde(chemin)) return chemin.toUtf8();
+  const char16_t* u = chemin.utf16();
+  const qsizetype n = chemin.size();
+  QByteArray octets;
+  octets.reserve(n * 3);
+  qsizetype debut = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    // A low surrogate that completes a pair is a character, not a kept byte.
+    if (QChar::isHighSurrogate(u[i]) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) {
+      ++i;
+      continue;
+    }
+    if (!fichiers::est_octet_garde(u[i])) continue;
+    octets += chemin.sliced(debut, i - debut).toUtf8();
+    octets += static_cast<char>(u[i] & 0xFF);
+    debut = i + 1;
+  }
+  octets += chemin.sliced(debut).toUtf8();
+  return octets;
+}
+
+QString chemin_absolu(const QString& chemin) {
+  if (chemin.startsWith(QLatin1Char('/'))) return QDir::cleanPath(chemin);
+  QByteArray courant(PATH_MAX, Qt::Uninitialized);
+  if (::getcwd(courant.data(), static_cast<size_t>(courant.size())) == nullptr) {
+    return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + chemin);
+  }
+  courant.truncate(static_cast<qsizetype>(std::strlen(courant.constData())));
+  return QDir::cleanPath(chemin_depuis_octets(courant) + QLatin1Char('/') + chemin);
+}
+
+QString chemin_affichable(const QString& chemin) {
+  if (!fichiers::contient_octet_garde(chemin)) return chemin;
+  return QString::fromUtf8(octets_du_chemin(chemin));
 }
 
 bool meme_fichier(const QString& a, const QString& b) {
   struct stat sa {};
   struct stat sb {};
-  if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
-  if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
+  if (::stat(octets_du_chemin(a).constData(), &sa) != 0) return false;
+  if (::stat(octets_du_chemin(b).constData(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -87,10 +89,42 @@ enum class etape_ecriture { reussie, creation, ecriture, finalisation, renommage
 etape_ecriture ecrit_par_renommage(const QString& chemin, const QByteArray& octets,
                                    const options_ecriture& options, QString* erreur = nullptr);
 
-// The atomic write of a file the program owns: flushed to the disk; an existing file keeps its
-// mode and must be writable; a symbolic link at `chemin` is followed, so the file it points to
-// is the one replaced. On failure the old file stays as it was and `erreur` (when given)
-// receives the reason.
+// The atomic write of a file of the program's own folders (ecrit_par_renommage, flushed to the
+// disk): only a regular file is ever written there. An existing regular file keeps its mode and
+// must be writable; a symbolic link at `chemin` is replaced itself by the new file (its target
+// is neither opened nor replaced); a folder, a pipe, a device or a socket at `chemin` is refused
+// (EISDIR for a folder, EINVAL for the others) and left as it is. On failure the old file stays
+// as it was and `erreur` (when given) receives the reason.
 bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+
+// The same for a file that the user chose in a save dialog: a symbolic link the user picked is
+// followed, so the file it leads to is the one replaced (the link stays). What `chemin` leads to
+// must be missing or a regular file: anything else (a folder, a pipe, a device) is refused and
+// left as it is, as by ecrit_atomiquement.
+bool ecrit_fichier_choisi(const QString& chemin, const QByteArray& octets,
+                          QString* erreur = nullptr);
+
+// What `chemin` names, links followed: genre_entree::inconnu when nothing does (a dangling link
+// included) or it cannot be examined; never genre_entree::lien.
+genre_entree genre_suivi(const QString& chemin);
+
+// Empties the regular file `chemin`, never through a link: false when something else bears the
+// name or it cannot be emptied.
+bool vide_fichier(const QString& chemin);
+
+// Paths as text and as the system spells them. A name's bytes need not be valid UTF-8: the text
+// form keeps every byte of an invalid sequence as the lone surrogate U+DC00 + the byte (U+DC80 to
+// U+DCFF), which octets_du_chemin turns back into that byte, so the text leads back to the file.
+// Valid UTF-8 gives its plain text and back. The functions of this header and of descripteur.h
+// spell the paths they are given as text with octets_du_chemin; Qt's own file classes do not
+// know these surrogates.
+QString chemin_depuis_octets(QByteArrayView octets);
+QByteArray octets_du_chemin(QStringView chemin);
+// The absolute form of `chemin`, against the current folder as the system spells it, without
+// "." and ".." parts and doubled "/" (QDir::cleanPath); kept bytes stay kept.
+QString chemin_absolu(const QString& chemin);
+// The text to show for such a path: each kept byte shown as U+FFFD, the way a name that is not
+// valid UTF-8 is shown everywhere else. A path without kept bytes is returned unchanged.
+QString chemin_affichable(const QString& chemin);
 
 }  // namespace platform

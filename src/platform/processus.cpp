@@ -96,6 +96,11 @@ void quitte_sur_signaux(void (*quitte)()) {
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGINT, &action, nullptr);
+  // A hang-up (the terminal closed, the session ended) quits the same way, unless the program
+  // was started to ignore it (nohup).
+  struct sigaction raccrochage {};
+  if (::sigaction(SIGHUP, nullptr, &raccrochage) != 0 || raccrochage.sa_handler != SIG_IGN)
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 }  // namespace platform

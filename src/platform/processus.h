@@ -1,5 +1,5 @@
 // Processes and threads: a pipe, a detached helper process, waiting for its one-byte answer,
-// the calling thread's priority, and quitting on SIGTERM and SIGINT.
+// the calling thread's priority, and quitting on SIGTERM, SIGINT and SIGHUP.
 #pragma once
 
 #include <QByteArray>
@@ -29,10 +29,11 @@ bool attend_octet(int fd, int ms, char& octet);
 // Raises the calling thread's nice value by `increment` (up to 19); nothing on failure.
 void baisse_priorite_du_fil(int increment);
 
-// SIGTERM and SIGINT call `quitte` on the main thread, from whatever event loop runs there (a
-// modal window's own wait too), so that the program quits as when it is told to; without an
-// argument they end the application's event loop (QCoreApplication::quit). Call once the
-// application object exists; later calls do nothing.
+// SIGTERM, SIGINT and SIGHUP call `quitte` on the main thread, from whatever event loop runs
+// there (a modal window's own wait too), so that the program quits as when it is told to;
+// without an argument they end the application's event loop (QCoreApplication::quit). SIGHUP is
+// left ignored when it was (a run under nohup). Call once the application object exists; later
+// calls do nothing.
 void quitte_sur_signaux(void (*quitte)());
 void quitte_sur_signaux();
 

@@ -32,6 +32,16 @@ etat_dossier examine(const QString& chemin) {
   return etat;
 }
 
+// A sub-folder is used only as the real folder it is: a link in its place (to a folder elsewhere,
+// or to nothing) is not a folder, like a file there, so that nothing is ever read, written or
+// moved through it; it is left as it is.
+etat_dossier examine_sous_dossier(const QString& chemin) {
+  platform::nature_entree nature;
+  if (platform::examine_entree(chemin, nature) && nature.genre == platform::genre_entree::lien)
+    return {true, false, false, false};
+  return examine(chemin);
+}
+
 // A new server folder is its owner's alone.
 bool cree_dossier(const QString& chemin) { return platform::cree_dossier_prive(chemin); }
 
@@ -59,11 +69,11 @@ QString sous_dossier_ecrit(mode_dossier mode, const QString& nom, const QString&
   const QString principal = serveur_fi_dossier_principal(mode);
   if (principal.isEmpty()) return {};
   const QString chemin = principal + QLatin1Char('/') + nom;
-  etat_dossier etat = examine(chemin);
+  etat_dossier etat = examine_sous_dossier(chemin);
   if (!etat.existe) {
     if (!cree_dossier(chemin))
       serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_creation(de, chemin));
-    etat = examine(chemin);
+    etat = examine_sous_dossier(chemin);
   }
   if (!serveur::etat().serveur_erreur_sous_dossier.est_vide()) return {};
   if (!etat.est_dossier) {
@@ -127,7 +137,7 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
   if (principal.isEmpty()) return {};
   const QString chemin = principal + QStringLiteral("/Instructions");
   const bool silencieux = mode == mode_dossier::scan || mode == mode_dossier::open;
-  etat_dossier etat = examine(chemin);
+  etat_dossier etat = examine_sous_dossier(chemin);
   if (!etat.existe) {
     if (mode == mode_dossier::scan) return {};
     if (!cree_dossier(chemin)) {
@@ -135,7 +145,7 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
         serveur::etat().serveur_erreur_sous_dossier.ecrit(texte_creation(de_instructions, chemin));
       return {};
     }
-    etat = examine(chemin);
+    etat = examine_sous_dossier(chemin);
   }
   if (!etat.est_dossier) {
     if (!silencieux)

@@ -4,8 +4,10 @@
 //   Quorvine_Server/Results/       result files
 //   Quorvine_Server/Errors/        rejected instruction files
 // Folders created here are readable and writable by their owner only (0700); folders that exist
-// keep the rights the user gave them. Each function returns the folder's path, or an empty text
-// when no usable folder is available for the mode, and records what is wrong in
+// keep the rights the user gave them. A link in place of a sub-folder is never used: it counts as
+// a file of that name ("... est en réalité un fichier et non un répertoire !"), so that nothing is
+// written or moved through it to a folder elsewhere. Each function returns the folder's path, or
+// an empty text when no usable folder is available for the mode, and records what is wrong in
 // etat().serveur_erreur_dossier_principal / etat().serveur_erreur_sous_dossier (etat_serveur.h).
 #pragma once
 

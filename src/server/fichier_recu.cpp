@@ -117,9 +117,9 @@ void lit_message(QByteArrayView o, fichier_recu& r) {
   } else {
     return;
   }
-  if (r.code == code_message::erre || r.code == code_message::etat) {
-    r.charge = QString::fromUtf8(o.sliced(12));
-  }
+  // A state's path keeps the bytes of a name that is not valid UTF-8.
+  if (r.code == code_message::erre) r.charge = QString::fromUtf8(o.sliced(12));
+  if (r.code == code_message::etat) r.charge = platform::chemin_depuis_octets(o.sliced(12));
   r.nature = nature_fichier_recu::message;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/descripteur.h"
 #include "platform/fichiers.h"
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
@@ -15,11 +16,15 @@ namespace {
 
 bool est_entete(const QString& ligne) { return ligne.startsWith(QLatin1Char('@')); }
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The whole file, or nothing when it is missing, is not a regular file (a pipe there must not
+// block the server) or cannot be read.
 std::optional<QByteArray> lit_fichier(const QString& chemin) {
   if (chemin.isEmpty()) return std::nullopt;
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return std::nullopt;
+  platform::descripteur fd = platform::ouvre_fichier_en_lecture(chemin);
+  QFile fichier;
+  if (!fd || !fichier.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    return std::nullopt;
+  fd.libere();
   QByteArray octets = fichier.readAll();
   if (fichier.error() != QFileDevice::NoError) return std::nullopt;
   return octets;
@@ -97,8 +102,8 @@ std::optional<QStringList> deplace_nouvelles_erreurs() {
     if (!remplace(vues, octets + octets_journal(lignes))) return std::nullopt;
   }
   // Once the seen-errors file holds them, the moved lines must never be moved again: a file that
-  // cannot be removed is emptied.
-  if (!QFile::remove(nouvelles)) QFile(nouvelles).resize(0);
+  // cannot be removed is emptied (never through a link).
+  if (!QFile::remove(nouvelles)) platform::vide_fichier(nouvelles);
   return lignes;
 }
 

@@ -119,7 +119,8 @@ void serveur_montre_erreur_simple_par_timer() {
 }
 
 QString serveur_nom_affichable(const QString& fichier) {
-  QString nom = QFileInfo(fichier).fileName();
+  // The bytes that a name keeps when it is not valid UTF-8 are shown as U+FFFD.
+  QString nom = QFileInfo(platform::chemin_affichable(fichier)).fileName();
   for (QChar& c : nom) {
     if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
         c.category() == QChar::Separator_Paragraph) {

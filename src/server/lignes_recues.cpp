@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace serveur {
 
@@ -96,6 +97,26 @@ bool lignes_recues::point_suivant(char32_t& c) {
   return true;
 }
 
+void lignes_recues::agrandit(std::u32string& ligne, std::size_t encore) const {
+  std::size_t voulu = ligne.size() + encore;
+  if (voulu <= ligne.capacity()) return;
+  // A line that outgrows the buffer gets room at once for as many code points as bytes remain
+  // before the next byte of the line end (a byte-wise encoding holds a code point in a byte or
+  // more): a long line is then copied once, not again at every doubling of its buffer.
+  const bool par_octet =
+      encodage_ != encodage_texte::utf16le && encodage_ != encodage_texte::utf16be;
+  if (par_octet && (fin_ == U'\n' || fin_ == U'\r')) {
+    const char* debut = octets_.constData() + position_;
+    const void* fin =
+        std::memchr(debut, static_cast<int>(fin_), std::size_t(octets_.size() - position_));
+    const std::size_t jusqu_a_la_fin = fin != nullptr
+                                           ? std::size_t(static_cast<const char*>(fin) - debut)
+                                           : std::size_t(octets_.size() - position_);
+    voulu = std::max(voulu, ligne.size() + jusqu_a_la_fin + 2);
+  }
+  ligne.reserve(std::max(voulu, 2 * ligne.capacity()));
+}
+
 bool lignes_recues::suivante(std::u32string& ligne) {
   ligne.clear();
   if (termine_) return false;
@@ -112,6 +133,7 @@ bool lignes_recues::suivante(std::u32string& ligne) {
       if (i > position_) {
         // Through resize and copy: append from a range of bytes would build a temporary string.
         const std::size_t deja = ligne.size();
+        agrandit(ligne, static_cast<std::size_t>(i - position_));
         ligne.resize(deja + static_cast<std::size_t>(i - position_));
         std::copy(o + position_, o + i, ligne.begin() + static_cast<std::ptrdiff_t>(deja));
         position_ = i;
@@ -144,6 +166,7 @@ bool lignes_recues::suivante(std::u32string& ligne) {
       return true;
     }
     if (c == fin_) return true;
+    if (ligne.size() == ligne.capacity()) agrandit(ligne, 1);
     ligne.push_back(c);
   }
 }

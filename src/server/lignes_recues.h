@@ -40,6 +40,8 @@ class lignes_recues {
   // Decodes until a code point waits or the data has run out.
   void decode();
   void met_en_attente(char32_t c) { attente_[nb_attente_++] = c; }
+  // Makes room in `ligne` for `encore` more code points.
+  void agrandit(std::u32string& ligne, std::size_t encore) const;
 
   QByteArray octets_;
   qsizetype position_ = 0;

@@ -24,16 +24,16 @@ std::atomic<bool> bascule_en_attente{false};
 bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier mode) {
   const QString instructions = serveur_fi_dossier_instructions(mode);
   if (instructions.isEmpty()) return false;
-  const QString temporaire = instructions + QStringLiteral("/_Quorvine_instruction_interne.txt");
+  const QString temporaire = instructions + QStringLiteral("/_") + nom_instruction_interne;
   if (!platform::ecrit_sans_suivre_lien(temporaire, message)) return false;
   return platform::renomme_sans_remplacer(
-      temporaire, instructions + QStringLiteral("/Quorvine_instruction_interne.txt"));
+      temporaire, instructions + QLatin1Char('/') + nom_instruction_interne);
 }
 
 void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier mode) {
   const QString instructions = serveur_fi_dossier_instructions(mode);
   if (instructions.isEmpty()) return;
-  const QString chemin = instructions + QStringLiteral("/Quorvine_instruction_interne.txt");
+  const QString chemin = instructions + QLatin1Char('/') + nom_instruction_interne;
   QFile attente(chemin);
   if (!attente.open(QIODevice::ReadOnly) || attente.read(message.size() + 1) != message) return;
   attente.close();
@@ -44,7 +44,8 @@ void serveur_restaure_etat_par_timer() {
   sur_fil_principal(
       [] {
         const QString chemin = etat().serveur_fi_etat_a_restaurer.lit();
-        const bool existe = !chemin.isEmpty() && QFileInfo(chemin).isFile();
+        const bool existe =
+            !chemin.isEmpty() && platform::genre_suivi(chemin) == platform::genre_entree::fichier;
         if (application().lancement_reel() == lancement_rapport_relance) {
           application().definit_fi_lecture_lancement(existe ? chemin : QString());
           application().definit_lancement_reel(lancement_toutes_fonctions);

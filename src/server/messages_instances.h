@@ -23,6 +23,9 @@ inline const QByteArray message_erre = QByteArrayLiteral("QuorvineErre");
 inline const QByteArray message_etat = QByteArrayLiteral("QuorvineEtat");
 inline const QByteArray message_quit = QByteArrayLiteral("QuorvineQuit");
 
+// The name of a waiting message in the "Instructions" folder.
+inline const QString nom_instruction_interne = QStringLiteral("Quorvine_instruction_interne.txt");
+
 // Leaves `message` (the twelve-byte head and its payload) in the "Instructions" folder got in
 // `mode` (open or operateur). A message that cannot be written is lost; true when it was given
 // its final name.

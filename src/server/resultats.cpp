@@ -48,6 +48,9 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
   applique_parametres(*parametres, transcripteur);
   transcripteur.init_erreur_si_vierge = false;
   transcripteur.init_erreurs_simplifiees = true;
+  // Only the font strings are written: a long value is not held three more times as its
+  // readable texts.
+  transcripteur.init_resultat_seul = true;
   // The lines are written straight into `octets`, grown ahead of the writing position and cut
   // to it at the end; a result line of the usual symbologies takes fewer than 32 bytes.
   qsizetype position = octets.size();
@@ -73,22 +76,30 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
       continue;
     }
     if (!transcripteur.transcrit(valeur)) en_erreur = true;
-    const std::u32string& resultat = transcripteur.retour_chaine_resultat;
-    place(resultat.size());
-    char* ligne = octets.data() + position;
+    const std::u32string_view resultat = transcripteur.retour_chaine_resultat;
+    place(0);
     if (!premiere) {
-      std::memcpy(ligne, separateur.constData(), separateur.size());
-      ligne += separateur.size();
+      std::memcpy(octets.data() + position, separateur.constData(), separateur.size());
+      position += separateur.size();
     }
     premiere = false;
-    if (char* fin = datafiles::encode_points(sortie, resultat, ligne)) {
-      position = fin - octets.constData();
-      continue;
+    const qsizetype debut_texte = position;
+    // A long string is encoded a slice at a time, so that the room made ahead of the writing
+    // stays near what the line takes rather than the most that its code points could take.
+    constexpr std::size_t tranche = std::size_t(1) << 16;
+    bool encodee = true;
+    for (std::size_t k = 0; encodee && k < resultat.size(); k += tranche) {
+      const std::u32string_view morceau = resultat.substr(k, tranche);
+      place(morceau.size());
+      char* fin = datafiles::encode_points(sortie, morceau, octets.data() + position);
+      encodee = fin != nullptr;
+      if (encodee) position = fin - octets.constData();
     }
+    if (encodee) continue;
     // Code points that are no Unicode characters are written as Qt turns them into text;
     // a character that the encoding lacks makes the line an invalid-character error.
-    octets.resize(ligne - octets.constData());
-    const QString texte = QString::fromStdU32String(resultat);
+    octets.resize(debut_texte);
+    const QString texte = QString::fromStdU32String(transcripteur.retour_chaine_resultat);
     if (represente(texte, sortie)) {
       ajoute_texte(texte, sortie, octets);
     } else {

@@ -17,6 +17,7 @@
 #include "server/etat_serveur.h"
 #include "server/historique_erreurs.h"
 #include "server/journal_erreurs.h"
+#include "server/messages_instances.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
 #include "server/traitement.h"
@@ -96,6 +97,19 @@ QString traite_element(const QString& chemin) {
       chemin, QStringLiteral("n'a pas pu être traité en raison d'une erreur."));
 }
 
+// While the server is blocked no file is processed, but a later instance's quit request ("-q")
+// is still read: otherwise nothing but a signal could stop the blocked server.
+void lit_demande_arret() {
+  const QString instructions = serveur_fi_dossier_instructions(mode_dossier::scan);
+  if (instructions.isEmpty()) return;
+  const QString chemin = instructions + QLatin1Char('/') + nom_instruction_interne;
+  platform::nature_entree nature;
+  if (!platform::examine_entree(chemin, nature) ||
+      nature.genre != platform::genre_entree::fichier || nature.verrouille)
+    return;
+  serveur_traite_demande_arret(chemin);
+}
+
 void corps() {
   struct fin {
     ~fin() {
@@ -109,6 +123,7 @@ void corps() {
   try {
     for (;;) {
       if (etat().serveur_bloque) {
+        lit_demande_arret();
         attend(100, false);
       } else {
         serveur_scrute_dossier();

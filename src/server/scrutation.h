@@ -6,8 +6,9 @@
 // deleted nor moved) and processes every other file; each message that a file yields is logged
 // and shown. Every pass that found the folder ends with a 10 ms pause, which a new file that is
 // closed or renamed into the folder ends early (inotify; network shares send no event, so the
-// polling goes on regardless). While the server is blocked the thread sleeps 100 ms cycles; while
-// the folder is missing, 100 ms (1 s when the full interface runs beside the server).
+// polling goes on regardless). While the server is blocked the thread sleeps 100 ms cycles and
+// processes nothing, but reads a later instance's quit request before each; while the folder is
+// missing, 100 ms (1 s when the full interface runs beside the server).
 //
 // The thread is started at most once. A stop request is seen between two files and at the end
 // of each cycle, and during a long transcription; the file being answered then stays in the

@@ -267,6 +267,15 @@ QString serveur_traite_fi_tous(const QString& fichier, int origine) {
   return serveur_traite_fi(fichier, origine).message;
 }
 
+bool serveur_traite_demande_arret(const QString& fichier) {
+  const lecture_fichier_recu l = lit_fichier_recu(fichier, true);
+  if (!l.ouvert || !l.complet || !l.a_soi || l.contenu.nature != nature_fichier_recu::message ||
+      l.contenu.code != code_message::quit)
+    return false;
+  traite_message(fichier, origine_scrutation, l);
+  return true;
+}
+
 void serveur_reprend_travaux_interrompus(const QString& instructions) {
   const QStringList restes = QDir(instructions)
                                  .entryList({prefixe_en_cours + QLatin1Char('*')},

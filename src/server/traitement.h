@@ -38,6 +38,11 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine);
 // The message of serveur_traite_fi.
 QString serveur_traite_fi_tous(const QString& fichier, int origine);
 
+// While the server is blocked: acts on the polled file `fichier` only when it is a quit message
+// of the user's own, as serveur_traite_fi does (the file is removed and the program quits);
+// any other file is left as it is. True when it was such a message.
+bool serveur_traite_demande_arret(const QString& fichier);
+
 // After a process that died while it answered a polled request: each put-aside instruction file
 // of `instructions` whose result was not published goes back under its own name to be answered
 // again; the others, already answered, are removed.

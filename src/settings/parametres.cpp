@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/descripteur.h"
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
 #include "settings/alerte.h"
@@ -83,10 +84,12 @@ QString garde_copie_endommagee(const QString& fichier) {
 // whether some of it could not be read.
 std::int64_t lit_preferences(const QString& fichier, bool& endommage) {
   endommage = false;
-  // Only a regular file: a folder or a pipe bearing the name must not block or be read.
-  if (!QFileInfo(fichier).isFile()) return 0;
-  QFile entree(fichier);
-  if (!entree.open(QIODevice::ReadOnly)) return 0;
+  // Only a regular file: a folder or a pipe bearing the name must not block or be read (as in
+  // lit_dictionnaire_depuis_fichier).
+  platform::descripteur fd = platform::ouvre_fichier_en_lecture(fichier);
+  QFile entree;
+  if (!fd || !entree.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return 0;
+  fd.libere();
   const QByteArray texte = entree.read(taille_maximale_document + 1);
   if (entree.error() != QFileDevice::NoError) return 0;
   return dictionnaire_depuis_document_tolerant(texte, dictionnaire_parametres(), endommage);
@@ -238,7 +241,7 @@ void enregistre_etat() {
   const QString fichier = interface.choisit_fichier_a_enregistrer(
       types_fichiers::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
   if (fichier.isEmpty()) return;
-  if (exporte_xml(fichier)) {
+  if (exporte_xml(fichier, fichier_xml::choisi)) {
     bibliotheque::alerte_courante().message(
         QStringLiteral("L'état du logiciel a été correctement enregistré !"), QString(), 0);
   } else {
@@ -308,10 +311,12 @@ void renomme_cle(const QString& ancien_prefixe, const QString& ancien_nom,
 }
 
 std::int64_t lit_dictionnaire_depuis_fichier(const QString& fichier) {
-  // Only a regular file: a folder or a pipe chosen by mistake must not block or be read.
-  if (!QFileInfo(fichier).isFile()) return 0;
-  QFile entree(fichier);
-  if (!entree.open(QIODevice::ReadOnly)) return 0;
+  // Only a regular file: a folder or a pipe chosen by mistake must not block or be read. It is
+  // opened by the platform, which spells every byte of its name as the system does.
+  platform::descripteur fd = platform::ouvre_fichier_en_lecture(fichier);
+  QFile entree;
+  if (!fd || !entree.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return 0;
+  fd.libere();
   const QByteArray texte = entree.read(taille_maximale_document + 1);
   if (entree.error() != QFileDevice::NoError || texte.size() > taille_maximale_document) return 0;
   return cree_dictionnaire_parametres_depuis_xml(texte);
@@ -339,10 +344,13 @@ QByteArray cree_xml_depuis_dictionnaire_parametres() {
   return document;
 }
 
-bool exporte_xml(const QString& fichier) {
+bool exporte_xml(const QString& fichier, fichier_xml genre) {
   const QByteArray document = cree_xml_depuis_dictionnaire_parametres();
   if (document.isEmpty()) return false;  // already reported
-  if (!platform::ecrit_atomiquement(fichier, document)) {
+  const bool ecrit = genre == fichier_xml::choisi
+                         ? platform::ecrit_fichier_choisi(fichier, document)
+                         : platform::ecrit_atomiquement(fichier, document);
+  if (!ecrit) {
     bibliotheque::debug(QStringLiteral("Exception dans parametres.exporte_xml : IOException"));
     return false;
   }

@@ -111,16 +111,22 @@ QString fichier_preferences(sens_echange sens);
 // way. Thread-safe.
 QString dossier_preferences(sens_echange sens);
 
-// Documents.
+// Documents. Only a regular file is read (links followed); the path may keep bytes that are not
+// valid UTF-8 (platform::chemin_depuis_octets).
 std::int64_t lit_dictionnaire_depuis_fichier(const QString& fichier);
 std::int64_t cree_dictionnaire_parametres_depuis_xml(const QByteArray& texte);
 // The document of dictionnaire_parametres(); keys that cannot name an element are left out and
 // reported through debug(), so that one bad key never costs the other settings. An empty result
 // (reported too) when the document would be too large to be read back.
 QByteArray cree_xml_depuis_dictionnaire_parametres();
+// Whose file exporte_xml writes: the program's own (the preferences: a link at its name is
+// replaced by the file, never written through) or one the user chose in a save dialog (a state:
+// a link the user picked is followed). Either way only a regular file is written: a folder, a
+// pipe or a device there makes the write fail.
+enum class fichier_xml { du_programme, choisi };
 // Writes the document of the dictionary atomically (a crash or a full disk leaves the previous
 // file whole); a failure goes to debug() and gives false, and so does a document too large to be
 // read back, which is not written.
-bool exporte_xml(const QString& fichier);
+bool exporte_xml(const QString& fichier, fichier_xml genre = fichier_xml::du_programme);
 
 }  // namespace parametres

@@ -41,7 +41,7 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
     code = transcrit_codage(init_numero_codage, information, init_demande_reserves,
                             init_nb_car_controle, chaine_speciale, retour_chaine_resultat,
                             retour_chaine_reelle, retour_chaine_legende, retour_chaine_checksum,
-                            retour_emplacement_erreur);
+                            retour_emplacement_erreur, init_resultat_seul);
   }
   if (code == 0) return true;
   if (init_erreurs_simplifiees) {

@@ -24,6 +24,10 @@ class classe_objet_transcripteur {
   bool init_erreur_si_vierge = false;
   bool init_erreurs_simplifiees = false;
   std::u32string retour_chaine_resultat;
+  // For a front end that reads retour_chaine_resultat alone (the server engine and the
+  // command-line runs): true leaves retour_chaine_reelle, retour_chaine_legende and
+  // retour_chaine_checksum empty, and the Code 128 and GS1-128 encoders then do not build them.
+  bool init_resultat_seul = false;
 
   // Copies the current symbology and the options page's choices into the settings
   // (see options_transcription.h). Throws when no option source is registered.

@@ -1,5 +1,6 @@
 #include "transcription/transcrit_codage.h"
 
+#include "transcription/code128/code128.h"
 #include "transcription/encodeurs.h"
 
 namespace transcription {
@@ -8,13 +9,17 @@ std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& informa
                               bool demande_reserves, std::int64_t nb_car_controle,
                               std::u32string& chaine_speciale, std::u32string& resultat,
                               std::u32string& reelle, std::u32string& legende,
-                              std::u32string& checksum, std::int64_t& emplacement_erreur) {
+                              std::u32string& checksum, std::int64_t& emplacement_erreur,
+                              bool resultat_seul) {
   const std::u32string& info = information;
   const bool r = demande_reserves;
   const std::int64_t nb = nb_car_controle;
   std::int64_t& e = emplacement_erreur;
   std::int64_t code = 0;
   bool sans_checksum = false;
+  // Where the readable texts are not wanted, the Code 128 encoders do not build them.
+  std::u32string* const ree = resultat_seul ? nullptr : &reelle;
+  std::u32string* const leg = resultat_seul ? nullptr : &legende;
 
   switch (codage) {
     case 1: code = transcrit_ean13(info, r, resultat, reelle, legende, checksum, e); break;
@@ -31,24 +36,24 @@ std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& informa
       code = transcrit_2de5_entrelace(info, r, nb, resultat, reelle, legende, checksum, e);
       break;
     case 8:
-      code = transcrit_code128_optimise(info, r, resultat, reelle, legende, e);
+      code = code128_optimise(info, r, resultat, ree, leg, e);
       sans_checksum = true;
       break;
     case 9:
-      code = transcrit_code128_jeu_a(info, r, resultat, reelle, legende, e);
+      code = code128_jeu_a(info, r, resultat, ree, leg, e);
       sans_checksum = true;
       break;
     case 10:
-      code = transcrit_code128_jeu_b(info, r, resultat, reelle, legende, e);
+      code = code128_jeu_b(info, r, resultat, ree, leg, e);
       sans_checksum = true;
       break;
     case 11:
-      code = transcrit_code128_jeu_c(info, r, resultat, reelle, legende, e);
+      code = code128_jeu_c(info, r, resultat, ree, leg, e);
       sans_checksum = true;
       break;
     case 12:
       chaine_speciale.clear();
-      code = transcrit_gs1_128(info, r, chaine_speciale, resultat, reelle, legende, e);
+      code = gs1_128(info, r, chaine_speciale, resultat, ree, leg, e);
       sans_checksum = true;
       break;
     case 13: code = transcrit_itf14(info, resultat, reelle, legende, checksum, e); break;
@@ -79,8 +84,8 @@ std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& informa
   }
 
   if (sans_checksum) checksum.clear();
-  if (code != 0) {
-    resultat.clear();
+  if (code != 0) resultat.clear();
+  if (code != 0 || resultat_seul) {
     reelle.clear();
     legende.clear();
     checksum.clear();

@@ -48,6 +48,15 @@ struct ecran_xvfb {
     const auto c = pixel(x, y);
     return std::abs(c[0] - 0x8C) < 30 && c[1] < 40 && std::abs(c[2] - 0x36) < 30;
   }
+  bool memes_accents(const ecran_xvfb& autre) const {
+    if (autre.largeur != largeur || autre.hauteur != hauteur) return false;
+    for (int y = 0; y < hauteur; ++y) {
+      for (int x = 0; x < largeur; ++x) {
+        if (accent(x, y) != autre.accent(x, y)) return false;
+      }
+    }
+    return true;
+  }
 };
 
 quint32 crc_png(const QByteArray& octets) {
@@ -218,11 +227,31 @@ class InterfaceFormation : public Programme {
     ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
     EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   }
+  // The screen once its accent-coloured pixels have stayed the same for a while: on a loaded
+  // machine a page may still be drawing, and its own accent-coloured parts would be taken for a
+  // frame.
   ecran_xvfb ecran() const {
     QThread::msleep(300);
     ecran_xvfb e;
     EXPECT_TRUE(e.lit(chemin("fb/Xvfb_screen0")));
+    for (int pareils = 0, essais = 0; pareils < 2 && essais < 40; ++essais) {
+      QThread::msleep(250);
+      ecran_xvfb suivant;
+      if (!suivant.lit(chemin("fb/Xvfb_screen0"))) break;
+      pareils = suivant.memes_accents(e) ? pareils + 1 : 0;
+      e = std::move(suivant);
+    }
     return e;
+  }
+  // The screen once its accent-coloured pixels differ from `avant` and have settled: what a
+  // click or a key changes may take seconds to show on a loaded machine.
+  ecran_xvfb ecran_change(const ecran_xvfb& avant) const {
+    for (int essais = 0; essais < 80; ++essais) {
+      ecran_xvfb e = ecran();
+      if (!e.memes_accents(avant)) return e;
+    }
+    ADD_FAILURE() << "the screen did not change";
+    return avant;
   }
   // The accent-coloured pixels of the main window's page area that were not there in `avant`:
   // their bounding box (the frame drawn round the step's control).
@@ -282,15 +311,15 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
 
   // The symbology page by the first item of the menu "Code-barres", then the arrows (the right one
   // at 162, 363, 50 × 30): each step draws a frame round a control, which moves with the next step.
+  const ecran_xvfb accueil = ecran();
   touches(principale().first, {"alt+f", "Right", "Right", "Return"});
-  QThread::msleep(500);
-  const ecran_xvfb page0 = ecran();
+  const ecran_xvfb page0 = ecran_change(accueil);
   clique_formation(162 + 25, 363 + 15);
-  const ecran_xvfb etape1 = ecran();
+  const ecran_xvfb etape1 = ecran_change(page0);
   const QRect cadre1 = nouveau_cadre(page0, etape1);
   capture("xvfb_page_0_etape_1");
   clique_formation(162 + 25, 363 + 15);
-  const ecran_xvfb etape2 = ecran();
+  const ecran_xvfb etape2 = ecran_change(etape1);
   const QRect cadre2 = nouveau_cadre(page0, etape2);
   capture("xvfb_page_0_etape_2");
   ASSERT_FALSE(cadre1.isEmpty()) << "no frame at step 1";
@@ -303,7 +332,7 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   EXPECT_LE(cadre2.height(), 32) << cadre2.height();
   // The left arrow (94, 363) goes back: the first frame again.
   clique_formation(94 + 25, 363 + 15);
-  EXPECT_EQ(nouveau_cadre(page0, ecran()), cadre1);
+  EXPECT_EQ(nouveau_cadre(page0, ecran_change(etape2)), cadre1);
 
   // In the mode, "Enregistrer l'état du logiciel sous…" shows the state page; its save button
   // (310, 363, 310 × 20) saves the state.

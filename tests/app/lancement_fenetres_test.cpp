@@ -1,8 +1,8 @@
 // The launch forms that show a server window, on a real display: "-w" shows the launch choice
-// (whose wait "-q", SIGTERM and SIGINT end), "-o" the server-alone window and the history of the
-// errors that reach it (a faulty instruction file dropped by another process, a blocked server
-// that the history's button unblocks), a failing command line relaunches the program to show its
-// report, and a received command line is shown before it runs when the server settings ask for
+// (whose wait "-q", SIGTERM, SIGINT and SIGHUP end), "-o" the server-alone window and the history
+// of the errors that reach it (a faulty instruction file dropped by another process, a blocked
+// server that the history's button unblocks), a failing command line relaunches the program to show
+// its report, and a received command line is shown before it runs when the server settings ask for
 // it. Without the interface module the server runs headless.
 #include <csignal>
 
@@ -56,13 +56,14 @@ TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
   arrete();
 }
 
-// A quit request ("-q"), SIGTERM or SIGINT while the launch choice waits ends the run, as it ends
-// a running server: the status is that of a clean quit and the single-instance lock is free.
+// A quit request ("-q"), SIGTERM, SIGINT or SIGHUP while the launch choice waits ends the run, as
+// it ends a running server: the status is that of a clean quit and the single-instance lock is
+// free.
 TEST_F(LancementFenetres, AQuitRequestOrAStopSignalEndsTheWaitOfTheLaunchChoice) {
   const struct {
     const char* nom;
     int signal;  // 0: "-q"
-  } demandes[] = {{"-q", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+  } demandes[] = {{"-q", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
   reglages(5, 1);
   for (const auto& d : demandes) {
     SCOPED_TRACE(d.nom);

@@ -9,11 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 #include "app/application.h"
 #include "app/implementations.h"
 #include "app/interface_operateur.h"
+#include "app/ligne_de_commande.h"
+#include "platform/fichiers.h"
 #include "platform/verrou_nomme.h"
 #include "server/instance_unique.h"
 #include "server/preferences_serveur.h"
@@ -61,6 +66,8 @@ class Ouverture : public ::testing::Test {
   void TearDown() override {
     app::quitte(0);
     implementations_.reset();
+    // A name that is not valid UTF-8 is beyond the temporary folder's own removal.
+    if (!nom_octets_.isEmpty()) ::unlink(nom_octets_.constData());
   }
   static app::objet_application& App() { return app::App(); }
   QString chemin(const QString& relatif) const { return maison_.path() + "/" + relatif; }
@@ -71,12 +78,25 @@ class Ouverture : public ::testing::Test {
     f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine></quorvine>");
     return etat;
   }
+  // A saved state whose name is not valid UTF-8, and the text that the command line "quorvine
+  // NAME" gives for it.
+  QByteArray ecrit_etat_octets() {
+    nom_octets_ = QFile::encodeName(chemin("")) + "\xE9tat\xFF.quorvine";
+    EXPECT_EQ(::rename(QFile::encodeName(ecrit_etat()).constData(), nom_octets_.constData()), 0);
+    return nom_octets_;
+  }
+  static QString ligne_de_commande(QByteArray argument) {
+    char programme[] = "quorvine";
+    char* argv[] = {programme, argument.data(), nullptr};
+    return app::lc_texte_arguments(2, argv);
+  }
   QByteArray message_laisse() const {
     QFile f(chemin("Documents/Quorvine_Server/Instructions/Quorvine_instruction_interne.txt"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
   }
 
   QTemporaryDir maison_;
+  QByteArray nom_octets_;
   SortiesMemoire sorties_;
   std::optional<app::implementations> implementations_;
 };
@@ -101,6 +121,18 @@ TEST_F(Ouverture, ASavedStateOnAFirstLaunchNeedsTheInterface) {
   ASSERT_EQ(sorties_.erreurs.size(), 1);
   EXPECT_TRUE(sorties_.erreurs[0].contains("mon état.quorvine"));
   EXPECT_EQ(message_laisse(), "<absent>");
+}
+
+// The name's bytes are kept from the command line to the message for the running instance.
+TEST_F(Ouverture, ASavedStateWhoseNameIsNotUtf8GoesToTheRunningInstance) {
+  platform::verrou_nomme autre(serveur::nom_mutex_instance_unique(),
+                               serveur::dossier_mutex_instance_unique());
+  ASSERT_TRUE(autre.essaie());
+  const QByteArray nom = ecrit_etat_octets();
+  const app::issue_ouverture issue = app::ouverture(ligne_de_commande(nom), sorties_);
+  EXPECT_EQ(issue.statut, app::statut_succes);
+  EXPECT_TRUE(sorties_.erreurs.isEmpty()) << sorties_.erreurs.join('\n').toStdString();
+  EXPECT_EQ(message_laisse(), "QuorvineEtat" + nom);
 }
 
 TEST_F(Ouverture, NoArgumentBringsTheRunningInstanceForward) {
@@ -319,6 +351,17 @@ TEST_F(OuvertureAvecFenetres, ASavedStateKeepsTheServerAloneWindowOnScreen) {
   EXPECT_EQ(appels_, QStringList{"seul+etat"});
   EXPECT_TRUE(App().fi_lecture_lancement.est_vide());
   EXPECT_EQ(App().stade_lancement.load(), bibliotheque::stade_de_lancement::serveur_lance);
+}
+
+// The full interface restores the state it was given by a path that leads back to the file.
+TEST_F(OuvertureAvecFenetres, ASavedStateWhoseNameIsNotUtf8IsKeptForTheInterface) {
+  reglages(serveur::lancement_toutes_fonctions);
+  const QByteArray nom = ecrit_etat_octets();
+  const app::issue_ouverture issue = app::ouverture(ligne_de_commande(nom), sorties_);
+  EXPECT_TRUE(issue.serveur);
+  EXPECT_EQ(appels_, QStringList{"toutes"});
+  EXPECT_EQ(platform::octets_du_chemin(App().fi_lecture_lancement.lit()), nom);
+  EXPECT_TRUE(sorties_.erreurs.isEmpty()) << sorties_.erreurs.join('\n').toStdString();
 }
 
 TEST_F(OuvertureAvecFenetres, TheReceivedCommandLineIsShownFirst) {

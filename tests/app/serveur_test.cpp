@@ -1,12 +1,55 @@
 // The polling server as client software sees it: instruction files answered by a running
-// server, later instances passing their messages, quitting, and a server killed in the middle
-// of a request.
+// server, later instances passing their messages, quitting (a blocked server too, and on the
+// stop signals), a huge value, and a server killed in the middle of a request.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <csignal>
 
+#include "datafiles/codage_texte.h"
+#include "platform/verrou_nomme.h"
 #include "programme.h"
+#include "server/instance_unique.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+namespace serveur_test {
+
+bool verrou_d_instance_libre(const QString& documents) {
+  platform::verrou_nomme verrou(serveur::nom_mutex_instance_unique(), documents);
+  return verrou.essaie();
+}
+
+// The build under AddressSanitizer, whose shadow memory and quarantine add to a process's
+// memory and which runs slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sous_asan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sous_asan = true;
+#else
+constexpr bool sous_asan = false;
+#endif
+#else
+constexpr bool sous_asan = false;
+#endif
+
+// The peak resident memory of a running process (VmHWM), in bytes; 0 when unknown.
+qint64 pic_memoire(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& ligne : f.readAll().split('\n')) {
+    if (ligne.startsWith("VmHWM:"))
+      return ligne.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+  }
+  return 0;
+}
+
+}  // namespace serveur_test
+
+using essais::immuable;
+using serveur_test::pic_memoire;
+using serveur_test::sous_asan;
+using serveur_test::verrou_d_instance_libre;
 
 namespace {
 
@@ -89,24 +132,101 @@ TEST_F(Serveur, LaterInstancesPassTheirMessages) {
   EXPECT_EQ(second->exitCode(), 0);
 }
 
-// A "-q" that gives up on a blocked server takes its message back, and a quit message from
-// before a server's start does not stop it.
+// A blocked server processes no file, but a quit request ("-q") still stops it, whatever blocks
+// it: a faulty file that cannot be moved to "Errors", or a locked file.
+TEST_F(Serveur, AQuitRequestStopsABlockedServer) {
+  const struct {
+    const char* nom;
+    bool verrou;  // a locked file, else a faulty file that cannot be moved
+  } blocages[] = {{"locked file", true}, {"unmovable faulty file", false}};
+  // A failed check leaves no immutable file for the removal of the temporary home.
+  struct deverrouillage {
+    QString chemin;
+    ~deverrouillage() { immuable(chemin, false); }
+  } garde{serveur("Instructions/verrou.txt")};
+  for (const auto& b : blocages) {
+    SCOPED_TRACE(b.nom);
+    QString bloquant;
+    if (b.verrou) {
+      bloquant = "verrou.txt";
+      ecrit(serveur("Instructions/verrou.txt"), demande(5));
+      if (!immuable(serveur("Instructions/verrou.txt"), true)) {
+        QFile::remove(serveur("Instructions/verrou.txt"));
+        continue;  // no immutable flag here
+      }
+    } else {
+      QDir(serveur("Errors")).removeRecursively();
+      ecrit(serveur("Errors"), "a file where the folder should be");
+      bloquant = "illisible.txt";
+    }
+    QProcess* bloque = demarre_serveur();
+    if (!b.verrou) depose(bloquant, "not an instruction file");
+    ASSERT_TRUE(attend([&] {
+      bloque->waitForReadyRead(10);
+      return bloque->peek(1 << 20).contains("blocage du serveur");
+    }));
+    // Blocked: a request waits.
+    depose("demande.txt", demande(7));
+    QThread::msleep(300);
+    EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_7.txt")));
+
+    const sortie s = lance({"-q"});
+    EXPECT_EQ(s.code, 0) << s.err.toStdString();
+    ASSERT_TRUE(bloque->waitForFinished(30000));
+    EXPECT_EQ(bloque->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(bloque->exitCode(), 0);
+    EXPECT_TRUE(verrou_d_instance_libre(chemin("Documents")));
+    // The message is gone; nothing else was processed.
+    EXPECT_EQ(noms("Instructions"), (QStringList{"demande.txt", bloquant}));
+    EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_7.txt")));
+
+    immuable(serveur("Instructions/verrou.txt"), false);
+    for (const QString& nom : noms("Instructions")) QFile::remove(serveur("Instructions/" + nom));
+  }
+}
+
+// SIGTERM, SIGINT and SIGHUP quit a serving instance as "-q" does: a clean end, the lock free.
+// Started under nohup, the program keeps ignoring SIGHUP.
+TEST_F(Serveur, StopSignalsQuitAsCleanlyAsAQuitRequest) {
+  const struct {
+    const char* nom;
+    int signal;
+  } signaux[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+  for (const auto& s : signaux) {
+    SCOPED_TRACE(s.nom);
+    QProcess* p = demarre_serveur();
+    ASSERT_EQ(::kill(pid_t(p->processId()), s.signal), 0);
+    ASSERT_TRUE(p->waitForFinished(30000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_TRUE(verrou_d_instance_libre(chemin("Documents")));
+  }
+
+  QFile::remove(serveur("Quorvine.path_u16"));
+  serveurs_.push_back(std::make_unique<QProcess>());
+  QProcess* sous_nohup = serveurs_.back().get();
+  sous_nohup->setProcessEnvironment(env_);
+  sous_nohup->start(QStringLiteral("nohup"), {QStringLiteral(QUORVINE_BINARY), "-o"});
+  ASSERT_TRUE(sous_nohup->waitForStarted(10000));
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Quorvine.path_u16")); }));
+  ASSERT_EQ(::kill(pid_t(sous_nohup->processId()), SIGHUP), 0);
+  EXPECT_FALSE(sous_nohup->waitForFinished(1000));
+  EXPECT_EQ(lance({"-q"}).code, 0);
+  ASSERT_TRUE(sous_nohup->waitForFinished(30000));
+  EXPECT_EQ(sous_nohup->exitCode(), 0);
+}
+
+// A "-q" that gives up on a server that does not answer takes its message back, and a quit
+// message from before a server's start does not stop it.
 TEST_F(Serveur, AQuitThatGivesUpLeavesNothingForTheNextServer) {
-  ecrit(serveur("Errors"), "a file where the folder should be");
-  QProcess* bloque = demarre_serveur();
-  depose("illisible.txt", "not an instruction file");  // cannot go to "Errors": blocks
-  ASSERT_TRUE(attend([&] {
-    bloque->waitForReadyRead(10);
-    return bloque->peek(1 << 20).contains("blocage du serveur");
-  }));
+  QProcess* muet = demarre_serveur();
+  ASSERT_EQ(::kill(pid_t(muet->processId()), SIGSTOP), 0);  // holds the lock, answers nothing
   const sortie s = lance({"-q"});
   EXPECT_EQ(s.code, 1);
   EXPECT_TRUE(s.err.contains("ne s'est pas arr\xC3\xAAt\xC3\xA9"));
-  EXPECT_EQ(noms("Instructions"), QStringList{"illisible.txt"});
-  bloque->kill();
-  ASSERT_TRUE(bloque->waitForFinished(10000));
-  QFile::remove(serveur("Errors"));
-  QFile::remove(serveur("Instructions/illisible.txt"));
+  EXPECT_EQ(noms("Instructions"), QStringList());
+  muet->kill();
+  ASSERT_TRUE(muet->waitForFinished(10000));
 
   // A message that has waited since before the start, as one left by a "-q" that was killed.
   ecrit(serveur("Instructions/Quorvine_instruction_interne.txt"), "QuorvineQuit");
@@ -121,6 +241,57 @@ TEST_F(Serveur, AQuitThatGivesUpLeavesNothingForTheNextServer) {
   EXPECT_EQ(lit(serveur("Results/Result_6.txt")), ean);
   EXPECT_EQ(noms("Instructions"), QStringList());
   EXPECT_EQ(suivant->state(), QProcess::Running);
+}
+
+// One value of 50 MB is transcribed in time and memory in proportion to its length: a small
+// request dropped right after it is answered soon after, and the server's memory stays well
+// under a gigabyte. The value mixes letters, digit runs, escapes and function characters, so
+// that the optimised encoder changes sets all along it.
+TEST_F(Serveur, AHugeValueIsAnsweredInProportionToItsLength) {
+  const qsizetype taille = sous_asan ? 20'000'000 : 50'000'000;
+  const qint64 memoire_au_plus = qint64(sous_asan ? 2 : 1) << 30;
+  const std::u32string motif =
+      U"Ab12345c§01D6789012e§§1Fg\x02"
+      U"34h5Üz~ ";
+  std::u32string valeur;
+  QByteArray fichier = "\xC2\xA7Quorvine\n41\nP0800\n";
+  {
+    const QByteArray motif_utf8 = QString::fromStdU32String(motif).toUtf8();
+    fichier.reserve(taille + 100);
+    while (fichier.size() < taille) {
+      fichier += motif_utf8;
+      valeur += motif;
+    }
+  }
+  QProcess* p = demarre_serveur();
+  depose("enorme.txt", fichier);
+  fichier = QByteArray();
+  QThread::msleep(200);
+  depose("petite.txt", demande(42));
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_42.txt")); }, 120000))
+      << "the small request was not answered";
+  EXPECT_EQ(lit(serveur("Results/Result_42.txt")), ean);
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_41.txt")); }, 120000))
+      << "the huge request was not answered";
+  const qint64 pic = pic_memoire(p->processId());
+  EXPECT_GT(pic, 0);
+  EXPECT_LT(pic, memoire_au_plus) << pic / (1 << 20) << " MB";
+
+  // The whole answer is the value's font string.
+  QByteArray attendu;
+  {
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = 8;
+    t.init_resultat_seul = true;
+    ASSERT_TRUE(t.transcrit(valeur));
+    valeur = std::u32string();
+    ASSERT_TRUE(datafiles::encode_points(datafiles::codage_fichier::utf8, t.retour_chaine_resultat,
+                                         attendu));
+  }
+  const QByteArray reponse = lit(serveur("Results/Result_41.txt"));
+  EXPECT_EQ(reponse.size(), attendu.size());
+  EXPECT_TRUE(reponse == attendu);
+  EXPECT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
 }
 
 TEST_F(Serveur, AKilledServerLeavesNoFalseAnswerAndAnswersAfterARestart) {
@@ -166,7 +337,7 @@ TEST_F(Serveur, AStopInTheMiddleOfARequestKeepsItForTheNextStart) {
 TEST_F(Serveur, AServerKilledDuringWritesLeavesNoTemporaryFileAfterItsRestart) {
   const auto temporaires = [&] {
     QStringList trouves;
-    for (const QString& dossier : {"", "Instructions", "Results", "Errors"}) {
+    for (const QString& dossier : QStringList{"", "Instructions", "Results", "Errors"}) {
       for (const QString& nom : noms(dossier)) {
         if (nom.startsWith('.') && nom.endsWith(".tmp")) trouves << dossier + "/" + nom;
       }

@@ -340,6 +340,149 @@ TEST_F(LectureFichier, PercentCountsConsumedBytes) {
   EXPECT_EQ(lecteur.Percent(), 100);
 }
 
+// --- the end of the data ------------------------------------------------------------------------
+
+// The read that finds the data run out gives no record: after a final line end (the LF of a
+// CR LF included) and in an empty file; a last line without a line end, an empty line and an
+// empty quoted field are records.
+TEST_F(LectureFichier, OnlyTheReadAfterTheLastLineEndGivesNoRecord) {
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    std::vector<bool> sans_enregistrement;  // read by read, the last one with eof
+  } cas[] = {
+      {"empty_file", "", {true}},
+      {"final_lf", "a\nb\n", {false, false, true}},
+      {"final_cr_lf", "a\r\n", {false, true}},
+      {"final_cr", "a\r", {false, true}},
+      {"no_final_line_end", "a\nb", {false, false}},
+      {"empty_line_then_end", "a\n\n", {false, false, true}},
+      {"empty_quoted_field", "\"\"", {false}},
+      {"utf16_final_lf", QByteArray::fromHex("fffe61000a00"), {false, true}},
+  };
+  for (const auto& c : cas) {
+    for (const bool apercu_ : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " preview" : " transcription"));
+      ArrayInputStream lecteur(fichier(c.octets), QStringLiteral("Unicode UTF-8"), 59, 0);
+      std::vector<bool> lus;
+      while (!lecteur.eof && !lecteur.erreur && lus.size() < 10) {
+        const QStringList champs =
+            apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+        lus.push_back(lecteur.sans_enregistrement);
+        // No record: no field, not even the empty one of an empty preview row.
+        if (lecteur.sans_enregistrement) {
+          EXPECT_TRUE(champs.isEmpty());
+        }
+      }
+      EXPECT_EQ(lus, c.sans_enregistrement);
+      EXPECT_TRUE(lecteur.eof);
+    }
+  }
+}
+
+// A file cut while it is read (shorter than at the opening) is a read error, and the record
+// that the cut reached is not given as if it were whole.
+TEST_F(LectureFichier, AFileCutWhileReadIsAReadError) {
+  QByteArray lignes;
+  for (int i = 0; i < 20000; ++i) lignes += "x;1234567\n";
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    qint64 coupe_a;
+    int lectures_avant;   // records read before the cut
+    QStringList dernier;  // the last record given whole
+  } cas[] = {
+      // The cut leaves "x;123" of the 10001st line.
+      {"before_the_first_read", lignes, 100005, 0, {"x", "1234567"}},
+      {"below_the_reading_position", lignes, 30000, 3, {"x", "1234567"}},
+  };
+  for (const auto& c : cas) {
+    for (const bool apercu_ : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " preview" : " transcription"));
+      const QString chemin = fichier(c.octets);
+      ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 0);
+      ASSERT_FALSE(lecteur.erreur);
+      const auto lit = [&] {
+        return apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+      };
+      QStringList dernier;
+      for (int i = 0; i < c.lectures_avant; ++i) dernier = lit();
+      ASSERT_TRUE(QFile::resize(chemin, c.coupe_a));
+      int lectures = 0;
+      while (!lecteur.eof && !lecteur.erreur && lectures++ < 30000) {
+        const QStringList champs = lit();
+        if (!lecteur.sans_enregistrement) dernier = champs;
+      }
+      EXPECT_TRUE(lecteur.erreur);
+      EXPECT_FALSE(lecteur.eof);
+      EXPECT_TRUE(lecteur.sans_enregistrement);
+      EXPECT_EQ(dernier, c.dernier);
+    }
+  }
+}
+
+// --- byte sequences the encoding does not know ---------------------------------------------------
+
+// Each faulty sequence is read as one U+FFFD and counted; well-formed text, a U+FFFD written in
+// the file among it, counts none, and neither do the 8-bit code pages, where every byte is a
+// character.
+TEST_F(LectureFichier, InvalidSequencesAreCountedRecordByRecord) {
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    const char* codage;
+    std::vector<std::int64_t> comptes;  // after each read
+    QStringList premier_champ;          // the first field of each record
+  } cas[] = {
+      {"utf8_faulty_bytes_and_cut_sequences",
+       "ok1\n\xFF\xFE"
+       "abc\xC3\n\xE9t\xE9\nok2\n",
+       "Unicode UTF-8",
+       {0, 3, 5, 5, 5},
+       {"ok1", "\uFFFD\uFFFDabc\uFFFD", "\uFFFDt\uFFFD", "ok2", ""}},
+      {"utf8_cut_at_the_end", "a;\"b\xE2\x82", "Unicode UTF-8", {1}, {"a"}},
+      {"utf8_well_formed",
+       "\xEF\xBF\xBD;\"\xEF\xBF\xBD\xC3\xA9\";\xF0\x9F\x98\x80\n\"\xE2\x82\xAC\"",
+       "Unicode UTF-8",
+       {0, 0},
+       {"\uFFFD", "€"}},
+      {"utf16_lone_surrogates",
+       QByteArray::fromHex("00d83b0000dc0a00"),
+       "Unicode UTF-16",
+       {2, 2},
+       {"\uFFFD", ""}},
+      {"utf16_high_surrogate_at_the_end",
+       QByteArray::fromHex("61003dd8"),
+       "Unicode UTF-16",
+       {1},
+       {"a\uFFFD"}},
+      {"utf16_odd_final_byte",
+       QByteArray::fromHex("0061000a62"),
+       "Unicode UTF-16 inverse (Big Endian)",
+       {0, 1},
+       {"a", "\uFFFD"}},
+      {"utf16_pair", QByteArray::fromHex("3dd800de"), "Unicode UTF-16", {0}, {"😀"}},
+      {"windows_latin_1", "a\xFF\xFE\xC3\n\x81", "Windows Latin 1", {0, 0}, {"aÿþÃ", "\u0081"}},
+  };
+  for (const auto& c : cas) {
+    for (const bool apercu_ : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " preview" : " transcription"));
+      ArrayInputStream lecteur(fichier(c.octets), QString::fromUtf8(c.codage), 59, 0);
+      ASSERT_FALSE(lecteur.erreur);
+      std::vector<std::int64_t> comptes;
+      QStringList premiers;
+      while (!lecteur.eof && !lecteur.erreur && comptes.size() < 10) {
+        const QStringList champs =
+            apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+        comptes.push_back(lecteur.nb_sequences_invalides());
+        premiers << champs.value(0);
+      }
+      EXPECT_EQ(comptes, c.comptes);
+      EXPECT_EQ(premiers, c.premier_champ);
+    }
+  }
+}
+
 // --- over-long records ---------------------------------------------------------------------------
 
 TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {

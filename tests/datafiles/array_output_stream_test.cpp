@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A field that holds the file's own line end needs quotation marks whatever its kind: a reader
 // of the file would otherwise end the record there.
 TEST_F(EcritureFichier, FieldHoldingTheLineEndIsQuotedWhateverItsKind) {
-  for (const QString fin : {QStringLiteral("\u2028"), QStringLiteral("\u2029")}) {
+  for (const QString& fin : {QStringLiteral("\u2028"), QStringLiteral("\u2029")}) {
     const QList<type_mot> types{simple, guillemets_facultatifs, non_commence,
                                 static_cast<type_mot>(42)};
     for (const std::int64_t protection : {si_necessaire, idem_fichier_a_transcrire}) {

@@ -1,7 +1,9 @@
 // The system-call layer: the one atomic write and its variants, whole writes and reads through
 // descriptors, the leased read of a file a writer may hold, and the polling pause.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,18 +69,145 @@ TEST_F(Systeme, AtomicWriteGivesTheExactModeAndReplacesALinkItself) {
   seuls({"cible", "lien"});
 }
 
-TEST_F(Systeme, OwnFileWriteFollowsALinkAndKeepsTheMode) {
-  QFile cible(chemin("prefs"));
+// A file of the program's own folders is only ever a regular file: a link there is replaced
+// itself (its target, a file or a pipe, is left alone), a file keeps its mode, and a pipe or a
+// folder at the name is refused and left as it is.
+TEST_F(Systeme, OwnFileWriteReplacesALinkItselfAndWritesOnlyRegularFiles) {
+  QFile document(chemin("document"));
+  ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+  document.write("le document");
+  document.close();
+  ASSERT_EQ(::mkfifo(chemin("tube").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(chemin("document"), chemin("prefs")));
+  ASSERT_TRUE(QFile::link(chemin("tube"), chemin("prefs_tube")));
+  for (const char* nom : {"prefs", "prefs_tube"}) {
+    SCOPED_TRACE(nom);
+    EXPECT_TRUE(platform::ecrit_atomiquement(chemin(nom), "<xml/>"));
+    EXPECT_FALSE(QFileInfo(chemin(nom)).isSymLink());
+    EXPECT_EQ(lit(chemin(nom)), "<xml/>");
+  }
+  EXPECT_EQ(lit(chemin("document")), "le document");
+  EXPECT_EQ(platform::genre_suivi(chemin("tube")), platform::genre_entree::autre);
+
+  ASSERT_TRUE(QFile::setPermissions(chemin("prefs"), QFile::ReadOwner | QFile::WriteOwner));
+  EXPECT_TRUE(platform::ecrit_atomiquement(chemin("prefs"), "<xml>2</xml>"));
+  EXPECT_EQ(lit(chemin("prefs")), "<xml>2</xml>");
+  EXPECT_EQ(mode_de(chemin("prefs")), 0600);
+
+  QString erreur;
+  EXPECT_FALSE(platform::ecrit_atomiquement(chemin("tube"), "x", &erreur));
+  EXPECT_FALSE(erreur.isEmpty());
+  platform::nature_entree nature;
+  ASSERT_TRUE(platform::examine_entree(chemin("tube"), nature));
+  EXPECT_EQ(nature.genre, platform::genre_entree::autre);
+  EXPECT_FALSE(platform::ecrit_atomiquement(dossier_.path(), "x"));  // a folder is refused
+  seuls({"document", "prefs", "prefs_tube", "tube"});
+}
+
+// A file the user chose: a link the user picked is followed (through a chain too) and the file it
+// leads to keeps its mode; what it leads to must be a regular file or nothing.
+TEST_F(Systeme, ChosenFileWriteFollowsALinkAndWritesOnlyRegularFiles) {
+  QFile cible(chemin("etat"));
   ASSERT_TRUE(cible.open(QIODevice::WriteOnly));
   cible.close();
   ASSERT_TRUE(cible.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-  ASSERT_TRUE(QFile::link(chemin("prefs"), chemin("lien")));
-  EXPECT_TRUE(platform::ecrit_atomiquement(chemin("lien"), "<xml/>"));
+  // A target relative to the link's folder.
+  ASSERT_EQ(::symlink("etat", chemin("lien").toLocal8Bit().constData()), 0);
+  ASSERT_TRUE(QFile::link(chemin("lien"), chemin("lien2")));
+  EXPECT_TRUE(platform::ecrit_fichier_choisi(chemin("lien2"), "<xml/>"));
   EXPECT_TRUE(QFileInfo(chemin("lien")).isSymLink());
-  EXPECT_EQ(lit(chemin("prefs")), "<xml/>");
-  EXPECT_EQ(mode_de(chemin("prefs")), 0600);
-  EXPECT_FALSE(platform::ecrit_atomiquement(dossier_.path(), "x"));  // a folder is refused
-  seuls({"lien", "prefs"});
+  EXPECT_TRUE(QFileInfo(chemin("lien2")).isSymLink());
+  EXPECT_EQ(lit(chemin("etat")), "<xml/>");
+  EXPECT_EQ(mode_de(chemin("etat")), 0600);
+  ASSERT_TRUE(QFile::link(chemin("nouveau"), chemin("pendant")));
+  EXPECT_TRUE(platform::ecrit_fichier_choisi(chemin("pendant"), "neuf"));
+  EXPECT_EQ(lit(chemin("nouveau")), "neuf");
+
+  ASSERT_EQ(::mkfifo(chemin("tube").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(chemin("tube"), chemin("vers_tube")));
+  for (const QString& refuse : {chemin("tube"), chemin("vers_tube"), dossier_.path()}) {
+    QString erreur;
+    EXPECT_FALSE(platform::ecrit_fichier_choisi(refuse, "x", &erreur)) << refuse.toStdString();
+    EXPECT_FALSE(erreur.isEmpty());
+  }
+  EXPECT_EQ(platform::genre_suivi(chemin("vers_tube")), platform::genre_entree::autre);
+  seuls({"etat", "lien", "lien2", "nouveau", "pendant", "tube", "vers_tube"});
+}
+
+// The log's appends and the emptying of a file never go through a link, nor to a pipe (here one
+// with a reader, which would take what is written) or anything else but a regular file.
+TEST_F(Systeme, AppendsAndEmptyingTouchOnlyARegularFile) {
+  QFile document(chemin("document"));
+  ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+  document.write("le document");
+  document.close();
+  ASSERT_TRUE(QFile::link(chemin("document"), chemin("lien")));
+  ASSERT_EQ(::mkfifo(chemin("tube").toLocal8Bit().constData(), 0600), 0);
+  platform::descripteur lecteur(
+      ::open(chemin("tube").toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(lecteur);
+
+  EXPECT_FALSE(platform::ouvre_en_ajout(chemin("lien"), 0600));
+  EXPECT_FALSE(platform::ouvre_en_ajout(chemin("tube"), 0600));
+  EXPECT_FALSE(platform::vide_fichier(chemin("lien")));
+  EXPECT_FALSE(platform::vide_fichier(chemin("tube")));
+  char octet = 0;
+  EXPECT_LE(::read(lecteur.get(), &octet, 1), 0);  // nothing went into the pipe
+  EXPECT_EQ(lit(chemin("document")), "le document");
+
+  platform::descripteur journal = platform::ouvre_en_ajout(chemin("journal"), 0600);
+  ASSERT_TRUE(journal);
+  EXPECT_TRUE(platform::ecrit_tout(journal.get(), "entrée"));
+  journal.ferme();
+  EXPECT_EQ(mode_de(chemin("journal")), 0600);
+  EXPECT_TRUE(platform::vide_fichier(chemin("journal")));
+  EXPECT_EQ(lit(chemin("journal")), "");
+  EXPECT_FALSE(platform::ouvre_fichier_en_lecture(chemin("tube")));
+  EXPECT_FALSE(platform::ouvre_fichier_en_lecture(dossier_.path()));
+  EXPECT_TRUE(platform::ouvre_fichier_en_lecture(chemin("lien")));  // a reader follows links
+}
+
+// A name that is not valid UTF-8 keeps its bytes in its text form, and only those bytes become
+// lone surrogates: valid sequences, four-byte ones whose second unit lies in the same range
+// included, stay plain text.
+TEST_F(Systeme, PathBytesThatAreNotUtf8AreKeptInTheirText) {
+  const struct {
+    QByteArray octets;
+    QString texte;
+  } cas[] = {
+      {"plain/é", QString::fromUtf8("plain/é")},
+      {"a\xFF"
+       "b",
+       QString("a") + QChar(0xDCFF) + "b"},
+      {"\xC3(", QString(QChar(0xDCC3)) + "("},
+      {"\xE2\x82", QString(QChar(0xDCE2)) + QChar(0xDC82)},                      // cut short
+      {"\xC0\xAF", QString(QChar(0xDCC0)) + QChar(0xDCAF)},                      // overlong "/"
+      {"\xED\xA0\x80", QString(QChar(0xDCED)) + QChar(0xDCA0) + QChar(0xDC80)},  // a surrogate
+      {"\xF0\x90\x82\x80\xE9", QString::fromUtf8("\xF0\x90\x82\x80") + QChar(0xDCE9)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.octets.toHex().toStdString());
+    EXPECT_EQ(platform::chemin_depuis_octets(c.octets), c.texte);
+    EXPECT_EQ(platform::octets_du_chemin(c.texte), c.octets);
+    EXPECT_EQ(platform::chemin_affichable(c.texte), QString::fromUtf8(c.octets));
+  }
+
+  // The platform reaches such a file by its text form.
+  const QByteArray nom = QFile::encodeName(dossier_.path()) + "/\xE9tat\xFF.quorvine";
+  {
+    platform::descripteur fd(::open(nom.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_TRUE(fd);
+    ASSERT_TRUE(platform::ecrit_tout(fd.get(), "contenu"));
+  }
+  const QString texte = platform::chemin_depuis_octets(nom);
+  EXPECT_EQ(platform::genre_suivi(texte), platform::genre_entree::fichier);
+  EXPECT_EQ(platform::lit_sous_bail(texte, false).octets, "contenu");
+  EXPECT_TRUE(platform::ouvre_fichier_en_lecture(texte));
+  EXPECT_TRUE(platform::ecrit_atomiquement(texte, "nouveau"));
+  EXPECT_EQ(platform::lit_sous_bail(texte, false).octets, "nouveau");
+  EXPECT_EQ(platform::chemin_absolu(texte), texte);
+  EXPECT_TRUE(platform::detruit_fichier(texte));
+  EXPECT_TRUE(platform::absent_sans_suivre(texte));
 }
 
 TEST_F(Systeme, NoLinkWriteAndDelete) {

@@ -119,6 +119,40 @@ TEST_F(DossiersServeur, SubFolderProblemsAreJoinedAndShown) {
           I2 + "\n" + E2);
 }
 
+// A link in place of a sub-folder, to a folder elsewhere or to nothing, is never used nor
+// replaced: it is reported as a file where the folder should be, and nothing is made through it.
+TEST_F(DossiersServeur, ALinkedSubFolderIsNotUsed) {
+  const QString R2 = QStringLiteral(
+      "Le dossier des résultats est en réalité un fichier et non un répertoire\u00A0!");
+  ASSERT_EQ(serveur_verifie_dossiers(), "");
+  ASSERT_TRUE(QDir().mkpath(chemin("ailleurs")));
+  for (const char* sous : {"Instructions", "Results", "Errors"}) {
+    ASSERT_TRUE(QDir(principal() + "/" + sous).removeRecursively());
+    ASSERT_TRUE(QFile::link(chemin("ailleurs"), principal() + "/" + sous)) << sous;
+  }
+  EXPECT_EQ(serveur_fi_dossier_resultats(mode_dossier::traite), "");
+  EXPECT_EQ(erreur_sous_dossier(), R2);
+  EXPECT_EQ(serveur_fi_dossier_erreurs(mode_dossier::traite), "");
+  EXPECT_EQ(erreur_sous_dossier(), E2);
+  for (mode_dossier mode :
+       {mode_dossier::scan, mode_dossier::traite, mode_dossier::open, mode_dossier::operateur}) {
+    EXPECT_EQ(serveur_fi_dossier_instructions(mode), "");
+  }
+  EXPECT_EQ(serveur_fi_resultat_operateur("7"), "");
+  EXPECT_EQ(serveur_verifie_dossiers(), I2 + "\n" + R2 + "\n" + E2);
+
+  // A link that leads nowhere is not taken for a missing folder either.
+  QFile::remove(principal() + "/Results");
+  ASSERT_TRUE(QFile::link(chemin("nulle_part"), principal() + "/Results"));
+  EXPECT_EQ(serveur_fi_dossier_resultats(mode_dossier::operateur), "");
+  EXPECT_EQ(erreur_sous_dossier(), R2);
+  EXPECT_FALSE(QFileInfo::exists(chemin("nulle_part")));
+  EXPECT_TRUE(QDir(chemin("ailleurs")).isEmpty());
+  for (const char* sous : {"Instructions", "Results", "Errors"}) {
+    EXPECT_TRUE(QFileInfo(principal() + "/" + sous).isSymLink()) << sous;
+  }
+}
+
 TEST_F(DossiersServeur, ReadOnlyFolders) {
   if (superutilisateur()) GTEST_SKIP() << "rights do not bind the superuser";
   ASSERT_EQ(serveur_verifie_dossiers(), "");

@@ -140,6 +140,18 @@ TEST_F(PreferencesServeur, MachineWideCopy) {
   }
 }
 
+// The record is the program's own file: a link at its name is replaced by the record, and the
+// file it led to is left whole.
+TEST_F(PreferencesServeur, ALinkAtTheRecordIsReplacedNotWrittenThrough) {
+  ecrit(chemin("document.txt"), "le document");
+  QDir().mkpath(chemin("data/Quorvine"));
+  ASSERT_TRUE(QFile::link(chemin("document.txt"), prefs()));
+  ASSERT_TRUE(serveur_import_export_prefs(parametres::sens_echange::exporte));
+  EXPECT_EQ(lit(chemin("document.txt")), "le document");
+  EXPECT_FALSE(QFileInfo(prefs()).isSymLink());
+  EXPECT_EQ(lit(prefs()), enregistrement({2, 1, 9, 0, 1}));
+}
+
 TEST_F(PreferencesServeur, FailedExportWarnsOnlyOnceTheInterfaceRuns) {
   ecrit(chemin("data/Quorvine/Quorvine_6_0_server.prefs/dedans"),
         "un dossier à la place du fichier");

@@ -119,7 +119,7 @@ TEST_F(Scrutation, NamesThatAreNotUtf8AreHandledLikeOthers) {
   };
   ecrit_brut("r\xE9ponse.txt", demande(4));
   ecrit_brut("\xFF\xFEillisible", "\x01\x02\x03\x04\x05\x06\x07\x08\x09");
-  ecrit_brut("_\xE9crit.txt", demande(5));  // still kept out of sight by its writer
+  ecrit_brut("_\xE9" "crit.txt", demande(5));  // still kept out of sight by its writer
   serveur_scrute_dossier();
   EXPECT_TRUE(QFileInfo::exists(serveur("Results/Result_4.txt")));
   const QString remplacement(QChar(0xFFFD));
@@ -138,9 +138,9 @@ TEST_F(Scrutation, NamesThatAreNotUtf8AreHandledLikeOthers) {
     }
     ::closedir(d);
   }
-  EXPECT_EQ(restes, QStringList{QString::fromLatin1(QByteArray("_\xE9crit.txt").toHex())});
+  EXPECT_EQ(restes, QStringList{QString::fromLatin1(QByteArray("_\xE9" "crit.txt").toHex())});
   ::unlink(
-      (instructions + "/_\xE9crit.txt").constData());  // which the folder's removal cannot name
+      (instructions + "/_\xE9" "crit.txt").constData());  // which the folder's removal cannot name
 }
 
 // A request that blocks the server on a folder that is not one: its log entry names the folder
@@ -168,6 +168,55 @@ TEST_F(Scrutation, ABlockingFolderIsNamedInTheLogEntry) {
     ecrit(serveur("Instructions/a.txt"), c.fichier);
     serveur_scrute_dossier();
     EXPECT_TRUE(etat().serveur_bloque);
+    const QString journal =
+        QString::fromUtf8(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")));
+    EXPECT_TRUE(
+        journal.endsWith("\nRaison(s) potentielle(s)" + nbsp + ":\n" + c.raison + nbsp + "!\n"))
+        << journal.toStdString();
+  }
+}
+
+// A results or errors folder replaced by a link to a folder elsewhere: no result and no rejected
+// file goes there; the server blocks and names the folder as it does for a file in its place.
+TEST_F(Scrutation, ALinkedResultsOrErrorsFolderIsNotWrittenThrough) {
+  const QString nbsp(QChar(0x00A0));
+  const struct {
+    const char* dossier;
+    QByteArray fichier;
+    QString raison;
+    QStringList instructions, erreurs;
+  } cas[] = {
+      {"Results",
+       demande(3),
+       "Le dossier des résultats est en réalité un fichier et non un répertoire",
+       {},
+       QStringList{"a.txt"}},
+      {"Errors",
+       "not an instruction file",
+       "Le dossier des erreurs est en réalité un fichier et non un répertoire",
+       QStringList{"a.txt"},
+       {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dossier);
+    QDir(serveur()).removeRecursively();
+    QFile::remove(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
+    etat().serveur_bloque = false;
+    ASSERT_EQ(serveur_verifie_dossiers(), QString());
+    const QString ailleurs = chemin(QStringLiteral("ailleurs_") + c.dossier);
+    ASSERT_TRUE(QDir().mkpath(ailleurs));
+    QDir(serveur(c.dossier)).removeRecursively();
+    ASSERT_TRUE(QFile::link(ailleurs, serveur(c.dossier)));
+    ecrit(serveur("Instructions/a.txt"), c.fichier);
+    serveur_scrute_dossier();
+    EXPECT_TRUE(etat().serveur_bloque);
+    EXPECT_EQ(QDir(ailleurs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(QFileInfo(serveur(c.dossier)).isSymLink());
+    EXPECT_EQ(noms("Instructions"), c.instructions);
+    if (QStringLiteral("Results") == c.dossier) {
+      EXPECT_EQ(noms("Errors"), c.erreurs);
+    }
     const QString journal =
         QString::fromUtf8(lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt")));
     EXPECT_TRUE(

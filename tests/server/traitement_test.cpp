@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
 
 #include "environnement.h"
+#include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/resultats.h"
@@ -76,6 +78,31 @@ TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
               marque_selon_genre(d.genre_marque) + encode_texte(c.resultats.join(c.fin), d.texte));
     EXPECT_EQ(noms("Instructions"), QStringList());  // nothing left, not even the put-aside name
     EXPECT_EQ(noms("Results"), QStringList{"Result_12.txt"});
+  }
+}
+
+// Long values between short ones: each result, written a slice at a time, comes whole in every
+// encoding.
+TEST_F(Traitement, LongResultsAreWrittenWholeInEveryEncoding) {
+  QString longue;
+  while (longue.size() < 300000)
+    longue += QStringLiteral("Ab12345c\u00A701D6789012e\u00DCz~\u00A0");
+  const QString chiffres(150001, QLatin1Char('7'));
+  const QStringList valeurs = {"978020137962", longue, "", chiffres, "12"};
+  QStringList resultats;
+  for (const QString& v : valeurs) resultats << (v.isEmpty() ? QString() : police(8, v, false));
+  ASSERT_GT(resultats[1].size(), 4 * 65536);  // several slices of the writer
+  for (const encodage_fichier e :
+       {encodage_fichier::wl1, encodage_fichier::mr, encodage_fichier::u8, encodage_fichier::u8b,
+        encodage_fichier::u16, encodage_fichier::u16b, encodage_fichier::u61,
+        encodage_fichier::u61b}) {
+    const description_encodage& d = decrit(e);
+    SCOPED_TRACE(d.code);
+    const QString fichier =
+        depose("demande.txt", instruction(e, "\r\n", QStringList{"13", "P0800"} + valeurs));
+    EXPECT_EQ(serveur_traite_fi(fichier, origine_scrutation).message, QString());
+    EXPECT_TRUE(lit(serveur("Results/Result_13.txt")) ==
+                marque_selon_genre(d.genre_marque) + encode_texte(resultats.join("\r\n"), d.texte));
   }
 }
 
@@ -204,6 +231,28 @@ TEST_F(Traitement, MessagesBetweenInstances) {
   EXPECT_EQ(noms("Errors"), QStringList());
 }
 
+// A later instance hands over a state whose name is not valid UTF-8 by the name's bytes: the
+// state restored is that file.
+TEST_F(Traitement, AStateMessageKeepsTheBytesOfItsName) {
+  const QByteArray nom = QFile::encodeName(chemin("")) + "\xE9tat\xFF.quorvine";
+  // A name that is not valid UTF-8 is beyond the temporary folder's own removal.
+  const struct retrait {
+    QByteArray nom;
+    ~retrait() { ::unlink(nom.constData()); }
+  } garde{nom};
+  {
+    QFile f;
+    ASSERT_TRUE(
+        f.open(::fopen(nom.constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    f.write("<?xml");
+  }
+  services.accepte = true;
+  serveur_traite_fi_tous(depose("m", "QuorvineEtat" + nom), origine_scrutation);
+  ASSERT_EQ(services.restaurations.size(), 1);
+  EXPECT_EQ(platform::octets_du_chemin(services.restaurations[0]), nom);
+  EXPECT_EQ(noms("Instructions"), QStringList());
+}
+
 // A quit message that was waiting before this instance took the single-instance lock was meant
 // for an earlier one: it is removed and not acted on.
 TEST_F(Traitement, AQuitMessageOlderThanTheInstanceIsIgnored) {
@@ -225,10 +274,30 @@ TEST_F(Traitement, AQuitMessageOlderThanTheInstanceIsIgnored) {
   etat().serveur_debut_instance_ns = avant;
 }
 
+// What a blocked server takes from its folder: a quit message of its own, nothing else.
+TEST_F(Traitement, WhileBlockedOnlyAQuitMessageIsTaken) {
+  const QString requete =
+      depose("a.txt", instruction(encodage_fichier::u8, "\n", {"4", "P0110", "1"}));
+  const QString mont = depose("m", "QuorvineMont");
+  EXPECT_FALSE(serveur_traite_demande_arret(requete));
+  EXPECT_FALSE(serveur_traite_demande_arret(mont));
+  EXPECT_EQ(services.bascules, 0);
+  EXPECT_EQ(noms("Instructions"), (QStringList{"a.txt", "m"}));
+  EXPECT_EQ(noms("Results"), QStringList());
+
+  QFile::remove(mont);
+  EXPECT_TRUE(serveur_traite_demande_arret(depose("m", "QuorvineQuit")));
+  EXPECT_EQ(services.quits, 1);
+  EXPECT_EQ(noms("Instructions"), QStringList{"a.txt"});
+  EXPECT_EQ(noms("Errors"), QStringList());
+}
+
 TEST_F(Traitement, MessagesOfAnotherUserAreNotActedOn) {
   if (!superutilisateur()) GTEST_SKIP() << "giving a file to another user needs the superuser";
   const QString message = depose("m", "QuorvineQuit");
   ASSERT_EQ(::chown(message.toLocal8Bit().constData(), 12345, 12345), 0);
+  EXPECT_FALSE(serveur_traite_demande_arret(message));  // a blocked server leaves it
+  EXPECT_TRUE(QFileInfo::exists(message));
   EXPECT_FALSE(serveur_traite_fi_tous(message, origine_scrutation).isEmpty());
   EXPECT_EQ(services.quits, 0);
   EXPECT_TRUE(QFileInfo::exists(serveur("Errors/m")));

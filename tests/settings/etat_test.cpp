@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+
 #include "outils.h"
+#include "platform/fichiers.h"
 #include "settings/document_parametres.h"
 
 namespace {
@@ -69,6 +75,47 @@ TEST_F(Etats, FailedSaveIsToldToTheUser) {
                 "Une erreur est survenue pendant l'écriture du fichier !\n\n"
                 "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?\n\n"
                 "L'opération a été abandonnée !")});
+}
+
+// A state goes where the user chose: through a link the user picked, to the file it leads to,
+// but never into a pipe (or anything else that is not a regular file), which is refused.
+TEST_F(Etats, SaveFollowsAChosenLinkButWritesOnlyARegularFile) {
+  essais::ecrit_fichier(chemin("vrai.quorvine"), "ancien");
+  ASSERT_TRUE(QFile::link(chemin("vrai.quorvine"), chemin("lien.quorvine")));
+  interface_.fichier_choisi = chemin("lien.quorvine");
+  enregistre_etat();
+  EXPECT_EQ(interface_.messages, QStringList{"L'état du logiciel a été correctement enregistré !"});
+  EXPECT_TRUE(QFileInfo(chemin("lien.quorvine")).isSymLink());
+  EXPECT_EQ(essais::lit_fichier(chemin("vrai.quorvine")).mid(39, 8), "quorvine");
+
+  ASSERT_EQ(::mkfifo(QFile::encodeName(chemin("tube")).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(chemin("tube"), chemin("vers_tube.quorvine")));
+  for (const char* nom : {"tube", "vers_tube.quorvine"}) {
+    interface_.messages.clear();
+    interface_.fichier_choisi = chemin(nom);
+    enregistre_etat();
+    EXPECT_EQ(interface_.messages,
+              QStringList{QStringLiteral(
+                  "Une erreur est survenue pendant l'écriture du fichier !\n\n"
+                  "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?\n\n"
+                  "L'opération a été abandonnée !")})
+        << nom;
+  }
+  const QFileInfo tube(chemin("tube"));
+  EXPECT_TRUE(tube.exists() && !tube.isFile() && !tube.isSymLink());
+}
+
+// A state whose name is not valid UTF-8 is reached by the text that keeps its bytes.
+TEST_F(Etats, AStateWhoseNameIsNotUtf8IsRestored) {
+  const QString modele = fichier_etat(50);
+  const QByteArray nom = QFile::encodeName(chemin("")) + "\xE9tat\xFF.quorvine";
+  // A name that is not valid UTF-8 is beyond the temporary folder's own removal.
+  const struct retrait {
+    QByteArray nom;
+    ~retrait() { ::unlink(nom.constData()); }
+  } garde{nom};
+  ASSERT_EQ(::rename(QFile::encodeName(modele).constData(), nom.constData()), 0);
+  EXPECT_EQ(lit_dictionnaire_depuis_fichier(platform::chemin_depuis_octets(nom)), 50);
 }
 
 TEST_F(Etats, AStateNeedsFortyEightDistinctKeys) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDirIterator>
 
 #include "outils.h"
@@ -238,6 +240,34 @@ TEST_F(Preferences, FailedWriteKeepsThePreviousFileAndIsReported) {
   bibliotheque::definit_mode_developpement(false);
   enregistre_preferences();
   EXPECT_TRUE(rapports_.isEmpty());
+}
+
+// The preferences are the program's own file: a link at their name is replaced by them (the
+// document it pointed to is left whole), and a pipe there is not written to but refused as a
+// failed save.
+TEST_F(Preferences, ALinkAtThePreferencesIsReplacedAndAPipeRefused) {
+  QDir().mkpath(dossier_prefs());
+  essais::ecrit_fichier(chemin("document.txt"), "le document");
+  ASSERT_TRUE(QFile::link(chemin("document.txt"), prefs()));
+  interface_.champ.contenu = QStringLiteral("valeur");
+  EXPECT_TRUE(enregistre_preferences());
+  EXPECT_EQ(essais::lit_fichier(chemin("document.txt")), "le document");
+  EXPECT_FALSE(QFileInfo(prefs()).isSymLink());
+  EXPECT_TRUE(essais::lit_fichier(prefs()).contains("<page_tf_valeur>valeur</page_tf_valeur>"));
+
+  QFile::remove(prefs());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(prefs()).constData(), 0600), 0);
+  EXPECT_FALSE(enregistre_preferences());
+  EXPECT_EQ(interface_.messages,
+            QStringList{QStringLiteral("Une erreur a été détectée dans l'enregistrement de l'état "
+                                       "du logiciel\u00A0! Erreur n°1\n\nLes réglages de cette "
+                                       "session n'ont pas pu être enregistrés dans «\u00A0") +
+                        prefs() + QStringLiteral("\u00A0»\u00A0!")});
+  EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
+  const QFileInfo tube(prefs());
+  EXPECT_TRUE(tube.exists() && !tube.isFile() && !tube.isSymLink());
+  EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            QStringList{"Quorvine_6_0.prefs"});
 }
 
 // A value too long to be read back is left out and reported; the other settings are written.

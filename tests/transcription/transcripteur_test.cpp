@@ -59,16 +59,21 @@ TEST(Dispatch, EachEncoderGetsOnlyTheSettingsItTakes) {
     std::u32string resultat, reelle, legende, checksum = U"ancien";
   };
   for (const auto& c : cas) {
-    const auto lance = [&](bool reserves, std::int64_t nb) {
+    const auto lance = [&](bool reserves, std::int64_t nb, bool resultat_seul = false) {
       sorties s;
       std::u32string speciale = c.codage == 20 ? U"978" : U"";
-      s.code =
-          transcription::transcrit_codage(c.codage, c.valeur, reserves, nb, speciale, s.resultat,
-                                          s.reelle, s.legende, s.checksum, s.position);
+      s.code = transcription::transcrit_codage(c.codage, c.valeur, reserves, nb, speciale,
+                                               s.resultat, s.reelle, s.legende, s.checksum,
+                                               s.position, resultat_seul);
       return s;
     };
     const sorties sans = lance(false, 0), avec_cle = lance(false, 1);
     ASSERT_EQ(sans.code, 0) << c.codage;
+    // A caller that wants the symbol alone gets the same symbol, and no readable texts.
+    const sorties seul = lance(false, 0, true);
+    EXPECT_EQ(seul.code, 0) << c.codage;
+    EXPECT_EQ(seul.resultat, sans.resultat) << c.codage;
+    EXPECT_TRUE(seul.reelle.empty() && seul.legende.empty() && seul.checksum.empty()) << c.codage;
     EXPECT_EQ(avec_cle.resultat, sans.resultat) << c.codage;
     EXPECT_EQ(avec_cle.checksum, sans.checksum) << c.codage;
     const bool sans_cle = (c.codage >= 8 && c.codage <= 12) || c.codage == 21;

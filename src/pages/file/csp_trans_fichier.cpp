@@ -632,7 +632,8 @@ void csp_trans_fichier::previsu_timer() {
   if (issue_previsu_.fin.stade_suivant == stade_previsu_affichee) {
     stade_.store(stade_previsu_affichee);
     previsu_->terminer_importation(issue_previsu_.nb_colonnes_previsu,
-                                   jt_transcrire_->jauge().pourcentage.load());
+                                   jt_transcrire_->jauge().pourcentage.load(),
+                                   issue_previsu_.avertissement_codage);
   } else {
     fin_previsu_repos();
   }

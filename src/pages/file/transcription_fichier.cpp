@@ -133,11 +133,27 @@ QString message_erreur_lecture() {
 QString message_erreur_ecriture() { return creer_fichier::message_erreur_ecriture(); }
 
 QString rapport_fin(const QString& erreur, const bibliotheque::chronometre& chrono,
-                    const compteurs& c, bool quantite_restreinte) {
-  return pages_fonctions::compose_rapport_operation(
+                    const compteurs& c, bool quantite_restreinte, const QString& codage_donnees) {
+  QString rapport = pages_fonctions::compose_rapport_operation(
       titre_transcription(), erreur, chrono, {QStringLiteral("traitée")}, c.nb_lignes,
       c.nb_correctes, quantite_restreinte, c.nb_vierges, c.nb_colonnes_insuffisantes,
       c.nb_erreurs_transcription, c.nb_erreurs_guillemets);
+  if (erreur.isEmpty() && c.nb_lignes_octets_invalides > 0) {
+    rapport += bibliotheque::fins_de_ligne(2) +
+               message_octets_invalides(codage_donnees, c.nb_lignes_octets_invalides);
+  }
+  return rapport;
+}
+
+QString message_octets_invalides(const QString& codage, std::int64_t nb_lignes) {
+  const QString lignes = nb_lignes == 1 ? QStringLiteral("une ligne")
+                                        : QString::number(nb_lignes) + QStringLiteral(" lignes");
+  return QStringLiteral("Des octets qui ne sont pas valides en ") + codage +
+         QStringLiteral(" ont été lus dans ") + lignes +
+         QStringLiteral(
+             " du fichier de données et remplacés par le caractère «\u00A0\uFFFD\u00A0»\u00A0!") +
+         bibliotheque::fins_de_ligne(2) +
+         QStringLiteral("Le codage sélectionné pour ce fichier ne paraît pas correct\u00A0!");
 }
 
 QString message_colonne_absente() {

@@ -123,6 +123,9 @@ struct compteurs {
   std::int64_t nb_erreurs_guillemets = 0;
   std::int64_t nb_vierges = 0;
   std::int64_t nb_colonnes_insuffisantes = 0;
+  // Lines, whatever their outcome, in which bytes that are not valid in the data file's
+  // encoding were read (and replaced by U+FFFD).
+  std::int64_t nb_lignes_octets_invalides = 0;
   void compte(issue_ligne issue);
 };
 
@@ -140,9 +143,12 @@ QString question_erreur_transcription(const QString& erreur_courte, std::int64_t
 QString question_erreur_guillemets(std::int64_t position, std::int64_t numero_ligne);
 QString message_erreur_lecture();
 QString message_erreur_ecriture();
-// The end-of-job report (or the heading and the error text).
+// The end-of-job report (or the heading and the error text); lines with invalid bytes add
+// message_octets_invalides for `codage_donnees`, the data file's encoding.
 QString rapport_fin(const QString& erreur, const bibliotheque::chronometre& chrono,
-                    const compteurs& c, bool quantite_restreinte);
+                    const compteurs& c, bool quantite_restreinte, const QString& codage_donnees);
+// Bytes not valid in `codage` were read in `nb_lignes` lines of the data file (at least one).
+QString message_octets_invalides(const QString& codage, std::int64_t nb_lignes);
 
 QString message_colonne_absente();
 QString message_colonne_zero();

@@ -47,9 +47,13 @@ fin_lecture fin_de_lecture(bool erreur, bool arret_demande, enum_fin_previsu fin
 void previsu_thread(datafiles::ArrayInputStream& lecture, datafiles::jauge_thread& jauge,
                     file_previsu& file, const std::atomic<int>& fin_previsu, issue_previsu& issue,
                     int attente_ms) {
+  std::int64_t lignes_octets_invalides = 0;
   while (!jauge.arret_premature_demande.load() && !lecture.eof && !lecture.erreur) {
+    const std::int64_t invalides_avant = lecture.nb_sequences_invalides();
     QStringList champs = lecture.ReadArray_ListBox();
-    if (lecture.lecture_annulee && champs.isEmpty()) break;  // over-long record given up
+    // The read after the last line end, an over-long record given up, a failure: no row.
+    if (lecture.sans_enregistrement) break;
+    if (lecture.nb_sequences_invalides() != invalides_avant) ++lignes_octets_invalides;
     file.ajoute(std::move(champs));
     const std::int64_t pc = lecture.Percent();
     if (jauge.pourcentage.load() != pc) jauge.pourcentage.store(pc);
@@ -62,6 +66,10 @@ void previsu_thread(datafiles::ArrayInputStream& lecture, datafiles::jauge_threa
   issue.fin = fin_de_lecture(erreur || lecture.erreur, arret,
                              static_cast<enum_fin_previsu>(fin_previsu.load()));
   issue.nb_colonnes_previsu = lecture.Nb_colonnes_maxi;
+  issue.avertissement_codage =
+      lignes_octets_invalides > 0
+          ? message_octets_invalides(lecture.Encoding(), lignes_octets_invalides)
+          : QString();
   if (issue.fin.fin == fin_previsu_erreur) {
     jauge.affiche_ok(rapport_initie() + message_erreur_lecture());
   } else if (arret) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <atomic>
@@ -48,6 +49,9 @@ fin_lecture fin_de_lecture(bool erreur, bool arret_demande, enum_fin_previsu fin
 struct issue_previsu {
   fin_lecture fin;
   std::int64_t nb_colonnes_previsu = 1;
+  // What the window says of the rows in which bytes not valid in the file's encoding were read;
+  // empty when there were none.
+  QString avertissement_codage;
 };
 
 // The reading (Run of the gauge). `fin_previsu` is written by the interface thread's stop

@@ -70,16 +70,16 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   std::u32string points;
   while (!jauge.arret_premature_demande.load() && n.nb_lignes < maximum && !lecture.eof &&
          !lecture.erreur && !ecriture_en_erreur() && !issue.abandon_operateur) {
+    const std::int64_t invalides_avant = lecture.nb_sequences_invalides();
     QStringList mots = lecture.ReadArray_Transcription();
+    // The read after the last line end, an over-long record the user gave up, a read failure:
+    // no line of the file.
+    if (lecture.sans_enregistrement) break;
     QList<ArrayPartageStream::type_mot> types = lecture.Types_mots;
     ++n.nb_lignes;
+    if (lecture.nb_sequences_invalides() != invalides_avant) ++n.nb_lignes_octets_invalides;
     issue_ligne issue_l = ligne_correcte;
     std::int64_t position_guillemets = 0;
-    if (lecture.lecture_annulee && mots.isEmpty()) {
-      // The user gave up an over-long record: nothing of it is read.
-      --n.nb_lignes;
-      break;
-    }
     if (mots.isEmpty() && p.index_colonne_a_coder == 0 && plan.init_erreur_si_vierge) {
       mots.append(QString());
     }
@@ -148,7 +148,8 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     // Stopped by the user: the report says only part of the file was processed.
     issue.quantite_restreinte = true;
   }
-  issue.rapport = rapport_fin(issue.erreur, jauge.chrono, n, issue.quantite_restreinte);
+  issue.rapport =
+      rapport_fin(issue.erreur, jauge.chrono, n, issue.quantite_restreinte, lecture.Encoding());
   jauge.affiche_ok_visu(issue.rapport, plan.fichier);
 }
 

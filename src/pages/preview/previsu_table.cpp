@@ -133,4 +133,12 @@ QString message_limite_colonnes(const QString& nb_colonnes) {
              "premières\u00A0!");
 }
 
+QString message_limite_lignes(std::int64_t nb_lignes, std::int64_t capacite) {
+  return QString::number(nb_lignes) +
+         QStringLiteral(
+             " lignes ont été lues dans le fichier, mais l'affichage est limité dans "
+             "cette fenêtre aux ") +
+         QString::number(capacite) + QStringLiteral(" premières\u00A0!");
+}
+
 }  // namespace previsu

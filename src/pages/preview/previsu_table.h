@@ -78,5 +78,7 @@ QString estimation_lignes(std::int64_t lignes, std::int64_t pourcentage);
 QString legende_transcrire_partiel(std::int64_t lignes);
 // The message shown when a record has more than 64 fields.
 QString message_limite_colonnes(const QString& nb_colonnes);
+// The message shown when more records were read than the table keeps.
+QString message_limite_lignes(std::int64_t nb_lignes, std::int64_t capacite);
 
 }  // namespace previsu

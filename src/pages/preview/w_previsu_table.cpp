@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScrollBar>
+#include <QStringList>
 
 #include "pages/column/liste_colonnes.h"
 #include "settings/alerte.h"
@@ -210,7 +211,8 @@ void w_previsu_table::maj_nb_colonnes_affiche() {
   tf_nb_colonnes_affiche_->setText(QString::number(table_->colonnes_montrees()));
 }
 
-void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p) {
+void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p,
+                                           const QString& avertissement_codage) {
   const std::int64_t lignes = modele().nb_lignes_lues();
   if (p < 100 && lignes > 0) {
     label_titre_->setText(titre_partie());
@@ -226,9 +228,12 @@ void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p) {
   }
   tf_nb_colonnes_reel_->setText(texte_colonnes_finales(c, modele().columnCount()));
   maj_nb_colonnes_affiche();
-  if (c > nb_maxi_colonnes) {
-    bibliotheque::alerte_courante().message(message_limite_colonnes(tf_nb_colonnes_reel_->text()),
-                                            QString(), 0);
+  QStringList avis;
+  if (c > nb_maxi_colonnes) avis << message_limite_colonnes(tf_nb_colonnes_reel_->text());
+  if (lignes > modele().capacite()) avis << message_limite_lignes(lignes, modele().capacite());
+  if (!avertissement_codage.isEmpty()) avis << avertissement_codage;
+  if (!avis.isEmpty()) {
+    bibliotheque::alerte_courante().message(avis.join(QStringLiteral("\n\n")), QString(), 0);
   }
 }
 

@@ -47,8 +47,11 @@ class w_previsu_table : public ui::w_secondaire {
   void montrer(std::int64_t index_colonne);
   // Adds the records the page's timer moved (interface thread), then updates the counts.
   void ajoute(const QList<QStringList>& enregistrements);
-  // Ends the reading: C the largest field count met, P the percentage of the file read.
-  void terminer_importation(std::int64_t c, std::int64_t p);
+  // Ends the reading: C the largest field count met, P the percentage of the file read. What
+  // the table cannot show (columns past the 64th, rows past its capacity) is said in one
+  // message, with `avertissement_codage` (the reading's own notice, or empty).
+  void terminer_importation(std::int64_t c, std::int64_t p,
+                            const QString& avertissement_codage = QString());
   // Hides the window and empties its table.
   void cacher_vider();
 

@@ -350,8 +350,8 @@ void cp_serveur_programmer::obtenir_fichier_instructions() {
       *encodage, fin_de_ligne_selon_tag(tag_fin_de_ligne()), tf_numero_client_->text(),
       serveur::serveur_compose_parametres(), ta_info_a_coder_->texte());
   // Written under a temporary name and renamed: a server that polls the folder never reads half
-  // a file.
-  if (!platform::ecrit_atomiquement(fichier, octets)) {
+  // a file. The file is the user's choice: a link picked in the dialog is followed.
+  if (!platform::ecrit_fichier_choisi(fichier, octets)) {
     alerte().message(message_echec_ecriture(), QString(), 0);
     return;
   }

@@ -5,6 +5,7 @@
 // character that Mac Roman places at the glyph's position.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,19 +52,21 @@ inline constexpr int valeur_start_c = 105;
 // Glyph of a symbol character value 0 to 106: the character at Mac Roman position value + 32,
 // except 0, 2, 7 and 95, whose natural positions (space, quotation mark, apostrophe, DEL) the
 // font does not use.
-constexpr char32_t glyphe_code128(int valeur) {
-  switch (valeur) {
-    case 0: return U'\u00E3';   // "ã"
-    case 2: return U'\u00E9';   // "é"
-    case 7: return U'\u00E8';   // "è"
-    case 95: return U'\u00E5';  // "å"
-    default: break;
-  }
-  if (valeur < 95) return static_cast<char32_t>(valeur + 32);
+inline constexpr std::array<char32_t, 107> glyphes_code128 = [] {
+  std::array<char32_t, 107> t{};
+  for (int valeur = 0; valeur < 95; ++valeur) t[std::size_t(valeur)] = char32_t(valeur + 32);
+  t[0] = U'\u00E3';   // "ã"
+  t[2] = U'\u00E9';   // "é"
+  t[7] = U'\u00E8';   // "è"
+  t[95] = U'\u00E5';  // "å"
   constexpr char32_t au_dela[] = {
       U'\u00C4', U'\u00C5', U'\u00C7', U'\u00C9', U'\u00D1', U'\u00D6',  // 96 to 101
       U'\u00DC', U'\u00E1', U'\u00E0', U'\u00E2', U'\u00E4'};            // 102 to 106
-  return au_dela[valeur - 96];
+  for (int valeur = 96; valeur < 107; ++valeur) t[std::size_t(valeur)] = au_dela[valeur - 96];
+  return t;
+}();
+constexpr char32_t glyphe_code128(int valeur) {
+  return glyphes_code128[static_cast<std::size_t>(valeur)];
 }
 
 // Set-B digit glyphs "Ê" .. "Ô" (value 16 + digit), used by the set C encoder only.
@@ -96,27 +99,96 @@ class somme_controle_code128 {
   std::int64_t position_ = 0;
 };
 
-// The symbol string: quiet zone on request, start glyph, the glyphs, the check string, stop,
-// quiet zone on request.
-std::u32string assemble_symbole_code128(bool demande_reserves, int valeur_depart,
-                                        std::u32string_view glyphes, int valeur_controle);
+// Writes a symbol string straight into `symbole`: the quiet zone on request and the start glyph
+// at once, then each symbol character with its part of the check sum, and at the end the check
+// string, the stop and the closing quiet zone. `prevus`: about how many glyphs will follow.
+class ecriture_symbole_code128 {
+ public:
+  ecriture_symbole_code128(std::u32string& symbole, bool demande_reserves, int valeur_depart,
+                           std::size_t prevus)
+      : symbole_(symbole), reserves_(demande_reserves), somme_(valeur_depart) {
+    symbole_.clear();
+    symbole_.reserve(prevus + 7);
+    if (reserves_) symbole_ += glyphe_zone_calme;
+    symbole_ += glyphe_code128(valeur_depart);
+  }
+  // The symbol character `valeur` as its own glyph.
+  void emet(int valeur) { emet(glyphe_code128(valeur), valeur); }
+  // The symbol character `valeur` printed as `glyphe` (set C's set-B digits).
+  void emet(char32_t glyphe, int valeur) {
+    symbole_ += glyphe;
+    somme_.ajoute(valeur);
+  }
+  // The symbol character `valeur` printed as three pair glyphs (set C's Code C).
+  void emet(std::u32string_view glyphes, int valeur) {
+    symbole_ += glyphes;
+    somme_.ajoute(valeur);
+  }
+  void termine() {
+    symbole_ += glyphes_controle_code128(somme_.valeur_controle());
+    symbole_ += glyphe_stop;
+    if (reserves_) symbole_ += glyphe_zone_calme;
+  }
 
-// ---- Working elements of the single-set encoders -------------------------------------------
-// What an element shows in the legend.
+ private:
+  std::u32string& symbole_;
+  bool reserves_;
+  somme_controle_code128 somme_;
+};
+
+// ---- The information really encoded and the legend ------------------------------------------
+// What an element of the data shows in the legend.
 enum class piece_legende : unsigned char {
   caractere,  // the value's own character
   bord,       // nothing when the element is first or last, one blank otherwise
   blanc,      // one blank
 };
 
-// One element of the data: a character of the value, or an escape folded into one element.
-struct element_code128 {
-  std::size_t debut = 0;       // index of its first character in the value
-  std::size_t fin = 0;         // index of its last character in the value
-  char32_t glyphe = 0;         // its glyph (single-set encoders)
-  int valeur = 0;              // its symbol character value (single-set encoders)
-  std::u32string_view marque;  // its text in `reelle`; empty: the value's own character
-  piece_legende legende = piece_legende::caractere;
+// Builds, element by element in the order of the value, the `reelle` and legend texts of the
+// single-set and optimised encoders; nothing when they are not wanted (null pointers), as for a
+// caller that reads the symbol alone.
+class textes_code128 {
+ public:
+  textes_code128(const std::u32string& information, std::u32string* reelle, std::u32string* legende)
+      : information_(information),
+        dernier_(information.empty() ? 0 : information.size() - 1),
+        reelle_(reelle),
+        legende_(legende) {
+    if (reelle_ != nullptr) {
+      reelle_->clear();
+      reelle_->reserve(information.size());
+    }
+    if (legende_ != nullptr) {
+      legende_->clear();
+      legende_->reserve(information.size());
+    }
+  }
+  // The element made of the characters `debut` to `fin` of the value: `marque` is its text in
+  // `reelle` (empty: the value's own character at `debut`).
+  void ajoute(std::size_t debut, std::size_t fin, std::u32string_view marque,
+              piece_legende legende) {
+    if (reelle_ != nullptr) {
+      if (marque.empty()) {
+        *reelle_ += information_[debut];
+      } else {
+        *reelle_ += marque;
+      }
+    }
+    if (legende_ == nullptr) return;
+    switch (legende) {
+      case piece_legende::caractere: *legende_ += information_[debut]; break;
+      case piece_legende::bord:
+        if (debut != 0 && fin != dernier_) *legende_ += U' ';
+        break;
+      case piece_legende::blanc: *legende_ += U' '; break;
+    }
+  }
+
+ private:
+  const std::u32string& information_;
+  std::size_t dernier_;
+  std::u32string* reelle_;
+  std::u32string* legende_;
 };
 
 // The escape that a "§" opens, read from left to right (sets A and the optimised mix):
@@ -133,16 +205,25 @@ echappement_code128 lit_echappement_code128(const std::u32string& information, s
 // The refusal of a character: returns 2 at `position` (the dispatch empties the outputs).
 std::int64_t refuse_code128(std::int64_t& emplacement_erreur, std::int64_t position);
 
-// Joins the `reelle` and legend pieces of the elements, in order.
-void joint_elements_code128(const std::u32string& information,
-                            const std::vector<element_code128>& elements, std::u32string& reelle,
-                            std::u32string& legende);
-
-// Outputs of a single-set encoder (sets A and B): one symbol character per element.
-void finit_jeu_unique_code128(const std::u32string& information,
-                              const std::vector<element_code128>& elements, int valeur_depart,
-                              bool demande_reserves, std::u32string& resultat,
-                              std::u32string& reelle, std::u32string& legende);
+// The encoders of the four sets, with their readable texts built only where `reelle` and
+// `legende` are not null (both are, or neither).
+std::int64_t code128_optimise(const std::u32string& information, bool demande_reserves,
+                              std::u32string& resultat, std::u32string* reelle,
+                              std::u32string* legende, std::int64_t& emplacement_erreur);
+std::int64_t code128_jeu_a(const std::u32string& information, bool demande_reserves,
+                           std::u32string& resultat, std::u32string* reelle,
+                           std::u32string* legende, std::int64_t& emplacement_erreur);
+std::int64_t code128_jeu_b(const std::u32string& information, bool demande_reserves,
+                           std::u32string& resultat, std::u32string* reelle,
+                           std::u32string* legende, std::int64_t& emplacement_erreur);
+std::int64_t code128_jeu_c(const std::u32string& information, bool demande_reserves,
+                           std::u32string& resultat, std::u32string* reelle,
+                           std::u32string* legende, std::int64_t& emplacement_erreur);
+// GS1-128 the same way.
+std::int64_t gs1_128(const std::u32string& information, bool demande_reserves,
+                     std::u32string& chaine_speciale, std::u32string& resultat,
+                     std::u32string* reelle, std::u32string* legende,
+                     std::int64_t& emplacement_erreur);
 
 // The markers of the function characters in `reelle`.
 inline constexpr std::u32string_view marque_fnc1 = U"[FNC1]";
@@ -182,7 +263,8 @@ struct entree_symbole_code128 {
 };
 
 // Chooses the start set and every set change and Shift in one left-to-right pass, and returns
-// the complete symbol string. Never fails; linear in the number of elements.
+// the complete symbol string. Never fails; linear in the number of elements, with no table of
+// its own beside the symbol.
 std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
                                          const std::vector<bool>& t_jeu_a_seul,
                                          const std::vector<bool>& t_jeu_b_seul,
@@ -193,5 +275,11 @@ inline std::u32string construit_symbole_code128(const entree_symbole_code128& en
   return construit_symbole_code128(entree.t_codes, entree.t_jeu_a_seul, entree.t_jeu_b_seul,
                                    entree.t_chiffre, demande_reserves);
 }
+
+// The same into `symbole` for one code a byte (0 to 127, or a function code), the flags
+// following from the codes: set A only below 32, set B only from 96 to 127, digits 48 to 57 (the
+// optimised encoder's classification).
+void construit_symbole_code128(const std::vector<unsigned char>& codes, bool demande_reserves,
+                               std::u32string& symbole);
 
 }  // namespace transcription

@@ -140,19 +140,6 @@ std::u32string_view marque_ascii(int code) {
   return {marques_controle.data() + 10 * code, 10};
 }
 
-std::u32string assemble_symbole_code128(bool demande_reserves, int valeur_depart,
-                                        std::u32string_view glyphes, int valeur_controle) {
-  std::u32string symbole;
-  symbole.reserve(glyphes.size() + 7);
-  if (demande_reserves) symbole += glyphe_zone_calme;
-  symbole += glyphe_code128(valeur_depart);
-  symbole += glyphes;
-  symbole += glyphes_controle_code128(valeur_controle);
-  symbole += glyphe_stop;
-  if (demande_reserves) symbole += glyphe_zone_calme;
-  return symbole;
-}
-
 echappement_code128 lit_echappement_code128(const std::u32string& information, std::size_t i) {
   echappement_code128 e;
   if (i + 2 >= information.size()) return e;
@@ -174,44 +161,6 @@ echappement_code128 lit_echappement_code128(const std::u32string& information, s
 std::int64_t refuse_code128(std::int64_t& emplacement_erreur, std::int64_t position) {
   emplacement_erreur = position;
   return 2;
-}
-
-void joint_elements_code128(const std::u32string& information,
-                            const std::vector<element_code128>& elements, std::u32string& reelle,
-                            std::u32string& legende) {
-  reelle.clear();
-  legende.clear();
-  const std::size_t dernier = information.empty() ? 0 : information.size() - 1;
-  for (const element_code128& e : elements) {
-    if (e.marque.empty()) {
-      reelle += information[e.debut];
-    } else {
-      reelle += e.marque;
-    }
-    switch (e.legende) {
-      case piece_legende::caractere: legende += information[e.debut]; break;
-      case piece_legende::bord:
-        if (e.debut != 0 && e.fin != dernier) legende += U' ';
-        break;
-      case piece_legende::blanc: legende += U' '; break;
-    }
-  }
-}
-
-void finit_jeu_unique_code128(const std::u32string& information,
-                              const std::vector<element_code128>& elements, int valeur_depart,
-                              bool demande_reserves, std::u32string& resultat,
-                              std::u32string& reelle, std::u32string& legende) {
-  somme_controle_code128 somme(valeur_depart);
-  std::u32string glyphes;
-  glyphes.reserve(elements.size());
-  for (const element_code128& e : elements) {
-    glyphes += e.glyphe;
-    somme.ajoute(e.valeur);
-  }
-  resultat =
-      assemble_symbole_code128(demande_reserves, valeur_depart, glyphes, somme.valeur_controle());
-  joint_elements_code128(information, elements, reelle, legende);
 }
 
 }  // namespace transcription

@@ -41,18 +41,25 @@ struct lu {
 //    element refused before its data shows its identifier alone.
 class lecteur_gs1 {
  public:
-  explicit lecteur_gs1(const std::u32string& information)
-      : v_(information), n_(information.size()) {
-    entree.reserve(n_ + n_ / 4 + 1);
-    reelle.reserve(n_ + 16);
-    legende.reserve(n_ + 16);
+  // The readable texts are written into `reelle` and `legende` when they are not null.
+  lecteur_gs1(const std::u32string& information, std::u32string* reelle, std::u32string* legende)
+      : reelle_(reelle), legende_(legende), v_(information), n_(information.size()) {
+    codes.reserve(n_ + n_ / 4 + 1);
+    if (reelle_ != nullptr) {
+      reelle_->clear();
+      reelle_->reserve(n_ + 16);
+    }
+    if (legende_ != nullptr) {
+      legende_->clear();
+      legende_->reserve(n_ + 16);
+    }
   }
 
   std::int64_t lit();
 
-  entree_symbole_code128 entree;
-  std::u32string reelle;
-  std::u32string legende;
+  // One builder code a byte per element: the characters 32 to 126 and FNC1. The value holds no
+  // control character, so that the builder's flags may follow from the codes.
+  std::vector<unsigned char> codes;
   std::u32string speciale;  // on failure: identifier, Tab, and the data read, Tab, "..."
   std::int64_t position = 0;
 
@@ -83,17 +90,27 @@ class lecteur_gs1 {
     while (i_ + 1 < n_ && (v_[i_] == U' ' || v_[i_] == autre)) ++i_;
   }
 
+  template <class Texte>
+  void ecrit_reelle(const Texte& t) {
+    if (reelle_ != nullptr) *reelle_ += t;
+  }
+  template <class Texte>
+  void ecrit_legende(const Texte& t) {
+    if (legende_ != nullptr) *legende_ += t;
+  }
+
+  // A character that is not refused right after it is one of 32 to 126.
   void ajoute(char32_t c) {
-    entree.ajoute(static_cast<int>(c), false, false, est_chiffre(c));
-    reelle += c;
+    codes.push_back(static_cast<unsigned char>(c));
+    ecrit_reelle(c);
   }
   void ajoute_fnc1() {
-    entree.ajoute(code_fnc1, false, false, false);
-    reelle += marque_fnc1;
+    codes.push_back(static_cast<unsigned char>(code_fnc1));
+    ecrit_reelle(marque_fnc1);
   }
   void ajoute_donnee(char32_t c) {
     ajoute(c);
-    legende += c;
+    ecrit_legende(c);
     donnees_ += c;
     ++nb_donnees_;
   }
@@ -114,6 +131,8 @@ class lecteur_gs1 {
   void termine_element(bool par_separateur);
   void ecrit_speciale();
 
+  std::u32string* const reelle_;
+  std::u32string* const legende_;
   const std::u32string& v_;
   const std::size_t n_;
   std::size_t i_ = 0;
@@ -179,7 +198,7 @@ void lecteur_gs1::lit_identifiant(lu l) {
       fnc1_du_ = false;
     }
     position_element_ = static_cast<std::int64_t>(i_) + 1;
-    legende += premier_element_ ? U"(" : U"  (";
+    ecrit_legende(premier_element_ ? U"(" : U"  (");
   }
   if (!l.fnc1 && l.c == U')') {
     echec_element(7, i_ + 1);
@@ -190,7 +209,7 @@ void lecteur_gs1::lit_identifiant(lu l) {
     return;
   }
   ajoute(l.c);
-  legende += l.c;
+  ecrit_legende(l.c);
   chiffres_id_ += l.c;
   valeur_id_ = 10 * valeur_id_ + static_cast<int>(l.c - U'0');
   i_ += l.longueur;
@@ -198,7 +217,7 @@ void lecteur_gs1::lit_identifiant(lu l) {
   if (nb >= 2) {
     if (const auto id = cherche_identifiant_gs1(valeur_id_, nb)) {
       id_ = *id;
-      legende += U") ";
+      ecrit_legende(U") ");
       ++identifiants_;
       etat_ = etat::donnees;
       debut_donnees_ = true;
@@ -349,11 +368,11 @@ void lecteur_gs1::ecrit_speciale() {
 
 }  // namespace
 
-std::int64_t transcrit_gs1_128(const std::u32string& information, bool demande_reserves,
-                               std::u32string& chaine_speciale, std::u32string& resultat,
-                               std::u32string& reelle, std::u32string& legende,
-                               std::int64_t& emplacement_erreur) {
-  lecteur_gs1 lecteur(information);
+std::int64_t gs1_128(const std::u32string& information, bool demande_reserves,
+                     std::u32string& chaine_speciale, std::u32string& resultat,
+                     std::u32string* reelle, std::u32string* legende,
+                     std::int64_t& emplacement_erreur) {
+  lecteur_gs1 lecteur(information, reelle, legende);
   const std::int64_t code = lecteur.lit();
   if (code != 0) {
     chaine_speciale = lecteur.speciale;
@@ -363,12 +382,18 @@ std::int64_t transcrit_gs1_128(const std::u32string& information, bool demande_r
   if (information.empty()) {
     resultat.clear();
   } else {
-    resultat = construit_symbole_code128(lecteur.entree, demande_reserves);
+    construit_symbole_code128(lecteur.codes, demande_reserves, resultat);
   }
-  reelle = lecteur.reelle;
-  legende = lecteur.legende;
   emplacement_erreur = 0;
   return 0;
+}
+
+std::int64_t transcrit_gs1_128(const std::u32string& information, bool demande_reserves,
+                               std::u32string& chaine_speciale, std::u32string& resultat,
+                               std::u32string& reelle, std::u32string& legende,
+                               std::int64_t& emplacement_erreur) {
+  return gs1_128(information, demande_reserves, chaine_speciale, resultat, &reelle, &legende,
+                 emplacement_erreur);
 }
 
 }  // namespace transcription

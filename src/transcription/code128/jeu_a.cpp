@@ -6,92 +6,90 @@ namespace transcription {
 
 namespace {
 
-// A control character 0 to 31: set A values 64 to 95.
-void controle_jeu_a(int code, element_code128& e) {
-  e.valeur = code + 64;
-  e.glyphe = glyphe_code128(e.valeur);
-  e.marque = marque_ascii(code);
-  e.legende = piece_legende::bord;
-}
+// The value of the function character of "§§1" .. "§§4" and its text in `reelle`; FNC4 is set
+// A's own value 101, glyph "Ö".
+struct fonction_a {
+  int valeur;
+  std::u32string_view marque;
+};
 
-// The function character of "§§1" .. "§§4"; FNC4 is set A's own value 101, glyph "Ö".
-void fonction_jeu_a(char32_t chiffre, element_code128& e) {
+fonction_a fonction_jeu_a(char32_t chiffre) {
   switch (chiffre) {
-    case U'1':
-      e.valeur = valeur_fnc1;
-      e.marque = marque_fnc1;
-      break;
-    case U'2':
-      e.valeur = valeur_fnc2;
-      e.marque = marque_fnc2;
-      break;
-    case U'3':
-      e.valeur = valeur_fnc3;
-      e.marque = marque_fnc3;
-      break;
-    default:
-      e.valeur = valeur_code_a;
-      e.marque = marque_fnc4;
-      break;
+    case U'1': return {valeur_fnc1, marque_fnc1};
+    case U'2': return {valeur_fnc2, marque_fnc2};
+    case U'3': return {valeur_fnc3, marque_fnc3};
+    default: return {valeur_code_a, marque_fnc4};
   }
-  e.glyphe = glyphe_code128(e.valeur);
-  e.legende = piece_legende::bord;
 }
 
 }  // namespace
 
-std::int64_t transcrit_code128_jeu_a(const std::u32string& information, bool demande_reserves,
-                                     std::u32string& resultat, std::u32string& reelle,
-                                     std::u32string& legende, std::int64_t& emplacement_erreur) {
+std::int64_t code128_jeu_a(const std::u32string& information, bool demande_reserves,
+                           std::u32string& resultat, std::u32string* reelle,
+                           std::u32string* legende, std::int64_t& emplacement_erreur) {
   // Scanned from the first character to the last; the first refused character ends the scan.
+  // Every element is one symbol character, written as it is read.
   const std::size_t n = information.size();
-  std::vector<element_code128> elements;
-  elements.reserve(n);
+  textes_code128 textes(information, reelle, legende);
+  ecriture_symbole_code128 sortie(resultat, demande_reserves, valeur_start_a, n);
   for (std::size_t i = 0; i < n; ++i) {
     const char32_t c = information[i];
-    element_code128 e;
-    e.debut = i;
-    e.fin = i;
-    e.glyphe = c;
+    std::size_t fin = i;
+    int valeur = 0;
+    std::u32string_view marque;
+    piece_legende piece = piece_legende::caractere;
     bool valide = true;
     if (c < 32) {
-      controle_jeu_a(static_cast<int>(c), e);
+      // A control character 0 to 31: set A values 64 to 95.
+      valeur = static_cast<int>(c) + 64;
+      marque = marque_ascii(static_cast<int>(c));
+      piece = piece_legende::bord;
     } else if (c == U' ' || c == espace_insecable) {
-      e.glyphe = glyphe_code128(0);
-      e.valeur = 0;
-      e.legende = piece_legende::bord;
+      valeur = 0;
+      piece = piece_legende::bord;
     } else if (c < 96) {
-      e.valeur = static_cast<int>(c) - 32;
-      e.glyphe = glyphe_code128(e.valeur);
+      valeur = static_cast<int>(c) - 32;
     } else if (c == caractere_echappement) {
       // "§§" and a digit 1 to 4, or "§" and a number 00 to 31; set A has no DEL.
       const echappement_code128 x = lit_echappement_code128(information, i);
       if (x.genre == echappement_code128::sorte::fonction && x.chiffre >= U'1' &&
           x.chiffre <= U'4') {
-        fonction_jeu_a(x.chiffre, e);
+        const fonction_a f = fonction_jeu_a(x.chiffre);
+        valeur = f.valeur;
+        marque = f.marque;
       } else if (x.genre == echappement_code128::sorte::controle) {
-        controle_jeu_a(x.controle, e);
+        valeur = x.controle + 64;
+        marque = marque_ascii(x.controle);
       } else {
         valide = false;
       }
-      if (valide) {
-        e.fin = i + 2;
-        i += 2;
-      }
+      fin = i + 2;
+      piece = piece_legende::bord;
     } else if (const char32_t f = chiffre_fonction(c)) {
-      fonction_jeu_a(f, e);
+      const fonction_a fa = fonction_jeu_a(f);
+      valeur = fa.valeur;
+      marque = fa.marque;
+      piece = piece_legende::bord;
     } else {
       valide = false;
     }
     if (!valide) {
       return refuse_code128(emplacement_erreur, static_cast<std::int64_t>(i) + 1);
     }
-    elements.push_back(e);
+    sortie.emet(valeur);
+    textes.ajoute(i, fin, marque, piece);
+    i = fin;
   }
-  finit_jeu_unique_code128(information, elements, valeur_start_a, demande_reserves, resultat,
-                           reelle, legende);
+  sortie.termine();
   emplacement_erreur = 0;
   return 0;
+}
+
+std::int64_t transcrit_code128_jeu_a(const std::u32string& information, bool demande_reserves,
+                                     std::u32string& resultat, std::u32string& reelle,
+                                     std::u32string& legende, std::int64_t& emplacement_erreur) {
+  return code128_jeu_a(information, demande_reserves, resultat, &reelle, &legende,
+                       emplacement_erreur);
 }
 
 }  // namespace transcription

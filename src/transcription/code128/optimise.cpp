@@ -23,31 +23,31 @@ fonction fonction_de(char32_t chiffre) {
 
 }  // namespace
 
-std::int64_t transcrit_code128_optimise(const std::u32string& information, bool demande_reserves,
-                                        std::u32string& resultat, std::u32string& reelle,
-                                        std::u32string& legende, std::int64_t& emplacement_erreur) {
+std::int64_t code128_optimise(const std::u32string& information, bool demande_reserves,
+                              std::u32string& resultat, std::u32string* reelle,
+                              std::u32string* legende, std::int64_t& emplacement_erreur) {
   const std::size_t n = information.size();
-  entree_symbole_code128 entree;
-  std::vector<element_code128> elements;
-  entree.reserve(n);
-  elements.reserve(n);
+  // One builder code a byte per element; the builder's flags follow from the codes.
+  std::vector<unsigned char> codes;
+  codes.reserve(n);
+  textes_code128 textes(information, reelle, legende);
 
   // Read from the first character to the last; the first refused character ends the reading.
   for (std::size_t i = 0; i < n; ++i) {
     const char32_t c = information[i];
-    element_code128 e;
-    e.debut = i;
-    e.fin = i;
+    std::size_t fin = i;
     int code = static_cast<int>(c < 128 ? c : 0);
+    std::u32string_view marque;
+    piece_legende piece = piece_legende::caractere;
     bool valide = true;
     if (c < 32) {
-      e.marque = marque_ascii(code);
-      e.legende = piece_legende::bord;
+      marque = marque_ascii(code);
+      piece = piece_legende::bord;
     } else if (c == U' ' || c == espace_insecable) {
       code = 32;
-      e.legende = piece_legende::blanc;
+      piece = piece_legende::blanc;
     } else if (c == 127) {
-      e.legende = piece_legende::bord;
+      piece = piece_legende::bord;
     } else if (c < 127) {
       // letters, digits, signs: shown and kept as typed
     } else if (c == caractere_echappement) {
@@ -57,38 +57,44 @@ std::int64_t transcrit_code128_optimise(const std::u32string& information, bool 
           x.chiffre <= U'4') {
         const fonction f = fonction_de(x.chiffre);
         code = f.code;
-        e.marque = f.marque;
+        marque = f.marque;
       } else if (x.genre == echappement_code128::sorte::fonction && x.chiffre == U'7') {
         code = 127;
-        e.marque = marque_ascii(127);
+        marque = marque_ascii(127);
       } else if (x.genre == echappement_code128::sorte::controle) {
         code = x.controle;
-        e.marque = marque_ascii(code);
+        marque = marque_ascii(code);
       } else {
         valide = false;
       }
-      e.fin = i + 2;
-      e.legende = piece_legende::bord;
+      fin = i + 2;
+      piece = piece_legende::bord;
     } else if (const char32_t chiffre = chiffre_fonction(c)) {
       const fonction f = fonction_de(chiffre);
       code = f.code;
-      e.marque = f.marque;
-      e.legende = piece_legende::bord;
+      marque = f.marque;
+      piece = piece_legende::bord;
     } else {
       valide = false;
     }
     if (!valide) {
       return refuse_code128(emplacement_erreur, static_cast<std::int64_t>(i) + 1);
     }
-    entree.ajoute(code, code < 32, code >= 96 && code <= 127, code >= 48 && code <= 57);
-    elements.push_back(e);
-    i = e.fin;
+    codes.push_back(static_cast<unsigned char>(code));
+    textes.ajoute(i, fin, marque, piece);
+    i = fin;
   }
 
-  resultat = construit_symbole_code128(entree, demande_reserves);
-  joint_elements_code128(information, elements, reelle, legende);
+  construit_symbole_code128(codes, demande_reserves, resultat);
   emplacement_erreur = 0;
   return 0;
+}
+
+std::int64_t transcrit_code128_optimise(const std::u32string& information, bool demande_reserves,
+                                        std::u32string& resultat, std::u32string& reelle,
+                                        std::u32string& legende, std::int64_t& emplacement_erreur) {
+  return code128_optimise(information, demande_reserves, resultat, &reelle, &legende,
+                          emplacement_erreur);
 }
 
 }  // namespace transcription

@@ -368,7 +368,9 @@ TEST_F(PageCreerFichier, SelfTrainingSteps) {
   for (std::size_t i = 0; i < 24; ++i) {
     EXPECT_TRUE(page->tableau_urls_savoir_plus()[i].isEmpty());
     EXPECT_EQ(page->messages_formation()[i].endsWith(commune), i == 2 || i == 3) << i;
-    if (i > 0) EXPECT_NE(page->controles_formation()[i], nullptr) << i;
+    if (i > 0) {
+      EXPECT_NE(page->controles_formation()[i], nullptr) << i;
+    }
     EXPECT_EQ(page->messages_formation()[i].contains('\n') &&
                   !page->messages_formation()[i].endsWith(commune),
               i == 15)

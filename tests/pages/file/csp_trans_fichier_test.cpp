@@ -165,9 +165,9 @@ TEST_F(PageTransFichier, TranscribesAFileInEachEncodingByteForByte) {
     ecrit(donnees, e(texte));
     page->popup_codage_origine()->setCurrentText(c.nom);
     transcrit_par_la_page();
-    // The data file's final line end reaches the result as a blank record.
-    EXPECT_EQ(QString::fromUtf8(lit(resultat)), attendu + "\n");
-    EXPECT_TRUE(alerte.journal().last().contains("- 2 ont été transcrites correctement"));
+    // The data file's final line end ends its last line: no blank record follows it.
+    EXPECT_EQ(QString::fromUtf8(lit(resultat)), attendu);
+    EXPECT_TRUE(alerte.journal().last().contains("2 lignes ont été traitées correctement"));
   }
   EXPECT_TRUE(demandes.last().contains("|clients_result")) << demandes.last().toStdString();
   EXPECT_TRUE(page->interface_active());
@@ -220,6 +220,24 @@ TEST_F(PageTransFichier, PreviewThenTranscribeTheRecordsRead) {
   EXPECT_EQ(lit(resultat).count('\n'), lues - 1);
   EXPECT_TRUE(alerte.journal().last().contains("(quantité restreinte par annulation opérateur)"));
   EXPECT_FALSE(f->isVisible());
+}
+
+// The preview of a file holding bytes that its encoding does not know says so when it ends.
+TEST_F(PageTransFichier, APreviewSaysWhichRowsHeldInvalidBytes) {
+  ecrit(donnees,
+        "ok1\n\xFF\xFE"
+        "abc\xC3\n\xE9t\xE9\nok2\n");
+  page->popup_codage_origine()->setCurrentText("Unicode UTF-8");
+  page->cb_previsualiser()->setChecked(true);
+  page->drop_fichier(donnees);
+  ASSERT_TRUE(
+      attend_que([&] { return page->var_stade() == trans_fichier::stade_previsu_affichee; }));
+  previsu::w_previsu_table* f = previsu::w_previsu_table::instance();
+  EXPECT_EQ(f->modele().nb_lignes_lues(), 4);
+  EXPECT_EQ(alerte.messages(),
+            QStringList{trans_fichier::message_octets_invalides("Unicode UTF-8", 2)});
+  QTest::mouseClick(f->bt_annuler(), Qt::LeftButton);
+  EXPECT_EQ(page->var_stade(), trans_fichier::stade_repos);
 }
 
 TEST_F(PageTransFichier, APreviewThatCannotOpenSaysSo) {
@@ -321,7 +339,9 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
   for (std::size_t i = 0; i < 31; ++i) {
     const bool sur_apercu = i >= 19 && i <= 27;
     EXPECT_EQ(fenetres[i].data(), sur_apercu ? f : nullptr) << i;
-    if (sur_apercu) EXPECT_EQ(controles[i].data(), apercu[i - 19]) << i;
+    if (sur_apercu) {
+      EXPECT_EQ(controles[i].data(), apercu[i - 19]) << i;
+    }
   }
   EXPECT_TRUE(page->messages_formation()[19].startsWith("Ce tableau affiche le fichier"));
   EXPECT_EQ(controles[28], page->bt_annuler());
@@ -336,8 +356,9 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
   do {
     page->maj_formation("+");
     const std::size_t i = std::size_t(page->stade_formation());
-    if (controles[i])
+    if (controles[i]) {
       EXPECT_FALSE(controles[i]->isHidden()) << controles[i]->objectName().toStdString();
+    }
     EXPECT_EQ(fenetres[i].data(), nullptr) << i;
   } while (page->stade_formation() != 30 && ++tours < 40);
   EXPECT_EQ(page->stade_formation(), 30);

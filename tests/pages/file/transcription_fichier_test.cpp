@@ -209,7 +209,7 @@ TEST(Textes, ReportsOfTheJob) {
   c.nb_correctes = 9;
   c.nb_vierges = 1;
   c.nb_erreurs_transcription = 2;
-  const QString r = rapport_fin("", chrono, c, false);
+  const QString r = rapport_fin("", chrono, c, false, "Unicode UTF-8");
   EXPECT_TRUE(
       r.startsWith("Transcription d'un fichier de données variables\n\nOpération réalisée en "));
   EXPECT_TRUE(
@@ -221,13 +221,21 @@ TEST(Textes, ReportsOfTheJob) {
   c = {};
   c.nb_lignes = 3;
   c.nb_correctes = 3;
-  EXPECT_TRUE(rapport_fin("", chrono, c, true)
+  EXPECT_TRUE(rapport_fin("", chrono, c, true, "Unicode UTF-8")
                   .endsWith("3 lignes ont été traitées correctement (quantité restreinte par "
                             "annulation opérateur)"));
-  EXPECT_EQ(rapport_fin(message_erreur_lecture(), chrono, c, false),
+  EXPECT_EQ(rapport_fin(message_erreur_lecture(), chrono, c, false, "Unicode UTF-8"),
             "Transcription d'un fichier de données variables\n\n"
             "Une erreur est survenue pendant la lecture du fichier !\r\r"
             "L'opération doit être abandonnée !");
+  // Lines with invalid bytes: said after the counts, in the data file's encoding; an error
+  // report is the error alone.
+  c.nb_lignes_octets_invalides = 1;
+  EXPECT_TRUE(rapport_fin("", chrono, c, false, "Mac Roman")
+                  .endsWith("3 lignes ont été traitées correctement\n\n" +
+                            message_octets_invalides("Mac Roman", 1)));
+  EXPECT_EQ(rapport_fin(message_erreur_lecture(), chrono, c, false, "Unicode UTF-8"),
+            rapport_initie() + message_erreur_lecture());
 }
 
 TEST(Stades, QuitAsksWhileAJobReadsOrWrites) {

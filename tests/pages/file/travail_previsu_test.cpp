@@ -92,6 +92,44 @@ TEST_F(TravailPrevisu, ACompleteReadingGivesEveryRecordInOrder) {
   EXPECT_TRUE(alerte.journal().isEmpty());
 }
 
+// The rows are the lines of the file: none for the read after a final line end, none for an
+// empty file.
+TEST_F(TravailPrevisu, GivesNoRowForTheReadAfterTheLastLineEnd) {
+  const struct {
+    QByteArray octets;
+    QList<QStringList> lignes;
+  } cas[] = {
+      {"a;b\n\nc;d;e\n", {{"a", "b"}, QStringList{""}, {"c", "d", "e"}}},
+      {"a\r\n", {{"a"}}},
+      {"\n", {QStringList{""}}},
+      {"", {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.octets.toStdString());
+    recus.clear();
+    ecrit(c.octets);
+    lance();
+    EXPECT_EQ(recus, c.lignes);
+    EXPECT_EQ(issue.fin.fin, fin_previsu_complete);
+  }
+}
+
+// Rows read with bytes the encoding does not know give the window its notice.
+TEST_F(TravailPrevisu, SaysInHowManyRowsBytesWereNotValid) {
+  ecrit(
+      "ok1\n\xFF\xFE"
+      "abc\xC3\n\xE9t\xE9\nok2\n");
+  lance();
+  EXPECT_EQ(recus.size(), 4);
+  EXPECT_EQ(recus[1], QStringList{"\uFFFD\uFFFDabc\uFFFD"});
+  EXPECT_EQ(issue.avertissement_codage, message_octets_invalides("Unicode UTF-8", 2));
+  recus.clear();
+  ecrit("\xEF\xBF\xBD;\xC3\xA9\n");
+  lance();
+  EXPECT_EQ(recus, (QList<QStringList>{{"\uFFFD", "é"}}));
+  EXPECT_TRUE(issue.avertissement_codage.isEmpty());
+}
+
 TEST_F(TravailPrevisu, AShortenedReadingKeepsWhatWasRead) {
   QByteArray gros;
   for (int i = 0; i < 100000; ++i) gros += "x;y\n";

@@ -64,12 +64,14 @@ class TravailTranscription : public ::testing::Test {
     ASSERT_TRUE(v.accepte);
     plan.colonnes = v.plan;
   }
+  // `apres_ouverture` runs once the reader has opened the data file, before the job starts.
   void lance(const QString& codage_donnees = "Unicode UTF-8",
              std::int64_t maximum = datafiles::jauge_thread::sans_decompte,
-             std::function<void()> pendant = {}) {
+             std::function<void()> pendant = {}, std::function<void()> apres_ouverture = {}) {
     creer_fichier::prepare_transcripteur(t);
     t.init_erreur_si_vierge = plan.init_erreur_si_vierge;
     datafiles::ArrayInputStream lecture(donnees, codage_donnees, 59, plan.delimiteur, &jauge);
+    if (apres_ouverture) apres_ouverture();
     jauge.maximum = maximum;
     jauge.Run = [&] {
       transcription_thread(plan, lecture, t, jauge, maximum != jauge.sans_decompte, issue);
@@ -154,13 +156,43 @@ TEST_F(TravailTranscription, BlankShortAndRefusedRecordsAreWrittenAndCounted) {
   EXPECT_TRUE(QString::fromUtf8(lit(plan.fichier)).startsWith(attendu))
       << lit(plan.fichier).toStdString();
   const compteurs& n = issue.nombres;
+  EXPECT_EQ(n.nb_lignes, 4);
   EXPECT_EQ(n.nb_correctes, 1);
-  EXPECT_EQ(n.nb_vierges, n.nb_lignes - 3);
+  EXPECT_EQ(n.nb_vierges, 1);
   EXPECT_EQ(n.nb_colonnes_insuffisantes, 1);
   EXPECT_EQ(n.nb_erreurs_transcription, 1);
   EXPECT_TRUE(alerte.journal().last().contains("- une a été détectée en erreur de transcription"));
   EXPECT_TRUE(alerte.journal().last().contains(
       "- une a été détectée avec un nombre insuffisant de colonnes"));
+}
+
+// The lines counted are the lines of the file: the read after a final line end is none, and an
+// empty file has none.
+TEST_F(TravailTranscription, CountsTheLinesOfTheFileAndNoMore) {
+  const struct {
+    QByteArray octets;
+    std::int64_t lignes, vierges;
+    const char* rapport;
+  } cas[] = {
+      {"a;1234567\nb;1234567\n", 2, 0, "\n\n2 lignes ont été traitées correctement"},
+      {"a;1234567\r\nb;1234567\r\n", 2, 0, "\n\n2 lignes ont été traitées correctement"},
+      {"a;1234567\nb;1234567", 2, 0, "\n\n2 lignes ont été traitées correctement"},
+      {"a;1234567\r", 1, 0, "\n\nUne ligne a été traitée correctement"},
+      {"a;1234567\n\n", 2, 1, "\n\n2 lignes ont été traitées, dont\u00A0:\n"},
+      {"\n", 1, 1, "\n\nUne ligne a été traitée, dont\u00A0:\n- aucune"},
+      {"", 0, 0, "\n\nAucune ligne n'a été traitée"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.octets.toStdString());
+    ecrit(donnees, c.octets);
+    lance();
+    EXPECT_EQ(issue.nombres.nb_lignes, c.lignes);
+    EXPECT_EQ(issue.nombres.nb_vierges, c.vierges);
+    EXPECT_TRUE(issue.rapport.contains(QString::fromUtf8(c.rapport)))
+        << issue.rapport.toStdString();
+    // One line end between two records written, none after the last.
+    EXPECT_EQ(lit(plan.fichier).count('\n'), std::max<std::int64_t>(0, c.lignes - 1));
+  }
 }
 
 TEST_F(TravailTranscription, AnEmptyLineIsAValueWhenBlanksAreErrors) {
@@ -228,6 +260,63 @@ TEST_F(TravailTranscription, UnreadableDataCreatesNoResultFile) {
   EXPECT_TRUE(
       alerte.journal().last().endsWith("Une erreur est survenue pendant la lecture du fichier !\r\r"
                                        "L'opération doit être abandonnée !"));
+}
+
+// A data file cut while the job reads it is a read error, not a success on what was left.
+TEST_F(TravailTranscription, ADataFileCutDuringTheJobIsAReadError) {
+  QByteArray gros;
+  for (int i = 0; i < 50000; ++i) gros += "x;1234567\n";
+  ecrit(donnees, gros);
+  lance("Unicode UTF-8", datafiles::jauge_thread::sans_decompte, {},
+        [&] { ASSERT_TRUE(QFile::resize(donnees, 100005)); });
+  EXPECT_EQ(issue.erreur, message_erreur_lecture());
+  EXPECT_EQ(issue.rapport, rapport_initie() + message_erreur_lecture());
+  EXPECT_TRUE(alerte.journal().last().endsWith(message_erreur_lecture()));
+  // What was read whole is written; the record the cut reached is not.
+  EXPECT_EQ(issue.nombres.nb_lignes, 10000);
+  EXPECT_EQ(lit(plan.fichier).count('\n'), 9999);
+  EXPECT_FALSE(lit(plan.fichier).contains("x\t123\t"));
+}
+
+// Bytes that are not valid in the data file's encoding are said in the report, with the number
+// of lines they were found in; text that the encoding reads whole says nothing.
+TEST_F(TravailTranscription, TheReportSaysWhichLinesHeldInvalidBytes) {
+  colonnes("1", true);
+  const QString invalides = message_octets_invalides("Unicode UTF-8", 2);
+  EXPECT_EQ(invalides,
+            "Des octets qui ne sont pas valides en Unicode UTF-8 ont été lus dans 2 lignes du "
+            "fichier de données et remplacés par le caractère «\u00A0\uFFFD\u00A0»\u00A0!\n\n"
+            "Le codage sélectionné pour ce fichier ne paraît pas correct\u00A0!");
+  const QByteArray octets =
+      "ok1\n\xFF\xFE"
+      "abc\xC3\n\xE9t\xE9\nok2\n";
+  ecrit(donnees, octets);
+  lance();
+  EXPECT_EQ(issue.nombres.nb_lignes, 4);
+  EXPECT_EQ(issue.nombres.nb_lignes_octets_invalides, 2);
+  EXPECT_TRUE(issue.rapport.endsWith("\n\n" + invalides)) << issue.rapport.toStdString();
+  EXPECT_TRUE(alerte.journal().last().contains(invalides));
+  EXPECT_TRUE(QString::fromUtf8(lit(plan.fichier)).contains("\uFFFD\uFFFDabc\uFFFD"));
+
+  // The same bytes in Windows Latin 1 are all characters; well-formed UTF-8 holding U+FFFD
+  // itself is read whole.
+  for (const auto& [texte, codage] :
+       {std::pair<QByteArray, const char*>{octets, "Windows Latin 1"},
+        {"\xEF\xBF\xBD\n\"\xEF\xBF\xBD\xC3\xA9\"\n", "Unicode UTF-8"}}) {
+    SCOPED_TRACE(codage);
+    ecrit(donnees, texte);
+    lance(codage);
+    EXPECT_EQ(issue.nombres.nb_lignes_octets_invalides, 0);
+    EXPECT_FALSE(issue.rapport.contains("octets")) << issue.rapport.toStdString();
+  }
+  const QString une = message_octets_invalides("Unicode UTF-16", 1);
+  EXPECT_TRUE(une.startsWith(
+      "Des octets qui ne sont pas valides en Unicode UTF-16 ont été lus dans une ligne du "
+      "fichier de données"));
+  ecrit(donnees, QByteArray::fromHex("fffe61000a0000dc0a0062000a00"));
+  lance("Unicode UTF-16");
+  EXPECT_EQ(issue.nombres.nb_lignes, 3);
+  EXPECT_TRUE(issue.rapport.endsWith("\n\n" + une)) << issue.rapport.toStdString();
 }
 
 TEST_F(TravailTranscription, TheDataFileIsNeverTheResult) {

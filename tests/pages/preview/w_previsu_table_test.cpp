@@ -178,6 +178,41 @@ TEST_F(FenetrePrevisu, EndsOfAReading) {
   EXPECT_FALSE(f->isVisible());
 }
 
+// The table keeps the first 10000 rows: more rows read are said, as more than 64 columns are,
+// and every notice of a reading comes in one message. (The rows go to the table's model
+// straight: the window's own path only adds the scrolling, row by row.)
+TEST_F(FenetrePrevisu, SaysWhenTheTableShowsOnlyItsFirstRows) {
+  const auto remplit = [this](int lignes, int champs) {
+    for (int i = 0; i < lignes; ++i) f->modele().ajouter_array(QStringList(champs, "v"));
+  };
+  ASSERT_EQ(f->modele().capacite(), 10000);
+  f->montrer(0);
+  remplit(10000, 1);
+  f->terminer_importation(1, 100);
+  EXPECT_TRUE(alerte.messages().isEmpty());
+
+  f->montrer(0);
+  remplit(10001, 1);
+  f->terminer_importation(1, 100);
+  EXPECT_EQ(f->modele().rowCount(), 10000);
+  EXPECT_EQ(alerte.messages(),
+            QStringList{"10001 lignes ont été lues dans le fichier, mais l'affichage est limité "
+                        "dans cette fenêtre aux 10000 premières\u00A0!"});
+
+  // Read in part, with 70 columns and the reading's own notice.
+  f->montrer(0);
+  remplit(1, 70);
+  remplit(10000, 1);
+  f->terminer_importation(70, 40, "Avis de la lecture");
+  EXPECT_EQ(f->etat_courant(), w_previsu_table::etat::partie);
+  EXPECT_EQ(f->bt_transcrire_partiel()->text(), "Transcrire 10001 lignes");
+  ASSERT_EQ(alerte.messages().size(), 2);
+  EXPECT_EQ(alerte.messages()[1], previsu::message_limite_colonnes("70") + "\n\n" +
+                                      previsu::message_limite_lignes(10001, 10000) + "\n\n" +
+                                      "Avis de la lecture");
+  f->cacher_vider();
+}
+
 TEST_F(FenetrePrevisu, APressedCellShowsItsTextInTheNote) {
   f->montrer(0);
   f->ajoute({{"premier champ assez long", "b"}, {"c", "d"}});

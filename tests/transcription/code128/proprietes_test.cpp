@@ -5,6 +5,7 @@
 #include <random>
 
 #include "outils_code128.h"
+#include "transcription/classe_objet_transcripteur.h"
 
 using namespace essais;
 
@@ -102,6 +103,39 @@ void verifie_aller_retour(int codage, int depart_attendu) {
 }
 
 }  // namespace
+
+// Values far longer than a printed symbol, as a client may still send: the symbol reads back to
+// the whole data, and a transcriber that wants the symbol alone gets the same symbol without
+// the readable texts.
+TEST(Code128AllerRetour, LongValues) {
+  for (int codage : {8, 9, 10, 11}) {
+    SCOPED_TRACE(codage);
+    const std::vector<morceau> m = alphabet(codage);
+    std::mt19937 aleatoire(777 + codage);
+    std::u32string valeur;
+    std::vector<int> attendu;
+    while (valeur.size() < 300000) {
+      const morceau& p = m[aleatoire() % m.size()];
+      valeur += p.texte;
+      attendu.push_back(p.item);
+    }
+    const sortie s = transcrit(codage, valeur, true);
+    ASSERT_EQ(s.code, 0);
+    const lecture l = lit_symbole(s.resultat);
+    ASSERT_TRUE(l.valide) << l.defaut;
+    EXPECT_TRUE(l.reserves);
+    EXPECT_TRUE(l.donnees == attendu);
+    EXPECT_TRUE(items_de_reelle(s.reelle) == attendu);
+
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = codage;
+    t.init_demande_reserves = true;
+    t.init_resultat_seul = true;
+    ASSERT_TRUE(t.transcrit(valeur));
+    EXPECT_TRUE(t.retour_chaine_resultat == s.resultat);
+    EXPECT_TRUE(t.retour_chaine_reelle.empty() && t.retour_chaine_legende.empty());
+  }
+}
 
 TEST(Code128AllerRetour, Optimise) { verifie_aller_retour(8, 0); }
 TEST(Code128AllerRetour, JeuA) { verifie_aller_retour(9, 103); }

@@ -149,7 +149,9 @@ TEST_F(Bande, InvariantsHoldAfterEveryOperation) {
     }
     verifie_invariants(b);
     ASSERT_EQ(f.pages->count(), b.tabCount()) << "step " << pas;
-    if (b.value() >= 0) ASSERT_EQ(f.pages->currentIndex(), b.value()) << "step " << pas;
+    if (b.value() >= 0) {
+      ASSERT_EQ(f.pages->currentIndex(), b.value()) << "step " << pas;
+    }
   }
 }
 
