@@ -1,6 +1,7 @@
-// The XML settings document. Any bytes are read without harm; a dictionary written and read back
-// is the same dictionary (the keys that can name an element, in their order, with their values as
-// text); and a document that was read, written again, reads back the same.
+// The XML settings document. Any bytes are read without harm, whole or as damaged preferences; a
+// dictionary written and read back is the same dictionary (the keys that can name an element, in
+// their order, with their values as text); and a document that was read, written again, reads
+// back the same.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "entree_fuzz.h"
@@ -51,6 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     } else if (n == 0) {
       FUZZ_VERIFIE(lu.est_vide());
     }
+    // Read as damaged preferences: a whole document reads the same, and whatever is read of a
+    // damaged one is written back whole.
+    dictionnaire tolere;
+    bool endommage = false;
+    const std::int64_t m = parametres::dictionnaire_depuis_document_tolerant(
+        QByteArray::fromStdString(octets), tolere, endommage);
+    FUZZ_VERIFIE(m >= -1);
+    FUZZ_VERIFIE((m > 0 ? m : 0) == tolere.taille());
+    if (n > 0) FUZZ_VERIFIE(!endommage && en_textes(tolere) == en_textes(lu));
+    if (m > 0) verifie_relecture(tolere);
     return 0;
   }
   // A dictionary of keys and values from the input.

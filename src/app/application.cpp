@@ -15,6 +15,7 @@
 #include "app/sorties_processus.h"
 #include "platform/fichiers.h"
 #include "platform/processus.h"
+#include "server/attente_utilisateur.h"
 #include "server/dossiers_serveur.h"
 #include "server/fichiers_clients.h"
 #include "server/instance_unique.h"
@@ -180,6 +181,15 @@ int demande_arret(sorties_lancement& s) {
   // Left there, the message would stop the next server as soon as it starts.
   serveur::serveur_retire_instruction_interne(serveur::message_quit,
                                               serveur::mode_dossier::operateur);
+  // A message or a question on the running instance's screen holds it (its quit could not
+  // write the preferences, say): that is what the caller is told.
+  const QString attente = serveur::serveur_lit_attente_utilisateur();
+  if (!attente.isEmpty()) {
+    s.erreur_standard(QStringLiteral("Quorvine : l'instance en cours ne s'est pas arrêtée, elle "
+                                     "attend que l'utilisateur réponde à ce message\u00A0:\n") +
+                      attente);
+    return statut_echec;
+  }
   s.erreur_standard(QStringLiteral(
       "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!"));
   return statut_echec;
@@ -332,6 +342,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // headless loop).
   platform::quitte_sur_signaux([] { serveur::application().quitter_par_timer(); });
   serveur::serveur_verifie_dossiers();
+  // A note left by an instance that died while it showed a message is no longer true.
+  serveur::serveur_note_attente_utilisateur(QString());
   serveur::serveur_fi_paths(serveur::mode_fi_paths::init);
   if (mode != serveur::mode_lancement::aucun) serveur::serveur_lance_thread_scrutation();
   const QString rapport = a.lc_rapport_erreur.lit();

@@ -42,6 +42,11 @@ struct options_execution {
 
 int execute_programme(int argc, char** argv, const options_execution& options);
 
+// Ends the run's event loop with `statut` (main thread). Asked while the opening still runs (a
+// quit request taken by a loop that a page runs while the interface loads, say), it is kept:
+// the run then ends as soon as the opening has, instead of starting its loop.
+void termine_boucle_principale(int statut);
+
 // True when a display is there: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
 // QT_QPA_PLATFORM, the offscreen and minimal platforms being no display.
 bool affichage_present();

@@ -26,7 +26,14 @@ void implementations::enregistre_interface(const implementations_interface& i) {
   serveur.erreur_simple = i.serveur.erreur_simple ? i.serveur.erreur_simple : &services_;
   serveur.bureau = i.serveur.bureau;
   serveur::definit_services(serveur);
-  bibliotheque::definit_alerte(i.alerte ? i.alerte : &alerte_);
+  // The interface's message window keeps the note of what it waits for its user to answer
+  // (server/attente_utilisateur.h).
+  bibliotheque::definit_alerte(&alerte_);
+  alerte_notee_.reset();
+  if (i.alerte) {
+    alerte_notee_.emplace(*i.alerte);
+    bibliotheque::definit_alerte(&*alerte_notee_);
+  }
   bibliotheque::definit_bureau(i.bureau);
   dimensionnement::definit_services_polices(i.polices);
   fonts::definit_liaisons_polices(i.fenetres_polices);

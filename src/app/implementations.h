@@ -11,7 +11,10 @@
 // barcode page is the output windows' current page (sortie::definit_page) while it exists.
 #pragma once
 
+#include <optional>
+
 #include "app/services_application.h"
+#include "server/attente_utilisateur.h"
 #include "server/services.h"
 
 namespace bibliotheque {
@@ -57,6 +60,7 @@ class implementations {
  private:
   services_application services_;
   alerte_application alerte_;
+  std::optional<serveur::alerte_notee> alerte_notee_;
 };
 
 }  // namespace app

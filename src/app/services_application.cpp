@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "app/application.h"
+#include "app/execution_programme.h"
 #include "app/interface_operateur.h"
 #include "app/sorties_processus.h"
 
@@ -48,7 +49,7 @@ void services_application::quitter_par_timer() {
   // At most one request reaches the event loop; nothing refuses the quit of a headless run.
   if (quitte_demande.exchange(true)) return;
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [] { QCoreApplication::exit(statut_succes); },
+      QCoreApplication::instance(), [] { termine_boucle_principale(statut_succes); },
       Qt::QueuedConnection);
 }
 
@@ -57,7 +58,7 @@ void services_application::lancer_interface_operateur() {
   if (sorties == nullptr) return;
   const issue_ouverture issue = app::lancer_interface_operateur(*sorties);
   if (!issue.serveur && QCoreApplication::instance() != nullptr)
-    QCoreApplication::exit(issue.statut);
+    termine_boucle_principale(issue.statut);
 }
 
 bool services_application::fenetre_affichee() const {

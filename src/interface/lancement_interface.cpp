@@ -122,6 +122,10 @@ void lie_fenetres_serveur() {
 }
 
 void lie_interface() {
+  // The end of the interface's quit ends the run, even when it comes while the opening runs.
+  ui::demarrage::instance().termine_boucle = [] {
+    app::termine_boucle_principale(app::statut_succes);
+  };
   fonts::pages::lie_polices_interface();
   ui::formation::lie_formation();
 

@@ -43,6 +43,58 @@ QString fichier_version(const QString& dossier, const QString& version) {
   return dossier + QStringLiteral("/Quorvine_") + version + QStringLiteral(".prefs");
 }
 
+QString message_preferences_non_ecrites(const QString& fichier) {
+  return message_erreur_enregistrement() + bibliotheque::fins_de_ligne(2) +
+         QStringLiteral(
+             "Les réglages de cette session n'ont pas pu être enregistrés dans "
+             "«\u00A0") +
+         QDir::toNativeSeparators(fichier) + QStringLiteral("\u00A0»\u00A0!");
+}
+
+QString message_preferences_endommagees(const QString& copie) {
+  QString texte = QStringLiteral(
+                      "Le fichier de préférences de Quorvine est endommagé : les réglages qui "
+                      "n'ont pas pu y être lus reprennent leur valeur par défaut\u00A0!") +
+                  bibliotheque::fins_de_ligne(2);
+  if (copie.isEmpty()) {
+    texte += QStringLiteral(
+        "Le fichier endommagé n'a pas pu être copié à part\u00A0: il sera remplacé à la sortie "
+        "du logiciel\u00A0!");
+  } else {
+    texte += QStringLiteral("Une copie du fichier endommagé a été conservée\u00A0: ") +
+             QDir::toNativeSeparators(copie);
+  }
+  return texte;
+}
+
+// Keeps a copy of a damaged preferences file beside it, under a name that no earlier copy
+// bears ("….damaged", then "….damaged.2" …): the copy's name, or empty when none could be made.
+QString garde_copie_endommagee(const QString& fichier) {
+  for (int numero = 1; numero <= 99; ++numero) {
+    const QString copie = fichier + QStringLiteral(".damaged") +
+                          (numero == 1 ? QString() : u'.' + QString::number(numero));
+    if (platform::existe_sans_suivre(copie)) continue;
+    if (QFile::copy(fichier, copie)) return copie;
+    if (!platform::existe_sans_suivre(copie)) return {};
+  }
+  return {};
+}
+
+// Reads into dictionnaire_parametres() what can be read of a preferences file; `endommage` tells
+// whether some of it could not be read.
+std::int64_t lit_preferences(const QString& fichier, bool& endommage) {
+  endommage = false;
+  // Only a regular file: a folder or a pipe bearing the name must not block or be read (as in
+  // lit_dictionnaire_depuis_fichier).
+  platform::descripteur fd = platform::ouvre_fichier_en_lecture(fichier);
+  QFile entree;
+  if (!fd || !entree.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return 0;
+  fd.libere();
+  const QByteArray texte = entree.read(taille_maximale_document + 1);
+  if (entree.error() != QFileDevice::NoError) return 0;
+  return dictionnaire_depuis_document_tolerant(texte, dictionnaire_parametres(), endommage);
+}
+
 }  // namespace
 
 void definit_interface(interface_programme* interface) { interface_installee = interface; }
@@ -139,9 +191,9 @@ bool enregistre_preferences() {
   dictionnaire_parametres() = dictionnaire();
   import_export_global(contexte_init, sens_echange::exporte);
   if (exporte_xml(fichier)) return true;
-  // The file could not be written (the previous one is left whole): the user is told, as when
-  // there is no folder to write it in.
-  bibliotheque::alerte_courante().message(message_erreur_enregistrement(), QString(), 0);
+  // The file could not be written (the previous one is left whole, or whatever bears its name
+  // was left as it is): the user is told, as when there is no folder to write it in.
+  bibliotheque::alerte_courante().message(message_preferences_non_ecrites(fichier), QString(), 0);
   return false;
 }
 
@@ -149,9 +201,16 @@ bool charge_preferences() {
   const QString fichier = fichier_preferences(sens_echange::importe);
   if (fichier.isEmpty()) return false;
   dictionnaire_parametres() = dictionnaire();
-  if (lit_dictionnaire_depuis_fichier(fichier) <= 0) return false;
-  import_export_global(contexte_init, sens_echange::importe);
-  return true;
+  bool endommage = false;
+  const std::int64_t n = lit_preferences(fichier, endommage);
+  // What was read is applied, and the next quit writes it over the file: the damaged file is
+  // kept aside first, and the user is told once.
+  const QString copie = endommage ? garde_copie_endommagee(fichier) : QString();
+  if (n > 0) import_export_global(contexte_init, sens_echange::importe);
+  if (endommage) {
+    bibliotheque::alerte_courante().message(message_preferences_endommagees(copie), QString(), 0);
+  }
+  return n > 0;
 }
 
 void detruit_preferences() {

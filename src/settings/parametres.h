@@ -85,7 +85,10 @@ void import_export_global(const QString& contexte, sens_echange sens);
 void import_export_specifiques(const QString& contexte, sens_echange sens);
 
 // Preferences at quit and at start. A failure to write them is shown to the user (the previous
-// file stays) and gives false.
+// file stays) and gives false. A damaged preferences file is read as far as it can be (the
+// entries that are whole are applied), a copy of it is kept beside it under a name that no
+// earlier copy bears ("Quorvine_6_0.prefs.damaged", then "….damaged.2" …), and the user is told
+// where; the result is true when some setting was read.
 bool enregistre_preferences();
 bool charge_preferences();
 // Deletes the preferences file, and the older versions' files that the start would fall back to.

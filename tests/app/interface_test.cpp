@@ -88,4 +88,56 @@ TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {
   EXPECT_EQ(valeur(preferences(), "onglets_contenu"), valeur(premieres, "onglets_contenu"));
 }
 
+// A damaged preferences file: the settings it still holds are applied (here the symbology), the
+// user is told where the damaged file was kept, and the quit writes those settings back.
+TEST_F(Interface, DesPreferencesEndommageesGardentCeQuiSePeutLire) {
+  const QString prefs = chemin("data/Quorvine/Quorvine_6_0.prefs");
+  const QByteArray endommagees =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><main_numero_codage>8"
+      "</main_numero_codage><w_sortie_w>\xff\xfe\xfd</w_sortie_w></quorvine>\x01";
+  ecrit(prefs, endommagees);
+  demarre();
+  ASSERT_TRUE(ProgrammeAffiche::repond({"Return"})) << "visible: " << visibles().toStdString();
+  quitte();
+  EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "8");
+  EXPECT_EQ(lit(prefs + ".damaged"), endommagees);
+}
+
+// A quit that cannot write the preferences (a folder bears their name) says so; a "-q" that
+// waits for it meanwhile is told that the running program waits for its user to answer that
+// message, not that it is blocked or busy, and the program ends once the message is answered.
+TEST_F(Interface, UnArretQuiNePeutEnregistrerLesPreferencesLeDitAuDemandeur) {
+  const QString prefs = chemin("data/Quorvine/Quorvine_6_0.prefs");
+  ASSERT_TRUE(QDir().mkpath(prefs));
+  demarre();
+  const sortie s = lance({"-q"});
+  const QString erreur = QString::fromUtf8(s.err);
+  EXPECT_EQ(s.code, 1);
+  EXPECT_TRUE(erreur.contains(QStringLiteral("attend que l'utilisateur réponde à ce message")) &&
+              erreur.contains(QStringLiteral("n'ont pas pu être enregistrés dans")))
+      << erreur.toStdString();
+  EXPECT_FALSE(erreur.contains(QStringLiteral("bloqué ou occupé")));
+  ASSERT_TRUE(ProgrammeAffiche::repond({"Return"})) << visibles().toStdString();
+  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+  EXPECT_EQ(programme_->exitCode(), 0);
+  EXPECT_TRUE(QFileInfo(prefs).isDir());
+}
+
+// A "-q" that comes while the program still loads large preferences (within what the reader
+// accepts) ends it.
+TEST_F(Interface, UneDemandeDArretPendantLeChargementArreteLeProgramme) {
+  QByteArray reglages =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
+      "<unique_ta_entree_multi>" +
+      QByteArray("123456789\n").repeated(100000) + "</unique_ta_entree_multi>";
+  for (int i = 0; i < 9000; ++i)
+    reglages += "<k_" + QByteArray::number(i) + ">x</k_" + QByteArray::number(i) + ">";
+  ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), reglages + "</quorvine>");
+  demarre_programme({});
+  ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000)) << "no main window";
+  const sortie s = lance({"-q"});
+  EXPECT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_TRUE(programme_->waitForFinished(10000)) << "the program did not quit";
+}
+
 }  // namespace

@@ -1,7 +1,11 @@
 // Messages between instances: their writing, and the restore of a received state.
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include "commun/alerte_factice.h"
 #include "environnement.h"
+#include "server/attente_utilisateur.h"
+#include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/messages_instances.h"
 #include "services_factices.h"
@@ -40,6 +44,38 @@ TEST_F(Messages, AWaitingMessageIsWithdrawnByItsSenderOnly) {
   EXPECT_FALSE(QFileInfo::exists(attente));
   serveur_retire_instruction_interne(message_quit, mode_dossier::operateur);  // nothing left
   EXPECT_FALSE(QFileInfo::exists(attente));
+}
+
+// While the interface's message window shows a message or a question, a later instance can read
+// what it waits for (the innermost of nested ones); once answered, nothing is left.
+TEST_F(Messages, WhatTheMessageWindowWaitsForIsNotedWhileItIsShown) {
+  ASSERT_EQ(serveur_verifie_dossiers(), QString());
+  essais::alerte_factice fenetre;
+  alerte_notee notee(fenetre);
+  QStringList vues;
+  fenetre.pendant_question = [&] {
+    vues << serveur_lit_attente_utilisateur();
+    if (vues.size() == 1) notee.proposition_multi_boutons("dedans", "A", "B", "", "");
+  };
+  EXPECT_EQ(serveur_lit_attente_utilisateur(), QString());
+  notee.message("Les préférences n'ont pas pu être enregistrées !", "", 0);
+  EXPECT_EQ(vues, QStringList({"Les préférences n'ont pas pu être enregistrées !", "dedans"}));
+  EXPECT_EQ(fenetre.journal(), QStringList({"ok|Les préférences n'ont pas pu être enregistrées !",
+                                            "multi(A,B,)|dedans"}));
+  EXPECT_EQ(serveur_lit_attente_utilisateur(), QString());
+  EXPECT_EQ(noms("").filter(QRegularExpression("^\\.")), QStringList());  // no note, no temporary
+
+  // The outer message is noted again once the inner one is answered.
+  vues.clear();
+  fenetre.pendant_question = [&] {
+    if (!vues.isEmpty()) return;
+    vues << "";
+    notee.proposition_ok_annuler("dedans", true, "", 0);
+    vues << serveur_lit_attente_utilisateur();
+  };
+  notee.proposition_multi_boutons_titre("Titre", "dehors", "OK", "", "", "");
+  EXPECT_EQ(vues, QStringList({"", "Titre\ndehors"}));
+  EXPECT_EQ(serveur_lit_attente_utilisateur(), QString());
 }
 
 TEST(QuestionRestauration, ByKindOfFileAndWindow) {

@@ -176,14 +176,16 @@ TEST(DocumentParametres, HugeDocumentsAreRefusedWithoutReadingThemAsSettings) {
   dictionnaire d;
   EXPECT_EQ(dictionnaire_depuis_document(enorme, d), 0);
 
-  // Deep nesting inside a value is skipped without recursion trouble.
-  QByteArray profond = "<quorvine><a_x>v";
-  for (int i = 0; i < 20000; ++i) profond += "<n>";
-  for (int i = 0; i < 20000; ++i) profond += "</n>";
-  profond += "</a_x></quorvine>";
-  dictionnaire e;
-  EXPECT_EQ(dictionnaire_depuis_document(profond, e), 1);
-  EXPECT_EQ(e.valeur("a_x").texte(), "v");
+  // Elements nested inside a value are skipped, down to the deepest level allowed; a million
+  // levels are refused at once.
+  for (const int niveaux : {parametres::profondeur_maximale_valeur, 1000000}) {
+    const QByteArray profond = "<quorvine><a_x>v" + QByteArray("<n>").repeated(niveaux) +
+                               QByteArray("</n>").repeated(niveaux) + "</a_x></quorvine>";
+    dictionnaire e;
+    const bool admis = niveaux <= parametres::profondeur_maximale_valeur;
+    EXPECT_EQ(dictionnaire_depuis_document(profond, e), admis ? 1 : 0) << niveaux;
+    EXPECT_EQ(e.valeur("a_x").texte(), admis ? "v" : "") << niveaux;
+  }
 
   // Entity expansion is bounded.
   QByteArray bombe =
@@ -199,18 +201,153 @@ TEST(DocumentParametres, HugeDocumentsAreRefusedWithoutReadingThemAsSettings) {
   EXPECT_EQ(dictionnaire_depuis_document(bombe, f), 0);
 }
 
-// The writer never makes a document that the reader would refuse for its size.
+// The writer never makes a document that the reader would refuse: it stops at the reader's size,
+// and leaves out a value longer than the reader takes and the entries past the reader's count.
 TEST(DocumentParametres, TheWriterStopsWhereTheReaderDoes) {
-  // Declaration, root tags and the tags of "a_x" take 70 bytes.
-  const qsizetype place = parametres::taille_maximale_document - 70;
+  // Declaration and root tags take 59 bytes, the tags of "a_0" ... "a_7" 11 bytes each.
   dictionnaire d;
-  d.definit(QStringLiteral("a_x"), QString(place, QChar(u'x')));
+  qsizetype reste = parametres::taille_maximale_document - 59 - 8 * 11;
+  for (int i = 0; i < 8; ++i) {
+    const qsizetype n = std::min(reste, parametres::longueur_maximale_valeur);
+    d.definit(QStringLiteral("a_%1").arg(i), QString(n, QChar(u'x')));
+    reste -= n;
+  }
+  ASSERT_EQ(reste, 0);
   const QByteArray plein = document_depuis_dictionnaire(d);
   ASSERT_EQ(plein.size(), parametres::taille_maximale_document);
   dictionnaire lu;
-  EXPECT_EQ(dictionnaire_depuis_document(plein, lu), 1);
-  d.definit(QStringLiteral("a_x"), QString(place + 1, QChar(u'x')));
+  EXPECT_EQ(dictionnaire_depuis_document(plein, lu), 8);
+  d.definit(QStringLiteral("a_7"), d.valeur("a_7").texte() + u'x');
   EXPECT_TRUE(document_depuis_dictionnaire(d).isEmpty());
+
+  dictionnaire e;
+  e.definit(QStringLiteral("a_long"), QString(parametres::longueur_maximale_valeur + 1, u'x'));
+  for (std::int64_t i = 0; i <= parametres::nb_maximal_entrees; ++i)
+    e.definit(QStringLiteral("k_%1").arg(i), QStringLiteral("v"));
+  QStringList refusees;
+  const dictionnaire relus = relu(document_depuis_dictionnaire(e, &refusees));
+  EXPECT_EQ(refusees,
+            QStringList({"a_long", QStringLiteral("k_%1").arg(parametres::nb_maximal_entrees)}));
+  EXPECT_EQ(relus.taille(), parametres::nb_maximal_entrees);
+  EXPECT_EQ(relus.valeur("k_0").texte(), "v");
+}
+
+// What the reader accepts, the writer writes back whole; what the writer would refuse, the
+// reader does not keep: a value too long (in text or in base64), too many entries, elements
+// nested too deep, a key with ":", or entries whose escaped form would make the document written
+// back too large for the reader.
+TEST(DocumentParametres, TheReaderKeepsNothingTheWriterWouldRefuse) {
+  const QByteArray tete = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>";
+  const auto document = [&](const QByteArray& corps) { return tete + corps + "</quorvine>"; };
+  const qsizetype max = parametres::longueur_maximale_valeur;
+  const auto entrees = [](std::int64_t n) {
+    QByteArray corps;
+    for (std::int64_t i = 0; i < n; ++i) corps += "<k_" + QByteArray::number(i) + "/>";
+    return corps;
+  };
+  const QByteArray esperluettes = "<![CDATA[" + QByteArray(max, '&') + "]]>";
+  struct cas {
+    const char* nom;
+    QByteArray document;
+    std::int64_t attendu;
+  };
+  const cas tous[] = {
+      {"longest value", document("<a_x>" + QByteArray(max, 'x') + "</a_x>"), 1},
+      {"value too long", document("<a_x>" + QByteArray(max + 1, 'x') + "</a_x>"), 0},
+      {"longest base64 value",
+       document("<a_x codage=\"base64\">" + QByteArray(max, '\x01').toBase64() + "</a_x>"), 1},
+      {"base64 value too long",
+       document("<a_x codage=\"base64\">" + QByteArray(5000000, '\x01').toBase64() + "</a_x>"), 0},
+      {"most entries", document(entrees(parametres::nb_maximal_entrees)),
+       parametres::nb_maximal_entrees},
+      {"too many entries", document(entrees(parametres::nb_maximal_entrees + 1)), 0},
+      {"a key with a colon", document("<a_x>1</a_x><ns:a>2</ns:a>"), 1},
+      {"ampersands in CDATA that fit", document("<a_1>" + esperluettes + "</a_1>"), 1},
+      {"ampersands in CDATA too many to write back",
+       document("<a_1>" + esperluettes + "</a_1><a_2>" + esperluettes + "</a_2>"), 0},
+  };
+  for (const cas& c : tous) {
+    ASSERT_LE(c.document.size(), parametres::taille_maximale_document) << c.nom;
+    dictionnaire lu;
+    const std::int64_t n = dictionnaire_depuis_document(c.document, lu);
+    EXPECT_EQ(n, c.attendu) << c.nom;
+    if (n <= 0) continue;
+    QStringList refusees;
+    const QByteArray reecrit = document_depuis_dictionnaire(lu, &refusees);
+    EXPECT_TRUE(refusees.isEmpty()) << c.nom;
+    std::int64_t relus = 0;
+    const dictionnaire d = relu(reecrit, &relus);
+    EXPECT_EQ(relus, n) << c.nom;
+    EXPECT_EQ(d.entrees(), lu.entrees()) << c.nom;
+  }
+}
+
+// A damaged document gives every entry whose element is whole and within the limits; the
+// damaged ones are lost alone.
+TEST(DocumentParametres, ADamagedDocumentGivesEveryWholeEntry) {
+  const QByteArray tete = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>";
+  const auto document = [&](const QByteArray& milieu, const QByteArray& fin = "</quorvine>") {
+    return tete + "<a_x>1</a_x>" + milieu + "<a_z>3</a_z>" + fin;
+  };
+  struct cas {
+    const char* nom;
+    QByteArray document;
+    QStringList attendues;  // "key=value"
+  };
+  const cas tous[] = {
+      {"whole", document("<a_y>2</a_y>"), {"a_x=1", "a_y=2", "a_z=3"}},
+      {"invalid UTF-8 in a value", document("<a_y>2\xff\xfe\xfd</a_y>"), {"a_x=1", "a_z=3"}},
+      {"forbidden character reference", document("<a_y>&#1;</a_y>"), {"a_x=1", "a_z=3"}},
+      {"undeclared entity", document("<a_y>&nope;</a_y>"), {"a_x=1", "a_z=3"}},
+      {"a bare <", document("<a_y>1<2</a_y>"), {"a_x=1", "a_z=3"}},
+      {"mismatched end tag", document("<a_y>2</a_w>"), {"a_x=1", "a_z=3"}},
+      {"missing end tag", document("<a_y>2"), {"a_x=1", "a_z=3"}},
+      {"value too long",
+       document("<a_y>" + QByteArray(parametres::longueur_maximale_valeur + 1, 'y') + "</a_y>"),
+       {"a_x=1", "a_z=3"}},
+      {"nested too deep",
+       document("<a_y>" + QByteArray("<n>").repeated(100000) + QByteArray("</n>").repeated(100000) +
+                "</a_y>"),
+       {"a_x=1", "a_z=3"}},
+      {"junk after the root",
+       document("<a_y>2</a_y>", "</quorvine>\x01garbage<quorvine>"),
+       {"a_x=1", "a_y=2", "a_z=3"}},
+      {"no end of the root", document("<a_y>2</a_y>", ""), {"a_x=1", "a_y=2", "a_z=3"}},
+      {"truncated in the last entry",
+       document("<a_y>2</a_y>").left(tete.size() + 30),
+       {"a_x=1", "a_y=2"}},
+      {"truncated in a tag", document("<a_y>2</a_y>").left(tete.size() + 15), {"a_x=1"}},
+      {"declaration only", tete.left(38), {}},
+      {"binary", QByteArray("\x00\x01\xff\xfe\x80garbage", 12), {}},
+  };
+  for (const cas& c : tous) {
+    dictionnaire d;
+    bool endommage = false;
+    const std::int64_t n =
+        parametres::dictionnaire_depuis_document_tolerant(c.document, d, endommage);
+    QStringList lues;
+    for (const auto& [cle, valeur] : d.entrees()) lues << cle + u'=' + valeur.texte();
+    EXPECT_EQ(lues, c.attendues) << c.nom;
+    EXPECT_EQ(n, c.attendues.size()) << c.nom;
+    EXPECT_EQ(endommage, std::string_view(c.nom) != "whole") << c.nom;
+  }
+
+  // Larger than the reader takes: its beginning is read.
+  QByteArray enorme = tete + "<a_x>1</a_x>";
+  while (enorme.size() <= parametres::taille_maximale_document)
+    enorme += "<a_y>" + QByteArray(100000, 'y') + "</a_y>";
+  dictionnaire d;
+  bool endommage = false;
+  EXPECT_EQ(parametres::dictionnaire_depuis_document_tolerant(enorme, d, endommage), 2);
+  EXPECT_TRUE(endommage);
+  EXPECT_EQ(d.valeur("a_x").texte(), "1");
+  // Another program's document is not damaged settings, and not read.
+  dictionnaire e;
+  EXPECT_EQ(parametres::dictionnaire_depuis_document_tolerant("<autre><a_x>1</a_x></autre>", e,
+                                                              endommage),
+            -1);
+  EXPECT_TRUE(endommage);
+  EXPECT_TRUE(e.est_vide());
 }
 
 TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
@@ -247,6 +384,20 @@ TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
     const std::int64_t n = dictionnaire_depuis_document(abime, d);
     ASSERT_TRUE(n == -1 || (n >= 0 && n <= 60)) << n;
     ASSERT_EQ(n > 0 ? n : 0, d.taille());
+    // Read as damaged settings: never less than a whole reading gives, and what was read is
+    // written back whole.
+    dictionnaire t;
+    bool endommage = false;
+    const std::int64_t m = parametres::dictionnaire_depuis_document_tolerant(abime, t, endommage);
+    ASSERT_TRUE(m == -1 || (m >= 0 && m <= 60)) << m;
+    ASSERT_EQ(m > 0 ? m : 0, t.taille());
+    if (n > 0) {
+      ASSERT_FALSE(endommage);
+      ASSERT_EQ(t.entrees(), d.entrees());
+    }
+    if (m > 0) {
+      ASSERT_EQ(relu(document_depuis_dictionnaire(t)).entrees(), t.entrees());
+    }
   }
 }
 
@@ -282,9 +433,19 @@ TEST(DocumentParametres, EveryKeyTheWriterAcceptsIsReadBack) {
   for (const char* cle : {"\u00E9t\u00E9", "\u0416", "\u4E2D\u6587", "a\u0301", "x\u00B7y"}) {
     EXPECT_TRUE(parametres::est_nom_element(QString::fromUtf8(cle))) << cle;
   }
-  // All of them in one document; should it be refused, the first key that breaks it is named.
+  // Documents of as many keys as one may hold; should one be refused, the first key that breaks
+  // it is named.
   std::int64_t n = 0;
-  relu(document_depuis_dictionnaire(d), &n);
+  for (qsizetype debut = 0; debut < d.taille(); debut += parametres::nb_maximal_entrees) {
+    dictionnaire partie;
+    for (qsizetype i = debut; i < std::min(d.taille(), debut + parametres::nb_maximal_entrees);
+         ++i) {
+      partie.definit(d.entrees()[std::size_t(i)].first, d.entrees()[std::size_t(i)].second);
+    }
+    std::int64_t lus = 0;
+    relu(document_depuis_dictionnaire(partie), &lus);
+    n += lus;
+  }
   if (n == d.taille()) return;
   for (const auto& [cle, valeur] : d.entrees()) {
     dictionnaire seule;

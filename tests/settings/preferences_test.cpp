@@ -66,14 +66,89 @@ TEST_F(Preferences, WithoutTheHelpKeyContextualHelpStartsOff) {
 }
 
 TEST_F(Preferences, UnusableFilesLeaveTheDefaults) {
-  for (const QByteArray& mauvais :
-       {QByteArray(), QByteArray("<autre><page_tf_valeur>x</page_tf_valeur></autre>"),
-        QByteArray("<quorvine/>"), QByteArray("<quorvine><page_tf_valeur>x")}) {
-    essais::ecrit_fichier(prefs(), mauvais);
-    EXPECT_FALSE(charge_preferences()) << mauvais.constData();
-  }
+  // A document without entries, and anything but a regular file bearing the name.
+  essais::ecrit_fichier(prefs(), "<quorvine/>");
+  EXPECT_FALSE(charge_preferences());
+  QFile::remove(prefs());
+  QDir().mkpath(prefs());
+  EXPECT_FALSE(charge_preferences());
   EXPECT_TRUE(interface_.passes.isEmpty());
   EXPECT_TRUE(interface_.messages.isEmpty());
+  EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"Quorvine_6_0.prefs"});
+}
+
+QString message_endommage(const QString& copie) {
+  return QStringLiteral(
+             "Le fichier de préférences de Quorvine est endommagé : les réglages qui n'ont pas "
+             "pu y être lus reprennent leur valeur par défaut\u00A0!\n\nUne copie du fichier "
+             "endommagé a été conservée\u00A0: ") +
+         copie;
+}
+
+// A damaged file: every entry that can be read is applied, the file is kept aside before the
+// next quit writes over it, and the user is told once where the copy is.
+TEST_F(Preferences, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
+  const QByteArray tete =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><page_tf_valeur>gardée"
+      "</page_tf_valeur>";
+  const QByteArray option = "<page_cb_option>True</page_cb_option>";
+  struct cas {
+    const char* nom;
+    QByteArray document;
+  };
+  const cas tous[] = {
+      {"invalid UTF-8 in a value", tete +
+                                       "<page_x>a\xff\xfe\xfd"
+                                       "b</page_x>" +
+                                       option + "</quorvine>"},
+      {"truncated", tete + option + "</quorv"},
+      {"junk after the root", tete + option + "</quorvine>\x01<junk/>"},
+      {"forbidden character reference", tete + "<page_x>&#1;</page_x>" + option + "</quorvine>"},
+      {"nested too deep", tete + "<page_x>" + QByteArray("<n>").repeated(1000000) +
+                              QByteArray("</n>").repeated(1000000) + "</page_x>" + option +
+                              "</quorvine>"},
+  };
+  for (const cas& c : tous) {
+    QDir(dossier_prefs()).removeRecursively();
+    essais::ecrit_fichier(prefs(), c.document);
+    essais::interface_essai suivante;
+    definit_interface(&suivante);
+    EXPECT_TRUE(charge_preferences()) << c.nom;
+    EXPECT_EQ(suivante.champ.contenu, QStringLiteral("gardée")) << c.nom;
+    EXPECT_TRUE(suivante.cb.coche) << c.nom;
+    const QString copie = prefs() + ".damaged";
+    EXPECT_EQ(suivante.messages, QStringList{message_endommage(copie)}) << c.nom;
+    EXPECT_EQ(essais::lit_fichier(copie), c.document) << c.nom;
+
+    // The quit writes what was read; the copy stays as it was.
+    EXPECT_TRUE(enregistre_preferences()) << c.nom;
+    const QByteArray ecrit = essais::lit_fichier(prefs());
+    EXPECT_TRUE(ecrit.contains("<page_tf_valeur>gardée</page_tf_valeur>")) << c.nom;
+    EXPECT_TRUE(ecrit.contains(option)) << c.nom;
+    EXPECT_EQ(essais::lit_fichier(copie), c.document) << c.nom;
+    essais::interface_essai relance;
+    definit_interface(&relance);
+    EXPECT_TRUE(charge_preferences()) << c.nom;
+    EXPECT_TRUE(relance.messages.isEmpty()) << c.nom;
+    definit_interface(&interface_);
+  }
+}
+
+// A later damaged file never replaces an earlier copy (nor writes through a link bearing its
+// name): it gets the next free number. Nothing readable at all leaves the defaults, said once.
+TEST_F(Preferences, EachDamagedFileKeepsItsOwnCopy) {
+  essais::ecrit_fichier(prefs(), "premier");
+  EXPECT_FALSE(charge_preferences());
+  ASSERT_TRUE(QFile::link(chemin("ailleurs"), prefs() + ".damaged.2"));
+  essais::ecrit_fichier(prefs(), "<autre>second</autre>");
+  EXPECT_FALSE(charge_preferences());
+  EXPECT_TRUE(interface_.passes.isEmpty());
+  EXPECT_EQ(interface_.messages, QStringList({message_endommage(prefs() + ".damaged"),
+                                              message_endommage(prefs() + ".damaged.3")}));
+  EXPECT_EQ(essais::lit_fichier(prefs() + ".damaged"), "premier");
+  EXPECT_EQ(essais::lit_fichier(prefs() + ".damaged.3"), "<autre>second</autre>");
+  EXPECT_FALSE(QFile::exists(chemin("ailleurs")));
 }
 
 TEST_F(Preferences, OlderVersionsAreReadNewestFirstOnlyWhileThisVersionHasNone) {
@@ -152,10 +227,11 @@ TEST_F(Preferences, FailedWriteKeepsThePreviousFileAndIsReported) {
   QDir().mkpath(prefs());
   essais::ecrit_fichier(prefs() + "/garde", "x");
   EXPECT_FALSE(enregistre_preferences());
-  EXPECT_EQ(
-      interface_.messages,
-      QStringList{QStringLiteral(
-          "Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1")});
+  EXPECT_EQ(interface_.messages,
+            QStringList{QStringLiteral("Une erreur a été détectée dans l'enregistrement de l'état "
+                                       "du logiciel\u00A0! Erreur n°1\n\nLes réglages de cette "
+                                       "session n'ont pas pu être enregistrés dans «\u00A0") +
+                        prefs() + QStringLiteral("\u00A0»\u00A0!")});
   EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
   EXPECT_EQ(QDir(dossier_prefs()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
@@ -182,10 +258,11 @@ TEST_F(Preferences, ALinkAtThePreferencesIsReplacedAndAPipeRefused) {
   QFile::remove(prefs());
   ASSERT_EQ(::mkfifo(QFile::encodeName(prefs()).constData(), 0600), 0);
   EXPECT_FALSE(enregistre_preferences());
-  EXPECT_EQ(
-      interface_.messages,
-      QStringList{QStringLiteral(
-          "Une erreur a été détectée dans l'enregistrement de l'état du logiciel\u00A0! Erreur n°1")});
+  EXPECT_EQ(interface_.messages,
+            QStringList{QStringLiteral("Une erreur a été détectée dans l'enregistrement de l'état "
+                                       "du logiciel\u00A0! Erreur n°1\n\nLes réglages de cette "
+                                       "session n'ont pas pu être enregistrés dans «\u00A0") +
+                        prefs() + QStringLiteral("\u00A0»\u00A0!")});
   EXPECT_EQ(rapports_, QStringList{"debug : Exception dans parametres.exporte_xml : IOException"});
   const QFileInfo tube(prefs());
   EXPECT_TRUE(tube.exists() && !tube.isFile() && !tube.isSymLink());
@@ -193,18 +270,18 @@ TEST_F(Preferences, ALinkAtThePreferencesIsReplacedAndAPipeRefused) {
             QStringList{"Quorvine_6_0.prefs"});
 }
 
-// A document too large to be read back is not written: the previous file stays and the failure is
-// reported, as for any other failed write.
-TEST_F(Preferences, SettingsTooLargeToBeReadBackAreNotWritten) {
+// A value too long to be read back is left out and reported; the other settings are written.
+TEST_F(Preferences, AValueTooLongToBeReadBackIsLeftOut) {
   essais::ecrit_fichier(prefs(), document_simple("ancien"));
-  interface_.champ.contenu = QString(parametres::taille_maximale_document, QChar(u'x'));
-  enregistre_preferences();
-  EXPECT_EQ(essais::lit_fichier(prefs()), document_simple("ancien"));
-  const QString rapport = QStringLiteral(
-      "debug : Exception dans la méthode «\u00A0cree_xml_depuis_dictionnaire_parametres\u00A0»");
-  EXPECT_EQ(rapports_, QStringList{rapport});
-  EXPECT_FALSE(exporte_xml(chemin("etat.quorvine")));
-  EXPECT_FALSE(QFile::exists(chemin("etat.quorvine")));
+  interface_.champ.contenu = QString(parametres::longueur_maximale_valeur + 1, QChar(u'x'));
+  interface_.cb.coche = true;
+  EXPECT_TRUE(enregistre_preferences());
+  const QByteArray ecrit = essais::lit_fichier(prefs());
+  EXPECT_FALSE(ecrit.contains("page_tf_valeur"));
+  EXPECT_TRUE(ecrit.contains("<page_cb_option>True</page_cb_option>"));
+  EXPECT_EQ(rapports_, QStringList{QStringLiteral(
+                           "debug : Exception dans la méthode «\u00A0cree_xml_depuis_dictionnaire_"
+                           "parametres\u00A0» : clés refusées : page_tf_valeur")});
 }
 
 TEST_F(Preferences, DestroyRemovesEveryFileTheNextStartWouldRead) {
