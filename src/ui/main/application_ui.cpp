@@ -14,7 +14,8 @@ namespace ui {
 
 application_quorvine::application_quorvine(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Quorvine"));
-  setApplicationDisplayName(QStringLiteral("Quorvine"));
+  // No display name: Qt would append it to every window title that does not end with it, and
+  // each window's title is exactly its own text.
   setDesktopFileName(QStringLiteral("quorvine"));
   setWindowIcon(QIcon(icone_64()));
   installe_traduction_qt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
