@@ -112,6 +112,8 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     QString sortie;
     ASSERT_TRUE(
         attend([&] { return !(sortie = fenetre("Information à imprimer", 0)).isEmpty(); }, 20000));
+    // The window's own title, nothing appended (xdo trims the leading blanks).
+    EXPECT_EQ(xdo({"getwindowname", sortie}).toStdString(), "Information à imprimer - Quorvine");
     // A slow program (under a sanitizer) may take the keys late: copy until the text is there.
     const auto copie = [](const QString& w, const QStringList& cles, const QByteArray& avant) {
       for (int essai = 0; essai < 3; ++essai) {

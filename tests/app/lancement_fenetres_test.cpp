@@ -45,6 +45,8 @@ TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
   const QString choix = attend_fenetre(choix_lancement);
   ASSERT_FALSE(choix.isEmpty()) << "no launch choice: " << programme_->state() << " "
                                 << programme_->readAllStandardError().toStdString();
+  // The window manager shows the window's own title, nothing appended.
+  EXPECT_EQ(xdo({"getwindowname", choix}).toStdString(), "Quorvine Serveur");
   EXPECT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
   // Return stops the countdown, then applies the choice shown: the server alone, for this
   // launch only.

@@ -13,10 +13,12 @@
 
 #include "dimensioning/services_polices.h"
 #include "output/sortie_fonctions.h"
+#include "output/w_details.h"
 #include "settings/dictionnaire.h"
 #include "settings/parametres.h"
 #include "ui/main/classe_page.h"
 #include "ui/outils_ui.h"
+#include "ui/windows/menu_copier_windows.h"
 
 namespace {
 
@@ -278,6 +280,47 @@ TEST_F(OutputWindows, CopyCommandCopiesAndBlinks) {
   etat().resultat_selectionne = true;
   QTest::keyRelease(&l(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(page_.copies, 3);
+}
+
+// Chooses "Copier" with the mouse in the menu of a window's own bar, as a user does.
+void choisit_copier_au_menu(QMenuBar& barre) {
+  const ui::menu_copier& m = ui::menu_copier_windows();
+  barre.setActiveAction(m.menu_edition->menuAction());
+  ASSERT_TRUE(m.menu_edition->isVisible());
+  QTest::mouseClick(m.menu_edition, Qt::LeftButton, {},
+                    m.menu_edition->actionGeometry(m.EditCopy).center());
+  EXPECT_FALSE(m.menu_edition->isVisible());
+}
+
+// A copy-only window's own "Copier" copies in that window, whichever window is active (the
+// click on an inactive window's bar may open the menu before the window is activated).
+TEST_F(OutputWindows, EachWindowsOwnCopyCopiesInThatWindowWhicheverIsActive) {
+  resultat("ab", false);
+  l().show();
+  cl_w_details& details = w_details();
+  details.tf_reel->setText("4006381333931");
+  details.tf_reel->setEnabled(true);
+  details.show();
+  QWidget autre;
+  autre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&autre));
+  autre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+  QGuiApplication::clipboard()->setText("garde");
+
+  choisit_copier_au_menu(*l().barre);
+  EXPECT_EQ(page_.copies, 1) << "the output window copies its result";
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "ab");
+  details.tf_reel->setFocus();
+  details.tf_reel->setSelection(0, 4);
+  ASSERT_NE(QApplication::activeWindow(), &details);
+  choisit_copier_au_menu(*details.barre);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "4006")
+      << "the details copy their selection";
+  EXPECT_EQ(page_.copies, 1);
+  details.tf_reel->clear();
+  details.tf_reel->setEnabled(false);
+  details.hide();
 }
 
 TEST_F(OutputWindows, CanvasPressesBesideTheResultAreLeftAlone) {

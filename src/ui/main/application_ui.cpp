@@ -1,7 +1,9 @@
 #include "ui/main/application_ui.h"
 
+#include <QLibraryInfo>
 #include <QMetaObject>
 #include <QThread>
+#include <QTranslator>
 
 #include <exception>
 
@@ -12,9 +14,11 @@ namespace ui {
 
 application_quorvine::application_quorvine(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Quorvine"));
-  setApplicationDisplayName(QStringLiteral("Quorvine"));
+  // No display name: Qt would append it to every window title that does not end with it, and
+  // each window's title is exactly its own text.
   setDesktopFileName(QStringLiteral("quorvine"));
   setWindowIcon(QIcon(icone_64()));
+  installe_traduction_qt(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   // The main window closes only when the program quits; closing any other window never ends the
   // run.
   setQuitOnLastWindowClosed(false);
@@ -30,6 +34,19 @@ bool application_quorvine::notify(QObject* destinataire, QEvent* evenement) {
     bibliotheque::debug(QStringLiteral("Exception non traitée"), false);
   }
   return false;
+}
+
+QTranslator* installe_traduction_qt(const QString& dossier) {
+  QCoreApplication* const application = QCoreApplication::instance();
+  if (application == nullptr) return nullptr;
+  auto traduction = std::make_unique<QTranslator>(application);
+  // The French catalogue by its name, not by the locale's: the interface is French whatever
+  // LANG says.
+  if (!traduction->load(QStringLiteral("qtbase_fr"), dossier) ||
+      !QCoreApplication::installTranslator(traduction.get())) {
+    return nullptr;
+  }
+  return traduction.release();
 }
 
 std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv) {

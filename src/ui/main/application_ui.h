@@ -1,10 +1,11 @@
 // The widget application of the runs that show windows: the platform choice (xcb when both an X
 // and a Wayland display are there and the user chose none, since Wayland does not let a program
-// place its windows), the program's name and icon, and the last backstop of failures that no
-// handler caught; and the desktop of those runs.
+// place its windows), the program's name and icon, Qt's own texts in French, and the last
+// backstop of failures that no handler caught; and the desktop of those runs.
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <memory>
 
@@ -22,6 +23,14 @@ class application_quorvine : public QApplication {
 };
 
 std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv);
+
+// Qt's own texts (the file dialogs, the standard buttons of message boxes and button boxes, the
+// context menus of plain text fields) in French whatever the locale: installs the French
+// catalogue of Qt's base module, qtbase_fr.qm of `dossier`, into the application, which owns it.
+// The application's constructor calls it with Qt's translations folder (Debian's package
+// qt6-translations-l10n fills it). Null when the catalogue is missing or unreadable: those texts
+// stay in English and the program runs on.
+QTranslator* installe_traduction_qt(const QString& dossier);
 
 // The desktop of a widget application: its beep (sounded by the main thread); the browser and
 // the debugging reports as in every run.

@@ -112,8 +112,14 @@ menu_w_main::menu_w_main() {
         if (nom == QLatin1String("menu_quitter")) action->setMenuRole(QAction::QuitRole);
         if (nom == QLatin1String("menu_apropos")) action->setMenuRole(QAction::AboutRole);
         if (nom == QLatin1String("menu_formation") ||
-            nom == QLatin1String("menu_aide_contextuelle"))
+            nom == QLatin1String("menu_aide_contextuelle")) {
           action->setCheckable(true);
+          // The mark shows a state of the program that the item's command changes and marks
+          // (the window's handlers, connected later, run after this one): the flip Qt makes at
+          // the click is undone first, so that one click makes one change.
+          connect(action, &QAction::triggered, action,
+                  [action](bool coche) { action->setChecked(!coche); });
+        }
         par_nom_.insert(nom, action);
         articles_.append(action);
         if (a.auto_active) auto_actives_.append(action);

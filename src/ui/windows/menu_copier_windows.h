@@ -2,8 +2,9 @@
 // one item "&Copier" on Ctrl+C. The menu and its action are created once and shared: each window
 // gets a bar of its own (a Qt menu bar belongs to one window) that shows the shared menu.
 //
-// "&Copier" copies the selection of the focused text control, unless the active window has
-// registered its own copy handler.
+// "&Copier" copies in the window whose menu was used (by the shortcut: the active window): the
+// window's own copy handler when it has registered one, else the selection of its focused text
+// control.
 #pragma once
 
 #include <QAction>

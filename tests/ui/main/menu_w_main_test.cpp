@@ -170,4 +170,23 @@ TEST_F(menus_fenetre, aide_contextuelle_bascule_et_revient) {
   EXPECT_FALSE(w_->aide_contextuelle());
 }
 
+// A click on the item (Qt flips a checkable item's mark before it runs the command): one click,
+// one change, and the menu and the pages' "Aide" buttons share the one state.
+TEST_F(menus_fenetre, aide_contextuelle_un_clic_au_menu_un_changement) {
+  QAction* article = w_->article("menu_aide_contextuelle");
+  article->trigger();
+  EXPECT_TRUE(w_->aide_contextuelle());
+  EXPECT_TRUE(article->isChecked());
+  article->trigger();
+  EXPECT_FALSE(w_->aide_contextuelle());
+  // Turned on by a page's button, off again from the menu, and the other way round.
+  w_->gere_menu_aide_contextuelle();
+  ASSERT_TRUE(article->isChecked());
+  article->trigger();
+  EXPECT_FALSE(w_->aide_contextuelle());
+  article->trigger();
+  w_->gere_menu_aide_contextuelle();
+  EXPECT_FALSE(article->isChecked());
+}
+
 }  // namespace
