@@ -271,7 +271,7 @@ void csp_polices_manu::init_formation_controles() {
       QString());
   ajout_controle_formation(
       lb_polices,
-      QStringLiteral("Cette liste fournit le statut de chacune des polices de Quorvine :\n- "
+      QStringLiteral("Cette liste fournit le statut de chacune des polices de Quorvine\u00A0:\n- "
                      "installée, que Quorvine peut désinstaller\u00A0;\n- non installée, que "
                      "Quorvine peut installer\u00A0;\n- installée de façon spéciale par d'autres "
                      "moyens, que Quorvine ne peut pas désinstaller.\n\nUne police installée peut "
@@ -281,21 +281,21 @@ void csp_polices_manu::init_formation_controles() {
   ajout_controle_formation(
       bt_actions_manu,
       QStringLiteral("Ce menu permet de choisir l'action à réaliser sur la ou les polices "
-                     "sélectionnées dans la liste du dessus :\n- installation\u00A0;\n- "
+                     "sélectionnées dans la liste du dessus\u00A0:\n- installation\u00A0;\n- "
                      "désinstallation\u00A0;\n- enregistrement en fichiers.\n\nIl permet également "
                      "d'ouvrir le répertoire d'installation des polices."),
       QString());
   ajout_controle_formation(
       lien_actions_auto,
       QStringLiteral("Ce lien amène à l'onglet permettant de gérer automatiquement la police "
-                     "utilisée par « Créer un code-barres\u00A0»."),
+                     "utilisée par «\u00A0Créer un code-barres\u00A0»."),
       QString());
   ajout_controle_formation(
       bt_aide,
       QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides "
-                     "proposées pour la compréhension de cet écran :\r- cette fenêtre "
-                     "d'autoformation ;\r- l'aide contextuelle en fonction de la position du "
-                     "curseur ;\r- la documentation en ligne."),
+                     "proposées pour la compréhension de cet écran\u00A0:\r- cette fenêtre "
+                     "d'autoformation\u00A0;\r- l'aide contextuelle en fonction de la position du "
+                     "curseur\u00A0;\r- la documentation en ligne."),
       QString());
 }
 
