@@ -65,6 +65,10 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_0.png"));
   auto* accueil = dynamic_cast<ui::cp_accueil*>(w.p_accueil());
   ASSERT_NE(accueil, nullptr);
+  // The news of version 5 and its two font links.
+  QTest::mouseClick(accueil->lien_version_5(), Qt::LeftButton);
+  QTest::qWait(30);
+  EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_1.png"));
   QTest::mouseClick(accueil->bt_formation(), Qt::LeftButton);
   ASSERT_TRUE(f.isVisible());
   QTest::qWait(30);
