@@ -145,7 +145,7 @@ QStringList textes_formation() {
                          "visualisable que sous forme d'un texte traditionnel.") +
           cr2 +
           QStringLiteral("Ce résultat devra être transféré par copier-coller ou glisser-déposer "
-                         "dans le logiciel qui réalisera l'impression : traitement de texte, "
+                         "dans le logiciel qui réalisera l'impression\u00A0: traitement de texte, "
                          "logiciel de dessin, tableur, base de données, etc\u2026"),
       QStringLiteral("Une fois un code-barres affiché, ce champ fournit, en millimètres, la "
                      "hauteur de ce code-barres.") +

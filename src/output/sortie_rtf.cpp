@@ -4,6 +4,16 @@
 
 namespace output {
 
+namespace {
+
+// The start of a table row: the row, then its one cell's right edge.
+QString debut_rangee_rtf() {
+  return QStringLiteral("\\trowd \\cellx") + QString::number(bord_cellule_rtf_twips) +
+         QStringLiteral(" \\intbl ");
+}
+
+}  // namespace
+
 sortie_rtf::sortie_rtf(const QString& police_, std::int64_t corps)
     : police(police_), double_corps(QString::number(2 * corps)) {}
 
@@ -67,8 +77,8 @@ QString sortie_rtf::creer_un_traitement_de_texte(const QString& texte) {
 
 QString sortie_rtf::creer_un_tableur(const QString& texte) {
   const QString contenu = adapte_texte_rtf(texte);
-  t_lignes.append(QStringLiteral("\\trowd \\intbl \\f0\\fs") + double_corps + QLatin1Char(' ') +
-                  contenu + QStringLiteral("\\cell \\row"));
+  t_lignes.append(debut_rangee_rtf() + QStringLiteral("\\f0\\fs") + double_corps +
+                  QLatin1Char(' ') + contenu + QStringLiteral("\\cell \\row"));
   return resultat_colonne();
 }
 
@@ -91,7 +101,7 @@ void sortie_rtf::ajoute_ligne_transcrire_colonne_paragraphes(const QString& text
 }
 
 void sortie_rtf::ajoute_ligne_transcrire_colonne_tableau(const QString& texte, bool erreur) {
-  QString ligne = QStringLiteral("\\trowd \\intbl ");
+  QString ligne = debut_rangee_rtf();
   ligne += changement_police(erreur);
   ligne += adapte_texte_rtf(texte);
   ligne += QStringLiteral("\\cell \\row");

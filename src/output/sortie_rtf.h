@@ -13,6 +13,11 @@
 
 namespace output {
 
+// The right edge of a table row's one cell, in twips from the left margin: 9000 twips (15.9 cm)
+// fit the text width of an A4 or Letter page, so that a barcode is not wrapped inside its cell.
+// A row without a cell boundary reads as an empty document in office suites.
+inline constexpr int bord_cellule_rtf_twips = 9000;
+
 class sortie_rtf {
  public:
   enum enum_police_en_cours : std::int64_t {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commun/tableau_rtf.h"
 #include "output/sortie_rtf.h"
 
 using output::sortie_rtf;
@@ -21,7 +22,7 @@ TEST(SortieRtf, OneValueForAWordProcessor) {
 TEST(SortieRtf, OneValueAsATableRow) {
   sortie_rtf rtf(QStringLiteral("C128T24A"), 24);
   EXPECT_EQ(rtf.creer_un_tableur(QStringLiteral("abc")),
-            entete + "\\trowd \\intbl \\f0\\fs48 abc\\cell \\row" + fin);
+            entete + "\\trowd \\cellx9000 \\intbl \\f0\\fs48 abc\\cell \\row" + fin);
 }
 
 TEST(SortieRtf, EmptyValueAndEmptyColumn) {
@@ -58,11 +59,40 @@ TEST(SortieRtf, TableColumnBeginningWithAnError) {
   rtf.ajoute_ligne_transcrire_colonne_tableau(QStringLiteral("1"), false);
   rtf.ajoute_ligne_transcrire_colonne_tableau(QStringLiteral("2"), false);
   EXPECT_EQ(rtf.resultat_colonne(), entete_arial +
-                                        "\\trowd \\intbl \\f1\\fs22 E\\cell \\row\n"
-                                        "\\trowd \\intbl E2\\cell \\row\n"
-                                        "\\trowd \\intbl \\f0\\fs48 1\\cell \\row\n"
-                                        "\\trowd \\intbl 2\\cell \\row" +
+                                        "\\trowd \\cellx9000 \\intbl \\f1\\fs22 E\\cell \\row\n"
+                                        "\\trowd \\cellx9000 \\intbl E2\\cell \\row\n"
+                                        "\\trowd \\cellx9000 \\intbl \\f0\\fs48 1\\cell \\row\n"
+                                        "\\trowd \\cellx9000 \\intbl 2\\cell \\row" +
                                         fin);
+}
+
+// Every table row, of one value or of a column, declares its cell's right edge before its text,
+// and each cell holds its value: what an office suite needs to show the pasted table.
+TEST(SortieRtf, EveryTableRowDeclaresItsCellBoundary) {
+  const QStringList valeurs{QStringLiteral("abc"), QStringLiteral("Erreur : 12"), QString(),
+                            QStringLiteral("\\{é}"), QStringLiteral("x\ny")};
+  const bool erreurs[] = {false, true, false, false, true};
+  sortie_rtf colonne(QStringLiteral("C128T24A"), 24);
+  for (int i = 0; i < valeurs.size(); ++i) {
+    colonne.ajoute_ligne_transcrire_colonne_tableau(valeurs[i], erreurs[i]);
+  }
+  const std::vector<QStringList> documents_attendus = {valeurs, {QStringLiteral("abc")}};
+  const QString documents[] = {
+      colonne.resultat_colonne(),
+      sortie_rtf(QStringLiteral("C128T24A"), 24).creer_un_tableur(QStringLiteral("abc"))};
+  for (int d = 0; d < 2; ++d) {
+    const std::vector<essais::rangee_rtf> rangees = essais::rangees_rtf(documents[d]);
+    const QStringList& attendu = documents_attendus[std::size_t(d)];
+    ASSERT_EQ(rangees.size(), std::size_t(attendu.size())) << d;
+    for (std::size_t i = 0; i < rangees.size(); ++i) {
+      const essais::rangee_rtf& r = rangees[i];
+      ASSERT_EQ(r.bords.size(), 1u) << d << " row " << i;
+      EXPECT_GT(r.bords[0], 0);
+      EXPECT_TRUE(r.bords_avant_texte) << d << " row " << i;
+      ASSERT_EQ(r.cellules.size(), 1) << d << " row " << i;
+      EXPECT_EQ(r.cellules[0], attendu[qsizetype(i)]) << d << " row " << i;
+    }
+  }
 }
 
 TEST(SortieRtf, CharacterOutsideCodePageIsReportedAndNeverAnUnicodeWord) {

@@ -300,15 +300,15 @@ void csp_polices_auto::init_formation_controles() {
                                         "polices code-barres à la fermeture de Quorvine."));
   etape(bt_aide, QStringLiteral(
                      "Ce bouton permet de visualiser ou de masquer les différentes aides "
-                     "proposées pour la compréhension de cet écran :\n- la fenêtre "
+                     "proposées pour la compréhension de cet écran\u00A0:\n- la fenêtre "
                      "d'autoformation\u00A0;\n- l'aide contextuelle qui suit le curseur\u00A0;\n- "
                      "la documentation en ligne\u00A0;\n- le recentrage de la fenêtre "
                      "«\u00A0Information à imprimer\u00A0» lorsqu'elle est perdue."));
   etape(bt_enregistrer_restaurer,
         QStringLiteral("Ce bouton permet d'enregistrer un état du logiciel dans un fichier de "
                        "paramètrage pour le restaurer par la suite, facilitant ainsi les travaux "
-                       "périodiques.\r\rLes menus «\u00A0Fichier : Enregistrer...\u00A0» et "
-                       "«\u00A0Fichier : Restaurer...\u00A0» donnent accès à la même fonction."
+                       "périodiques.\r\rLes menus «\u00A0Fichier\u00A0: Enregistrer...\u00A0» et "
+                       "«\u00A0Fichier\u00A0: Restaurer...\u00A0» donnent accès à la même fonction."
                        "\r\rL'état enregistré comprend tous les paramètres de tous les onglets et "
                        "de toutes les fenêtres."));
   etape(lien_creer_unit,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
@@ -9,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItemIterator>
 #include <exception>
+#include <optional>
 
 #include "settings/alerte.h"
 #include "settings/debug.h"
@@ -55,6 +57,14 @@ int lignes_ouvertes(const QTreeWidgetItem* item) {
   return n;
 }
 
+// The background of a row: blue while it is selected, light green for an installed font, none
+// otherwise (the list's own).
+std::optional<QColor> fond_ligne_police(bool selectionnee, std::int64_t statut) {
+  if (selectionnee) return couleur_selection;
+  if (statut_installe(statut)) return couleur_installee;
+  return std::nullopt;
+}
+
 // Paints each cell itself: a selected row blue with white bold text, an installed font light
 // green and bold, anything else plain; the list draws no selection or background of its own.
 class peintre_polices : public QStyledItemDelegate {
@@ -67,18 +77,11 @@ class peintre_polices : public QStyledItemDelegate {
     QFont police = option.font;
     const QVariant propre = index.data(Qt::FontRole);
     if (propre.isValid()) police = propre.value<QFont>();
-    QColor texte = Qt::black;
+    const QColor texte = selectionnee ? QColor(Qt::white) : QColor(Qt::black);
     p->save();
-    if (selectionnee) {
-      p->fillRect(option.rect, couleur_selection);
-      police.setBold(true);
-      texte = Qt::white;
-    } else if (statut_installe(statut)) {
-      p->fillRect(option.rect, couleur_installee);
-      police.setBold(true);
-    } else {
-      police.setBold(false);
-    }
+    const std::optional<QColor> fond = fond_ligne_police(selectionnee, statut);
+    if (fond) p->fillRect(option.rect, *fond);
+    police.setBold(fond.has_value());
     p->setFont(police);
     p->setPen(texte);
     const QVariant alignement = index.data(Qt::TextAlignmentRole);
@@ -92,6 +95,20 @@ class peintre_polices : public QStyledItemDelegate {
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width(), 20};
+  }
+};
+
+// The tree of fonts: the indent before a row's first cell takes the row's background, so that a
+// selected or installed row is one colour from edge to edge.
+class arbre_polices_manu : public QTreeWidget {
+ protected:
+  void drawBranches(QPainter* p, const QRect& zone, const QModelIndex& index) const override {
+    const bool selectionnee = selectionModel() && selectionModel()->isSelected(index);
+    const std::int64_t statut = index.siblingAtColumn(2).data(role_tag).toLongLong();
+    if (const std::optional<QColor> fond = fond_ligne_police(selectionnee, statut)) {
+      p->fillRect(zone, *fond);
+    }
+    QTreeWidget::drawBranches(p, zone, index);
   }
 };
 
@@ -181,8 +198,8 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   label_dossier_installation =
       libelle(this, "label_dossier_installation", QStringLiteral("Répertoire d'installation"),
               {397, 70, 230, 20}, gras);
-  lb_polices =
-      place(new QTreeWidget, this, "lb_polices", 12, 100, 617, 235, ui::police_standard(false));
+  lb_polices = place(new arbre_polices_manu, this, "lb_polices", 12, 100, 617, 235,
+                     ui::police_standard(false));
   label_selection_multiple = libelle(
       this, "label_selection_multiple",
       QStringLiteral(
@@ -271,7 +288,7 @@ void csp_polices_manu::init_formation_controles() {
       QString());
   ajout_controle_formation(
       lb_polices,
-      QStringLiteral("Cette liste fournit le statut de chacune des polices de Quorvine :\n- "
+      QStringLiteral("Cette liste fournit le statut de chacune des polices de Quorvine\u00A0:\n- "
                      "installée, que Quorvine peut désinstaller\u00A0;\n- non installée, que "
                      "Quorvine peut installer\u00A0;\n- installée de façon spéciale par d'autres "
                      "moyens, que Quorvine ne peut pas désinstaller.\n\nUne police installée peut "
@@ -281,21 +298,21 @@ void csp_polices_manu::init_formation_controles() {
   ajout_controle_formation(
       bt_actions_manu,
       QStringLiteral("Ce menu permet de choisir l'action à réaliser sur la ou les polices "
-                     "sélectionnées dans la liste du dessus :\n- installation\u00A0;\n- "
+                     "sélectionnées dans la liste du dessus\u00A0:\n- installation\u00A0;\n- "
                      "désinstallation\u00A0;\n- enregistrement en fichiers.\n\nIl permet également "
                      "d'ouvrir le répertoire d'installation des polices."),
       QString());
   ajout_controle_formation(
       lien_actions_auto,
       QStringLiteral("Ce lien amène à l'onglet permettant de gérer automatiquement la police "
-                     "utilisée par « Créer un code-barres\u00A0»."),
+                     "utilisée par «\u00A0Créer un code-barres\u00A0»."),
       QString());
   ajout_controle_formation(
       bt_aide,
       QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides "
-                     "proposées pour la compréhension de cet écran :\r- cette fenêtre "
-                     "d'autoformation ;\r- l'aide contextuelle en fonction de la position du "
-                     "curseur ;\r- la documentation en ligne."),
+                     "proposées pour la compréhension de cet écran\u00A0:\r- cette fenêtre "
+                     "d'autoformation\u00A0;\r- l'aide contextuelle en fonction de la position du "
+                     "curseur\u00A0;\r- la documentation en ligne."),
       QString());
 }
 

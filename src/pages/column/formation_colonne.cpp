@@ -45,14 +45,16 @@ const QList<etape_formation>& etapes_formation() {
     e << etape_formation{
         "label_objectif",
         lignes({QStringLiteral("Cette zone détaille les objectifs qui seront respectés par les "
-                               "nouvelles transcriptions :"),
-                QStringLiteral("- codage ;"), QStringLiteral("- options de transcription.")},
+                               "nouvelles transcriptions\u00A0:"),
+                QStringLiteral("- codage\u00A0;"), QStringLiteral("- options de transcription.")},
                cr)};
     e << etape_formation{
         "lien_objectif_codage",
         lignes({QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en "
-                               "fonction de caractéristiques détaillées :"),
-                QStringLiteral("- usage ;"), QStringLiteral("- information à mémoriser ;"),
+                               "fonction de caractéristiques détaillées\u00A0:"),
+                QStringLiteral("- usage\u00A0;"),
+                QStringLiteral("- information à "
+                               "mémoriser\u00A0;"),
                 QStringLiteral("- représentation graphique.")},
                cr) +
             deux_fins() + acces_onglets};
@@ -70,8 +72,8 @@ const QList<etape_formation>& etapes_formation() {
                        "caractères non affichables.")};
     e << etape_formation{
         "lb_colonnes",
-        lignes({QStringLiteral("Après importation du presse-papier, ce tableau visualisera :"),
-                QStringLiteral("- dans la première colonne, le numéro des lignes importées ;"),
+        lignes({QStringLiteral("Après importation du presse-papier, ce tableau visualisera\u00A0:"),
+                QStringLiteral("- dans la première colonne, le numéro des lignes importées\u00A0;"),
                 QStringLiteral("- dans la deuxième colonne, le contenu du presse-papier en tant "
                                "qu'informations à coder."),
                 QStringLiteral("Après transcription, s'ajoutera la colonne des informations à "
@@ -84,11 +86,12 @@ const QList<etape_formation>& etapes_formation() {
                cr)};
     e << etape_formation{
         "popup_format",
-        lignes({QStringLiteral("Ce menu permet de choisir le format « informatique\u00A0» des "
+        lignes({QStringLiteral("Ce menu permet de choisir le format «\u00A0informatique\u00A0» des "
                                "code-barres obtenus dans le presse-papier après transcription "
                                "d'une colonne."),
                 QString(),
-                QStringLiteral("Lorsque le corps préalablement déterminé dans l'onglet « Créer "
+                QStringLiteral("Lorsque le corps préalablement déterminé dans l'onglet "
+                               "«\u00A0Créer "
                                "code-barres\u00A0» est entier, trois formats graphiques peuvent "
                                "être choisis à la place du format texte. Le plus simple pour "
                                "choisir est d'essayer chacun d'eux en collant le contenu du "
@@ -103,24 +106,27 @@ const QList<etape_formation>& etapes_formation() {
                 QString(),
                 QStringLiteral("Ces réglages, qui déterminent la taille et la légende des "
                                "code-barres, doivent être réalisés au préalable dans l'onglet "
-                               "« Créer code-barres\u00A0», ou même dans les onglets « Choisir "
-                               "codage\u00A0» et « Choisir options\u00A0»."),
+                               "«\u00A0Créer code-barres\u00A0», ou même dans les onglets "
+                               "«\u00A0Choisir "
+                               "codage\u00A0» et «\u00A0Choisir options\u00A0»."),
                 QString()},
                lf)};
     e << etape_formation{
         "lien_corps_fractionnaire",
         lignes({QStringLiteral("Ce lien apparaît lorsque le corps préalablement déterminé dans "
-                               "l'onglet « Créer code-barres\u00A0» n'est pas entier, par exemple "
-                               "« 36,05\u00A0» et non « 36\u00A0»."),
+                               "l'onglet «\u00A0Créer code-barres\u00A0» n'est pas entier, par "
+                               "exemple "
+                               "«\u00A036,05\u00A0» et non «\u00A036\u00A0»."),
                 QString(),
                 QStringLiteral("Un tel corps ne peut pas être intégré aux formats graphiques "
-                               "proposés : seul le format texte reste alors disponible."),
+                               "proposés\u00A0: seul le format texte reste alors disponible."),
                 QString()},
                lf)};
     e << etape_formation{
         "popup_protection_texte",
         texte_protection + deux_fins() +
-            QStringLiteral("Une information plus détaillée est disponible sous le lien « ? » à "
+            QStringLiteral("Une information plus détaillée est disponible sous le lien "
+                           "«\u00A0?\u00A0» à "
                            "droite du menu.")};
     e << etape_formation{
         "lien_protection",
@@ -138,10 +144,10 @@ const QList<etape_formation>& etapes_formation() {
     e << etape_formation{
         "bt_action",
         lignes(
-            {QStringLiteral("Selon l'état du tableau, ce bouton permet de :"),
-             QStringLiteral("- importer le presse-papier en tant que colonne à coder ;"),
+            {QStringLiteral("Selon l'état du tableau, ce bouton permet de\u00A0:"),
+             QStringLiteral("- importer le presse-papier en tant que colonne à coder\u00A0;"),
              QStringLiteral("- transcrire la colonne à coder pour obtenir la colonne à "
-                            "imprimer ;"),
+                            "imprimer\u00A0;"),
              QStringLiteral("- exporter la colonne à imprimer vers le presse-papier."), QString(),
              QStringLiteral("Ces tâches peuvent être réalisées une à une ou regroupées en une "
                             "seule opération, avec ou sans rapport d'exécution."),
@@ -150,9 +156,10 @@ const QList<etape_formation>& etapes_formation() {
     e << etape_formation{
         "bt_aide",
         lignes({QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes "
-                               "aides proposées pour la compréhension de cet écran :"),
-                QStringLiteral("- cette fenêtre d'autoformation ;"),
-                QStringLiteral("- l'aide contextuelle en fonction de la position du curseur ;"),
+                               "aides proposées pour la compréhension de cet écran\u00A0:"),
+                QStringLiteral("- cette fenêtre d'autoformation\u00A0;"),
+                QStringLiteral("- l'aide contextuelle en fonction de la position du "
+                               "curseur\u00A0;"),
                 QStringLiteral("- la documentation en ligne.")},
                cr)};
     return e;
@@ -162,9 +169,9 @@ const QList<etape_formation>& etapes_formation() {
 
 QString note_protection() {
   const QStringList l{
-      QStringLiteral("Lorsque ce menu est positionné sur « protégé\u00A0» :"),
+      QStringLiteral("Lorsque ce menu est positionné sur «\u00A0protégé\u00A0»\u00A0:"),
       QStringLiteral("- le vide de chaque ligne vierge de l'information à imprimer est remplacé "
-                     "par un espace d'ordre Ascii32 ;"),
+                     "par un espace d'ordre Ascii32\u00A0;"),
       QStringLiteral("- des guillements sont ajoutés de part et d'autre de chacune des lignes à "
                      "imprimer."),
       QString(),
@@ -172,13 +179,13 @@ QString note_protection() {
                      "lorsqu'une ligne vierge y est collée, et altèrent certains caractères peu "
                      "usités."),
       QString(),
-      QStringLiteral("Il convient donc de toujours choisir « protégé\u00A0», sauf s'il est "
+      QStringLiteral("Il convient donc de toujours choisir «\u00A0protégé\u00A0», sauf s'il est "
                      "certain que les guillemets sont conservés lors du copier-coller (comme "
                      "avec un logiciel de mise en page respectueux du format texte)."),
       QString(),
       QStringLiteral("Il peut être nécessaire de désactiver les remplacements et corrections "
                      "automatiques du logiciel de destination, et de coller le texte protégé "
-                     "avec l'option « champ entre guillemets comme texte\u00A0»."),
+                     "avec l'option «\u00A0champ entre guillemets comme texte\u00A0»."),
       QString(),
       QStringLiteral("Avec des informations de longueur constante, vérifiez que tous les "
                      "code-barres comportent le même nombre de caractères, par exemple par leur "

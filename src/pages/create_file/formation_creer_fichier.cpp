@@ -8,7 +8,7 @@ using bibliotheque::fins_de_ligne;
 
 QString message_formation_page() {
   return QStringLiteral(
-      "Cet écran permet de générer un fichier texte composé d'un nombre déterminé de lignes mémorisant chacune un code-barres incrémenté.\r\rL'information à coder sera constituée des parties suivantes :\r- une partie gauche constante, soit composée de caractères acceptables par le codage courant, soit vierge\u00A0;\r- une partie centrale numérique entière, dont chaque nouvel enregistrement pourra être incrémenté\u00A0;\r- une partie droite constante, de syntaxe comparable à celle de la partie gauche.");
+      "Cet écran permet de générer un fichier texte composé d'un nombre déterminé de lignes mémorisant chacune un code-barres incrémenté.\r\rL'information à coder sera constituée des parties suivantes\u00A0:\r- une partie gauche constante, soit composée de caractères acceptables par le codage courant, soit vierge\u00A0;\r- une partie centrale numérique entière, dont chaque nouvel enregistrement pourra être incrémenté\u00A0;\r- une partie droite constante, de syntaxe comparable à celle de la partie gauche.");
 }
 
 const QList<etape_formation>& etapes_entete() {
@@ -21,8 +21,9 @@ const QList<etape_formation>& etapes_entete() {
        QStringLiteral(
            "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
       {"lien_objectif_codage",
-       QStringLiteral(
-           "Ce lien mène à l'écran permettant de choisir un codage en fonction de caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r- représentation graphique.") +
+       QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en fonction de "
+                      "caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
+                      "mémoriser\u00A0;\r- représentation graphique.") +
            fins_de_ligne(2) + phrase_commune},
       {"lien_objectif_options",
        QStringLiteral(
@@ -39,10 +40,10 @@ const QList<etape_formation>& etapes_colonnes_a_ajouter() {
   static const QList<etape_formation> etapes{
       {"bt_colonnes_a_ajouter",
        QStringLiteral(
-           "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir :\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota : les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
+           "Cliquez ce bouton pour ajouter des colonnes complémentaires à côté de la colonne des résultats, pour obtenir\u00A0:\r- le caractère de contrôle, s'il a été ajouté ou contrôlé\u00A0;\r- l'information réellement codée, qui peut être différente de l'information à coder\u00A0;\r- la légende qui peut ou doit être ajoutée à côté du code-barres.\r\rNota\u00A0: les possibilités dépendent tant du codage que des options de transcription sélectionnées.")},
       {"tf_colonnes_a_ajouter",
        QStringLiteral(
-           "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires :\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
+           "Ce champ affiche les colonnes qui seront ajoutées au fichier pour fournir les données complémentaires\u00A0:\r- le caractère de contrôle\u00A0;\r- l'information réellement codée\u00A0;\r- la légende\u00A0;\rselon sélection du bouton de gauche.")},
   };
   return etapes;
 }
@@ -51,10 +52,10 @@ const QList<etape_formation>& etapes_enregistrer_aide() {
   static const QList<etape_formation> etapes{
       {"bt_enregistrer_restaurer",
        QStringLiteral(
-           "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer... » et «\u00A0Fichier\u00A0: Restaurer... ».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
+           "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer...\u00A0» et «\u00A0Fichier\u00A0: Restaurer...\u00A0».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
       {"bt_aide",
        QStringLiteral(
-           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide contextuelle en fonction de la position du curseur ;\r- la documentation en ligne.")},
+           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran\u00A0:\r- cette fenêtre d'autoformation\u00A0;\r- l'aide contextuelle en fonction de la position du curseur\u00A0;\r- la documentation en ligne.")},
   };
   return etapes;
 }

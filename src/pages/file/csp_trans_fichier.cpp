@@ -258,13 +258,13 @@ void csp_trans_fichier::init_formation_controles() {
            "Saisissez ici le numéro de la colonne à transcrire, pour autant que le fichier à transcrire n'ait pas été déclaré mono-colonne.\r\rLa première colonne doit être numérotée 1.")},
       {"popup_codage_origine",
        QStringLiteral(
-           "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier :\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
+           "Ce menu permet de choisir dans quel codage le fichier d'origine va être lu.\r\rCe réglage doit correspondre à celui qui a présidé à la création de ce fichier\u00A0:\r- Mac Roman, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous MacOS\u00A0;\r- Windows, UTF-8 ou UTF-16 si le fichier de données à été obtenu sous Windows.")},
       {"cb_previsualiser",
        QStringLiteral(
-           "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire : vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
+           "Cette case permet de prévisualiser les données du fichier telles que le logiciel les voit en fonction des réglages de délimiteur, de numéro de colonne et de codage. \r\rAdaptez ces réglages au mieux de votre connaissance, cochez cette case puis cliquez sur le bouton transcrire\u00A0: vous visualiserez le contenu du fichier puis vous pourrez le transcrire ou non, en tout ou en partie, selon ce que vous voyez.")},
       {"popup_transcription",
        QStringLiteral(
-           "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres :\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
+           "Choisissez ici si vous souhaitez que les données à imprimer sous forme de code-barres\u00A0:\r- écrasent les données de la colonne à coder\u00A0;\r- remplissent une nouvelle colonne ajoutée à droite de la colonne à coder.")},
       {"cb_erreur_sur_vierge",
        QStringLiteral(
            "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
@@ -272,13 +272,14 @@ void csp_trans_fichier::init_formation_controles() {
        QStringLiteral(
            "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
       {"popup_delimiteur_final",
-       QStringLiteral("Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention : si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou « toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
+       QStringLiteral(
+           "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention\u00A0: si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou «\u00A0toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
       {"popup_codage_final",
        QStringLiteral(
-           "Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention : certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
+           "Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention\u00A0: certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
       {"popup_fin_ligne",
        QStringLiteral(
-           "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les « retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
+           "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les «\u00A0retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
       {"popup_guillemets",
        QStringLiteral(
            "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},

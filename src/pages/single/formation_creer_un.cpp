@@ -54,7 +54,8 @@ void csp_creer_un::init_formation_controles() {
   etape(ta_entree_multi, saisie);
   etape(popup_ean128,
         QStringLiteral("Quorvine permet d'appliquer deux groupes de polices à la même information "
-                       "à imprimer Ean 128 - GS1 128  :\n- les polices «\u00A0Ean128TxxN\u00A0», "
+                       "à imprimer Ean 128 - GS1 128\u00A0:\n- les polices "
+                       "«\u00A0Ean128TxxN\u00A0», "
                        "pour les codes-barres de grande taille tels que le standard les a d'abord "
                        "définis, comme ceux des conteneurs, palettes et cartons\u00A0;\n- les "
                        "polices «\u00A0C128TxxN\u00A0», pour les codes-barres de toutes tailles, y "
@@ -155,7 +156,8 @@ void csp_creer_un::init_formation_controles() {
                        "pouce (mil).\r\rTous les codages, sauf le Datamatrix, bornent cette "
                        "valeur\u00A0; s'en écarter fortement exige des lecteurs particuliers."));
   etape(popup_unite_largeur_x,
-        QStringLiteral("Ce menu permet de choisir l'unité dans laquelle la « largeur X » est "
+        QStringLiteral("Ce menu permet de choisir l'unité dans laquelle la «\u00A0largeur "
+                       "X\u00A0» est "
                        "exprimée, millimètres (mm) ou millième de pouce (mil)."));
   etape(lien_couleur, QStringLiteral("Ce lien mène à une documentation sur les possibilités de "
                                      "mise en couleur des code-barres."));
@@ -174,7 +176,7 @@ void csp_creer_un::init_formation_controles() {
         QStringLiteral("Ce bouton permet d'enregistrer un état du logiciel dans un fichier de "
                        "paramètrage pour le restaurer par la suite, facilitant ainsi les travaux "
                        "périodiques.\r\rCette fonction peut aussi être atteinte par les menus "
-                       "«\u00A0Fichier : Enregistrer...\u00A0» et «\u00A0Fichier : "
+                       "«\u00A0Fichier\u00A0: Enregistrer...\u00A0» et «\u00A0Fichier\u00A0: "
                        "Restaurer...\u00A0».\r\rL'enregistrement concerne tous les paramètres de "
                        "tous les onglets et de toutes les fenêtres."));
   etape(bt_aide,

@@ -231,11 +231,12 @@ void csp_objectif_codage::init_formation_page(QString& message, QString& url) {
 
 void csp_objectif_codage::init_formation_controles() {
   const QString vide;
-  ajout_controle_formation(bt_codage_,
-                           QStringLiteral("Ce menu permet de choisir le codage par quatre méthodes "
-                                          ":\r- par nom\u00A0;\r- par famille\u00A0;\r- par "
-                                          "usage\u00A0;\r- par mot-clef."),
-                           vide);
+  ajout_controle_formation(
+      bt_codage_,
+      QStringLiteral("Ce menu permet de choisir le codage par quatre "
+                     "méthodes\u00A0:\r- par nom\u00A0;\r- par famille\u00A0;\r- par "
+                     "usage\u00A0;\r- par mot-clef."),
+      vide);
   ajout_controle_formation(
       tf_codage_, QStringLiteral("Ce champ affiche le nom du codage actuellement sélectionné."),
       vide);
@@ -270,8 +271,9 @@ void csp_objectif_codage::init_formation_controles() {
   ajout_controle_formation(
       bt_aide_,
       QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides proposées "
-                     "pour la compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- "
-                     "l'aide contextuelle en fonction de la position du curseur ;\r- la "
+                     "pour la compréhension de cet écran\u00A0:\r- cette fenêtre "
+                     "d'autoformation\u00A0;\r- "
+                     "l'aide contextuelle en fonction de la position du curseur\u00A0;\r- la "
                      "documentation en ligne."),
       vide);
 }

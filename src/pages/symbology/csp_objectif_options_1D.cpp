@@ -324,11 +324,11 @@ void csp_objectif_options_1D::init_formation_controles() {
   };
   etape(label_objectif_,
         QStringLiteral("Cette zone détaille les objectifs qui seront respectés par les nouvelles "
-                       "transcriptions :\r- codage ;\r- options de transcription."));
+                       "transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription."));
   etape(lien_objectif_codage_,
         QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en fonction de "
-                       "caractéristiques détaillées :\r- usage ;\r- information à mémoriser "
-                       ";\r- représentation graphique.") +
+                       "caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
+                       "mémoriser\u00A0;\r- représentation graphique.") +
             fin_lien);
   etape(lien_caracteres_acceptables_,
         QStringLiteral("Ce lien renseigne sur le nombre et les types de caractères autorisés pour "
@@ -351,18 +351,22 @@ void csp_objectif_options_1D::init_formation_controles() {
           "codage, le caractère de contrôle est impossible, facultatif et visible, obligatoire et "
           "visible, ou obligatoire et caché.\r\rLorsqu'il est facultatif et visible, il n'est "
           "vérifié à la lecture que si le lecteur est paramétré pour cela, avant d'être transmis "
-          "ou non ; cette case n'est proposée que dans ce cas.\u00A0\u00A0\u00A0.../..."));
+          "ou non\u00A0; cette case n'est proposée que dans ce cas.\u00A0\u00A0\u00A0.../..."));
   etape(cb_controle_,
         QStringLiteral(
-            ".../...\rLorsqu'il est obligatoire et visible :\r- présent dans l'information, il "
-            "est vérifié par ce logiciel ; absent, il est calculé puis ajouté ;\r- il est toujours "
+            ".../...\rLorsqu'il est obligatoire et visible\u00A0:\r- présent dans l'information, "
+            "il "
+            "est vérifié par ce logiciel\u00A0; absent, il est calculé puis ajouté\u00A0;\r- il "
+            "est toujours "
             "vérifié à la lecture, puis transmis ou non selon le paramétrage du lecteur.\r\r"
             "Lorsqu'il est obligatoire et caché, il est calculé et ajouté par ce logiciel, vérifié "
             "à la lecture et jamais transmis."));
   etape(popup_pzn_,
         QStringLiteral(
-            "Ce menu permet de choisir le type de code-barres PZN à réaliser :\r- PZN7 : 7 "
-            "chiffres dont un caractère de contrôle ;\r- PZN8 : 8 chiffres dont un caractère de "
+            "Ce menu permet de choisir le type de code-barres PZN à réaliser\u00A0:\r- "
+            "PZN7\u00A0: 7 "
+            "chiffres dont un caractère de contrôle\u00A0;\r- PZN8\u00A0: 8 chiffres dont un "
+            "caractère de "
             "contrôle.\r\rLe PZN8 est obligatoire à compter du 1er janvier 2013. Un nombre PZN8 "
             "s'obtient à partir d'un nombre PZN7 par l'ajout d'un zéro à sa gauche."));
   etape(popup_start_stop_,
@@ -379,14 +383,19 @@ void csp_objectif_options_1D::init_formation_controles() {
             "Le codage ISBN exige que le code-barres commence par 978 ou 979.\r\rCe menu permet "
             "de choisir laquelle de ces deux valeurs sera ajoutée automatiquement lorsque "
             "l'information ne compte que 9 ou 10 chiffres.\r\rIl permet aussi de rendre la saisie "
-            "de l'entête obligatoire : l'information doit alors commencer par 978 ou 979, suivis "
+            "de l'entête obligatoire\u00A0: l'information doit alors commencer par 978 ou 979, "
+            "suivis "
             "de 9 ou 10 chiffres."));
   etape(popup_fins_ligne_,
         QStringLiteral(
-            "Ce menu répond simultanément à deux questions :\r- les caractères de fin de ligne "
-            "sont-ils autorisés dans l'information à coder ?\r- par quel(s) caractère(s) ASCII "
-            "sont-ils représentés dans le code-barres ?\r\rCes réponses ne valent que pour les "
-            "fonctions de création d'un code-barres et de transcription d'une colonne ; les autres "
+            "Ce menu répond simultanément à deux questions\u00A0:\r- les caractères de fin de "
+            "ligne "
+            "sont-ils autorisés dans l'information à coder\u00A0?\r- par quel(s) caractère(s) "
+            "ASCII "
+            "sont-ils représentés dans le code-barres\u00A0?\r\rCes réponses ne valent que pour "
+            "les "
+            "fonctions de création d'un code-barres et de transcription d'une colonne\u00A0; les "
+            "autres "
             "fonctions imposent une logique différente."));
   etape(lien_comprendre_fins_ligne_,
         QStringLiteral("Ce lien donne accès à une explication détaillée du choix des fins de ligne "
@@ -405,7 +414,8 @@ void csp_objectif_options_1D::init_formation_controles() {
   etape(lien_transcrire_fichier_,
         QStringLiteral("Ce lien mène à l'écran permettant d'enrichir un fichier existant d'une "
                        "nouvelle colonne de code-barres.\n\nCe fichier doit contenir dès le départ "
-                       "un tableau comportant une colonne de données à coder ; il pourra servir à "
+                       "un tableau comportant une colonne de données à coder\u00A0; il pourra "
+                       "servir à "
                        "un publipostage, une mise en page automatique ou une impression "
                        "variable.") +
             fin_lien);
@@ -423,9 +433,10 @@ void csp_objectif_options_1D::init_formation_controles() {
             fin_lien);
   etape(bt_aide_,
         QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides "
-                       "proposées pour la compréhension de cet écran :\r- cette fenêtre "
-                       "d'autoformation ;\r- l'aide contextuelle en fonction de la position du "
-                       "curseur ;\r- la documentation en ligne."));
+                       "proposées pour la compréhension de cet écran\u00A0:\r- cette fenêtre "
+                       "d'autoformation\u00A0;\r- l'aide contextuelle en fonction de la position "
+                       "du "
+                       "curseur\u00A0;\r- la documentation en ligne."));
 }
 
 csp_objectif_options_1D* page_options() {

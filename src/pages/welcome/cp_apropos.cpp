@@ -41,6 +41,13 @@ void dessine_fond(QPainter& g, const QRect& r) {
   g.fillRect(QRect(0, r.height() - 6, r.width(), 6), QColor(0x8C, 0x07, 0x36));
 }
 
+// The page's picture is dark: the link's usual navy would hardly show on it. Light tints of the
+// link's three colours read on it instead (a contrast ratio above 8 with the field behind the
+// link).
+const QColor couleur_lien_apropos{0x8C, 0xB4, 0xFF};
+const QColor couleur_lien_apropos_survol{0x7F, 0xD6, 0x7F};
+const QColor couleur_lien_apropos_presse{0xFF, 0x8F, 0xB0};
+
 }  // namespace
 
 QString ligne_date_compilation(const QDate& date) {
@@ -72,6 +79,8 @@ cp_apropos::cp_apropos(QWidget* parent) : classe_page(parent) {
   label_lien_web_->setGeometry(446, 380, 161, 30);
   label_lien_web_->setFont(police(QStringLiteral("Arial"), 18, true, false, true));
   label_lien_web_->setAlignment(Qt::AlignCenter);
+  label_lien_web_->definit_couleurs(couleur_lien_apropos, couleur_lien_apropos_survol,
+                                    couleur_lien_apropos_presse);
   connect(label_lien_web_, &label_lien::Action, this, [this] { label_lien_web_Action(); });
 }
 

@@ -23,7 +23,8 @@ QString texte_formation_memo() {
 QString message_formation_memo() {
   return QStringLiteral(
       "Hors mode expert, vous n'aurez la possibilité d'enregistrer l'état du logiciel que par le "
-      "menu « Fichier ».\r\rEn mode d'autoformation, un écran dédié s'insère dans le processus "
+      "menu «\u00A0Fichier\u00A0».\r\rEn mode d'autoformation, un écran dédié s'insère dans le "
+      "processus "
       "pour en expliciter l'usage.");
 }
 

@@ -11,7 +11,7 @@ etape_formation etape_lien_dossiers() {
   return {"lien_dossiers",
           QStringLiteral(
               "Ce lien créera les dossiers du serveur s'ils ne sont pas déjà créés, puis les"
-              " ouvrira. Ce sont :\n- le dossier «\u00A0hot folder\u00A0» des fichiers"
+              " ouvrira. Ce sont\u00A0:\n- le dossier «\u00A0hot folder\u00A0» des fichiers"
               " d'instructions (il est aussi possible de transmettre ces instructions par ligne de"
               " commande)\u00A0;\n- le dossier des fichiers de résultats (il est aussi possible"
               " d'obtenir ces résultats dans le presse-papier ou en sortie standard"
@@ -30,13 +30,13 @@ etape_formation etape_lien_documentation() {
 }
 
 etape_formation etape_bt_aide() {
-  return {
-      "bt_aide",
-      QStringLiteral(
-          "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la"
-          " compréhension de cet écran :\r- cette fenêtre d'autoformation ;\r- l'aide"
-          " contextuelle en fonction de la position du curseur ;\r- la documentation en ligne."),
-      QString()};
+  return {"bt_aide",
+          QStringLiteral(
+              "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la"
+              " compréhension de cet écran\u00A0:\r- cette fenêtre d'autoformation\u00A0;\r- l'aide"
+              " contextuelle en fonction de la position du curseur\u00A0;\r- la documentation en"
+              " ligne."),
+          QString()};
 }
 
 }  // namespace
@@ -56,9 +56,11 @@ const QList<etape_formation>& etapes_programmer() {
       {"gb_obtention",
        QStringLiteral(
            "Les saisies de cette zone détermineront, en fonction entre autres des réglages"
-           " courants de Quorvine :\n- le contenu des exemples de fichiers d'instructions ou de"
+           " courants de Quorvine\u00A0:\n- le contenu des exemples de fichiers d'instructions ou "
+           "de"
            " paramètres de ligne de commande, tels que le logiciel-client doit les générer avant"
-           " de les communiquer à Quorvine ;\n- le chemin du fichier de résultats, qui dépendra"
+           " de les communiquer à Quorvine\u00A0;\n- le chemin du fichier de résultats, qui "
+           "dépendra"
            " du numéro de process-client choisi."),
        QString()},
       {"label_objectif",
@@ -73,7 +75,8 @@ const QList<etape_formation>& etapes_programmer() {
        QString()},
       {"lien_objectif_codage",
        QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en fonction de"
-                      " caractéristiques détaillées :\r- usage ;\r- information à mémoriser ;\r-"
+                      " caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
+                      "mémoriser\u00A0;\r-"
                       " représentation graphique."),
        QString()},
       {"lien_objectif_options",
@@ -112,16 +115,17 @@ const QList<etape_formation>& etapes_programmer() {
        QString()},
       {"popup_fin_ligne",
        QStringLiteral(
-           "Ce menu permet de choisir :\n- le caractère de fin de ligne des fichiers obtenus en"
-           " tant qu'exemples ;\n- le caractère de fin de ligne spécifié par les lignes de"
-           " commande ;\nqui détermineront chacun le caractère de fin de ligne des résultats"
+           "Ce menu permet de choisir\u00A0:\n- le caractère de fin de ligne des fichiers obtenus "
+           "en"
+           " tant qu'exemples\u00A0;\n- le caractère de fin de ligne spécifié par les lignes de"
+           " commande\u00A0;\nqui détermineront chacun le caractère de fin de ligne des résultats"
            " obtenus."),
        QString()},
       {"bt_obtenir_exemples",
        QStringLiteral(
            "Ce menu permet d'obtenir\u00A0:\n- soit , sur disque, un exemple de fichier"
            " d'instructions\u00A0;\n- soit, dans le presse-papier, des exemples de paramètres à"
-           " joindre à une ligne de commande ;\n- soit, dans le presse-papier, le chemin du"
+           " joindre à une ligne de commande\u00A0;\n- soit, dans le presse-papier, le chemin du"
            " fichiers de résultats\u00A0;\n- soit, dans le presse-papier, le seul paramètre de"
            " transcription\u00A0;\nchacun correspondant précisément aux saisies précédentes."),
        QString()},
@@ -142,8 +146,8 @@ const QList<etape_formation>& etapes_programmer() {
       {"cb_afficher_ligne_commande",
        QStringLiteral(
            "Lorsque cette case est cochée, une fenêtre affichera systématiquement à chaque"
-           " lancement suivant, qu'il soit pour exécution permanente ou instantanée :\n- la"
-           " ligne de commande reçue par Quorvine ;\n- l'interprétation que fait Quorvine des"
+           " lancement suivant, qu'il soit pour exécution permanente ou instantanée\u00A0:\n- la"
+           " ligne de commande reçue par Quorvine\u00A0;\n- l'interprétation que fait Quorvine des"
            " éventuels paramètres associés à cette ligne.\n\nCette option est conseillée en"
            " première phase de mise au point d'un lancement par ligne de commande."),
        QString()},
@@ -225,7 +229,7 @@ const QList<etape_formation>& etapes_parametrer() {
            " historique sera automatiquement réalisée, le nombre d'erreurs à garder étant"
            " paramétrable dans la fenêtre. \n\nLes conditions d'affichage de cette fenêtre en"
            " cas d'erreur non bloquante peuvent être choisies dans"
-           " l'onglet\u00A0«\u00A0Transcrire depuis un autre logiciel : Paramétrer le"
+           " l'onglet\u00A0«\u00A0Transcrire depuis un autre logiciel\u00A0: Paramétrer le"
            " serveur\u00A0»."),
        QStringLiteral("utiliser/serveur.html#erreurs")},
       etape_lien_dossiers(),

@@ -76,6 +76,18 @@ void dessine_texte_habille(QPainter& g, const QString& texte, const QFont& p, in
   });
 }
 
+QStringList lignes_texte_habille(const QString& texte, const QFont& p, int largeur) {
+  QStringList lignes;
+  parcourt_lignes(texte, p, largeur, 0, [&](QTextLayout& mise_en_page, double) {
+    const QString paragraphe = mise_en_page.text();
+    for (int i = 0; i < mise_en_page.lineCount(); ++i) {
+      const QTextLine l = mise_en_page.lineAt(i);
+      lignes << paragraphe.mid(l.textStart(), l.textLength());
+    }
+  });
+  return lignes;
+}
+
 label_centre::label_centre(QWidget* parent) : QWidget(parent) {
   // Drawn text only: what lies behind the label shows through.
   setAttribute(Qt::WA_TranslucentBackground);

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QPainter;
@@ -29,6 +30,8 @@ int ligne_de_base(const QString& centrage, int hauteur, int marge, int h, double
 double hauteur_texte_habille(const QString& texte, const QFont& p, int largeur);
 void dessine_texte_habille(QPainter& g, const QString& texte, const QFont& p, int largeur,
                            double gauche, double haut);
+// The lines of `texte` wrapped by the same rule, each as it is drawn.
+QStringList lignes_texte_habille(const QString& texte, const QFont& p, int largeur);
 
 class label_centre : public QWidget {
   Q_OBJECT

@@ -12,16 +12,35 @@ bool relachement_dans_le_lien(int x, int y, int largeur, int hauteur) {
 }
 
 label_lien::label_lien(const QString& texte, QWidget* parent) : QLabel(texte, parent) {
-  // Whatever the layout says, a link is bold, underlined and navy.
   QFont p = font();
   if (p.pixelSize() <= 0) p = police_standard();
-  p.setBold(true);
-  p.setUnderline(true);
   setFont(p);
-  definit_couleur(couleur_lien);
+  police_de_lien();
+  definit_couleur(repos_);
 }
 
 QColor label_lien::couleur_texte() const { return palette().color(QPalette::WindowText); }
+
+void label_lien::definit_couleurs(const QColor& repos, const QColor& survol, const QColor& presse) {
+  repos_ = repos;
+  survol_ = survol;
+  presse_ = presse;
+  definit_couleur(repos_);
+}
+
+// Whatever font the layout sets afterwards, a link is bold and underlined.
+void label_lien::police_de_lien() {
+  QFont p = font();
+  if (p.bold() && p.underline()) return;
+  p.setBold(true);
+  p.setUnderline(true);
+  setFont(p);
+}
+
+void label_lien::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) police_de_lien();
+}
 
 void label_lien::definit_couleur(const QColor& couleur) {
   QPalette pal = palette();
@@ -34,26 +53,26 @@ void label_lien::definit_couleur(const QColor& couleur) {
 void label_lien::enterEvent(QEnterEvent*) {
   if (!isEnabled()) return;
   setCursor(Qt::PointingHandCursor);
-  definit_couleur(couleur_lien_survol);
+  definit_couleur(survol_);
 }
 
 void label_lien::leaveEvent(QEvent*) {
   setCursor(Qt::ArrowCursor);
-  definit_couleur(couleur_lien);
+  definit_couleur(repos_);
 }
 
 void label_lien::mousePressEvent(QMouseEvent* event) {
   // The press is claimed in every case, so that the drags and the release come to the link.
   event->accept();
   if (!isEnabled()) return;
-  definit_couleur(couleur_lien_presse);
+  definit_couleur(presse_);
   emit MouseDown();
 }
 
 void label_lien::mouseReleaseEvent(QMouseEvent* event) {
   setCursor(Qt::ArrowCursor);
   QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, couleur_lien);
+  pal.setColor(QPalette::WindowText, repos_);
   setPalette(pal);
   const QPoint p = event->position().toPoint();
   if (relachement_dans_le_lien(p.x(), p.y(), width(), height())) {

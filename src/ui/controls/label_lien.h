@@ -1,8 +1,10 @@
 // Hyperlink labels. `label_lien` is bold, underlined and navy; green with a pointing hand while
 // the mouse is over an enabled link; crimson while it is pressed. A release within its bounds
-// (edges included) raises Action, then MouseUp. `label_post_it` is a link that, held down, shows a
-// note of its owner's choosing: the owner shows it at MouseDown, the link makes it follow the
-// mouse while dragged and closes it at a release within the bounds.
+// (edges included) raises Action, then MouseUp. A font its owner gives it keeps its family and
+// size but stays bold and underlined; an owner that lays a link over a dark picture gives it
+// colours of its own (definit_couleurs) that read on that picture. `label_post_it` is a link
+// that, held down, shows a note of its owner's choosing: the owner shows it at MouseDown, the
+// link makes it follow the mouse while dragged and closes it at a release within the bounds.
 #pragma once
 
 #include <QColor>
@@ -25,6 +27,8 @@ class label_lien : public QLabel {
 
   // The colour the text is drawn in now.
   QColor couleur_texte() const;
+  // The colours at rest, under the mouse and pressed (by default navy, green and crimson).
+  void definit_couleurs(const QColor& repos, const QColor& survol, const QColor& presse);
 
  signals:
   void Action();
@@ -36,7 +40,15 @@ class label_lien : public QLabel {
   void leaveEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void definit_couleur(const QColor& couleur);
+
+ private:
+  void police_de_lien();
+
+  QColor repos_ = couleur_lien;
+  QColor survol_ = couleur_lien_survol;
+  QColor presse_ = couleur_lien_presse;
 };
 
 class label_post_it : public label_lien {

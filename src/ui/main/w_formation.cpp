@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+
+#include <cmath>
 
 #include "server/windows/outils_fenetres.h"
 #include "settings/bibliotheque.h"
@@ -24,6 +27,8 @@ namespace {
 QPointer<w_formation> instance_formation;
 
 const QColor fond_formation{0xF4, 0xF4, 0xF4};
+// The message's area of the design.
+const QRect cadre_message_formation{14, 58, 272, 280};
 
 // Sets a flag for the time of a call, on every path.
 class garde_drapeau {
@@ -73,11 +78,27 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   bt_plus_->BackColor = fond_formation;
   bt_plus_->setEnabled(false);
 
-  label_message_ = new label_centre(this);
+  // The message lies in an area that scrolls when a step's text is taller than the area; the
+  // area is the window's own background, without a frame.
+  zone_message_ = new QScrollArea(this);
+  zone_message_->setObjectName(QStringLiteral("zone_message"));
+  zone_message_->setGeometry(cadre_message_formation);
+  zone_message_->setFrameShape(QFrame::NoFrame);
+  zone_message_->setFocusPolicy(Qt::NoFocus);
+  zone_message_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  zone_message_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  zone_message_->setWidgetResizable(false);
+  zone_message_->setPalette(p);
+  zone_message_->viewport()->setBackgroundRole(QPalette::Window);
+  zone_message_->viewport()->setAutoFillBackground(true);
+  label_message_ = new label_centre(zone_message_);
   label_message_->setObjectName(QStringLiteral("label_message"));
-  label_message_->setGeometry(14, 58, 272, 280);
+  label_message_->setGeometry(QRect(QPoint(0, 0), cadre_message_formation.size()));
   label_message_->setFocusPolicy(Qt::NoFocus);
   label_message_->Bold = true;
+  zone_message_->setWidget(label_message_);
+  // The area makes its widget fill its background; the label draws its text alone.
+  label_message_->setAutoFillBackground(false);
 
   bt_moins_ = new fleche_gauche(this);
   bt_moins_->setObjectName(QStringLiteral("bt_moins"));
@@ -200,11 +221,38 @@ void w_formation::maj_autres() {
   const affichage_formation a = affichage_etape(message, url_savoir_plus, fleches);
   label_message_->Text = a.texte;
   label_lien_savoir_plus_->setVisible(a.lien_visible);
+  ajuste_zone_message();
   if (a.moins_actif) bt_moins_->setEnabled(*a.moins_actif);
   if (a.plus_actif) bt_plus_->setEnabled(*a.plus_actif);
   bt_moins_->update();
   bt_plus_->update();
   label_message_->update();
+}
+
+void w_formation::ajuste_zone_message() {
+  const QFont p = label_message_->police_courante();
+  const auto hauteur = [&](int largeur) {
+    return hauteur_texte_habille(label_message_->Text, p,
+                                 largeur_habillage(largeur, label_message_->marge,
+                                                   label_message_->FontName, label_message_->Bold));
+  };
+  // The design's area; a text taller than it takes the link's room too while the link is
+  // hidden, down to the arrows; a text taller still scrolls.
+  const QRect& zone = cadre_message_formation;
+  const int bas_etendu = bt_moins_->y() - 2;
+  const double h = hauteur(zone.width());
+  if (h <= zone.height()) {
+    zone_message_->setGeometry(zone);
+    label_message_->resize(zone.size());
+  } else {
+    const int haut = label_lien_savoir_plus_->isHidden() ? bas_etendu - zone.top() : zone.height();
+    zone_message_->setGeometry(zone.left(), zone.top(), zone.width(), haut);
+    const int largeur = h <= haut
+                            ? zone.width()
+                            : zone.width() - zone_message_->verticalScrollBar()->sizeHint().width();
+    label_message_->resize(largeur, static_cast<int>(std::ceil(hauteur(largeur))));
+  }
+  zone_message_->verticalScrollBar()->setValue(0);
 }
 
 void w_formation::maj_popup() {

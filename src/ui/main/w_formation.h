@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <cstdint>
@@ -63,6 +64,8 @@ class w_formation : public QWidget {
   label_lien* label_lien_savoir_plus() const { return label_lien_savoir_plus_; }
   fleche_droite* bt_plus() const { return bt_plus_; }
   label_centre* label_message() const { return label_message_; }
+  // The message's area: the message label alone when its text fits, scrolled otherwise.
+  QScrollArea* zone_message() const { return zone_message_; }
   fleche_gauche* bt_moins() const { return bt_moins_; }
   QLabel* label_question() const { return label_question_; }
   QComboBox* popup_formation() const { return popup_formation_; }
@@ -82,10 +85,15 @@ class w_formation : public QWidget {
  private:
   void maj_popup();
   void place();
+  // Fits the message's area and label to the text: the design's area when the text fits in it;
+  // otherwise the label as tall as the text, from the area's top, the area reaching down to the
+  // arrows while the link is hidden, and scrolling (back to the top) if the text is taller still.
+  void ajuste_zone_message();
 
   label_lien* label_lien_savoir_plus_ = nullptr;
   fleche_droite* bt_plus_ = nullptr;
   label_centre* label_message_ = nullptr;
+  QScrollArea* zone_message_ = nullptr;
   fleche_gauche* bt_moins_ = nullptr;
   QLabel* label_question_ = nullptr;
   QComboBox* popup_formation_ = nullptr;

@@ -150,6 +150,34 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   EXPECT_EQ(l->topLevelItemCount(), 23);
 }
 
+// In the tree, a selected font row is blue and an installed one light green from the list's left
+// edge, its indent included, to its right edge.
+TEST_F(PagesPolices, UneLigneDePoliceEstDUneSeuleCouleurDUnBordALAutre) {
+  place_utilisateur("C39T30L");
+  ouvre(4);
+  QTreeWidget* l = manu.lb_polices;
+  manu.show();
+  QTreeWidgetItem* cip39 = l->topLevelItem(2);
+  clique(cip39);
+  ASSERT_EQ(cip39->child(1)->text(0), "C39T30L");
+  ASSERT_EQ(cip39->child(1)->text(2), QString::fromUtf8("répertoire utilisateur"));
+  clique(cip39->child(0));
+  ASSERT_TRUE(cip39->child(0)->isSelected());
+  const QImage image = l->viewport()->grab().toImage();
+  const struct {
+    QTreeWidgetItem* item;
+    QColor couleur;
+  } lignes[] = {{cip39->child(0), QColor(81, 155, 248)}, {cip39->child(1), QColor(215, 255, 215)}};
+  for (const auto& c : lignes) {
+    // The row's top line holds no glyph: it is the row's background alone.
+    const int y = l->visualItemRect(c.item).top() + 1;
+    ASSERT_GT(l->visualItemRect(c.item).left(), 0) << "the row is indented";
+    for (int x = 0; x < image.width(); ++x) {
+      ASSERT_EQ(image.pixelColor(x, y), c.couleur) << c.item->text(0).toStdString() << " x " << x;
+    }
+  }
+}
+
 // The folders open and close from the keyboard as they do by a click: one top-level folder open
 // at a time, the fonts of a folder listed when it opens.
 TEST_F(PagesPolices, DossiersAuClavier) {
@@ -453,6 +481,10 @@ TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
   ASSERT_NE(ean13, nullptr);
   ean13->setExpanded(true);
   ean13->child(0)->setExpanded(true);
+  // A font row selected: blue from edge to edge.
+  manu.lb_polices->clearSelection();
+  ASSERT_GT(ean13->child(0)->childCount(), 1);
+  ean13->child(0)->child(1)->setSelected(true);
   manu.lb_polices->scrollToItem(ean13, QAbstractItemView::PositionAtTop);
   EXPECT_TRUE(manu.grab().save(QStringLiteral(QUORVINE_CAPTURES) +
                                QStringLiteral("/csp_polices_manu_codages.png")));

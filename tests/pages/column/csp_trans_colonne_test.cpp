@@ -18,6 +18,7 @@
 #include "commun/attente.h"
 #include "commun/bureau_factice.h"
 #include "commun/options_factices.h"
+#include "commun/tableau_rtf.h"
 #include "datafiles/jauge_thread.h"
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/formation_colonne.h"
@@ -183,6 +184,17 @@ TEST_F(PageColonne, ImportsTranscribesAndExportsUnderTheLinuxTypes) {
   EXPECT_FALSE(d->data(type_rtf).endsWith('\0'));
   EXPECT_TRUE(d->data(type_rtf).contains("Quorvine C39 N"));
   EXPECT_TRUE(d->data(type_rtf).contains("\\fs72"));
+  // One row a value, each with its cell's boundary: a pasted table shows the barcodes.
+  const std::vector<essais::rangee_rtf> rangees =
+      essais::rangees_rtf(QString::fromLatin1(d->data(type_rtf)));
+  ASSERT_EQ(rangees.size(), 4u);
+  for (const essais::rangee_rtf& r : rangees) {
+    ASSERT_EQ(r.bords.size(), 1u);
+    EXPECT_GT(r.bords[0], 0);
+    EXPECT_TRUE(r.bords_avant_texte);
+    EXPECT_EQ(r.cellules.size(), 1);
+  }
+  EXPECT_EQ(rangees[0].cellules[0], transcrit("AB12"));
   EXPECT_FALSE(page->lien_police_corps()->isHidden());
   EXPECT_TRUE(page->popup_protection_texte()->isHidden());
 

@@ -6,6 +6,7 @@
 #include "commun/alerte_factice.h"
 #include "pages/welcome/cp_accueil.h"
 #include "settings/parametres.h"
+#include "ui/controls/polices.h"
 #include "ui/main/w_formation.h"
 
 namespace {
@@ -88,6 +89,17 @@ TEST_F(Accueil, les_liens_des_polices_vont_et_viennent_avec_le_stade_1) {
   EXPECT_EQ(page_->stade_reel(), 3);
   EXPECT_TRUE(page_->lien_polices_auto()->isHidden());
   EXPECT_FALSE(page_->lien_polices_manu()->isEnabled());
+}
+
+TEST_F(Accueil, chaque_lien_est_gras_souligne_et_bleu_marine) {
+  const QList<ui::label_lien*> liens = page_->findChildren<ui::label_lien*>();
+  ASSERT_EQ(liens.size(), 3);
+  for (const ui::label_lien* l : liens) {
+    EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+    EXPECT_TRUE(l->font().underline()) << l->objectName().toStdString();
+    EXPECT_EQ(l->font().pixelSize(), ui::police_standard().pixelSize());
+    EXPECT_EQ(l->couleur_texte(), ui::couleur_lien) << l->objectName().toStdString();
+  }
 }
 
 TEST_F(Accueil, ok_au_stade_2_montre_le_message_de_la_page) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -159,6 +160,35 @@ TEST(Liens, OrdreDesEvenementsEtCouleurs) {
   QTest::mousePress(&lien, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(ordre.isEmpty());
   EXPECT_EQ(lien.couleur_texte(), ui::couleur_lien);
+}
+
+TEST(Liens, UnePoliceDonneeEnsuiteGardeLeGrasEtLeSoulignement) {
+  ui::label_lien lien("Aide");
+  for (const QFont& p : {ui::police_standard(true), ui::police_standard(false),
+                         ui::police(QStringLiteral("Arial"), 18)}) {
+    lien.setFont(p);
+    EXPECT_TRUE(lien.font().bold());
+    EXPECT_TRUE(lien.font().underline());
+    EXPECT_EQ(lien.font().pixelSize(), p.pixelSize());
+  }
+}
+
+TEST(Liens, CouleursPropresAuProprietaire) {
+  ui::label_lien lien("Aide");
+  lien.resize(54, 22);
+  const QColor repos(1, 2, 3), survol(4, 5, 6), presse(7, 8, 9);
+  lien.definit_couleurs(repos, survol, presse);
+  EXPECT_EQ(lien.couleur_texte(), repos);
+  QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QCoreApplication::sendEvent(&lien, &entree);
+  EXPECT_EQ(lien.couleur_texte(), survol);
+  QTest::mousePress(&lien, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(lien.couleur_texte(), presse);
+  QTest::mouseRelease(&lien, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(lien.couleur_texte(), repos);
+  QEvent sortie(QEvent::Leave);
+  QCoreApplication::sendEvent(&lien, &sortie);
+  EXPECT_EQ(lien.couleur_texte(), repos);
 }
 
 // ------------------------------------------------------------------------------------- note

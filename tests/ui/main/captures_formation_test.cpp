@@ -65,6 +65,10 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_0.png"));
   auto* accueil = dynamic_cast<ui::cp_accueil*>(w.p_accueil());
   ASSERT_NE(accueil, nullptr);
+  // The news of version 5 and its two font links.
+  QTest::mouseClick(accueil->lien_version_5(), Qt::LeftButton);
+  QTest::qWait(30);
+  EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_1.png"));
   QTest::mouseClick(accueil->bt_formation(), Qt::LeftButton);
   ASSERT_TRUE(f.isVisible());
   QTest::qWait(30);
@@ -85,6 +89,12 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
       const std::size_t i = std::size_t(page->stade_formation());
       if (i == 0) break;
       EXPECT_EQ(f.message, page->messages_formation()[i]) << numero << " step " << i;
+      // A text taller than the design's message area: the whole text is shown all the same.
+      QCoreApplication::processEvents();
+      if (f.label_message()->height() > 280) {
+        EXPECT_TRUE(ensemble(w, f).save(
+            dossier + QString("/formation_page_%1_etape_%2_long.png").arg(numero).arg(i)));
+      }
       QWidget* c = page->controles_formation()[i];
       if (c && !page->w_secondaire_formation()[i] && c->isVisible()) {
         const bool cadre = cadre_autour(*page, *c);

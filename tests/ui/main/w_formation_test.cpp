@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -13,8 +14,10 @@
 #include "pages/welcome/cp_formation_memo.h"
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
+#include "ui/controls/label_centre.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
+#include "ui/main/modele_formation.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
@@ -172,6 +175,48 @@ TEST_F(Formation, les_fleches_parcourent_les_etapes_et_le_cadre_suit_le_controle
   f().cacher();
   EXPECT_EQ(page0()->stade_formation(), 0);
   EXPECT_NE(couleur_cadre(1), QColor(0x8C, 0x07, 0x36));
+}
+
+TEST_F(Formation, un_texte_plus_haut_que_sa_zone_prend_la_place_du_lien_ou_defile) {
+  f().montrer();
+  ui::label_centre* l = f().label_message();
+  QScrollArea* zone = f().zone_message();
+  const QFont p = l->police_courante();
+  const auto lignes = [](int n) { return QStringList(n, QStringLiteral("ligne")).join('\n'); };
+  const int largeur = ui::largeur_habillage(272, 0, l->FontName, l->Bold);
+  // The fewest lines that no longer fit in the design's 280 pixels.
+  int moyen = 1;
+  while (ui::hauteur_texte_habille(lignes(moyen), p, largeur) <= 280) ++moyen;
+  struct cas {
+    int lignes;
+    bool lien, defile;
+  } table[] = {{5, false, false},
+               {moyen, false, false},
+               {moyen, true, true},
+               {60, false, true},
+               {5, true, false}};
+  for (const cas& c : table) {
+    f().message = lignes(c.lignes);
+    f().url_savoir_plus = c.lien ? QStringLiteral("aide.html") : QString();
+    f().fleches = ui::fleches_deux;
+    f().maj_autres();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(!f().label_lien_savoir_plus()->isHidden(), c.lien);
+    const int l_habillage = ui::largeur_habillage(l->width(), 0, l->FontName, l->Bold);
+    EXPECT_LE(ui::hauteur_texte_habille(l->Text, p, l_habillage), l->height()) << c.lignes;
+    EXPECT_LE(l->height(), zone->viewport()->height() + zone->verticalScrollBar()->maximum())
+        << c.lignes;
+    EXPECT_EQ(zone->verticalScrollBar()->maximum() > 0, c.defile) << c.lignes << " " << c.lien;
+    EXPECT_EQ(zone->verticalScrollBar()->value(), 0);
+    // The area stays above the arrows, and above the link while the link is shown.
+    EXPECT_LE(zone->geometry().bottom(), f().bt_moins()->y());
+    if (c.lien) {
+      EXPECT_LE(zone->geometry().bottom(), f().label_lien_savoir_plus()->y());
+    }
+    if (c.lignes == 5) {
+      EXPECT_EQ(zone->geometry(), QRect(14, 58, 272, 280));
+    }
+  }
 }
 
 TEST_F(Formation, page_a_une_seule_etape_et_changements_de_page) {
