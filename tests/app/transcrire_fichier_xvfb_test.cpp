@@ -155,15 +155,15 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
   // refuses it with a message.
   ASSERT_FALSE(tape_chemin(source).isEmpty()) << "no save dialog";
   // The keys go to the newest dialog: the file dialog's own question whether to replace the
-  // file sits over it, and its default "No" would only bring the file dialog back, so it is
-  // answered "Yes".
+  // file sits over it, and its default "Non" would only bring the file dialog back, so it is
+  // answered "Oui" (Qt's own dialogs speak French too).
   for (int i = 0; i < 4 && attend([] { return !dialogue().isEmpty(); }, 5000); ++i) {
     const QStringList ouverts = fenetres("Quorvine", [](QSize t) { return t.width() != 640; });
     if (ouverts.isEmpty()) break;
     const QString dessus = ouverts.last();
     const bool remplacer =
         ouverts.size() > 1 && xdo({"getwindowname", dessus}).contains("fichier à enregistrer");
-    touches(dessus, {remplacer ? "alt+y" : "Return"});
+    touches(dessus, {remplacer ? "alt+o" : "Return"});
     QThread::msleep(1000);
   }
   EXPECT_TRUE(dialogue().isEmpty())
