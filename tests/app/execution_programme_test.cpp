@@ -27,8 +27,6 @@ class interface_qui_charge : public app::interface_operateur {
         Qt::QueuedConnection);
     QCoreApplication::processEvents();
     ++lancements;
-    // Were the run's loop to start, it would end only here.
-    QTimer::singleShot(20000, QCoreApplication::instance(), [] { QCoreApplication::exit(99); });
   }
   void quitter_depuis_operateur() override {}
   bool fenetre_affichee() const override { return false; }
@@ -50,10 +48,18 @@ TEST(ExecutionProgramme, AnEndAskedWhileTheOpeningRunsEndsTheRun) {
   ASSERT_TRUE(maison.isValid());
   essais::installe_maison(maison.path());
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  app::objet_application& a = app::App();
+  a.lancement_reel = serveur::mode_lancement::aucun;
+  a.stade_lancement = bibliotheque::stade_de_lancement::aucun;
+  a.lc_rapport_erreur.vide();
+  a.fi_lecture_lancement.vide();
   interface_qui_charge interface;
   app::options_execution options;
   options.cree_application = [](int& n, char** v) {
-    return std::unique_ptr<QCoreApplication>(new QCoreApplication(n, v));
+    auto application = std::make_unique<QCoreApplication>(n, v);
+    // Were the run's event loop to start, it would end only here.
+    QTimer::singleShot(20000, application.get(), [] { QCoreApplication::exit(99); });
+    return std::unique_ptr<QCoreApplication>(std::move(application));
   };
   options.ports_interface = [&interface] {
     app::implementations_interface i;
