@@ -23,11 +23,15 @@ class Interface : public ProgrammeAffiche {
     return true;
   }
 
+  // How long the main window may take to show: a start loads the preferences and installs the
+  // symbology's font, which is slow when parallel runs share two cores or under a sanitizer.
+  static constexpr int attente_fenetre_ms = 180000;
   // Starts the program and waits for its main window and the end of the splash.
   void demarre(const QStringList& arguments = {}) {
     demarre_programme(arguments);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000)) << "no main window";
+    ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, attente_fenetre_ms))
+        << "no main window";
     QThread::msleep(2000);
   }
   static QString valeur(const QByteArray& document, const QString& cle) {
@@ -134,7 +138,8 @@ TEST_F(Interface, UneDemandeDArretPendantLeChargementArreteLeProgramme) {
     reglages += "<k_" + QByteArray::number(i) + ">x</k_" + QByteArray::number(i) + ">";
   ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"), reglages + "</quorvine>");
   demarre_programme({});
-  ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 30000)) << "no main window";
+  ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, attente_fenetre_ms))
+      << "no main window";
   const sortie s = lance({"-q"});
   EXPECT_EQ(s.code, 0) << s.err.toStdString();
   EXPECT_TRUE(programme_->waitForFinished(10000)) << "the program did not quit";
