@@ -7,6 +7,7 @@
 // refuses the data file itself as the result file and leaves it untouched.
 #include <QDir>
 
+#include <algorithm>
 #include <utility>
 
 #include "affichage.h"
@@ -93,10 +94,23 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
         "<transcrire_fichier_popup_fin_ligne>0</transcrire_fichier_popup_fin_ligne>"
         "<transcrire_fichier_popup_guillemets>0</transcrire_fichier_popup_guillemets>"));
   }
-  // Picks a row of the data file's encoding list through its pop-up, with the keys.
+  // True while a pop-up list is open: a visible window of the program besides the main one
+  // (the list's window bears no name at first, so it is found by its class).
+  static bool liste_ouverte() {
+    const QString w = principale();
+    const QStringList ids =
+        xdo({"search", "--onlyvisible", "--class", "."}).split('\n', Qt::SkipEmptyParts);
+    return std::any_of(ids.begin(), ids.end(), [&](const QString& id) { return id != w; });
+  }
+  // Picks a row of the data file's encoding list through its pop-up, with the keys. The keys go
+  // only once the list shows: on a loaded machine the list may open late, and keys sent before
+  // would go to the page.
   static void choisit_codage(int ligne) {
-    clic(200, 167);
-    QThread::msleep(600);
+    for (int essai = 0; essai < 3; ++essai) {
+      clic(200, 167);
+      if (attend(liste_ouverte, 10000)) break;
+    }
+    ASSERT_TRUE(liste_ouverte()) << "the encoding list did not open";
     QStringList noms{"Home"};
     for (int i = 0; i < ligne; ++i) noms << "Down";
     noms << "Return";
@@ -104,7 +118,7 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
       xdo({"key", n});
       QThread::msleep(200);
     }
-    QThread::msleep(400);
+    ASSERT_TRUE(attend([] { return !liste_ouverte(); }, 10000)) << "the encoding list stayed open";
   }
 
   static QByteArray donnees(const cas_codage& c) {
@@ -136,6 +150,7 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
     const QString cible = chemin(QStringLiteral("resultats/") + c.nom);
     QDir().mkpath(chemin("resultats"));
     choisit_codage(c.ligne_menu);
+    if (HasFatalFailure()) return;
     clic(548, 370);  // "Transcrire un fichier"
     ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
     ASSERT_TRUE(donne_chemin(cible)) << "no save dialog";
