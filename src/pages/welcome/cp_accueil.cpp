@@ -158,6 +158,10 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
   label_titre_->setPalette(pt);
   label_titre_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+  // The focused control is always marked, whatever the style shows of it: Space and Return
+  // press it.
+  cadre_focus_ = new cadre_focus(this);
+
   // The tab order of the design.
   setTabOrder(bt_ok_, bt_expert_);
   setTabOrder(bt_expert_, bt_formation_);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/controls/cadre_focus.h"
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
@@ -72,6 +73,7 @@ class cp_accueil : public classe_page {
   label_lien* lien_polices_auto() const { return lien_polices_auto_; }
   label_lien* lien_polices_manu() const { return lien_polices_manu_; }
   QLabel* label_titre() const { return label_titre_; }
+  cadre_focus* marque_focus() const { return cadre_focus_; }
 
   // The pause after "Mode expert" (100 ms); tests shorten it.
   int pause_expert_ms = 100;
@@ -93,6 +95,7 @@ class cp_accueil : public classe_page {
   label_lien* lien_polices_auto_ = nullptr;
   label_lien* lien_polices_manu_ = nullptr;
   QLabel* label_titre_ = nullptr;
+  cadre_focus* cadre_focus_ = nullptr;
 
   std::int64_t stade_initial_ = 0;
   std::int64_t stade_reel_ = 0;

@@ -1,7 +1,10 @@
 // The welcome page alone: its stages, its buttons and links, and its settings.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+
+#include <vector>
 
 #include "commun/alerte_factice.h"
 #include "pages/welcome/cp_accueil.h"
@@ -100,6 +103,46 @@ TEST_F(Accueil, chaque_lien_est_gras_souligne_et_bleu_marine) {
     EXPECT_EQ(l->font().pixelSize(), ui::police_standard().pixelSize());
     EXPECT_EQ(l->couleur_texte(), ui::couleur_lien) << l->objectName().toStdString();
   }
+}
+
+// The focused control is marked however the focus came, and Tab moves the mark along.
+TEST_F(Accueil, le_controle_qui_a_le_focus_est_toujours_marque) {
+  page_->show();
+  page_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
+  if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+  // The control and its surroundings, as the page shows them.
+  const auto image = [this](QWidget* c) {
+    const QRect r(c->mapTo(page_.get(), QPoint(0, 0)), c->size());
+    return page_->grab(r.adjusted(-4, -4, 4, 4)).toImage();
+  };
+  QWidget* const controles[] = {page_->bt_expert(), page_->bt_formation(),
+                                page_->cb_ne_pas_afficher_au_demarrage()};
+  std::vector<QImage> sans_focus;
+  for (QWidget* c : controles) sans_focus.push_back(image(c));
+  for (std::size_t i = 0; i < std::size(controles); ++i) {
+    // Given by the program: no key was pressed.
+    controles[i]->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), controles[i]);
+    EXPECT_TRUE(image(controles[i]) != sans_focus[i]) << controles[i]->objectName().toStdString();
+    for (std::size_t j = 0; j < std::size(controles); ++j) {
+      if (j != i) {
+        EXPECT_TRUE(image(controles[j]) == sans_focus[j])
+            << controles[j]->objectName().toStdString();
+      }
+    }
+  }
+  controles[0]->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(controles[0], Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), controles[1]);
+  EXPECT_TRUE(image(controles[1]) != sans_focus[1]);
+  EXPECT_TRUE(image(controles[0]) == sans_focus[0]);
+  // "OK", which the program focuses in stages 2 and 3 and moves where "Mode expert" was.
+  page_->affiche_stade_accueil(3);
+  EXPECT_EQ(QApplication::focusWidget(), page_->bt_ok());
+  EXPECT_EQ(page_->marque_focus()->controle(), page_->bt_ok());
+  EXPECT_TRUE(page_->marque_focus()->geometry().contains(page_->bt_ok()->geometry()));
+  EXPECT_TRUE(page_->marque_focus()->isVisible());
 }
 
 TEST_F(Accueil, ok_au_stade_2_montre_le_message_de_la_page) {

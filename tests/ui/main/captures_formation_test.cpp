@@ -69,6 +69,13 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   QTest::mouseClick(accueil->lien_version_5(), Qt::LeftButton);
   QTest::qWait(30);
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_1.png"));
+  // The keyboard focus on a button: its mark.
+  w.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+  accueil->bt_expert()->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(accueil->bt_expert(), Qt::Key_Tab);
+  QTest::qWait(30);
+  EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_focus.png"));
   QTest::mouseClick(accueil->bt_formation(), Qt::LeftButton);
   ASSERT_TRUE(f.isVisible());
   QTest::qWait(30);
