@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
@@ -375,7 +376,11 @@ class PolicesCreerUn : public PageCreerUn {
  protected:
   void SetUp() override {
     ASSERT_TRUE(monde_.place("EanT36L", monde_.dossier_utilisateur()));
-    fonts::module_polices().definit_environnement(monde_.environnement);
+    fonts::polices_fonctions& m = fonts::module_polices();
+    avait_environnement_ = m.environnement() != nullptr;
+    mode_avant_ = m.mode_installation;
+    m.definit_environnement(monde_.environnement);
+    m.mode_installation = 0;  // found again for this font world
     dimensionnement::definit_services_polices(&fonts::pages::services_polices_programme());
     fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres());
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
@@ -384,10 +389,19 @@ class PolicesCreerUn : public PageCreerUn {
   }
   void TearDown() override {
     PageCreerUn::TearDown();
+    // The fonts installed here leave Qt's font database with their files.
+    QStringList fichiers;
+    const QDir dossier(monde_.dossier_utilisateur());
+    for (const QString& f : dossier.entryList({"*.ttf"}, QDir::Files))
+      fichiers << dossier.filePath(f);
+    fonts::maj_base_polices_qt({}, fichiers);
     fonts::definit_liaisons_polices(nullptr);
     dimensionnement::definit_services_polices(nullptr);
-    fonts::module_polices().definit_environnement(nullptr);
-    fonts::module_polices().maj_t_polices_actives();
+    fonts::polices_fonctions& m = fonts::module_polices();
+    m.definit_environnement(nullptr);
+    m.maj_t_polices_actives();  // emptied
+    if (avait_environnement_) fonts::prepare_polices_interface(m);
+    m.mode_installation = mode_avant_;
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
       w->cc_sortie->cb_police_cb->setChecked(false);
     sortie::maj_label_police_w_sortie();
@@ -416,6 +430,8 @@ class PolicesCreerUn : public PageCreerUn {
     }
   }
   essais::monde_polices monde_;
+  bool avait_environnement_ = false;
+  std::int64_t mode_avant_ = 0;
 };
 
 TEST_F(PolicesCreerUn, LeLabelSuitLaPoliceAuDemarrageEtALaHauteur) {
