@@ -18,8 +18,8 @@ struct donnees_mm {
   bool reserves = false;            // quiet zones requested
   // Digits of the EAN/UPC add-on: 0, 2 or 5 (see chiffres_supplement).
   std::int64_t supplement = 0;
-  std::int64_t nb_lignes = 1;         // lines of the result text
-  std::int64_t largeur_resultat = 0;  // width of its widest line in the barcode font, points
+  std::int64_t nb_lignes = 1;   // lines of the result text
+  double largeur_resultat = 0;  // width of its widest line in the barcode font, points
 };
 
 // The add-on digits of an EAN/UPC font string: the glyphs of the add-on digit sets ("a" to "t").

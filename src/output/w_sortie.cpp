@@ -12,7 +12,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <array>
 #include <cmath>
@@ -37,6 +40,9 @@ namespace sortie {
 namespace {
 
 const QColor fond{0xF1, 0xF1, 0xF1};
+// The width field and its "mm" where the container places them.
+constexpr QRect place_tf_largeur{208, 4, 44, 22};
+constexpr QRect place_label_mm_l{254, 4, 25, 20};
 
 page_resultat page_par_defaut;
 page_resultat* page_enregistree = nullptr;
@@ -86,6 +92,49 @@ class case_qt : public parametres::case_a_cocher {
  private:
   QCheckBox& cb_;
 };
+
+// The width of a line in the barcode font `police`, exactly.
+double largeur_exacte_ligne(const QFont& police, const QString& ligne) {
+  QRawFont brute = QRawFont::fromFont(police);
+  if (!brute.isValid()) return QFontMetricsF(police).horizontalAdvance(ligne);
+  const double taille = brute.pixelSize();
+  const double unites = brute.unitsPerEm();
+  if (unites <= 0) return QFontMetricsF(police).horizontalAdvance(ligne);
+  // At one pixel per font unit the advances are the font's own whole numbers: their sum is
+  // exact, and so is its scaling to the body size.
+  brute.setPixelSize(unites);
+  const QList<quint32> glyphes = brute.glyphIndexesForString(ligne);
+  const QList<QPointF> avances = brute.advancesForGlyphIndexes(glyphes, QRawFont::UseDesignMetrics);
+  double somme = 0;
+  for (const QPointF& a : avances) somme += a.x();
+  return somme * taille / unites;
+}
+
+// The room a line edit gives its text: its contents, less its text margins and its own margin
+// of two pixels on either side, as it lays the text out.
+int largeur_utile_champ(const QLineEdit& champ) {
+  QStyleOptionFrame o;
+  o.initFrom(&champ);
+  o.rect = champ.contentsRect();
+  o.lineWidth =
+      champ.hasFrame() ? champ.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, &champ) : 0;
+  o.midLineWidth = 0;
+  o.state |= QStyle::State_Sunken;
+  if (champ.isReadOnly()) o.state |= QStyle::State_ReadOnly;
+  o.features = QStyleOptionFrame::None;
+  const QRect r = champ.style()
+                      ->subElementRect(QStyle::SE_LineEditContents, &o, &champ)
+                      .marginsRemoved(champ.textMargins());
+  return r.width() - 4;
+}
+
+// The pixels the whole text needs there (a line edit scrolls a text that takes more).
+int largeur_requise_champ(const QLineEdit& champ) {
+  if (champ.text().isEmpty()) return 0;
+  return static_cast<int>(
+             std::lround(QFontMetricsF(champ.font()).horizontalAdvance(champ.text()))) +
+         1;
+}
 
 }  // namespace
 
@@ -163,12 +212,21 @@ QFont police_graphique(int mode) {
   return ui::police(QStringLiteral("Arial"), 13);
 }
 
-void mesure_resultat(int mode, int& hauteur, int& largeur) {
-  const QFontMetricsF m(police_graphique(mode));
+void mesure_resultat(int mode, int& hauteur, int& largeur, double* largeur_exacte) {
+  const QFont police = police_graphique(mode);
+  const QFontMetricsF m(police);
   const QStringList lignes = lignes_resultat(etat().chaine_resultat_unitaire);
   largeur = 0;
-  for (const QString& l : lignes)
-    largeur = std::max(largeur, static_cast<int>(std::trunc(m.horizontalAdvance(l))));
+  double exacte = 0;
+  for (const QString& l : lignes) {
+    // The barcode fonts are drawn glyph after glyph, without kerning or substitution: a line is
+    // the sum of its glyphs' advances. The text measure of a whole line goes wrong on the long
+    // lines of a long value.
+    const double w = mode == 1 ? largeur_exacte_ligne(police, l) : m.horizontalAdvance(l);
+    exacte = std::max(exacte, w);
+    largeur = std::max(largeur, static_cast<int>(std::trunc(w)));
+  }
+  if (largeur_exacte) *largeur_exacte = exacte;
   etat().nb_lignes_resultat = int(lignes.size());
   hauteur = static_cast<int>(std::trunc(m.height() * lignes.size()));
 }
@@ -295,8 +353,8 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie* fenetre) : QWidget(fenetre), fenetre_(fe
       etiquette(this, QStringLiteral("     fenêtre flottant au-dessus de tous les logiciels"),
                 {6, 53, 343, 20});
   label_police = etiquette(this, legende_police_disponible, {6, 30, 245, 20});
-  label_mm_l = etiquette(this, QStringLiteral("mm"), {254, 4, 25, 20});
-  tf_largeur = champ_mm(this, {208, 4, 44, 22});
+  label_mm_l = etiquette(this, QStringLiteral("mm"), place_label_mm_l);
+  tf_largeur = champ_mm(this, place_tf_largeur);
   label_largeur = etiquette(this, QStringLiteral("Largeur"), {146, 4, 59, 20});
   label_largeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label_mm_h = etiquette(this, QStringLiteral("mm"), {113, 4, 25, 20});
@@ -339,6 +397,29 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie* fenetre) : QWidget(fenetre), fenetre_(fe
     page().montre_police_courante_dans_gestion();
     if (etat().sortie_flottante) ui::reactive_toutes_fenetres();
   });
+}
+
+void cl_cc_sortie::ajuste_tf_largeur() {
+  const QRect champ = place_tf_largeur, mm = place_label_mm_l;
+  QFont police = ui::police_standard();
+  tf_largeur->setFont(police);
+  tf_largeur->setGeometry(champ);
+  label_mm_l->setGeometry(mm);
+  const int manque = largeur_requise_champ(*tf_largeur) - largeur_utile_champ(*tf_largeur);
+  if (manque <= 0) return;
+  // A long figure: the field grows to the right, "mm" beside it, as far as the container goes;
+  // beyond that its text gets smaller.
+  const int ecart = mm.x() - (champ.x() + champ.width());
+  const int maxi = std::max(champ.width(), width() - champ.x() - ecart - mm.width());
+  const int largeur = std::min(maxi, champ.width() + manque);
+  tf_largeur->resize(largeur, champ.height());
+  label_mm_l->move(mm.x() + largeur - champ.width(), mm.y());
+  for (int taille = police.pixelSize() - 1;
+       taille >= 6 && largeur_requise_champ(*tf_largeur) > largeur_utile_champ(*tf_largeur);
+       --taille) {
+    police.setPixelSize(taille);
+    tf_largeur->setFont(police);
+  }
 }
 
 bool cl_cc_sortie::eventFilter(QObject* objet, QEvent* event) {
@@ -530,6 +611,7 @@ void cl_w_sortie::place_controles() {
   const int h = hauteur_client();
   // The container keeps its height and its distance to the bottom; the canvas fills the rest.
   cc_sortie->setGeometry(0, b + haut_conteneur(), width(), hauteur_conteneur);
+  cc_sortie->ajuste_tf_largeur();
   canvas_cb->setGeometry(4, b + 4, std::max(0, width() - 8), std::max(0, h - 138));
 }
 
@@ -727,6 +809,7 @@ void maj_affichage_w_sortie() {
   cl_w_sortie& l = w_sortie_locale();
   cl_w_sortie& g = w_sortie_globale();
   page_resultat& p = page();
+  double largeur_exacte = 0;
   if (e.chaine_resultat_unitaire.isEmpty()) {
     e.hauteur_resultat = 0;
     e.largeur_resultat = 0;
@@ -734,12 +817,13 @@ void maj_affichage_w_sortie() {
   } else {
     e.etat_affichage_sortie = etat_affichage(false, l.cc_sortie->cb_police_cb->isChecked(),
                                              p.police_courante_installee());
-    mesure_resultat(e.etat_affichage_sortie, e.hauteur_resultat, e.largeur_resultat);
+    mesure_resultat(e.etat_affichage_sortie, e.hauteur_resultat, e.largeur_resultat,
+                    &largeur_exacte);
   }
   if (e.etat_affichage_sortie == 1) {
     donnees_mm d = p.donnees();
     d.nb_lignes = e.nb_lignes_resultat;
-    d.largeur_resultat = e.largeur_resultat;
+    d.largeur_resultat = largeur_exacte;
     l.cc_sortie->tf_hauteur->setText(
         bibliotheque::formate_nombre(hauteur_code_barres_mm(d), 1, QStringLiteral("=")));
     g.cc_sortie->tf_hauteur->setText(l.cc_sortie->tf_hauteur->text());
@@ -752,6 +836,7 @@ void maj_affichage_w_sortie() {
       w->cc_sortie->tf_largeur->clear();
     }
   }
+  for (cl_w_sortie* w : {&l, &g}) w->cc_sortie->ajuste_tf_largeur();
   for (cl_w_sortie* w : {&l, &g}) {
     w->cc_sortie->tf_hauteur->setEnabled(e.etat_affichage_sortie == 1);
     w->cc_sortie->tf_largeur->setEnabled(e.etat_affichage_sortie == 1);

@@ -145,6 +145,9 @@ class cl_cc_sortie : public QWidget {
   ui::label_lien* lien_polices_manu;
 
   void interface_active(bool actif, bool attente);
+  // The width field at its place, or, when its figure does not fit there, wide enough (and then
+  // in a smaller text) to show it whole.
+  void ajuste_tf_largeur();
   bool clic_sur_cb_police();
   void inverse_cb_police();
   bool clic_sur_cb_change_w();
@@ -224,7 +227,9 @@ void w_sortie_efface_resultat();
 
 // Fonts and measures of the display modes.
 QFont police_graphique(int mode);
-void mesure_resultat(int mode, int& hauteur, int& largeur);
+// The width is that of the widest line in whole points; `largeur_exacte`, when given, receives
+// it unrounded (in the barcode font: the sum of the glyph advances).
+void mesure_resultat(int mode, int& hauteur, int& largeur, double* largeur_exacte = nullptr);
 QPixmap cree_image_resultat(int mode);
 void maj_images_resultat();
 

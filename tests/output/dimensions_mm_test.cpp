@@ -56,6 +56,9 @@ TEST(SizesInMillimetres, HeightsAndMeasuredWidths) {
   EXPECT_NEAR(sortie::largeur_code_barres_mm(ligne), 88.1944, 1e-4);
   gs1.largeur_resultat = 250;
   EXPECT_NEAR(sortie::largeur_code_barres_mm(gs1), 88.1944, 1e-4) << "measured text";
+  // The measure is kept to its fraction of a point: over a long symbol the fractions add up.
+  ligne.largeur_resultat = 250.5;
+  EXPECT_NEAR(sortie::largeur_code_barres_mm(ligne), 88.3708, 1e-4);
 }
 
 TEST(SizesInMillimetres, Itf14Table) {

@@ -15,6 +15,7 @@
 #include "commun/lecture_attendue.h"
 #include "output/w_polices_application.h"
 #include "output/w_sortie.h"
+#include "settings/bibliotheque.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/outils_ui.h"
 
@@ -119,6 +120,63 @@ TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
              QStringLiteral("/sortie_%1_%2.png").arg(c.codage).arg(QString::fromLatin1(c.police)));
   EXPECT_FALSE(w.cc_sortie->tf_hauteur->text().isEmpty());
   EXPECT_EQ(decode(image, c.format), essais::lu_attendu(c, t.retour_chaine_reelle));
+}
+
+// The width in millimetres of a long Code 128 value comes from its modules, whatever its length,
+// and the width field shows the whole figure; an ordinary figure keeps the field's place.
+class LargeurSortie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sortie::definit_page(&page_);
+    sortie::cl_w_sortie& w = sortie::w_sortie_locale();
+    w.decalage_bas = 0;
+    w.resize(350, 430 + w.barre->sizeHint().height());
+  }
+  void TearDown() override {
+    sortie::definit_page(nullptr);
+    sortie::etat().chaine_resultat_unitaire.clear();
+    sortie::maj_affichage_w_sortie();
+    sortie::w_sortie_locale().cc_sortie->cb_police_cb->setChecked(false);
+    sortie::w_sortie_locale().hide();
+  }
+  page_essai page_;
+};
+
+TEST_F(LargeurSortie, LonguesValeursMesureesParLesModules) {
+  page_.police = QStringLiteral("C128T36N");
+  page_.corps = 108;  // one module: 108 × 3 / 300 × 72 / 36 = 2.16 points
+  page_.codage = 10;
+  ASSERT_FALSE(sortie::famille_police_application(page_.police).isEmpty());
+  sortie::cl_w_sortie& w = sortie::w_sortie_locale();
+  w.cc_sortie->cb_police_cb->setChecked(true);
+  w.show();
+  for (const int fois : {10, 100, 1000, 3000}) {
+    SCOPED_TRACE(fois);
+    std::u32string valeur;
+    for (int i = 0; i < fois; ++i) valeur += U"ABCDEFGHIJ";
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = 10;
+    ASSERT_TRUE(t.transcrit(valeur));
+    // Start, the characters, the check character, each of 11 modules, and the stop's 13 (no
+    // quiet zones asked).
+    const double modules = 11.0 * double(valeur.size() + 2) + 13.0;
+    const double attendue = modules * 2.16 * 25.4 / 72.0;
+    sortie::etat().chaine_resultat_unitaire = QString::fromStdU32String(t.retour_chaine_resultat);
+    sortie::maj_affichage_w_sortie();
+    ASSERT_EQ(sortie::etat().etat_affichage_sortie, 1);
+    QLineEdit* champ = w.cc_sortie->tf_largeur;
+    EXPECT_EQ(champ->text(), bibliotheque::formate_nombre(attendue, 1, QStringLiteral("=")));
+    // Right-aligned and whole: the leftmost point of the field lies before its first digit.
+    EXPECT_EQ(champ->cursorPositionAt(QPoint(3, champ->height() / 2)), 0)
+        << champ->text().toStdString() << " in " << champ->width() << " pixels";
+    EXPECT_LE(champ->x() + champ->width(), w.cc_sortie->label_mm_l->x());
+    EXPECT_LE(w.cc_sortie->label_mm_l->geometry().right(), w.cc_sortie->width());
+    if (fois == 10) {
+      EXPECT_EQ(champ->geometry(), QRect(208, 4, 44, 22));
+      EXPECT_EQ(w.cc_sortie->label_mm_l->geometry(), QRect(254, 4, 25, 20));
+      EXPECT_EQ(champ->font().pixelSize(), 13);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -198,8 +198,17 @@ class rappels_creer_un : public dimensionnement::rappels {
     p_.popup_logiciel->setCurrentIndex(2);
     p_.synchronise_contexte();
   }
-  void debut_attente_police() override { p_.debut_attente_police(); }
-  void maj_depuis_police() override { p_.police_recue(); }
+  // The sizing has composed the current font: its name is shown before the wait and the
+  // "police" update, which read it from the field (the output windows' label, the automatic
+  // font page, the install and the check of the font).
+  void debut_attente_police() override {
+    p_.montre_police_composee();
+    p_.debut_attente_police();
+  }
+  void maj_depuis_police() override {
+    p_.montre_police_composee();
+    p_.police_recue();
+  }
 
  private:
   csp_creer_un& p_;
@@ -865,6 +874,10 @@ void csp_creer_un::synchronise_contexte() {
       ui::stade_lancement() == bibliotheque::stade_de_lancement::interface_complete;
 }
 
+void csp_creer_un::montre_police_composee() {
+  if (tf_police->text() != dim.aff.police) tf_police->setText(dim.aff.police);
+}
+
 void csp_creer_un::applique_affichage() {
   const dimensionnement::affichage& a = dim.aff;
   tf_corps->setText(a.corps);
@@ -873,7 +886,7 @@ void csp_creer_un::applique_affichage() {
   label_sc->setText(a.classe_taille);
   label_largeur_x->setVisible(!a.hors_standard);
   label_largeur_x_hors_standard->setVisible(a.hors_standard);
-  if (tf_police->text() != a.police) tf_police->setText(a.police);
+  montre_police_composee();
   label_prescriptions->setText(a.prescription);
 }
 

@@ -176,6 +176,8 @@ class csp_creer_un : public ui::classe_page {
   void synchronise_contexte();
   // The sizing's texts into the controls.
   void applique_affichage();
+  // The name of the font the sizing composed last into tf_police.
+  void montre_police_composee();
   void maj_profil();
   void police_recue();
   void debut_attente_police();

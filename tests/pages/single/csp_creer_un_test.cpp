@@ -6,15 +6,24 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
 
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "dimensioning/services_polices.h"
+#include "fonts/catalogue_polices.h"
+#include "fonts/configuration_polices.h"
 #include "fonts/pages/csp_polices_auto.h"
+#include "fonts/polices_fonctions.h"
+#include "fonts/windows/polices_interface.h"
+#include "output/sortie_fonctions.h"
 #include "output/w_details.h"
 #include "output/w_sortie.h"
+#include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -359,6 +368,101 @@ TEST_F(PageCreerUn, MontrerEtCacher) {
   p()->cacher("tout");
   EXPECT_FALSE(sortie::w_sortie_locale().isVisible());
   ui::liaison_demarrage().stade_lancement = nullptr;
+}
+
+// The page with the program's font management on a private font world, for a user who comes
+// back with the barcode display ticked and the current font EanT36L in the user's folder.
+class PolicesCreerUn : public PageCreerUn {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(monde_.place("EanT36L", monde_.dossier_utilisateur()));
+    fonts::polices_fonctions& m = fonts::module_polices();
+    avait_environnement_ = m.environnement() != nullptr;
+    mode_avant_ = m.mode_installation;
+    m.definit_environnement(monde_.environnement);
+    m.mode_installation = 0;  // found again for this font world
+    dimensionnement::definit_services_polices(&fonts::pages::services_polices_programme());
+    fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres());
+    for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
+      w->cc_sortie->cb_police_cb->setChecked(true);
+    PageCreerUn::SetUp();
+  }
+  void TearDown() override {
+    PageCreerUn::TearDown();
+    // The fonts installed here leave Qt's font database with their files.
+    QStringList fichiers;
+    const QDir dossier(monde_.dossier_utilisateur());
+    for (const QString& f : dossier.entryList({"*.ttf"}, QDir::Files))
+      fichiers << dossier.filePath(f);
+    fonts::maj_base_polices_qt({}, fichiers);
+    fonts::definit_liaisons_polices(nullptr);
+    dimensionnement::definit_services_polices(nullptr);
+    fonts::polices_fonctions& m = fonts::module_polices();
+    m.definit_environnement(nullptr);
+    m.maj_t_polices_actives();  // emptied
+    if (avait_environnement_) fonts::prepare_polices_interface(m);
+    m.mode_installation = mode_avant_;
+    for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
+      w->cc_sortie->cb_police_cb->setChecked(false);
+    sortie::maj_label_police_w_sortie();
+  }
+  // The automatic font page's work-time choices: install in the user's folder, uninstall the
+  // font replaced.
+  void installe_et_desinstalle() {
+    auto* page = fonts::pages::page_polices_auto();
+    ASSERT_NE(page, nullptr);
+    page->statut_fonctionnement_installer = fonts::repertoire_utilisateur;
+    page->statut_fonctionnement_desinstaller = true;
+  }
+  bool installee(const QString& nom) const {
+    return QFileInfo::exists(monde_.dossier_utilisateur() + '/' + nom + ".ttf");
+  }
+  // The font label of both windows says whether the current font is active.
+  void label_suit_la_police(bool active, const std::string& etape) {
+    SCOPED_TRACE(etape);
+    EXPECT_EQ(p()->police_courante_installee(), active);
+    for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()}) {
+      const QLabel* l = w->cc_sortie->label_police;
+      EXPECT_EQ(l->text(),
+                active ? sortie::legende_police_disponible : sortie::legende_police_indisponible);
+      EXPECT_EQ(l->palette().color(QPalette::WindowText),
+                active ? QColor(Qt::black) : QColor(QRgb(sortie::couleur_indisponible)));
+    }
+  }
+  essais::monde_polices monde_;
+  bool avait_environnement_ = false;
+  std::int64_t mode_avant_ = 0;
+};
+
+TEST_F(PolicesCreerUn, LeLabelSuitLaPoliceAuDemarrageEtALaHauteur) {
+  ASSERT_EQ(p()->tf_police->text(), "EanT36L");
+  label_suit_la_police(true, "start");
+  p()->tf_entree_mono->setText("400638133393");
+  p()->transcrire(false);
+  EXPECT_EQ(sortie::etat().etat_affichage_sortie, 1);
+
+  installe_et_desinstalle();
+  p()->bt_hauteur->Up();
+  ASSERT_EQ(p()->tf_police->text(), "EanT48L");
+  EXPECT_TRUE(installee("EanT48L"));
+  EXPECT_FALSE(installee("EanT36L")) << "the font replaced is uninstalled";
+  label_suit_la_police(true, "height");
+  EXPECT_EQ(sortie::etat().etat_affichage_sortie, 1);
+  EXPECT_TRUE(p()->interface_active());
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("#").toStdString();
+}
+
+TEST_F(PolicesCreerUn, LeLabelEtLInstallationSuiventLeCodage) {
+  installe_et_desinstalle();
+  for (const std::int64_t c : {13, 1, 3, 10, 1}) {
+    codage(c);
+    const QString nom = p()->tf_police->text();
+    const bool au_catalogue = fonts::police_par_nom(nom.toStdString()).has_value();
+    if (au_catalogue) {
+      EXPECT_TRUE(installee(nom)) << nom.toStdString();
+    }
+    label_suit_la_police(au_catalogue, "symbology " + std::to_string(c) + " " + nom.toStdString());
+  }
 }
 
 // The Edit items of the main window on this page, with the window shown and active.
