@@ -143,6 +143,8 @@ TEST_F(PagesDansLaFenetre, LeBoutonAideBasculeLAideContextuelle) {
   emit p1()->bt_aide()->pressed();
   EXPECT_EQ(w_->aide_contextuelle(), !avant);
   EXPECT_EQ(ou, p1()->bt_aide()->mapToGlobal(QPoint(4, 4)));
+  // The help state outlives the window: later tests find it as it was.
+  w_->definit_aide_contextuelle(avant);
 }
 
 TEST_F(PagesDansLaFenetre, CaracteresAcceptablesMontreLeContenuEtLesExpressions) {
