@@ -3,6 +3,7 @@
 // instruction files and command-line runs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,11 @@ std::u16string decode(codage c, std::string_view octets) {
 // A printable form of UTF-16 text for failure messages.
 std::string montre(std::u16string_view texte) {
   std::string s;
-  for (const char16_t u : texte)
-    s += (u < 0x80 ? std::string(1, char(u)) : "\\u" + std::to_string(unsigned(u)));
+  for (const char16_t u : texte) {
+    char point[16];
+    std::snprintf(point, sizeof point, "\\u%04X", unsigned(u));
+    s += u < 0x80 ? std::string(1, char(u)) : std::string(point);
+  }
   return s;
 }
 
