@@ -63,7 +63,7 @@ void BM_LignesResultat(benchmark::State& state) {
   for (auto _ : state) {
     QByteArray octets;
     benchmark::DoNotOptimize(serveur::serveur_transcrit_valeurs(
-        parametres, valeurs, serveur::encodage_texte::windows_latin_1, u"\r\n", octets));
+        parametres, valeurs, encodages::codage::windows_latin_1, u"\r\n", octets));
     benchmark::DoNotOptimize(octets.size());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -84,8 +84,8 @@ void BM_ValeurEnorme(benchmark::State& state) {
   for (auto _ : state) {
     QByteArray resultat;
     benchmark::DoNotOptimize(serveur::serveur_transcrit_valeurs(
-        parametres, serveur::lignes_recues(octets, 0, serveur::encodage_texte::utf8, u"\n"),
-        serveur::encodage_texte::utf8, u"\n", resultat));
+        parametres, serveur::lignes_recues(octets, 0, encodages::codage::utf8, u"\n"),
+        encodages::codage::utf8, u"\n", resultat));
     benchmark::DoNotOptimize(resultat.size());
   }
   state.SetBytesProcessed(state.iterations() * octets.size());

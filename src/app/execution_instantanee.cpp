@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "datafiles/codage_texte.h"
-#include "server/encodages.h"
+#include "encodings/encodages.h"
 #include "server/mot_parametre.h"
 #include "server/resultats.h"
 #include "server/textes_serveur.h"
@@ -80,7 +80,7 @@ std::optional<demande> lit_interrupteur(const parametres_ligne_de_commande& p) {
 // that replaces every result (empty: none). Without an encoding (the clipboard, or an error met
 // before the encoding was read) the text goes out as UTF-8 with no mark.
 struct sortie_demandee {
-  serveur::description_encodage encodage = serveur::decrit(serveur::encodage_fichier::u8);
+  encodages::description_encodage encodage = encodages::decrit(encodages::encodage_fichier::u8);
   QString fin_de_ligne = fin_de_ligne_systeme;
   qsizetype indice_mot = 1;
   QString erreur_seule;
@@ -93,16 +93,20 @@ std::optional<sortie_demandee> lit_sortie(const parametres_ligne_de_commande& p,
   if (d.f == forme::presse_papiers) return s;
   if (d.erreur_nombre) {
     s.erreur_seule = erreur_nombre_parametres;
-  } else if (const auto e = serveur::encodage_selon_code(p[d.indice_encodage]); !e) {
+  } else if (const auto e =
+                 encodages::encodage_selon_code(datafiles::vue_texte(p.vue(d.indice_encodage)));
+             !e) {
     s.erreur_seule = erreur_encodage;
   } else {
-    s.encodage = serveur::decrit(*e);
-    if (const auto fl = serveur::fin_de_ligne_selon_code(p[d.indice_encodage + 1]); !fl) {
+    s.encodage = encodages::decrit(*e);
+    if (const auto fl =
+            encodages::fin_de_ligne_selon_code(datafiles::vue_texte(p.vue(d.indice_encodage + 1)));
+        !fl) {
       s.erreur_seule = erreur_fin_de_ligne;
-    } else if (!serveur::represente(*fl, s.encodage.texte)) {
+    } else if (!encodages::representable(s.encodage.texte, *fl)) {
       return std::nullopt;
     } else {
-      s.fin_de_ligne = *fl;
+      s.fin_de_ligne = datafiles::qt_texte(*fl);
     }
   }
   s.indice_mot = d.indice_encodage + 2;
@@ -113,10 +117,10 @@ std::optional<sortie_demandee> lit_sortie(const parametres_ligne_de_commande& p,
 // encoding. Returns true when a line carries an error text.
 bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_demandee& s,
                        QByteArray& octets) {
-  octets = serveur::marque_selon_genre(s.encodage.genre_marque);
+  octets = datafiles::qt_octets(encodages::marque_selon_genre(s.encodage.genre_marque));
   const auto texte = s.encodage.texte;
   if (!s.erreur_seule.isEmpty()) {
-    serveur::ajoute_texte(s.erreur_seule, texte, octets);
+    datafiles::encode_texte(texte, s.erreur_seule, octets);
     return true;
   }
   const qsizetype premiere_valeur = s.indice_mot + 1;
@@ -127,7 +131,7 @@ bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_deman
           : std::nullopt;
   if (!parametres) {
     const QStringList lignes(std::max<qsizetype>(nombre_valeurs, 1), serveur::erreur_mot_parametre);
-    serveur::ajoute_texte(lignes.join(s.fin_de_ligne), texte, octets);
+    datafiles::encode_texte(texte, lignes.join(s.fin_de_ligne), octets);
     return true;
   }
   if (nombre_valeurs == 0) return false;

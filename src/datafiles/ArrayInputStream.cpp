@@ -20,16 +20,16 @@ constexpr char16_t espace_insecable = 0x00A0;
 
 struct nom_et_codage {
   const char* nom;
-  codage_fichier codage;
+  encodages::codage codage;
   bool sens_correct;
 };
 
 constexpr nom_et_codage noms_lecture[] = {
-    {"Mac Roman", codage_fichier::mac_roman, true},
-    {"Windows Latin 1", codage_fichier::windows_latin_1, true},
-    {"Unicode UTF-8", codage_fichier::utf8, true},
-    {"Unicode UTF-16", codage_fichier::utf16le, true},
-    {"Unicode UTF-16 inverse (Big Endian)", codage_fichier::utf16be, false},
+    {"Mac Roman", encodages::codage::mac_roman, true},
+    {"Windows Latin 1", encodages::codage::windows_latin_1, true},
+    {"Unicode UTF-8", encodages::codage::utf8, true},
+    {"Unicode UTF-16", encodages::codage::utf16le, true},
+    {"Unicode UTF-16 inverse (Big Endian)", encodages::codage::utf16be, false},
 };
 
 enum class etat_champ { debut, non_protege, protege };
@@ -103,14 +103,14 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
     const auto o2 = static_cast<unsigned char>(entete[2]);
     int longueur_marque = 0;
     if (o0 == 0xEF && o1 == 0xBB && o2 == 0xBF) {
-      codage_ = codage_fichier::utf8;
+      codage_ = encodages::codage::utf8;
       longueur_marque = 3;
     } else if (o0 == 0xFE && o1 == 0xFF) {
-      codage_ = codage_fichier::utf16be;
+      codage_ = encodages::codage::utf16be;
       sens_utf16_correct_ = false;
       longueur_marque = 2;
     } else if (o0 == 0xFF && o1 == 0xFE) {
-      codage_ = codage_fichier::utf16le;
+      codage_ = encodages::codage::utf16le;
       longueur_marque = 2;
     }
     if (!tis_->seek(longueur_marque)) {
@@ -407,17 +407,17 @@ class syntaxe_enregistrement {
 }  // namespace
 
 bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
-  const codage_fichier codage = *codage_;
+  const encodages::codage codage = *codage_;
   u = unite_lue{};
   const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
   ++octets_consommes_;
-  if (codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1) {
-    u.texte = table_octets(codage)[octet];
+  if (codage == encodages::codage::mac_roman || codage == encodages::codage::windows_latin_1) {
+    u.texte = encodages::table_octets(codage)[octet];
     u.a_texte = true;
     if (octet < 0x80) u.code = octet;
     return true;
   }
-  if (codage == codage_fichier::utf8) {
+  if (codage == encodages::codage::utf8) {
     if (octet < 0x80) {
       if (utf8_.en_cours() && utf8_.termine()) courant.push_back(remplacement);
       u.code = octet;
@@ -481,7 +481,7 @@ inline std::int64_t ArrayInputStream::prend_texte_simple(const std::array<bool, 
     courant.resize(deja + static_cast<std::size_t>(i - debut));
     std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
   } else {
-    if (*codage_ != codage_fichier::utf8) return 0;
+    if (*codage_ != encodages::codage::utf8) return 0;
     char32_t point = 0;
     const int longueur = sequence_utf8(o + i, tampon_.size() - i, point);
     if (longueur == 0 || longueur > place) return 0;
@@ -548,7 +548,8 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
                                  sortie_egale_entree_, valeur_precedente_, champs, Types_mots);
   std::u32string& courant = champs.texte_en_cours();
   const std::array<bool, 256>& simples = transcription ? simples_transcription_ : simples_apercu_;
-  const bool par_octet = *codage_ != codage_fichier::utf16le && *codage_ != codage_fichier::utf16be;
+  const bool par_octet =
+      *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
   std::int64_t compte = 0;  // units read since the record began or since the last question
   std::int64_t questions = 0;
 

@@ -112,7 +112,7 @@ class ArrayInputStream {
 
   std::uint64_t nb_octets_total_ = 0;
   std::unique_ptr<QFile> tis_;
-  std::optional<codage_fichier> codage_;
+  std::optional<encodages::codage> codage_;
   bool sens_utf16_correct_ = true;
   int valeur_precedente_ = 0;
   // The delimiters as structure characters (-2: none): the input delimiter, and the output
@@ -126,7 +126,7 @@ class ArrayInputStream {
   qsizetype position_tampon_ = 0;
   std::uint64_t octets_consommes_ = 0;
   bool fin_fichier_ = false;
-  decodeur_utf8 utf8_;
+  encodages::decodeur_utf8 utf8_;
   char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
   std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
   enregistrement enregistrement_;

@@ -17,17 +17,17 @@ constexpr QChar guillemet(u'"');
 
 struct nom_ecriture {
   const char16_t* nom;
-  codage_fichier codage;
+  encodages::codage codage;
   const char* marque;
 };
 
 constexpr nom_ecriture noms_ecriture[] = {
-    {u"Mac Roman", codage_fichier::mac_roman, ""},
-    {u"Windows Latin 1", codage_fichier::windows_latin_1, ""},
-    {u"Unicode UTF-8", codage_fichier::utf8, ""},
-    {u"Unicode UTF-8 avec entête", codage_fichier::utf8, "\xEF\xBB\xBF"},
-    {u"Unicode UTF-16", codage_fichier::utf16le, "\xFF\xFE"},
-    {u"Unicode UTF-16 sans entête", codage_fichier::utf16le, ""},
+    {u"Mac Roman", encodages::codage::mac_roman, ""},
+    {u"Windows Latin 1", encodages::codage::windows_latin_1, ""},
+    {u"Unicode UTF-8", encodages::codage::utf8, ""},
+    {u"Unicode UTF-8 avec entête", encodages::codage::utf8, "\xEF\xBB\xBF"},
+    {u"Unicode UTF-16", encodages::codage::utf16le, "\xFF\xFE"},
+    {u"Unicode UTF-16 sans entête", encodages::codage::utf16le, ""},
 };
 
 constexpr std::u32string_view points_guillemets_necessaires = U"Erreur : guillemets nécessaires";
@@ -187,7 +187,7 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
     note(i);
   };
   const bool huit_bits =
-      codage_ == codage_fichier::mac_roman || codage_ == codage_fichier::windows_latin_1;
+      codage_ == encodages::codage::mac_roman || codage_ == encodages::codage::windows_latin_1;
   const char32_t delimiteur = delimiteur_points_.empty() ? 0 : delimiteur_points_[0];
   for (std::size_t i = 0; i < champs.size(); ++i) {
     if (i >= static_cast<std::size_t>(types.size())) {
@@ -211,7 +211,7 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
       if (c == delimiteur && delimiteur != 0) delimite = true;
       unsigned char octet;
       if (c >= 0x80 && (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ||
-                        (huit_bits && !octet_de(codage_, c, octet)))) {
+                        (huit_bits && !encodages::octet_de(codage_, c, octet)))) {
         representable = false;
       }
     }
@@ -270,7 +270,7 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
   for (std::size_t i = 0; i < champs.size(); ++i) points += champs[i].size();
   const QByteArray& entre_champs = autour ? delimiteur_entoure_octets_ : delimiteur_octets_;
   const qsizetype depart = tampon_.size();
-  tampon_.resize(depart + static_cast<qsizetype>(octets_au_plus(codage_, points)) +
+  tampon_.resize(depart + static_cast<qsizetype>(encodages::octets_au_plus(codage_, points)) +
                  entre_champs.size() * static_cast<qsizetype>(champs.size()) +
                  2 * guillemet_octets_.size());
   char* d = tampon_.data() + depart;
@@ -281,7 +281,7 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
   if (autour) copie(guillemet_octets_);
   for (std::size_t i = 0; i < champs.size() && d != nullptr; ++i) {
     if (i > 0) copie(entre_champs);
-    d = encode_points(codage_, champs[i], d);
+    d = encodages::encode_points(codage_, champs[i], d);
   }
   // Every field and the delimiter were found representable: this cannot fail.
   if (d == nullptr) {

@@ -75,7 +75,7 @@ class ArrayOutputStream {
   void separation();
 
   std::unique_ptr<QSaveFile> tos_;
-  codage_fichier codage_ = codage_fichier::utf8;
+  encodages::codage codage_ = encodages::codage::utf8;
   QString delimiteur_chaine_;
   std::u32string delimiteur_points_;
   std::u32string travail_;       // a field being rewritten

@@ -1,257 +1,43 @@
 #include "datafiles/codage_texte.h"
 
-#include <algorithm>
-#include <utility>
+#include <QList>
 
 namespace datafiles {
 
-namespace {
-
-// Source of the two tables: the Unicode Consortium's vendor mapping files, Apple's ROMAN.TXT
-// (MAPPINGS/VENDORS/APPLE: 0xDB is the euro sign, 0xF0 the Apple logo U+F8FF of the private use
-// area) and Microsoft's CP1252.TXT (MAPPINGS/VENDORS/MICSFT/WINDOWS).
-
-// Mac Roman, bytes 0x80 to 0xFF; 0x00 to 0x7F are ASCII in both code pages.
-constexpr char16_t mac_roman_haut[128] = {
-    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1,  // 80
-    0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8,  // 88
-    0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3,  // 90
-    0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC,  // 98
-    0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6, 0x00DF,  // A0
-    0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8,  // A8
-    0x221E, 0x00B1, 0x2264, 0x2265, 0x00A5, 0x00B5, 0x2202, 0x2211,  // B0
-    0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8,  // B8
-    0x00BF, 0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB,  // C0
-    0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5, 0x0152, 0x0153,  // C8
-    0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA,  // D0
-    0x00FF, 0x0178, 0x2044, 0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02,  // D8
-    0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1,  // E0
-    0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4,  // E8
-    0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC,  // F0
-    0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,  // F8
-};
-
-// Windows-1252, bytes 0x80 to 0x9F; 0xA0 to 0xFF are ISO 8859-1. The five bytes that CP1252.TXT
-// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls of the same value,
-// as Windows itself converts them.
-constexpr char16_t windows_1252_80_9f[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
-};
-
-struct tables_8_bits {
-  std::array<char16_t, 256> decodage{};
-  // The 128 upper characters sorted by code, with their byte, for encoding.
-  std::array<std::pair<char16_t, unsigned char>, 128> encodage{};
-};
-
-tables_8_bits construit(const char16_t (&haut)[128]) {
-  tables_8_bits t;
-  for (int i = 0; i < 128; ++i) t.decodage[static_cast<std::size_t>(i)] = static_cast<char16_t>(i);
-  for (int i = 0; i < 128; ++i) {
-    t.decodage[static_cast<std::size_t>(128 + i)] = haut[i];
-    t.encodage[static_cast<std::size_t>(i)] = {haut[i], static_cast<unsigned char>(128 + i)};
-  }
-  std::sort(t.encodage.begin(), t.encodage.end());
-  return t;
-}
-
-const tables_8_bits& tables(codage_fichier codage) {
-  static const tables_8_bits mac = construit(mac_roman_haut);
-  static const tables_8_bits windows = [] {
-    char16_t haut[128];
-    for (int i = 0; i < 32; ++i) haut[i] = windows_1252_80_9f[i];
-    for (int i = 32; i < 128; ++i) haut[i] = static_cast<char16_t>(128 + i);
-    return construit(haut);
-  }();
-  return codage == codage_fichier::mac_roman ? mac : windows;
-}
-
-bool est_8_bits(codage_fichier codage) {
-  return codage == codage_fichier::mac_roman || codage == codage_fichier::windows_latin_1;
-}
-
-}  // namespace
-
-const std::array<char16_t, 256>& table_octets(codage_fichier codage) {
-  return tables(codage).decodage;
-}
-
-bool octet_de(codage_fichier codage, char32_t c, unsigned char& octet) {
-  if (c < 0x80 || (codage == codage_fichier::windows_latin_1 && c >= 0xA0 && c <= 0xFF)) {
-    octet = static_cast<unsigned char>(c);
-    return true;
-  }
-  if (c > 0xFFFF) return false;
-  const auto& encodage = tables(codage).encodage;
-  const auto it = std::lower_bound(encodage.begin(), encodage.end(),
-                                   std::pair<char16_t, unsigned char>{static_cast<char16_t>(c), 0});
-  if (it == encodage.end() || it->first != c) return false;
-  octet = it->second;
-  return true;
-}
-
-bool representable(codage_fichier codage, QStringView texte) {
-  const bool huit_bits = est_8_bits(codage);
-  const qsizetype n = texte.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t u = texte[i].unicode();
-    if (u < 0x80) continue;
-    if (huit_bits) {
-      unsigned char octet;
-      if (!octet_de(codage, u, octet)) return false;
-    } else if (QChar::isHighSurrogate(u)) {
-      if (i + 1 >= n || !QChar::isLowSurrogate(texte[i + 1].unicode())) return false;
-      ++i;
-    } else if (QChar::isLowSurrogate(u)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool encode_texte(codage_fichier codage, QStringView texte, QByteArray& sortie) {
-  bool complet = true;
-  const qsizetype n = texte.size();
-  const qsizetype depart = sortie.size();
+bool encode_texte(encodages::codage codage, QStringView texte, QByteArray& sortie) {
   // Room for the worst case, written through a pointer, then cut to what was written.
-  const qsizetype par_unite = est_8_bits(codage) ? 1 : codage == codage_fichier::utf8 ? 3 : 2;
-  sortie.resize(depart + n * par_unite);
-  auto* d = reinterpret_cast<unsigned char*>(sortie.data()) + depart;
-  const char16_t* s = texte.utf16();
-  if (est_8_bits(codage)) {
-    for (qsizetype i = 0; i < n; ++i) {
-      const char16_t u = s[i];
-      unsigned char octet;
-      if (u < 0x80) {
-        octet = static_cast<unsigned char>(u);
-      } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-        ++i;  // a character outside the BMP: no 8-bit code page holds it
-        octet = '?';
-        complet = false;
-      } else if (!octet_de(codage, u, octet)) {
-        octet = '?';
-        complet = false;
-      }
-      *d++ = octet;
-    }
-  } else {
-    const bool utf8 = codage == codage_fichier::utf8;
-    const bool petit = codage == codage_fichier::utf16le;
-    auto unite16 = [&d, petit](char16_t u) {
-      const auto bas = static_cast<unsigned char>(u & 0xFF);
-      const auto haut = static_cast<unsigned char>(u >> 8);
-      *d++ = petit ? bas : haut;
-      *d++ = petit ? haut : bas;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-      const char16_t u = s[i];
-      if (utf8 && u < 0x80) {
-        *d++ = static_cast<unsigned char>(u);
-        continue;
-      }
-      char32_t c = u;
-      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-        c = QChar::surrogateToUcs4(u, s[i + 1]);
-        ++i;  // two units in, at most four bytes out: the room reserved suffices
-      } else if (QChar::isSurrogate(u)) {
-        c = 0xFFFD;
-        complet = false;
-      }
-      if (!utf8) {
-        if (c < 0x10000) {
-          unite16(static_cast<char16_t>(c));
-        } else {
-          unite16(static_cast<char16_t>(0xD7C0 + (c >> 10)));
-          unite16(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
-        }
-      } else if (c < 0x800) {
-        *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
-        *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-      } else if (c < 0x10000) {
-        *d++ = static_cast<unsigned char>(0xE0 | (c >> 12));
-        *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-        *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-      } else {
-        *d++ = static_cast<unsigned char>(0xF0 | (c >> 18));
-        *d++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-        *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-        *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-      }
-    }
-  }
-  sortie.resize(d - reinterpret_cast<unsigned char*>(sortie.data()));
+  const qsizetype depart = sortie.size();
+  sortie.resize(depart + static_cast<qsizetype>(encodages::octets_au_plus_texte(
+                             codage, static_cast<std::size_t>(texte.size()))));
+  bool complet = true;
+  const char* fin =
+      encodages::encode_texte(codage, vue_texte(texte), sortie.data() + depart, complet);
+  sortie.resize(fin - sortie.constData());
   return complet;
 }
 
-char* encode_points(codage_fichier codage, std::u32string_view texte, char* destination) {
-  auto* d = reinterpret_cast<unsigned char*>(destination);
-  const auto non_scalaire = [](char32_t c) { return c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF); };
-  // One loop per encoding: ASCII, the usual content of a result, goes byte for byte.
-  switch (codage) {
-    case codage_fichier::mac_roman:
-    case codage_fichier::windows_latin_1:
-      for (const char32_t c : texte) {
-        if (c < 0x80) {
-          *d++ = static_cast<unsigned char>(c);
-        } else if (non_scalaire(c) || !octet_de(codage, c, *d++)) {
-          return nullptr;
-        }
-      }
-      break;
-    case codage_fichier::utf8:
-      for (const char32_t c : texte) {
-        if (c < 0x80) {
-          *d++ = static_cast<unsigned char>(c);
-        } else if (non_scalaire(c)) {
-          return nullptr;
-        } else if (c < 0x800) {
-          *d++ = static_cast<unsigned char>(0xC0 | (c >> 6));
-          *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-          *d++ = static_cast<unsigned char>(0xE0 | (c >> 12));
-          *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-          *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        } else {
-          *d++ = static_cast<unsigned char>(0xF0 | (c >> 18));
-          *d++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-          *d++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-          *d++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        }
-      }
-      break;
-    case codage_fichier::utf16le:
-    case codage_fichier::utf16be: {
-      const bool petit = codage == codage_fichier::utf16le;
-      auto unite16 = [&d, petit](char16_t u) {
-        const auto bas = static_cast<unsigned char>(u & 0xFF);
-        const auto haut = static_cast<unsigned char>(u >> 8);
-        *d++ = petit ? bas : haut;
-        *d++ = petit ? haut : bas;
-      };
-      for (const char32_t c : texte) {
-        if (non_scalaire(c)) return nullptr;
-        if (c < 0x10000) {
-          unite16(static_cast<char16_t>(c));
-        } else {
-          unite16(static_cast<char16_t>(0xD7C0 + (c >> 10)));
-          unite16(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
-        }
-      }
-      break;
-    }
-  }
-  return reinterpret_cast<char*>(d);
+QByteArray encode_texte(encodages::codage codage, QStringView texte) {
+  QByteArray octets;
+  encode_texte(codage, texte, octets);
+  return octets;
 }
 
-bool encode_points(codage_fichier codage, std::u32string_view texte, QByteArray& sortie) {
+bool encode_points(encodages::codage codage, std::u32string_view texte, QByteArray& sortie) {
   const qsizetype depart = sortie.size();
-  sortie.resize(depart + static_cast<qsizetype>(octets_au_plus(codage, texte.size())));
-  char* fin = encode_points(codage, texte, sortie.data() + depart);
+  sortie.resize(depart + static_cast<qsizetype>(encodages::octets_au_plus(codage, texte.size())));
+  char* fin = encodages::encode_points(codage, texte, sortie.data() + depart);
   sortie.resize(fin != nullptr ? fin - sortie.constData() : depart);
   return fin != nullptr;
+}
+
+QString decode_texte(encodages::codage codage, QByteArrayView octets) {
+  // At most one code unit per byte: room for that is made once, then cut to what was written.
+  QString texte;
+  texte.resize(octets.size());
+  auto* debut = reinterpret_cast<char16_t*>(texte.data());
+  const char16_t* fin = encodages::decode_texte(codage, vue_octets(octets), debut);
+  texte.resize(fin - debut);
+  return texte;
 }
 
 void points_de_texte(QStringView texte, std::u32string& points) {
@@ -259,7 +45,7 @@ void points_de_texte(QStringView texte, std::u32string& points) {
   const auto n = static_cast<std::size_t>(texte.size());
   points.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (QChar::isSurrogate(unites[i])) {
+    if (encodages::est_surrogat(unites[i])) {
       const QList<uint> qt = texte.toUcs4();
       points.assign(qt.begin(), qt.end());
       return;
@@ -277,120 +63,6 @@ QString texte_de_points(std::u32string_view points) {
     *d++ = static_cast<char16_t>(c);
   }
   return texte;
-}
-
-QString decode_texte(codage_fichier codage, QByteArrayView octets) {
-  QString texte;
-  const qsizetype n = octets.size();
-  const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
-  if (est_8_bits(codage)) {
-    const auto& table = table_octets(codage);
-    texte.resize(n);
-    QChar* d = texte.data();
-    for (qsizetype i = 0; i < n; ++i) d[i] = QChar(table[o[i]]);
-    return texte;
-  }
-  // Every form gives at most one code unit per byte (UTF-8: a four-byte sequence gives two, any
-  // faulty byte or cut-short sequence one U+FFFD; UTF-16: one per pair, plus one for an odd
-  // byte): room for that is made once, written through a pointer, then cut to what was written.
-  texte.resize(n);
-  auto* debut = reinterpret_cast<char16_t*>(texte.data());
-  char16_t* d = debut;
-  auto point = [&d](char32_t c) {
-    if (c < 0x10000) {
-      *d++ = static_cast<char16_t>(c);
-    } else {
-      *d++ = static_cast<char16_t>(0xD7C0 + (c >> 10));
-      *d++ = static_cast<char16_t>(0xDC00 | (c & 0x3FF));
-    }
-  };
-  if (codage == codage_fichier::utf8) {
-    decodeur_utf8 decodeur;
-    char32_t points[2];
-    for (qsizetype i = 0; i < n; ++i) {
-      if (o[i] < 0x80 && !decodeur.en_cours()) {
-        *d++ = o[i];
-        continue;
-      }
-      const int k = decodeur.pousse(o[i], points);
-      for (int j = 0; j < k; ++j) point(points[j]);
-    }
-    if (decodeur.termine()) point(0xFFFD);
-  } else {
-    const bool petit = codage == codage_fichier::utf16le;
-    char16_t haut_en_attente = 0;
-    for (qsizetype i = 0; i + 1 < n; i += 2) {
-      const char16_t u = petit ? static_cast<char16_t>(o[i] | (o[i + 1] << 8))
-                               : static_cast<char16_t>((o[i] << 8) | o[i + 1]);
-      if (haut_en_attente != 0) {
-        if (QChar::isLowSurrogate(u)) {
-          *d++ = haut_en_attente;
-          *d++ = u;
-          haut_en_attente = 0;
-          continue;
-        }
-        *d++ = 0xFFFD;
-        haut_en_attente = 0;
-      }
-      if (QChar::isHighSurrogate(u)) {
-        haut_en_attente = u;
-      } else {
-        *d++ = QChar::isLowSurrogate(u) ? char16_t(0xFFFD) : u;
-      }
-    }
-    if (haut_en_attente != 0) *d++ = 0xFFFD;
-    if (n % 2 != 0) *d++ = 0xFFFD;
-  }
-  texte.resize(d - debut);
-  return texte;
-}
-
-int decodeur_utf8::pousse(unsigned char octet, char32_t sortie[2]) {
-  int emis = 0;
-  if (reste_ > 0) {
-    if (octet >= bas_ && octet <= haut_) {
-      point_ = (point_ << 6) | (octet & 0x3F);
-      bas_ = 0x80;
-      haut_ = 0xBF;
-      if (--reste_ == 0) sortie[emis++] = point_;
-      return emis;
-    }
-    // The sequence is cut short: replace what was read, then take this byte afresh.
-    sortie[emis++] = 0xFFFD;
-    ++fautes_;
-    reste_ = 0;
-    bas_ = 0x80;
-    haut_ = 0xBF;
-  }
-  if (octet < 0x80) {
-    sortie[emis++] = octet;
-  } else if (octet >= 0xC2 && octet <= 0xDF) {
-    reste_ = 1;
-    point_ = octet & 0x1F;
-  } else if (octet >= 0xE0 && octet <= 0xEF) {
-    reste_ = 2;
-    point_ = octet & 0x0F;
-    if (octet == 0xE0) bas_ = 0xA0;
-    if (octet == 0xED) haut_ = 0x9F;
-  } else if (octet >= 0xF0 && octet <= 0xF4) {
-    reste_ = 3;
-    point_ = octet & 0x07;
-    if (octet == 0xF0) bas_ = 0x90;
-    if (octet == 0xF4) haut_ = 0x8F;
-  } else {
-    sortie[emis++] = 0xFFFD;
-    ++fautes_;
-  }
-  return emis;
-}
-
-bool decodeur_utf8::termine() {
-  const bool en_attente = reste_ > 0;
-  if (en_attente) ++fautes_;
-  reste_ = 0;
-  bas_ = 0x80;
-  haut_ = 0xBF;
-  return en_attente;
 }
 
 }  // namespace datafiles

@@ -1,6 +1,6 @@
 #include "output/sortie_rtf.h"
 
-#include "datafiles/codage_texte.h"
+#include "encodings/encodages.h"
 
 namespace output {
 
@@ -41,7 +41,7 @@ QString sortie_rtf::adapte_texte_rtf(const QString& texte) {
       ++i;
       octet = '?';
       exact = false;
-    } else if (!datafiles::octet_de(datafiles::codage_fichier::windows_latin_1, u, octet)) {
+    } else if (!encodages::octet_de(encodages::codage::windows_latin_1, u, octet)) {
       octet = '?';
       exact = false;
     }

@@ -15,19 +15,19 @@ namespace {
 // bytes are compared; the rest of the header is skipped by position.
 struct signature {
   std::array<unsigned char, 8> octets;
-  encodage_fichier encodage;
+  encodages::encodage_fichier encodage;
   qsizetype longueur_entete;
 };
 
 constexpr std::array<signature, 8> signatures{{
-    {{0xA7, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69, 0x6E}, encodage_fichier::wl1, 9},
-    {{0xC2, 0xA7, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69}, encodage_fichier::u8, 10},
-    {{0xEF, 0xBB, 0xBF, 0xC2, 0xA7, 0x51, 0x75, 0x6F}, encodage_fichier::u8b, 13},
-    {{0xFF, 0xFE, 0xA7, 0x00, 0x51, 0x00, 0x75, 0x00}, encodage_fichier::u16b, 20},
-    {{0xA7, 0x00, 0x51, 0x00, 0x75, 0x00, 0x6F, 0x00}, encodage_fichier::u16, 18},
-    {{0xFE, 0xFF, 0x00, 0xA7, 0x00, 0x51, 0x00, 0x75}, encodage_fichier::u61b, 20},
-    {{0x00, 0xA7, 0x00, 0x51, 0x00, 0x75, 0x00, 0x6F}, encodage_fichier::u61, 18},
-    {{0xA4, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69, 0x6E}, encodage_fichier::mr, 9},
+    {{0xA7, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69, 0x6E}, encodages::encodage_fichier::wl1, 9},
+    {{0xC2, 0xA7, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69}, encodages::encodage_fichier::u8, 10},
+    {{0xEF, 0xBB, 0xBF, 0xC2, 0xA7, 0x51, 0x75, 0x6F}, encodages::encodage_fichier::u8b, 13},
+    {{0xFF, 0xFE, 0xA7, 0x00, 0x51, 0x00, 0x75, 0x00}, encodages::encodage_fichier::u16b, 20},
+    {{0xA7, 0x00, 0x51, 0x00, 0x75, 0x00, 0x6F, 0x00}, encodages::encodage_fichier::u16, 18},
+    {{0xFE, 0xFF, 0x00, 0xA7, 0x00, 0x51, 0x00, 0x75}, encodages::encodage_fichier::u61b, 20},
+    {{0x00, 0xA7, 0x00, 0x51, 0x00, 0x75, 0x00, 0x6F}, encodages::encodage_fichier::u61, 18},
+    {{0xA4, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69, 0x6E}, encodages::encodage_fichier::mr, 9},
 }};
 
 unsigned char octet(QByteArrayView o, qsizetype i) { return static_cast<unsigned char>(o[i]); }
@@ -40,11 +40,12 @@ bool commence_par(QByteArrayView o, const std::array<unsigned char, 8>& attendu)
 }
 
 // The code unit at `position`, in the file's encoding; false past the end.
-bool unite_a(QByteArrayView o, qsizetype position, const description_encodage& d, char16_t& code) {
+bool unite_a(QByteArrayView o, qsizetype position, const encodages::description_encodage& d,
+             char16_t& code) {
   if (position < 0 || position + d.unite > o.size()) return false;
   if (d.unite == 1) {
     code = octet(o, position);
-  } else if (d.texte == encodage_texte::utf16le) {
+  } else if (d.texte == encodages::codage::utf16le) {
     code = char16_t(octet(o, position) | (octet(o, position + 1) << 8));
   } else {
     code = char16_t((octet(o, position) << 8) | octet(o, position + 1));
@@ -53,14 +54,14 @@ bool unite_a(QByteArrayView o, qsizetype position, const description_encodage& d
 }
 
 void lit_instructions(const QByteArray& o, const signature& s, fichier_recu& r) {
-  const description_encodage& d = decrit(s.encodage);
+  const encodages::description_encodage& d = encodages::decrit(s.encodage);
   r.encodage = s.encodage;
   r.nature = nature_fichier_recu::sans_fin_de_ligne;
 
   // The first line end, right after the header, sets the line end of the whole file.
   qsizetype position = s.longueur_entete;
-  if (d.texte == encodage_texte::utf8 && position + 3 <= o.size() && octet(o, position) == 0xE2 &&
-      octet(o, position + 1) == 0x80 &&
+  if (d.texte == encodages::codage::utf8 && position + 3 <= o.size() &&
+      octet(o, position) == 0xE2 && octet(o, position + 1) == 0x80 &&
       (octet(o, position + 2) == 0xA8 || octet(o, position + 2) == 0xA9)) {
     r.fin_de_ligne = QChar(octet(o, position + 2) == 0xA8 ? 0x2028 : 0x2029);
     position += 3;

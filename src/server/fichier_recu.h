@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "server/encodages.h"
+#include "encodings/encodages.h"
 #include "server/lignes_recues.h"
 #include "server/mot_parametre.h"
 
@@ -45,7 +45,7 @@ struct fichier_recu {
   QString charge;
 
   // Instruction files (also set, as far as they were read, for the three refusals of a header).
-  encodage_fichier encodage = encodage_fichier::wl1;
+  encodages::encodage_fichier encodage = encodages::encodage_fichier::wl1;
   QString fin_de_ligne;       // "\n", "\r", "\r\n", U+2028 or U+2029
   qint64 numero_process = 0;  // at least 1
   // The parameter word of line 2, read; empty when the word is not valid (every non-empty value

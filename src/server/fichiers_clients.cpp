@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "datafiles/codage_texte.h"
 #include "platform/ecriture_sans_lien.h"
 #include "server/dossiers_serveur.h"
 #include "server/services.h"
@@ -17,13 +18,13 @@ namespace {
 
 void ecrit_les_quatre(const QString& dossier) {
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.version"), version_courte,
-                              encodage_texte::utf8);
+                              encodages::codage::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_win"), QString(),
-                              encodage_texte::windows_latin_1);
+                              encodages::codage::windows_latin_1);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u8"), QString(),
-                              encodage_texte::utf8);
+                              encodages::codage::utf8);
   serveur_ecrit_fichier_texte(dossier, QStringLiteral("Quorvine.path_u16"), QString(),
-                              encodage_texte::utf16le);
+                              encodages::codage::utf16le);
 }
 
 }  // namespace
@@ -36,11 +37,11 @@ QString chemin_executable() {
 }
 
 void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fichier,
-                                 const QString& texte, encodage_texte encodage) {
+                                 const QString& texte, encodages::codage encodage) {
   if (dossier.isEmpty() || nom_fichier.isEmpty()) return;
   const QString contenu = texte.isEmpty() ? chemin_executable() : texte;
   platform::ecrit_sans_suivre_lien(dossier + QLatin1Char('/') + nom_fichier,
-                                   encode_texte(contenu, encodage));
+                                   datafiles::encode_texte(encodage, contenu));
 }
 
 QString serveur_texte_chemins_clients(const QString& dossier) {

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "server/encodages.h"
+#include "encodings/encodages.h"
 
 namespace serveur {
 
@@ -25,7 +25,7 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier = QString());
 // `nom_fichier` of `dossier`. A failure leaves that file missing or as it was; nothing is
 // reported.
 void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fichier,
-                                 const QString& texte, encodage_texte encodage);
+                                 const QString& texte, encodages::codage encodage);
 
 // The text of "transmet": the full paths of the three path files of `dossier`.
 QString serveur_texte_chemins_clients(const QString& dossier);

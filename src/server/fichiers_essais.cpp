@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "datafiles/codage_texte.h"
 #include "platform/ecriture_sans_lien.h"
 #include "platform/fichiers.h"
 #include "platform/poubelle.h"
@@ -106,9 +107,11 @@ bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budge
 }
 
 bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte,
-                     encodage_texte encodage, int budget_ms) {
-  return fi_ecrit_octets_essais(
-      fichier, marque_selon_genre(genre_marque) + encode_texte(texte, encodage), budget_ms);
+                     encodages::codage encodage, int budget_ms) {
+  return fi_ecrit_octets_essais(fichier,
+                                datafiles::qt_octets(encodages::marque_selon_genre(genre_marque)) +
+                                    datafiles::encode_texte(encodage, texte),
+                                budget_ms);
 }
 
 bool fi_ecrit_octets_essais(const QString& fichier, const QByteArray& octets, int budget_ms) {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "server/encodages.h"
+#include "encodings/encodages.h"
 
 namespace serveur {
 
@@ -32,7 +32,7 @@ bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budge
 // that name. The bytes go through a fresh file that is renamed onto the name: a link planted at
 // that name is replaced, never followed, and readers never see a partial file.
 bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte,
-                     encodage_texte encodage, int budget_ms);
+                     encodages::codage encodage, int budget_ms);
 // The same with the bytes already made.
 bool fi_ecrit_octets_essais(const QString& fichier, const QByteArray& octets, int budget_ms);
 

@@ -17,7 +17,7 @@ constexpr std::array<bool, 256> arrets = [] {
 
 }  // namespace
 
-lignes_recues::lignes_recues(QByteArray octets, qsizetype debut, encodage_texte encodage,
+lignes_recues::lignes_recues(QByteArray octets, qsizetype debut, encodages::codage encodage,
                              QStringView fin_de_ligne)
     : octets_(std::move(octets)),
       position_(std::min(debut, octets_.size())),
@@ -31,12 +31,12 @@ void lignes_recues::decode() {
   const qsizetype n = octets_.size();
   while (nb_attente_ == 0) {
     switch (encodage_) {
-      case encodage_texte::mac_roman:
-      case encodage_texte::windows_latin_1:
+      case encodages::codage::mac_roman:
+      case encodages::codage::windows_latin_1:
         if (position_ >= n) return;
-        met_en_attente(datafiles::table_octets(encodage_)[o[position_++]]);
+        met_en_attente(encodages::table_octets(encodage_)[o[position_++]]);
         break;
-      case encodage_texte::utf8: {
+      case encodages::codage::utf8: {
         if (position_ >= n) {
           if (!fin_donnees_ && utf8_.termine()) met_en_attente(0xFFFD);
           fin_donnees_ = true;
@@ -52,8 +52,8 @@ void lignes_recues::decode() {
         }
         break;
       }
-      case encodage_texte::utf16le:
-      case encodage_texte::utf16be: {
+      case encodages::codage::utf16le:
+      case encodages::codage::utf16be: {
         if (position_ + 1 >= n) {
           if (!fin_donnees_) {
             if (haut_en_attente_ != 0) met_en_attente(0xFFFD);
@@ -64,7 +64,7 @@ void lignes_recues::decode() {
           fin_donnees_ = true;
           return;
         }
-        const char16_t u = encodage_ == encodage_texte::utf16le
+        const char16_t u = encodage_ == encodages::codage::utf16le
                                ? static_cast<char16_t>(o[position_] | (o[position_ + 1] << 8))
                                : static_cast<char16_t>((o[position_] << 8) | o[position_ + 1]);
         position_ += 2;
@@ -104,7 +104,7 @@ void lignes_recues::agrandit(std::u32string& ligne, std::size_t encore) const {
   // before the next byte of the line end (a byte-wise encoding holds a code point in a byte or
   // more): a long line is then copied once, not again at every doubling of its buffer.
   const bool par_octet =
-      encodage_ != encodage_texte::utf16le && encodage_ != encodage_texte::utf16be;
+      encodage_ != encodages::codage::utf16le && encodage_ != encodages::codage::utf16be;
   if (par_octet && (fin_ == U'\n' || fin_ == U'\r')) {
     const char* debut = octets_.constData() + position_;
     const void* fin =
@@ -123,7 +123,7 @@ bool lignes_recues::suivante(std::u32string& ligne) {
   const auto* o = reinterpret_cast<const unsigned char*>(octets_.constData());
   const qsizetype n = octets_.size();
   const bool par_octet =
-      encodage_ != encodage_texte::utf16le && encodage_ != encodage_texte::utf16be;
+      encodage_ != encodages::codage::utf16le && encodage_ != encodages::codage::utf16be;
   for (;;) {
     // A run of ASCII text other than CR and LF is the same in the three byte-wise encodings and
     // holds no line end: it is copied in one go.

@@ -10,11 +10,11 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <string>
 
-#include "datafiles/codage_texte.h"
-#include "server/encodages.h"
+#include "encodings/encodages.h"
 
 namespace serveur {
 
@@ -22,7 +22,7 @@ class lignes_recues {
  public:
   lignes_recues() = default;
   // The lines of `octets` from byte `debut` on. `fin_de_ligne` is LF, CR, CR LF, U+2028 or U+2029.
-  lignes_recues(QByteArray octets, qsizetype debut, encodage_texte encodage,
+  lignes_recues(QByteArray octets, qsizetype debut, encodages::codage encodage,
                 QStringView fin_de_ligne);
 
   // The next line into `ligne` (its capacity kept); false when every line has been read.
@@ -45,14 +45,14 @@ class lignes_recues {
 
   QByteArray octets_;
   qsizetype position_ = 0;
-  encodage_texte encodage_ = encodage_texte::utf8;
+  encodages::codage encodage_ = encodages::codage::utf8;
   char32_t fin_ = U'\n';   // the line end, one code point (CR for CR LF)
   bool cr_lf_ = false;     // CR LF: a lone CR and a lone LF end a line too
   bool termine_ = true;    // the last line has been given
   char32_t attente_[2]{};  // decoded code points not taken yet, in order
   int nb_attente_ = 0;
   bool fin_donnees_ = false;  // the closing replacements of the data have been made
-  datafiles::decodeur_utf8 utf8_;
+  encodages::decodeur_utf8 utf8_;
   char16_t haut_en_attente_ = 0;  // UTF-16 high surrogate waiting for its low half
 };
 

@@ -24,10 +24,10 @@ namespace {
 template <class Source>
 std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcription>& parametres,
                                       Source&& suivante, qsizetype estimation,
-                                      encodage_texte sortie, QStringView fin_de_ligne,
+                                      encodages::codage sortie, QStringView fin_de_ligne,
                                       QByteArray& octets, const std::atomic<bool>* arret) {
   QByteArray separateur;
-  ajoute_texte(fin_de_ligne, sortie, separateur);
+  datafiles::encode_texte(sortie, fin_de_ligne, separateur);
   bool en_erreur = false;
   bool premiere = true;
   auto nouvelle_ligne = [&] {
@@ -39,7 +39,7 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
     while (suivante(valeur)) {
       nouvelle_ligne();
       if (valeur.empty()) continue;
-      ajoute_texte(erreur_mot_parametre, sortie, octets);
+      datafiles::encode_texte(sortie, erreur_mot_parametre, octets);
       en_erreur = true;
     }
     return en_erreur;
@@ -57,7 +57,7 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
   octets.resize(position + estimation * 32);
   const auto place = [&](std::size_t points) {
     const auto voulu = position + separateur.size() +
-                       static_cast<qsizetype>(datafiles::octets_au_plus(sortie, points));
+                       static_cast<qsizetype>(encodages::octets_au_plus(sortie, points));
     if (voulu > octets.size()) octets.resize(std::max(voulu, octets.size() * 2));
   };
   qsizetype compte = 0;
@@ -91,7 +91,7 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
     for (std::size_t k = 0; encodee && k < resultat.size(); k += tranche) {
       const std::u32string_view morceau = resultat.substr(k, tranche);
       place(morceau.size());
-      char* fin = datafiles::encode_points(sortie, morceau, octets.data() + position);
+      char* fin = encodages::encode_points(sortie, morceau, octets.data() + position);
       encodee = fin != nullptr;
       if (encodee) position = fin - octets.constData();
     }
@@ -100,11 +100,11 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
     // a character that the encoding lacks makes the line an invalid-character error.
     octets.resize(debut_texte);
     const QString texte = QString::fromStdU32String(transcripteur.retour_chaine_resultat);
-    if (represente(texte, sortie)) {
-      ajoute_texte(texte, sortie, octets);
+    if (datafiles::representable(sortie, texte)) {
+      datafiles::encode_texte(sortie, texte, octets);
     } else {
-      ajoute_texte(QString::fromStdU32String(transcripteur.message_erreur_simplifie(2, 0)), sortie,
-                   octets);
+      datafiles::encode_texte(
+          sortie, QString::fromStdU32String(transcripteur.message_erreur_simplifie(2, 0)), octets);
       en_erreur = true;
     }
     position = octets.size();
@@ -117,7 +117,7 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
 
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres, std::span<const QString> valeurs,
-    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret) {
   std::size_t i = 0;
   const auto suivante = [&](std::u32string& valeur) {
@@ -132,14 +132,14 @@ std::optional<bool> serveur_transcrit_valeurs(
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres,
     const std::function<bool(std::u32string&)>& suivante, qsizetype estimation,
-    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret) {
   return transcrit_valeurs(parametres, suivante, estimation, sortie, fin_de_ligne, octets, arret);
 }
 
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres, lignes_recues valeurs,
-    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret) {
   // A value line takes a dozen bytes or more with its line end.
   const qsizetype estimation = valeurs.octets_restants() / 12 + 1;

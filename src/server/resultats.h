@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "server/encodages.h"
+#include "encodings/encodages.h"
 #include "server/lignes_recues.h"
 #include "server/mot_parametre.h"
 
@@ -31,19 +31,19 @@ QString nom_fichier_pre(qint64 numero_process);
 // `arret`, when given, is read between values: once it is true the work is dropped (nothing).
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres, std::span<const QString> valeurs,
-    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret = nullptr);
 // The same for the values that `suivante` writes one by one as code points into the buffer it is
 // given (false: no more), about `estimation` of them.
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres,
     const std::function<bool(std::u32string&)>& suivante, qsizetype estimation,
-    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret = nullptr);
 // The same for the lines that `valeurs` has left to read.
 std::optional<bool> serveur_transcrit_valeurs(
     const std::optional<parametres_transcription>& parametres, lignes_recues valeurs,
-    encodage_texte sortie, QStringView fin_de_ligne, QByteArray& octets,
+    encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret = nullptr);
 
 }  // namespace serveur

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "datafiles/codage_texte.h"
 #include "platform/fichiers.h"
 #include "platform/poubelle.h"
 #include "server/dossiers_serveur.h"
@@ -147,7 +148,7 @@ QString message_issue(issue_requete issue, const QString& prefixe, const QString
 
 issue_traitement execute(const QString& fichier, int origine, const fichier_recu& r) {
   const bool scrute = origine == origine_scrutation;
-  const description_encodage& encodage = decrit(r.encodage);
+  const encodages::description_encodage& encodage = encodages::decrit(r.encodage);
   const QString nom_final = nom_fichier_resultat(r.numero_process);
   issue_traitement resultat;
   issue_requete issue = issue_requete::succes;
@@ -162,7 +163,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
   } else {
-    QByteArray octets = marque_selon_genre(encodage.genre_marque);
+    QByteArray octets = datafiles::qt_octets(encodages::marque_selon_genre(encodage.genre_marque));
     const auto en_erreur =
         serveur_transcrit_valeurs(r.parametres, r.lecture_valeurs, encodage.texte, r.fin_de_ligne,
                                   octets, scrute ? &etat().serveur_arret_demande : nullptr);

@@ -285,8 +285,8 @@ TEST_F(Serveur, AHugeValueIsAnsweredInProportionToItsLength) {
     t.init_resultat_seul = true;
     ASSERT_TRUE(t.transcrit(valeur));
     valeur = std::u32string();
-    ASSERT_TRUE(datafiles::encode_points(datafiles::codage_fichier::utf8, t.retour_chaine_resultat,
-                                         attendu));
+    ASSERT_TRUE(
+        datafiles::encode_points(encodages::codage::utf8, t.retour_chaine_resultat, attendu));
   }
   const QByteArray reponse = lit(serveur("Results/Result_41.txt"));
   EXPECT_EQ(reponse.size(), attendu.size());

@@ -313,7 +313,7 @@ TEST_F(LectureFichier, ParagraphSeparatorsEndRecordsOnlyInUtf16) {
   // a U+2028 b ; "c U+2028 d" U+2029 LF e, in UTF-16 little-endian.
   const QString texte = QStringLiteral("a\u2028b;\"c\u2028d\"\u2029\ne");
   QByteArray octets;
-  datafiles::encode_texte(datafiles::codage_fichier::utf16le, texte, octets);
+  datafiles::encode_texte(encodages::codage::utf16le, texte, octets);
   const std::vector<enregistrement> attendu{
       {{"a"}, {simple}, false},
       {{"b", "c\u2028d"}, {simple, guillemets_obligatoires}, false},

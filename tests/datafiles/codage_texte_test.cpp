@@ -4,12 +4,12 @@
 
 #include "datafiles/codage_texte.h"
 
-using datafiles::codage_fichier;
+using encodages::codage;
 
-namespace {
+namespace codage_texte_test {
 
 struct cas_table {
-  codage_fichier codage;
+  codage c;
   const char* nom_systeme;
 };
 
@@ -21,7 +21,7 @@ class TableOctets : public ::testing::TestWithParam<cas_table> {};
 TEST_P(TableOctets, AgreesWithSystemConverter) {
   QStringDecoder decodeur(GetParam().nom_systeme);
   if (!decodeur.isValid()) GTEST_SKIP() << "no system converter for " << GetParam().nom_systeme;
-  const auto& table = datafiles::table_octets(GetParam().codage);
+  const auto& table = encodages::table_octets(GetParam().c);
   for (int octet = 0; octet < 256; ++octet) {
     const char c = static_cast<char>(octet);
     const QString systeme = decodeur.decode(QByteArrayView(&c, 1));
@@ -30,109 +30,40 @@ TEST_P(TableOctets, AgreesWithSystemConverter) {
   }
 }
 
-// Every byte decodes to a character that encodes back to the same byte.
-TEST_P(TableOctets, EveryByteRoundTrips) {
-  const codage_fichier codage = GetParam().codage;
-  const auto& table = datafiles::table_octets(codage);
-  for (int octet = 0; octet < 256; ++octet) {
-    unsigned char retour = 0;
-    ASSERT_TRUE(datafiles::octet_de(codage, table[static_cast<std::size_t>(octet)], retour))
-        << octet;
-    EXPECT_EQ(retour, octet);
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(CodePages, TableOctets,
-                         ::testing::Values(cas_table{codage_fichier::mac_roman, "macintosh"},
-                                           cas_table{codage_fichier::windows_latin_1,
-                                                     "windows-1252"}),
+                         ::testing::Values(cas_table{codage::mac_roman, "macintosh"},
+                                           cas_table{codage::windows_latin_1, "windows-1252"}),
                          [](const ::testing::TestParamInfo<cas_table>& info) {
-                           return info.param.codage == codage_fichier::mac_roman
-                                      ? std::string("mac_roman")
-                                      : std::string("windows_1252");
+                           return info.param.c == codage::mac_roman ? std::string("mac_roman")
+                                                                    : std::string("windows_1252");
                          });
 
-TEST(CodageTexte, KnownCharactersOfEachCodePage) {
-  struct cas {
-    codage_fichier codage;
-    char32_t c;
-    int octet;  // -1: not representable
-  };
-  const cas cas_[] = {
-      {codage_fichier::mac_roman, U'é', 0x8E},
-      {codage_fichier::mac_roman, U'€', 0xDB},
-      {codage_fichier::mac_roman, U'\uF8FF', 0xF0},
-      {codage_fichier::mac_roman, U'α', -1},
-      {codage_fichier::mac_roman, U'\u00A4', -1},
-      {codage_fichier::windows_latin_1, U'é', 0xE9},
-      {codage_fichier::windows_latin_1, U'€', 0x80},
-      {codage_fichier::windows_latin_1, U'\u0081', 0x81},
-      {codage_fichier::windows_latin_1, U'\u0080', -1},
-      {codage_fichier::windows_latin_1, U'Ω', -1},
-      {codage_fichier::windows_latin_1, U'\u2028', -1},
-      {codage_fichier::windows_latin_1, U'\U0001F600', -1},
-  };
-  for (const cas& c : cas_) {
-    unsigned char octet = 0;
-    const bool trouve = datafiles::octet_de(c.codage, c.c, octet);
-    EXPECT_EQ(trouve, c.octet >= 0) << std::hex << static_cast<unsigned>(c.c);
-    if (trouve) {
-      EXPECT_EQ(octet, c.octet);
-    }
-  }
-}
-
-TEST(CodageTexte, EncodingReportsUnrepresentableCharacters) {
-  QByteArray sortie;
-  EXPECT_FALSE(datafiles::encode_texte(codage_fichier::windows_latin_1, u"aΩb", sortie));
-  EXPECT_EQ(sortie, QByteArray("a?b"));
-  EXPECT_FALSE(datafiles::representable(codage_fichier::mac_roman, u"x\U0001F600"));
-  EXPECT_TRUE(datafiles::representable(codage_fichier::utf8, u"x\U0001F600"));
-  const QString seul = QString(QChar(0xD800));
-  EXPECT_FALSE(datafiles::representable(codage_fichier::utf16le, seul));
-  sortie.clear();
-  EXPECT_TRUE(datafiles::encode_texte(codage_fichier::utf16be, u"a\U0001F600", sortie));
-  EXPECT_EQ(sortie, QByteArray::fromHex("0061d83dde00"));
-}
-
-TEST(CodageTexte, DecodesUtfFormsAndReplacesMalformedData) {
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("61c3a9e282ac")),
-            u"aé€");
-  // A cut sequence, a lone continuation byte, an overlong form and a surrogate encoding.
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("e28261")),
-            u"\uFFFDa");
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("80")), u"\uFFFD");
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("c0af")),
-            u"\uFFFD\uFFFD");
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf8, QByteArray::fromHex("eda080")),
-            u"\uFFFD\uFFFD\uFFFD");
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf16le, QByteArray::fromHex("3dd800de6100")),
-            u"\U0001F600a");
-  EXPECT_EQ(datafiles::decode_texte(codage_fichier::utf16le, QByteArray::fromHex("00de61")),
-            u"\uFFFD\uFFFD");
-}
-
-// The code-point writer gives the bytes of the text writer for every character it accepts, and
-// refuses, leaving the output as it was, what the text writer would write with a substitute.
-TEST(CodageTexte, CodePointsEncodeLikeTextAndRefuseWhatTheTextWriterSubstitutes) {
-  const std::u32string textes[] = {U"", U"abc", U"aé€\u00A0", U"x\U0001F600y", U"\u2028Ω\uF8FF"};
-  for (const codage_fichier codage :
-       {codage_fichier::mac_roman, codage_fichier::windows_latin_1, codage_fichier::utf8,
-        codage_fichier::utf16le, codage_fichier::utf16be}) {
-    for (const std::u32string& points : textes) {
-      const QString texte = QString::fromStdU32String(points);
-      QByteArray attendu("avant");
-      const bool complet = datafiles::encode_texte(codage, texte, attendu) &&
-                           datafiles::representable(codage, texte);
+// Qt's text and bytes go through the encodings as the standard library's do: appended after what
+// the output held, with the same completeness.
+TEST(CodageTexte, QtTextAndBytesEncodeAndDecodeAsTheStandardForms) {
+  const QString textes[] = {QString(), u"abc"_qs, u"aΩb\u00A0€"_qs, u"x\U0001F600y"_qs,
+                            u"a"_qs + QChar(0xDC00)};
+  for (const codage c : {codage::mac_roman, codage::windows_latin_1, codage::utf8, codage::utf16le,
+                         codage::utf16be}) {
+    for (const QString& texte : textes) {
+      std::string attendu = "avant";
+      const bool complet = encodages::encode_texte(c, datafiles::vue_texte(texte), attendu);
       QByteArray sortie("avant");
-      EXPECT_EQ(datafiles::encode_points(codage, points, sortie), complet)
-          << int(codage) << " " << texte.toStdString();
-      EXPECT_EQ(sortie, complet ? attendu : QByteArray("avant")) << int(codage);
-    }
-    for (const char32_t faux : {char32_t(0xD800), char32_t(0xDFFF), char32_t(0x110000)}) {
-      QByteArray sortie("avant");
-      EXPECT_FALSE(datafiles::encode_points(codage, std::u32string{U'a', faux}, sortie));
-      EXPECT_EQ(sortie, QByteArray("avant"));
+      EXPECT_EQ(datafiles::encode_texte(c, texte, sortie), complet) << int(c);
+      EXPECT_EQ(datafiles::vue_octets(sortie), attendu) << int(c);
+      EXPECT_EQ(datafiles::encode_texte(c, texte), datafiles::qt_octets(attendu).mid(5));
+
+      const std::u32string points = texte.toStdU32String();
+      std::string points_attendus = "avant";
+      const bool exact = encodages::encode_points(c, points, points_attendus);
+      QByteArray points_sortie("avant");
+      EXPECT_EQ(datafiles::encode_points(c, points, points_sortie), exact) << int(c);
+      EXPECT_EQ(datafiles::vue_octets(points_sortie), points_attendus) << int(c);
+
+      std::u16string decode;
+      encodages::decode_texte(c, attendu, decode);
+      EXPECT_EQ(datafiles::decode_texte(c, datafiles::qt_octets(attendu)),
+                datafiles::qt_texte(decode));
     }
   }
 }
@@ -152,4 +83,4 @@ TEST(CodageTexte, CodePointConversionsAgreeWithQt) {
     EXPECT_EQ(datafiles::texte_de_points(suite), QString::fromStdU32String(suite));
 }
 
-}  // namespace
+}  // namespace codage_texte_test

@@ -2,13 +2,14 @@
 #include <sys/stat.h>
 #include <QFileInfo>
 
+#include "datafiles/codage_texte.h"
 #include "environnement.h"
 #include "server/dossiers_serveur.h"
-#include "server/encodages.h"
 #include "server/etat_serveur.h"
 #include "server/fichiers_clients.h"
 #include "services_factices.h"
 
+using namespace encodages;
 using namespace serveur;
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(DossiersServeur, NewTreeIsOwnerOnlyAndGetsTheClientFiles) {
   ASSERT_FALSE(exe.isEmpty());
   EXPECT_EQ(lit(principal() + "/Quorvine.version"), "6.0");
   EXPECT_EQ(lit(principal() + "/Quorvine.path_u8"), exe.toUtf8());
-  EXPECT_EQ(lit(principal() + "/Quorvine.path_u16"), encode_texte(exe, encodage_texte::utf16le));
+  EXPECT_EQ(lit(principal() + "/Quorvine.path_u16"), datafiles::encode_texte(codage::utf16le, exe));
   EXPECT_EQ(lit(principal() + "/Quorvine.path_win"), exe.toLatin1());
 
   EXPECT_EQ(serveur_verifie_dossiers(), "");
@@ -194,10 +195,9 @@ TEST_F(DossiersServeur, ClientFilesInEachEncodingWithoutFollowingLinks) {
   ASSERT_TRUE(QFile::link(victime, principal() + "/Quorvine.version"));
 
   const QString exotique = QString::fromUtf8("/opt/Qu€rvine Ā/quorvine");
-  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u8", exotique, encodage_texte::utf8);
-  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u16", exotique, encodage_texte::utf16le);
-  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_win", exotique,
-                              encodage_texte::windows_latin_1);
+  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u8", exotique, codage::utf8);
+  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_u16", exotique, codage::utf16le);
+  serveur_ecrit_fichier_texte(principal(), "Quorvine.path_win", exotique, codage::windows_latin_1);
   EXPECT_EQ(lit(principal() + "/Quorvine.path_u8"), exotique.toUtf8());
   const QByteArray u16 = lit(principal() + "/Quorvine.path_u16");
   EXPECT_EQ(u16.size(), 2 * exotique.size());

@@ -7,6 +7,7 @@
 #include "platform/poubelle.h"
 #include "server/fichiers_essais.h"
 
+using namespace encodages;
 using namespace serveur;
 
 namespace {
@@ -16,16 +17,16 @@ using FichiersEssais = EnvironnementServeur;
 TEST_F(FichiersEssais, WriteGivesTheMarkThenTheConvertedText) {
   struct Cas {
     int genre;
-    encodage_texte encodage;
+    codage encodage;
     QString texte;
     QByteArray attendu;
   } cas[] = {
-      {2, encodage_texte::utf16le, "AB", QByteArray("\xFF\xFE\x41\x00\x42\x00", 6)},
-      {-2, encodage_texte::utf16be, "AB", QByteArray("\xFE\xFF\x00\x41\x00\x42", 6)},
-      {3, encodage_texte::utf8, "AB", QByteArray("\xEF\xBB\xBF\x41\x42")},
-      {0, encodage_texte::utf8, "AB", QByteArray("AB")},
-      {7, encodage_texte::windows_latin_1, QString::fromUtf8("é€"), QByteArray("\xE9\x80")},
-      {0, encodage_texte::mac_roman, QString::fromUtf8("é§"), QByteArray("\x8E\xA4")},
+      {2, codage::utf16le, "AB", QByteArray("\xFF\xFE\x41\x00\x42\x00", 6)},
+      {-2, codage::utf16be, "AB", QByteArray("\xFE\xFF\x00\x41\x00\x42", 6)},
+      {3, codage::utf8, "AB", QByteArray("\xEF\xBB\xBF\x41\x42")},
+      {0, codage::utf8, "AB", QByteArray("AB")},
+      {7, codage::windows_latin_1, QString::fromUtf8("é€"), QByteArray("\xE9\x80")},
+      {0, codage::mac_roman, QString::fromUtf8("é§"), QByteArray("\x8E\xA4")},
   };
   const QString fichier = chemin("Pre_1.txt");
   ecrit(fichier, QByteArray(100, 'x'));  // a longer file is replaced whole
@@ -59,7 +60,7 @@ TEST_F(FichiersEssais, MissingFilesAndZeroBudgets) {
   EXPECT_EQ(lit(dossier + "/a.txt"), "déjà là");
   ecrit(chemin("plein/x"), "x");
   EXPECT_FALSE(fi_detruit_essais(chemin("plein"), 0));  // a folder is not a file
-  EXPECT_FALSE(fi_ecrit_essais(chemin("plein"), 0, "t", encodage_texte::utf8, 0));
+  EXPECT_FALSE(fi_ecrit_essais(chemin("plein"), 0, "t", codage::utf8, 0));
   EXPECT_EQ(lit(chemin("plein/x")), "x");
   EXPECT_FALSE(fi_renomme_essais(a, "../evasion.txt", 100));
 
@@ -91,7 +92,7 @@ TEST_F(FichiersEssais, RetriesUntilATransientFailureClears) {
   const QString pre = chemin("Pre_5.txt");
   ecrit(pre + "/occupe", "x");
   t = libere_plus_tard([&] { QDir(pre).removeRecursively(); });
-  EXPECT_TRUE(fi_ecrit_essais(pre, 0, "résultat", encodage_texte::utf8, 10000));
+  EXPECT_TRUE(fi_ecrit_essais(pre, 0, "résultat", codage::utf8, 10000));
   t.join();
   EXPECT_EQ(lit(pre), QString("résultat").toUtf8());
 
@@ -109,8 +110,8 @@ TEST_F(FichiersEssais, WriteReplacesAPlantedLinkWithoutFollowingIt) {
   ASSERT_TRUE(QFile::link(victime, symbolique));
   ASSERT_EQ(::link(qPrintable(victime), qPrintable(dur)), 0);
 
-  ASSERT_TRUE(fi_ecrit_essais(symbolique, 0, "7", encodage_texte::utf8, 100));
-  ASSERT_TRUE(fi_ecrit_essais(dur, 0, "8", encodage_texte::utf8, 100));
+  ASSERT_TRUE(fi_ecrit_essais(symbolique, 0, "7", codage::utf8, 100));
+  ASSERT_TRUE(fi_ecrit_essais(dur, 0, "8", codage::utf8, 100));
   EXPECT_EQ(lit(victime), QString("précieux").toUtf8());
   EXPECT_FALSE(QFileInfo(symbolique).isSymLink());
   EXPECT_EQ(lit(symbolique), "7");

@@ -4,9 +4,11 @@
 
 #include <random>
 
+#include "datafiles/codage_texte.h"
 #include "environnement.h"
 #include "server/fichier_recu.h"
 
+using namespace encodages;
 using namespace serveur;
 
 namespace {
@@ -40,8 +42,8 @@ const std::pair<const char*, QString> fins_de_ligne[] = {
 // "§Quorvine", then `reste`, in the encoding and with its mark.
 QByteArray fichier(encodage_fichier e, const QString& reste) {
   const description_encodage& d = decrit(e);
-  return marque_selon_genre(d.genre_marque) +
-         encode_texte(QString::fromUtf8("§Quorvine") + reste, d.texte);
+  return datafiles::qt_octets(marque_selon_genre(d.genre_marque)) +
+         datafiles::encode_texte(d.texte, QString::fromUtf8("§Quorvine") + reste);
 }
 
 QByteArray wl1(const char* texte) { return QByteArray(texte); }

@@ -5,17 +5,19 @@
 #include <cstring>
 #include <random>
 
+#include "datafiles/codage_texte.h"
 #include "server/lignes_recues.h"
 #include "server/resultats.h"
 
+using namespace encodages;
 using namespace serveur;
 
 namespace {
 
 // What the lines must be: the whole text decoded, then split on the line end (with CR LF, a lone
 // CR and a lone LF end a line too).
-QStringList attendues(const QByteArray& octets, encodage_texte encodage, const QString& fin) {
-  QString texte = decode_texte(octets, encodage);
+QStringList attendues(const QByteArray& octets, codage encodage, const QString& fin) {
+  QString texte = datafiles::decode_texte(encodage, octets);
   if (fin == u"\r\n") {
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     texte.replace(u'\r', u'\n');
@@ -24,7 +26,7 @@ QStringList attendues(const QByteArray& octets, encodage_texte encodage, const Q
   return texte.split(fin);
 }
 
-QStringList lues(const QByteArray& octets, encodage_texte encodage, const QString& fin) {
+QStringList lues(const QByteArray& octets, codage encodage, const QString& fin) {
   lignes_recues lignes(octets, 0, encodage, fin);
   return lignes.toutes();
 }
@@ -33,18 +35,18 @@ const QString fins[] = {"\n", "\r", "\r\n", QString(QChar(0x2028)), QString(QCha
 
 TEST(LignesRecues, FaultySequencesAtLineEnds) {
   struct cas {
-    encodage_texte encodage;
+    codage encodage;
     QByteArray octets;
   } tous[] = {
-      {encodage_texte::utf8, QByteArray("ab\xE2\x82\ncd\xFF\r\n\xC3", 10)},
-      {encodage_texte::utf8, QByteArray("\xF0\x9F\x98\x80\r\r\n\n\r\xE2\x80\xA8x\xE2\x80", 16)},
-      {encodage_texte::utf8, QByteArray("\xED\xA0\x80\n\xC0\xAF", 6)},
-      {encodage_texte::utf16le, QByteArray("a\0\x3D\xD8\n\0\x3D\xD8\x00\xDE\x00\xDE\r\0\n\0A", 17)},
-      {encodage_texte::utf16be, QByteArray("\xD8\x3D\x20\x28\xDC\x00\x00\r\x00\n\x00", 11)},
-      {encodage_texte::mac_roman, QByteArray("\x8E\xA4\r\n\r\xFF", 6)},
-      {encodage_texte::windows_latin_1, QByteArray("\x80\x81\n\r\x9D", 5)},
-      {encodage_texte::utf8, QByteArray()},
-      {encodage_texte::utf8, QByteArray("\n")},
+      {codage::utf8, QByteArray("ab\xE2\x82\ncd\xFF\r\n\xC3", 10)},
+      {codage::utf8, QByteArray("\xF0\x9F\x98\x80\r\r\n\n\r\xE2\x80\xA8x\xE2\x80", 16)},
+      {codage::utf8, QByteArray("\xED\xA0\x80\n\xC0\xAF", 6)},
+      {codage::utf16le, QByteArray("a\0\x3D\xD8\n\0\x3D\xD8\x00\xDE\x00\xDE\r\0\n\0A", 17)},
+      {codage::utf16be, QByteArray("\xD8\x3D\x20\x28\xDC\x00\x00\r\x00\n\x00", 11)},
+      {codage::mac_roman, QByteArray("\x8E\xA4\r\n\r\xFF", 6)},
+      {codage::windows_latin_1, QByteArray("\x80\x81\n\r\x9D", 5)},
+      {codage::utf8, QByteArray()},
+      {codage::utf8, QByteArray("\n")},
   };
   for (const cas& c : tous) {
     for (const QString& fin : fins) {
@@ -59,9 +61,8 @@ TEST(LignesRecues, RandomBytesInEveryEncoding) {
   const char morceaux[][4] = {
       "a",        "7",    "\n",       "\r",       "\xC3\xA9", "\xE2\x80\xA8",
       "\xE2\x82", "\xFF", "\x3D\xD8", "\x00\xDC", "\x28\x20", "\xF0\x9F\x98"};
-  const encodage_texte encodages[] = {encodage_texte::mac_roman, encodage_texte::windows_latin_1,
-                                      encodage_texte::utf8, encodage_texte::utf16le,
-                                      encodage_texte::utf16be};
+  const codage encodages[] = {codage::mac_roman, codage::windows_latin_1, codage::utf8,
+                              codage::utf16le, codage::utf16be};
   for (int essai = 0; essai < 300; ++essai) {
     QByteArray octets;
     const int n = int(alea() % 40);
@@ -69,7 +70,7 @@ TEST(LignesRecues, RandomBytesInEveryEncoding) {
       const char* m = morceaux[alea() % std::size(morceaux)];
       octets.append(m, m[0] == 0 ? 2 : qsizetype(std::strlen(m)));
     }
-    for (const encodage_texte e : encodages) {
+    for (const codage e : encodages) {
       for (const QString& fin : fins) {
         ASSERT_EQ(lues(octets, e, fin), attendues(octets, e, fin))
             << octets.toHex().toStdString() << " " << int(e);
@@ -79,7 +80,7 @@ TEST(LignesRecues, RandomBytesInEveryEncoding) {
 }
 
 TEST(LignesRecues, ReadFromAPositionWithAReusedBuffer) {
-  lignes_recues lignes(QByteArray("HEAD\n978020137962\n\nx"), 5, encodage_texte::utf8, u"\n");
+  lignes_recues lignes(QByteArray("HEAD\n978020137962\n\nx"), 5, codage::utf8, u"\n");
   std::u32string ligne;
   ASSERT_TRUE(lignes.suivante(ligne));
   EXPECT_EQ(ligne, U"978020137962");
@@ -98,10 +99,9 @@ TEST(LignesRecues, ResultLinesAsFromText) {
   for (const char* mot : {"P0110", "P0800", "P1110", "Pxx"}) {
     const auto parametres =
         lit_mot_parametre(QString::fromLatin1(mot), controle_mot::fichier_instructions);
-    for (const encodage_texte e :
-         {encodage_texte::windows_latin_1, encodage_texte::utf8, encodage_texte::utf16be}) {
+    for (const codage e : {codage::windows_latin_1, codage::utf8, codage::utf16be}) {
       for (const QString& fin : fins) {
-        const QByteArray octets = encode_texte(QString(valeurs).replace(u'\n', fin), e);
+        const QByteArray octets = datafiles::encode_texte(e, QString(valeurs).replace(u'\n', fin));
         const QStringList texte = attendues(octets, e, fin);
         QByteArray depuis_texte, depuis_octets;
         const auto a = serveur_transcrit_valeurs(parametres, texte, e, fin, depuis_texte);

@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "datafiles/codage_texte.h"
 #include "environnement.h"
 #include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
@@ -14,6 +15,7 @@
 #include "services_factices.h"
 #include "transcription/classe_objet_transcripteur.h"
 
+using namespace encodages;
 using namespace serveur;
 
 namespace {
@@ -23,8 +25,8 @@ const QString nbsp(QChar(0x00A0));
 // "§Quorvine", the line end and the lines, in the encoding with its mark.
 QByteArray instruction(encodage_fichier e, const QString& fin, const QStringList& lignes) {
   const description_encodage& d = decrit(e);
-  return marque_selon_genre(d.genre_marque) +
-         encode_texte(QStringLiteral("§Quorvine") + fin + lignes.join(fin), d.texte);
+  return datafiles::qt_octets(marque_selon_genre(d.genre_marque)) +
+         datafiles::encode_texte(d.texte, QStringLiteral("§Quorvine") + fin + lignes.join(fin));
 }
 
 QString police(int codage, const QString& valeur, bool reserves = true) {
@@ -75,7 +77,8 @@ TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
     EXPECT_EQ(serveur_traite_fi(fichier, origine_scrutation).message, QString());
     const description_encodage& d = decrit(c.encodage);
     EXPECT_EQ(lit(serveur("Results/Result_12.txt")),
-              marque_selon_genre(d.genre_marque) + encode_texte(c.resultats.join(c.fin), d.texte));
+              datafiles::qt_octets(marque_selon_genre(d.genre_marque)) +
+                  datafiles::encode_texte(d.texte, c.resultats.join(c.fin)));
     EXPECT_EQ(noms("Instructions"), QStringList());  // nothing left, not even the put-aside name
     EXPECT_EQ(noms("Results"), QStringList{"Result_12.txt"});
   }
@@ -102,7 +105,8 @@ TEST_F(Traitement, LongResultsAreWrittenWholeInEveryEncoding) {
         depose("demande.txt", instruction(e, "\r\n", QStringList{"13", "P0800"} + valeurs));
     EXPECT_EQ(serveur_traite_fi(fichier, origine_scrutation).message, QString());
     EXPECT_TRUE(lit(serveur("Results/Result_13.txt")) ==
-                marque_selon_genre(d.genre_marque) + encode_texte(resultats.join("\r\n"), d.texte));
+                datafiles::qt_octets(marque_selon_genre(d.genre_marque)) +
+                    datafiles::encode_texte(d.texte, resultats.join("\r\n")));
   }
 }
 
@@ -357,27 +361,6 @@ TEST_F(Traitement, InterruptedRequestsAreTakenUpAgain) {
   serveur_reprend_travaux_interrompus(serveur("Instructions"));
   EXPECT_EQ(noms("Instructions"), QStringList{"client a.txt"});
   EXPECT_EQ(lit(serveur("Instructions/client a.txt")), "a");
-}
-
-TEST(Encodages, OneByteEncodingsRepresentOnlyTheirCharacters) {
-  const struct {
-    QString texte;
-    bool mac_roman, windows_latin1;
-  } cas[] = {
-      {"Erreur\u00A0: caractères", true, true},
-      {"\u20AC", true, true},   // euro sign
-      {"\u00F0", false, true},  // eth: Windows Latin 1 only
-      {"\u2039", true, true},
-      {"\uF8FF", true, false},  // the Apple logo of Mac Roman
-      {"\u0100", false, false},
-      {QString::fromUcs4(U"\U0001F600"), false, false},
-  };
-  for (const auto& c : cas) {
-    EXPECT_EQ(represente(c.texte, encodage_texte::mac_roman), c.mac_roman) << c.texte.toStdString();
-    EXPECT_EQ(represente(c.texte, encodage_texte::windows_latin_1), c.windows_latin1)
-        << c.texte.toStdString();
-    EXPECT_TRUE(represente(c.texte, encodage_texte::utf16be));
-  }
 }
 
 }  // namespace

@@ -344,7 +344,8 @@ void cp_serveur_programmer::obtenir_fichier_instructions() {
   if (!verifie_saisies(u'f')) return;
   const QString fichier = fichier_a_enregistrer();
   if (fichier.isEmpty()) return;
-  const std::optional<serveur::encodage_fichier> encodage = encodage_selon_texte(texte_encodage());
+  const std::optional<encodages::encodage_fichier> encodage =
+      encodage_selon_texte(texte_encodage());
   if (!encodage) return;
   const QByteArray octets = octets_fichier_instructions(
       *encodage, fin_de_ligne_selon_tag(tag_fin_de_ligne()), tf_numero_client_->text(),
@@ -355,7 +356,7 @@ void cp_serveur_programmer::obtenir_fichier_instructions() {
     alerte().message(message_echec_ecriture(), QString(), 0);
     return;
   }
-  const bool avec_marque = serveur::decrit(*encodage).genre_marque != 0;
+  const bool avec_marque = encodages::decrit(*encodage).genre_marque != 0;
   if (long_bouton_lien(message_fichier_enregistre(avec_marque), QStringLiteral("OK"),
                        lien_ouvrir_dossier) == lien_ouvrir_dossier) {
     serveur_pages::ouvre(QFileInfo(fichier).absolutePath());
@@ -367,7 +368,7 @@ void cp_serveur_programmer::obtenir_clipboard_instructions(QChar mode) {
   saisies_ligne_commande s;
   s.numero = tf_numero_client_->text();
   if (const auto e = encodage_selon_texte(texte_encodage())) {
-    s.code_encodage = QString::fromLatin1(serveur::decrit(*e).code);
+    s.code_encodage = QString::fromLatin1(encodages::decrit(*e).code);
   }
   s.tag_fin = tag_fin_de_ligne();
   s.mot = serveur::serveur_compose_parametres();

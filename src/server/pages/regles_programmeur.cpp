@@ -1,5 +1,6 @@
 #include "server/pages/regles_programmeur.h"
 
+#include "datafiles/codage_texte.h"
 #include "pages/create_file/serie_creation.h"
 #include "settings/bibliotheque.h"
 
@@ -7,7 +8,7 @@ namespace serveur_pages {
 
 namespace {
 
-using serveur::encodage_fichier;
+using encodages::encodage_fichier;
 
 QString deux_fins() { return bibliotheque::fins_de_ligne(2); }
 
@@ -67,7 +68,8 @@ const QList<ligne_fin_de_ligne>& lignes_fin_de_ligne() {
 }
 
 QString fin_de_ligne_selon_tag(const QString& tag) {
-  return serveur::fin_de_ligne_selon_code(tag).value_or(QString());
+  const auto fin = encodages::fin_de_ligne_selon_code(datafiles::vue_texte(tag));
+  return fin ? datafiles::qt_texte(*fin) : QString();
 }
 
 // The rule is the data-file pages' own: the same two byte encodings by the same row texts.
@@ -125,11 +127,11 @@ examen_saisies examine_saisies(const QString& texte, std::int64_t numero_codage)
 QByteArray octets_fichier_instructions(encodage_fichier encodage, const QString& fin_de_ligne,
                                        const QString& numero, const QString& mot,
                                        const QString& valeurs) {
-  const serveur::description_encodage& d = serveur::decrit(encodage);
+  const encodages::description_encodage& d = encodages::decrit(encodage);
   const QString texte = QStringLiteral("§Quorvine") + fin_de_ligne + numero + fin_de_ligne + mot +
                         fin_de_ligne + coupe_lignes(valeurs).join(fin_de_ligne);
-  QByteArray octets = serveur::marque_selon_genre(d.genre_marque);
-  serveur::ajoute_texte(texte, d.texte, octets);
+  QByteArray octets = datafiles::qt_octets(encodages::marque_selon_genre(d.genre_marque));
+  datafiles::encode_texte(d.texte, texte, octets);
   return octets;
 }
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "server/encodages.h"
+#include "encodings/encodages.h"
 #include "server/etat_serveur.h"
 
 namespace serveur_pages {
@@ -23,11 +23,11 @@ namespace serveur_pages {
 // The eight rows of the encoding list, in order, each with the encoding it names.
 struct ligne_encodage {
   QString texte;
-  serveur::encodage_fichier encodage;
+  encodages::encodage_fichier encodage;
 };
 const QList<ligne_encodage>& lignes_encodage();
 // The encoding of a row's text; nothing for any other text.
-std::optional<serveur::encodage_fichier> encodage_selon_texte(const QString& texte);
+std::optional<encodages::encodage_fichier> encodage_selon_texte(const QString& texte);
 
 // The five rows of the line-end list, in order, with their tags ("1310", "10", "13", "2028",
 // "2029").
@@ -79,7 +79,7 @@ examen_saisies examine_saisies(const QString& texte, std::int64_t numero_codage)
 // The bytes of an instruction file: the encoding's byte-order mark, "§Quorvine", L, the process
 // number, L, the word, L, the values with each of their line ends made L; nothing after the last
 // value.
-QByteArray octets_fichier_instructions(serveur::encodage_fichier encodage,
+QByteArray octets_fichier_instructions(encodages::encodage_fichier encodage,
                                        const QString& fin_de_ligne, const QString& numero,
                                        const QString& mot, const QString& valeurs);
 // The message shown once the sample file is written; `avec_marque` adds the byte-editor clause.

@@ -256,8 +256,8 @@ TEST_F(PagesServeur, TestRunReportsEachOutcomeInWords) {
     return alerte.journal().value(alerte.journal().size() - 1);
   };
   const QString succes =
-      essaie("douze.txt", octets_fichier_instructions(serveur::encodage_fichier::wl1, "\r\n", "12",
-                                                      "P0110", "400638133393\n"));
+      essaie("douze.txt", octets_fichier_instructions(encodages::encodage_fichier::wl1, "\r\n",
+                                                      "12", "P0110", "400638133393\n"));
   EXPECT_EQ(invites, QStringList{invite_essai});
   EXPECT_EQ(succes, "titre(OK,Ouvrir ce fichier,Voir ce répertoire)|Quorvine Serveur|" +
                         message_succes_essai("douze.txt", "Result_12.txt"));
@@ -266,7 +266,7 @@ TEST_F(PagesServeur, TestRunReportsEachOutcomeInWords) {
   EXPECT_EQ(lit(serveur("Results/Result_12.txt")).count("\r\n"), 1);
 
   const QString grand =
-      essaie("grand.txt", octets_fichier_instructions(serveur::encodage_fichier::u8, "\n",
+      essaie("grand.txt", octets_fichier_instructions(encodages::encodage_fichier::u8, "\n",
                                                       "1000000000", "P0110", "400638133393"));
   EXPECT_TRUE(grand.contains("«\u00A0Result_1000000000.txt\u00A0»")) << grand.toStdString();
   EXPECT_TRUE(QFile::exists(serveur("Results/Result_1000000000.txt")));

@@ -6,11 +6,12 @@
 
 #include <QByteArray>
 
+#include "datafiles/codage_texte.h"
 #include "server/fichier_recu.h"
 #include "server/pages/regles_programmeur.h"
 
 using namespace serveur_pages;
-using serveur::encodage_fichier;
+using encodages::encodage_fichier;
 
 namespace {
 
@@ -108,7 +109,8 @@ TEST(ReglesProgrammeur, SampleFileBytesAreReadBackByTheServer) {
       ASSERT_TRUE(r.parametres.has_value()) << quoi;
       const QString attendu = "é€";
       EXPECT_EQ(r.valeurs(), QStringList({attendu, "", "Z"})) << quoi;
-      EXPECT_FALSE(octets.endsWith(serveur::encode_texte(fin, serveur::decrit(e.encodage).texte)))
+      EXPECT_FALSE(
+          octets.endsWith(datafiles::encode_texte(encodages::decrit(e.encodage).texte, fin)))
           << quoi;
     }
   }
