@@ -273,7 +273,10 @@ void polices_fonctions::maj_t_polices_actives() {
   t_polices_actives.clear();
   if (!environnement_) return;
   for (platform::police_active& p : environnement_->polices_actives()) {
-    if (est_famille_code_barres(p.famille)) t_polices_actives.push_back(std::move(p));
+    // The system's records may still list a file that is gone (removed behind the system's
+    // back, its folder's time put back): such a family is not on the computer any more.
+    if (est_famille_code_barres(p.famille) && QFileInfo::exists(p.fichier))
+      t_polices_actives.push_back(std::move(p));
   }
 }
 

@@ -131,7 +131,7 @@ class polices_fonctions {
   std::int64_t nb_non_installees = 0;
   QString premiere_police;
 
-  // Rebuilds the active list from the system.
+  // Rebuilds the active list from the system, less the families whose file is gone.
   void maj_t_polices_actives();
   bool est_active(const QString& nom) const;
 

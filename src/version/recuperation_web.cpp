@@ -1,9 +1,11 @@
 #include "version/recuperation_web.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -50,8 +52,19 @@ QByteArray recupere(const QString& url, std::int64_t delai) {
   });
   QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
   limite.start(std::chrono::milliseconds(std::min<std::int64_t>(delai, 24 * 3600) * 1000));
-  if (!reponse->isFinished()) boucle.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!reponse->isFinished()) boucle.exec();
   limite.stop();
+  if (!reponse->isFinished()) {
+    // The application was told to quit while the fetch waited, which ends every event loop
+    // running, this one included. Before the main loop has begun (a quit during the launch's
+    // check) that request would be lost: it is asked for again, for the main loop to act on.
+    abandonnee = true;
+    reponse->abort();
+    if (QThread::currentThread()->loopLevel() == 0) {
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
+  }
   if (reponse->isOpen() && corps.size() < taille_max_reponse) {
     corps += reponse->read(taille_max_reponse - corps.size());
   }

@@ -1,8 +1,8 @@
 // The blocking web fetch: one HTTP GET on the main thread, which waits in an event loop bounded
-// by its time-out. User input waits meanwhile (it is handled once the fetch has returned), so
-// that nothing the user does can quit the program or start another fetch in the middle of one;
-// timers and network events go on. One fetch at a time: a fetch asked for while another waits is
-// refused at once.
+// by its time-out. Every event is handled meanwhile, user input included, so that the program
+// keeps answering while it waits (the wait window, while it shows, holds input to the other
+// windows back). One fetch at a time: a fetch asked for while another waits is refused at once.
+// A quit asked for during the wait ends the wait at once (nothing came) and goes on.
 #pragma once
 
 #include <QByteArray>

@@ -3,6 +3,7 @@
 #include "fonts/polices_fonctions.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QDirIterator>
@@ -115,6 +116,37 @@ TEST_F(GestionPolices, LeStatutNEcritRien) {
   EXPECT_TRUE(liaisons.motifs.isEmpty());
   EXPECT_TRUE(alerte.journal().isEmpty());
   EXPECT_EQ(fiche.noms, QStringList{"C128T30A"});
+}
+
+TEST_F(GestionPolices, UnFichierDisparuNEstPlusInstalleEtSeReinstalle) {
+  // Installed for the user, then its file deleted behind the program's back and the folder's
+  // time put back: the system's records still list the family from the vanished file.
+  module.initialise_mode_installation();
+  module.installe_police("C128T24A", repertoire_utilisateur, option_lancement);
+  const QString dossier = monde.dossier_utilisateur();
+  const QString fichier = dossier + "/C128T24A.ttf";
+  ASSERT_EQ(module.statut_police("C128T24A"), repertoire_utilisateur);
+  struct stat avant {};
+  ASSERT_EQ(::stat(QFile::encodeName(dossier).constData(), &avant), 0);
+  ASSERT_TRUE(QFile::remove(fichier));
+  const struct timespec temps[2] = {avant.st_atim, avant.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dossier).constData(), temps, 0), 0);
+  ASSERT_TRUE(monde.outil("fc-list", {":family=C128T24A", "file"}).contains(fichier));
+
+  // A new start of the program sees it as not installed, and can install it again.
+  polices_fonctions relance(monde.environnement, QStringLiteral(QUORVINE_RESOURCES));
+  relance.maj_t_polices_actives();
+  EXPECT_FALSE(relance.est_active("C128T24A"));
+  EXPECT_EQ(relance.statut_police("C128T24A"), non_installee);
+  fiche_polices fiche;
+  relance.mode_installation = 4;
+  relance.collecte_polices(fiche, -1);
+  EXPECT_TRUE(fiche.noms.isEmpty());
+  relance.installe_police("C128T24A", repertoire_utilisateur, option_page_manuelle);
+  EXPECT_TRUE(QFileInfo::exists(fichier));
+  EXPECT_EQ(relance.statut_police("C128T24A"), repertoire_utilisateur);
+  EXPECT_EQ(relance.nb_installees, 1);
+  EXPECT_TRUE(monde.outil("fc-list", {":family=C128T24A", "file"}).contains(fichier));
 }
 
 // ---------------------------------------------------------------- install mode

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTcpServer>
@@ -85,6 +86,23 @@ TEST_F(WebFetch, SecondFetchDuringTheWaitIsRefused) {
   EXPECT_TRUE(pendant);
   EXPECT_EQ(seconde, "");
   EXPECT_EQ(serveur.cibles.size(), 1);
+}
+
+TEST_F(WebFetch, AQuitDuringTheWaitEndsItAndReachesTheMainLoop) {
+  // The server never answers; the program is told to quit 100 ms into the wait, before any
+  // main loop runs (as during the launch's check).
+  serveur.silence();
+  QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+  QElapsedTimer chrono;
+  chrono.start();
+  EXPECT_EQ(get_bloquant(adresse(), 20), "");
+  EXPECT_LT(chrono.elapsed(), 10000);
+  EXPECT_FALSE(version::recuperation_en_cours());
+  // The quit is still asked for: the main loop, once it runs, ends on it at once, not on its
+  // own timer.
+  QObject contexte;
+  QTimer::singleShot(3000, &contexte, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 }  // namespace

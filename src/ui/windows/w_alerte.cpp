@@ -15,6 +15,7 @@
 #include "settings/debug.h"
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"
+#include "ui/windows/icone_programme.h"
 
 namespace ui {
 
@@ -112,24 +113,7 @@ place_titre place_label_titre(const QString& titre, int haut_logo, int hauteur_l
 }
 
 const QPixmap& icone_64() {
-  static const QPixmap icone = [] {
-    QPixmap p(64, 64);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(accent);
-    g.setPen(Qt::NoPen);
-    g.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-    g.setBrush(Qt::white);
-    // Bars of a barcode, of the widths 1, 2 and 3.
-    const int largeurs[] = {3, 2, 6, 2, 4, 2, 2, 6, 3};
-    double x = 12;
-    for (int i = 0; i < 9; ++i) {
-      if (i % 2 == 0) g.drawRect(QRectF(x, 14, largeurs[i], 36));
-      x += largeurs[i] + 1;
-    }
-    return p;
-  }();
+  static const QPixmap icone = QPixmap::fromImage(dessine_icone_programme(64));
   return icone;
 }
 

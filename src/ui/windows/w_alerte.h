@@ -62,7 +62,7 @@ struct place_titre {
 };
 place_titre place_label_titre(const QString& titre, int haut_logo, int hauteur_logo, double taille);
 
-// The program's 64 × 64 icon, drawn once.
+// The program's 64 × 64 icon (ui/windows/icone_programme.h), drawn once.
 const QPixmap& icone_64();
 
 class w_alerte : public w_secondaire, public bibliotheque::alerte {

@@ -1,6 +1,7 @@
 #include "version/pages/csp_version.h"
 
 #include <QPalette>
+#include <QTimer>
 
 #include "settings/bibliotheque.h"
 #include "ui/controls/adaptateurs_controles.h"
@@ -119,6 +120,8 @@ csp_version::csp_version(QWidget* parent)
   cb_prevenir_une_fois->setObjectName(QStringLiteral("cb_prevenir_une_fois"));
   cb_prevenir_une_fois->setGeometry(20, 364, 377, 20);
   cb_prevenir_une_fois->setFont(police_standard());
+  // What is known before any check: the published version is unknown.
+  affiche();
 }
 
 void csp_version::init_formation_page(QString& message, QString& url) {
@@ -166,8 +169,19 @@ void csp_version::init_formation_controles() {
 }
 
 void csp_version::montrer() {
-  if (!verification.montrer(stade_lancement(), cb_prevenir_une_fois->isChecked())) return;
+  if (stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) return;
+  if (verification.version_disponible_numerique != 0) {
+    // Known, or not to be asked this time: nothing to fetch.
+    verification.montrer(stade_lancement(), cb_prevenir_une_fois->isChecked());
+    affiche();
+    return;
+  }
+  // The page shows at once what it knows; the check runs from the event loop once the tab is
+  // shown, not inside the page switch, and the page shows its outcome when it ends.
   affiche();
+  QTimer::singleShot(0, this, [this] {
+    if (verification.montrer(stade_lancement(), cb_prevenir_une_fois->isChecked())) affiche();
+  });
 }
 
 void csp_version::acquiert_version_web() {

@@ -30,8 +30,9 @@ class csp_version : public classe_page {
  public:
   explicit csp_version(QWidget* parent = nullptr);
 
-  // The tab is shown: once the launch has ended, checks when the published version is unknown
-  // (with the wait window) and shows the result.
+  // The tab is shown: once the launch has ended, shows what is known and, when the published
+  // version is unknown, checks from the event loop (with the wait window) and shows the result
+  // when the check ends.
   void montrer() override;
   // The "tell once" box and the version seen last, in the preferences only.
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;

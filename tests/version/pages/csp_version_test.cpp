@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
 #include <QUrl>
@@ -31,6 +32,11 @@ class VersionPage : public ::testing::Test {
   void TearDown() override {
     unsetenv("QUORVINE_URL_SITE");
     ui::liaison_version() = {};
+  }
+  // The showing of the tab, and the check it may start from the event loop, to its end.
+  void montre() {
+    page.montrer();
+    QCoreApplication::processEvents();
   }
   void verifie_affichage(const QString& titre, const QString& version, const QString& message,
                          bool telecharger, bool avantages) {
@@ -83,12 +89,12 @@ TEST_F(VersionPage, LinksOpenTheHistoryAndTheDownloadPage) {
 
 TEST_F(VersionPage, TabReportsANewerVersionAndAsksOnlyOnce) {
   serveur.repond("version = 6.1\n");
-  page.montrer();
+  montre();
   verifie_affichage("Nouvelle version disponible !", "6.1", page.verification.affichage().message,
                     true, true);
   EXPECT_TRUE(page.label_message_disponible->text().startsWith(
       QString::fromUtf8("La mise à jour vers cette nouvelle version est gratuite")));
-  page.montrer();
+  montre();
   ASSERT_EQ(serveur.cibles.size(), 1);
   EXPECT_EQ(serveur.cibles[0], "/serveur/version.html?cp=quorvine&plateforme=win");
   EXPECT_FALSE(page.prevenir_version_web());
@@ -100,7 +106,7 @@ TEST_F(VersionPage, TabReportsANewerVersionAndAsksOnlyOnce) {
 
 TEST_F(VersionPage, TabReportsTheRunningVersionAsTheLatest) {
   serveur.repond("version = 6.0");
-  page.montrer();
+  montre();
   verifie_affichage("Versions du logiciel", "6.0",
                     QString::fromUtf8("La version en exécution est\nla version la plus récente !"),
                     false, false);
@@ -117,7 +123,7 @@ TEST_F(VersionPage, MalformedAnswersNeverReachTheScreen) {
   for (const char* corps : {"version = <img src=x onerror=alert(1)>", "<b>version = 7</b>",
                             "version = 7<br>", "HTTP error"}) {
     serveur.repond(corps);
-    page.montrer();
+    montre();
     verifie_affichage("Versions du logiciel", "?", connexion, true, false);
   }
   EXPECT_EQ(serveur.cibles.size(), 4);
@@ -126,9 +132,23 @@ TEST_F(VersionPage, MalformedAnswersNeverReachTheScreen) {
 TEST_F(VersionPage, NothingBeforeTheLaunchHasEnded) {
   stade = bibliotheque::stade_de_lancement::tempo_apropos;
   serveur.repond("version = 6.1");
-  page.montrer();
+  montre();
   EXPECT_TRUE(serveur.cibles.isEmpty());
-  EXPECT_EQ(page.label_titre->text(), "");
+  verifie_affichage("Versions du logiciel", "?", connexion, true, false);
+}
+
+TEST_F(VersionPage, TheTabShowsWhatIsKnownAtOnceThenTheAnswer) {
+  // Nothing known yet: a title, the unknown version and the download link only.
+  verifie_affichage("Versions du logiciel", "?", connexion, true, false);
+  serveur.repond("version = 6.1", 300);
+  page.montrer();
+  // The page switch does not wait for the server: the check has not even asked yet.
+  EXPECT_TRUE(serveur.cibles.isEmpty());
+  verifie_affichage("Versions du logiciel", "?", connexion, true, false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(serveur.cibles.size(), 1);
+  verifie_affichage("Nouvelle version disponible !", "6.1", page.verification.affichage().message,
+                    true, true);
 }
 
 TEST_F(VersionPage, LaunchStepWarnsAndPointsToTheVersionTab) {
@@ -143,7 +163,7 @@ TEST_F(VersionPage, LaunchStepWarnsAndPointsToTheVersionTab) {
   EXPECT_TRUE(page.prevenir_version_web());
   // The tab shows it once the launch has ended, without asking again.
   stade = bibliotheque::stade_de_lancement::interface_complete;
-  page.montrer();
+  montre();
   EXPECT_EQ(page.tf_version_disponible->text(), "6.1");
   EXPECT_EQ(serveur.cibles.size(), 1);
 }
