@@ -710,7 +710,7 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
     ecrit_texte_presse_papier_systeme(m.texte(ligne, colonne));
   } else if (article == article_transferer) {
     transfere_creer_un(m.texte(ligne, 1));
-    if (ui::w_main* w = fenetre_principale()) w->montrer(2, 1);
+    if (ui::w_main* w = fenetre_principale()) w->montrer(ui::numero_page::creer_un, 1);
   } else if (article == article_editer) {
     QString valeur = m.texte(ligne, 1);
     if (saisie_texte_multilignes()(invite_edition(action, ligne), valeur)) {
@@ -784,7 +784,7 @@ void csp_trans_colonne::lien_vers_creer_un(const QString& message) {
       message, bouton_annuler, bouton_creer_un, QString());
   // Only the second button leads there: a window closed without a choice does nothing.
   if (choix == bouton_creer_un) {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(2, 1);
+    if (ui::w_main* w = fenetre_principale()) w->montrer(ui::numero_page::creer_un, 1);
   }
 }
 

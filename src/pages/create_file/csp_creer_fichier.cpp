@@ -424,7 +424,7 @@ void csp_creer_fichier::definit_interface_active(bool v) {
 void csp_creer_fichier::active_pages_codage(bool actif) {
   ui::w_main* w = fenetre_principale();
   if (w == nullptr) return;
-  for (std::int64_t n : {0, 1}) {
+  for (ui::numero_page n : {ui::numero_page::objectif_codage, ui::numero_page::objectif_options}) {
     if (ui::classe_page* page = w->page(n)) page->activer_interface(actif ? 1 : 0);
   }
 }

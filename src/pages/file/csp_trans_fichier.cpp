@@ -441,7 +441,8 @@ void csp_trans_fichier::definit_interface_active(bool v) {
   }
   bt_annuler_->setEnabled(!v);
   bt_enregistrer_restaurer_->setVisible(v);
-  auto* creation = ui::acces::page_existante<creer_fichier::csp_creer_fichier>(5);
+  auto* creation =
+      ui::acces::page_existante<creer_fichier::csp_creer_fichier>(ui::numero_page::creer_fichier);
   if (creation == nullptr) {
     active_pages_codage(v);
     return;
@@ -455,7 +456,7 @@ void csp_trans_fichier::definit_interface_active(bool v) {
 void csp_trans_fichier::active_pages_codage(bool actif) {
   ui::w_main* w = fenetre_principale();
   if (w == nullptr) return;
-  for (std::int64_t n : {0, 1}) {
+  for (ui::numero_page n : {ui::numero_page::objectif_codage, ui::numero_page::objectif_options}) {
     if (ui::classe_page* page = w->page(n)) page->activer_interface(actif ? 1 : 0);
   }
 }

@@ -167,8 +167,10 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
   connect(bt_expert_, &QPushButton::clicked, this, &cp_accueil::bt_expert_Action);
   connect(bt_ok_, &QPushButton::clicked, this, &cp_accueil::bt_ok_Action);
   connect(lien_version_5_, &label_lien::Action, this, &cp_accueil::lien_version_5_Action);
-  connect(lien_polices_auto_, &label_lien::Action, this, [this] { lien_polices_Action(8); });
-  connect(lien_polices_manu_, &label_lien::Action, this, [this] { lien_polices_Action(7); });
+  connect(lien_polices_auto_, &label_lien::Action, this,
+          [this] { lien_polices_Action(numero_page::polices_auto); });
+  connect(lien_polices_manu_, &label_lien::Action, this,
+          [this] { lien_polices_Action(numero_page::polices_manu); });
   connect(cb_ne_pas_afficher_au_demarrage_, &QCheckBox::toggled, this,
           &cp_accueil::cb_ne_pas_afficher_au_demarrage_Action);
 
@@ -270,7 +272,9 @@ void cp_accueil::import_export_parametres(const QString& contexte, parametres::s
 
 void cp_accueil::transfert_en_cacher_w_formation() {
   const w_main* w = acces::w_main_existante();
-  if (w && w->contenu_courant() == 13 && w->p_accueil()) w->p_accueil()->affiche_stade_accueil(3);
+  if (w && w->contenu_courant() == numero_page::accueil && w->p_accueil()) {
+    w->p_accueil()->affiche_stade_accueil(3);
+  }
 }
 
 void cp_accueil::bt_formation_Action() {
@@ -293,7 +297,7 @@ void cp_accueil::bt_ok_Action() {
 
 void cp_accueil::lien_version_5_Action() { affiche_stade_accueil(1); }
 
-void cp_accueil::lien_polices_Action(std::int64_t page) {
+void cp_accueil::lien_polices_Action(numero_page page) {
   w_main* w = acces::w_main_existante();
   if (!w) return;
   w->montrer(page, 0);

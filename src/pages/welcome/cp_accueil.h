@@ -17,6 +17,7 @@
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/declaration_pages.h"
 
 namespace ui {
 
@@ -60,7 +61,7 @@ class cp_accueil : public classe_page {
   void bt_expert_Action();
   void bt_ok_Action();
   void lien_version_5_Action();
-  void lien_polices_Action(std::int64_t page);
+  void lien_polices_Action(numero_page page);
   void cb_ne_pas_afficher_au_demarrage_Action();
 
   QPushButton* bt_ok() const { return bt_ok_; }

@@ -11,13 +11,13 @@
 //     maj_depuis, montrer, cacher, activer_interface, quitter, interface_active, and the few
 //     operations particular to one page further down). The defaults do nothing (or allow), which
 //     is what "the page is not asked" means: the hosts call every page through this class.
-//  4. Register it under its page number with one line in src/ui/main/pages_programme.cpp:
-//       {2, [](QWidget* parent) -> classe_page* { return new csp_creer_un(parent); }},
-//     Numbers 0 to 8 and 11 are the tab pages (the tab container builds them), 12 to 15 the
-//     full-window pages (the main window builds them). A number with no registered page has no
-//     tab, and its menu item is disabled.
+//  4. Declare it with one line of QUORVINE_PAGES in src/ui/main/declaration_pages.h (its
+//     enumerator, number, kind, tab title, menu item and class) and include its header in
+//     src/ui/main/pages_programme.cpp. A page with a menu item also gets the item's row in the
+//     menus of src/ui/main/menu_w_main.cpp: article_de_page(numero_page::...).
 //
-// The hosts reach a page of a given class with dynamic_cast on w_main().page(numero).
+// The hosts reach a page of a given class with dynamic_cast on w_main().page(numero_page::...)
+// (acces::page_existante).
 #pragma once
 
 #include <QList>
