@@ -161,6 +161,7 @@ void csp_trans_colonne::CreateControls() {
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 464, 457, 70, 20);
   bt_annuler_->hide();
+  definit_boutons_clavier(nullptr, bt_annuler_);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 21, 360, 77, 22);
   jt_colonnes_ = place(new ui::jauge_thread_widget(p), p, p, "jt_colonnes", 303, 457, 156, 20);
   jt_colonnes_->setFocusPolicy(Qt::NoFocus);
@@ -292,15 +293,6 @@ void csp_trans_colonne::maj_depuis(const QString& origine) {
   } else {
     raz_en_attente_ = true;
   }
-}
-
-void csp_trans_colonne::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && bt_annuler_->isVisible() && bt_annuler_->isEnabled()) {
-    bt_annuler_->click();
-    event->accept();
-    return;
-  }
-  ui::classe_page::keyPressEvent(event);
 }
 
 void csp_trans_colonne::montrer() {

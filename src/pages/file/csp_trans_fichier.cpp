@@ -148,6 +148,7 @@ void csp_trans_fichier::CreateControls() {
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
   bt_annuler_->setEnabled(false);
+  definit_boutons_clavier(bt_transcrire_, bt_annuler_);
   jt_transcrire_ = place(new ui::jauge_thread_widget(p), p, p, "jt_transcrire", 110, 360, 255, 20);
   jt_transcrire_->setFocusPolicy(Qt::NoFocus);
   jt_transcrire_->hide();
@@ -339,18 +340,6 @@ void csp_trans_fichier::init_formation_controles() {
            "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
   });
   ajout_etapes_formation(creer_fichier::etapes_enregistrer_aide());
-}
-
-void csp_trans_fichier::keyPressEvent(QKeyEvent* event) {
-  QPushButton* bouton = nullptr;
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) bouton = bt_transcrire_;
-  if (event->key() == Qt::Key_Escape) bouton = bt_annuler_;
-  if (bouton != nullptr && bouton->isEnabled() && bouton->isVisible()) {
-    bouton->click();
-    event->accept();
-    return;
-  }
-  ui::classe_page::keyPressEvent(event);
 }
 
 // --- the page protocol -----------------------------------------------------------------------

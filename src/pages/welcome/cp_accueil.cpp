@@ -118,6 +118,7 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
 
   bt_ok_ = place(new QPushButton(QStringLiteral("OK"), this), "bt_ok", 517, 358, 103, 20, true);
   bt_ok_->hide();
+  definit_boutons_clavier(bt_ok_, nullptr);
   bt_expert_ = place(new QPushButton(QStringLiteral("Mode expert"), this), "bt_expert", 517, 390,
                      103, 20, true);
   bt_expert_->setToolTip(QStringLiteral("Cliquez sur ce bouton pour aller à l'étape suivante"));
@@ -193,16 +194,6 @@ void cp_accueil::init_formation_page(QString& message, QString& url) {
 
 void cp_accueil::ouverture() { bt_ok_->move(bt_ok_->x(), bt_expert_->y()); }
 
-void cp_accueil::keyPressEvent(QKeyEvent* event) {
-  const bool entree = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (entree && !bt_ok_->isHidden() && bt_ok_->isEnabled()) {
-    bt_ok_->click();
-    event->accept();
-    return;
-  }
-  classe_page::keyPressEvent(event);
-}
-
 void cp_accueil::affiche_stade_accueil(std::int64_t stade) {
   if (dans_affichage_) {
     // Asked again while a stage is being shown (an event pump or a timer in between): the last
@@ -272,8 +263,9 @@ void cp_accueil::import_export_parametres(const QString& contexte, parametres::s
 
 void cp_accueil::transfert_en_cacher_w_formation() {
   const w_main* w = acces::w_main_existante();
-  if (w && w->contenu_courant() == numero_page::accueil && w->p_accueil()) {
-    w->p_accueil()->affiche_stade_accueil(3);
+  auto* accueil = w ? w->interface_page<interface_accueil>(numero_page::accueil) : nullptr;
+  if (w && w->contenu_courant() == numero_page::accueil && accueil) {
+    accueil->affiche_stade_accueil(3);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/declaration_pages.h"
+#include "ui/main/interfaces_pages.h"
 
 namespace ui {
 
@@ -40,7 +41,7 @@ stade_accueil contenu_stade_accueil(std::int64_t stade);
 // The self-training message of the page step.
 QString message_formation_accueil();
 
-class cp_accueil : public classe_page {
+class cp_accueil : public classe_page, public interface_accueil {
   Q_OBJECT
  public:
   explicit cp_accueil(QWidget* parent = nullptr);
@@ -80,8 +81,6 @@ class cp_accueil : public classe_page {
  protected:
   void init_formation_page(QString& message, QString& url) override;
   void ouverture() override;
-  // Return presses "OK" in the stages that show it.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* bt_ok_ = nullptr;

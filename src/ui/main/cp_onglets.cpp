@@ -6,6 +6,7 @@
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/pages_programme.h"
 
 namespace ui {
@@ -133,7 +134,10 @@ bool cp_onglets::bt_onglets_CancelRemoveTab(entier pos) {
   const numero_page numero = contenus_courants_[pos];
   classe_page* p = page(numero);
   if (!p) return false;
-  if (numero == numero_page::objectif_codage) return !p->teste_valide_saisie(false);
+  if (numero == numero_page::objectif_codage) {
+    auto* codage = dynamic_cast<interface_codage*>(p);
+    return codage && !codage->teste_valide_saisie(false);
+  }
   // Closing the tab of the page shown leaves that page: the single barcode page keeps its tab
   // while it may not be left, as it keeps the window's page.
   if (numero == numero_page::creer_un && hote_.contenu_courant() == numero_page::creer_un) {

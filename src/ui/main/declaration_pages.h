@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 // clang-format off
@@ -85,6 +86,18 @@ constexpr std::optional<numero_page> page_du_numero(std::int64_t numero) {
   }
   return std::nullopt;
 }
+
+// Each page has a number of its own.
+constexpr bool numeros_distincts() {
+  constexpr std::size_t n = std::size(declarations_pages);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (declarations_pages[i].page == declarations_pages[j].page) return false;
+    }
+  }
+  return true;
+}
+static_assert(numeros_distincts(), "two pages of QUORVINE_PAGES share a number");
 
 constexpr bool est_page_onglet(numero_page page) {
   return declaration(page).genre == genre_page::onglet;

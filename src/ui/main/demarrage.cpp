@@ -9,6 +9,7 @@
 #include "settings/alerte.h"
 #include "settings/parametres.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
@@ -98,7 +99,7 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
     w.maj_depuis(QStringLiteral("init"));
     ecran_initial = numero_page::accueil;
   }
-  if (classe_page* version = w.page(numero_page::version)) {
+  if (auto* version = w.interface_page<interface_version>(numero_page::version)) {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
       if (ecran_initial == numero_page::accueil) {
@@ -164,7 +165,9 @@ bool demarrage::accepte_quitter() {
       if (p && !p->quitter()) return false;
     }
     if (w->contenu_courant() == numero_page::objectif_codage) {
-      if (classe_page* p0 = w->page(numero_page::objectif_codage)) p0->teste_valide_saisie(true);
+      if (auto* p0 = w->interface_page<interface_codage>(numero_page::objectif_codage)) {
+        p0->teste_valide_saisie(true);
+      }
     }
   }
   const Qt::KeyboardModifiers m = modificateurs();

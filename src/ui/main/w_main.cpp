@@ -24,6 +24,7 @@
 #include "transcription/codage_courant.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_programme.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -167,13 +168,16 @@ void w_main::maj_formation_fenetre(entier stade) {
 
 bool w_main::leave_check(numero_page& cible) {
   if (contenu_courant_ == numero_page::objectif_codage) {
-    classe_page* p0 = page(numero_page::objectif_codage);
+    auto* p0 = interface_page<interface_codage>(numero_page::objectif_codage);
     if (p0 && !p0->teste_valide_saisie(false)) return false;
     if (memo_numero_quorvine == transcription::numero_codage.load()) return true;
     maj_depuis(QStringLiteral("codage"));
     if (cible == numero_page::objectif_options) return true;
     classe_page* p1 = page(numero_page::objectif_options);
-    if (!p1 || p1->label_sans_detail_visible()) return true;
+    if (!p1) return true;
+    if (auto* o = dynamic_cast<interface_options*>(p1); o && o->label_sans_detail_visible()) {
+      return true;
+    }
     const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
         QStringLiteral("Vous avez modifié le codage sans vérifier les options de transcription "
                        "!\r\rVoulez-vous poursuivre ou vérifier ces options ?"),
@@ -223,7 +227,9 @@ void w_main::montre_cible(numero_page cible) {
     return;
   }
   classe_page* p = page(cible);
-  if (cible == numero_page::accueil) p->affiche_stade_accueil(p->stade_initial());
+  if (auto* a = dynamic_cast<interface_accueil*>(p); a && cible == numero_page::accueil) {
+    a->affiche_stade_accueil(a->stade_initial());
+  }
   p->show();
   if (cible == numero_page::apropos) setCursor(Qt::PointingHandCursor);
 }
@@ -312,7 +318,9 @@ void w_main::maj_aide_contextuelle() {
 }
 
 void w_main::annonce_nouvelle_version() {
-  if (classe_page* accueil = p_accueil()) accueil->definit_stade_initial(1);
+  if (auto* accueil = interface_page<interface_accueil>(numero_page::accueil)) {
+    accueil->definit_stade_initial(1);
+  }
 }
 
 QString w_main::choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
@@ -343,8 +351,8 @@ void w_main::gere_menu_formation() {
   }
   if (minimisee) restore_depuis_minimisee();
   if (services().montrer_formation) services().montrer_formation();
-  if (contenu_courant_ == numero_page::accueil && p_accueil())
-    p_accueil()->affiche_stade_accueil(2);
+  auto* accueil = interface_page<interface_accueil>(numero_page::accueil);
+  if (contenu_courant_ == numero_page::accueil && accueil) accueil->affiche_stade_accueil(2);
 }
 
 void w_main::gere_menu_aide_contextuelle() {
@@ -502,7 +510,9 @@ void w_main::lie_commandes() {
   service("menu_serveur_erreurs", services().serveur_montre_erreurs);
   service("menu_serveur_documentation", services().serveur_ouvre_documentation);
   commandes_.insert(QStringLiteral("menu_serveur_executer"), [this] {
-    if (classe_page* p = p_serveur_programmer()) p->executer_fichier_instructions();
+    if (auto* p = interface_page<interface_programmeur>(numero_page::serveur_programmer)) {
+      p->executer_fichier_instructions();
+    }
     return true;
   });
   commandes_.insert(QStringLiteral("menu_formation"), [this] {

@@ -88,6 +88,11 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   // A page; null for a page the program does not have.
   classe_page* page(numero_page page) const;
   classe_page* page_courante() const { return page(contenu_courant_); }
+  // A page's interface of its own (interfaces_pages.h); null when the page is missing or has none.
+  template <class Interface>
+  Interface* interface_page(numero_page numero) const {
+    return dynamic_cast<Interface*>(page(numero));
+  }
   cp_onglets* p_onglets() const { return p_onglets_; }
   classe_page* p_serveur_programmer() const { return page(numero_page::serveur_programmer); }
   classe_page* p_accueil() const { return page(numero_page::accueil); }

@@ -16,6 +16,7 @@
 #include "settings/alerte.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/cp_onglets.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/pages_programme.h"
 
 namespace essais {
@@ -28,10 +29,14 @@ inline QStringList& journal() {
   return j;
 }
 
-class page_essai : public ui::classe_page {
+class page_essai : public ui::classe_page,
+                   public ui::interface_codage,
+                   public ui::interface_options,
+                   public ui::interface_accueil,
+                   public ui::interface_programmeur {
  public:
   page_essai(entier numero, QWidget* parent) : classe_page(parent), numero(numero) {
-    setFixedSize(640, numero >= 12 ? 430 : 400);
+    setFixedSize(640, ui::est_page_onglet(*ui::page_du_numero(numero)) ? 400 : 430);
   }
   entier numero;
   bool valide = true;        // page 0's check
