@@ -37,7 +37,7 @@ bool serveur_seul() { return app::App().lancement_reel.load() == serveur::lancem
 // The full interface, with the start page a server window may have asked for.
 void lance_toutes_fonctions() {
   ui::App().lancement_reel = serveur::lancement_toutes_fonctions;
-  if (const int ecran = serveur_fenetres::liaison().ecran_initial; ecran != 0) {
+  if (const auto ecran = serveur_fenetres::liaison().ecran_initial) {
     ui::demarrage::instance().ecran_initial = ecran;
   }
   ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
@@ -145,7 +145,10 @@ void lie_interface() {
   // The version page checks only once the launch has ended, and knows the page it ends on.
   ui::liaison_lancement_version& v = ui::liaison_version();
   v.stade_lancement = l.stade_lancement;
-  v.ecran_initial = [] { return ui::demarrage::instance().ecran_initial; };
+  v.ecran_initial = [] {
+    const std::optional<ui::numero_page> e = ui::demarrage::instance().ecran_initial;
+    return e ? ui::numero_de(*e) : std::int64_t{0};
+  };
 
   ui::services_w_main& s = ui::services();
   s.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };

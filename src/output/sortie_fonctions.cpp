@@ -123,8 +123,8 @@ suite_question lit_reponse(const QString& reponse, std::int64_t mode) {
     if (mode == 2 || mode == 4) return {suite_question::installer, 4};
     return {suite_question::refus, 0, mode == 3 ? 3 : 1};
   }
-  if (est(2)) return {suite_question::retrait, 0, 0, 8};
-  if (est(3)) return {suite_question::retrait, 0, 0, 7};
+  if (est(2)) return {suite_question::retrait, 0, 0, ui::numero_page::polices_auto};
+  if (est(3)) return {suite_question::retrait, 0, 0, ui::numero_page::polices_manu};
   if (est(4)) return {suite_question::enregistrer};
   return {suite_question::redemander};
 }

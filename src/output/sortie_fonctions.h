@@ -9,6 +9,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
+
+#include "ui/main/declaration_pages.h"
 
 namespace sortie {
 
@@ -64,9 +67,9 @@ QString refus_installation(int phrase);  // 1, 2 or 3
 // What an answer to that question leads to.
 struct suite_question {
   enum genre { rafraichir, installer, refus, retrait, enregistrer, redemander } action;
-  std::int64_t destination = 0;  // installer: 3 or 4
-  int phrase = 0;                // refus: 1, 2 or 3
-  int page = 0;                  // retrait: 7 or 8, 0 for none
+  std::int64_t destination = 0;              // installer: 3 or 4
+  int phrase = 0;                            // refus: 1, 2 or 3
+  std::optional<ui::numero_page> page = {};  // retrait: the font page to show, none for none
 };
 suite_question lit_reponse(const QString& reponse, std::int64_t mode_installation);
 

@@ -150,11 +150,11 @@ void page_resultat::alimente_clipboard_w_sortie() {
 QString page_resultat::texte_drag(const QString&) const { return etat().chaine_resultat_unitaire; }
 
 QWidget* page_resultat::w_main() const { return ui::acces::w_main_existante(); }
-int page_resultat::contenu_courant() const {
+ui::numero_page page_resultat::contenu_courant() const {
   const ui::w_main* w = ui::acces::w_main_existante();
-  return w ? int(w->contenu_courant()) : 2;
+  return w ? w->contenu_courant() : ui::numero_page::creer_un;
 }
-void page_resultat::montrer(int p) {
+void page_resultat::montrer(ui::numero_page p) {
   if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(p, 1);
 }
 
@@ -390,7 +390,7 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie* fenetre) : QWidget(fenetre), fenetre_(fe
     w->installEventFilter(this);
 
   connect(lien_polices_auto, &ui::label_lien::Action, this, [] {
-    page().montrer(8);
+    page().montrer(ui::numero_page::polices_auto);
     if (etat().sortie_flottante) ui::reactive_toutes_fenetres();
   });
   connect(lien_polices_manu, &ui::label_lien::Action, this, [] {
@@ -466,7 +466,7 @@ bool cl_cc_sortie::clic_sur_cb_police() {
   const QString nom = p.tf_police();
   enum { rafraichir, retrait, installer, desinstaller } action = rafraichir;
   std::int64_t destination = 0;
-  int page_retrait = 0;
+  std::optional<ui::numero_page> page_retrait;
   if (!cochee) {
     if (polices.statut_fonctionnement_desinstaller() && p.police_courante_installee())
       action = desinstaller;
@@ -515,7 +515,7 @@ bool cl_cc_sortie::clic_sur_cb_police() {
       inverse_cb_police();
       maj_label_police_w_sortie();
       maj_affichage_w_sortie();
-      if (page_retrait) p.montrer(page_retrait);
+      if (page_retrait) p.montrer(*page_retrait);
       break;
     case installer:
     case desinstaller: {
@@ -652,7 +652,8 @@ void cl_w_sortie::changeEvent(QEvent* event) {
 
 void cl_w_sortie::mousePressEvent(QMouseEvent*) {
   if (globale_ && !bibliotheque::delai_750ms_non_ecoule()) return;
-  if (page().contenu_courant() != 2) page().montrer(2);
+  if (page().contenu_courant() != ui::numero_page::creer_un)
+    page().montrer(ui::numero_page::creer_un);
   if (globale_) ui::reactive_toutes_fenetres();
   show();
   raise();

@@ -27,6 +27,7 @@
 #include "output/dimensions_mm.h"
 #include "settings/sens_echange.h"
 #include "ui/controls/label_lien.h"
+#include "ui/main/declaration_pages.h"
 #include "ui/windows/w_secondaire.h"
 
 class QMenuBar;
@@ -57,8 +58,8 @@ class page_resultat {
   virtual QString texte_drag(const QString& type) const;
   // The main window (when it exists): its page, its geometry, switching its page with stage 1.
   virtual QWidget* w_main() const;
-  virtual int contenu_courant() const;
-  virtual void montrer(int page);
+  virtual ui::numero_page contenu_courant() const;
+  virtual void montrer(ui::numero_page page);
   virtual void montre_police_courante_dans_gestion() {}
   // The multi-line input area, which a drop of the result may change.
   virtual bool saisie_multiligne() const { return false; }

@@ -17,12 +17,13 @@
 #include "settings/controles.h"
 #include "settings/sens_echange.h"
 #include "settings/stade_lancement.h"
+#include "ui/main/declaration_pages.h"
 
 namespace version {
 
-// The page numbers of the main window that the check knows.
-inline constexpr int page_version = 11;
-inline constexpr int page_accueil = 13;
+// The numbers of the main window's pages that the check knows.
+inline constexpr int page_version = int(ui::numero_de(ui::numero_page::version));
+inline constexpr int page_accueil = int(ui::numero_de(ui::numero_page::accueil));
 
 // What the version page shows.
 struct affichage_version {

@@ -81,6 +81,9 @@ TEST(OutputLogic, AnswersOfTheInstallQuestion) {
     int phrase;
     int page;
   };
+  const auto numero = [](const std::optional<ui::numero_page>& p) {
+    return p ? int(ui::numero_de(*p)) : 0;
+  };
   const cas tous[] = {{"", 4, suite_question::rafraichir, 0, 0, 0},
                       {"Annuler", 4, suite_question::rafraichir, 0, 0, 0},
                       {m[0], 3, suite_question::installer, 3, 0, 0},
@@ -101,7 +104,7 @@ TEST(OutputLogic, AnswersOfTheInstallQuestion) {
     EXPECT_EQ(s.action, c.action) << c.reponse.toStdString() << " " << c.mode;
     EXPECT_EQ(s.destination, c.destination);
     EXPECT_EQ(s.phrase, c.phrase);
-    EXPECT_EQ(s.page, c.page);
+    EXPECT_EQ(numero(s.page), c.page);
   }
 }
 

@@ -45,7 +45,7 @@ struct page_essai : page_resultat {
     ++copies;
     page_resultat::alimente_clipboard_w_sortie();
   }
-  void montrer(int p) override { pages << p; }
+  void montrer(ui::numero_page p) override { pages << int(ui::numero_de(p)); }
   void maj_depuis_police() override {
     ++maj_police;
     active = true;

@@ -126,7 +126,7 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
   connect(bt_enregistrer_restaurer, &QPushButton::pressed, this,
           [this] { bt_enregistrer_restaurer_MouseDown(); });
   connect(lien_creer_unit, &ui::label_lien::Action, this, [] {
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(2, 1);
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(ui::numero_page::creer_un, 1);
   });
   connect(lien_apropos_police, &ui::label_lien::MouseDown, this, [] {
     const liaison_polices_auto& l = liaison_auto();
@@ -321,7 +321,9 @@ void csp_polices_auto::init_formation_controles() {
 
 // --- the entry functions ----------------------------------------------------------------------
 
-csp_polices_auto* page_polices_auto() { return ui::acces::page_existante<csp_polices_auto>(8); }
+csp_polices_auto* page_polices_auto() {
+  return ui::acces::page_existante<csp_polices_auto>(ui::numero_page::polices_auto);
+}
 
 namespace {
 

@@ -258,7 +258,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   });
   connect(bt_aide, &QPushButton::pressed, this, [this] { bt_aide_MouseDown(); });
   connect(lien_actions_auto, &ui::label_lien::Action, this, [] {
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(8, 1);
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(ui::numero_page::polices_auto, 1);
   });
 
   {

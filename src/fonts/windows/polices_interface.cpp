@@ -52,7 +52,7 @@ namespace {
 
 // The manual font page of the main window, when both exist.
 pages::csp_polices_manu* page_polices_manu() {
-  return ui::acces::page_existante<pages::csp_polices_manu>(7);
+  return ui::acces::page_existante<pages::csp_polices_manu>(ui::numero_page::polices_manu);
 }
 
 class liaisons_fenetres : public liaisons_polices {

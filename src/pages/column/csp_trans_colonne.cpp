@@ -161,6 +161,7 @@ void csp_trans_colonne::CreateControls() {
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 464, 457, 70, 20);
   bt_annuler_->hide();
+  definit_boutons_clavier(nullptr, bt_annuler_);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 21, 360, 77, 22);
   jt_colonnes_ = place(new ui::jauge_thread_widget(p), p, p, "jt_colonnes", 303, 457, 156, 20);
   jt_colonnes_->setFocusPolicy(Qt::NoFocus);
@@ -292,15 +293,6 @@ void csp_trans_colonne::maj_depuis(const QString& origine) {
   } else {
     raz_en_attente_ = true;
   }
-}
-
-void csp_trans_colonne::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && bt_annuler_->isVisible() && bt_annuler_->isEnabled()) {
-    bt_annuler_->click();
-    event->accept();
-    return;
-  }
-  ui::classe_page::keyPressEvent(event);
 }
 
 void csp_trans_colonne::montrer() {
@@ -710,7 +702,7 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
     ecrit_texte_presse_papier_systeme(m.texte(ligne, colonne));
   } else if (article == article_transferer) {
     transfere_creer_un(m.texte(ligne, 1));
-    if (ui::w_main* w = fenetre_principale()) w->montrer(2, 1);
+    if (ui::w_main* w = fenetre_principale()) w->montrer(ui::numero_page::creer_un, 1);
   } else if (article == article_editer) {
     QString valeur = m.texte(ligne, 1);
     if (saisie_texte_multilignes()(invite_edition(action, ligne), valeur)) {
@@ -784,7 +776,7 @@ void csp_trans_colonne::lien_vers_creer_un(const QString& message) {
       message, bouton_annuler, bouton_creer_un, QString());
   // Only the second button leads there: a window closed without a choice does nothing.
   if (choix == bouton_creer_un) {
-    if (ui::w_main* w = fenetre_principale()) w->montrer(2, 1);
+    if (ui::w_main* w = fenetre_principale()) w->montrer(ui::numero_page::creer_un, 1);
   }
 }
 

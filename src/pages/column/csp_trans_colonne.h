@@ -133,8 +133,6 @@ class csp_trans_colonne : public ui::classe_page {
  protected:
   void init_formation_page(QString& message, QString& url) override;
   void init_formation_controles() override;
-  // Escape presses bt_annuler while it is shown (the page's cancel button).
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();

@@ -218,6 +218,7 @@ void csp_creer_fichier::CreateControls() {
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
   bt_annuler_->setEnabled(false);
+  definit_boutons_clavier(bt_creer_, bt_annuler_);
   const entete_page entete =
       place_entete(p, QStringLiteral("Créer un fichier de données variables"), 69);
   label_titre_ = entete.titre;
@@ -311,18 +312,6 @@ void csp_creer_fichier::init_formation_page(QString& message, QString& url) {
 void csp_creer_fichier::init_formation_controles() { ajout_etapes_formation(etapes_formation()); }
 
 void csp_creer_fichier::ouverture() {}
-
-void csp_creer_fichier::keyPressEvent(QKeyEvent* event) {
-  QPushButton* bouton = nullptr;
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) bouton = bt_creer_;
-  if (event->key() == Qt::Key_Escape) bouton = bt_annuler_;
-  if (bouton != nullptr && bouton->isEnabled() && bouton->isVisible()) {
-    bouton->click();
-    event->accept();
-    return;
-  }
-  ui::classe_page::keyPressEvent(event);
-}
 
 // --- the page protocol -----------------------------------------------------------------------
 
@@ -424,7 +413,7 @@ void csp_creer_fichier::definit_interface_active(bool v) {
 void csp_creer_fichier::active_pages_codage(bool actif) {
   ui::w_main* w = fenetre_principale();
   if (w == nullptr) return;
-  for (std::int64_t n : {0, 1}) {
+  for (ui::numero_page n : {ui::numero_page::objectif_codage, ui::numero_page::objectif_options}) {
     if (ui::classe_page* page = w->page(n)) page->activer_interface(actif ? 1 : 0);
   }
 }

@@ -149,8 +149,6 @@ class csp_creer_fichier : public ui::classe_page {
   void init_formation_page(QString& message, QString& url) override;
   void init_formation_controles() override;
   void ouverture() override;
-  // Enter presses bt_creer, Escape bt_annuler, each only while enabled.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();

@@ -81,10 +81,12 @@ entete_page place_entete(QWidget* page, const QString& titre, int hauteur_object
   }
 
   QObject::connect(e.objectif_codage, &label_lien::Action, page, [] {
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(0, 1);
+    if (ui::w_main* w = ui::acces::w_main_existante())
+      w->montrer(ui::numero_page::objectif_codage, 1);
   });
   QObject::connect(e.objectif_options, &label_lien::Action, page, [] {
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(1, 1);
+    if (ui::w_main* w = ui::acces::w_main_existante())
+      w->montrer(ui::numero_page::objectif_options, 1);
   });
   QObject::connect(e.caracteres_acceptables, &label_lien::MouseDown, page, [] {
     int largeur = 0;

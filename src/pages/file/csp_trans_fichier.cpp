@@ -148,6 +148,7 @@ void csp_trans_fichier::CreateControls() {
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
   bt_annuler_->setEnabled(false);
+  definit_boutons_clavier(bt_transcrire_, bt_annuler_);
   jt_transcrire_ = place(new ui::jauge_thread_widget(p), p, p, "jt_transcrire", 110, 360, 255, 20);
   jt_transcrire_->setFocusPolicy(Qt::NoFocus);
   jt_transcrire_->hide();
@@ -341,18 +342,6 @@ void csp_trans_fichier::init_formation_controles() {
   ajout_etapes_formation(creer_fichier::etapes_enregistrer_aide());
 }
 
-void csp_trans_fichier::keyPressEvent(QKeyEvent* event) {
-  QPushButton* bouton = nullptr;
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) bouton = bt_transcrire_;
-  if (event->key() == Qt::Key_Escape) bouton = bt_annuler_;
-  if (bouton != nullptr && bouton->isEnabled() && bouton->isVisible()) {
-    bouton->click();
-    event->accept();
-    return;
-  }
-  ui::classe_page::keyPressEvent(event);
-}
-
 // --- the page protocol -----------------------------------------------------------------------
 
 void csp_trans_fichier::maj_depuis(const QString& origine) {
@@ -441,7 +430,8 @@ void csp_trans_fichier::definit_interface_active(bool v) {
   }
   bt_annuler_->setEnabled(!v);
   bt_enregistrer_restaurer_->setVisible(v);
-  auto* creation = ui::acces::page_existante<creer_fichier::csp_creer_fichier>(5);
+  auto* creation =
+      ui::acces::page_existante<creer_fichier::csp_creer_fichier>(ui::numero_page::creer_fichier);
   if (creation == nullptr) {
     active_pages_codage(v);
     return;
@@ -455,7 +445,7 @@ void csp_trans_fichier::definit_interface_active(bool v) {
 void csp_trans_fichier::active_pages_codage(bool actif) {
   ui::w_main* w = fenetre_principale();
   if (w == nullptr) return;
-  for (std::int64_t n : {0, 1}) {
+  for (ui::numero_page n : {ui::numero_page::objectif_codage, ui::numero_page::objectif_options}) {
     if (ui::classe_page* page = w->page(n)) page->activer_interface(actif ? 1 : 0);
   }
 }

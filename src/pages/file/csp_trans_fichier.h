@@ -102,8 +102,6 @@ class csp_trans_fichier : public ui::classe_page {
  protected:
   void init_formation_page(QString& message, QString& url) override;
   void init_formation_controles() override;
-  // Enter presses bt_transcrire, Escape bt_annuler, each only while enabled.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void CreateControls();

@@ -167,9 +167,10 @@ class liaison_sortie_creer_un : public sortie::page_resultat {
   void montre_police_courante_dans_gestion() override {
     ui::w_main* w = ui::acces::w_main_existante();
     if (!w) return;
-    if (auto* manu = dynamic_cast<fonts::pages::csp_polices_manu*>(w->page(7)))
+    if (auto* manu =
+            dynamic_cast<fonts::pages::csp_polices_manu*>(w->page(ui::numero_page::polices_manu)))
       manu->affiche_polices_avec_une_selectionnee(p_.tf_police->text());
-    w->montrer(7, 1);
+    w->montrer(ui::numero_page::polices_manu, 1);
   }
   bool saisie_multiligne() const override { return p_.multiligne_en_usage(); }
   QString tf_entree_text() const override { return p_.tf_entree_text(); }
@@ -233,7 +234,8 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   fonts::pages::liaison_polices_auto& l = fonts::pages::liaison_auto();
   l.police_courante = [p] { return p ? p->tf_police->text() : QString(); };
   l.nom_codage = [] {
-    auto* p0 = ui::acces::page_existante<pages::csp_objectif_codage>(0);
+    auto* p0 =
+        ui::acces::page_existante<pages::csp_objectif_codage>(ui::numero_page::objectif_codage);
     return p0 ? p0->tf_codage()->text() : QString();
   };
   l.corps_nominal = [p] { return p ? p->corps_nominal() : std::int64_t(0); };
@@ -437,12 +439,15 @@ void csp_creer_un::relie_controles() {
   connect(tf_entree_mono, &QLineEdit::returnPressed, this, [this] {
     if (bt_coder->isEnabled()) bt_coder->click();
   });
-  connect(lien_objectif_options, &ui::label_lien::Action, this, [] { pages::montre_page(1); });
-  connect(lien_objectif_codage, &ui::label_lien::Action, this, [] { pages::montre_page(0); });
+  connect(lien_objectif_options, &ui::label_lien::Action, this,
+          [] { pages::montre_page(ui::numero_page::objectif_options); });
+  connect(lien_objectif_codage, &ui::label_lien::Action, this,
+          [] { pages::montre_page(ui::numero_page::objectif_codage); });
   connect(lien_caracteres_acceptables, &ui::label_lien::MouseDown, this, [] {
     QString contenu;
     if (ui::w_main* w = ui::acces::w_main_existante()) {
-      if (auto* p0 = dynamic_cast<pages::csp_objectif_codage*>(w->page(0)))
+      if (auto* p0 =
+              dynamic_cast<pages::csp_objectif_codage*>(w->page(ui::numero_page::objectif_codage)))
         contenu = p0->texte_contenu();
     }
     const entier c = codage_courant();
@@ -511,7 +516,7 @@ void csp_creer_un::ouverture() {
 
 csp_creer_un* page_creer_un() {
   ui::w_main* w = ui::acces::w_main_existante();
-  return w ? dynamic_cast<csp_creer_un*>(w->page(2)) : nullptr;
+  return w ? dynamic_cast<csp_creer_un*>(w->page(ui::numero_page::creer_un)) : nullptr;
 }
 
 // --- the input control -------------------------------------------------------------------------
@@ -1034,7 +1039,8 @@ QString csp_creer_un::texte_drag(const QString& type) const {
 QString csp_creer_un::explication_police_courante() const {
   QString nom_codage;
   if (ui::w_main* w = ui::acces::w_main_existante()) {
-    if (auto* p0 = dynamic_cast<pages::csp_objectif_codage*>(w->page(0)))
+    if (auto* p0 =
+            dynamic_cast<pages::csp_objectif_codage*>(w->page(ui::numero_page::objectif_codage)))
       nom_codage = p0->tf_codage()->text();
   }
   const int ligne = popup_legende->currentIndex();

@@ -8,7 +8,7 @@
 
 namespace pages {
 
-void montre_page(std::int64_t numero) { ui::acces::w_main().montrer(numero, 1); }
+void montre_page(ui::numero_page page) { ui::acces::w_main().montrer(page, 1); }
 
 std::function<QAction*(QMenu& menu, QPoint ecran)>& choix_menu_aide() {
   static std::function<QAction*(QMenu&, QPoint)> choix = [](QMenu& menu, QPoint ecran) {

@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/main/declaration_pages.h"
+
 namespace ui {
 class classe_page;
 }
 
 namespace pages {
 
-// A link to page `numero`: the main window shows it (stage 1) after its leave checks.
-void montre_page(std::int64_t numero);
+// A link to a page: the main window shows it (stage 1) after its leave checks.
+void montre_page(ui::numero_page page);
 
 // The help button's menu, 4 pixels right of and below the button's top-left corner: the
 // self-training mode, the contextual help (each with its check mark) and the online

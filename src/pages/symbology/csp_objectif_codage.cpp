@@ -192,7 +192,8 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   });
   connect(bt_surf_, &fleches_haut_bas::Up, this, &csp_objectif_codage::bt_surf_Up);
   connect(bt_surf_, &fleches_haut_bas::Down, this, &csp_objectif_codage::bt_surf_Down);
-  connect(lien_objectif_options_, &ui::label_lien::Action, this, [] { montre_page(1); });
+  connect(lien_objectif_options_, &ui::label_lien::Action, this,
+          [] { montre_page(ui::numero_page::objectif_options); });
   connect(lien_web_, &ui::label_lien::Action, this, &csp_objectif_codage::lien_web_Action);
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);

@@ -18,6 +18,7 @@
 #include "pages/symbology/catalogue_codages.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 
 namespace pages {
 
@@ -83,7 +84,7 @@ class canvas_image : public QWidget {
 // (a list of two texts).
 void remplit_menu(QMenu& menu, const item_menu& item);
 
-class csp_objectif_codage : public ui::classe_page {
+class csp_objectif_codage : public ui::classe_page, public ui::interface_codage {
   Q_OBJECT
  public:
   explicit csp_objectif_codage(QWidget* parent = nullptr);

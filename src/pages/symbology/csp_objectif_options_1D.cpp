@@ -147,18 +147,25 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
        {popup_start_stop_, popup_start_stop_codabar_, popup_isbn_, popup_fins_ligne_, popup_pzn_}) {
     connect(m, &QComboBox::currentIndexChanged, this, &csp_objectif_options_1D::changement_option);
   }
-  connect(lien_objectif_codage_, &ui::label_lien::Action, this, [] { montre_page(0); });
-  connect(lien_creer_unit_, &ui::label_lien::Action, this, [] { montre_page(2); });
-  connect(lien_transcrire_colonne_, &ui::label_lien::Action, this, [] { montre_page(3); });
-  connect(lien_transcrire_fichier_, &ui::label_lien::Action, this, [] { montre_page(4); });
-  connect(lien_creer_fichier_, &ui::label_lien::Action, this, [] { montre_page(5); });
-  connect(lien_transcrire_autre_, &ui::label_lien::Action, this, [] { montre_page(6); });
+  connect(lien_objectif_codage_, &ui::label_lien::Action, this,
+          [] { montre_page(ui::numero_page::objectif_codage); });
+  connect(lien_creer_unit_, &ui::label_lien::Action, this,
+          [] { montre_page(ui::numero_page::creer_un); });
+  connect(lien_transcrire_colonne_, &ui::label_lien::Action, this,
+          [] { montre_page(ui::numero_page::trans_colonne); });
+  connect(lien_transcrire_fichier_, &ui::label_lien::Action, this,
+          [] { montre_page(ui::numero_page::trans_fichier); });
+  connect(lien_creer_fichier_, &ui::label_lien::Action, this,
+          [] { montre_page(ui::numero_page::creer_fichier); });
+  connect(lien_transcrire_autre_, &ui::label_lien::Action, this,
+          [] { montre_page(ui::numero_page::serveur_parametrer); });
   connect(lien_comprendre_fins_ligne_, &ui::label_lien::MouseDown, this,
           [] { ui::w_post_it::instance()->montre(texte_note_fins_ligne(), 500); });
   connect(lien_caracteres_acceptables_, &ui::label_lien::MouseDown, this, [this] {
     const etat_options e = etat();
     QString contenu;
-    if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(0)) contenu = p0->texte_contenu();
+    if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(ui::numero_page::objectif_codage))
+      contenu = p0->texte_contenu();
     ui::w_post_it::instance()->montre(texte_expressions_symboliques(e.codage, contenu),
                                       largeur_note_expressions(e.codage));
   });
@@ -198,7 +205,7 @@ etat_options csp_objectif_options_1D::etat() const {
   e.codage = transcription::numero_codage.load();
   const std::int64_t indice = indice_code_codage(e.codage);
   e.nom_codage = catalogue_codages()[static_cast<std::size_t>(indice)].nom;
-  if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(0))
+  if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(ui::numero_page::objectif_codage))
     e.nom_codage = p0->tf_codage()->text();
   e.reserves = cb_reserves_->isChecked();
   e.controle = cb_controle_->isChecked();
@@ -440,7 +447,7 @@ void csp_objectif_options_1D::init_formation_controles() {
 }
 
 csp_objectif_options_1D* page_options() {
-  return ui::acces::page_existante<csp_objectif_options_1D>(1);
+  return ui::acces::page_existante<csp_objectif_options_1D>(ui::numero_page::objectif_options);
 }
 
 }  // namespace pages

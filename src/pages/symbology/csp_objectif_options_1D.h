@@ -15,10 +15,12 @@
 #include "transcription/options_transcription.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 
 namespace pages {
 
 class csp_objectif_options_1D : public ui::classe_page,
+                                public ui::interface_options,
                                 public transcription::source_options_transcription {
   Q_OBJECT
  public:

@@ -118,6 +118,7 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
 
   bt_ok_ = place(new QPushButton(QStringLiteral("OK"), this), "bt_ok", 517, 358, 103, 20, true);
   bt_ok_->hide();
+  definit_boutons_clavier(bt_ok_, nullptr);
   bt_expert_ = place(new QPushButton(QStringLiteral("Mode expert"), this), "bt_expert", 517, 390,
                      103, 20, true);
   bt_expert_->setToolTip(QStringLiteral("Cliquez sur ce bouton pour aller à l'étape suivante"));
@@ -171,8 +172,10 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
   connect(bt_expert_, &QPushButton::clicked, this, &cp_accueil::bt_expert_Action);
   connect(bt_ok_, &QPushButton::clicked, this, &cp_accueil::bt_ok_Action);
   connect(lien_version_5_, &label_lien::Action, this, &cp_accueil::lien_version_5_Action);
-  connect(lien_polices_auto_, &label_lien::Action, this, [this] { lien_polices_Action(8); });
-  connect(lien_polices_manu_, &label_lien::Action, this, [this] { lien_polices_Action(7); });
+  connect(lien_polices_auto_, &label_lien::Action, this,
+          [this] { lien_polices_Action(numero_page::polices_auto); });
+  connect(lien_polices_manu_, &label_lien::Action, this,
+          [this] { lien_polices_Action(numero_page::polices_manu); });
   connect(cb_ne_pas_afficher_au_demarrage_, &QCheckBox::toggled, this,
           &cp_accueil::cb_ne_pas_afficher_au_demarrage_Action);
 
@@ -194,16 +197,6 @@ void cp_accueil::init_formation_page(QString& message, QString& url) {
 }
 
 void cp_accueil::ouverture() { bt_ok_->move(bt_ok_->x(), bt_expert_->y()); }
-
-void cp_accueil::keyPressEvent(QKeyEvent* event) {
-  const bool entree = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (entree && !bt_ok_->isHidden() && bt_ok_->isEnabled()) {
-    bt_ok_->click();
-    event->accept();
-    return;
-  }
-  classe_page::keyPressEvent(event);
-}
 
 void cp_accueil::affiche_stade_accueil(std::int64_t stade) {
   if (dans_affichage_) {
@@ -274,7 +267,10 @@ void cp_accueil::import_export_parametres(const QString& contexte, parametres::s
 
 void cp_accueil::transfert_en_cacher_w_formation() {
   const w_main* w = acces::w_main_existante();
-  if (w && w->contenu_courant() == 13 && w->p_accueil()) w->p_accueil()->affiche_stade_accueil(3);
+  auto* accueil = w ? w->interface_page<interface_accueil>(numero_page::accueil) : nullptr;
+  if (w && w->contenu_courant() == numero_page::accueil && accueil) {
+    accueil->affiche_stade_accueil(3);
+  }
 }
 
 void cp_accueil::bt_formation_Action() {
@@ -297,7 +293,7 @@ void cp_accueil::bt_ok_Action() {
 
 void cp_accueil::lien_version_5_Action() { affiche_stade_accueil(1); }
 
-void cp_accueil::lien_polices_Action(std::int64_t page) {
+void cp_accueil::lien_polices_Action(numero_page page) {
   w_main* w = acces::w_main_existante();
   if (!w) return;
   w->montrer(page, 0);

@@ -18,6 +18,8 @@
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/declaration_pages.h"
+#include "ui/main/interfaces_pages.h"
 
 namespace ui {
 
@@ -40,7 +42,7 @@ stade_accueil contenu_stade_accueil(std::int64_t stade);
 // The self-training message of the page step.
 QString message_formation_accueil();
 
-class cp_accueil : public classe_page {
+class cp_accueil : public classe_page, public interface_accueil {
   Q_OBJECT
  public:
   explicit cp_accueil(QWidget* parent = nullptr);
@@ -61,7 +63,7 @@ class cp_accueil : public classe_page {
   void bt_expert_Action();
   void bt_ok_Action();
   void lien_version_5_Action();
-  void lien_polices_Action(std::int64_t page);
+  void lien_polices_Action(numero_page page);
   void cb_ne_pas_afficher_au_demarrage_Action();
 
   QPushButton* bt_ok() const { return bt_ok_; }
@@ -81,8 +83,6 @@ class cp_accueil : public classe_page {
  protected:
   void init_formation_page(QString& message, QString& url) override;
   void ouverture() override;
-  // Return presses "OK" in the stages that show it.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QPushButton* bt_ok_ = nullptr;

@@ -172,10 +172,12 @@ void cp_serveur_programmer::lie_controles() {
           &cp_serveur_programmer::popup_encodage_Change);
   popup_fin_ligne_->MouseDown = [this] { return popup_fin_ligne_MouseDown(); };
   connect(lien_objectif_codage_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(0, 1);
+    if (ui::w_main* w = ui::acces::w_main_existante())
+      w->montrer(ui::numero_page::objectif_codage, 1);
   });
   connect(lien_objectif_options_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(1, 1);
+    if (ui::w_main* w = ui::acces::w_main_existante())
+      w->montrer(ui::numero_page::objectif_options, 1);
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;

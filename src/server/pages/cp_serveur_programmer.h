@@ -17,6 +17,7 @@
 
 #include "server/pages/regles_programmeur.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 
 namespace creer_fichier {
 class popup_fin_ligne_menu;
@@ -29,7 +30,7 @@ class textfield_entier_positif;
 
 namespace serveur_pages {
 
-class cp_serveur_programmer : public ui::classe_page {
+class cp_serveur_programmer : public ui::classe_page, public ui::interface_programmeur {
   Q_OBJECT
  public:
   explicit cp_serveur_programmer(QWidget* parent = nullptr);

@@ -119,7 +119,8 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
   connect(lien_serveur_documentation_, &label_lien::Action, this,
           [] { serveur_fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
   connect(lien_programmer_un_client_, &label_lien::Action, this, [] {
-    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(12, 1);
+    if (ui::w_main* w = ui::acces::w_main_existante())
+      w->montrer(ui::numero_page::serveur_programmer, 1);
   });
   connect(lien_w_erreur_, &label_lien::Action, this, [] {
     serveur::etat().serveur_mode_affichage_liste =
@@ -136,7 +137,7 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
   if (!l.contenu_courant) {
     l.contenu_courant = [] {
       ui::w_main* w = ui::acces::w_main_existante();
-      return w ? static_cast<int>(w->contenu_courant()) : -1;
+      return w ? std::optional<ui::numero_page>(w->contenu_courant()) : std::nullopt;
     };
   }
   if (!l.montrer_formation) {

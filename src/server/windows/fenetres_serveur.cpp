@@ -75,7 +75,7 @@ void enregistre_fenetres_serveur() {
   if (!liaison().contenu_courant) {
     liaison().contenu_courant = [] {
       const ui::w_main* w = ui::acces::w_main_existante();
-      return w ? static_cast<int>(w->contenu_courant()) : -1;
+      return w ? std::optional<ui::numero_page>(w->contenu_courant()) : std::nullopt;
     };
   }
   static bool branche = false;

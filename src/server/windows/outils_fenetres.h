@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "ui/main/declaration_pages.h"
 
 namespace serveur_fenetres {
 
@@ -17,8 +20,8 @@ namespace serveur_fenetres {
 // the interface fills it in. Every member left empty does nothing (or, for `quitter`, asks the
 // engine's application to quit).
 struct liaison_lancement {
-  // The page the full interface opens on; 0 until a window asks for one (6: the server settings).
-  int ecran_initial = 0;
+  // The page the full interface opens on; none until a window asks for one (the server settings).
+  std::optional<ui::numero_page> ecran_initial;
   // Closes the server-alone window's run and starts the full interface.
   std::function<void()> serveur_seul_vers_toutes_fonctions;
   // Starts the operator interface for lancement_reel (the relaunch's folders menu sets it to 5).
@@ -27,7 +30,7 @@ struct liaison_lancement {
   std::function<void()> quitter;
   // The main window's current page, the server settings page's self-training step, and showing
   // the self-training window.
-  std::function<int()> contenu_courant;
+  std::function<std::optional<ui::numero_page>()> contenu_courant;
   std::function<void(int)> maj_w_formation;
   std::function<void()> montrer_formation;
 };

@@ -115,7 +115,8 @@ void w_serveur_documentation::montre(std::int64_t numero, const QString& origine
   if (const std::optional<sujet_documentation> s = sujet(numero)) {
     label_titre->setText(s->titre);
     QString texte = s->texte;
-    if (numero == 3 && liaison().contenu_courant && liaison().contenu_courant() == 6 &&
+    if (numero == 3 && liaison().contenu_courant &&
+        liaison().contenu_courant() == ui::numero_page::serveur_parametrer &&
         !ui::formation_visible()) {
       texte += QStringLiteral("\n\n") + phrase_autoformation;
       if (ui::w_formation().maj_w_main) {

@@ -116,7 +116,7 @@ void w_serveur_previsu::bt_aide_MouseDown() {
   if (choisie == entree_onglet) {
     traite_choix_operateur();
     serveur::application().definit_lancement_reel(serveur::lancement_toutes_fonctions);
-    liaison().ecran_initial = 6;
+    liaison().ecran_initial = ui::numero_page::serveur_parametrer;
     close();
   } else if (choisie == entree_documentation) {
     serveur_ouvre_documentation(QString());

@@ -82,7 +82,7 @@ void w_serveur_seul::bt_poursuivre_Action() {
 }
 
 void w_serveur_seul::bt_obtenir_toutes_fonctions_Action() {
-  liaison().ecran_initial = 6;
+  liaison().ecran_initial = ui::numero_page::serveur_parametrer;
   if (liaison().serveur_seul_vers_toutes_fonctions) liaison().serveur_seul_vers_toutes_fonctions();
 }
 

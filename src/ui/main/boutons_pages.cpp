@@ -37,7 +37,9 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre, const presentateu
       menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
   QAction* recentrer = nullptr;
   // The output window goes with the single barcode page and the automatic font page.
-  if (w && fenetre && (fenetre == w->page(2) || fenetre == w->page(8))) {
+  if (w && fenetre &&
+      (fenetre == w->page(numero_page::creer_un) ||
+       fenetre == w->page(numero_page::polices_auto))) {
     recentrer =
         menu.addAction(QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»"));
   }
@@ -49,8 +51,9 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre, const presentateu
     w->gere_menu_aide_contextuelle();
   } else if (choix == documentation) {
     // The server pages have their own documentation; the page on display decides.
-    const std::int64_t page = w->contenu_courant();
-    if ((page == 6 || page == 12) && services().serveur_ouvre_documentation) {
+    const numero_page page = w->contenu_courant();
+    if ((page == numero_page::serveur_parametrer || page == numero_page::serveur_programmer) &&
+        services().serveur_ouvre_documentation) {
       services().serveur_ouvre_documentation();
     } else {
       w->gere_menu_documentation();
@@ -74,7 +77,7 @@ void gere_bouton_enregistrer_restaurer(QWidget& bouton, const presentateur_menu&
 void w_formation_initialise(formation::w_formation& fenetre, QComboBox& menu) {
   int compteur = -1;
   for (const ligne_menu_formation& l : lignes_menu_formation()) {
-    if (l.texte == texte_separateur_menu && l.page < 0) {
+    if (l.texte == texte_separateur_menu && !l.page) {
       fenetre.ajout_separateur_menu(menu, compteur);
     } else {
       fenetre.ajout_ligne_menu(menu, compteur, l.texte, l.page);

@@ -1,5 +1,6 @@
 #include "ui/main/classe_page.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -133,6 +134,24 @@ void classe_page::maj_aide_contextuelle() {
     bibliotheque::debug(QStringLiteral("Exception dans classe_page : maj_aide_contextuelle"),
                         false);
   }
+}
+
+void classe_page::definit_boutons_clavier(QAbstractButton* defaut, QAbstractButton* annulation) {
+  bouton_defaut_ = defaut;
+  bouton_annulation_ = annulation;
+}
+
+void classe_page::keyPressEvent(QKeyEvent* event) {
+  QAbstractButton* bouton = nullptr;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) bouton = bouton_defaut_;
+  if (event->key() == Qt::Key_Escape) bouton = bouton_annulation_;
+  // Shown: neither the button nor what holds it on the page's window is hidden.
+  if (bouton != nullptr && bouton->isEnabled() && bouton->isVisibleTo(window())) {
+    bouton->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void classe_page::paintEvent(QPaintEvent* event) {

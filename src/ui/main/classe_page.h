@@ -6,20 +6,23 @@
 //  2. Declare the self-training texts: override init_formation_page() (message and help page of
 //     step 0, the page itself) and init_formation_controles() (one ajout_controle_formation() per
 //     control step, in visiting order). Put the page's own opening code in ouverture(); it runs
-//     after the steps are known, once, when the host calls ouvre().
+//     after the steps are known, once, when the host calls ouvre(). A page with a default or a
+//     cancel button names them with definit_boutons_clavier().
 //  3. Override the protocol operations the page takes part in (import_export_parametres,
-//     maj_depuis, montrer, cacher, activer_interface, quitter, interface_active, and the few
-//     operations particular to one page further down). The defaults do nothing (or allow), which
-//     is what "the page is not asked" means: the hosts call every page through this class.
-//  4. Register it under its page number with one line in src/ui/main/pages_programme.cpp:
-//       {2, [](QWidget* parent) -> classe_page* { return new csp_creer_un(parent); }},
-//     Numbers 0 to 8 and 11 are the tab pages (the tab container builds them), 12 to 15 the
-//     full-window pages (the main window builds them). A number with no registered page has no
-//     tab, and its menu item is disabled.
+//     maj_depuis, montrer, cacher, activer_interface, quitter, interface_active, the Edit items).
+//     The defaults do nothing (or allow), which is what "the page is not asked" means: the hosts
+//     call every page through this class. What the hosts ask of one page only is an interface of
+//     ui/main/interfaces_pages.h that the page derives from too.
+//  4. Declare it with one line of QUORVINE_PAGES in src/ui/main/declaration_pages.h (its
+//     enumerator, number, kind, tab title, menu item and class) and include its header in
+//     src/ui/main/pages_programme.cpp. A page with a menu item also gets the item's row in the
+//     menus of src/ui/main/menu_w_main.cpp: article_de_page(numero_page::...).
 //
-// The hosts reach a page of a given class with dynamic_cast on w_main().page(numero).
+// The hosts reach a page of a given class with dynamic_cast on w_main().page(numero_page::...)
+// (acces::page_existante).
 #pragma once
 
+#include <QAbstractButton>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -124,26 +127,6 @@ class classe_page : public QWidget {
     return false;
   }
 
-  // Operations particular to one page, which the main window calls on it.
-  // Symbology page (0): validates the symbology shown and makes it the current one; false
-  // (after its own message unless `silencieux`) when it cannot be.
-  virtual bool teste_valide_saisie(bool silencieux) {
-    (void)silencieux;
-    return true;
-  }
-  // Options page (1): true while its label "no transcription option" is shown.
-  virtual bool label_sans_detail_visible() const { return false; }
-  // Welcome page (13): its stage shown when it is shown, and the display of a stage.
-  virtual std::int64_t stade_initial() const { return 0; }
-  virtual void definit_stade_initial(std::int64_t stade) { (void)stade; }
-  virtual void affiche_stade_accueil(std::int64_t stade) { (void)stade; }
-  // Version page (11): fetches the announced version, then says whether the user is to be told
-  // of a newer one.
-  virtual void acquiert_version_web() {}
-  virtual bool prevenir_version_web() const { return false; }
-  // Client-programming page (12): runs an instruction file the user picks.
-  virtual void executer_fichier_instructions() {}
-
  protected:
   // Step 0: both arrive empty.
   virtual void init_formation_page(QString& message, QString& url) { (void)message, (void)url; }
@@ -151,6 +134,11 @@ class classe_page : public QWidget {
   // The page's own opening code, run last by ouvre().
   virtual void ouverture() {}
 
+  // The page's default button, which Return and Enter click, and its cancel button, which Escape
+  // clicks, each only while it is enabled and shown. Null: that key goes on as on any widget.
+  void definit_boutons_clavier(QAbstractButton* defaut, QAbstractButton* annulation);
+
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -161,6 +149,8 @@ class classe_page : public QWidget {
   std::vector<QString> messages_;
   std::vector<QString> urls_;
   std::vector<QPointer<w_secondaire>> fenetres_;
+  QPointer<QAbstractButton> bouton_defaut_;
+  QPointer<QAbstractButton> bouton_annulation_;
   std::int64_t stade_ = 0;
   bool ouverte_ = false;
 };

@@ -6,6 +6,7 @@
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/pages_programme.h"
 
 namespace ui {
@@ -39,25 +40,26 @@ cp_onglets::cp_onglets(hote_onglets& hote, QWidget* parent) : QWidget(parent), h
 void cp_onglets::ouvre() {
   if (ouvert_) return;
   ouvert_ = true;
-  for (const page_onglet& p : pages_onglets) {
-    tous_titres_.append(QString::fromUtf8(p.titre));
-    const auto fabrique = pages_programme().find(p.numero);
+  for (const declaration_page& d : declarations_pages) {
+    if (d.genre != genre_page::onglet) continue;
+    tous_titres_.append(QString::fromUtf8(d.titre_onglet));
+    const auto fabrique = pages_programme().find(d.page);
     if (fabrique == pages_programme().end()) continue;
     auto* panneau = new QWidget;
     pp_onglets_->addWidget(panneau);
     classe_page* page = fabrique->second(panneau);
     page->move(0, 0);
-    pages_[p.numero] = page;
+    pages_[d.page] = page;
     page->ouvre();
   }
 }
 
-classe_page* cp_onglets::page(entier numero) const {
+classe_page* cp_onglets::page(numero_page numero) const {
   const auto p = pages_.find(numero);
   return p == pages_.end() ? nullptr : p->second;
 }
 
-void cp_onglets::montrer(entier numero) {
+void cp_onglets::montrer(numero_page numero) {
   classe_page* p = page(numero);
   if (!est_page_onglet(numero) || !p) return;
   entier pos = position(numero);
@@ -100,7 +102,7 @@ void cp_onglets::bt_onglets_TabChanged(entier pos) {
     return;
   }
   if (pos < 0 || pos >= contenus_courants_.size()) return;
-  const entier cible = contenus_courants_[pos];
+  const numero_page cible = contenus_courants_[pos];
   hote_.montrer(cible, 1);
   if (hote_.contenu_courant() == cible) {
     hote_.maj_formation_fenetre(1);
@@ -123,34 +125,41 @@ void cp_onglets::bt_onglets_TabRemoved(entier pos) {
   if (v < 0 || v >= contenus_courants_.size()) return;
   hote_.montrer(contenus_courants_[v], 1);
   // Should the main window still show a tab page whose tab is gone, its tab comes back.
-  const entier courant = hote_.contenu_courant();
+  const numero_page courant = hote_.contenu_courant();
   if (est_page_onglet(courant) && position(courant) < 0) montrer(courant);
 }
 
 bool cp_onglets::bt_onglets_CancelRemoveTab(entier pos) {
   if (pos < 0 || pos >= contenus_courants_.size()) return false;
-  const entier numero = contenus_courants_[pos];
+  const numero_page numero = contenus_courants_[pos];
   classe_page* p = page(numero);
   if (!p) return false;
-  if (numero == 0) return !p->teste_valide_saisie(false);
+  if (numero == numero_page::objectif_codage) {
+    auto* codage = dynamic_cast<interface_codage*>(p);
+    return codage && !codage->teste_valide_saisie(false);
+  }
   // Closing the tab of the page shown leaves that page: the single barcode page keeps its tab
   // while it may not be left, as it keeps the window's page.
-  if (numero == 2 && hote_.contenu_courant() == 2) return !p->interface_active();
+  if (numero == numero_page::creer_un && hote_.contenu_courant() == numero_page::creer_un) {
+    return !p->interface_active();
+  }
   return false;
 }
 
 void cp_onglets::bt_onglets_MenuCustomTabQuorvine(entier x, entier y) {
   QMenu menu(this);
-  for (const page_onglet& p : pages_onglets) {
-    QAction* a = menu.addAction(QString::fromUtf8(p.titre));
-    a->setData(QVariant::fromValue<qlonglong>(p.numero));
+  for (const declaration_page& d : declarations_pages) {
+    if (d.genre != genre_page::onglet) continue;
+    QAction* a = menu.addAction(QString::fromUtf8(d.titre_onglet));
+    a->setData(QVariant::fromValue<qlonglong>(numero_de(d.page)));
     a->setCheckable(true);
-    a->setChecked(p.numero == hote_.contenu_courant());
+    a->setChecked(d.page == hote_.contenu_courant());
     // A page the program lacks is listed but leads nowhere.
-    a->setEnabled(page(p.numero) != nullptr);
+    a->setEnabled(page(d.page) != nullptr);
   }
-  const entier choix = choisit_dans_menu(menu, QPoint(int(x), int(y)));
-  if (choix >= 0 && choix != hote_.contenu_courant() && page(choix)) hote_.montrer(choix, 1);
+  const std::optional<numero_page> choix =
+      page_du_numero(choisit_dans_menu(menu, QPoint(int(x), int(y))));
+  if (choix && *choix != hote_.contenu_courant() && page(*choix)) hote_.montrer(*choix, 1);
 }
 
 void cp_onglets::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
@@ -161,12 +170,15 @@ void cp_onglets::import_export_parametres(const QString& contexte, parametres::s
         parametres::ie_tableau(session_precedente_, sens, QStringLiteral("onglets"),
                                QStringLiteral("contenu"));
       } else {
-        QList<entier> courants = contenus_courants_;
+        QList<entier> courants;
+        for (numero_page p : contenus_courants_) courants.append(numero_de(p));
         parametres::ie_tableau(courants, sens, QStringLiteral("onglets"),
                                QStringLiteral("contenu"));
       }
     }
-    for (entier n : {1, 2, 3, 4, 5, 7, 8, 11}) {
+    using enum numero_page;
+    for (numero_page n : {objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier,
+                          polices_manu, polices_auto, version}) {
       if (classe_page* p = page(n)) p->import_export_parametres(contexte, sens);
     }
   } catch (...) {
@@ -174,33 +186,40 @@ void cp_onglets::import_export_parametres(const QString& contexte, parametres::s
   }
 }
 
-void cp_onglets::relaie(std::initializer_list<entier> numeros, const QString& origine) {
-  for (entier n : numeros) {
+void cp_onglets::relaie(std::initializer_list<numero_page> numeros, const QString& origine) {
+  for (numero_page n : numeros) {
     if (classe_page* p = page(n)) p->maj_depuis(origine);
   }
 }
 
 void cp_onglets::maj_depuis(const QString& origine) {
+  using enum numero_page;
   if (origine == QLatin1String("police")) {
-    relaie({2, 7}, origine);
+    relaie({creer_un, polices_manu}, origine);
   } else if (origine == QLatin1String("init") || origine == QLatin1String("pref")) {
-    relaie({0, 1, 2, 8, 3, 4, 5, 7}, origine);
+    relaie({objectif_codage, objectif_options, creer_un, polices_auto, trans_colonne, trans_fichier,
+            creer_fichier, polices_manu},
+           origine);
   } else if (origine == QLatin1String("etat")) {
-    relaie({0, 1, 2, 3, 4, 5}, origine);
+    relaie(
+        {objectif_codage, objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier},
+        origine);
   } else if (origine == QLatin1String("codage")) {
-    relaie({1, 2, 3, 4, 5}, origine);
+    relaie({objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier}, origine);
   } else if (origine == QLatin1String("options")) {
-    relaie({2, 3, 4, 5}, origine);
+    relaie({creer_un, trans_colonne, trans_fichier, creer_fichier}, origine);
   } else if (origine == QLatin1String("formation")) {
-    relaie({2}, origine);
+    relaie({creer_un}, origine);
   } else if (origine == QLatin1String("quit")) {
-    relaie({8}, origine);
+    relaie({polices_auto}, origine);
   }
   if (origine != QLatin1String("init") && origine != QLatin1String("pref")) return;
-  for (entier n : session_precedente_) montrer(n);
+  for (entier n : session_precedente_) {
+    if (const std::optional<numero_page> p = page_du_numero(n)) montrer(*p);
+  }
   // A saved list that builds no tab (pages the program no longer has) gives the default tabs.
   if (contenus_courants_.isEmpty()) {
-    for (entier n : {0, 1, 2}) montrer(n);
+    for (numero_page n : {objectif_codage, objectif_options, creer_un}) montrer(n);
   }
 }
 

@@ -1,4 +1,5 @@
-// The tab container of the working pages (numbers 0 to 8 and 11): one drawn tab per open page in
+// The tab container of the working pages (the tab pages of the page declaration): one drawn tab
+// per open page in
 // the program's tab strip, a page panel that shows the selected page, the set of open tabs kept
 // in the preferences, and the relay of settings and change notices to the tab pages. It is no
 // page itself. Every page switch goes through its host (the main window), which may refuse it.
@@ -15,6 +16,7 @@
 #include <map>
 
 #include "settings/sens_echange.h"
+#include "ui/main/declaration_pages.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace ui {
@@ -26,9 +28,9 @@ class hote_onglets {
  public:
   virtual ~hote_onglets() = default;
   // Switches to a page; may refuse.
-  virtual void montrer(std::int64_t cible, std::int64_t stade) = 0;
+  virtual void montrer(numero_page cible, std::int64_t stade) = 0;
   // The page shown after the call.
-  virtual std::int64_t contenu_courant() const = 0;
+  virtual numero_page contenu_courant() const = 0;
   // The self-training window follows (stage as for montrer).
   virtual void maj_formation_fenetre(std::int64_t stade) = 0;
 };
@@ -46,11 +48,11 @@ class cp_onglets : public QWidget {
 
   CustomTabPanelTabs* bt_onglets() const { return bt_onglets_; }
   QStackedWidget* pp_onglets() const { return pp_onglets_; }
-  // The page of a tab page number; null for another number or a page the program lacks.
-  classe_page* page(entier numero) const;
+  // A tab page; null for a full-window page or a page the program lacks.
+  classe_page* page(numero_page page) const;
 
   // Shows a tab page, bringing its tab back in page order when it was closed.
-  void montrer(entier page);
+  void montrer(numero_page page);
   void maj_cases_fermetures();
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens);
   void maj_depuis(const QString& origine);
@@ -61,27 +63,28 @@ class cp_onglets : public QWidget {
   bool bt_onglets_CancelRemoveTab(entier position);
   void bt_onglets_MenuCustomTabQuorvine(entier x, entier y);
 
-  const QList<entier>& tableau_contenus_courants() const { return contenus_courants_; }
+  const QList<numero_page>& tableau_contenus_courants() const { return contenus_courants_; }
   const QStringList& tableau_titres_courants() const { return titres_courants_; }
   const QStringList& tableau_tous_titres() const { return tous_titres_; }
   const QList<entier>& tableau_contenus_session_precedante() const { return session_precedente_; }
   bool tab_changed_interne = false;
 
-  // Pops the menu of pages up and returns the page chosen (-1: none). Tests replace it.
+  // Pops the menu of pages up and returns the number of the page chosen (-1: none). Tests
+  // replace it.
   std::function<entier(QMenu& menu, QPoint ecran)> choisit_dans_menu;
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
-  entier position(entier page) const { return contenus_courants_.indexOf(page); }
-  void relaie(std::initializer_list<entier> pages, const QString& origine);
+  entier position(numero_page page) const { return contenus_courants_.indexOf(page); }
+  void relaie(std::initializer_list<numero_page> pages, const QString& origine);
 
   hote_onglets& hote_;
   CustomTabPanelTabs* bt_onglets_ = nullptr;
   QStackedWidget* pp_onglets_ = nullptr;
-  std::map<entier, classe_page*> pages_;
-  QList<entier> contenus_courants_;
+  std::map<numero_page, classe_page*> pages_;
+  QList<numero_page> contenus_courants_;
   QStringList titres_courants_;
   QStringList tous_titres_;
   QList<entier> session_precedente_;

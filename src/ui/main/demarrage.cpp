@@ -9,6 +9,7 @@
 #include "settings/alerte.h"
 #include "settings/parametres.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
@@ -68,16 +69,15 @@ demarrage::demarrage() {
   termine_boucle = [] { QCoreApplication::exit(0); };
 }
 
-std::int64_t demarrage::page_de_depart(std::int64_t voulue) {
+numero_page demarrage::page_de_depart(std::optional<numero_page> voulue) {
   w_main* w = acces::w_main_existante();
-  if (!w) return 14;
-  if (page_existe(voulue) && (est_page_onglet(voulue) || (voulue >= 12 && voulue <= 15)))
-    return voulue;
+  if (!w) return w_main::page_lancement;
+  if (voulue && page_existe(*voulue)) return *voulue;
   if (page_existe(w->contenu_onglet_precedent)) return w->contenu_onglet_precedent;
-  for (const page_onglet& p : pages_onglets) {
-    if (page_existe(p.numero)) return p.numero;
+  for (const declaration_page& d : declarations_pages) {
+    if (d.genre == genre_page::onglet && page_existe(d.page)) return d.page;
   }
-  return 14;
+  return w_main::page_lancement;
 }
 
 void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
@@ -91,26 +91,26 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
   const std::int64_t debut = ticks();
   if (parametres::charge_preferences()) {
     w.maj_depuis(QStringLiteral("pref"));
-    if (ecran_initial == 0) {
+    if (!ecran_initial) {
       const bool ne_pas_afficher = l.ne_pas_afficher_accueil && l.ne_pas_afficher_accueil();
-      ecran_initial = ne_pas_afficher ? w.contenu_onglet_precedent : 13;
+      ecran_initial = ne_pas_afficher ? w.contenu_onglet_precedent : numero_page::accueil;
     }
   } else {
     w.maj_depuis(QStringLiteral("init"));
-    ecran_initial = 13;
+    ecran_initial = numero_page::accueil;
   }
-  if (classe_page* version = w.page(11)) {
+  if (auto* version = w.interface_page<interface_version>(numero_page::version)) {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
-      if (ecran_initial == 13) {
+      if (ecran_initial == numero_page::accueil) {
         bibliotheque::alerte_courante().message(
             QStringLiteral("Attention, ce logiciel n'est pas exécuté dans sa version la plus "
                            "récente\u00A0!\n\nPour plus d'information, dirigez-vous vers l'onglet "
                            "«\u00A0Version\u00A0»\u00A0!"),
             QString(), 0);
-        w.contenu_onglet_precedent = 11;
+        w.contenu_onglet_precedent = numero_page::version;
       } else {
-        ecran_initial = 11;
+        ecran_initial = numero_page::version;
       }
     }
   }
@@ -159,12 +159,15 @@ void demarrage::lancement_termine_toutes_fonctions() {
 bool demarrage::accepte_quitter() {
   w_main* w = acces::w_main_existante();
   if (w) {
-    for (std::int64_t n : {5, 4, 3}) {
+    for (numero_page n :
+         {numero_page::creer_fichier, numero_page::trans_fichier, numero_page::trans_colonne}) {
       classe_page* p = w->page(n);
       if (p && !p->quitter()) return false;
     }
-    if (w->contenu_courant() == 0) {
-      if (classe_page* p0 = w->page(0)) p0->teste_valide_saisie(true);
+    if (w->contenu_courant() == numero_page::objectif_codage) {
+      if (auto* p0 = w->interface_page<interface_codage>(numero_page::objectif_codage)) {
+        p0->teste_valide_saisie(true);
+      }
     }
   }
   const Qt::KeyboardModifiers m = modificateurs();

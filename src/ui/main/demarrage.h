@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "settings/stade_lancement.h"
+#include "ui/main/declaration_pages.h"
 
 namespace ui {
 
@@ -65,8 +67,8 @@ class demarrage : public QObject {
   // The long-job pages, the symbology typed on page 0, the preferences. False: a page refused.
   bool accepte_quitter();
 
-  // Page number shown when the splash ends; 0 before a page was asked for.
-  std::int64_t ecran_initial = 0;
+  // The page shown when the splash ends; none before a page was asked for.
+  std::optional<numero_page> ecran_initial;
   QPointer<QTimer> timer_lancement;
   bool quitter_en_attente() const { return quitter_en_attente_; }
 
@@ -77,7 +79,7 @@ class demarrage : public QObject {
 
   // The page shown at the end of the splash for a wanted page: the page itself when the program
   // has it, else the last tab page, else the first tab page it has, else the about page.
-  static std::int64_t page_de_depart(std::int64_t voulue);
+  static numero_page page_de_depart(std::optional<numero_page> voulue);
 
  private:
   demarrage();

@@ -2,13 +2,18 @@
 
 namespace ui {
 
+article_menu article_de_page(numero_page page, const char* raccourci) {
+  const declaration_page& d = declaration(page);
+  return {d.article, d.legende, raccourci, true};
+}
+
 const std::vector<table_menu>& tables_menus() {
   static const std::vector<table_menu> tables = {
       {"menu_fichier",
        "&Fichier",
        {
-           {"menu_transcrire_fichier", "Transcrire ou enrichir un fichier existant", "", true},
-           {"menu_creer_fichier", "Créer un nouveau fichier de données variables", "", true},
+           article_de_page(numero_page::trans_fichier),
+           article_de_page(numero_page::creer_fichier),
            {"menu_separation", "-", "", true},
            {"menu_enregistrer_memo", "Enregistrer l'état du logiciel sous…", "", true},
            {"menu_ouvrir_memo", "Restaurer un état enregistré du logiciel…", "", true},
@@ -28,20 +33,20 @@ const std::vector<table_menu>& tables_menus() {
       {"menu_code_barres",
        "Code-barres",
        {
-           {"menu_objectif_codage", "Choisir le codage des codes à barres", "", true},
-           {"menu_objectif_options", "Choisir les options de transcription", "", true},
+           article_de_page(numero_page::objectif_codage),
+           article_de_page(numero_page::objectif_options),
            {"UntitledSeparator2", "-", "", true},
-           {"menu_creer_unit", "Créer un code à barres", "", true},
+           article_de_page(numero_page::creer_un),
            {"UntitledSeparator1", "-", "", true},
-           {"menu_transcrire_colonne", "Transcrire une colonne", "", true},
-           {"menu_transcrire_fichier", "Transcrire ou enrichir un fichier existant", "", true},
-           {"menu_creer_fichier", "Créer un nouveau fichier de données variables", "", true},
+           article_de_page(numero_page::trans_colonne),
+           article_de_page(numero_page::trans_fichier),
+           article_de_page(numero_page::creer_fichier),
        }},
       {"menu_serveur",
        "Serveur",
        {
-           {"menu_serveur_parametrer", "Paramétrer la fonction serveur", "", true},
-           {"menu_serveur_programmer", "Programmer un client du serveur", "", true},
+           article_de_page(numero_page::serveur_parametrer),
+           article_de_page(numero_page::serveur_programmer),
            {"UntitledSeparator3", "-", "", true},
            {"menu_serveur_dossiers", "Ouvrir les répertoires du serveur", "", true},
            {"menu_serveur_erreurs", "Ouvrir l'historique des erreurs", "", true},
@@ -52,10 +57,10 @@ const std::vector<table_menu>& tables_menus() {
       {"menu_gestion",
        "Gestion",
        {
-           {"menu_polices_manu", "Gérer les polices manuellement", "", true},
-           {"menu_police_auto", "Gérer les polices automatiquement", "", true},
+           article_de_page(numero_page::polices_manu),
+           article_de_page(numero_page::polices_auto),
            {"UntitledSeparator5", "-", "", true},
-           {"menu_version", "Vérifier la version de ce logiciel", "", true},
+           article_de_page(numero_page::version),
        }},
       {"menu_aide",
        "Aide",
@@ -64,7 +69,7 @@ const std::vector<table_menu>& tables_menus() {
            {"menu_aide_contextuelle", "Aide contextuelle", "", true},
            {"menu_documentation", "Consulter la documentation par Internet", "", true},
            {"UntitledSeparator", "-", "", true},
-           {"menu_apropos", "À propos…", "Ctrl+i", true},
+           article_de_page(numero_page::apropos, "Ctrl+i"),
        }},
   };
   return tables;

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+#include "ui/main/declaration_pages.h"
+
 namespace ui {
 
 // One row of a menu's table.
@@ -25,6 +27,8 @@ struct article_menu {
   const char* raccourci;
   bool auto_active;
 };
+// The row of the item that opens a page: its name and text are the page's declaration.
+article_menu article_de_page(numero_page page, const char* raccourci = "");
 struct table_menu {
   const char* nom;
   const char* legende;

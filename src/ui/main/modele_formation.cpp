@@ -92,35 +92,35 @@ QPoint place_w_formation(const QRect& m, const QSize& w, const QRect& a) {
 
 const std::vector<ligne_menu_formation>& lignes_menu_formation() {
   static const std::vector<ligne_menu_formation> lignes = {
-      {QStringLiteral("Choisir le codage des codes à barres"), 0},
-      {QStringLiteral("Choisir les options de transcription"), 1},
-      {texte_separateur_menu, -1},
-      {QStringLiteral("Créer un code à barres"), 2},
-      {QStringLiteral("Transcrire une colonne"), 3},
-      {QStringLiteral("Transcrire ou enrichir un fichier existant"), 4},
-      {QStringLiteral("Créer un nouveau fichier de données variables"), 5},
-      {texte_separateur_menu, -1},
-      {QStringLiteral("Transcrire depuis un autre logiciel"), 6},
-      {QStringLiteral("Paramétrer la fonction serveur"), 6},
-      {QStringLiteral("Programmer un client du serveur"), 12},
-      {texte_separateur_menu, -1},
-      {QStringLiteral("Gérer les polices manuellement"), 7},
-      {QStringLiteral("Gérer les polices automatiquement"), 8},
-      {texte_separateur_menu, -1},
-      {QStringLiteral("Enregistrer l'état du logiciel"), 15},
-      {texte_separateur_menu, -1},
-      {QStringLiteral("Vérifier la version de ce logiciel"), 11},
-      {texte_separateur_menu, -1},
-      {texte_documentation, -1},
-      {texte_separateur_menu, -1},
-      {texte_quitter_formation, -1},
+      {QStringLiteral("Choisir le codage des codes à barres"), numero_page::objectif_codage},
+      {QStringLiteral("Choisir les options de transcription"), numero_page::objectif_options},
+      {texte_separateur_menu, std::nullopt},
+      {QStringLiteral("Créer un code à barres"), numero_page::creer_un},
+      {QStringLiteral("Transcrire une colonne"), numero_page::trans_colonne},
+      {QStringLiteral("Transcrire ou enrichir un fichier existant"), numero_page::trans_fichier},
+      {QStringLiteral("Créer un nouveau fichier de données variables"), numero_page::creer_fichier},
+      {texte_separateur_menu, std::nullopt},
+      {QStringLiteral("Transcrire depuis un autre logiciel"), numero_page::serveur_parametrer},
+      {QStringLiteral("Paramétrer la fonction serveur"), numero_page::serveur_parametrer},
+      {QStringLiteral("Programmer un client du serveur"), numero_page::serveur_programmer},
+      {texte_separateur_menu, std::nullopt},
+      {QStringLiteral("Gérer les polices manuellement"), numero_page::polices_manu},
+      {QStringLiteral("Gérer les polices automatiquement"), numero_page::polices_auto},
+      {texte_separateur_menu, std::nullopt},
+      {QStringLiteral("Enregistrer l'état du logiciel"), numero_page::formation_memo},
+      {texte_separateur_menu, std::nullopt},
+      {QStringLiteral("Vérifier la version de ce logiciel"), numero_page::version},
+      {texte_separateur_menu, std::nullopt},
+      {texte_documentation, std::nullopt},
+      {texte_separateur_menu, std::nullopt},
+      {texte_quitter_formation, std::nullopt},
   };
   return lignes;
 }
 
-int ligne_de_la_page(const std::vector<ligne_menu_formation>& lignes, std::int64_t page) {
+int ligne_de_la_page(const std::vector<ligne_menu_formation>& lignes, numero_page page) {
   for (std::size_t i = 0; i < lignes.size(); ++i) {
-    if (lignes[i].page == page && page >= 0) return int(i);
+    if (lignes[i].page == page) return int(i);
   }
   return -1;
 }

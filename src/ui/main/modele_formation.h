@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/main/declaration_pages.h"
+
 namespace ui {
 
 // The arrow codes the pages hand to the self-training window.
@@ -45,10 +47,10 @@ affichage_formation affichage_etape(const QString& message, const QString& url, 
 // window's frame and the available area of the main window's screen.
 QPoint place_w_formation(const QRect& main, const QSize& formation, const QRect& disponible);
 
-// One row of the page menu: its text and the page it opens (-1: a separator or an action).
+// One row of the page menu: its text and the page it opens (none: a separator or an action).
 struct ligne_menu_formation {
   QString texte;
-  std::int64_t page;
+  std::optional<numero_page> page;
 };
 // The separator row's text: one no-break space.
 inline const QString texte_separateur_menu = QStringLiteral("\u00A0");
@@ -58,6 +60,6 @@ inline const QString texte_quitter_formation = QStringLiteral("Quitter le mode d
 // The rows in menu order.
 const std::vector<ligne_menu_formation>& lignes_menu_formation();
 // The first row that opens `page`, or -1.
-int ligne_de_la_page(const std::vector<ligne_menu_formation>& lignes, std::int64_t page);
+int ligne_de_la_page(const std::vector<ligne_menu_formation>& lignes, numero_page page);
 
 }  // namespace ui

@@ -18,51 +18,18 @@
 
 namespace ui {
 
-std::map<std::int64_t, fabrique_page>& pages_programme() {
-  // One line per page: {number, [](QWidget* parent) -> classe_page* { return new page(parent); }}.
-  static std::map<std::int64_t, fabrique_page> pages = {
-      {0, [](QWidget* parent) -> classe_page* { return new ::pages::csp_objectif_codage(parent); }},
-      {1,
-       [](QWidget* parent) -> classe_page* {
-         return new ::pages::csp_objectif_options_1D(parent);
-       }},
-      {2, [](QWidget* parent) -> classe_page* { return new creer_un::csp_creer_un(parent); }},
-      {3, [](QWidget* parent) -> classe_page* { return new colonne::csp_trans_colonne(parent); }},
-      {4,
-       [](QWidget* parent) -> classe_page* {
-         return new trans_fichier::csp_trans_fichier(parent);
-       }},
-      {5,
-       [](QWidget* parent) -> classe_page* {
-         return new creer_fichier::csp_creer_fichier(parent);
-       }},
-      {6,
-       [](QWidget* parent) -> classe_page* {
-         return new serveur_pages::csp_serveur_parametrer(parent);
-       }},
-      {7,
-       [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_manu(parent); }},
-      {8,
-       [](QWidget* parent) -> classe_page* { return new fonts::pages::csp_polices_auto(parent); }},
-      {11, [](QWidget* parent) -> classe_page* { return new csp_version(parent); }},
-      {12,
-       [](QWidget* parent) -> classe_page* {
-         return new serveur_pages::cp_serveur_programmer(parent);
-       }},
-      {13, [](QWidget* parent) -> classe_page* { return new cp_accueil(parent); }},
-      {14, [](QWidget* parent) -> classe_page* { return new cp_apropos(parent); }},
-      {15, [](QWidget* parent) -> classe_page* { return new cp_formation_memo(parent); }},
+std::map<numero_page, fabrique_page>& pages_programme() {
+  static std::map<numero_page, fabrique_page> pages = {
+#define QUORVINE_FABRIQUE_PAGE(nom, numero, genre, titre, article, legende, classe) \
+  {numero_page::nom, [](QWidget* parent) -> classe_page* { return new classe(parent); }},
+      QUORVINE_PAGES(QUORVINE_FABRIQUE_PAGE)
+#undef QUORVINE_FABRIQUE_PAGE
   };
   return pages;
 }
 
-bool page_existe(std::int64_t numero) { return pages_programme().count(numero) > 0; }
+bool page_existe(numero_page page) { return pages_programme().count(page) > 0; }
 
-QString titre_onglet(std::int64_t numero) {
-  for (const page_onglet& p : pages_onglets) {
-    if (p.numero == numero) return QString::fromUtf8(p.titre);
-  }
-  return {};
-}
+QString titre_onglet(numero_page page) { return QString::fromUtf8(declaration(page).titre_onglet); }
 
 }  // namespace ui

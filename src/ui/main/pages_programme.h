@@ -1,14 +1,14 @@
-// The pages the program has, by page number: the one list where a page is registered (one line in
-// pages_programme.cpp). Numbers 0 to 8 and 11 are the tab pages, 12 to 15 the full-window pages;
-// 9 and 10 belong to no page.
+// The classes of the pages the program has, by page: built from the page declaration
+// (declaration_pages.h), the one list where a page is declared.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <map>
+
+#include "ui/main/declaration_pages.h"
 
 namespace ui {
 
@@ -16,28 +16,12 @@ class classe_page;
 
 using fabrique_page = std::function<classe_page*(QWidget* parent)>;
 
-// The registered pages. Tests may add or remove entries (the window built next takes them).
-std::map<std::int64_t, fabrique_page>& pages_programme();
-bool page_existe(std::int64_t numero);
+// The pages the program builds. Tests may add or remove entries (the window built next takes
+// them); a page without an entry has no tab, and its menu item is disabled.
+std::map<numero_page, fabrique_page>& pages_programme();
+bool page_existe(numero_page page);
 
-// The tab pages in the order the tab container builds them, with their tab titles.
-struct page_onglet {
-  std::int64_t numero;
-  const char* titre;
-};
-inline constexpr page_onglet pages_onglets[] = {
-    {0, "Choisir codage"},
-    {1, "Choisir options"},
-    {2, "Créer code-barres"},
-    {3, "Transcrire colonne"},
-    {4, "Transcrire fichier"},
-    {5, "Créer fichier"},
-    {6, "Transcrire depuis un autre logiciel"},
-    {7, "Gérer polices manuellement"},
-    {8, "Gérer polices automatiquement"},
-    {11, "Version"},
-};
-inline bool est_page_onglet(std::int64_t n) { return (n >= 0 && n <= 8) || n == 11; }
-QString titre_onglet(std::int64_t numero);
+// The tab title of a tab page ("" for a full-window page).
+QString titre_onglet(numero_page page);
 
 }  // namespace ui

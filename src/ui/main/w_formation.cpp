@@ -260,7 +260,7 @@ void w_formation::maj_popup() {
   int index = -1;
   if (w) {
     for (int i = 0; i < popup_formation_->count(); ++i) {
-      if (popup_formation_->itemData(i).toLongLong() == w->contenu_courant()) {
+      if (popup_formation_->itemData(i).toLongLong() == numero_de(w->contenu_courant())) {
         index = i;
         break;
       }
@@ -281,10 +281,11 @@ void w_formation::ajout_separateur_menu(QComboBox& menu, int& compteur) {
 }
 
 void w_formation::ajout_ligne_menu(QComboBox& menu, int& compteur, const QString& texte,
-                                   std::int64_t numero_page) {
+                                   std::optional<numero_page> page) {
   ++compteur;
   menu.addItem(texte);
-  menu.setItemData(compteur, qlonglong(numero_page));
+  // The row keeps the page's number, -1 for none.
+  menu.setItemData(compteur, qlonglong(page ? numero_de(*page) : -1));
 }
 
 void w_formation::popup_formation_Change() {
@@ -304,10 +305,11 @@ void w_formation::popup_formation_Change() {
       } else if (texte == texte_quitter_formation) {
         cacher();
       } else if (w_main* w = acces::w_main_existante()) {
-        const std::int64_t page = popup_formation_->itemData(i).toLongLong();
-        w->montrer(page, 2);
+        const std::optional<numero_page> page =
+            page_du_numero(popup_formation_->itemData(i).toLongLong());
+        if (page) w->montrer(*page, 2);
         // A page this program does not have is not shown: the row of the page shown comes back.
-        if (w->contenu_courant() != page) maj_popup();
+        if (!page || w->contenu_courant() != *page) maj_popup();
       }
     }
   } catch (...) {

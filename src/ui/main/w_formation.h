@@ -15,10 +15,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/controls/fleches.h"
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
+#include "ui/main/declaration_pages.h"
 
 namespace ui::formation {
 
@@ -54,7 +56,7 @@ class w_formation : public QWidget {
   // The menu's row builders; `compteur` is the index of the row just appended.
   void ajout_separateur_menu(QComboBox& menu, int& compteur);
   void ajout_ligne_menu(QComboBox& menu, int& compteur, const QString& texte,
-                        std::int64_t numero_page);
+                        std::optional<numero_page> page);
   // A row chosen in the menu (or selected by the program, which the guard ignores).
   void popup_formation_Change();
   // The start-up box changed: the welcome page's copy follows.

@@ -24,6 +24,7 @@
 #include "transcription/codage_courant.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_programme.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -42,18 +43,6 @@ constexpr int largeur_sortie_dessin = 350;
 QWidget* fenetre(const std::function<QWidget*()>& acces) { return acces ? acces() : nullptr; }
 
 bool drapeau_minimisee(QWidget* w) { return w && w->property("minimisee").toBool(); }
-
-// The page-opening items and their pages.
-struct article_page {
-  const char* nom;
-  std::int64_t page;
-};
-constexpr article_page articles_pages[] = {
-    {"menu_objectif_codage", 0},    {"menu_objectif_options", 1},    {"menu_creer_unit", 2},
-    {"menu_transcrire_colonne", 3}, {"menu_transcrire_fichier", 4},  {"menu_creer_fichier", 5},
-    {"menu_serveur_parametrer", 6}, {"menu_polices_manu", 7},        {"menu_police_auto", 8},
-    {"menu_version", 11},           {"menu_serveur_programmer", 12}, {"menu_apropos", 14},
-};
 
 }  // namespace
 
@@ -149,127 +138,103 @@ void w_main::ouverture() {
   p_onglets_->move(0, 0);
   p_onglets_->hide();
   p_onglets_->ouvre();
-  const auto cree = [this](std::int64_t numero, bool visible) -> classe_page* {
+  const auto cree = [this](numero_page numero) {
     const auto f = pages_programme().find(numero);
-    if (f == pages_programme().end()) return nullptr;
+    if (f == pages_programme().end()) return;
     classe_page* p = f->second(centre_);
     p->move(0, 0);
-    p->setVisible(visible);
+    p->setVisible(numero == page_lancement);
     p->ouvre();
-    return p;
+    pages_fenetre_[numero] = p;
   };
-  p_serveur_programmer_ = cree(12, false);
-  p_accueil_ = cree(13, false);
-  p_formation_memo_ = cree(15, false);
-  p_apropos_ = cree(14, true);
-  contenu_courant_ = 14;
-  if (p_apropos_) setCursor(Qt::PointingHandCursor);
+  // The full-window pages in the order of the declaration, the one shown first last.
+  for (const declaration_page& d : declarations_pages) {
+    if (d.genre == genre_page::fenetre && d.page != page_lancement) cree(d.page);
+  }
+  cree(page_lancement);
+  contenu_courant_ = page_lancement;
+  if (p_apropos()) setCursor(Qt::PointingHandCursor);
 }
 
-classe_page* w_main::page(entier numero) const {
+classe_page* w_main::page(numero_page numero) const {
   if (est_page_onglet(numero)) return p_onglets_ ? p_onglets_->page(numero) : nullptr;
-  switch (numero) {
-    case 12: return p_serveur_programmer_;
-    case 13: return p_accueil_;
-    case 14: return p_apropos_;
-    case 15: return p_formation_memo_;
-    default: break;
-  }
-  bibliotheque::debug(
-      QStringLiteral("Erreur dans w_main.page : appel du numéro ") + QString::number(numero),
-      false);
-  return nullptr;
+  const auto p = pages_fenetre_.find(numero);
+  return p == pages_fenetre_.end() ? nullptr : p->second;
 }
 
 void w_main::maj_formation_fenetre(entier stade) {
   if (formation_pages().maj) formation_pages().maj(int(stade));
 }
 
-bool w_main::leave_check(entier& cible) {
-  if (contenu_courant_ == 0) {
-    classe_page* p0 = page(0);
+bool w_main::leave_check(numero_page& cible) {
+  if (contenu_courant_ == numero_page::objectif_codage) {
+    auto* p0 = interface_page<interface_codage>(numero_page::objectif_codage);
     if (p0 && !p0->teste_valide_saisie(false)) return false;
     if (memo_numero_quorvine == transcription::numero_codage.load()) return true;
     maj_depuis(QStringLiteral("codage"));
-    if (cible == 1) return true;
-    classe_page* p1 = page(1);
-    if (!p1 || p1->label_sans_detail_visible()) return true;
+    if (cible == numero_page::objectif_options) return true;
+    classe_page* p1 = page(numero_page::objectif_options);
+    if (!p1) return true;
+    if (auto* o = dynamic_cast<interface_options*>(p1); o && o->label_sans_detail_visible()) {
+      return true;
+    }
     const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
         QStringLiteral("Vous avez modifié le codage sans vérifier les options de transcription "
                        "!\r\rVoulez-vous poursuivre ou vérifier ces options ?"),
         QStringLiteral("Poursuivre"), QStringLiteral("Vérifier"), QString(),
         QStringLiteral("clef_codage"));
-    if (reponse == QStringLiteral("Vérifier")) cible = 1;
+    if (reponse == QStringLiteral("Vérifier")) cible = numero_page::objectif_options;
     return true;
   }
-  if (contenu_courant_ == 2) {
-    classe_page* p2 = page(2);
+  if (contenu_courant_ == numero_page::creer_un) {
+    classe_page* p2 = page(numero_page::creer_un);
     return !p2 || p2->interface_active();
   }
   return true;
 }
 
-void w_main::cache_page_quittee(entier cible) {
-  const auto cache_onglets = [this] { p_onglets_->hide(); };
-  const auto cacher = [this](entier n, const QString& quoi) {
+void w_main::cache_page_quittee(numero_page cible) {
+  const numero_page quittee = contenu_courant_;
+  if (!est_page_onglet(quittee)) {
+    if (classe_page* p = page(quittee)) p->hide();
+    if (quittee == numero_page::apropos) unsetCursor();
+    return;
+  }
+  const auto cacher = [this](numero_page n, const QString& quoi) {
     if (classe_page* p = page(n)) p->cacher(quoi);
   };
-  switch (contenu_courant_) {
-    case 1:
-      cacher(1, {});
-      cache_onglets();
-      break;
-    case 2:
-      if (cible == 8) {
-        cacher(2, QStringLiteral("w_detail"));
-      } else {
-        cacher(2, QStringLiteral("tout"));
-        cache_onglets();
-      }
-      break;
-    case 8:
-      if (cible != 2) {
-        cacher(8, {});
-        cache_onglets();
-      }
-      break;
-    case 12:
-      if (p_serveur_programmer_) p_serveur_programmer_->hide();
-      break;
-    case 13:
-      if (p_accueil_) p_accueil_->hide();
-      break;
-    case 14:
-      if (p_apropos_) p_apropos_->hide();
-      unsetCursor();
-      break;
-    case 15:
-      if (p_formation_memo_) p_formation_memo_->hide();
-      break;
-    default: cache_onglets(); break;
+  // The single barcode page and the automatic font page share the output windows: between the
+  // two the tab container stays and only the detail window goes.
+  if (quittee == numero_page::creer_un) {
+    if (cible == numero_page::polices_auto) {
+      cacher(quittee, QStringLiteral("w_detail"));
+      return;
+    }
+    cacher(quittee, QStringLiteral("tout"));
+  } else if (quittee == numero_page::polices_auto) {
+    if (cible == numero_page::creer_un) return;
+    cacher(quittee, {});
+  } else if (quittee == numero_page::objectif_options) {
+    cacher(quittee, {});
   }
+  p_onglets_->hide();
 }
 
-void w_main::montre_cible(entier cible) {
-  switch (cible) {
-    case 12: p_serveur_programmer_->show(); break;
-    case 13:
-      p_accueil_->affiche_stade_accueil(p_accueil_->stade_initial());
-      p_accueil_->show();
-      break;
-    case 14:
-      p_apropos_->show();
-      setCursor(Qt::PointingHandCursor);
-      break;
-    case 15: p_formation_memo_->show(); break;
-    default:
-      p_onglets_->show();
-      p_onglets_->montrer(cible);
-      break;
+void w_main::montre_cible(numero_page cible) {
+  if (est_page_onglet(cible)) {
+    p_onglets_->show();
+    p_onglets_->montrer(cible);
+    return;
   }
+  classe_page* p = page(cible);
+  if (auto* a = dynamic_cast<interface_accueil*>(p); a && cible == numero_page::accueil) {
+    a->affiche_stade_accueil(a->stade_initial());
+  }
+  p->show();
+  if (cible == numero_page::apropos) setCursor(Qt::PointingHandCursor);
 }
 
-void w_main::montrer(entier cible, entier stade) {
+void w_main::montrer(numero_page cible, entier stade) {
   if (cible == contenu_courant_) return;
   // A page the program does not have is never shown: the switch does not happen.
   if (!page(cible)) return;
@@ -293,14 +258,14 @@ void w_main::maj_depuis(const QString& origine) {
   if (origine == QLatin1String("init") || origine == QLatin1String("pref") ||
       origine == QLatin1String("etat") || origine == QLatin1String("codage")) {
     memo_numero_quorvine = transcription::numero_codage.load();
-    dit(p_accueil_);
+    dit(p_accueil());
     p_onglets_->maj_depuis(origine);
-    dit(p_serveur_programmer_);
+    dit(p_serveur_programmer());
   } else if (origine == QLatin1String("quit")) {
     p_onglets_->maj_depuis(origine);
   } else {
     p_onglets_->maj_depuis(origine);
-    dit(p_serveur_programmer_);
+    dit(p_serveur_programmer());
   }
 }
 
@@ -316,16 +281,19 @@ void w_main::import_export_parametres(const QString& contexte, parametres::sens_
     parametres::ie_entier(numero, sens, main, QStringLiteral("numero_codage"));
     if (contexte == QLatin1String("init")) {
       if (import) {
-        parametres::ie_entier(contenu_onglet_precedent, sens, main, QStringLiteral("contenu"));
-        // Only a page number the program numbers as a tab page (0 to 8, 11) is taken.
-        if (!est_page_onglet(contenu_onglet_precedent)) contenu_onglet_precedent = 0;
+        entier contenu = numero_de(contenu_onglet_precedent);
+        parametres::ie_entier(contenu, sens, main, QStringLiteral("contenu"));
+        // Only the number of a tab page is taken.
+        const std::optional<numero_page> p = page_du_numero(contenu);
+        contenu_onglet_precedent = p && est_page_onglet(*p) ? *p : numero_page::objectif_codage;
       } else {
-        entier contenu = contenu_courant_ <= 11 ? contenu_courant_ : contenu_onglet_precedent;
+        entier contenu = numero_de(est_page_onglet(contenu_courant_) ? contenu_courant_
+                                                                     : contenu_onglet_precedent);
         parametres::ie_entier(contenu, sens, main, QStringLiteral("contenu"));
       }
     }
     if (import) transcription::restaure_numero_codage(numero);
-    if (p_accueil_) p_accueil_->import_export_parametres(contexte, sens);
+    if (classe_page* accueil = p_accueil()) accueil->import_export_parametres(contexte, sens);
     p_onglets_->import_export_parametres(contexte, sens);
   } catch (...) {
     bibliotheque::debug(QStringLiteral("Exception dans w_main.import_export_parametres"), false);
@@ -344,13 +312,15 @@ void w_main::definit_aide_contextuelle(bool active) {
 }
 
 void w_main::maj_aide_contextuelle() {
-  for (entier n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) {
-    if (classe_page* p = page(n)) p->maj_aide_contextuelle();
+  for (const declaration_page& d : declarations_pages) {
+    if (classe_page* p = page(d.page)) p->maj_aide_contextuelle();
   }
 }
 
 void w_main::annonce_nouvelle_version() {
-  if (p_accueil_) p_accueil_->definit_stade_initial(1);
+  if (auto* accueil = interface_page<interface_accueil>(numero_page::accueil)) {
+    accueil->definit_stade_initial(1);
+  }
 }
 
 QString w_main::choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
@@ -364,8 +334,8 @@ QString w_main::choisit_fichier_a_lire(const QString& usage, const QString& invi
 
 void w_main::maj_formation(const QString& sens) {
   if (sens.isEmpty()) {
-    for (entier n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) {
-      if (classe_page* p = page(n)) p->maj_formation(sens);
+    for (const declaration_page& d : declarations_pages) {
+      if (classe_page* p = page(d.page)) p->maj_formation(sens);
     }
     return;
   }
@@ -381,7 +351,8 @@ void w_main::gere_menu_formation() {
   }
   if (minimisee) restore_depuis_minimisee();
   if (services().montrer_formation) services().montrer_formation();
-  if (contenu_courant_ == 13 && p_accueil_) p_accueil_->affiche_stade_accueil(2);
+  auto* accueil = interface_page<interface_accueil>(numero_page::accueil);
+  if (contenu_courant_ == numero_page::accueil && accueil) accueil->affiche_stade_accueil(2);
 }
 
 void w_main::gere_menu_aide_contextuelle() {
@@ -504,9 +475,10 @@ QAction* w_main::article(const QString& nom, int index) const {
 }
 
 void w_main::lie_commandes() {
-  for (const article_page& a : articles_pages) {
-    const entier numero = a.page;
-    commandes_.insert(QString::fromUtf8(a.nom), [this, numero] {
+  for (const declaration_page& d : declarations_pages) {
+    if (*d.article == '\0') continue;
+    const numero_page numero = d.page;
+    commandes_.insert(QString::fromUtf8(d.article), [this, numero] {
       if (minimisee) restore_depuis_minimisee();
       montrer(numero, 1);
       return true;
@@ -516,9 +488,9 @@ void w_main::lie_commandes() {
     QWidget* f = fenetre(secondaires().w_formation);
     if (drapeau_minimisee(f)) {
       restore_depuis_minimisee();
-      montrer(15, 1);
+      montrer(numero_page::formation_memo, 1);
     } else if (f && f->isVisible()) {
-      montrer(15, 1);
+      montrer(numero_page::formation_memo, 1);
     } else {
       parametres::enregistre_etat();
     }
@@ -538,7 +510,9 @@ void w_main::lie_commandes() {
   service("menu_serveur_erreurs", services().serveur_montre_erreurs);
   service("menu_serveur_documentation", services().serveur_ouvre_documentation);
   commandes_.insert(QStringLiteral("menu_serveur_executer"), [this] {
-    if (p_serveur_programmer_) p_serveur_programmer_->executer_fichier_instructions();
+    if (auto* p = interface_page<interface_programmeur>(numero_page::serveur_programmer)) {
+      p->executer_fichier_instructions();
+    }
     return true;
   });
   commandes_.insert(QStringLiteral("menu_formation"), [this] {
@@ -631,10 +605,10 @@ void w_main::maj_menus() {
     if (nom == QLatin1String("EditPaste")) actif = modifiable && presse_papiers;
     if (nom == QLatin1String("EditSelectAll")) actif = texte;
     if (classe_page* p = page_courante()) p->etat_edition(nom, actif);
-    for (const article_page& p : articles_pages) {
-      if (nom == QLatin1String(p.nom) && !page(p.page)) actif = false;
+    for (const declaration_page& d : declarations_pages) {
+      if (*d.article != '\0' && nom == QLatin1String(d.article) && !page(d.page)) actif = false;
     }
-    if (nom == QLatin1String("menu_serveur_executer") && !p_serveur_programmer_) actif = false;
+    if (nom == QLatin1String("menu_serveur_executer") && !p_serveur_programmer()) actif = false;
     // While a font operation runs nothing can be chosen, shortcuts included.
     a->setEnabled(actif && barre_menus_active);
   }

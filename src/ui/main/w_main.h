@@ -1,8 +1,8 @@
-// The main window: it holds every page under its number (tab pages 0 to 8 and 11 in the tab
-// container, full-window pages 12 to 15), switches between them through montrer() with the leave
-// checks of the page shown, broadcasts changes to the pages, saves and restores its own settings,
-// carries the menu bar and runs its commands, keeps the secondary windows in step when it is
-// minimised and restored, and asks the application to quit from its close box.
+// The main window: it holds every page of the page declaration (the tab pages in the tab
+// container, the full-window pages itself), switches between them through montrer() with the
+// leave checks of the page shown, broadcasts changes to the pages, saves and restores its own
+// settings, carries the menu bar and runs its commands, keeps the secondary windows in step when it
+// is minimised and restored, and asks the application to quit from its close box.
 //
 // One instance, reached through acces::w_main(), created (hidden, about page current) on first
 // use. The application shows it.
@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "settings/parametres.h"
@@ -81,19 +82,26 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   w_main();
   ~w_main() override;
 
-  // The page of a number (0 to 8, 11 to 15); null for another number (reported) or a page the
-  // program does not have.
-  classe_page* page(entier numero) const;
+  // The page shown first, while the program starts.
+  static constexpr numero_page page_lancement = numero_page::apropos;
+
+  // A page; null for a page the program does not have.
+  classe_page* page(numero_page page) const;
   classe_page* page_courante() const { return page(contenu_courant_); }
+  // A page's interface of its own (interfaces_pages.h); null when the page is missing or has none.
+  template <class Interface>
+  Interface* interface_page(numero_page numero) const {
+    return dynamic_cast<Interface*>(page(numero));
+  }
   cp_onglets* p_onglets() const { return p_onglets_; }
-  classe_page* p_serveur_programmer() const { return p_serveur_programmer_; }
-  classe_page* p_accueil() const { return p_accueil_; }
-  classe_page* p_formation_memo() const { return p_formation_memo_; }
-  classe_page* p_apropos() const { return p_apropos_; }
+  classe_page* p_serveur_programmer() const { return page(numero_page::serveur_programmer); }
+  classe_page* p_accueil() const { return page(numero_page::accueil); }
+  classe_page* p_formation_memo() const { return page(numero_page::formation_memo); }
+  classe_page* p_apropos() const { return page(numero_page::apropos); }
 
   // hote_onglets
-  void montrer(entier cible, entier stade) override;
-  entier contenu_courant() const override { return contenu_courant_; }
+  void montrer(numero_page cible, entier stade) override;
+  numero_page contenu_courant() const override { return contenu_courant_; }
   void maj_formation_fenetre(entier stade) override;
 
   // interface_programme
@@ -118,7 +126,7 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   void restore_depuis_minimisee();
   bool minimisee = false;
 
-  entier contenu_onglet_precedent = 0;
+  numero_page contenu_onglet_precedent = numero_page::objectif_codage;
   entier memo_numero_quorvine = 0;
   bool prepositionnee = false;
   // The menus may be enabled; false while a font operation runs.
@@ -146,19 +154,17 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
  private:
   void ouverture();
   void lie_commandes();
-  bool leave_check(entier& cible);
-  void cache_page_quittee(entier cible);
-  void montre_cible(entier cible);
+  bool leave_check(numero_page& cible);
+  void cache_page_quittee(numero_page cible);
+  void montre_cible(numero_page cible);
   void evenement_minimise();
   void evenement_restaure();
 
   QWidget* centre_ = nullptr;
   cp_onglets* p_onglets_ = nullptr;
-  classe_page* p_serveur_programmer_ = nullptr;
-  classe_page* p_accueil_ = nullptr;
-  classe_page* p_formation_memo_ = nullptr;
-  classe_page* p_apropos_ = nullptr;
-  entier contenu_courant_ = 0;
+  // The full-window pages the program has.
+  std::map<numero_page, classe_page*> pages_fenetre_;
+  numero_page contenu_courant_ = page_lancement;
   QHash<QString, std::function<bool()>> commandes_;
 };
 
@@ -167,12 +173,12 @@ namespace acces {
 ui::w_main& w_main();
 // The window if it exists, without creating it.
 ui::w_main* w_main_existante();
-// The page of that number of the existing window, as the class it is; nullptr when there is no
-// window or no such page.
+// A page of the existing window, as the class it is (or an interface it has); nullptr when there
+// is no window or no such page.
 template <class Page>
-Page* page_existante(std::int64_t numero) {
+Page* page_existante(numero_page page) {
   ui::w_main* w = w_main_existante();
-  return w != nullptr ? dynamic_cast<Page*>(w->page(numero)) : nullptr;
+  return w != nullptr ? dynamic_cast<Page*>(w->page(page)) : nullptr;
 }
 }  // namespace acces
 

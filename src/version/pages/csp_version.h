@@ -13,6 +13,7 @@
 
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/interfaces_pages.h"
 #include "version/verification_version.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ struct liaison_lancement_version {
 };
 liaison_lancement_version& liaison_version();
 
-class csp_version : public classe_page {
+class csp_version : public classe_page, public interface_version {
   Q_OBJECT
  public:
   explicit csp_version(QWidget* parent = nullptr);
@@ -38,8 +39,8 @@ class csp_version : public classe_page {
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   // The launch's silent check (see w_avertissement_version.h), and whether the user is then to
   // be told of a newer version.
-  void acquiert_version_web();
-  bool prevenir_version_web() const { return verification.prevenir_version_web; }
+  void acquiert_version_web() override;
+  bool prevenir_version_web() const override { return verification.prevenir_version_web; }
 
   version::verification_version verification;
 

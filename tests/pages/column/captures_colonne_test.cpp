@@ -75,8 +75,8 @@ class CapturesColonne : public ::testing::Test {
 
 TEST_F(CapturesColonne, ImportsTranscribesAndExportsFromTheMainWindow) {
   ASSERT_TRUE(w->commande("menu_transcrire_colonne"));
-  ASSERT_EQ(w->contenu_courant(), 3);
-  auto* page = dynamic_cast<csp_trans_colonne*>(w->page(3));
+  ASSERT_EQ(w->contenu_courant(), ui::numero_page::trans_colonne);
+  auto* page = dynamic_cast<csp_trans_colonne*>(w->page(ui::numero_page::trans_colonne));
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->isVisible());
   EXPECT_TRUE(actif("EditPaste"));
@@ -141,7 +141,7 @@ TEST_F(CapturesColonne, ImportsTranscribesAndExportsFromTheMainWindow) {
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(type_rtf));
   alerte.reponses_lien = QStringList{""};
   page->lien_police_corps_Action();
-  EXPECT_EQ(w->contenu_courant(), 3);
+  EXPECT_EQ(w->contenu_courant(), ui::numero_page::trans_colonne);
   enregistre("colonne_format_rtf");
 
   // The font link quotes the font and size of the single barcode page of the same window.

@@ -75,8 +75,8 @@ class CapturesCreerFichier : public ::testing::Test {
 
 TEST_F(CapturesCreerFichier, CreatesANumberedFileFromTheMainWindow) {
   ASSERT_TRUE(w->commande("menu_creer_fichier"));
-  ASSERT_EQ(w->contenu_courant(), 5);
-  auto* page = dynamic_cast<csp_creer_fichier*>(w->page(5));
+  ASSERT_EQ(w->contenu_courant(), ui::numero_page::creer_fichier);
+  auto* page = dynamic_cast<csp_creer_fichier*>(w->page(ui::numero_page::creer_fichier));
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->isVisible());
 

@@ -74,7 +74,7 @@ class PageTransFichier : public ::testing::Test {
     w->show();
     QApplication::setActiveWindow(w.get());
     ASSERT_TRUE(w->commande("menu_transcrire_fichier"));
-    page = dynamic_cast<csp_trans_fichier*>(w->page(4));
+    page = dynamic_cast<csp_trans_fichier*>(w->page(ui::numero_page::trans_fichier));
     ASSERT_NE(page, nullptr);
   }
   void TearDown() override {
@@ -257,7 +257,8 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
   QTest::mouseClick(page->bt_transcrire(), Qt::LeftButton);
   ASSERT_TRUE(attend_que([&] { return page->jt_transcrire()->jauge().pourcentage.load() >= 1; }));
   // The other file page is locked while this job runs.
-  auto* creation = dynamic_cast<creer_fichier::csp_creer_fichier*>(w->page(5));
+  auto* creation =
+      dynamic_cast<creer_fichier::csp_creer_fichier*>(w->page(ui::numero_page::creer_fichier));
   if (creation != nullptr) {
     EXPECT_FALSE(creation->interface_active());
     EXPECT_FALSE(creation->bt_annuler()->isEnabled());

@@ -30,8 +30,8 @@ TEST(CapturesCreerUn, PageEtDetails) {
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis("init");
   w->show();
-  w->montrer(2, 1);
-  auto* p = dynamic_cast<creer_un::csp_creer_un*>(w->page(2));
+  w->montrer(ui::numero_page::creer_un, 1);
+  auto* p = dynamic_cast<creer_un::csp_creer_un*>(w->page(ui::numero_page::creer_un));
   ASSERT_NE(p, nullptr);
   p->tf_entree_mono->setText("400638133393");
   p->transcrire(true);
@@ -41,14 +41,15 @@ TEST(CapturesCreerUn, PageEtDetails) {
   // The symbology page shows the row it would have validated, and the pages follow.
   const auto codage = [&w](std::int64_t code) {
     transcription::numero_codage = code;
-    w->page(0)->maj_depuis("etat");
+    w->page(ui::numero_page::objectif_codage)->maj_depuis("etat");
     w->maj_depuis("codage");
   };
   for (std::int64_t code : {12, 13}) {
     codage(code);
     enregistre(*p, QStringLiteral("page_creer_un_%1").arg(code));
   }
-  auto* options = dynamic_cast<pages::csp_objectif_options_1D*>(w->page(1));
+  auto* options =
+      dynamic_cast<pages::csp_objectif_options_1D*>(w->page(ui::numero_page::objectif_options));
   options->popup_fins_ligne()->setCurrentIndex(3);
   codage(9);
   p->ta_entree_multi->definit_texte("AB\nCD");

@@ -55,9 +55,10 @@ class PageCreerUn : public ::testing::Test {
     transcription::numero_codage = 1;
     parametres::dictionnaire_parametres() = {};
   }
-  csp_creer_un* p() { return dynamic_cast<csp_creer_un*>(w_->page(2)); }
+  csp_creer_un* p() { return dynamic_cast<csp_creer_un*>(w_->page(ui::numero_page::creer_un)); }
   pages::csp_objectif_options_1D* options() {
-    return dynamic_cast<pages::csp_objectif_options_1D*>(w_->page(1));
+    return dynamic_cast<pages::csp_objectif_options_1D*>(
+        w_->page(ui::numero_page::objectif_options));
   }
   void codage(std::int64_t c) {
     transcription::numero_codage = c;
@@ -470,7 +471,7 @@ class EditionCreerUn : public PageCreerUn {
  protected:
   void SetUp() override {
     PageCreerUn::SetUp();
-    w_->montrer(2, 1);
+    w_->montrer(ui::numero_page::creer_un, 1);
     w_->show();
     active(w_.get());
   }

@@ -28,16 +28,17 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis("init");
   w->show();
-  auto* p0 = dynamic_cast<pages::csp_objectif_codage*>(w->page(0));
-  auto* p1 = dynamic_cast<pages::csp_objectif_options_1D*>(w->page(1));
+  auto* p0 = dynamic_cast<pages::csp_objectif_codage*>(w->page(ui::numero_page::objectif_codage));
+  auto* p1 =
+      dynamic_cast<pages::csp_objectif_options_1D*>(w->page(ui::numero_page::objectif_options));
   ASSERT_TRUE(p0 && p1);
-  w->montrer(0, 1);
+  w->montrer(ui::numero_page::objectif_codage, 1);
   enregistre(*w, "w_main_page_codage_codabar");
   for (int i = 0; i < 6; ++i) p0->bt_surf_Down();
   ASSERT_EQ(p0->tf_codage()->text(), "Ean 14");
   enregistre(*p0, "page_codage_ean_14");
   p0->maj_depuis("init");
-  w->montrer(1, 1);
+  w->montrer(ui::numero_page::objectif_options, 1);
   p1->cb_controle()->setChecked(true);
   p1->popup_start_stop_codabar()->setCurrentIndex(1);
   enregistre(*w, "w_main_page_options_codabar");

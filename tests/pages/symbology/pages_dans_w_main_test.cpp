@@ -60,8 +60,12 @@ class PagesDansLaFenetre : public ::testing::Test {
     w_ = std::make_unique<ui::w_main>();
     w_->maj_depuis(parametres::charge_preferences() ? "pref" : "init");
   }
-  csp_objectif_codage* p0() { return dynamic_cast<csp_objectif_codage*>(w_->page(0)); }
-  csp_objectif_options_1D* p1() { return dynamic_cast<csp_objectif_options_1D*>(w_->page(1)); }
+  csp_objectif_codage* p0() {
+    return dynamic_cast<csp_objectif_codage*>(w_->page(ui::numero_page::objectif_codage));
+  }
+  csp_objectif_options_1D* p1() {
+    return dynamic_cast<csp_objectif_options_1D*>(w_->page(ui::numero_page::objectif_options));
+  }
   QString transcrit(const std::u32string& valeur) {
     transcription::classe_objet_transcripteur t;
     t.initie_selon_saisies_operateur();
@@ -81,14 +85,14 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   EXPECT_EQ(p0()->tf_codage()->text(), "Ean 13");
   const QString ean13 = transcrit(U"400638133393");
 
-  w_->montrer(0, 1);
+  w_->montrer(ui::numero_page::objectif_codage, 1);
   p0()->choisit_dans_menu = [](QMenu& menu, QPoint) {
     return action_nommee(menu, {"choisir par famille", "Code 39", "Code 39"});
   };
   p0()->menu_codage(0, 0);
   EXPECT_EQ(transcription::numero_codage.load(), 1);
   p0()->lien_objectif_options()->Action();  // the link validates the row as the page is left
-  EXPECT_EQ(w_->contenu_courant(), 1);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_options);
   EXPECT_EQ(transcription::numero_codage.load(), 3);
   EXPECT_FALSE(p1()->popup_start_stop()->isHidden());
   EXPECT_TRUE(p1()->mention_objectif_eol_saisi.startsWith("Codage Code 39\n"));
@@ -105,7 +109,7 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   EXPECT_NE(sans_legende, legende);
   EXPECT_NE(sans_legende, ean13);
   EXPECT_EQ(serveur::serveur_compose_parametres(), "P0310#");
-  w_->montrer(0, 1);
+  w_->montrer(ui::numero_page::objectif_codage, 1);
   EXPECT_FALSE(p1()->saisie_operateur);
   EXPECT_EQ(pages::details_courants(), (pages::details_possibles{false, false, true}));
 
@@ -124,10 +128,10 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
 }
 
 TEST_F(PagesDansLaFenetre, Ean14RetientLaPageDuCodage) {
-  w_->montrer(0, 1);
+  w_->montrer(ui::numero_page::objectif_codage, 1);
   for (int i = 0; i < 3; ++i) p0()->bt_surf_Down();
-  w_->montrer(1, 1);
-  EXPECT_EQ(w_->contenu_courant(), 0);
+  w_->montrer(ui::numero_page::objectif_options, 1);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
   EXPECT_EQ(alerte_.messages().filter("Ean 14 n'est pas un codage").size(), 1)
       << alerte_.messages().join("|").toStdString();
   EXPECT_EQ(transcription::numero_codage.load(), 1);
@@ -149,12 +153,12 @@ TEST_F(PagesDansLaFenetre, LeBoutonAideBasculeLAideContextuelle) {
 
 TEST_F(PagesDansLaFenetre, CaracteresAcceptablesMontreLeContenuEtLesExpressions) {
   ui::w_post_it::definit_position_curseur([] { return QPoint(300, 300); });
-  w_->montrer(0, 1);
+  w_->montrer(ui::numero_page::objectif_codage, 1);
   p0()->choisit_dans_menu = [](QMenu& menu, QPoint) {
     return action_nommee(menu, {"choisir par nom", "Code 128 jeu C seulement"});
   };
   p0()->menu_codage(0, 0);
-  w_->montrer(1, 1);
+  w_->montrer(ui::numero_page::objectif_options, 1);
   ASSERT_EQ(transcription::numero_codage.load(), 11);
   QTest::mousePress(p1()->lien_caracteres_acceptables(), Qt::LeftButton, {}, QPoint(5, 5));
   QPointer<ui::w_post_it> note = ui::w_post_it::instance_existante();

@@ -47,7 +47,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   parametres::dictionnaire_parametres() = {};
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis("init");
-  w->montrer(15, 1);
+  w->montrer(ui::numero_page::formation_memo, 1);
   auto* page = dynamic_cast<ui::cp_formation_memo*>(w->p_formation_memo());
   ASSERT_NE(page, nullptr);
   ASSERT_FALSE(page->isHidden());
@@ -108,7 +108,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   ASSERT_EQ(alerte.messages().size(), 3);
   EXPECT_EQ(alerte.messages()[2], "Le paramétrage de Quorvine a été totalement restauré\u00A0!");
   // The page stays shown.
-  EXPECT_EQ(w->contenu_courant(), 15);
+  EXPECT_EQ(w->contenu_courant(), ui::numero_page::formation_memo);
 
   bibliotheque::definit_presentateur_dialogues({});
   w.reset();

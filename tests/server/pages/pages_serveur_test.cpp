@@ -382,21 +382,23 @@ TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   ui::w_main w;
   w.maj_depuis("init");
   w.show();
-  ASSERT_NE(dynamic_cast<cp_serveur_programmer*>(w.page(12)), nullptr);
-  ASSERT_NE(dynamic_cast<csp_serveur_parametrer*>(w.page(6)), nullptr);
-  w.montrer(12, 1);
-  auto* p = static_cast<cp_serveur_programmer*>(w.page(12));
+  ASSERT_NE(dynamic_cast<cp_serveur_programmer*>(w.page(ui::numero_page::serveur_programmer)),
+            nullptr);
+  ASSERT_NE(dynamic_cast<csp_serveur_parametrer*>(w.page(ui::numero_page::serveur_parametrer)),
+            nullptr);
+  w.montrer(ui::numero_page::serveur_programmer, 1);
+  auto* p = static_cast<cp_serveur_programmer*>(w.page(ui::numero_page::serveur_programmer));
   EXPECT_TRUE(p->isVisible());
   EXPECT_FALSE(p->label_objectif()->text().startsWith("un"));
   p->ta_info_a_coder()->definit_texte("400638133393");
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_programmer.png"));
   emit p->lien_objectif_codage()->Action();
-  EXPECT_EQ(w.contenu_courant(), 0);
-  w.montrer(12, 1);
+  EXPECT_EQ(w.contenu_courant(), ui::numero_page::objectif_codage);
+  w.montrer(ui::numero_page::serveur_programmer, 1);
   emit p->lien_revenir()->Action();
-  EXPECT_EQ(w.contenu_courant(), 0);
-  w.montrer(6, 1);
+  EXPECT_EQ(w.contenu_courant(), ui::numero_page::objectif_codage);
+  w.montrer(ui::numero_page::serveur_parametrer, 1);
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(essais::dossier_captures() + "/serveur_parametrer.png"));
 }

@@ -348,7 +348,7 @@ TEST_F(FenetresServeur, LaunchChoiceHelpMenu) {
     w.bt_aide_MouseDown();
   });
   EXPECT_EQ(montre_choix_lancement(), serveur::mode_lancement::toutes_fonctions);
-  EXPECT_EQ(liaison().ecran_initial, 6);
+  EXPECT_EQ(liaison().ecran_initial, ui::numero_page::serveur_parametrer);
   EXPECT_EQ(menus.size(), 2);
   delete &w;
 }
@@ -412,7 +412,7 @@ TEST_F(FenetresServeur, ServerAloneWindow) {
   liaison().serveur_seul_vers_toutes_fonctions = [&vers_toutes] { vers_toutes = true; };
   w.bt_obtenir_toutes_fonctions->click();
   EXPECT_TRUE(vers_toutes);
-  EXPECT_EQ(liaison().ecran_initial, 6);
+  EXPECT_EQ(liaison().ecran_initial, ui::numero_page::serveur_parametrer);
   w.bt_arreter->click();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(services.quits, 1);
@@ -449,7 +449,7 @@ TEST_F(FenetresServeur, DocumentationTopicsArrowsLinkAndCopy) {
   // Topic 3 from the server settings page with self-training off: the sentence, three steps and
   // the self-training window.
   int pas = 0, montree = 0, etape = 0;
-  liaison().contenu_courant = [] { return 6; };
+  liaison().contenu_courant = [] { return ui::numero_page::serveur_parametrer; };
   liaison().montrer_formation = [&montree] { ++montree; };
   liaison().maj_w_formation = [&etape](int e) { etape = e; };
   ui::w_formation().maj_w_main = [&pas](const QString& sens) { pas += sens == "+"; };

@@ -61,16 +61,16 @@ class Boutons : public ::testing::Test {
 TEST_F(Boutons, le_menu_d_aide_a_quatre_lignes_sur_les_pages_de_la_fenetre_de_sortie) {
   const QStringList trois = {"Mode d'autoformation", "Aide contextuelle",
                              "Consulter la documentation par Internet"};
-  QPushButton bouton(w_->page(0));
+  QPushButton bouton(w_->page(ui::numero_page::objectif_codage));
   bouton.move(30, 40);
   for (std::int64_t page : {0, 6, 12}) {
     presentateur_note p;
-    ui::gere_bouton_aide(bouton, w_->page(page), p.fonction());
+    ui::gere_bouton_aide(bouton, w_->page(*ui::page_du_numero(page)), p.fonction());
     EXPECT_EQ(p.lignes, trois) << page;
   }
   for (std::int64_t page : {2, 8}) {
     presentateur_note p;
-    ui::gere_bouton_aide(bouton, w_->page(page), p.fonction());
+    ui::gere_bouton_aide(bouton, w_->page(*ui::page_du_numero(page)), p.fonction());
     EXPECT_EQ(p.lignes, trois + QStringList{QStringLiteral(
                                     "Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»")})
         << page;
@@ -102,11 +102,11 @@ TEST_F(Boutons, les_choix_du_menu_d_aide) {
   EXPECT_FALSE(w_->aide_contextuelle());
   // The documentation follows the page on display, not the page holding the button.
   p.choix = "Consulter la documentation par Internet";
-  ui::gere_bouton_aide(bouton, w_->page(6), p.fonction());
-  w_->montrer(6, 1);
-  ui::gere_bouton_aide(bouton, w_->page(0), p.fonction());
-  w_->montrer(12, 1);
-  ui::gere_bouton_aide(bouton, w_->page(0), p.fonction());
+  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::serveur_parametrer), p.fonction());
+  w_->montrer(ui::numero_page::serveur_parametrer, 1);
+  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::objectif_codage), p.fonction());
+  w_->montrer(ui::numero_page::serveur_programmer, 1);
+  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::objectif_codage), p.fonction());
   EXPECT_EQ(web_, (QStringList{"utiliser.html", "serveur", "serveur"}));
   // Dismissed: nothing.
   p.choix.clear();

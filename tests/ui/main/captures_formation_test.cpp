@@ -60,7 +60,7 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   ui::formation::w_formation& f = ui::acces::w_formation();
 
   // The welcome page, then its self-training button.
-  w.montrer(13, 0);
+  w.montrer(ui::numero_page::accueil, 0);
   QTest::qWait(30);
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_0.png"));
   auto* accueil = dynamic_cast<ui::cp_accueil*>(w.p_accueil());
@@ -83,9 +83,10 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
 
   // Every page the program has: the arrows walk its steps; each step on the page is framed.
   for (std::int64_t numero : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 15}) {
-    if (!ui::page_existe(numero)) continue;
-    w.montrer(numero, 1);
-    ui::classe_page* page = w.page(numero);
+    const std::optional<ui::numero_page> de_numero = ui::page_du_numero(numero);
+    if (!de_numero || !ui::page_existe(*de_numero)) continue;
+    w.montrer(*de_numero, 1);
+    ui::classe_page* page = w.page(*de_numero);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->stade_formation(), 0);
     const std::size_t n = page->controles_formation().size();

@@ -30,7 +30,7 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   QTest::qWait(50);
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_apropos.png"));
   // The start page the program would show now (the about page when it has no other page).
-  w.montrer(ui::demarrage::page_de_depart(13), 0);
+  w.montrer(ui::demarrage::page_de_depart(ui::numero_page::accueil), 0);
   QTest::qWait(50);
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_page_depart.png"));
   int i = 0;

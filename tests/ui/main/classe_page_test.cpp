@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -179,6 +181,52 @@ TEST(classe_page, le_compteur_de_mises_a_jour_redescend_sur_une_exception) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_FALSE(ui::maj_interface_en_cours());
+}
+
+// A page whose default and cancel buttons count their clicks; a parent sees the keys the page
+// lets go.
+class page_clavier : public classe_page {
+ public:
+  explicit page_clavier(QWidget* parent) : classe_page(parent) {
+    defaut = new QPushButton("OK", this);
+    annulation = new QPushButton("Annuler", this);
+    connect(defaut, &QPushButton::clicked, this, [this] { ++defauts; });
+    connect(annulation, &QPushButton::clicked, this, [this] { ++annulations; });
+    definit_boutons_clavier(defaut, annulation);
+  }
+  QPushButton* defaut;
+  QPushButton* annulation;
+  int defauts = 0;
+  int annulations = 0;
+};
+
+class hote_clavier : public QWidget {
+ public:
+  int touches = 0;
+
+ protected:
+  void keyPressEvent(QKeyEvent*) override { ++touches; }
+};
+
+TEST(classe_page, retour_et_echap_cliquent_les_boutons_de_la_page_s_ils_sont_utilisables) {
+  hote_clavier hote;
+  auto* page = new page_clavier(&hote);
+  hote.show();
+  QTest::keyClick(page, Qt::Key_Return);
+  QTest::keyClick(page, Qt::Key_Enter);
+  QTest::keyClick(page, Qt::Key_Escape);
+  EXPECT_EQ(page->defauts, 2);
+  EXPECT_EQ(page->annulations, 1);
+  EXPECT_EQ(hote.touches, 0);
+  // A disabled or hidden button leaves the key to what holds the page; other keys go on too.
+  page->defaut->setEnabled(false);
+  page->annulation->hide();
+  QTest::keyClick(page, Qt::Key_Return);
+  QTest::keyClick(page, Qt::Key_Escape);
+  QTest::keyClick(page, Qt::Key_A);
+  EXPECT_EQ(page->defauts, 2);
+  EXPECT_EQ(page->annulations, 1);
+  EXPECT_EQ(hote.touches, 3);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class onglets : public ::testing::Test {
     for (entier i = 0; i < c_->bt_onglets()->tabCount(); ++i) l << c_->bt_onglets()->caption(i);
     return l;
   }
-  page_essai* p(entier n) { return static_cast<page_essai*>(c_->page(n)); }
+  page_essai* p(entier n) { return static_cast<page_essai*>(c_->page(*ui::page_du_numero(n))); }
 
   essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
@@ -60,7 +60,7 @@ TEST_F(onglets, onglets_par_defaut_puis_liste_enregistree) {
   parametres::dictionnaire_parametres().definit("onglets_contenu", "0,3,8");
   autre->import_export_parametres("init", parametres::sens_echange::importe);
   autre->maj_depuis("pref");
-  EXPECT_EQ(autre->tableau_contenus_courants(), QList<entier>({0, 3, 8}));
+  EXPECT_EQ(essais::numeros(autre->tableau_contenus_courants()), QList<entier>({0, 3, 8}));
   EXPECT_EQ(autre->bt_onglets()->value(), 2);
   // The start broadcast reaches the pages of the table, in its order.
   EXPECT_TRUE(journal().contains("8:maj pref"));
@@ -68,8 +68,8 @@ TEST_F(onglets, onglets_par_defaut_puis_liste_enregistree) {
 
 TEST_F(onglets, un_onglet_rouvert_reprend_sa_place_dans_l_ordre_des_pages) {
   demarre("0,2,5");
-  c_->montrer(3);
-  EXPECT_EQ(c_->tableau_contenus_courants(), QList<entier>({0, 2, 3, 5}));
+  c_->montrer(ui::numero_page::trans_colonne);
+  EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({0, 2, 3, 5}));
   EXPECT_EQ(legendes(), QStringList({"Choisir codage", "Créer code-barres", "Transcrire colonne",
                                      "Créer fichier"}));
   EXPECT_EQ(c_->bt_onglets()->value(), 2);
@@ -77,7 +77,7 @@ TEST_F(onglets, un_onglet_rouvert_reprend_sa_place_dans_l_ordre_des_pages) {
   // The strip's own TabChanged was absorbed: the host was not asked.
   EXPECT_TRUE(hote_.appels.isEmpty());
   EXPECT_FALSE(c_->tab_changed_interne);
-  c_->montrer(0);
+  c_->montrer(ui::numero_page::objectif_codage);
   EXPECT_EQ(c_->bt_onglets()->value(), 0);
   EXPECT_EQ(c_->tableau_contenus_courants().size(), 4);
 }
@@ -85,8 +85,8 @@ TEST_F(onglets, un_onglet_rouvert_reprend_sa_place_dans_l_ordre_des_pages) {
 TEST_F(onglets, cases_de_fermeture_et_export_des_onglets) {
   demarre("7");
   EXPECT_FALSE(c_->bt_onglets()->closeBox(0));
-  c_->montrer(0);
-  c_->montrer(1);
+  c_->montrer(ui::numero_page::objectif_codage);
+  c_->montrer(ui::numero_page::objectif_options);
   for (entier i = 0; i < 3; ++i) EXPECT_TRUE(c_->bt_onglets()->closeBox(i));
   c_->import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_EQ(parametres::dictionnaire_parametres().valeur("onglets_contenu").texte(), "0,1,7");
@@ -118,9 +118,10 @@ TEST_F(onglets, fermer_un_onglet_montre_celui_que_le_bandeau_choisit) {
   demarre(QString());
   hote_.courant = 2;
   c_->bt_onglets()->removeTab(2);
-  EXPECT_EQ(c_->tableau_contenus_courants(), QList<entier>({0, 1}));
+  EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({0, 1}));
   EXPECT_EQ(c_->tableau_titres_courants(), QStringList({"Choisir codage", "Choisir options"}));
-  EXPECT_EQ(hote_.courant, c_->tableau_contenus_courants()[c_->bt_onglets()->value()]);
+  EXPECT_EQ(hote_.courant,
+            ui::numero_de(c_->tableau_contenus_courants()[c_->bt_onglets()->value()]));
 }
 
 TEST_F(onglets, fermetures_refusees_par_les_regles_du_changement_de_page) {
@@ -138,7 +139,7 @@ TEST_F(onglets, fermetures_refusees_par_les_regles_du_changement_de_page) {
   // Shown elsewhere, it may close.
   hote_.courant = 1;
   c_->bt_onglets()->removeTab(2);
-  EXPECT_EQ(c_->tableau_contenus_courants(), QList<entier>({0, 1}));
+  EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({0, 1}));
 }
 
 TEST_F(onglets, menu_des_pages) {
@@ -158,7 +159,7 @@ TEST_F(onglets, menu_des_pages) {
   EXPECT_EQ(titres.last(), "Version");
   EXPECT_TRUE(coches[0]);
   EXPECT_EQ(hote_.courant, 5);
-  EXPECT_EQ(c_->tableau_contenus_courants(), QList<entier>({0, 5}));
+  EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({0, 5}));
   // Choosing the page shown does nothing.
   hote_.appels.clear();
   c_->choisit_dans_menu = [](QMenu&, QPoint) -> entier { return 5; };
@@ -193,10 +194,10 @@ TEST_F(onglets, relais_des_changements_selon_leur_origine) {
 TEST_F(onglets_incomplets, les_pages_absentes_n_ont_ni_onglet_ni_entree_active) {
   // A saved list of pages the program lacks gives the default set, of which only page 1 exists.
   demarre("0,2,9,10");
-  EXPECT_EQ(c_->tableau_contenus_courants(), QList<entier>({1}));
-  c_->montrer(2);
-  c_->montrer(12);
-  EXPECT_EQ(c_->tableau_contenus_courants(), QList<entier>({1}));
+  EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({1}));
+  c_->montrer(ui::numero_page::creer_un);
+  c_->montrer(ui::numero_page::serveur_programmer);
+  EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({1}));
   QList<bool> actives;
   c_->choisit_dans_menu = [&](QMenu& menu, QPoint) -> entier {
     for (QAction* a : menu.actions()) actives << a->isEnabled();

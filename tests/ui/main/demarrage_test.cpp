@@ -33,7 +33,7 @@ class lancement : public ::testing::Test {
     l.definit_fi_lecture_lancement = [this](const QString& f) { fichier_ = f; };
     l.traite_fichier_restauration = [this](const QString& f) { restaures_ << f; };
     ui::demarrage& d = ui::demarrage::instance();
-    d.ecran_initial = 0;
+    d.ecran_initial = std::nullopt;
     d.ticks = [this] { return tick_; };
     d.modificateurs = [this] { return modificateurs_; };
     d.termine_boucle = [this] { ++fins_; };
@@ -47,7 +47,7 @@ class lancement : public ::testing::Test {
     parametres::detruit_preferences();
     transcription::numero_codage = 1;
   }
-  page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(n)); }
+  page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
   // Runs a launch whose loading takes `duree` ticks.
   void lance(entier duree) {
     ui::demarrage& d = ui::demarrage::instance();
@@ -75,15 +75,15 @@ TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
   ui::demarrage& d = ui::demarrage::instance();
   EXPECT_TRUE(w_->isVisible());
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::tempo_apropos);
-  EXPECT_EQ(w_->contenu_courant(), 14);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::apropos);
   ASSERT_TRUE(d.timer_lancement);
   EXPECT_EQ(d.timer_lancement->interval(), 1000);  // 60 ticks left
   EXPECT_TRUE(d.timer_lancement->isSingleShot());
   // No preferences: the welcome page is asked for; without one the last tab page is shown.
-  EXPECT_EQ(d.ecran_initial, 13);
+  EXPECT_EQ(d.ecran_initial, ui::numero_page::accueil);
   QTest::qWait(1100);
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
-  EXPECT_EQ(w_->contenu_courant(), 0);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
   EXPECT_FALSE(d.timer_lancement);
 }
 
@@ -101,16 +101,16 @@ TEST_F(lancement, appui_sur_la_page_a_propos_pendant_l_attente) {
   ASSERT_EQ(stade_, bibliotheque::stade_de_lancement::tempo_apropos);
   ui::demarrage::instance().interrompt_tempo();
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
-  EXPECT_NE(w_->contenu_courant(), 14);
+  EXPECT_NE(w_->contenu_courant(), ui::numero_page::apropos);
   // Later presses come too late for the splash.
-  const entier page = w_->contenu_courant();
+  const ui::numero_page page = w_->contenu_courant();
   ui::demarrage::instance().interrompt_tempo();
   EXPECT_EQ(w_->contenu_courant(), page);
 }
 
 TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
   w_->maj_depuis("init");
-  w_->montrer(5, 1);
+  w_->montrer(ui::numero_page::creer_fichier, 1);
   stade_ = bibliotheque::stade_de_lancement::interface_complete;
   ASSERT_TRUE(parametres::enregistre_preferences());
   delete w_;
@@ -118,8 +118,9 @@ TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
   ui::liaison_demarrage().ne_pas_afficher_accueil = [] { return true; };
   stade_ = bibliotheque::stade_de_lancement::ouverture;
   lance(100);
-  EXPECT_EQ(w_->contenu_courant(), 5);
-  EXPECT_EQ(w_->p_onglets()->tableau_contenus_courants(), QList<entier>({0, 1, 2, 5}));
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::creer_fichier);
+  EXPECT_EQ(essais::numeros(w_->p_onglets()->tableau_contenus_courants()),
+            QList<entier>({0, 1, 2, 5}));
 }
 
 TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
@@ -134,7 +135,7 @@ TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
       QFileInfo::exists(parametres::fichier_preferences(parametres::sens_echange::importe)));
   EXPECT_FALSE(w_->application_quitte);
   p(4)->accepte_quitter = true;
-  w_->montrer(0, 1);
+  w_->montrer(ui::numero_page::objectif_codage, 1);
   journal().clear();
   d.quitter_depuis_operateur();
   EXPECT_EQ(fins_, 1);
@@ -202,10 +203,12 @@ TEST(page_de_depart, numeros_refuses_et_pages_absentes) {
   pages_enregistrees pages({3, 14});
   delete ui::acces::w_main_existante();
   ui::w_main& w = ui::acces::w_main();
-  w.contenu_onglet_precedent = 0;
-  EXPECT_EQ(ui::demarrage::page_de_depart(3), 3);
-  EXPECT_EQ(ui::demarrage::page_de_depart(13), 3);  // no welcome page: the first tab page
-  EXPECT_EQ(ui::demarrage::page_de_depart(9), 3);
+  w.contenu_onglet_precedent = ui::numero_page::objectif_codage;
+  EXPECT_EQ(ui::demarrage::page_de_depart(ui::numero_page::trans_colonne),
+            ui::numero_page::trans_colonne);
+  EXPECT_EQ(ui::demarrage::page_de_depart(ui::numero_page::accueil),
+            ui::numero_page::trans_colonne);  // no welcome page: the first tab page
+  EXPECT_EQ(ui::demarrage::page_de_depart(ui::page_du_numero(9)), ui::numero_page::trans_colonne);
   delete &w;
 }
 

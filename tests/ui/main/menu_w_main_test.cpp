@@ -111,15 +111,15 @@ class menus_fenetre : public ::testing::Test {
 
 TEST_F(menus_fenetre, les_deux_copies_d_un_article_lancent_la_meme_commande) {
   ui::menu_w_main::instance().menus()[0]->actions()[0]->trigger();
-  EXPECT_EQ(w_->contenu_courant(), 4);
-  w_->montrer(0, 1);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::trans_fichier);
+  w_->montrer(ui::numero_page::objectif_codage, 1);
   ui::menu_w_main::instance().menus()[2]->actions()[6]->trigger();
-  EXPECT_EQ(w_->contenu_courant(), 4);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::trans_fichier);
   // The server command runs the page's own and leaves the page shown.
   essais::journal().clear();
   w_->commande("menu_serveur_executer");
   EXPECT_EQ(essais::journal(), QStringList({"12:executer"}));
-  EXPECT_EQ(w_->contenu_courant(), 4);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::trans_fichier);
 }
 
 TEST_F(menus_fenetre, barre_inactive_pendant_une_operation_sur_les_polices) {

@@ -138,16 +138,16 @@ TEST(modele_formation, lignes_du_menu_et_ligne_de_la_page) {
   for (const auto& l : lignes) {
     if (l.texte == QStringLiteral("\u00A0")) {
       ++separateurs;
-      EXPECT_EQ(l.page, -1);
+      EXPECT_EQ(l.page, std::nullopt);
     }
   }
   EXPECT_EQ(separateurs, 7);
   EXPECT_EQ(lignes[21].texte, QStringLiteral("Quitter le mode d'autoformation"));
   // Page 6 selects its first row; the welcome and about pages have none.
-  EXPECT_EQ(ui::ligne_de_la_page(lignes, 6), 8);
-  EXPECT_EQ(ui::ligne_de_la_page(lignes, 15), 15);
-  EXPECT_EQ(ui::ligne_de_la_page(lignes, 13), -1);
-  EXPECT_EQ(ui::ligne_de_la_page(lignes, 14), -1);
+  EXPECT_EQ(ui::ligne_de_la_page(lignes, ui::numero_page::serveur_parametrer), 8);
+  EXPECT_EQ(ui::ligne_de_la_page(lignes, ui::numero_page::formation_memo), 15);
+  EXPECT_EQ(ui::ligne_de_la_page(lignes, ui::numero_page::accueil), -1);
+  EXPECT_EQ(ui::ligne_de_la_page(lignes, ui::numero_page::apropos), -1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "settings/alerte.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/cp_onglets.h"
+#include "ui/main/interfaces_pages.h"
 #include "ui/main/pages_programme.h"
 
 namespace essais {
@@ -28,10 +29,14 @@ inline QStringList& journal() {
   return j;
 }
 
-class page_essai : public ui::classe_page {
+class page_essai : public ui::classe_page,
+                   public ui::interface_codage,
+                   public ui::interface_options,
+                   public ui::interface_accueil,
+                   public ui::interface_programmeur {
  public:
   page_essai(entier numero, QWidget* parent) : classe_page(parent), numero(numero) {
-    setFixedSize(640, numero >= 12 ? 430 : 400);
+    setFixedSize(640, ui::est_page_onglet(*ui::page_du_numero(numero)) ? 400 : 430);
   }
   entier numero;
   bool valide = true;        // page 0's check
@@ -65,13 +70,20 @@ class page_essai : public ui::classe_page {
   void executer_fichier_instructions() override { note("executer"); }
 };
 
+// The numbers of pages.
+inline QList<entier> numeros(const QList<ui::numero_page>& pages) {
+  QList<entier> n;
+  for (ui::numero_page p : pages) n.append(ui::numero_de(p));
+  return n;
+}
+
 // Registers test pages under the given numbers for the duration of a test.
 class pages_enregistrees {
  public:
   explicit pages_enregistrees(std::set<entier> numeros) : sauvegarde_(ui::pages_programme()) {
     ui::pages_programme().clear();
     for (entier n : numeros) {
-      ui::pages_programme()[n] = [n](QWidget* parent) -> ui::classe_page* {
+      ui::pages_programme()[*ui::page_du_numero(n)] = [n](QWidget* parent) -> ui::classe_page* {
         return new page_essai(n, parent);
       };
     }
@@ -80,7 +92,7 @@ class pages_enregistrees {
   ~pages_enregistrees() { ui::pages_programme() = sauvegarde_; }
 
  private:
-  std::map<entier, ui::fabrique_page> sauvegarde_;
+  std::map<ui::numero_page, ui::fabrique_page> sauvegarde_;
 };
 
 // A host that says yes to every switch unless told otherwise.
@@ -90,13 +102,14 @@ class hote_essai : public ui::hote_onglets {
   std::set<entier> refuses;
   ui::cp_onglets* onglets = nullptr;
   QStringList appels;
-  void montrer(entier cible, entier stade) override {
+  void montrer(ui::numero_page page, entier stade) override {
+    const entier cible = ui::numero_de(page);
     appels.append(QString("montrer %1 %2").arg(cible).arg(stade));
     if (cible == courant || refuses.count(cible)) return;
     courant = cible;
-    if (onglets) onglets->montrer(cible);
+    if (onglets) onglets->montrer(page);
   }
-  entier contenu_courant() const override { return courant; }
+  ui::numero_page contenu_courant() const override { return *ui::page_du_numero(courant); }
   void maj_formation_fenetre(entier stade) override {
     appels.append(QString("formation %1").arg(stade));
   }

@@ -52,8 +52,9 @@ class TextesFormation : public ::testing::Test {
   std::vector<texte_page> textes() const {
     std::vector<texte_page> t;
     for (std::int64_t numero = 0; numero <= 15; ++numero) {
-      if (!ui::page_existe(numero)) continue;
-      ui::classe_page* page = main_->page(numero);
+      const std::optional<ui::numero_page> de_numero = ui::page_du_numero(numero);
+      if (!de_numero || !ui::page_existe(*de_numero)) continue;
+      ui::classe_page* page = main_->page(*de_numero);
       if (!page) continue;
       const auto& m = page->messages_formation();
       for (std::size_t i = 0; i < m.size(); ++i) {
@@ -100,8 +101,9 @@ TEST_F(TextesFormation, le_texte_de_chaque_etape_se_lit_en_entier_dans_la_fenetr
   }
   int etapes = 0;
   for (std::int64_t numero = 0; numero <= 15; ++numero) {
-    if (!ui::page_existe(numero)) continue;
-    ui::classe_page* page = main_->page(numero);
+    const std::optional<ui::numero_page> de_numero = ui::page_du_numero(numero);
+    if (!de_numero || !ui::page_existe(*de_numero)) continue;
+    ui::classe_page* page = main_->page(*de_numero);
     if (!page) continue;
     const auto& m = page->messages_formation();
     const std::size_t n = m.size();

@@ -65,10 +65,14 @@ class Formation : public ::testing::Test {
   void SetUp() override {
     sauvegarde_ = ui::pages_programme();
     ui::pages_programme() = {
-        {0, [](QWidget* p) -> ui::classe_page* { return new page_a_etapes(p); }},
-        {1, [](QWidget* p) -> ui::classe_page* { return new page_simple(p); }},
-        {13, [](QWidget* p) -> ui::classe_page* { return new ui::cp_accueil(p); }},
-        {15, [](QWidget* p) -> ui::classe_page* { return new ui::cp_formation_memo(p); }},
+        {ui::numero_page::objectif_codage,
+         [](QWidget* p) -> ui::classe_page* { return new page_a_etapes(p); }},
+        {ui::numero_page::objectif_options,
+         [](QWidget* p) -> ui::classe_page* { return new page_simple(p); }},
+        {ui::numero_page::accueil,
+         [](QWidget* p) -> ui::classe_page* { return new ui::cp_accueil(p); }},
+        {ui::numero_page::formation_memo,
+         [](QWidget* p) -> ui::classe_page* { return new ui::cp_formation_memo(p); }},
     };
     transcription::numero_codage = 1;
     parametres::dictionnaire_parametres() = {};
@@ -78,7 +82,7 @@ class Formation : public ::testing::Test {
     main_ = std::make_unique<ui::w_main>();
     main_->move(500, 100);
     main_->show();
-    main_->montrer(0, 1);
+    main_->montrer(ui::numero_page::objectif_codage, 1);
   }
   void TearDown() override {
     f().cacher();
@@ -96,7 +100,9 @@ class Formation : public ::testing::Test {
     ui::App().w_affichee = nullptr;
   }
   static w_formation& f() { return ui::acces::w_formation(); }
-  page_a_etapes* page0() const { return static_cast<page_a_etapes*>(main_->page(0)); }
+  page_a_etapes* page0() const {
+    return static_cast<page_a_etapes*>(main_->page(ui::numero_page::objectif_codage));
+  }
   ui::cp_accueil* accueil() const { return static_cast<ui::cp_accueil*>(main_->p_accueil()); }
   static bool coche_menu() {
     return ui::menu_w_main::instance().article("menu_formation")->isChecked();
@@ -106,7 +112,7 @@ class Formation : public ::testing::Test {
                                                      : f().popup_formation()->currentText();
   }
 
-  std::map<std::int64_t, ui::fabrique_page> sauvegarde_;
+  std::map<ui::numero_page, ui::fabrique_page> sauvegarde_;
   std::unique_ptr<ui::w_main> main_;
 };
 
@@ -221,19 +227,19 @@ TEST_F(Formation, un_texte_plus_haut_que_sa_zone_prend_la_place_du_lien_ou_defil
 
 TEST_F(Formation, page_a_une_seule_etape_et_changements_de_page) {
   f().montrer();
-  main_->montrer(1, 1);
+  main_->montrer(ui::numero_page::objectif_options, 1);
   EXPECT_EQ(f().label_message()->Text, "seule");
   EXPECT_FALSE(f().bt_moins()->isEnabled());
   EXPECT_FALSE(f().bt_plus()->isEnabled());
   EXPECT_EQ(texte_ligne(), "Choisir les options de transcription");
   // The welcome page has no row: none is selected.
-  main_->montrer(13, 1);
+  main_->montrer(ui::numero_page::accueil, 1);
   EXPECT_EQ(f().popup_formation()->currentIndex(), -1);
   // Stage 0 and a hidden window change nothing.
-  main_->montrer(1, 0);
+  main_->montrer(ui::numero_page::objectif_options, 0);
   EXPECT_EQ(f().popup_formation()->currentIndex(), -1);
   f().cacher();
-  main_->montrer(0, 1);
+  main_->montrer(ui::numero_page::objectif_codage, 1);
   EXPECT_EQ(f().popup_formation()->currentIndex(), -1);
   // The next showing selects the row of the page shown then.
   f().montrer();
@@ -245,18 +251,18 @@ TEST_F(Formation, le_menu_de_pages_ouvre_les_pages_et_ses_actions) {
   QComboBox* menu = f().popup_formation();
   ASSERT_EQ(menu->count(), 22);
   menu->setCurrentIndex(1);  // as a user's choice
-  EXPECT_EQ(main_->contenu_courant(), 1);
+  EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_options);
   // A separator opens nothing and the selection goes back to the page's row.
   menu->setCurrentIndex(2);
-  EXPECT_EQ(main_->contenu_courant(), 1);
+  EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_options);
   EXPECT_EQ(menu->currentIndex(), 1);
   // A page this build does not have: nothing opens and the row of the page shown comes back.
   menu->setCurrentIndex(3);
-  EXPECT_EQ(main_->contenu_courant(), 1);
+  EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_options);
   EXPECT_EQ(menu->currentIndex(), 1);
   // The state page's row.
   menu->setCurrentIndex(15);
-  EXPECT_EQ(main_->contenu_courant(), 15);
+  EXPECT_EQ(main_->contenu_courant(), ui::numero_page::formation_memo);
   EXPECT_EQ(f().label_message()->Text, ui::message_formation_memo());
   // "Quitter le mode d'autoformation" leaves the mode.
   menu->setCurrentIndex(21);
@@ -307,7 +313,7 @@ TEST_F(Formation, la_fenetre_suit_la_minimisation_de_la_fenetre_principale) {
 
 TEST_F(Formation, une_mise_a_jour_demandee_pendant_une_autre_la_suit) {
   f().montrer();
-  main_->montrer(1, 2);
+  main_->montrer(ui::numero_page::objectif_options, 2);
   // The step's message hook asks for another update while the first one runs (as an event pump
   // or a timer could): it does not run inside it, but right after.
   int appels = 0;
@@ -325,7 +331,7 @@ TEST_F(Formation, une_mise_a_jour_demandee_pendant_une_autre_la_suit) {
 }
 
 TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
-  main_->montrer(13, 1);
+  main_->montrer(ui::numero_page::accueil, 1);
   ASSERT_EQ(accueil()->stade_reel(), 0);
   // "Mode d'autoformation" on the page: the window, then stage 2.
   QTest::mouseClick(accueil()->bt_formation(), Qt::LeftButton);
@@ -339,7 +345,7 @@ TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
   main_->gere_menu_formation();
   EXPECT_EQ(accueil()->stade_reel(), 2);
   // Hidden while another page is shown: the page keeps its stage.
-  main_->montrer(0, 1);
+  main_->montrer(ui::numero_page::objectif_codage, 1);
   f().cacher();
   EXPECT_EQ(accueil()->stade_reel(), 2);
 
@@ -358,15 +364,15 @@ TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   bibliotheque::definit_presentateur_dialogues(
       [](const bibliotheque::demande_dialogue&) { return QString(); });
   main_->commande("menu_enregistrer_memo");
-  EXPECT_EQ(main_->contenu_courant(), 0);
+  EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
   f().montrer();
   main_->commande("menu_enregistrer_memo");
-  EXPECT_EQ(main_->contenu_courant(), 15);
+  EXPECT_EQ(main_->contenu_courant(), ui::numero_page::formation_memo);
   EXPECT_FALSE(f().bt_plus()->isEnabled());
   EXPECT_TRUE(f().label_lien_savoir_plus()->isHidden());
   // Its link goes back to the tab page left.
   static_cast<ui::cp_formation_memo*>(main_->p_formation_memo())->lien_revenir_Action();
-  EXPECT_EQ(main_->contenu_courant(), 0);
+  EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
   bibliotheque::definit_presentateur_dialogues({});
 }
 

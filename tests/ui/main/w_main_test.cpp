@@ -39,14 +39,14 @@ class fenetre_principale : public ::testing::Test {
     ui::secondaires() = {};
     transcription::numero_codage = 1;
   }
-  page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(n)); }
+  page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
   // The page numbers whose widget shows (the tab container counting for its selected page).
   std::vector<entier> visibles() const {
     std::vector<entier> v;
     for (entier n : toutes) {
-      ui::classe_page* pg = w_->page(n);
+      ui::classe_page* pg = w_->page(*ui::page_du_numero(n));
       if (!pg) continue;
-      const bool onglet = ui::est_page_onglet(n);
+      const bool onglet = ui::est_page_onglet(*ui::page_du_numero(n));
       if (onglet ? (!w_->p_onglets()->isHidden() &&
                     w_->p_onglets()->pp_onglets()->currentWidget() == pg->parentWidget())
                  : !pg->isHidden()) {
@@ -69,17 +69,17 @@ class fenetre_incomplete : public fenetre_principale {
 };
 
 TEST_F(fenetre_principale, ouverture_sur_la_page_a_propos) {
-  EXPECT_EQ(w_->contenu_courant(), 14);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::apropos);
   EXPECT_EQ(visibles(), std::vector<entier>({14}));
   EXPECT_EQ(w_->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(w_->centralWidget()->size(), QSize(640, 430));
   EXPECT_EQ(w_->windowTitle(), "Quorvine");
-  w_->montrer(3, 1);
+  w_->montrer(ui::numero_page::trans_colonne, 1);
   EXPECT_EQ(visibles(), std::vector<entier>({3}));
   EXPECT_EQ(w_->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(formation_, QList<int>({1}));
   // The page shown again: nothing, not even the self-training window.
-  w_->montrer(3, 2);
+  w_->montrer(ui::numero_page::trans_colonne, 2);
   EXPECT_EQ(formation_, QList<int>({1}));
 }
 
@@ -106,8 +106,8 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
   for (const cas& c : table) {
     transcription::numero_codage = 1;
     w_->maj_depuis("init");
-    w_->montrer(0, 1);
-    ASSERT_EQ(w_->contenu_courant(), 0);
+    w_->montrer(ui::numero_page::objectif_codage, 1);
+    ASSERT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
     journal().clear();
     alerte_.alerte.questions.clear();
     alerte_.alerte.reponse = c.reponse;
@@ -115,8 +115,8 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
     p(0)->valide = c.valide;
     p(1)->sans_detail = c.sans_detail;
     transcription::numero_codage = c.nouveau_codage;
-    w_->montrer(c.cible, 2);
-    EXPECT_EQ(w_->contenu_courant(), c.attendu) << c.reponse << c.cible;
+    w_->montrer(*ui::page_du_numero(c.cible), 2);
+    EXPECT_EQ(ui::numero_de(w_->contenu_courant()), c.attendu) << c.reponse << c.cible;
     EXPECT_EQ(journal().contains("1:maj codage"), c.codage_diffuse);
     EXPECT_EQ(alerte_.alerte.questions.size(), c.question ? 1 : 0);
     EXPECT_EQ(formation_, QList<int>({c.attendu == 0 ? 1 : 2}));
@@ -124,7 +124,7 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
       EXPECT_EQ(w_->memo_numero_quorvine, c.nouveau_codage);
     }
     p(0)->valide = true;
-    w_->montrer(0, 1);
+    w_->montrer(ui::numero_page::objectif_codage, 1);
   }
   EXPECT_EQ(alerte_.alerte.questions.value(0),
             "Vous avez modifié le codage sans vérifier les options de transcription "
@@ -133,29 +133,29 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
 }
 
 TEST_F(fenetre_principale, page_2_et_page_8_partagent_les_fenetres_de_sortie) {
-  w_->montrer(2, 1);
+  w_->montrer(ui::numero_page::creer_un, 1);
   journal().clear();
-  w_->montrer(8, 1);
-  w_->montrer(2, 1);
+  w_->montrer(ui::numero_page::polices_auto, 1);
+  w_->montrer(ui::numero_page::creer_un, 1);
   EXPECT_EQ(journal(), QStringList({"2:cacher w_detail", "8:montrer", "2:montrer"}));
   journal().clear();
-  w_->montrer(5, 1);
+  w_->montrer(ui::numero_page::creer_fichier, 1);
   EXPECT_EQ(journal(), QStringList({"2:cacher tout", "5:montrer"}));
-  w_->montrer(8, 1);
+  w_->montrer(ui::numero_page::polices_auto, 1);
   journal().clear();
-  w_->montrer(1, 1);
+  w_->montrer(ui::numero_page::objectif_options, 1);
   EXPECT_EQ(journal(), QStringList({"8:cacher ", "1:montrer"}));
   // Page 2 with its input disabled is not left.
-  w_->montrer(2, 1);
+  w_->montrer(ui::numero_page::creer_un, 1);
   p(2)->actif = false;
   formation_.clear();
-  w_->montrer(13, 2);
-  EXPECT_EQ(w_->contenu_courant(), 2);
+  w_->montrer(ui::numero_page::accueil, 2);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::creer_un);
   EXPECT_EQ(formation_, QList<int>({1}));
   p(2)->actif = true;
-  w_->montrer(13, 0);
+  w_->montrer(ui::numero_page::accueil, 0);
   EXPECT_EQ(visibles(), std::vector<entier>({13}));
-  EXPECT_EQ(w_->contenu_onglet_precedent, 2);
+  EXPECT_EQ(w_->contenu_onglet_precedent, ui::numero_page::creer_un);
 }
 
 TEST_F(fenetre_principale, diffusion_des_changements) {
@@ -184,8 +184,8 @@ TEST_F(fenetre_principale, diffusion_des_changements) {
 TEST_F(fenetre_principale, reglages_de_la_fenetre) {
   auto& d = parametres::dictionnaire_parametres();
   // Export while the welcome page is shown: the last tab page.
-  w_->montrer(4, 1);
-  w_->montrer(13, 1);
+  w_->montrer(ui::numero_page::trans_fichier, 1);
+  w_->montrer(ui::numero_page::accueil, 1);
   transcription::numero_codage = 9;
   w_->import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_EQ(d.valeur("main_contenu").texte(), "4");
@@ -208,13 +208,14 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
   };
   for (const cas& c : table) {
     d = {};
-    w_->contenu_onglet_precedent = 4;
+    w_->contenu_onglet_precedent = ui::numero_page::trans_fichier;
     transcription::numero_codage = 2;
     d.definit("main_contenu", c.contenu);
     if (!c.codage.isNull()) d.definit("main_numero_codage", c.codage);
     if (!c.ancien.isNull()) d.definit("main_numero_dornavel_appli", c.ancien);
     w_->import_export_parametres(c.contexte, parametres::sens_echange::importe);
-    EXPECT_EQ(w_->contenu_onglet_precedent, c.contenu_attendu) << c.contenu.toStdString();
+    EXPECT_EQ(ui::numero_de(w_->contenu_onglet_precedent), c.contenu_attendu)
+        << c.contenu.toStdString();
     EXPECT_EQ(transcription::numero_codage.load(), c.codage_attendu) << c.codage.toStdString();
     EXPECT_FALSE(d.contient("main_numero_dornavel_appli"));
   }
@@ -278,7 +279,7 @@ TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires)
   EXPECT_TRUE(details.isVisible());
   EXPECT_FALSE(locale.isVisible());
   EXPECT_FALSE(formation.property("minimisee").toBool());
-  EXPECT_EQ(w_->contenu_courant(), 2);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::creer_un);
   // A second restoration shows nothing more: the flags are cleared.
   formation.hide();
   w_->restore_w_secondaires();
@@ -309,16 +310,16 @@ TEST(fichiers_deposes, seuls_les_fichiers_d_etat_sont_pris) {
 }
 
 TEST_F(fenetre_incomplete, les_pages_absentes_ne_sont_jamais_montrees) {
-  w_->montrer(2, 1);
-  w_->montrer(13, 1);
-  EXPECT_EQ(w_->contenu_courant(), 14);
+  w_->montrer(ui::numero_page::creer_un, 1);
+  w_->montrer(ui::numero_page::accueil, 1);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::apropos);
   w_->maj_menus();
   EXPECT_FALSE(w_->article("menu_creer_unit")->isEnabled());
   EXPECT_TRUE(w_->article("menu_objectif_options")->isEnabled());
   EXPECT_FALSE(w_->article("menu_serveur_executer")->isEnabled());
   w_->commande("menu_objectif_options");
-  EXPECT_EQ(w_->contenu_courant(), 1);
-  EXPECT_EQ(w_->p_onglets()->tableau_contenus_courants(), QList<entier>({1}));
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_options);
+  EXPECT_EQ(essais::numeros(w_->p_onglets()->tableau_contenus_courants()), QList<entier>({1}));
 }
 
 }  // namespace
