@@ -15,6 +15,20 @@ QWidget* fenetre_principale(const etat_application& a) {
   return a.w_serveur_seul ? a.w_serveur_seul() : nullptr;
 }
 
+// A modal window that is open blocks the windows below it: it goes back in front of them, with
+// the keyboard, else the program would look frozen behind a window that nobody sees. Several
+// modal windows keep their order, the one that blocks the others (Qt's current modal window) on
+// top.
+void remonte_fenetres_modales(const QWidgetList& fenetres) {
+  QWidget* courante = QApplication::activeModalWidget();
+  if (!courante || !courante->isVisible()) return;
+  for (QWidget* f : fenetres) {
+    if (f && f != courante && f->isVisible() && f->isModal()) f->raise();
+  }
+  courante->raise();
+  courante->activateWindow();
+}
+
 }  // namespace
 
 etat_application& App() {
@@ -54,6 +68,7 @@ void reactive_toutes_fenetres() {
       active->activateWindow();
       active->setFocus();
     }
+    remonte_fenetres_modales(fenetres);
   } catch (const std::exception&) {
     // A failure while bringing windows forward is dropped: the window on display is set anyway.
   }

@@ -42,6 +42,7 @@ bool formation_visible();
 
 // Brings every visible window of the program forward in its present order (the global floating
 // ones aside), then puts the active window on top with the focus, and sets the window on display.
+// A modal window that is open stays above them all and keeps the focus.
 void reactive_toutes_fenetres();
 // Forces one window to the front of the desktop.
 void reactive_une_fenetre(QWidget* fenetre);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "settings/dossiers_choisis.h"
 #include "ui/controls/champs_saisie.h"
@@ -22,6 +23,31 @@
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/menu_copier_windows.h"
 #include "ui/windows/w_secondaire.h"
+
+namespace fenetres_test {
+
+// Calls `action` with each window that receives an event of type `type` while it lives.
+class sur_evenement : public QObject {
+ public:
+  sur_evenement(QEvent::Type type, std::function<void(QWidget*)> action)
+      : type_(type), action_(std::move(action)) {
+    qApp->installEventFilter(this);
+  }
+  ~sur_evenement() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* event) override {
+    auto* w = qobject_cast<QWidget*>(objet);
+    if (event->type() == type_ && w && w->isWindow()) action_(w);
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void(QWidget*)> action_;
+};
+
+}  // namespace fenetres_test
 
 namespace {
 
@@ -88,6 +114,32 @@ TEST(Placement, LaReactivationFixeLaFenetreAffichee) {
   EXPECT_EQ(ui::App().fenetre_Win_active, &principale);
   EXPECT_FALSE(principale.property("minimisee").toBool());
   EXPECT_FALSE(cachee.isVisible());  // a hidden window stays hidden
+  ui::App() = {};
+}
+
+TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
+  // The main window is the one to bring forward, but a modal window blocks it: that window comes
+  // back over it and takes the keyboard.
+  QWidget principale, autre;
+  QWidget modale(nullptr, Qt::Dialog);
+  ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
+  ui::App().w_main = [&] { return &principale; };
+  principale.show();
+  autre.show();
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  QList<QWidget*> remontees;
+  fenetres_test::sur_evenement releve(QEvent::ZOrderChange,
+                                      [&](QWidget* w) { remontees << w; });
+  ui::reactive_toutes_fenetres();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(remontees.isEmpty());
+  EXPECT_EQ(remontees.last(), &modale);
+  EXPECT_EQ(remontees.count(&principale), 1);
+  EXPECT_LT(remontees.indexOf(&principale), remontees.lastIndexOf(&modale));
+  EXPECT_EQ(QApplication::activeWindow(), &modale);
+  EXPECT_EQ(ui::App().fenetre_Win_active, &principale);  // the modal window is not recorded
+  modale.hide();
   ui::App() = {};
 }
 
