@@ -98,6 +98,7 @@ w_main::w_main() {
   setWindowIcon(QIcon(icone_64()));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setProperty("fenetre_principale", true);
   centre_ = new QWidget(this);
   centre_->setObjectName(QStringLiteral("centre_w_main"));
   centre_->setFixedSize(640, 430);

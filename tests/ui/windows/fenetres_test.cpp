@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "settings/dossiers_choisis.h"
@@ -140,6 +144,43 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   EXPECT_EQ(QApplication::activeWindow(), &modale);
   EXPECT_EQ(ui::App().fenetre_Win_active, &principale);  // the modal window is not recorded
   modale.hide();
+  ui::App() = {};
+}
+
+TEST(Rattachement, ChaqueFenetreAppartientAuxFenetresQuElleSertEtLesDialoguesPassentDevant) {
+  QObject* const veille = ui::installe_rattachement_fenetres();
+  ASSERT_NE(veille, nullptr);
+  QWidget principale;
+  principale.setProperty("fenetre_principale", true);
+  principale.show();
+  ui::App().w_affichee = &principale;
+  const auto parent_de = [](QWidget& w) {
+    return w.windowHandle() ? w.windowHandle()->transientParent() : nullptr;
+  };
+  // A secondary window and a dialog belong to the main window; the dialog takes the keyboard.
+  QWidget outil(nullptr, Qt::Tool), dialogue(nullptr, Qt::Dialog);
+  outil.show();
+  EXPECT_EQ(parent_de(outil), principale.windowHandle());
+  dialogue.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(parent_de(dialogue), principale.windowHandle());
+  EXPECT_EQ(QApplication::activeWindow(), &dialogue);
+  dialogue.hide();
+  // With a modal window open, a dialog belongs to that window, and a window that belongs to the
+  // dialog never becomes its owner.
+  QWidget modale(nullptr, Qt::Dialog), message(nullptr, Qt::Dialog);
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  message.show();
+  EXPECT_EQ(parent_de(message), modale.windowHandle());
+  message.hide();
+  modale.hide();
+  // The main windows belong to nothing.
+  QWidget seconde;
+  seconde.setProperty("fenetre_principale", true);
+  seconde.show();
+  EXPECT_EQ(parent_de(seconde), nullptr);
+  delete veille;
   ui::App() = {};
 }
 
@@ -345,6 +386,46 @@ TEST_F(dialogues, EnregistrerRefuseUnFichierProtege) {
   EXPECT_EQ(messages_, QStringList{bibliotheque::texte_fichier_protege()});
   EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
   EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
+}
+
+TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgramme) {
+  bibliotheque::definit_presentateur_dialogues({});
+  // The caller names the main window, but a modal window is open over it (the font operations'
+  // window, the resolution editor): the dialog goes over that one.
+  QWidget principale, modale(nullptr, Qt::Dialog);
+  principale.show();
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  QPointer<QWidget> parent;
+  Qt::WindowModality modalite = Qt::NonModal;
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    vu = d != nullptr;
+    if (!d) return;
+    parent = d->parentWidget();
+    modalite = d->windowModality();
+    d->reject();
+  });
+  EXPECT_EQ(bibliotheque::get_save_folder(&principale, "courant", "", "", ""), "");
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(parent, &modale);
+  EXPECT_EQ(modalite, Qt::ApplicationModal);
+  // Nothing modal: the caller's window, the whole program blocked all the same.
+  modale.hide();
+  vu = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    vu = d != nullptr;
+    if (!d) return;
+    parent = d->parentWidget();
+    modalite = d->windowModality();
+    d->reject();
+  });
+  EXPECT_EQ(bibliotheque::get_read_fichier(&principale, nullptr, "lecture", ""), "");
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(parent, &principale);
+  EXPECT_EQ(modalite, Qt::ApplicationModal);
 }
 
 TEST_F(dialogues, UnDossierProtegeEstRefuseAvecLeMessageDonne) {
