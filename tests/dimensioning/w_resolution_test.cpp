@@ -136,6 +136,7 @@ TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
   principale.setWindowTitle("Quorvine");
   principale.resize(640, 449);
   principale.show();
+  ui::App() = {};
   ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
   ui::App().w_main = [&] { return &principale; };
   ui::App().w_affichee = &principale;

@@ -28,6 +28,7 @@
 #include "ui/main/pages_programme.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
+#include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/w_alerte.h"
 
 namespace ui {
@@ -142,7 +143,9 @@ void w_main::ouverture() {
                        s ? s->width() : largeur_sortie_dessin);
       const QRect dispo = ecran->availableGeometry();
       const int haut = p.haut ? *p.haut : dispo.top() + std::max(0, (dispo.height() - 460) / 2);
-      move(p.gauche, haut);
+      // The whole window on the screen, title bar included: a short or scaled screen raises it.
+      move(bibliotheque::garde_dans_zone(
+          {p.gauche, haut}, sizeHint() + QSize(0, bibliotheque::hauteur_titre_estimee), dispo));
     }
   }
   p_onglets_ = new cp_onglets(*this, centre_);

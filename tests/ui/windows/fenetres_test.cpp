@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -126,6 +126,7 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   // back over it and takes the keyboard.
   QWidget principale, autre;
   QWidget modale(nullptr, Qt::Dialog);
+  ui::App() = {};
   ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
   ui::App().w_main = [&] { return &principale; };
   principale.show();
@@ -133,8 +134,7 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   modale.setWindowModality(Qt::ApplicationModal);
   modale.show();
   QList<QWidget*> remontees;
-  fenetres_test::sur_evenement releve(QEvent::ZOrderChange,
-                                      [&](QWidget* w) { remontees << w; });
+  fenetres_test::sur_evenement releve(QEvent::ZOrderChange, [&](QWidget* w) { remontees << w; });
   ui::reactive_toutes_fenetres();
   QCoreApplication::processEvents();
   ASSERT_FALSE(remontees.isEmpty());
@@ -148,6 +148,7 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
 }
 
 TEST(Rattachement, ChaqueFenetreAppartientAuxFenetresQuElleSertEtLesDialoguesPassentDevant) {
+  ui::App() = {};
   QObject* const veille = ui::installe_rattachement_fenetres();
   ASSERT_NE(veille, nullptr);
   QWidget principale;
@@ -219,6 +220,25 @@ TEST(Geometrie, LesCadres) {
   EXPECT_EQ(bibliotheque::genre_de(menu), bibliotheque::genre_cadre::menu_deroulant);
   EXPECT_EQ(bibliotheque::genre_de(zone_table), bibliotheque::genre_cadre::autre);
   EXPECT_FALSE(zone_table.isEnabled());
+}
+
+TEST(Geometrie, UneFenetreResteDansLaZoneLibreDeLEcran) {
+  const QRect zone(0, 0, 800, 500);  // 1600 × 1000 at twice the scale
+  struct cas {
+    QPoint coin;
+    QSize cadre;
+    QPoint attendu;
+  } table[] = {
+      {{10, 52}, {640, 489}, {10, 11}},    // too low: raised until its bottom is on screen
+      {{10, 52}, {640, 400}, {10, 52}},    // room enough: unchanged
+      {{300, 20}, {640, 400}, {160, 20}},  // past the right edge: moved left
+      {{-5, -9}, {640, 400}, {0, 0}},      // past the top or left edge: back on it
+      {{10, 52}, {900, 600}, {0, 0}},      // larger than the area: its top-left corner on it
+  };
+  for (const cas& c : table)
+    EXPECT_EQ(bibliotheque::garde_dans_zone(c.coin, c.cadre, zone), c.attendu);
+  const QRect decalee(1920, 24, 1280, 976);
+  EXPECT_EQ(bibliotheque::garde_dans_zone({1930, 580}, {640, 489}, decalee), QPoint(1930, 511));
 }
 
 TEST(Geometrie, RecouvrementDeDeuxFenetres) {
