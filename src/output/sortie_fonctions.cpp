@@ -23,19 +23,45 @@ int etat_affichage(bool resultat_vide, bool cochee, bool installee) {
   return installee ? 1 : 3;
 }
 
-QPoint placement_initial(const QRect& principale, const QRect& disponible, int largeur,
-                         int hauteur) {
+placement_sortie placement_initial(const QRect& principale, const QRect& disponible, QSize taille,
+                                   QMargins cadre, int largeur_mini) {
+  const int bords = cadre.left() + cadre.right();
+  int largeur = taille.width();
+  int l = largeur + bords;                                       // the frame's width
+  const int h = taille.height() + cadre.top() + cadre.bottom();  // and height
   const int droite_disponible = disponible.x() + disponible.width();
+  const int bas_disponible = disponible.y() + disponible.height();
   const int droite_principale = principale.x() + principale.width();
-  const int place = droite_disponible - droite_principale;
-  int gauche = largeur + 20 < place ? droite_principale + 10 : droite_disponible - largeur - 10;
+  const int bas_principale = principale.y() + principale.height();
+  const int a_droite = droite_disponible - droite_principale;
+  const int a_gauche = principale.x() - disponible.x();
+  const int dessous = bas_disponible - bas_principale;
+  const int dessus = principale.y() - disponible.y();
+  int gauche = 0;
   int haut = principale.y();
+  if (l + 20 < a_droite) {
+    gauche = droite_principale + 10;
+  } else if (l + 20 < a_gauche) {
+    gauche = principale.x() - 10 - l;
+  } else if (h + 20 < dessous) {
+    gauche = principale.x();
+    haut = bas_principale + 10;
+  } else if (h + 20 < dessus) {
+    gauche = principale.x();
+    haut = principale.y() - 10 - h;
+  } else if (std::max(a_droite, a_gauche) - 20 - bords >= largeur_mini) {
+    // Narrowed into the wider strip beside the main window.
+    const bool droite = a_droite >= a_gauche;
+    largeur = std::max(a_droite, a_gauche) - 20 - bords;
+    l = largeur + bords;
+    gauche = droite ? droite_principale + 10 : principale.x() - 10 - l;
+  } else {
+    gauche = droite_disponible - l - 10;
+  }
   // Keep the window on the main window's screen.
-  gauche =
-      std::clamp(gauche, disponible.x(), std::max(disponible.x(), droite_disponible - largeur));
-  haut = std::clamp(haut, disponible.y(),
-                    std::max(disponible.y(), disponible.y() + disponible.height() - hauteur));
-  return {gauche, haut};
+  gauche = std::clamp(gauche, disponible.x(), std::max(disponible.x(), droite_disponible - l));
+  haut = std::clamp(haut, disponible.y(), std::max(disponible.y(), bas_disponible - h));
+  return {{gauche, haut}, largeur};
 }
 
 QRect geometrie_par_defaut(const QRect& principale, int mode, const QRect& actuelle) {

@@ -4,7 +4,9 @@
 // texts of the windows' controls. The windows themselves are in w_sortie.h.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -26,12 +28,22 @@ inline constexpr int hauteur_mode_8 = 405;
 inline constexpr int decalage_mode = 25;
 inline constexpr int hauteur_conteneur = 130;
 
-// First placement of the attached window (left, top; its size is kept) beside the main window
-// `principale`, within `disponible`, the free area of the screen that holds the main window: to
-// its right when there is room, else against the right edge of that area. The window is then
-// kept within the area (left and top edges included) so that it never lands off screen.
-QPoint placement_initial(const QRect& principale, const QRect& disponible, int largeur,
-                         int hauteur);
+// First placement of the attached window beside the main window, whose frame (title bar
+// included) is `principale`, within `disponible`, the free area of the screen that holds the
+// main window. `taille` is the output window's size without its frame and `cadre` the frame
+// that the window manager draws around it. The output window serves the main window and never
+// lies over its controls: it goes to the main window's right when its frame and a margin of 10
+// on each side fit there, else to its left, else below it, else above it; the top of a window
+// beside the main window is the main window's top. When none of these fit (a small or scaled
+// screen), the window is narrowed to the wider free strip beside the main window, down to
+// `largeur_mini`; only when not even that fits does it go against the area's right edge, over
+// the main window. The frame is then kept within the area (left and top edges first).
+struct placement_sortie {
+  QPoint coin;  // the frame's top-left corner
+  int largeur;  // the window's width without its frame
+};
+placement_sortie placement_initial(const QRect& principale, const QRect& disponible, QSize taille,
+                                   QMargins cadre, int largeur_mini);
 // Recentring on the main window: the window's new geometry for the size mode (its height
 // unchanged for a mode other than 2 and 8).
 QRect geometrie_par_defaut(const QRect& principale, int mode, const QRect& actuelle);

@@ -730,9 +730,16 @@ void montre_w_sortie(int mode) {
   if (!e.w_sortie_positionnee && principale) {
     QScreen* ecran = principale->screen() ? principale->screen() : QGuiApplication::primaryScreen();
     const QRect disponible = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
-    const QPoint p = placement_initial(principale->geometry(), disponible, locale.width(),
-                                       locale.hauteur_client());
-    locale.move(p);
+    // The output window has not been shown yet: its frame is taken to be the main window's.
+    const QRect cadre_principale = principale->frameGeometry();
+    const QRect client = principale->geometry();
+    const QMargins cadre(
+        client.left() - cadre_principale.left(), client.top() - cadre_principale.top(),
+        cadre_principale.right() - client.right(), cadre_principale.bottom() - client.bottom());
+    const placement_sortie p = placement_initial(cadre_principale, disponible, locale.size(), cadre,
+                                                 locale.minimumWidth());
+    if (p.largeur != locale.width()) locale.resize(p.largeur, locale.height());
+    locale.move(p.coin);
     copie_geometrie_fenetre(locale, w_sortie_globale());
     e.w_sortie_positionnee = true;
   }

@@ -4,10 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "settings/alerte.h"
 #include "ui/outils_ui.h"
+
+namespace w_resolution_test {
+
+// Notes, in order, the program's windows that are brought to the front.
+class releve_premier_plan : public QObject {
+ public:
+  releve_premier_plan() { qApp->installEventFilter(this); }
+  ~releve_premier_plan() override { qApp->removeEventFilter(this); }
+  QList<QPointer<QWidget>> remontees;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* event) override {
+    auto* w = qobject_cast<QWidget*>(objet);
+    if (event->type() == QEvent::ZOrderChange && w && w->isWindow()) remontees << w;
+    return false;
+  }
+};
+
+}  // namespace w_resolution_test
 
 namespace {
 
@@ -106,6 +127,42 @@ TEST_F(ResolutionWindows, OutOfRangeIsRefusedWithItsMessage) {
   bibliotheque::definit_alerte(nullptr);
   EXPECT_EQ(dialogues_, 1);
   EXPECT_EQ(p.count(), 15);
+}
+
+TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
+  // The main window on display: every window placed over it brings the program's windows
+  // forward first, the main window last, as the message does when it opens over the editor.
+  QWidget principale;
+  principale.setWindowTitle("Quorvine");
+  principale.resize(640, 449);
+  principale.show();
+  ui::App() = {};
+  ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
+  ui::App().w_main = [&] { return &principale; };
+  ui::App().w_affichee = &principale;
+  bibliotheque::definit_alerte(&alerte());
+  repond([](ui::w_alerte& w) { w.bt_un->click(); });
+  popup_resolution p;
+  QPointer<QWidget> derniere, active;
+  acces_w_resolution().a_l_ouverture = [&](w_resolution& w) {
+    QTest::keyClicks(w.chn_resolution, "0");
+    w_resolution_test::releve_premier_plan releve;
+    w.bt_ajouter->click();
+    QCoreApplication::processEvents();
+    // The window in front once the message has gone: the last one brought forward of those
+    // still shown.
+    for (const QPointer<QWidget>& r : releve.remontees) {
+      if (r && r->isVisible()) derniere = r;
+    }
+    active = QApplication::activeWindow();
+    w.bt_annuler->click();
+  };
+  emit p.activated(14);
+  bibliotheque::definit_alerte(nullptr);
+  EXPECT_EQ(dialogues_, 1);
+  EXPECT_EQ(derniere, &acces_w_resolution());
+  EXPECT_EQ(active, &acces_w_resolution());  // with the keyboard
+  ui::App() = {};
 }
 
 }  // namespace

@@ -20,18 +20,49 @@ TEST(OutputLogic, DisplayStates) {
 }
 
 TEST(OutputLogic, FirstPlacementBesideTheMainWindowOnItsScreen) {
-  const QRect ecran(0, 0, 1280, 1024);
-  EXPECT_EQ(placement_initial({100, 100, 640, 430}, ecran, 350, 430), QPoint(750, 100));
-  // 370 pixels of room or less: against the right edge, over the main window.
-  EXPECT_EQ(placement_initial({540, 100, 370, 430}, ecran, 350, 430), QPoint(920, 100));
-  EXPECT_EQ(placement_initial({560, 100, 350, 430}, ecran, 350, 430), QPoint(920, 100));
-  // The main window on a second screen: that screen's area counts.
-  const QRect second(1280, 0, 1920, 1080);
-  EXPECT_EQ(placement_initial({1400, 50, 640, 430}, second, 350, 430), QPoint(2050, 50));
-  EXPECT_EQ(placement_initial({2800, 50, 640, 430}, second, 350, 430), QPoint(2840, 50));
-  // Never off screen: a main window partly above or left of the area.
-  EXPECT_EQ(placement_initial({-900, -40, 640, 430}, ecran, 350, 430), QPoint(0, 0));
-  EXPECT_EQ(placement_initial({100, 900, 640, 430}, ecran, 350, 430), QPoint(750, 1024 - 430));
+  // The frames: the main window's rectangle is its frame, the output window's frame adds `cadre`
+  // to its size. Results: the frame's corner, the window's width.
+  struct cas {
+    QRect principale, ecran;
+    QMargins cadre;
+    QPoint coin;
+    int largeur;
+  };
+  const QRect ecran(0, 0, 1280, 1024), second(1280, 0, 1920, 1080);
+  const QMargins sans, avec(1, 20, 1, 1);
+  const cas table[] = {
+      // Room on the right: 10 to the right of the main window, at its top.
+      {{100, 100, 640, 430}, ecran, sans, {750, 100}, 350},
+      {{100, 100, 640, 452}, ecran, avec, {750, 100}, 350},
+      // 370 pixels of room or less on the right: on the left, never over the main window.
+      {{540, 100, 370, 430}, ecran, sans, {180, 100}, 350},
+      {{560, 100, 350, 430}, ecran, sans, {200, 100}, 350},
+      {{560, 100, 350, 430}, ecran, avec, {198, 100}, 350},
+      // The main window on a second screen: that screen's area counts.
+      {{1400, 50, 640, 430}, second, sans, {2050, 50}, 350},
+      {{2800, 50, 640, 430}, second, sans, {2440, 50}, 350},
+      // Neither side: below the main window, else above it.
+      {{300, 10, 700, 430}, ecran, avec, {300, 450}, 350},
+      {{300, 560, 700, 452}, ecran, avec, {300, 99}, 350},
+      // A scaled 1600 × 1000 screen (800 × 500 in the program's pixels), the main window 10 from
+      // its left edge: the output window is narrowed into the strip on its right.
+      {{10, 21, 642, 469}, QRect(0, 0, 800, 500), avec, {662, 21}, 126},
+      // Not even the smallest window fits beside it: against the right edge, on screen.
+      {{0, 0, 780, 500}, QRect(0, 0, 800, 500), sans, {440, 0}, 350},
+      // Never off screen: a main window partly above or left of the area, or low on it.
+      {{-900, -40, 640, 430}, ecran, sans, {0, 0}, 350},
+      {{100, 900, 640, 430}, ecran, sans, {750, 1024 - 430}, 350},
+  };
+  for (const cas& c : table) {
+    const placement_sortie p = placement_initial(c.principale, c.ecran, {350, 430}, c.cadre, 64);
+    EXPECT_EQ(p.coin, c.coin) << c.principale.x() << "," << c.principale.y();
+    EXPECT_EQ(p.largeur, c.largeur) << c.principale.x() << "," << c.principale.y();
+    // Wherever there is room, the output window's frame stays off the main window and on screen.
+    const QRect sortie(p.coin, QSize(p.largeur, 430).grownBy(c.cadre));
+    if (c.largeur >= 64 && c.coin != QPoint(440, 0)) {
+      EXPECT_FALSE(sortie.intersects(c.principale)) << c.principale.x() << "," << c.principale.y();
+    }
+  }
 }
 
 TEST(OutputLogic, RecentringOnTheMainWindow) {

@@ -39,8 +39,8 @@ QString fichier_a_lire(const QString& invite) {
 
 QString dossier_a_designer() {
   if (liaison().dossier_a_designer) return liaison().dossier_a_designer();
-  return QFileDialog::getExistingDirectory(ui::acces::w_main_existante(),
-                                           QStringLiteral("Quorvine"));
+  return QFileDialog::getExistingDirectory(
+      ui::fenetre_servie(nullptr, ui::acces::w_main_existante()), QStringLiteral("Quorvine"));
 }
 
 QString fichier_a_enregistrer() {

@@ -42,6 +42,7 @@ w_serveur_seul::w_serveur_seul() {
   prepare_fenetre(*this, 600, 405);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinimizeButtonHint);
+  setProperty("fenetre_principale", true);
   bt_poursuivre = bouton(this, QStringLiteral("Poursuivre l'exécution en serveur seul"),
                          {305, 365, 275, 20}, true);
   canvas_logo = logo(this);

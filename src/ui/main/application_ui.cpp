@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "settings/debug.h"
+#include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
 
 namespace ui {
@@ -22,6 +23,8 @@ application_quorvine::application_quorvine(int& argc, char** argv) : QApplicatio
   // The main window closes only when the program quits; closing any other window never ends the
   // run.
   setQuitOnLastWindowClosed(false);
+  // Every dialog and secondary window belongs to the window it serves and comes to the front.
+  installe_rattachement_fenetres();
 }
 
 bool application_quorvine::notify(QObject* destinataire, QEvent* evenement) {

@@ -29,6 +29,7 @@
 #include "ui/main/pages_programme.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
+#include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/w_alerte.h"
 
 namespace ui {
@@ -87,6 +88,7 @@ w_main::w_main() {
   setWindowIcon(QIcon(icone_64()));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setProperty("fenetre_principale", true);
   centre_ = new QWidget(this);
   centre_->setObjectName(QStringLiteral("centre_w_main"));
   centre_->setFixedSize(640, 430);
@@ -130,7 +132,9 @@ void w_main::ouverture() {
                        s ? s->width() : largeur_sortie_dessin);
       const QRect dispo = ecran->availableGeometry();
       const int haut = p.haut ? *p.haut : dispo.top() + std::max(0, (dispo.height() - 460) / 2);
-      move(p.gauche, haut);
+      // The whole window on the screen, title bar included: a short or scaled screen raises it.
+      move(bibliotheque::garde_dans_zone(
+          {p.gauche, haut}, sizeHint() + QSize(0, bibliotheque::hauteur_titre_estimee), dispo));
     }
   }
   p_onglets_ = new cp_onglets(*this, centre_);

@@ -9,6 +9,7 @@
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "settings/dossiers_choisis.h"
+#include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
 
 namespace bibliotheque {
@@ -22,8 +23,11 @@ QString montre_dialogue(QWidget* parent, const demande_dialogue& d) {
   if (presentateur_remplace) {
     choix = presentateur_remplace(d);
   } else {
-    QFileDialog dialogue(parent, d.titre, d.dossier_initial);
-    dialogue.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    // The dialog belongs to the window in front that asks for it (a modal window open over the
+    // caller's window comes first) and blocks the whole program while it is open, as the
+    // program's other dialogs do.
+    QFileDialog dialogue(ui::fenetre_servie(nullptr, parent), d.titre, d.dossier_initial);
+    dialogue.setWindowModality(Qt::ApplicationModal);
     if (!d.filtre.isEmpty()) dialogue.setNameFilter(d.filtre);
     if (!d.bouton.isEmpty()) dialogue.setLabelText(QFileDialog::Accept, d.bouton);
     switch (d.genre) {

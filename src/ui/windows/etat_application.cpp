@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWindow>
 
 #include <exception>
 
@@ -15,7 +16,113 @@ QWidget* fenetre_principale(const etat_application& a) {
   return a.w_serveur_seul ? a.w_serveur_seul() : nullptr;
 }
 
+// A modal window that is open blocks the windows below it: it goes back in front of them, with
+// the keyboard, else the program would look frozen behind a window that nobody sees. Several
+// modal windows keep their order, the one that blocks the others (Qt's current modal window) on
+// top.
+void remonte_fenetres_modales(const QWidgetList& fenetres) {
+  QWidget* courante = QApplication::activeModalWidget();
+  if (!courante || !courante->isVisible()) return;
+  for (QWidget* f : fenetres) {
+    if (f && f != courante && f->isVisible() && f->isModal()) f->raise();
+  }
+  courante->raise();
+  courante->activateWindow();
+}
+
+bool est_dialogue(const QWidget* fenetre) {
+  return !fenetre || fenetre->isModal() || fenetre->windowType() == Qt::Dialog;
+}
+
+// The windows that never belong to another: pop-ups, tooltips, the desktop and the splash.
+bool hors_rattachement(const QWidget& w) {
+  switch (w.windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop:
+    case Qt::SplashScreen: return true;
+    default: return false;
+  }
+}
+
+// Whether `w`'s native window belongs, directly or through others, to `fenetre`'s.
+bool appartient_a(const QWidget& w, const QWidget& fenetre) {
+  const QWindow* cible = fenetre.windowHandle();
+  if (!cible) return false;
+  int garde = 0;
+  for (const QWindow* h = w.windowHandle(); h && garde < 64; h = h->transientParent(), ++garde) {
+    if (h == cible) return true;
+  }
+  return false;
+}
+
+class rattachement_fenetres : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* event) override {
+    if (event->type() != QEvent::Show || !objet->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(objet);
+    if (!w->isWindow() || hors_rattachement(*w)) return false;
+    if (w->property("fenetre_principale").toBool()) return false;
+    if (w->property("flottante_globale").toBool()) return false;
+    try {
+      // A window with a parent widget belongs to it already (Qt sees to it).
+      if (!w->parentWidget()) rattache_a(*w, fenetre_servie(w));
+      if (est_dialogue(w)) {
+        // The window is not on screen yet: the platform brings it forward and gives it the
+        // keyboard as soon as it is.
+        w->raise();
+        w->activateWindow();
+      }
+    } catch (const std::exception&) {
+      // A window that cannot be attached still shows.
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+QWidget* fenetre_servie(const QWidget* fenetre, QWidget* souhaitee) {
+  const auto admise = [fenetre](QWidget* candidate) -> QWidget* {
+    if (!candidate) return nullptr;
+    candidate = candidate->window();
+    if (candidate == fenetre || !candidate->isVisible() || hors_rattachement(*candidate))
+      return nullptr;
+    if (fenetre && appartient_a(*candidate, *fenetre)) return nullptr;
+    return candidate;
+  };
+  if (QWidget* m = admise(QApplication::activeModalWidget())) return m;
+  if (QWidget* s = admise(souhaitee)) return s;
+  QWidget* const active = QApplication::activeWindow();
+  QWidget* const affichee = App().w_affichee.data();
+  if (est_dialogue(fenetre)) {
+    if (QWidget* a = admise(active)) return a;
+    return admise(affichee);
+  }
+  if (QWidget* a = admise(affichee)) return a;
+  return admise(active);
+}
+
+void rattache_a(QWidget& fenetre, QWidget* servie) {
+  if (!fenetre.isWindow()) return;
+  if (!fenetre.windowHandle()) fenetre.winId();
+  QWindow* const h = fenetre.windowHandle();
+  if (!h) return;
+  QWindow* const parent = servie ? servie->window()->windowHandle() : nullptr;
+  if (parent == h) return;
+  if (h->transientParent() != parent) h->setTransientParent(parent);
+}
+
+QObject* installe_rattachement_fenetres() {
+  QCoreApplication* const application = QCoreApplication::instance();
+  if (!application) return nullptr;
+  auto* r = new rattachement_fenetres(application);
+  application->installEventFilter(r);
+  return r;
+}
 
 etat_application& App() {
   static etat_application etat;
@@ -54,6 +161,7 @@ void reactive_toutes_fenetres() {
       active->activateWindow();
       active->setFocus();
     }
+    remonte_fenetres_modales(fenetres);
   } catch (const std::exception&) {
     // A failure while bringing windows forward is dropped: the window on display is set anyway.
   }

@@ -4,7 +4,8 @@
 // together. The application sets these when it builds its windows.
 //
 // A window's "minimisee" state is its Qt property of that name; a global floating window (never
-// brought forward by the reactivation) carries the property "flottante_globale" set to true.
+// brought forward by the reactivation) carries the property "flottante_globale" set to true, and
+// the main window and the server-alone window the property "fenetre_principale".
 #pragma once
 
 #include <QPointer>
@@ -42,8 +43,26 @@ bool formation_visible();
 
 // Brings every visible window of the program forward in its present order (the global floating
 // ones aside), then puts the active window on top with the focus, and sets the window on display.
+// A modal window that is open stays above them all and keeps the focus.
 void reactive_toutes_fenetres();
 // Forces one window to the front of the desktop.
 void reactive_une_fenetre(QWidget* fenetre);
+
+// The window that `fenetre`, a dialog or secondary window about to show, belongs to: the modal
+// window open in front when there is one, else `souhaitee`'s window when it is shown, else, for a
+// dialog (a modal window, a Qt dialog, or no window given), the program's active window, else
+// the window on display; for another window the window on display first. Never `fenetre`
+// itself, a window that belongs to it, a pop-up or a hidden window: nullptr when none is left.
+QWidget* fenetre_servie(const QWidget* fenetre, QWidget* souhaitee = nullptr);
+// Makes the top-level window `fenetre` belong to `servie`'s window (nullptr: to none) without
+// making it its child: the window manager keeps it above that window and tells the user which
+// window it serves.
+void rattache_a(QWidget& fenetre, QWidget* servie);
+// Watches every window of the application as it shows: a top-level window without a parent
+// widget is made to belong to the window it serves (fenetre_servie), and a dialog or a modal
+// window comes to the front and takes the keyboard. Left alone: the main windows (Qt property
+// "fenetre_principale" set to true), the global floating windows, pop-ups and tooltips. The
+// watcher belongs to the application; deleting it ends the watch.
+QObject* installe_rattachement_fenetres();
 
 }  // namespace ui

@@ -139,6 +139,13 @@ int haut_ecran_controle(const QWidget& controle) {
   return controle.window()->geometry().y() + controle.y() + position_holder(controle).y();
 }
 
+QPoint garde_dans_zone(QPoint coin, QSize cadre, const QRect& disponible) {
+  const int droite = disponible.x() + disponible.width() - cadre.width();
+  const int bas = disponible.y() + disponible.height() - cadre.height();
+  return {std::max(disponible.x(), std::min(coin.x(), droite)),
+          std::max(disponible.y(), std::min(coin.y(), bas))};
+}
+
 int haut_fenetre(bool avec_marge) {
   QScreen* ecran = nullptr;
   if (ui::App().w_main) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -53,5 +54,13 @@ int haut_ecran_controle(const QWidget& controle);
 
 // The top of the free area of the screen that holds the main window, plus 52 (with margin) or 10.
 int haut_fenetre(bool avec_marge);
+
+// The height of the title bar that the window manager adds above a window not shown yet (its
+// real frame is known only once it is on screen): the tallest that desktops commonly draw.
+inline constexpr int hauteur_titre_estimee = 40;
+// Where the top-left corner `coin` of a window frame of size `cadre` goes so that the frame lies
+// within `disponible`: moved left and up as far as needed, never past the area's left or top
+// edge (a frame larger than the area keeps its top-left corner on the area).
+QPoint garde_dans_zone(QPoint coin, QSize cadre, const QRect& disponible);
 
 }  // namespace bibliotheque

@@ -1,5 +1,6 @@
 #include "ui/windows/w_secondaire.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -56,10 +57,17 @@ void w_secondaire::montrer_modale(int mode) {
   raise();
   activateWindow();
   montree_modale();
-  if (!isVisible()) return;
-  QEventLoop boucle;
-  connect(this, &w_secondaire::masquee, &boucle, &QEventLoop::quit);
-  boucle.exec();
+  if (isVisible()) {
+    QEventLoop boucle;
+    connect(this, &w_secondaire::masquee, &boucle, &QEventLoop::quit);
+    boucle.exec();
+  }
+  // A modal window that this one covered gets the keyboard back, in front.
+  QWidget* dessous = QApplication::activeModalWidget();
+  if (dessous && dessous != this && dessous->isVisible()) {
+    dessous->raise();
+    dessous->activateWindow();
+  }
 }
 
 void w_secondaire::montrer_amodale(int mode) {

@@ -6,12 +6,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "settings/dossiers_choisis.h"
 #include "ui/controls/champs_saisie.h"
@@ -22,6 +27,31 @@
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/menu_copier_windows.h"
 #include "ui/windows/w_secondaire.h"
+
+namespace fenetres_test {
+
+// Calls `action` with each window that receives an event of type `type` while it lives.
+class sur_evenement : public QObject {
+ public:
+  sur_evenement(QEvent::Type type, std::function<void(QWidget*)> action)
+      : type_(type), action_(std::move(action)) {
+    qApp->installEventFilter(this);
+  }
+  ~sur_evenement() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* event) override {
+    auto* w = qobject_cast<QWidget*>(objet);
+    if (event->type() == type_ && w && w->isWindow()) action_(w);
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void(QWidget*)> action_;
+};
+
+}  // namespace fenetres_test
 
 namespace {
 
@@ -91,6 +121,70 @@ TEST(Placement, LaReactivationFixeLaFenetreAffichee) {
   ui::App() = {};
 }
 
+TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
+  // The main window is the one to bring forward, but a modal window blocks it: that window comes
+  // back over it and takes the keyboard.
+  QWidget principale, autre;
+  QWidget modale(nullptr, Qt::Dialog);
+  ui::App() = {};
+  ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
+  ui::App().w_main = [&] { return &principale; };
+  principale.show();
+  autre.show();
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  QList<QWidget*> remontees;
+  fenetres_test::sur_evenement releve(QEvent::ZOrderChange, [&](QWidget* w) { remontees << w; });
+  ui::reactive_toutes_fenetres();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(remontees.isEmpty());
+  EXPECT_EQ(remontees.last(), &modale);
+  EXPECT_EQ(remontees.count(&principale), 1);
+  EXPECT_LT(remontees.indexOf(&principale), remontees.lastIndexOf(&modale));
+  EXPECT_EQ(QApplication::activeWindow(), &modale);
+  EXPECT_EQ(ui::App().fenetre_Win_active, &principale);  // the modal window is not recorded
+  modale.hide();
+  ui::App() = {};
+}
+
+TEST(Rattachement, ChaqueFenetreAppartientAuxFenetresQuElleSertEtLesDialoguesPassentDevant) {
+  ui::App() = {};
+  QObject* const veille = ui::installe_rattachement_fenetres();
+  ASSERT_NE(veille, nullptr);
+  QWidget principale;
+  principale.setProperty("fenetre_principale", true);
+  principale.show();
+  ui::App().w_affichee = &principale;
+  const auto parent_de = [](QWidget& w) {
+    return w.windowHandle() ? w.windowHandle()->transientParent() : nullptr;
+  };
+  // A secondary window and a dialog belong to the main window; the dialog takes the keyboard.
+  QWidget outil(nullptr, Qt::Tool), dialogue(nullptr, Qt::Dialog);
+  outil.show();
+  EXPECT_EQ(parent_de(outil), principale.windowHandle());
+  dialogue.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(parent_de(dialogue), principale.windowHandle());
+  EXPECT_EQ(QApplication::activeWindow(), &dialogue);
+  dialogue.hide();
+  // With a modal window open, a dialog belongs to that window, and a window that belongs to the
+  // dialog never becomes its owner.
+  QWidget modale(nullptr, Qt::Dialog), message(nullptr, Qt::Dialog);
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  message.show();
+  EXPECT_EQ(parent_de(message), modale.windowHandle());
+  message.hide();
+  modale.hide();
+  // The main windows belong to nothing.
+  QWidget seconde;
+  seconde.setProperty("fenetre_principale", true);
+  seconde.show();
+  EXPECT_EQ(parent_de(seconde), nullptr);
+  delete veille;
+  ui::App() = {};
+}
+
 // ------------------------------------------------------------------------- frames and texts
 
 TEST(Geometrie, LesCadres) {
@@ -126,6 +220,25 @@ TEST(Geometrie, LesCadres) {
   EXPECT_EQ(bibliotheque::genre_de(menu), bibliotheque::genre_cadre::menu_deroulant);
   EXPECT_EQ(bibliotheque::genre_de(zone_table), bibliotheque::genre_cadre::autre);
   EXPECT_FALSE(zone_table.isEnabled());
+}
+
+TEST(Geometrie, UneFenetreResteDansLaZoneLibreDeLEcran) {
+  const QRect zone(0, 0, 800, 500);  // 1600 × 1000 at twice the scale
+  struct cas {
+    QPoint coin;
+    QSize cadre;
+    QPoint attendu;
+  } table[] = {
+      {{10, 52}, {640, 489}, {10, 11}},    // too low: raised until its bottom is on screen
+      {{10, 52}, {640, 400}, {10, 52}},    // room enough: unchanged
+      {{300, 20}, {640, 400}, {160, 20}},  // past the right edge: moved left
+      {{-5, -9}, {640, 400}, {0, 0}},      // past the top or left edge: back on it
+      {{10, 52}, {900, 600}, {0, 0}},      // larger than the area: its top-left corner on it
+  };
+  for (const cas& c : table)
+    EXPECT_EQ(bibliotheque::garde_dans_zone(c.coin, c.cadre, zone), c.attendu);
+  const QRect decalee(1920, 24, 1280, 976);
+  EXPECT_EQ(bibliotheque::garde_dans_zone({1930, 580}, {640, 489}, decalee), QPoint(1930, 511));
 }
 
 TEST(Geometrie, RecouvrementDeDeuxFenetres) {
@@ -293,6 +406,46 @@ TEST_F(dialogues, EnregistrerRefuseUnFichierProtege) {
   EXPECT_EQ(messages_, QStringList{bibliotheque::texte_fichier_protege()});
   EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
   EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
+}
+
+TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgramme) {
+  bibliotheque::definit_presentateur_dialogues({});
+  // The caller names the main window, but a modal window is open over it (the font operations'
+  // window, the resolution editor): the dialog goes over that one.
+  QWidget principale, modale(nullptr, Qt::Dialog);
+  principale.show();
+  modale.setWindowModality(Qt::ApplicationModal);
+  modale.show();
+  QPointer<QWidget> parent;
+  Qt::WindowModality modalite = Qt::NonModal;
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    vu = d != nullptr;
+    if (!d) return;
+    parent = d->parentWidget();
+    modalite = d->windowModality();
+    d->reject();
+  });
+  EXPECT_EQ(bibliotheque::get_save_folder(&principale, "courant", "", "", ""), "");
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(parent, &modale);
+  EXPECT_EQ(modalite, Qt::ApplicationModal);
+  // Nothing modal: the caller's window, the whole program blocked all the same.
+  modale.hide();
+  vu = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    vu = d != nullptr;
+    if (!d) return;
+    parent = d->parentWidget();
+    modalite = d->windowModality();
+    d->reject();
+  });
+  EXPECT_EQ(bibliotheque::get_read_fichier(&principale, nullptr, "lecture", ""), "");
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(parent, &principale);
+  EXPECT_EQ(modalite, Qt::ApplicationModal);
 }
 
 TEST_F(dialogues, UnDossierProtegeEstRefuseAvecLeMessageDonne) {

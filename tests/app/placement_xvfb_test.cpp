@@ -1,0 +1,79 @@
+// Where the real program puts its windows on a scaled screen (run under Xvfb by the CTest entry
+// "interface_xvfb"; skipped without a display or xdotool): with QT_SCALE_FACTOR=1.5 the screen
+// has room neither for the main window and the attached output window side by side nor one
+// above the other, yet both lie wholly on the screen and the output window covers none of the
+// main window, whose controls reach its right edge ("Coder", the resolution list, the links).
+#include <QRect>
+#include <QRegularExpression>
+
+#include "affichage.h"
+
+namespace {
+
+class InterfacePlacement : public ProgrammeAffiche {
+ protected:
+  // A window's rectangle on the display (device pixels), empty when it cannot be read.
+  static QRect rectangle(const QString& id) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)",
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(xdo({"getwindowgeometry", id}));
+    if (!m.hasMatch()) return {};
+    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+            m.captured(4).toInt()};
+  }
+};
+
+TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFenetrePrincipale) {
+  const QStringList ecran = xdo({"getdisplaygeometry"}).split(' ', Qt::SkipEmptyParts);
+  ASSERT_EQ(ecran.size(), 2);
+  const QRect affichage(0, 0, ecran[0].toInt(), ecran[1].toInt());
+  // 640 pixels of the program are 960 on the display: the main window is the widest one.
+  const double facteur = 1.5;
+  if (affichage.width() < 960 + 90 || affichage.height() < 700)
+    GTEST_SKIP() << "screen too small for the case";
+  env_.insert("QT_SCALE_FACTOR", "1.5");
+  // Started on the single barcode page, which shows the attached output window.
+  ecrit(chemin("data/Quorvine/Quorvine_6_0.prefs"),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>"
+        "<main_contenu>2</main_contenu><onglets_contenu>0,1,2</onglets_contenu>"
+        "<acceuil_cb_ne_pas_afficher_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage>"
+        "</quorvine>");
+  const int largeur_principale = static_cast<int>(640 * facteur);
+  const auto principale_agrandie = [largeur_principale] {
+    return fenetres("Quorvine",
+                    [largeur_principale](QSize t) { return t.width() == largeur_principale; })
+        .value(0);
+  };
+  const bool lancee = demarre_jusqu_a({}, [&] { return !principale_agrandie().isEmpty(); });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(lancee) << "no main window; visible: " << visibles().toStdString();
+  QString sortie;
+  ASSERT_TRUE(attend(
+      [&] {
+        return !(sortie = fenetres("Information à imprimer", [](QSize) { return true; }).value(0))
+                    .isEmpty();
+      },
+      30000))
+      << "no output window; visible: " << visibles().toStdString();
+  QThread::msleep(1500);
+  const QRect principale = rectangle(principale_agrandie());
+  const QRect attachee = rectangle(sortie);
+  ASSERT_FALSE(principale.isEmpty());
+  ASSERT_FALSE(attachee.isEmpty());
+  const auto texte = [](const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+  };
+  EXPECT_TRUE(affichage.contains(principale)) << texte(principale);
+  EXPECT_TRUE(affichage.contains(attachee)) << texte(attachee);
+  EXPECT_FALSE(attachee.intersects(principale)) << texte(attachee) << " over " << texte(principale);
+  touches(principale_agrandie(), {"ctrl+q"});
+  EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+}
+
+}  // namespace
