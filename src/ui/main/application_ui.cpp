@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QThread>
 #include <QTranslator>
+#include <cstring>
+#include <utility>
 
 #include <exception>
 
@@ -39,6 +41,29 @@ bool application_quorvine::notify(QObject* destinataire, QEvent* evenement) {
   return false;
 }
 
+namespace {
+
+// The few texts of Qt's file dialogs that its French catalogue lacks: the type column's word for
+// a folder, a drive, a link and the rest.
+class complements_traduction_qt : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* contexte, const char* source, const char*, int) const override {
+    if (std::strcmp(contexte, "QAbstractFileIconProvider") != 0) return {};
+    static const std::pair<const char*, const char*> textes[] = {{"Folder", "Dossier"},
+                                                                 {"Drive", "Lecteur"},
+                                                                 {"Shortcut", "Raccourci"},
+                                                                 {"Alias", "Alias"},
+                                                                 {"Unknown", "Inconnu"}};
+    for (const auto& [anglais, francais] : textes)
+      if (std::strcmp(source, anglais) == 0) return QString::fromUtf8(francais);
+    return {};
+  }
+};
+
+}  // namespace
+
 QTranslator* installe_traduction_qt(const QString& dossier) {
   QCoreApplication* const application = QCoreApplication::instance();
   if (application == nullptr) return nullptr;
@@ -49,6 +74,8 @@ QTranslator* installe_traduction_qt(const QString& dossier) {
       !QCoreApplication::installTranslator(traduction.get())) {
     return nullptr;
   }
+  // Its complements go with it (a translator leaves the application when it is destroyed).
+  QCoreApplication::installTranslator(new complements_traduction_qt(traduction.get()));
   return traduction.release();
 }
 

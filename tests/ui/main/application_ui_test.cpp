@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -65,6 +66,8 @@ TEST(TraductionQt, DialoguesBoutonsEtMenusDeQtEnFrancais) {
   // The question before a file is replaced.
   const char* const remplacer = "%1 already exists.\nDo you want to replace it?";
   EXPECT_NE(QCoreApplication::translate("QFileDialog", remplacer), QString::fromLatin1(remplacer));
+  // The type column names a folder in French too, though Qt's catalogue has not that word.
+  EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())).toStdString(), "Dossier");
 
   // The standard buttons of message boxes and button boxes.
   QMessageBox question;
