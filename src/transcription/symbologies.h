@@ -160,9 +160,17 @@ enum class legendes_polices : unsigned char {
 struct polices_symbologie {
   std::string_view prefixe;  // start of the font names: "Ean", "C39", "C128" ...
   legendes_polices legendes;
-  char lettre;                               // font letter of the automatic legend of `deux`
+  // Font letter of each legend row of the single page's menu; 0: none.
+  std::array<char, 4> lettres;
   std::span<const std::int64_t> corps_avec;  // nominal sizes with a legend
   std::span<const std::int64_t> corps_sans;  // nominal sizes without
+};
+
+// The geometry of an EAN or UPC symbol.
+struct symbole_ean_upc {
+  std::int64_t longueur_supplement = 0;  // font string length from which a 2-digit add-on is there
+  int modules_legende = 0;               // modules across with a legend or quiet zones
+  int modules_sans = 0;                  // without either
 };
 
 struct fiche_symbologie {
@@ -177,7 +185,12 @@ struct fiche_symbologie {
   cas_particulier erreur_5;
   details_symbologie details;
   polices_symbologie polices;
-  int dossier_polices;  // tag of its folder in the fonts page's list
+  // The value lengths the single page lets through (empty: any), and a least length.
+  std::span<const std::int64_t> longueurs;
+  std::int64_t longueur_minimale;
+  symbole_ean_upc geometrie;  // EAN and UPC only
+  bool complete_par_un_zero;  // an odd digit count is completed by a leading zero
+  int dossier_polices;        // tag of its folder in the fonts page's list
   glyphes_delimiteurs delimiteurs;
   // Catalogue texts (UTF-8): example picture, help page, note under the picture, use, content.
   std::string_view image;
@@ -191,6 +204,12 @@ struct fiche_symbologie {
 std::span<const fiche_symbologie, nombre_symbologies> symbologies();
 // The row of a code.
 const fiche_symbologie& fiche(symbologie s);
+
+// The row of a number from outside; null for a number that is no symbology.
+inline const fiche_symbologie* fiche_du_numero(std::int64_t n) {
+  const std::optional<symbologie> s = symbologie_depuis_numero(n);
+  return s ? &fiche(*s) : nullptr;
+}
 
 // Shorthands for the questions many parts ask.
 inline std::string_view nom(symbologie s) { return fiche(s).nom; }
@@ -208,6 +227,15 @@ inline bool accepte_fins_de_ligne(symbologie s) {
 // Ean 13, Ean 8, ISBN, Upc-A and Upc-E: the add-on, guard-bar symbologies.
 inline bool est_ean_upc(symbologie s) {
   return gabarit(s) == gabarit_polices::ean || gabarit(s) == gabarit_polices::upc;
+}
+
+// ITF 14 and GS1-128 (its own fonts): symbols sized by a size factor, to standard dimensions.
+inline bool a_facteur_de_taille(symbologie s) {
+  return gabarit(s) == gabarit_polices::itf_14 || gabarit(s) == gabarit_polices::ean_128;
+}
+// Whether a detail that `d` describes can be shown, with or without a check character asked.
+constexpr bool detail_possible(detail d, bool controle) {
+  return d == detail::oui || (d == detail::si_controle && controle);
 }
 
 // Runs the encoder of `s`. After a failure `resultat`, `reelle`, `legende` and `checksum` are
