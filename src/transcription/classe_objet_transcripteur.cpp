@@ -1,6 +1,7 @@
 #include "transcription/classe_objet_transcripteur.h"
 
 #include <optional>
+#include <string_view>
 
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
@@ -10,6 +11,24 @@
 namespace transcription {
 
 namespace {
+
+// "Information Ean 128 - GS1 128 invalide : ", which begins the texts of the GS1-128 errors.
+std::u32string information_gs1_invalide() {
+  std::u32string texte = U"Information ";
+  const std::string_view nom_gs1 = nom(symbologie::ean_128);
+  // UTF-8 to code points.
+  for (std::size_t i = 0; i < nom_gs1.size();) {
+    const auto octet = static_cast<unsigned char>(nom_gs1[i]);
+    const std::size_t n = octet < 0x80 ? 1 : octet < 0xE0 ? 2 : octet < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? octet : octet & (0x3F >> (n - 1));
+    for (std::size_t k = 1; k < n && i + k < nom_gs1.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(nom_gs1[i + k]) & 0x3F);
+    }
+    texte += c;
+    i += n;
+  }
+  return texte + U" invalide : ";
+}
 
 void ajoute_nombre(std::u32string& texte, std::int64_t n) {
   const std::string chiffres = std::to_string(n);
@@ -148,35 +167,32 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
       }
       break;
     case 6:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!";
+      texte = information_gs1_invalide() + U"identifiant erroné, inconnu ou non numérique\u00A0!";
       break;
-    case 7:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant incomplet ou inconnu\u00A0!";
-      break;
+    case 7: texte = information_gs1_invalide() + U"identifiant incomplet ou inconnu\u00A0!"; break;
     case 8:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!";
+      texte = information_gs1_invalide() + U"identifiant erroné ou donnée non numérique\u00A0!";
       break;
     case 9:
       texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!";
+          information_gs1_invalide() + U"identifiant erroné ou donnée hors format date AAMM\u00A0!";
       break;
     case 10:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
+      texte = information_gs1_invalide() +
+              U"identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
       break;
     case 11:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte\u00A0!";
+      texte = information_gs1_invalide() +
+              U"identifiant erroné ou donnée de longueur incorrecte\u00A0!";
       break;
     case 12:
       texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
+          information_gs1_invalide() +
+          U"identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
       break;
     case 13:
       texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!";
+          information_gs1_invalide() + U"identifiant erroné ou donnée de format incorrect\u00A0!";
       break;
     default: break;
   }

@@ -563,7 +563,7 @@ void csp_creer_un::definit_tf_entree_sellength(int longueur) {
 
 void csp_creer_un::definit_interface_active(bool actif) {
   const entier c = codage_courant();
-  QWidget* fleches = (c == 13 || c == 12) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
+  QWidget* fleches = facteur_taille_creer_un(c) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
   fleches->setVisible(pw_police_w_main->isHidden());
   for (QWidget* w : std::initializer_list<QWidget*>{
            bt_aide, bt_coder, bt_enregistrer_restaurer, bt_hauteur, bt_grandeur, cb_details,
@@ -797,7 +797,8 @@ void csp_creer_un::debut_attente_police() {
 
 void csp_creer_un::place_roue() {
   const entier c = codage_courant();
-  const QWidget* ligne = (c == 12 || c == 13) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
+  const QWidget* ligne =
+      facteur_taille_creer_un(c) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
   pw_police_w_main->move(93, ligne->y() + (ligne->height() - pw_police_w_main->height()) / 2);
 }
 
