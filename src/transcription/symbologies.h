@@ -192,6 +192,9 @@ struct fiche_symbologie {
   bool complete_par_un_zero;  // an odd digit count is completed by a leading zero
   int dossier_polices;        // tag of its folder in the fonts page's list
   glyphes_delimiteurs delimiteurs;
+  // Position in the symbology page's catalogue, from 0; "Ean 14", a number format with a
+  // catalogue row but no symbology, takes the one no row takes.
+  int rang_catalogue;
   // Catalogue texts (UTF-8): example picture, help page, note under the picture, use, content.
   std::string_view image;
   std::string_view web;

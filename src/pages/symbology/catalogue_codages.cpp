@@ -1,6 +1,7 @@
 #include "pages/symbology/catalogue_codages.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "transcription/symbologies.h"
@@ -33,36 +34,22 @@ ligne_catalogue ligne_de(symbologie s) {
 
 const std::vector<ligne_catalogue>& lignes() {
   static const std::vector<ligne_catalogue> t = [] {
-    using enum symbologie;
+    // Each symbology at its rank; "Ean 14" in the place left.
+    std::vector<std::optional<ligne_catalogue>> rangs(transcription::nombre_symbologies + 1);
+    for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+      rangs.at(static_cast<std::size_t>(f.rang_catalogue)) = ligne_de(f.code);
+    }
     std::vector<ligne_catalogue> l;
-    // The catalogue order, with "Ean 14" after Ean 8.
-    for (symbologie s : {ean_13, isbn, ean_8}) l.push_back(ligne_de(s));
-    l.push_back(
-        {nom_ean_14, code_ean_14, "ean_14.png", "choisir/choisir_ean14.html",
-         "Ean 14 n'est pas un codage !\rVous devez choisir entre :\rITF 14 (image du haut) et\rEan 128 / GS1 128 (image du bas)",
-         "Ean 14 n'est pas un code-barres. C'est un nombre de 14 chiffres qui peut être exprimé par deux types de code-barres\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / GS1 128.\rCe nombre est significatif d'un produit de grande consommation ou d'un sur-emballage d'un tel produit, tel que carton d'expédition, palette ou container.",
-         "Ean 14 n'est pas un code-barres mais un nombre de 14 chiffres\u00A0:\r- 1 chiffre d'extension du numéro de produit\u00A0;\r- 12 chiffres constitutifs d'un numéro de produit\u00A0;\r- 1 chiffre-caractère de contrôle.\rAttention, en Ean/GS1 128, ce nombre doit être précédé d'un identifiant de données 01 ou 02 !"});
-    for (symbologie s : {code_39,
-                         cip_39,
-                         pzn,
-                         italian_pharmacode,
-                         upc_a,
-                         upc_e,
-                         code_2de5_non_entrelace,
-                         code_2de5_entrelace,
-                         itf_14,
-                         code_s,
-                         cip_hr,
-                         code_128_optimise,
-                         code_128_jeu_a,
-                         code_128_jeu_b,
-                         code_128_jeu_c,
-                         ean_128,
-                         cip_128,
-                         codabar,
-                         msi,
-                         apb}) {
-      l.push_back(ligne_de(s));
+    for (std::optional<ligne_catalogue>& r : rangs) {
+      if (r) {
+        l.push_back(std::move(*r));
+        continue;
+      }
+      l.push_back(
+          {nom_ean_14, code_ean_14, "ean_14.png", "choisir/choisir_ean14.html",
+           "Ean 14 n'est pas un codage !\rVous devez choisir entre :\rITF 14 (image du haut) et\rEan 128 / GS1 128 (image du bas)",
+           "Ean 14 n'est pas un code-barres. C'est un nombre de 14 chiffres qui peut être exprimé par deux types de code-barres\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / GS1 128.\rCe nombre est significatif d'un produit de grande consommation ou d'un sur-emballage d'un tel produit, tel que carton d'expédition, palette ou container.",
+           "Ean 14 n'est pas un code-barres mais un nombre de 14 chiffres\u00A0:\r- 1 chiffre d'extension du numéro de produit\u00A0;\r- 12 chiffres constitutifs d'un numéro de produit\u00A0;\r- 1 chiffre-caractère de contrôle.\rAttention, en Ean/GS1 128, ce nombre doit être précédé d'un identifiant de données 01 ou 02 !"});
     }
     return l;
   }();
