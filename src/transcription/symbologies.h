@@ -147,10 +147,10 @@ inline constexpr std::array<std::int64_t, 7> corps_sans_legende{12, 18, 24, 36, 
 inline constexpr std::array<std::int64_t, 7> corps_itf_14{75, 84, 96, 108, 120, 132, 144};
 inline constexpr std::array<std::int64_t, 6> corps_ean_128{56, 57, 58, 59, 60, 90};
 
-// The legend rows the sizing offers for a symbology's fonts.
+// The legend rows offered with a symbology's fonts.
 enum class legendes_polices : unsigned char {
   ean,        // none, then the standard, reduced and reinforced automatic legends
-  deux,       // none, and the automatic legend (font letter `lettre`)
+  deux,       // none, and the automatic legend
   factice,    // a dummy row and the automatic legend; the menu cannot be used
   ajoutable,  // one row: a legend may be added with an ordinary font
   a_ajouter,  // one row: a legend must be added with an ordinary font
