@@ -8,6 +8,7 @@
 #include "server/mot_parametre.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
+#include "transcription/symbologies.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ void verifie_lecture(const QString& mot, serveur::controle_mot controle) {
   const auto lu = serveur::lit_mot_parametre(mot, controle);
   if (!lu) return;
   FUZZ_VERIFIE(mot.size() >= 5 && mot[0] == QLatin1Char('P'));
-  FUZZ_VERIFIE(lu->numero_codage >= 1 && lu->numero_codage <= 23);
+  FUZZ_VERIFIE(transcription::symbologie_depuis_numero(transcription::numero(lu->numero_codage)));
   FUZZ_VERIFIE(lu->nb_car_controle >= 0 &&
                lu->nb_car_controle <=
                    (controle == serveur::controle_mot::ligne_de_commande ? 1 : 9));
   FUZZ_VERIFIE(lu->chaine_speciale == mot.mid(5));
   transcription::classe_objet_transcripteur t;
   serveur::applique_parametres(*lu, t);
-  FUZZ_VERIFIE(t.init_numero_codage == lu->numero_codage &&
+  FUZZ_VERIFIE(t.init_numero_codage == transcription::numero(lu->numero_codage) &&
                t.init_demande_reserves == lu->demande_reserves &&
                t.init_nb_car_controle == lu->nb_car_controle &&
                QString::fromStdU32String(t.chaine_speciale) == lu->chaine_speciale);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "dimensioning/services_polices.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
+#include "transcription/symbologies.h"
 
 namespace dimensionnement {
 namespace {
@@ -48,15 +50,18 @@ bool est_ean_upc(entier codage) {
 }
 
 std::vector<entier> corps_nominal_possibles(entier codage, entier legende, bool c128) {
+  const auto liste = [](std::span<const std::int64_t> corps) {
+    return std::vector<entier>(corps.begin(), corps.end());
+  };
   if (codage == 1 || codage == 2 || codage == 20) {
-    if (legende == 0) return {18, 24, 36, 48, 60, 72};
-    return {30, 36, 48, 60, 72, 84};
+    if (legende == 0) return liste(transcription::corps_ean_sans_legende);
+    return liste(transcription::corps_ean_avec_legende);
   }
-  if (codage == 4 || codage == 5) return {30, 36, 48, 60, 72, 84};
-  if (codage == 12 && !c128) return {56, 57, 58, 59, 60, 90};
-  if (codage == 13) return {75, 84, 96, 108, 120, 132, 144};
-  if (codage == 12 || legende == 0) return {12, 18, 24, 36, 48, 60, 72};
-  return {24, 30, 36, 48, 60, 72, 84};
+  if (codage == 4 || codage == 5) return liste(transcription::corps_ean_avec_legende);
+  if (codage == 12 && !c128) return liste(transcription::corps_ean_128);
+  if (codage == 13) return liste(transcription::corps_itf_14);
+  if (codage == 12 || legende == 0) return liste(transcription::corps_sans_legende);
+  return liste(transcription::corps_avec_legende);
 }
 
 int legendes_codage::ligne_choisie(entier indice) const {

@@ -1,14 +1,17 @@
 #include "fonts/catalogue_polices.h"
 
+#include "transcription/symbologies.h"
+
 namespace fonts {
 namespace {
 
-constexpr std::int64_t tailles_legende[] = {24, 30, 36, 48, 60, 72, 84};
-constexpr std::int64_t tailles_sans_legende[] = {12, 18, 24, 36, 48, 60, 72};
-constexpr std::int64_t tailles_gs1_128[] = {56, 57, 58, 59, 60, 90};
-constexpr std::int64_t tailles_itf14[] = {75, 84, 96, 108, 120, 132, 144};
-constexpr std::int64_t tailles_ean_legende[] = {30, 36, 48, 60, 72, 84};
-constexpr std::int64_t tailles_ean_sans_legende[] = {18, 24, 36, 48, 60, 72};
+// The size ladders of the symbology table.
+constexpr const auto& tailles_legende = transcription::corps_avec_legende;
+constexpr const auto& tailles_sans_legende = transcription::corps_sans_legende;
+constexpr const auto& tailles_gs1_128 = transcription::corps_ean_128;
+constexpr const auto& tailles_itf14 = transcription::corps_itf_14;
+constexpr const auto& tailles_ean_legende = transcription::corps_ean_avec_legende;
+constexpr const auto& tailles_ean_sans_legende = transcription::corps_ean_sans_legende;
 
 constexpr std::array<rangee_catalogue, 21> catalogue = {{
     {groupe_code128, "C128T", 'A', tailles_legende},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "transcription/symbologies.h"
+
 namespace sortie {
 namespace {
 
@@ -25,6 +27,13 @@ const rangee_itf* rangee(double corps) {
 
 constexpr double mm_par_point = 25.4 / 72.0;
 
+using transcription::gabarit_polices;
+
+bool gabarit_mm(std::int64_t codage, gabarit_polices g) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f && f->gabarit == g;
+}
+
 }  // namespace
 
 std::int64_t chiffres_supplement(const std::u32string& chaine) {
@@ -33,15 +42,9 @@ std::int64_t chiffres_supplement(const std::u32string& chaine) {
 }
 
 std::int64_t supplement_selon_longueur(std::int64_t codage, std::int64_t n) {
-  std::int64_t deux = 0;
-  switch (codage) {
-    case 1:
-    case 20: deux = 14; break;
-    case 2: deux = 9; break;
-    case 4: deux = 13; break;
-    case 5: deux = 8; break;
-    default: return 0;
-  }
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  if (f == nullptr || f->geometrie.longueur_supplement == 0) return 0;
+  const std::int64_t deux = f->geometrie.longueur_supplement;
   if (n >= deux + 2) return 5;
   if (n >= deux) return 2;
   return 0;
@@ -57,14 +60,15 @@ double hauteur_itf14_mm(double corps) {
 }
 
 double hauteur_code_barres_mm(const donnees_mm& d) {
-  if (d.codage == 13) return hauteur_itf14_mm(d.corps_reel);
-  if (d.codage == 12) return d.facteur_taille > 60 ? 31.8 * d.facteur_taille / 100 : 20;
+  if (gabarit_mm(d.codage, gabarit_polices::itf_14)) return hauteur_itf14_mm(d.corps_reel);
+  if (gabarit_mm(d.codage, gabarit_polices::ean_128))
+    return d.facteur_taille > 60 ? 31.8 * d.facteur_taille / 100 : 20;
   return d.corps_reel * static_cast<double>(d.nb_lignes) * mm_par_point;
 }
 
 double largeur_code_barres_mm(const donnees_mm& d) {
-  if (d.codage == 13) return largeur_itf14_mm(d.corps_reel);
-  if (d.codage == 1 || d.codage == 20 || d.codage == 2 || d.codage == 4 || d.codage == 5)
+  if (gabarit_mm(d.codage, gabarit_polices::itf_14)) return largeur_itf14_mm(d.corps_reel);
+  if (gabarit_mm(d.codage, gabarit_polices::ean) || gabarit_mm(d.codage, gabarit_polices::upc))
     return largeur_ean_upc_mm(d);
   return static_cast<double>(d.largeur_resultat) * mm_par_point;
 }
@@ -72,16 +76,10 @@ double largeur_code_barres_mm(const donnees_mm& d) {
 double largeur_ean_upc_mm(const donnees_mm& d) {
   const bool legende_ou_reserves = d.indice_legende > 0 || d.reserves;
   const std::int64_t c = d.supplement;
-  const bool upc = d.codage == 4 || d.codage == 5;
-  double m = 0;
-  switch (d.codage) {
-    case 1:
-    case 20: m = legende_ou_reserves ? 106 : 95; break;
-    case 2: m = legende_ou_reserves ? 74 : 67; break;
-    case 4: m = 104; break;
-    case 5: m = 60; break;
-    default: return 0;
-  }
+  const bool upc = gabarit_mm(d.codage, gabarit_polices::upc);
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(d.codage);
+  if (f == nullptr || f->geometrie.modules_sans == 0) return 0;
+  double m = legende_ou_reserves ? f->geometrie.modules_legende : f->geometrie.modules_sans;
   if (d.reserves || c > 0) m += upc ? 9 : 7;
   if (c == 2) m += 16;
   if (c == 5) m += 43;

@@ -4,6 +4,7 @@
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
+#include "transcription/symbologies.h"
 
 namespace serveur {
 
@@ -16,7 +17,9 @@ std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
   if (mot.size() < 5 || mot[0] != QLatin1Char('P')) return std::nullopt;
   if (!est_chiffre(mot[1]) || !est_chiffre(mot[2])) return std::nullopt;
   const std::int64_t code = (mot[1].unicode() - '0') * 10 + (mot[2].unicode() - '0');
-  if (code < 1 || code > 23) return std::nullopt;
+  const std::optional<transcription::symbologie> codage =
+      transcription::symbologie_depuis_numero(code);
+  if (!codage) return std::nullopt;
   if (mot[3] != QLatin1Char('0') && mot[3] != QLatin1Char('1')) return std::nullopt;
   const QChar controle_car = mot[4];
   if (controle == controle_mot::ligne_de_commande) {
@@ -25,7 +28,7 @@ std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
     return std::nullopt;
   }
   parametres_transcription p;
-  p.numero_codage = code;
+  p.numero_codage = *codage;
   p.demande_reserves = mot[3] == QLatin1Char('1');
   p.nb_car_controle = controle_car.unicode() - '0';
   p.chaine_speciale = mot.mid(5);
@@ -34,7 +37,7 @@ std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
 
 void applique_parametres(const parametres_transcription& parametres,
                          transcription::classe_objet_transcripteur& transcripteur) {
-  transcripteur.init_numero_codage = parametres.numero_codage;
+  transcripteur.init_numero_codage = transcription::numero(parametres.numero_codage);
   transcripteur.init_demande_reserves = parametres.demande_reserves;
   transcripteur.init_nb_car_controle = parametres.nb_car_controle;
   transcripteur.chaine_speciale = parametres.chaine_speciale.toStdU32String();

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "transcription/symbologies.h"
+
 namespace transcription {
 class classe_objet_transcripteur;
 }
@@ -15,7 +17,7 @@ class classe_objet_transcripteur;
 namespace serveur {
 
 struct parametres_transcription {
-  std::int64_t numero_codage = 0;
+  transcription::symbologie numero_codage{};  // none until a word is read
   bool demande_reserves = false;
   std::int64_t nb_car_controle = 0;
   QString chaine_speciale;

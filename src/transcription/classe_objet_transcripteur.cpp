@@ -1,12 +1,34 @@
 #include "transcription/classe_objet_transcripteur.h"
 
+#include <optional>
+#include <string_view>
+
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
+#include "transcription/symbologies.h"
 #include "transcription/transcrit_codage.h"
 
 namespace transcription {
 
 namespace {
+
+// "Information Ean 128 - GS1 128 invalide : ", which begins the texts of the GS1-128 errors.
+std::u32string information_gs1_invalide() {
+  std::u32string texte = U"Information ";
+  const std::string_view nom_gs1 = nom(symbologie::ean_128);
+  // UTF-8 to code points.
+  for (std::size_t i = 0; i < nom_gs1.size();) {
+    const auto octet = static_cast<unsigned char>(nom_gs1[i]);
+    const std::size_t n = octet < 0x80 ? 1 : octet < 0xE0 ? 2 : octet < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? octet : octet & (0x3F >> (n - 1));
+    for (std::size_t k = 1; k < n && i + k < nom_gs1.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(nom_gs1[i + k]) & 0x3F);
+    }
+    texte += c;
+    i += n;
+  }
+  return texte + U" invalide : ";
+}
 
 void ajoute_nombre(std::u32string& texte, std::int64_t n) {
   const std::string chiffres = std::to_string(n);
@@ -14,6 +36,11 @@ void ajoute_nombre(std::u32string& texte, std::int64_t n) {
 }
 
 }  // namespace
+
+cas_particulier classe_objet_transcripteur::cas_particulier_courant() const {
+  const std::optional<symbologie> s = symbologie_depuis_numero(init_numero_codage);
+  return s ? fiche(*s).erreur_5 : cas_particulier::aucun;
+}
 
 std::u32string fins_de_ligne(std::int64_t n) {
   return n > 0 ? std::u32string(static_cast<std::size_t>(n), U'\n') : std::u32string();
@@ -43,6 +70,7 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
                             retour_chaine_reelle, retour_chaine_legende, retour_chaine_checksum,
                             retour_emplacement_erreur, init_resultat_seul);
   }
+  retour_code_erreur = code;
   if (code == 0) return true;
   if (init_erreurs_simplifiees) {
     retour_chaine_resultat = message_erreur_simplifie(code, retour_emplacement_erreur);
@@ -70,14 +98,15 @@ std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t
     }
     case 4: return U"Erreur : caractère de contrôle invalide";
     case 5:
-      switch (init_numero_codage) {
-        case 17:
-        case 18: return U"Erreur : nombre CIP 7 invalide";
-        case 19: return U"Erreur : numéro PZN invalide";
-        case 20: return U"Erreur : entête ISBN invalide";
-        case 21: return U"Erreur : information Italian Pharma invalide";
-        default: return U"";
+      switch (cas_particulier_courant()) {
+        case cas_particulier::cip_7: return U"Erreur : nombre CIP 7 invalide";
+        case cas_particulier::pzn: return U"Erreur : numéro PZN invalide";
+        case cas_particulier::entete_isbn: return U"Erreur : entête ISBN invalide";
+        case cas_particulier::italian_pharmacode:
+          return U"Erreur : information Italian Pharma invalide";
+        case cas_particulier::aucun: return U"";
       }
+      return U"";
     case 6: return U"Erreur\u00A0: identifiant erroné, inconnu ou non numérique";
     case 7: return U"Erreur : identifiant incomplet ou inconnu";
     case 8: return U"Erreur\u00A0: identifiant erroné ou donnée non numérique";
@@ -118,62 +147,59 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
       texte = U"Le caractère de contrôle ne correspond pas à l'information qui le précède !";
       break;
     case 5:
-      switch (init_numero_codage) {
-        case 17:
-        case 18:
+      switch (cas_particulier_courant()) {
+        case cas_particulier::cip_7:
           texte =
               U"Le nombre de chiffres est acceptable, mais, en raison d'un cas particulier, ces chiffres constituent une information CIP 7 invalide !";
           break;
-        case 19:
+        case cas_particulier::pzn:
           texte =
               U"Le nombre de chiffres est acceptable, mais ces chiffres constituent un cas particulier d'une information PZN invalide !";
           break;
-        case 20:
+        case cas_particulier::entete_isbn:
           texte = U"Les trois premiers chiffres d'un nombre ISBN doivent être 978 ou 979 !";
           break;
-        case 21:
+        case cas_particulier::italian_pharmacode:
           texte =
               U"Information Italian Pharmacode invalide : après décompression, le numéro comporte plus de neuf chiffres ! ";
           break;
-        default: break;
+        case cas_particulier::aucun: break;
       }
       break;
     case 6:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné, inconnu ou non numérique\u00A0!";
+      texte = information_gs1_invalide() + U"identifiant erroné, inconnu ou non numérique\u00A0!";
       break;
-    case 7:
-      texte = U"Information Ean 128 - GS1 128 invalide : identifiant incomplet ou inconnu\u00A0!";
-      break;
+    case 7: texte = information_gs1_invalide() + U"identifiant incomplet ou inconnu\u00A0!"; break;
     case 8:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée non numérique\u00A0!";
+      texte = information_gs1_invalide() + U"identifiant erroné ou donnée non numérique\u00A0!";
       break;
     case 9:
       texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMM\u00A0!";
+          information_gs1_invalide() + U"identifiant erroné ou donnée hors format date AAMM\u00A0!";
       break;
     case 10:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
+      texte = information_gs1_invalide() +
+              U"identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
       break;
     case 11:
-      texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte\u00A0!";
+      texte = information_gs1_invalide() +
+              U"identifiant erroné ou donnée de longueur incorrecte\u00A0!";
       break;
     case 12:
       texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
+          information_gs1_invalide() +
+          U"identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
       break;
     case 13:
       texte =
-          U"Information Ean 128 - GS1 128 invalide : identifiant erroné ou donnée de format incorrect\u00A0!";
+          information_gs1_invalide() + U"identifiant erroné ou donnée de format incorrect\u00A0!";
       break;
     default: break;
   }
 
   // The faulty application identifier and its data, for GS1-128 only.
-  if (init_numero_codage == 12 && !speciale.empty()) {
+  const std::optional<symbologie> s = symbologie_depuis_numero(init_numero_codage);
+  if (s && option(*s) == option_speciale::identifiants_gs1 && !speciale.empty()) {
     const std::size_t tab1 = speciale.find(U'\t');
     texte += fins_de_ligne(2);
     texte += U"Identifiant\u00A0: ";

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "transcription/symbologies.h"
+
 namespace transcription {
 
 class classe_objet_transcripteur {
@@ -28,6 +30,9 @@ class classe_objet_transcripteur {
   // command-line runs): true leaves retour_chaine_reelle, retour_chaine_legende and
   // retour_chaine_checksum empty, and the Code 128 and GS1-128 encoders then do not build them.
   bool init_resultat_seul = false;
+  // The error code of the last transcrit() (0 after a success, 1 to 13 after a failure), the
+  // one its error text was made from.
+  std::int64_t retour_code_erreur = 0;
 
   // Copies the current symbology and the options page's choices into the settings
   // (see options_transcription.h). Throws when no option source is registered.
@@ -43,6 +48,10 @@ class classe_objet_transcripteur {
 
   // Short, one-line error text.
   std::u32string message_erreur_simplifie(std::int64_t code, std::int64_t position) const;
+
+ private:
+  // Which particular case error 5 names for the set symbology.
+  cas_particulier cas_particulier_courant() const;
 };
 
 // n platform line ends in a row (LF on this platform); empty for n <= 0.

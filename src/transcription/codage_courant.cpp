@@ -1,9 +1,10 @@
 #include "transcription/codage_courant.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "transcription/options_transcription.h"
-#include "transcription/transcrit_codage.h"
+#include "transcription/symbologies.h"
 
 namespace transcription {
 
@@ -29,9 +30,11 @@ const source_options_transcription& options_courantes() {
 
 std::u32string chaine_speciale_selon_options(std::int64_t codage,
                                              const source_options_transcription& options) {
-  switch (codage) {
-    case 20: return options.tag_isbn();
-    case 14: {
+  const std::optional<symbologie> s = symbologie_depuis_numero(codage);
+  if (!s) return {};
+  switch (option(*s)) {
+    case option_speciale::isbn: return options.tag_isbn();
+    case option_speciale::start_stop_codabar: {
       std::u32string lettres = options.texte_start_stop_codabar();
       if (options.index_start_stop() == 1) {
         for (char32_t& c : lettres) {
@@ -40,44 +43,38 @@ std::u32string chaine_speciale_selon_options(std::int64_t codage,
       }
       return lettres;
     }
-    case 3: return options.index_start_stop() == 1 ? U"#" : U"*";
-    case 19: return options.tag_pzn();
-    default: return {};
+    case option_speciale::start_stop_code39: return options.index_start_stop() == 1 ? U"#" : U"*";
+    case option_speciale::pzn: return options.tag_pzn();
+    case option_speciale::aucune:
+    case option_speciale::fins_de_ligne:
+    case option_speciale::identifiants_gs1: break;
   }
+  return {};
 }
 
 void restaure_numero_codage(std::int64_t valeur) {
-  numero_codage.store(valeur < premier_codage || valeur > dernier_codage ? 1 : valeur);
+  numero_codage.store(symbologie_depuis_numero(valeur) ? valeur : numero(premiere_symbologie));
 }
 
 std::int64_t type_mot_selon_codage(std::int64_t delimiteur) {
   const bool virgule_point_virgule_barre =
       delimiteur == 44 || delimiteur == 59 || delimiteur == 124;
-  switch (numero_codage.load()) {
-    case 8:
-    case 9: return type_mot_a_examiner;
-    // Code S, CIP HR and CIP 128 strings hold pair and set C glyphs that include ",", ";"
-    // and "|", like their siblings.
-    case 10:
-    case 11:
-    case 12:
-    case 7:
-    case 13:
-    case 4:
-    case 5:
-    case 16:
-    case 18:
-    case 23: return virgule_point_virgule_barre ? type_mot_a_examiner : type_mot_sans_delimiteur;
-    case 1:
-    case 2:
+  const std::optional<symbologie> s = symbologie_depuis_numero(numero_codage.load());
+  if (!s) return type_mot_sans_delimiteur;
+  switch (fiche(*s).delimiteurs) {
+    case glyphes_delimiteurs::tous: return type_mot_a_examiner;
+    case glyphes_delimiteurs::ponctuation:
+      return virgule_point_virgule_barre ? type_mot_a_examiner : type_mot_sans_delimiteur;
+    case glyphes_delimiteurs::ean:
       if (delimiteur == 44) return type_mot_a_examiner;
       if (delimiteur == 59) {
         return options_courantes().reserves_coche() ? type_mot_a_examiner
                                                     : type_mot_sans_delimiteur;
       }
       return type_mot_sans_delimiteur;
-    default: return type_mot_sans_delimiteur;
+    case glyphes_delimiteurs::aucun: break;
   }
+  return type_mot_sans_delimiteur;
 }
 
 }  // namespace transcription

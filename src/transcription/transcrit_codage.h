@@ -6,17 +6,14 @@
 
 namespace transcription {
 
-// Symbology codes 1 to 23.
-inline constexpr std::int64_t premier_codage = 1;
-inline constexpr std::int64_t dernier_codage = 23;
-
-// Runs the encoder of `codage` on `information` and returns its error code (0 on success).
-// A code outside 1..23 gives 3 with `emplacement_erreur` 1. After any failure `resultat`,
+// Runs the encoder of symbology number `codage` (see symbologies.h) on `information` and returns
+// its error code (0 on success). A number that is no symbology gives 3 with
+// `emplacement_erreur` 1. After any failure `resultat`,
 // `reelle`, `legende` and `checksum` are empty; `chaine_speciale` and `emplacement_erreur`
-// keep what the encoder left. For code 12 `chaine_speciale` is emptied before encoding.
+// keep what the encoder left. For GS1-128 `chaine_speciale` is emptied before encoding.
 // With `resultat_seul`, for a caller that reads `resultat` alone, `reelle`, `legende` and
-// `checksum` always come back empty, and the Code 128 and GS1-128 encoders (codes 8 to 12) do
-// not build them: a long value then takes little more memory than its symbol.
+// `checksum` always come back empty, and the Code 128 and GS1-128 encoders do not build
+// them: a long value then takes little more memory than its symbol.
 std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& information,
                               bool demande_reserves, std::int64_t nb_car_controle,
                               std::u32string& chaine_speciale, std::u32string& resultat,

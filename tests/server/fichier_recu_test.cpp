@@ -67,7 +67,7 @@ TEST(FichierRecu, EveryEncodingAndLineEnd) {
       EXPECT_EQ(r.lignes(), lignes);
       EXPECT_EQ(r.numero_process, 12);
       ASSERT_TRUE(r.parametres.has_value());
-      EXPECT_EQ(r.parametres->numero_codage, 1);
+      EXPECT_EQ(transcription::numero(r.parametres->numero_codage), 1);
       EXPECT_TRUE(r.parametres->demande_reserves);
       EXPECT_EQ(r.parametres->nb_car_controle, 0);
       EXPECT_EQ(r.valeurs(), lignes.mid(2));

@@ -47,7 +47,7 @@ TEST(MotParametre, ReadingValidAndInvalidWords) {
       const auto lu = serveur::lit_mot_parametre(QString::fromUtf8(c.mot), controle);
       ASSERT_EQ(lu.has_value(), attendu) << c.mot;
       if (!lu) continue;
-      EXPECT_EQ(lu->numero_codage, c.codage) << c.mot;
+      EXPECT_EQ(transcription::numero(lu->numero_codage), c.codage) << c.mot;
       EXPECT_EQ(lu->demande_reserves, c.reserves) << c.mot;
       EXPECT_EQ(lu->nb_car_controle, c.controle) << c.mot;
       EXPECT_EQ(lu->chaine_speciale, QString::fromUtf8(c.speciale)) << c.mot;

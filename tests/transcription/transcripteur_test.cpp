@@ -7,6 +7,7 @@
 #include "commun/options_factices.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
+#include "transcription/symbologies.h"
 #include "transcription/transcrit_codage.h"
 
 using transcription::classe_objet_transcripteur;
@@ -374,4 +375,38 @@ TEST(OptionsAbsentes, APageThatGoesRemovesOnlyItself) {
   EXPECT_EQ(&transcription::options_courantes(), &premiere);
   transcription::retire_options_courantes(&premiere);
   EXPECT_THROW(transcription::options_courantes(), std::logic_error);
+}
+
+TEST(Transcripteur, ErrorCodeOfTheLastValueIsKept) {
+  classe_objet_transcripteur t;
+  t.init_numero_codage = 1;
+  t.init_erreurs_simplifiees = true;
+  EXPECT_FALSE(t.transcrit(U"12345678901A"));
+  EXPECT_EQ(t.retour_code_erreur, 2);
+  EXPECT_FALSE(t.transcrit(U"123"));
+  EXPECT_EQ(t.retour_code_erreur, 1);
+  EXPECT_TRUE(t.transcrit(U"978020137962"));
+  EXPECT_EQ(t.retour_code_erreur, 0);
+  t.init_numero_codage = 24;
+  EXPECT_FALSE(t.transcrit(U"1"));
+  EXPECT_EQ(t.retour_code_erreur, 3);
+  t.init_numero_codage = 12;
+  EXPECT_FALSE(t.transcrit(U"(01)12345678901234"));
+  EXPECT_EQ(t.retour_code_erreur, 4);  // the check digit of the GTIN
+  EXPECT_EQ(t.retour_chaine_resultat,
+            t.message_erreur_simplifie(t.retour_code_erreur, t.retour_emplacement_erreur));
+}
+
+TEST(Transcripteur, OnlyTheNumbersOneToTwentyThreeAreSymbologies) {
+  using transcription::symbologie;
+  using transcription::symbologie_depuis_numero;
+  EXPECT_EQ(symbologie_depuis_numero(0), std::nullopt);
+  EXPECT_EQ(symbologie_depuis_numero(24), std::nullopt);
+  EXPECT_EQ(symbologie_depuis_numero(-1), std::nullopt);
+  EXPECT_EQ(symbologie_depuis_numero(1), symbologie::ean_13);
+  EXPECT_EQ(symbologie_depuis_numero(12), symbologie::ean_128);
+  EXPECT_EQ(symbologie_depuis_numero(23), symbologie::cip_128);
+  for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+    EXPECT_EQ(symbologie_depuis_numero(transcription::numero(f.code)), f.code);
+  }
 }

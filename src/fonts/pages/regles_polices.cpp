@@ -1,6 +1,11 @@
 #include "fonts/pages/regles_polices.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <array>
+
+#include "transcription/symbologies.h"
 
 namespace fonts::pages {
 
@@ -11,56 +16,47 @@ std::int64_t normalise(std::int64_t mode) { return mode >= 1 && mode <= 4 ? mode
 bool ordinateur_permis(std::int64_t mode) { return normalise(mode) >= 3; }
 bool utilisateur_permis(std::int64_t mode) { return normalise(mode) % 2 == 0; }
 
-constexpr std::array<std::int64_t, 6> t_ean_legende{30, 36, 48, 60, 72, 84};
-constexpr std::array<std::int64_t, 6> t_ean_sans{18, 24, 36, 48, 60, 72};
-constexpr std::array<std::int64_t, 7> t_legende{24, 30, 36, 48, 60, 72, 84};
-constexpr std::array<std::int64_t, 7> t_sans{12, 18, 24, 36, 48, 60, 72};
-constexpr std::array<std::int64_t, 7> t_itf{75, 84, 96, 108, 120, 132, 144};
-constexpr std::array<std::int64_t, 6> t_ean128{56, 57, 58, 59, 60, 90};
+using transcription::corps_avec_legende;
+using transcription::corps_ean_128;
+using transcription::corps_ean_avec_legende;
+using transcription::corps_ean_sans_legende;
+using transcription::corps_itf_14;
+using transcription::corps_sans_legende;
 
 struct entree_dossier_polices {
   int tag;
   dossier_polices d;
 };
 const std::array<entree_dossier_polices, 21> dossiers_polices{{
-    {17, {"EanT", 'R', t_ean_legende}}, {18, {"EanT", 'L', t_ean_legende}},
-    {19, {"EanT", 'G', t_ean_legende}}, {20, {"EanT", 'N', t_ean_sans}},
-    {21, {"C39T", 'L', t_legende}},     {22, {"C39T", 'N', t_sans}},
-    {23, {"UpcT", 'L', t_ean_legende}}, {24, {"CodT", 'L', t_legende}},
-    {25, {"CodT", 'N', t_sans}},        {26, {"MsiT", 'L', t_legende}},
-    {27, {"MsiT", 'N', t_sans}},        {28, {"E25T", 'L', t_legende}},
-    {29, {"E25T", 'N', t_sans}},        {30, {"S25T", 'L', t_legende}},
-    {31, {"S25T", 'N', t_sans}},        {32, {"ItfT", 'N', t_itf}},
-    {33, {"C128T", 'A', t_legende}},    {34, {"C128T", 'B', t_legende}},
-    {35, {"C128T", 'C', t_legende}},    {36, {"C128T", 'N', t_sans}},
-    {37, {"Ean128T", 'N', t_ean128}},
+    {17, {"EanT", 'R', corps_ean_avec_legende}}, {18, {"EanT", 'L', corps_ean_avec_legende}},
+    {19, {"EanT", 'G', corps_ean_avec_legende}}, {20, {"EanT", 'N', corps_ean_sans_legende}},
+    {21, {"C39T", 'L', corps_avec_legende}},     {22, {"C39T", 'N', corps_sans_legende}},
+    {23, {"UpcT", 'L', corps_ean_avec_legende}}, {24, {"CodT", 'L', corps_avec_legende}},
+    {25, {"CodT", 'N', corps_sans_legende}},     {26, {"MsiT", 'L', corps_avec_legende}},
+    {27, {"MsiT", 'N', corps_sans_legende}},     {28, {"E25T", 'L', corps_avec_legende}},
+    {29, {"E25T", 'N', corps_sans_legende}},     {30, {"S25T", 'L', corps_avec_legende}},
+    {31, {"S25T", 'N', corps_sans_legende}},     {32, {"ItfT", 'N', corps_itf_14}},
+    {33, {"C128T", 'A', corps_avec_legende}},    {34, {"C128T", 'B', corps_avec_legende}},
+    {35, {"C128T", 'C', corps_avec_legende}},    {36, {"C128T", 'N', corps_sans_legende}},
+    {37, {"Ean128T", 'N', corps_ean_128}},
 }};
 
-const std::array<dossier_liste, 23> racines{{
-    {"APB", 7},
-    {"CIP 128", 15},
-    {"CIP 39", 21},
-    {"CIP HR", 28},
-    {"Codabar", 6},
-    {"Code 128 jeu A seulement", 13},
-    {"Code 128 jeu B seulement", 14},
-    {"Code 128 jeu C seulement", 15},
-    {"Code 128 jeux A, B et C optimisés", 36},
-    {"Code 2/5 entrelacé", 9},
-    {"Code 2/5 non entrelacé", 11},
-    {"Code 39", 2},
-    {"Code S", 10},
-    {"Ean 128 - GS1 128", 37},
-    {"Ean 13", 1},
-    {"Ean 8", 1},
-    {"ISBN", 18},
-    {"Italian Pharmacode", 22},
-    {"ITF 14", 32},
-    {"MSI", 7},
-    {"PZN", 22},
-    {"Upc-A", 23},
-    {"Upc-E", 23},
-}};
+// The top-level folders: the symbologies by name, letter case ignored, each with its folder.
+const std::vector<dossier_liste>& racines() {
+  static const std::vector<dossier_liste> t = [] {
+    std::vector<dossier_liste> l;
+    // The names of the table are literals: their data() ends with a null.
+    for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+      l.push_back({f.nom.data(), f.dossier_polices});
+    }
+    std::stable_sort(l.begin(), l.end(), [](const dossier_liste& a, const dossier_liste& b) {
+      return QString::fromUtf8(a.titre).compare(QString::fromUtf8(b.titre), Qt::CaseInsensitive) <
+             0;
+    });
+    return l;
+  }();
+  return t;
+}
 
 QString nombre(std::int64_t n) { return QString::number(n); }
 
@@ -100,7 +96,7 @@ QString question_une() {
 
 // --- the list ---------------------------------------------------------------------------------
 
-std::span<const dossier_liste> dossiers_par_codages() { return racines; }
+std::span<const dossier_liste> dossiers_par_codages() { return racines(); }
 
 std::vector<dossier_liste> sous_dossiers(int tag) {
   switch (tag) {

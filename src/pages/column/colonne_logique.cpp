@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "transcription/classe_objet_transcripteur.h"
+#include "transcription/symbologies.h"
 
 namespace colonne {
 
@@ -53,7 +54,9 @@ const QStringList& lignes_formats() {
 entier format_de(const QString& texte) { return lignes_formats().indexOf(texte); }
 
 fins_de_ligne fins_de_ligne_selon(entier codage, const QString& tag) {
-  if (codage != 8 && codage != 9) return sans_objet;
+  const std::optional<transcription::symbologie> s =
+      transcription::symbologie_depuis_numero(codage);
+  if (!s || !transcription::accepte_fins_de_ligne(*s)) return sans_objet;
   if (tag.isEmpty()) return interdites;
   if (tag == QString(QChar(0))) return supprimees;
   return autorisees;

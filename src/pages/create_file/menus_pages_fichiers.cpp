@@ -3,11 +3,14 @@
 #include <QMenu>
 
 #include <exception>
+#include <optional>
+#include <string_view>
 
 #include "pages/create_file/csp_creer_fichier.h"
 #include "settings/debug.h"
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
+#include "transcription/symbologies.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/boutons_pages.h"
@@ -18,33 +21,13 @@ namespace creer_fichier {
 
 namespace {
 
-// The names of the symbologies, by code, for the stand-in summary.
+// The name of a symbology as the file pages' menus show it, for the stand-in summary.
 QString nom_codage(std::int64_t codage) {
-  static const char* const noms[] = {"Ean 13",
-                                     "Ean 8",
-                                     "Code 39",
-                                     "Upc-A",
-                                     "Upc-E",
-                                     "Code 2/5 non entrelacé",
-                                     "Code 2/5 entrelacé",
-                                     "Code 128",
-                                     "Code 128 A",
-                                     "Code 128 B",
-                                     "Code 128 C",
-                                     "Ean 128 - GS1 128",
-                                     "ITF 14",
-                                     "Codabar",
-                                     "MSI",
-                                     "Code S",
-                                     "CIP 39",
-                                     "CIP HR",
-                                     "PZN",
-                                     "ISBN",
-                                     "Italian Pharmacode",
-                                     "APB",
-                                     "CIP 128"};
-  if (codage < 1 || codage > 23) return {};
-  return QString::fromUtf8(noms[codage - 1]);
+  const std::optional<transcription::symbologie> s =
+      transcription::symbologie_depuis_numero(codage);
+  if (!s) return {};
+  const std::string_view nom = transcription::nom_court(*s);
+  return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
 // Shows a menu through the presenter, `dx`, `dy` pixels off `controle`'s corner.

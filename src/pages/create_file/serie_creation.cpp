@@ -6,6 +6,7 @@
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
+#include "transcription/symbologies.h"
 
 namespace creer_fichier {
 
@@ -173,21 +174,13 @@ verdict_saisies verifie_saisies(const saisies_verifiees& s,
 // Extra columns
 
 details_disponibles details_selon_codage(std::int64_t codage, bool controle) {
-  switch (codage) {
-    case 21: return {false, true, true};
-    case 3: return {controle, controle, true};
-    case 7:
-    case 14: return {controle, true, true};
-    case 6:
-    case 15:
-    case 16: return {controle, controle, controle};
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12: return {false, true, true};
-    default: return {true, true, true};
-  }
+  const std::optional<transcription::symbologie> s =
+      transcription::symbologie_depuis_numero(codage);
+  if (!s) return {true, true, true};
+  const transcription::details_symbologie& d = transcription::fiche(*s).details;
+  return {transcription::detail_possible(d.checksum, controle),
+          transcription::detail_possible(d.reel, controle),
+          transcription::detail_possible(d.legende, controle)};
 }
 
 details_disponibles details_courants() {
@@ -383,15 +376,27 @@ QString aide_expressions_symboliques(const QString& description, std::int64_t co
   QString texte = description;
   texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   const QString eol = bibliotheque::fins_de_ligne(1);
-  if (codage >= 8 && codage <= 10) {
+  using transcription::expressions_symboliques;
+  const std::optional<transcription::symbologie> s =
+      transcription::symbologie_depuis_numero(codage);
+  const expressions_symboliques expressions =
+      s ? transcription::fiche(*s).expressions : expressions_symboliques::aucune;
+  const transcription::option_speciale option =
+      s ? transcription::option(*s) : transcription::option_speciale::aucune;
+  // The Code 128 symbologies with control characters, DEL or both.
+  const bool controles = expressions == expressions_symboliques::code_128_optimise ||
+                         expressions == expressions_symboliques::code_128_jeu_a;
+  const bool del = expressions == expressions_symboliques::code_128_optimise ||
+                   expressions == expressions_symboliques::code_128_jeu_b;
+  if (controles || del) {
     texte += bibliotheque::fins_de_ligne(2) +
              QStringLiteral(
                  "Obtention des caractères non affichables par saisie d'expressions symboliques :");
-    if (codage != 10) {
+    if (controles) {
       texte +=
           eol + QStringLiteral("- caractères d'ordre Ascii 0 à 31, saisis sous la forme §00 à §31");
     }
-    if (codage != 9) {
+    if (del) {
       texte += eol + QStringLiteral("- caractère d'ordre Ascii 127, saisi sous la forme §§7");
     }
     const char* const fnc[] = {"1 ou Ü", "2 ou Å", "3 ou Ä", "4 ou Ñ"};
@@ -400,7 +405,7 @@ QString aide_expressions_symboliques(const QString& description, std::int64_t co
                          .arg(i + 1)
                          .arg(QString::fromUtf8(fnc[i]));
     }
-  } else if (codage == 12) {
+  } else if (expressions == expressions_symboliques::ean_128) {
     texte += QStringLiteral(
         " Cependant, dans le cas où un couple identifiant-valeur de longueur indéfinie est suivi "
         "d'un autre couple identifiant-valeur, une parenthèse ouvrante ou un caractère FNC1 (sous "
@@ -413,7 +418,9 @@ QString aide_expressions_symboliques(const QString& description, std::int64_t co
         "systématiquement retirés par la transcription, à moins qu'ils ne soient précédés du "
         "caractère §, ce dernier n'étant jamais introduit dans le symbole.");
   }
-  largeur = codage == 12 ? 560 : codage == 20 ? 660 : 0;
+  largeur = option == transcription::option_speciale::identifiants_gs1 ? 560
+            : option == transcription::option_speciale::isbn           ? 660
+                                                                       : 0;
   return texte;
 }
 

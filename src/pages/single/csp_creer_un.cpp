@@ -22,6 +22,7 @@
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
+#include "transcription/symbologies.h"
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
@@ -39,6 +40,23 @@ const QColor fond_champ{0xE5, 0xE5, 0xE5};
 const QString section = QStringLiteral("unique");
 
 entier codage_courant() { return transcription::numero_codage.load(); }
+
+// ITF 14, whose value may be typed with blanks.
+bool saisie_itf_14_creer_un(entier codage) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f && f->gabarit == transcription::gabarit_polices::itf_14;
+}
+// Interleaved 2 of 5, which completes an odd digit count with a zero.
+bool zero_si_impair_creer_un(entier codage) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f && f->complete_par_un_zero;
+}
+// ITF 14 and GS1-128, sized by a size factor.
+bool facteur_taille_creer_un(entier codage) {
+  const std::optional<transcription::symbologie> s =
+      transcription::symbologie_depuis_numero(codage);
+  return s && transcription::a_facteur_de_taille(*s);
+}
 
 bool egal(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -559,7 +577,7 @@ void csp_creer_un::definit_tf_entree_sellength(int longueur) {
 
 void csp_creer_un::definit_interface_active(bool actif) {
   const entier c = codage_courant();
-  QWidget* fleches = (c == 13 || c == 12) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
+  QWidget* fleches = facteur_taille_creer_un(c) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
   fleches->setVisible(pw_police_w_main->isHidden());
   for (QWidget* w : std::initializer_list<QWidget*>{
            bt_aide, bt_coder, bt_enregistrer_restaurer, bt_hauteur, bt_grandeur, cb_details,
@@ -604,7 +622,7 @@ void csp_creer_un::transcrire(bool avertir) {
     if (tf_entree) tf_entree->setFocus();
     const QString saisie = tf_entree_text();
     entier position = t.retour_emplacement_erreur;
-    if (codage == 13) position = position_avec_blancs(saisie, position);
+    if (saisie_itf_14_creer_un(codage)) position = position_avec_blancs(saisie, position);
     if (const auto s = selection_erreur(saisie, position, en_crlf)) {
       definit_tf_entree_selstart(s->debut);
       definit_tf_entree_sellength(s->longueur);
@@ -624,7 +642,7 @@ void csp_creer_un::transcrire(bool avertir) {
   if (ui::w_main* w = ui::acces::w_main_existante()) w->setFocus();
   sortie::w_sortie_selectionne_resultat();
 
-  if (codage == 7 && avertir) {
+  if (zero_si_impair_creer_un(codage) && avertir) {
     const qsizetype n = tape.toUcs4().size();
     const bool controle = options() && options()->controle_coche();
     QString avis;
@@ -718,7 +736,7 @@ void csp_creer_un::maj_interface_f_codage_options(const QString& origine) {
   popup_legende->setCurrentIndex(m.choisie);
   popup_legende->setEnabled(m.active && interface_active_get);
 
-  if (origine == QLatin1String("codage") && codage != 13 && codage != 12) {
+  if (origine == QLatin1String("codage") && !facteur_taille_creer_un(codage)) {
     synchronise_contexte();
     dim.maj_legende_f_codage();
     applique_affichage();
@@ -793,7 +811,8 @@ void csp_creer_un::debut_attente_police() {
 
 void csp_creer_un::place_roue() {
   const entier c = codage_courant();
-  const QWidget* ligne = (c == 12 || c == 13) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
+  const QWidget* ligne =
+      facteur_taille_creer_un(c) ? static_cast<QWidget*>(bt_grandeur) : bt_hauteur;
   pw_police_w_main->move(93, ligne->y() + (ligne->height() - pw_police_w_main->height()) / 2);
 }
 

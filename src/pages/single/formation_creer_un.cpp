@@ -4,10 +4,16 @@
 #include "output/w_sortie.h"
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_codage.h"
+#include "transcription/symbologies.h"
 
 namespace creer_un {
 
 namespace {
+
+QString nom_gs1_128_formation() {
+  const std::string_view nom = transcription::nom(transcription::symbologie::ean_128);
+  return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
+}
 
 const QString nbsp = QStringLiteral("\u00A0");
 const QString raccourci_onglets = QStringLiteral(
@@ -54,12 +60,15 @@ void csp_creer_un::init_formation_controles() {
   etape(ta_entree_multi, saisie);
   etape(popup_ean128,
         QStringLiteral("Quorvine permet d'appliquer deux groupes de polices à la même information "
-                       "à imprimer Ean 128 - GS1 128\u00A0:\n- les polices "
-                       "«\u00A0Ean128TxxN\u00A0», "
-                       "pour les codes-barres de grande taille tels que le standard les a d'abord "
-                       "définis, comme ceux des conteneurs, palettes et cartons\u00A0;\n- les "
-                       "polices «\u00A0C128TxxN\u00A0», pour les codes-barres de toutes tailles, y "
-                       "compris les petits imprimés sur des documents papier."));
+                       "à imprimer ") +
+            nom_gs1_128_formation() +
+            QStringLiteral(
+                "\u00A0:\n- les polices "
+                "«\u00A0Ean128TxxN\u00A0», "
+                "pour les codes-barres de grande taille tels que le standard les a d'abord "
+                "définis, comme ceux des conteneurs, palettes et cartons\u00A0;\n- les "
+                "polices «\u00A0C128TxxN\u00A0», pour les codes-barres de toutes tailles, y "
+                "compris les petits imprimés sur des documents papier."));
   etape(popup_logiciel,
         QStringLiteral(
             "Ce menu permet de sélectionner le type de logiciel dans lequel le code-barres obtenu "

@@ -8,6 +8,7 @@
 #include "output/sortie_csv.h"
 #include "output/sortie_html.h"
 #include "output/sortie_rtf.h"
+#include "transcription/symbologies.h"
 
 namespace creer_un {
 
@@ -15,8 +16,22 @@ namespace {
 
 entier longueur(const QString& texte) { return static_cast<entier>(texte.toUcs4().size()); }
 
-bool parmi(entier n, std::initializer_list<entier> valeurs) {
-  return std::find(valeurs.begin(), valeurs.end(), n) != valeurs.end();
+using transcription::gabarit_polices;
+using transcription::legendes_polices;
+using transcription::symbologie;
+
+bool gabarit_creer_un(entier codage, gabarit_polices g) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f && f->gabarit == g;
+}
+bool multiligne_creer_un(entier codage) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f && f->option == transcription::option_speciale::fins_de_ligne;
+}
+// ITF 14 and GS1-128: sized by a size factor.
+bool facteur_creer_un(entier codage) {
+  const std::optional<symbologie> s = transcription::symbologie_depuis_numero(codage);
+  return s && transcription::a_facteur_de_taille(*s);
 }
 
 const QString cr = QStringLiteral("\r");
@@ -26,7 +41,8 @@ const QString crlf = QStringLiteral("\r\n");
 }  // namespace
 
 QString valeur_a_transcrire(entier codage, const QString& texte) {
-  if (codage != 13) return texte;
+  // ITF 14 numbers are often typed in groups: the blanks are not part of the value.
+  if (!gabarit_creer_un(codage, gabarit_polices::itf_14)) return texte;
   QString t = texte;
   t.remove(u' ');
   t.remove(QChar(0x00A0));
@@ -36,23 +52,18 @@ QString valeur_a_transcrire(entier codage, const QString& texte) {
 bool bouton_coder_actif(entier codage, const QString& texte, const QString& tag_pzn,
                         int ligne_isbn) {
   const entier n = longueur(valeur_a_transcrire(codage, texte));
-  switch (codage) {
-    case 1: return parmi(n, {12, 13, 14, 15, 17, 18});
-    case 2: return parmi(n, {7, 8, 9, 10, 12, 13});
-    case 4: return parmi(n, {11, 12, 13, 14, 16, 17});
-    case 5: return parmi(n, {6, 7, 8, 9, 11, 12});
-    case 23: return parmi(n, {12, 13});
-    case 12: return n >= 3;
-    case 13: return parmi(n, {13, 14});
-    case 17: return parmi(n, {6, 7, 12, 13});
-    case 18: return parmi(n, {6, 7});
-    case 19: return tag_pzn == QLatin1String("8") ? (n >= 7 && n <= 13) : (n >= 6 && n <= 12);
-    case 20:
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  if (f == nullptr) return true;
+  switch (f->option) {
+    case transcription::option_speciale::pzn:
+      return tag_pzn == QLatin1String("8") ? (n >= 7 && n <= 13) : (n >= 6 && n <= 12);
+    case transcription::option_speciale::isbn:
       return (ligne_isbn == 0 || ligne_isbn == 1) ? (n >= 9 && n <= 22) : (n >= 12 && n <= 22);
-    case 21: return parmi(n, {6, 9, 10});
-    case 22: return parmi(n, {6, 7, 8});
-    default: return true;
+    default: break;
   }
+  if (n < f->longueur_minimale) return false;
+  return f->longueurs.empty() ||
+         std::find(f->longueurs.begin(), f->longueurs.end(), n) != f->longueurs.end();
 }
 
 QString fins_de_ligne_en_cr(const QString& texte) {
@@ -65,7 +76,7 @@ QString fins_de_ligne_en_cr(const QString& texte) {
 plan_fins_ligne plan_selon_fins_ligne(entier codage, const QString& tag, const QString& valeur) {
   plan_fins_ligne p;
   const bool a_cr = valeur.contains(u'\r');
-  if (codage != 8 && codage != 9) {
+  if (!multiligne_creer_un(codage)) {
     p.transcriptions = {valeur};
   } else if (tag == QString(QChar(0))) {
     if (a_cr) {
@@ -110,42 +121,19 @@ std::optional<selection> selection_erreur(const QString& saisie, entier position
 }
 
 std::optional<profil_codage> profil_selon_codage(entier codage, const QString& tag_ean128) {
-  const auto p = [](const char* entete, const char* a, const char* b, const char* c,
-                    const char* d) {
-    return profil_codage{QString::fromLatin1(entete),
-                         {QString::fromLatin1(a), QString::fromLatin1(b), QString::fromLatin1(c),
-                          QString::fromLatin1(d)}};
-  };
-  switch (codage) {
-    case 1:
-    case 2:
-    case 20: return p("Ean", "N", "L", "R", "G");
-    case 3: return p("C39", "N", "L", "L", "");
-    case 4:
-    case 5: return p("Upc", "", "L", "", "");
-    case 6: return p("S25", "N", "L", "", "");
-    case 7:
-    case 16:
-    case 18: return p("E25", "N", "L", "", "");
-    case 8: return p("C128", "N", "", "", "");
-    case 9: return p("C128", "N", "A", "", "");
-    case 10: return p("C128", "N", "B", "", "");
-    case 11:
-    case 23: return p("C128", "N", "C", "", "");
-    case 12: {
-      profil_codage r = p("", "N", "", "", "");
-      r.entete = tag_ean128;
-      return r;
-    }
-    case 13: return p("Itf", "N", "", "", "");
-    case 14: return p("Cod", "N", "L", "L", "");
-    case 15:
-    case 22: return p("Msi", "N", "L", "", "");
-    case 17: return p("C39", "", "L", "", "");
-    case 19:
-    case 21: return p("C39", "N", "", "", "");
-    default: return std::nullopt;
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  if (f == nullptr) return std::nullopt;
+  profil_codage p;
+  // GS1-128 is printed with the fonts its menu names.
+  p.entete = f->gabarit == gabarit_polices::ean_128
+                 ? tag_ean128
+                 : QString::fromLatin1(f->polices.prefixe.data(),
+                                       static_cast<qsizetype>(f->polices.prefixe.size()));
+  for (std::size_t i = 0; i < p.lettres.size(); ++i) {
+    const char lettre = f->polices.lettres[i];
+    p.lettres[i] = lettre == 0 ? QString() : QString(QLatin1Char(lettre));
   }
+  return p;
 }
 
 QString nom_police(const profil_codage& profil, entier corps_nominal, int ligne_legende) {
@@ -177,7 +165,7 @@ QString texte_explication_police(const QString& police, const QString& entete,
   t += QStringLiteral("- T pour technologie TrueType/OpenType") + suite;
   t += QStringLiteral("- ") + QString::number(corps_nominal) +
        QStringLiteral(" en tant que corps nominal ");
-  t += (codage == 12 || codage == 13)
+  t += facteur_creer_un(codage)
            ? QStringLiteral(
                  "(la taille à affecter à cette police, en points, pour obtenir une des "
                  "dimensions standardisées)")
@@ -212,12 +200,15 @@ const QList<ligne_tag>& lignes_ean128() {
 menu_legende legende_selon_codage(entier codage, entier indice) {
   const QString sans = QStringLiteral("sans");
   const QString automatique = QStringLiteral("automatique");
-  if (codage == 8)
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  const legendes_polices legendes = f ? f->polices.legendes : legendes_polices::deux;
+  if (legendes == legendes_polices::ajoutable)
     return {{QStringLiteral("peut être ajoutée à l'aide d'une police classique")}, 0, true};
-  if (parmi(codage, {21, 19, 22, 13, 12}))
+  if (legendes == legendes_polices::a_ajouter)
     return {{QStringLiteral("doit être ajoutée à l'aide d'une police classique")}, 0, true};
-  if (parmi(codage, {17, 18, 4, 5})) return {{QStringLiteral("factice"), automatique}, 1, false};
-  if (parmi(codage, {1, 2, 20})) {
+  if (legendes == legendes_polices::factice)
+    return {{QStringLiteral("factice"), automatique}, 1, false};
+  if (legendes == legendes_polices::ean) {
     // A row read from an edited file that names no row falls back on the standard legend.
     const int choisie = (indice >= 0 && indice <= 3) ? int(indice) : 1;
     return {{sans, QStringLiteral("automatique, standard"), QStringLiteral("automatique, réduite"),
@@ -233,8 +224,8 @@ menu_legende legende_selon_codage(entier codage, entier indice) {
 visibilite_creer_un visibilite_selon_codage(entier codage, bool c128,
                                             const QString& tag_fins_ligne) {
   visibilite_creer_un v;
-  v.multiligne = (codage == 8 || codage == 9) && !tag_fins_ligne.isEmpty();
-  v.ean128 = codage == 12;
+  v.multiligne = multiligne_creer_un(codage) && !tag_fins_ligne.isEmpty();
+  v.ean128 = gabarit_creer_un(codage, gabarit_polices::ean_128);
   const auto regle = [&v](bool r, bool l, bool h, bool f, bool s) {
     v.resolution = r;
     v.logiciel = l;
@@ -242,15 +233,15 @@ visibilite_creer_un visibilite_selon_codage(entier codage, bool c128,
     v.facteur = f;
     v.sc = s;
   };
-  if (codage == 13)
+  if (gabarit_creer_un(codage, gabarit_polices::itf_14))
     regle(false, false, false, true, false);
-  else if (codage == 12 && c128)
+  else if (v.ean128 && c128)
     regle(true, true, true, false, false);
-  else if (codage == 12)
+  else if (v.ean128)
     regle(false, false, false, true, false);
-  else if (parmi(codage, {1, 20, 2}))
+  else if (gabarit_creer_un(codage, gabarit_polices::ean))
     regle(true, true, true, true, true);
-  else if (parmi(codage, {4, 5}))
+  else if (gabarit_creer_un(codage, gabarit_polices::upc))
     regle(true, true, true, true, false);
   else
     regle(true, true, true, false, false);
@@ -263,7 +254,7 @@ lien_police lien_police_selon(bool facteur_visible) {
 }
 
 QString type_logiciel_effectif(entier codage, const QString& choisi) {
-  if (codage == 12 || codage == 13) return choisi == logiciel_pao ? logiciel_texte : choisi;
+  if (facteur_creer_un(codage)) return choisi == logiciel_pao ? logiciel_texte : choisi;
   return choisi == logiciel_tableur ? logiciel_texte : choisi;
 }
 
@@ -321,11 +312,13 @@ QStringList noms_cles_unique(const QString& contexte) {
 namespace {
 
 // Every nominal size a family's symbologies offer, whatever the legend.
-std::set<entier> offerts(std::initializer_list<std::pair<entier, bool>> codages) {
+std::set<entier> offerts(std::initializer_list<std::pair<symbologie, bool>> codages) {
   std::set<entier> s;
   for (const auto& [codage, c128] : codages) {
     for (entier legende : {0, 1}) {
-      for (entier n : dimensionnement::corps_nominal_possibles(codage, legende, c128)) s.insert(n);
+      for (entier n :
+           dimensionnement::corps_nominal_possibles(transcription::numero(codage), legende, c128))
+        s.insert(n);
     }
   }
   return s;
@@ -347,10 +340,12 @@ void reel_dans_les_bornes(R& reel, entier nominal) {
 void repare_tailles_importees(tailles_page& t, entier codage, bool c128) {
   if (t.indice_legende < 0 || t.indice_legende > 3) t.indice_legende = 1;
   // Every family: a nominal size that none of its symbologies offers takes the default.
-  nominal_offert(t.corps_nominal_ean_upc, offerts({{1, false}, {4, false}}), 36);
-  nominal_offert(t.corps_nominal_1D, offerts({{3, false}, {12, true}}), 36);
-  nominal_offert(t.corps_nominal_GS1_128, offerts({{12, false}}), 90);
-  nominal_offert(t.corps_nominal_ITF, offerts({{13, false}}), 120);
+  nominal_offert(t.corps_nominal_ean_upc,
+                 offerts({{symbologie::ean_13, false}, {symbologie::upc_a, false}}), 36);
+  nominal_offert(t.corps_nominal_1D,
+                 offerts({{symbologie::code_39, false}, {symbologie::ean_128, true}}), 36);
+  nominal_offert(t.corps_nominal_GS1_128, offerts({{symbologie::ean_128, false}}), 90);
+  nominal_offert(t.corps_nominal_ITF, offerts({{symbologie::itf_14, false}}), 120);
 
   // The current family: a size offered with the legend row now chosen.
   const std::vector<entier> liste =
@@ -358,11 +353,11 @@ void repare_tailles_importees(tailles_page& t, entier codage, bool c128) {
   entier* courant = nullptr;
   if (dimensionnement::est_ean_upc(codage))
     courant = &t.corps_nominal_ean_upc;
-  else if (codage == 13)
+  else if (gabarit_creer_un(codage, gabarit_polices::itf_14))
     courant = &t.corps_nominal_ITF;
-  else if (codage == 12 && !c128)
+  else if (gabarit_creer_un(codage, gabarit_polices::ean_128) && !c128)
     courant = &t.corps_nominal_GS1_128;
-  else if (codage >= 1 && codage <= 23)
+  else if (transcription::fiche_du_numero(codage) != nullptr)
     courant = &t.corps_nominal_1D;
   if (courant && !liste.empty() && std::find(liste.begin(), liste.end(), *courant) == liste.end())
     *courant = liste.front();

@@ -12,6 +12,7 @@
 #include "output/w_polices_application.h"
 #include "settings/debug.h"
 #include "transcription/classe_objet_transcripteur.h"
+#include "transcription/symbologies.h"
 #include "ui/controls/polices.h"
 
 namespace pages {
@@ -22,43 +23,48 @@ struct image_prevue {
   std::vector<exemple_symbole> symboles;
 };
 
-exemple_symbole ex(std::int64_t code, const char* valeur, const char* police, bool reserves = true,
+using transcription::symbologie;
+
+exemple_symbole ex(symbologie code, const char* valeur, const char* police, bool reserves = true,
                    std::int64_t controle = 0, const char* speciale = "", bool ecrite = false) {
-  return {code,     QString::fromUtf8(valeur),   reserves,
-          controle, QString::fromUtf8(speciale), QString::fromUtf8(police),
-          ecrite};
+  return {transcription::numero(code), QString::fromUtf8(valeur), reserves, controle,
+          QString::fromUtf8(speciale), QString::fromUtf8(police), ecrite};
 }
 
 // The example of each picture file. Symbologies whose family has a font with human-readable
 // text use it; the others get the transcriber's legend written under the bars.
 const std::vector<image_prevue>& images_prevues() {
   static const std::vector<image_prevue> t = {
-      {"ean_13.png", {ex(1, "400638133393", "EanT36L")}},
-      {"ean_isbn.png", {ex(20, "234567895X", "EanT36L", true, 0, "978", true)}},
-      {"ean_8.png", {ex(2, "9638507", "EanT36L")}},
+      {"ean_13.png", {ex(symbologie::ean_13, "400638133393", "EanT36L")}},
+      {"ean_isbn.png", {ex(symbologie::isbn, "234567895X", "EanT36L", true, 0, "978", true)}},
+      {"ean_8.png", {ex(symbologie::ean_8, "9638507", "EanT36L")}},
       {"ean_14.png",
-       {ex(13, "1234567890123", "ItfT120N", true, 0, "", true),
-        ex(12, "(01)12345678901231", "Ean128T90N", true, 0, "", true)}},
-      {"c39.png", {ex(3, "CODE 39", "C39T36L", true, 1, "*")}},
-      {"c39_cip.png", {ex(17, "340093000001", "C39T36L"), ex(17, "123456", "C39T36L")}},
-      {"c39_pzn.png", {ex(19, "1234567", "C39T36L", true, 0, "8")}},
-      {"c39_ital.png", {ex(21, "123456789", "C39T36L")}},
-      {"upc_a.png", {ex(4, "03600029145", "UpcT36L")}},
-      {"upc_e.png", {ex(5, "123456", "UpcT36L")}},
-      {"c25ne.png", {ex(6, "12345", "S25T36L", true, 1)}},
-      {"c25e.png", {ex(7, "123456", "E25T36L", true, 1)}},
-      {"c25e_itf.png", {ex(13, "1234567890123", "ItfT120N", true, 0, "", true)}},
-      {"cs.png", {ex(16, "1234", "E25T36L")}},
-      {"cs_ciphr.png", {ex(18, "123456", "E25T36L")}},
-      {"c128_o.png", {ex(8, "Quorvine 123456", "C128T36N", true, 0, "", true)}},
-      {"c128_a.png", {ex(9, "CODE 128 A", "C128T36A")}},
-      {"c128_b.png", {ex(10, "Code 128 b", "C128T36B")}},
-      {"c128_c.png", {ex(11, "12345678", "C128T36C")}},
-      {"c128_ean_GS1.png", {ex(12, "(01)12345678901231(10)ABC", "Ean128T90N", true, 0, "", true)}},
-      {"c128_cip.png", {ex(23, "340093000001", "C128T36C")}},
-      {"codabar.png", {ex(14, "401", "CodT36L", true, 1, "AB")}},
-      {"msi.png", {ex(15, "1234567", "MsiT36L", true, 1)}},
-      {"msi_apb.png", {ex(22, "123456", "MsiT36L")}},
+       {ex(symbologie::itf_14, "1234567890123", "ItfT120N", true, 0, "", true),
+        ex(symbologie::ean_128, "(01)12345678901231", "Ean128T90N", true, 0, "", true)}},
+      {"c39.png", {ex(symbologie::code_39, "CODE 39", "C39T36L", true, 1, "*")}},
+      {"c39_cip.png",
+       {ex(symbologie::cip_39, "340093000001", "C39T36L"),
+        ex(symbologie::cip_39, "123456", "C39T36L")}},
+      {"c39_pzn.png", {ex(symbologie::pzn, "1234567", "C39T36L", true, 0, "8")}},
+      {"c39_ital.png", {ex(symbologie::italian_pharmacode, "123456789", "C39T36L")}},
+      {"upc_a.png", {ex(symbologie::upc_a, "03600029145", "UpcT36L")}},
+      {"upc_e.png", {ex(symbologie::upc_e, "123456", "UpcT36L")}},
+      {"c25ne.png", {ex(symbologie::code_2de5_non_entrelace, "12345", "S25T36L", true, 1)}},
+      {"c25e.png", {ex(symbologie::code_2de5_entrelace, "123456", "E25T36L", true, 1)}},
+      {"c25e_itf.png", {ex(symbologie::itf_14, "1234567890123", "ItfT120N", true, 0, "", true)}},
+      {"cs.png", {ex(symbologie::code_s, "1234", "E25T36L")}},
+      {"cs_ciphr.png", {ex(symbologie::cip_hr, "123456", "E25T36L")}},
+      {"c128_o.png",
+       {ex(symbologie::code_128_optimise, "Quorvine 123456", "C128T36N", true, 0, "", true)}},
+      {"c128_a.png", {ex(symbologie::code_128_jeu_a, "CODE 128 A", "C128T36A")}},
+      {"c128_b.png", {ex(symbologie::code_128_jeu_b, "Code 128 b", "C128T36B")}},
+      {"c128_c.png", {ex(symbologie::code_128_jeu_c, "12345678", "C128T36C")}},
+      {"c128_ean_GS1.png",
+       {ex(symbologie::ean_128, "(01)12345678901231(10)ABC", "Ean128T90N", true, 0, "", true)}},
+      {"c128_cip.png", {ex(symbologie::cip_128, "340093000001", "C128T36C")}},
+      {"codabar.png", {ex(symbologie::codabar, "401", "CodT36L", true, 1, "AB")}},
+      {"msi.png", {ex(symbologie::msi, "1234567", "MsiT36L", true, 1)}},
+      {"msi_apb.png", {ex(symbologie::apb, "123456", "MsiT36L")}},
   };
   return t;
 }

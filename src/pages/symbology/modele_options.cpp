@@ -2,20 +2,32 @@
 
 #include <QStringList>
 
+#include <optional>
+
 #include "settings/bibliotheque.h"
+#include "transcription/symbologies.h"
 
 namespace pages {
 namespace {
 
-bool parmi(std::int64_t codage, std::initializer_list<std::int64_t> codes) {
-  for (std::int64_t c : codes) {
-    if (c == codage) return true;
-  }
-  return false;
-}
+using transcription::expressions_symboliques;
+using transcription::option_speciale;
+using transcription::regle_controle;
 
-// Codes with an optional, visible check character: the only ones that show the check box.
-constexpr std::initializer_list<std::int64_t> codes_controle_facultatif = {3, 6, 7, 14, 15, 16};
+// A number that is no symbology shows what a symbology with no particularity shows.
+option_speciale option_page_options(std::int64_t codage) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f ? f->option : option_speciale::aucune;
+}
+regle_controle controle_page_options(std::int64_t codage) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f ? f->controle : regle_controle::ajoute_ou_verifie;
+}
+// ITF 14, whose quiet zones and frame the symbology imposes.
+bool reserves_imposees_page_options(std::int64_t codage) {
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  return f && f->gabarit == transcription::gabarit_polices::itf_14;
+}
 
 const ligne_option& ligne(const std::vector<ligne_option>& lignes, int index) {
   return lignes.at(static_cast<std::size_t>(index));
@@ -67,34 +79,38 @@ const std::vector<ligne_option>& lignes_pzn() {
 
 visibilite_options visibilite_selon_codage(std::int64_t codage) {
   visibilite_options v;
-  v.reserves = codage != 13;
-  v.controle = parmi(codage, codes_controle_facultatif);
-  v.start_stop = codage == 3 || codage == 14;
-  v.start_stop_codabar = codage == 14;
-  v.isbn = codage == 20;
-  v.fins_ligne = codage == 8 || codage == 9;
-  v.pzn = codage == 19;
-  v.sans_detail = codage == 13;
+  const option_speciale option = option_page_options(codage);
+  v.reserves = !reserves_imposees_page_options(codage);
+  // Only an optional, visible check character shows the check box.
+  v.controle = controle_page_options(codage) == regle_controle::facultatif;
+  v.start_stop =
+      option == option_speciale::start_stop_code39 || option == option_speciale::start_stop_codabar;
+  v.start_stop_codabar = option == option_speciale::start_stop_codabar;
+  v.isbn = option == option_speciale::isbn;
+  v.fins_ligne = option == option_speciale::fins_de_ligne;
+  v.pzn = option == option_speciale::pzn;
+  v.sans_detail = reserves_imposees_page_options(codage);
   return v;
 }
 
 mentions_objectif mentions_selon_options(const etat_options& etat) {
-  const std::int64_t c = etat.codage;
+  const option_speciale option = option_page_options(etat.codage);
+  const regle_controle controle = controle_page_options(etat.codage);
   QString premiere = QStringLiteral("Codage ") + etat.nom_codage;
-  if (c == 19) premiere += ligne(lignes_pzn(), etat.pzn).tag;
+  if (option == option_speciale::pzn) premiere += ligne(lignes_pzn(), etat.pzn).tag;
   QStringList lignes{premiere};
-  if (c == 13) {
+  if (reserves_imposees_page_options(etat.codage)) {
     lignes << QStringLiteral("avec réserves d'initialisation exigées par le codage");
   } else {
     lignes << (etat.reserves ? QStringLiteral("avec réserves d'initialisation")
                              : QStringLiteral("sans réserves d'initialisation"));
   }
-  if (c == 21) {
+  if (controle == regle_controle::aucun) {
     lignes << QStringLiteral("sans caractère de contrôle");
-  } else if (parmi(c, codes_controle_facultatif)) {
+  } else if (controle == regle_controle::facultatif) {
     lignes << (etat.controle ? QStringLiteral("avec ajout d'un caractère de contrôle extériorisé")
                              : QStringLiteral("sans ajout d'un caractère de contrôle extériorisé"));
-  } else if (parmi(c, {8, 9, 10, 11, 12})) {
+  } else if (controle == regle_controle::interieur) {
     lignes << QStringLiteral("avec ajout d'un caractère de contrôle intériorisé");
   } else {
     lignes << QStringLiteral("avec ajout ou vérification d'un caractère de contrôle extériorisé");
@@ -102,20 +118,20 @@ mentions_objectif mentions_selon_options(const etat_options& etat) {
 
   const QString fin = bibliotheque::fins_de_ligne(1);
   mentions_objectif m;
-  if (c == 8 || c == 9) {
+  if (option == option_speciale::fins_de_ligne) {
     const QString debut = QStringLiteral("Fins de ligne").toLower() + QStringLiteral("\u00A0: ");
     const QString corps = lignes.join(fin) + fin + debut;
     m.ascii = corps + QStringLiteral("caractère ascii ou syntaxe spéciale §13 et §10");
     m.syntaxe = corps + QStringLiteral("syntaxe spéciale §13 et §10");
     lignes << debut + ligne(lignes_fins_ligne(), etat.fins_ligne).texte;
-  } else if (c == 3) {
+  } else if (option == option_speciale::start_stop_code39) {
     lignes << QStringLiteral("avec start et stop ") +
                   ligne(lignes_start_stop(), etat.start_stop).texte;
-  } else if (c == 14) {
+  } else if (option == option_speciale::start_stop_codabar) {
     const QString lettres = ligne(lignes_start_stop_codabar(), etat.start_stop_codabar).texte;
     lignes << QStringLiteral("avec start ") + lettres.front() + QStringLiteral(" et stop ") +
                   lettres.back() + u' ' + ligne(lignes_start_stop(), etat.start_stop).texte;
-  } else if (c == 20) {
+  } else if (option == option_speciale::isbn) {
     lignes << QStringLiteral("avec contrôle de l'entête ") +
                   (etat.isbn == 2 ? QStringLiteral("en ")
                                   : QStringLiteral("ou ajout de l'entête ")) +
@@ -127,12 +143,11 @@ mentions_objectif mentions_selon_options(const etat_options& etat) {
 }
 
 details_possibles details_selon_options(std::int64_t codage, bool controle) {
-  if (codage == 21) return {false, true, true};
-  if (codage == 3) return {controle, controle, true};
-  if (codage == 7 || codage == 14) return {controle, true, true};
-  if (parmi(codage, {6, 15, 16})) return {controle, controle, controle};
-  if (parmi(codage, {8, 9, 10, 11, 12})) return {false, true, true};
-  return {true, true, true};
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  if (f == nullptr) return {true, true, true};
+  return {transcription::detail_possible(f->details.checksum, controle),
+          transcription::detail_possible(f->details.reel, controle),
+          transcription::detail_possible(f->details.legende, controle)};
 }
 
 std::u32string source_etat_options::texte_start_stop_codabar() const {
@@ -169,21 +184,22 @@ QString texte_expressions_symboliques(std::int64_t codage, const QString& conten
   const QString del =
       QStringLiteral("- «\u00A0§§7\u00A0» pour le caractère ASCII 127 (DEL)\u00A0;");
   QStringList lignes;
-  switch (codage) {
-    case 8: lignes << controles << del << fonctions; break;
-    case 9: lignes << controles << fonctions; break;
-    case 10: lignes << del << fonctions; break;
-    case 11:
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
+  switch (f ? f->expressions : expressions_symboliques::aucune) {
+    case expressions_symboliques::code_128_optimise: lignes << controles << del << fonctions; break;
+    case expressions_symboliques::code_128_jeu_a: lignes << controles << fonctions; break;
+    case expressions_symboliques::code_128_jeu_b: lignes << del << fonctions; break;
+    case expressions_symboliques::code_128_jeu_c:
       lignes << QStringLiteral(
           "- «\u00A0§§1\u00A0» ou «\u00A0Ü\u00A0» pour le caractère de "
           "fonction FNC1\u00A0;");
       break;
-    case 12:
+    case expressions_symboliques::ean_128:
       lignes << QStringLiteral(
           "- «\u00A0§\u00A0» devant «\u00A0(\u00A0», «\u00A0)\u00A0» ou un "
           "espace pour en faire une donnée\u00A0;");
       break;
-    default: break;
+    case expressions_symboliques::aucune: break;
   }
   if (lignes.isEmpty()) return contenu;
   QString dernier = lignes.takeLast();
@@ -193,7 +209,9 @@ QString texte_expressions_symboliques(std::int64_t codage, const QString& conten
          lignes.join(fin);
 }
 
-int largeur_note_expressions(std::int64_t codage) { return codage == 20 ? 660 : 0; }
+int largeur_note_expressions(std::int64_t codage) {
+  return option_page_options(codage) == option_speciale::isbn ? 660 : 0;  // ISBN's long content
+}
 
 QString texte_note_fins_ligne() {
   const QString p = bibliotheque::fins_de_ligne(2);

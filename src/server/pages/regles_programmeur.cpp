@@ -3,6 +3,7 @@
 #include "datafiles/codage_texte.h"
 #include "pages/create_file/serie_creation.h"
 #include "settings/bibliotheque.h"
+#include "transcription/symbologies.h"
 
 namespace serveur_pages {
 
@@ -107,6 +108,15 @@ QString question_multilignes() {
       "caractère.");
 }
 
+namespace {
+// Code 128 optimised and set A: a value of several lines is one symbol, to be confirmed.
+bool accepte_plusieurs_lignes(std::int64_t numero_codage) {
+  const std::optional<transcription::symbologie> s =
+      transcription::symbologie_depuis_numero(numero_codage);
+  return s && transcription::accepte_fins_de_ligne(*s);
+}
+}  // namespace
+
 examen_saisies examine_saisies(const QString& texte, std::int64_t numero_codage) {
   examen_saisies e;
   e.lignes = coupe_lignes(texte);
@@ -116,7 +126,7 @@ examen_saisies examine_saisies(const QString& texte, std::int64_t numero_codage)
   }
   if (e.lignes.isEmpty() || e.lignes.first() == invite_saisie()) {
     e.genre = examen_saisies::absente;
-  } else if (e.lignes.size() >= 2 && (numero_codage == 8 || numero_codage == 9)) {
+  } else if (e.lignes.size() >= 2 && accepte_plusieurs_lignes(numero_codage)) {
     e.genre = examen_saisies::a_confirmer;
   }
   return e;

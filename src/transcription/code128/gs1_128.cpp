@@ -388,12 +388,13 @@ std::int64_t gs1_128(const std::u32string& information, bool demande_reserves,
   return 0;
 }
 
-std::int64_t transcrit_gs1_128(const std::u32string& information, bool demande_reserves,
-                               std::u32string& chaine_speciale, std::u32string& resultat,
-                               std::u32string& reelle, std::u32string& legende,
-                               std::int64_t& emplacement_erreur) {
-  return gs1_128(information, demande_reserves, chaine_speciale, resultat, &reelle, &legende,
-                 emplacement_erreur);
+void transcrit_gs1_128(const entree_transcription& entree, resultat_transcription& sortie) {
+  // The identifier in fault, if any, is the encoder's to write.
+  entree.chaine_speciale.clear();
+  const bool textes = !entree.resultat_seul;
+  sortie.code_erreur = gs1_128(entree.information, entree.demande_reserves, entree.chaine_speciale,
+                               sortie.resultat, textes ? &sortie.reelle : nullptr,
+                               textes ? &sortie.legende : nullptr, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

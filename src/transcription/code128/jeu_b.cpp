@@ -76,11 +76,12 @@ std::int64_t code128_jeu_b(const std::u32string& information, bool demande_reser
   return 0;
 }
 
-std::int64_t transcrit_code128_jeu_b(const std::u32string& information, bool demande_reserves,
-                                     std::u32string& resultat, std::u32string& reelle,
-                                     std::u32string& legende, std::int64_t& emplacement_erreur) {
-  return code128_jeu_b(information, demande_reserves, resultat, &reelle, &legende,
-                       emplacement_erreur);
+void transcrit_code128_jeu_b(const entree_transcription& entree, resultat_transcription& sortie) {
+  // Where the readable texts are not wanted, they are not built.
+  const bool textes = !entree.resultat_seul;
+  sortie.code_erreur = code128_jeu_b(entree.information, entree.demande_reserves, sortie.resultat,
+                                     textes ? &sortie.reelle : nullptr,
+                                     textes ? &sortie.legende : nullptr, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

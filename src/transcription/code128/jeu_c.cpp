@@ -88,12 +88,26 @@ std::int64_t code128_jeu_c(const std::u32string& information, bool demande_reser
   return 0;
 }
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_code128_jeu_c(const std::u32string& information, bool demande_reserves,
                                      std::u32string& resultat, std::u32string& reelle,
                                      std::u32string& legende, std::int64_t& emplacement_erreur) {
   return code128_jeu_c(information, demande_reserves, resultat, &reelle, &legende,
                        emplacement_erreur);
 }
+
+}  // namespace sorties_distinctes
+
+void transcrit_code128_jeu_c(const entree_transcription& entree, resultat_transcription& sortie) {
+  // Where the readable texts are not wanted, they are not built.
+  const bool textes = !entree.resultat_seul;
+  sortie.code_erreur = code128_jeu_c(entree.information, entree.demande_reserves, sortie.resultat,
+                                     textes ? &sortie.reelle : nullptr,
+                                     textes ? &sortie.legende : nullptr, sortie.emplacement_erreur);
+}
+
+namespace sorties_distinctes {
 
 std::int64_t transcrit_cip128(const std::u32string& information, bool demande_reserves,
                               std::u32string& resultat, std::u32string& reelle,
@@ -108,6 +122,14 @@ std::int64_t transcrit_cip128(const std::u32string& information, bool demande_re
   const std::u32string complete = information.size() == 12 ? information + checksum : information;
   return transcrit_code128_jeu_c(complete, demande_reserves, resultat, reelle, legende,
                                  emplacement_erreur);
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_cip128(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_cip128(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

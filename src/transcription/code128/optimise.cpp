@@ -90,11 +90,14 @@ std::int64_t code128_optimise(const std::u32string& information, bool demande_re
   return 0;
 }
 
-std::int64_t transcrit_code128_optimise(const std::u32string& information, bool demande_reserves,
-                                        std::u32string& resultat, std::u32string& reelle,
-                                        std::u32string& legende, std::int64_t& emplacement_erreur) {
-  return code128_optimise(information, demande_reserves, resultat, &reelle, &legende,
-                          emplacement_erreur);
+void transcrit_code128_optimise(const entree_transcription& entree,
+                                resultat_transcription& sortie) {
+  // Where the readable texts are not wanted, they are not built.
+  const bool textes = !entree.resultat_seul;
+  sortie.code_erreur =
+      code128_optimise(entree.information, entree.demande_reserves, sortie.resultat,
+                       textes ? &sortie.reelle : nullptr, textes ? &sortie.legende : nullptr,
+                       sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

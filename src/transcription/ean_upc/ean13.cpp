@@ -38,12 +38,10 @@ std::int64_t transcrit_ean13(std::u32string_view information, bool demande_reser
 
 }  // namespace ean_upc
 
-std::int64_t transcrit_ean13(const std::u32string& information, bool demande_reserves,
-                             std::u32string& resultat, std::u32string& reelle,
-                             std::u32string& legende, std::u32string& checksum,
-                             std::int64_t& emplacement_erreur) {
-  return ean_upc::transcrit_ean13(std::u32string_view(information), demande_reserves, resultat,
-                                  reelle, legende, checksum, emplacement_erreur);
+void transcrit_ean13(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = ean_upc::transcrit_ean13(
+      std::u32string_view(entree.information), entree.demande_reserves, sortie.resultat,
+      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

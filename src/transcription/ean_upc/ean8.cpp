@@ -4,6 +4,8 @@
 
 namespace transcription {
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_ean8(const std::u32string& information, bool demande_reserves,
                             std::u32string& resultat, std::u32string& reelle,
                             std::u32string& legende, std::u32string& checksum,
@@ -27,6 +29,14 @@ std::int64_t transcrit_ean8(const std::u32string& information, bool demande_rese
   ferme_symbole_ean(resultat, lu.extension, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_ean8(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_ean8(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

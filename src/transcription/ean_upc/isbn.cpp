@@ -133,6 +133,8 @@ void ecrit_legende(const std::u32string& reelle, std::u32string& legende) {
 
 }  // namespace
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_isbn(const std::u32string& information, bool demande_reserves,
                             const std::u32string& chaine_speciale, std::u32string& resultat,
                             std::u32string& reelle, std::u32string& legende,
@@ -162,6 +164,14 @@ std::int64_t transcrit_isbn(const std::u32string& information, bool demande_rese
   ecrit_legende(reelle, legende);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_isbn(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_isbn(
+      entree.information, entree.demande_reserves, entree.chaine_speciale, sortie.resultat,
+      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

@@ -4,6 +4,8 @@
 
 namespace transcription {
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_upca(const std::u32string& information, bool demande_reserves,
                             std::u32string& resultat, std::u32string& reelle,
                             std::u32string& legende, std::u32string& checksum,
@@ -31,6 +33,14 @@ std::int64_t transcrit_upca(const std::u32string& information, bool demande_rese
   if (!lu.extension.empty()) ajoute_extension(resultat, lu.extension, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_upca(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_upca(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

@@ -27,6 +27,8 @@ char32_t cle_upce(std::u32string_view d) {
 
 }  // namespace
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_upce(const std::u32string& information, bool demande_reserves,
                             std::u32string& resultat, std::u32string& reelle,
                             std::u32string& legende, std::u32string& checksum,
@@ -73,6 +75,14 @@ std::int64_t transcrit_upce(const std::u32string& information, bool demande_rese
   if (!extension.empty()) ajoute_extension(resultat, extension, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_upce(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_upce(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

@@ -44,6 +44,8 @@ std::int64_t cle_modulo11(std::u32string& caracteres, std::u32string& cle,
   return 0;
 }
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_cip39(const std::u32string& information, bool demande_reserves,
                              std::u32string& resultat, std::u32string& reelle,
                              std::u32string& legende, std::u32string& checksum,
@@ -72,6 +74,14 @@ std::int64_t transcrit_cip39(const std::u32string& information, bool demande_res
   encadre_code39(resultat, U'*', reelle, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_cip39(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_cip39(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

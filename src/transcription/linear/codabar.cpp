@@ -44,6 +44,8 @@ char32_t cle_modulo16_codabar(const std::u32string& symbole) {
   return caracteres_modulo16[(16 - somme % 16) % 16];
 }
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_codabar(const std::u32string& information, bool demande_reserves,
                                std::int64_t nb_car_controle, const std::u32string& chaine_speciale,
                                std::u32string& resultat, std::u32string& reelle,
@@ -98,6 +100,14 @@ std::int64_t transcrit_codabar(const std::u32string& information, bool demande_r
   }
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_codabar(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_codabar(
+      entree.information, entree.demande_reserves, entree.nb_car_controle, entree.chaine_speciale,
+      sortie.resultat, sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

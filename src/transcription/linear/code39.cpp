@@ -50,6 +50,8 @@ void encadre_code39(std::u32string& resultat, char32_t start_stop, const std::u3
   if (demande_reserves) resultat += U'>';
 }
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_code39(const std::u32string& information, bool demande_reserves,
                               std::int64_t nb_car_controle, const std::u32string& chaine_speciale,
                               std::u32string& resultat, std::u32string& reelle,
@@ -92,6 +94,14 @@ std::int64_t transcrit_code39(const std::u32string& information, bool demande_re
   encadre_code39(resultat, start_stop, travail, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_code39(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_code39(
+      entree.information, entree.demande_reserves, entree.nb_car_controle, entree.chaine_speciale,
+      sortie.resultat, sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

@@ -30,6 +30,8 @@ std::int64_t lit_chiffres_et_cle(const std::u32string& information, bool avec_cl
   return 0;
 }
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_2de5_non_entrelace(const std::u32string& information, bool demande_reserves,
                                           std::int64_t nb_car_controle, std::u32string& resultat,
                                           std::u32string& reelle, std::u32string& legende,
@@ -40,6 +42,17 @@ std::int64_t transcrit_2de5_non_entrelace(const std::u32string& information, boo
   if (code == 0) encadre_chiffres(resultat, reelle, demande_reserves);
   return code;
 }
+
+}  // namespace sorties_distinctes
+
+void transcrit_2de5_non_entrelace(const entree_transcription& entree,
+                                  resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_2de5_non_entrelace(
+      entree.information, entree.demande_reserves, entree.nb_car_controle, sortie.resultat,
+      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
+}
+
+namespace sorties_distinctes {
 
 std::int64_t transcrit_code_s(const std::u32string& information, bool demande_reserves,
                               std::int64_t nb_car_controle, std::u32string& resultat,
@@ -54,6 +67,16 @@ std::int64_t transcrit_code_s(const std::u32string& information, bool demande_re
   }
   return code;
 }
+
+}  // namespace sorties_distinctes
+
+void transcrit_code_s(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_code_s(
+      entree.information, entree.demande_reserves, entree.nb_car_controle, sortie.resultat,
+      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
+}
+
+namespace sorties_distinctes {
 
 std::int64_t transcrit_2de5_entrelace(const std::u32string& information, bool demande_reserves,
                                       std::int64_t nb_car_controle, std::u32string& resultat,
@@ -78,6 +101,14 @@ std::int64_t transcrit_2de5_entrelace(const std::u32string& information, bool de
   encadre_paires(resultat, reelle, 0, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_2de5_entrelace(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_2de5_entrelace(
+      entree.information, entree.demande_reserves, entree.nb_car_controle, sortie.resultat,
+      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

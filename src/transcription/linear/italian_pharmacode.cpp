@@ -30,6 +30,8 @@ void legende_a_neuf_chiffres(std::int64_t numero, std::u32string& legende) {
 
 }  // namespace
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_italian_pharmacode(const std::u32string& information, bool demande_reserves,
                                           std::u32string& resultat, std::u32string& reelle,
                                           std::u32string& legende,
@@ -73,6 +75,15 @@ std::int64_t transcrit_italian_pharmacode(const std::u32string& information, boo
   encadre_code39(resultat, U'*', reelle, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_italian_pharmacode(const entree_transcription& entree,
+                                  resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_italian_pharmacode(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

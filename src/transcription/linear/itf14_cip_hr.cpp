@@ -4,6 +4,8 @@
 
 namespace transcription {
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_itf14(const std::u32string& information, std::u32string& resultat,
                              std::u32string& reelle, std::u32string& legende,
                              std::u32string& checksum, std::int64_t& emplacement_erreur) {
@@ -32,6 +34,16 @@ std::int64_t transcrit_itf14(const std::u32string& information, std::u32string& 
   return 0;
 }
 
+}  // namespace sorties_distinctes
+
+void transcrit_itf14(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_itf14(
+      entree.information, sortie.resultat, sortie.reelle, sortie.legende, sortie.checksum,
+      sortie.emplacement_erreur);
+}
+
+namespace sorties_distinctes {
+
 std::int64_t transcrit_cip_hr(const std::u32string& information, bool demande_reserves,
                               std::u32string& resultat, std::u32string& reelle,
                               std::u32string& legende, std::u32string& checksum,
@@ -50,6 +62,14 @@ std::int64_t transcrit_cip_hr(const std::u32string& information, bool demande_re
   encadre_paires(resultat, chiffres, checksum[0], demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_cip_hr(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_cip_hr(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

@@ -26,6 +26,8 @@ char32_t cle_modulo10_msi(const std::u32string& chiffres, std::int64_t dernier) 
   return chiffre_de((10 - total) % 10);
 }
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_msi(const std::u32string& information, bool demande_reserves,
                            std::int64_t nb_car_controle, std::u32string& resultat,
                            std::u32string& reelle, std::u32string& legende,
@@ -38,6 +40,16 @@ std::int64_t transcrit_msi(const std::u32string& information, bool demande_reser
   if (code == 0) encadre_chiffres(resultat, reelle, demande_reserves);
   return code;
 }
+
+}  // namespace sorties_distinctes
+
+void transcrit_msi(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_msi(
+      entree.information, entree.demande_reserves, entree.nb_car_controle, sortie.resultat,
+      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
+}
+
+namespace sorties_distinctes {
 
 std::int64_t transcrit_apb(const std::u32string& information, bool demande_reserves,
                            std::u32string& resultat, std::u32string& reelle,
@@ -78,6 +90,14 @@ std::int64_t transcrit_apb(const std::u32string& information, bool demande_reser
   encadre_chiffres(resultat, reelle, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_apb(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_apb(
+      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
+      sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

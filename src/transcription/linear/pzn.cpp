@@ -14,6 +14,8 @@ bool est_lettre(char32_t c, char32_t majuscule) {
 
 }  // namespace
 
+namespace sorties_distinctes {
+
 std::int64_t transcrit_pzn(const std::u32string& information, bool demande_reserves,
                            const std::u32string& chaine_speciale, std::u32string& resultat,
                            std::u32string& reelle, std::u32string& legende,
@@ -67,6 +69,14 @@ std::int64_t transcrit_pzn(const std::u32string& information, bool demande_reser
   encadre_code39(resultat, U'#', reelle, demande_reserves);
   emplacement_erreur = 0;
   return 0;
+}
+
+}  // namespace sorties_distinctes
+
+void transcrit_pzn(const entree_transcription& entree, resultat_transcription& sortie) {
+  sortie.code_erreur = sorties_distinctes::transcrit_pzn(
+      entree.information, entree.demande_reserves, entree.chaine_speciale, sortie.resultat,
+      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
 }
 
 }  // namespace transcription

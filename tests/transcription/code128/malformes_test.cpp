@@ -33,20 +33,7 @@ TEST(Code128Malformes, TruncatedEscapesPointAtTheirFirstSign) {
 // encoder, so that they run side by side.
 namespace {
 
-using encodeur = std::int64_t (*)(const std::u32string&, bool, std::u32string&, std::u32string&,
-                                  std::u32string&, std::int64_t&);
-
-std::int64_t gs1_128(const std::u32string& v, bool r, std::u32string& res, std::u32string& ree,
-                     std::u32string& leg, std::int64_t& pos) {
-  std::u32string speciale;
-  return transcription::transcrit_gs1_128(v, r, speciale, res, ree, leg, pos);
-}
-
-std::int64_t cip128(const std::u32string& v, bool r, std::u32string& res, std::u32string& ree,
-                    std::u32string& leg, std::int64_t& pos) {
-  std::u32string checksum;
-  return transcription::transcrit_cip128(v, r, res, ree, leg, checksum, pos);
-}
+using encodeur = transcription::encodeur_symbologie;
 
 struct encodeur_a_l_essai {
   const char* nom;
@@ -65,8 +52,9 @@ const encodeur_a_l_essai encodeurs[] = {
      [](char32_t c) { return (c >= 32 && c <= 126) || c == U'\u00A0' || est_fonction(c); }},
     {"JeuC", transcription::transcrit_code128_jeu_c, U"1", U"2",
      [](char32_t c) { return (c >= U'0' && c <= U'9') || c == U'Ü'; }},
-    {"Cip128", cip128, U"1", U"3456789012", [](char32_t c) { return c >= U'0' && c <= U'9'; }},
-    {"Gs1128", gs1_128, U"(10)A", U"10B",
+    {"Cip128", transcription::transcrit_cip128, U"1", U"3456789012",
+     [](char32_t c) { return c >= U'0' && c <= U'9'; }},
+    {"Gs1128", transcription::transcrit_gs1_128, U"(10)A", U"10B",
      [](char32_t c) { return (c >= 32 && c <= 126) || c == U'\u00A0' || c == U'Ü'; }},
 };
 
@@ -78,8 +66,8 @@ class Code128ToutCaractere : public ::testing::TestWithParam<encodeur_a_l_essai>
 
 TEST_P(Code128ToutCaractere, EveryCodePointAtOnePosition) {
   const encodeur_a_l_essai& e = GetParam();
-  std::u32string resultat, reelle, legende;
-  std::int64_t position = 0;
+  transcription::resultat_transcription sortie;
+  std::u32string speciale;
   const std::u32string gauche = e.gauche;
   std::u32string valeur = gauche + U'?' + e.droite;
   const std::size_t ici = gauche.size();
@@ -87,7 +75,10 @@ TEST_P(Code128ToutCaractere, EveryCodePointAtOnePosition) {
   int fautes = 0;
   for (char32_t c = 0; c <= 0x10FFFF && fautes < 20; ++c) {
     valeur[ici] = c;
-    const std::int64_t code = e.encode(valeur, false, resultat, reelle, legende, position);
+    sortie.checksum.clear();
+    e.encode({valeur, false, 0, speciale, false}, sortie);
+    const std::int64_t code = sortie.code_erreur;
+    const std::int64_t position = sortie.emplacement_erreur;
     if (e.accepte(c) ? code == 0 && position == 0 : code == 2 && position == attendue) continue;
     ++fautes;
     ADD_FAILURE() << "code point " << static_cast<std::uint32_t>(c) << ": result " << code << " at "

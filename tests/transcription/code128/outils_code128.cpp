@@ -48,10 +48,9 @@ sortie transcrit(std::int64_t codage, const std::u32string& valeur, bool reserve
     s.resultat = t.retour_chaine_resultat;
     return s;
   }
-  for (std::int64_t c = 1; c <= 13; ++c) {
-    if (t.message_erreur_simplifie(c, s.position) == t.retour_chaine_resultat) s.code = c;
-  }
-  EXPECT_NE(s.code, -1) << "unknown error text " << utf8(t.retour_chaine_resultat);
+  s.code = t.retour_code_erreur;
+  EXPECT_EQ(t.message_erreur_simplifie(s.code, s.position), t.retour_chaine_resultat)
+      << "unknown error text " << utf8(t.retour_chaine_resultat);
   EXPECT_TRUE(s.reelle.empty() && s.legende.empty() && s.checksum.empty())
       << "results left after an error for " << utf8(valeur);
   return s;

@@ -119,9 +119,12 @@ TEST(Ean13, GlyphesDeTeteEtParite) {
   const std::u32string tetes = U"#$%&()*+,-";
   for (char32_t d1 = U'0'; d1 <= U'9'; ++d1) {
     const std::u32string valeur = std::u32string(1, d1) + U"00000000000";
-    std::u32string resultat, reelle, legende, checksum;
-    std::int64_t position = -1;
-    ASSERT_EQ(transcrit_ean13(valeur, false, resultat, reelle, legende, checksum, position), 0);
+    std::u32string speciale;
+    resultat_transcription sortie;
+    sortie.emplacement_erreur = -1;
+    transcrit_ean13({valeur, false, 0, speciale, false}, sortie);
+    ASSERT_EQ(sortie.code_erreur, 0);
+    const std::u32string& resultat = sortie.resultat;
     EXPECT_EQ(resultat[0], tetes[d1 - U'0']);
     int en_jeu_b = 0;
     for (std::size_t i = 2; i < 8; ++i) en_jeu_b += resultat[i] == U'K';
@@ -206,9 +209,12 @@ TEST(UpcA, GlyphesHorsTable) {
              {U"00000000001", U'#', U'|'},
              {U"00000000010", U'#', U'~'}};
   for (const auto& c : cas) {
-    std::u32string resultat, reelle, legende, checksum;
-    std::int64_t position = -1;
-    ASSERT_EQ(transcrit_upca(c.valeur, false, resultat, reelle, legende, checksum, position), 0);
+    std::u32string speciale;
+    resultat_transcription sortie;
+    sortie.emplacement_erreur = -1;
+    transcrit_upca({c.valeur, false, 0, speciale, false}, sortie);
+    ASSERT_EQ(sortie.code_erreur, 0);
+    const std::u32string& resultat = sortie.resultat;
     ASSERT_EQ(resultat.size(), 17u);
     EXPECT_EQ(resultat[2], c.tete);
     EXPECT_EQ(resultat[14], c.derniere);

@@ -24,12 +24,12 @@ TEST(Cles, Modulo43SansPoids) {
   };
   for (const auto& [valeur, cle] : cas) {
     SCOPED_TRACE(en_utf8(valeur));
-    std::u32string resultat, reelle, legende, checksum;
-    std::int64_t position = -1;
-    ASSERT_EQ(transcription::transcrit_code39(valeur, false, 1, U"*", resultat, reelle, legende,
-                                              checksum, position),
-              0);
-    EXPECT_EQ(checksum, cle);
+    std::u32string etoile = U"*";
+    transcription::resultat_transcription sortie;
+    sortie.emplacement_erreur = -1;
+    transcription::transcrit_code39({valeur, false, 1, etoile, false}, sortie);
+    ASSERT_EQ(sortie.code_erreur, 0);
+    EXPECT_EQ(sortie.checksum, cle);
   }
 }
 
