@@ -160,6 +160,10 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   classe_page* p_apropos_ = nullptr;
   entier contenu_courant_ = 0;
   QHash<QString, std::function<bool()>> commandes_;
+  // A menu of the bar is open, or was until its chosen item has run, opened from this window's
+  // own bar; the number of menu openings tells a later opening from the one a reset is for.
+  bool menu_ouvert_ici_ = false;
+  int ouvertures_menus_ = 0;
 };
 
 namespace acces {
