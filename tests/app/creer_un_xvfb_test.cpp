@@ -121,6 +121,10 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
         if (attend([&] { return presse_papiers("UTF8_STRING") != avant; }, 8000)) return;
       }
     };
+    // From the keyboard alone: right after Return, Ctrl+C copies the result, the active control.
+    xdo({"key", "ctrl+c"});
+    EXPECT_TRUE(attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000))
+        << "Ctrl+C right after Return: " << presse_papiers("UTF8_STRING").toStdString();
     copie(sortie, {"ctrl+c"}, QByteArray());
 
     const QByteArray texte = presse_papiers("text/plain;charset=utf-8");
