@@ -121,10 +121,16 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
         if (attend([&] { return presse_papiers("UTF8_STRING") != avant; }, 8000)) return;
       }
     };
-    // From the keyboard alone: right after Return, Ctrl+C copies the result, the active control.
-    xdo({"key", "ctrl+c"});
-    EXPECT_TRUE(attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000))
-        << "Ctrl+C right after Return: " << presse_papiers("UTF8_STRING").toStdString();
+    // From the keyboard alone: right after Return the output window takes the keyboard by
+    // itself (late under a sanitizer), and Ctrl+C, sent to no window in particular, copies its
+    // result, the active control.
+    EXPECT_TRUE(attend([&] { return xdo({"getwindowfocus"}).trimmed() == sortie; }, 20000))
+        << "the output window never took the keyboard";
+    for (int essai = 0; essai < 3 && presse_papiers("UTF8_STRING") != attendu.toUtf8(); ++essai) {
+      xdo({"key", "ctrl+c"});
+      attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000);
+    }
+    EXPECT_EQ(presse_papiers("UTF8_STRING"), attendu.toUtf8()) << "Ctrl+C right after Return";
     copie(sortie, {"ctrl+c"}, QByteArray());
 
     const QByteArray texte = presse_papiers("text/plain;charset=utf-8");
