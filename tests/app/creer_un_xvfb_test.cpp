@@ -131,7 +131,7 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
       attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000);
     }
     EXPECT_EQ(presse_papiers("UTF8_STRING"), attendu.toUtf8()) << "Ctrl+C right after Return";
-    copie(sortie, {"ctrl+c"}, QByteArray());
+    // What that Ctrl+C put on the clipboard: every format of the window's own Copy.
 
     const QByteArray texte = presse_papiers("text/plain;charset=utf-8");
     if (e.logiciel == 1) {
