@@ -1,11 +1,9 @@
 #include "datafiles/jauge_thread.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +13,7 @@
 
 #include "platform/processus.h"
 #include "settings/alerte.h"
+#include "settings/bureau.h"
 #include "settings/debug.h"
 
 namespace datafiles {
@@ -345,7 +344,7 @@ void jauge_thread::arrete_et_attend() {
 }
 
 void jauge_thread::ouvre_dossier_du_fichier(const QString& fichier) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fichier).absolutePath()));
+  bibliotheque::bureau_courant().ouvre_chemin(QFileInfo(fichier).absolutePath());
 }
 
 }  // namespace datafiles

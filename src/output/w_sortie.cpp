@@ -892,7 +892,12 @@ void w_sortie_selectionne_resultat() {
     maj_affichage_w_sortie();
   else
     w_sortie_en_usage().canvas_cb->repaint();
-  w_sortie_en_usage().canvas_cb->setFocus();
+  // The result becomes the active control: its window is activated too, so that Ctrl+C and
+  // the Copy items copy it at once, from the keyboard as well. A window not on screen (not
+  // shown yet, or hidden while the main window is minimised) is left alone.
+  cl_w_sortie& w = w_sortie_en_usage();
+  w.canvas_cb->setFocus();
+  if (w.isVisible()) w.activateWindow();
 }
 
 void w_sortie_deselectionne_resultat() {

@@ -222,6 +222,8 @@ void maj_label_police_w_sortie();
 void w_sortie_maj_depuis(const QString& origine);
 void w_sortie_active_controles(bool actif, bool attente);
 bool w_sortie_est_active();
+// Selects the result and makes it the active control: the canvas of the window in use takes the
+// focus and that window, when on screen, becomes the active window.
 void w_sortie_selectionne_resultat();
 void w_sortie_deselectionne_resultat();
 void w_sortie_efface_resultat();

@@ -60,8 +60,8 @@ QString url_site();
 // The address that `ouvre_page_web` opens for a page path: url_site() followed by the path, whose
 // part before the first "#" receives "?lg=fr" (or "&lg=fr" when it already holds a "?").
 QString adresse_page_web(const QString& page);
-// Opens that address in the user's default browser (the desktop's, settings/bureau.h). Shows
-// nothing and reports nothing.
+// Opens that address in the user's default browser, through the desktop (settings/bureau.h),
+// which tells the user when it could not.
 void ouvre_page_web(const QString& page);
 
 }  // namespace bibliotheque

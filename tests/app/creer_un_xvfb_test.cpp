@@ -4,10 +4,12 @@
 // really encoded, and a copy from the output window puts on the X clipboard the text, RTF, HTML
 // and CSV forms under their MIME types. The preferences start the program on the page, with the
 // current font installed at launch in the user's fonts folder, so that the rich forms go out.
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "affichage.h"
+#include "fonts/bibliotheque_polices.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 namespace {
@@ -18,6 +20,14 @@ class InterfaceCreerUn : public ProgrammeAffiche {
     ProgrammeAffiche::SetUp();
     if (IsSkipped()) return;
     if (QStandardPaths::findExecutable("xclip").isEmpty()) GTEST_SKIP() << "no xclip";
+    // The current font is installed at launch from the built font library: without it the
+    // font stays missing, and a copy rightly puts the plain text alone.
+    const QString bibliotheque =
+        QStringLiteral(QUORVINE_RESOURCES) + u'/' +
+        QString::fromLatin1(fonts::nom_fichier_bibliotheque.data(),
+                            qsizetype(fonts::nom_fichier_bibliotheque.size()));
+    ASSERT_TRUE(QFileInfo::exists(bibliotheque)) << "no font library " << bibliotheque.toStdString()
+                                                 << ": build the target polices_code_barres";
   }
   void arrete() {
     if (programme_ && programme_->state() != QProcess::NotRunning) {
@@ -121,7 +131,17 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
         if (attend([&] { return presse_papiers("UTF8_STRING") != avant; }, 8000)) return;
       }
     };
-    copie(sortie, {"ctrl+c"}, QByteArray());
+    // From the keyboard alone: right after Return the output window takes the keyboard by
+    // itself (late under a sanitizer), and Ctrl+C, sent to no window in particular, copies its
+    // result, the active control.
+    EXPECT_TRUE(attend([&] { return xdo({"getwindowfocus"}).trimmed() == sortie; }, 20000))
+        << "the output window never took the keyboard";
+    for (int essai = 0; essai < 3 && presse_papiers("UTF8_STRING") != attendu.toUtf8(); ++essai) {
+      xdo({"key", "ctrl+c"});
+      attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000);
+    }
+    EXPECT_EQ(presse_papiers("UTF8_STRING"), attendu.toUtf8()) << "Ctrl+C right after Return";
+    // What that Ctrl+C put on the clipboard: every format of the window's own Copy.
 
     const QByteArray texte = presse_papiers("text/plain;charset=utf-8");
     if (e.logiciel == 1) {

@@ -1,6 +1,6 @@
-// Stands in for the desktop: hands each beep, each address to open and each debugging report to
-// the test's function for it. Without one, a beep does nothing, no browser opens and the report
-// goes to standard error. Registers itself for its lifetime.
+// Stands in for the desktop: hands each beep, each address or path to open and each debugging
+// report to the test's function for it. Without one, a beep does nothing, no browser or file
+// manager opens and the report goes to standard error. Registers itself for its lifetime.
 #pragma once
 
 #include <QString>
@@ -20,6 +20,7 @@ class bureau_factice : public bibliotheque::bureau {
 
   std::function<void()> sur_bip;
   std::function<void(const QUrl&)> sur_adresse;
+  std::function<void(const QString&)> sur_chemin;
   std::function<void(const QString&)> sur_debug;
 
   void bip() override {
@@ -27,6 +28,9 @@ class bureau_factice : public bibliotheque::bureau {
   }
   void ouvre_adresse(const QUrl& adresse) override {
     if (sur_adresse) sur_adresse(adresse);
+  }
+  void ouvre_chemin(const QString& chemin) override {
+    if (sur_chemin) sur_chemin(chemin);
   }
   void affiche_debug(const QString& texte) override {
     if (sur_debug) {

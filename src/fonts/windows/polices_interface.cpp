@@ -5,12 +5,10 @@
 #include <QHash>
 #include <memory>
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "fonts/pages/csp_polices_manu.h"
 #include "fonts/w_polices.h"
 #include "platform/polices_fontconfig.h"
+#include "settings/bureau.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
@@ -73,7 +71,7 @@ class liaisons_fenetres : public liaisons_polices {
   void avance_fenetre_polices() override { w_polices().avance(); }
   QString choisit_dossier_export() override { return fonts::choisit_dossier_export(); }
   void ouvre_dossier(const QString& dossier) override {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dossier));
+    bibliotheque::bureau_courant().ouvre_chemin(dossier);
   }
   void base_programme(const QStringList& ajoutes, const QStringList& retires) override {
     maj_base_polices_qt(ajoutes, retires);

@@ -495,11 +495,28 @@ bool csp_creer_un::eventFilter(QObject* objet, QEvent* event) {
 
 // --- the main window's Edit items ------------------------------------------------------------
 
+namespace {
+
+// The result is the control that Copy serves: selected in the active output window, or selected
+// while the main window is active with no control of it focused, as a successful "Coder" leaves
+// it (a click on the main window's menu bar may activate that window without focusing a
+// control).
+bool resultat_controle_actif() {
+  if (sortie::w_sortie_est_active()) return true;
+  if (!sortie::etat().resultat_selectionne) return false;
+  const ui::w_main* w = ui::acces::w_main_existante();
+  const QWidget* focus = QApplication::focusWidget();
+  return w != nullptr && w->isActiveWindow() && (focus == nullptr || focus == w);
+}
+
+}  // namespace
+
 bool csp_creer_un::etat_edition(const QString& nom, bool& actif) const {
   if (nom == QLatin1String("EditCopy")) {
-    // Only ever enables: with the output window inactive, a field's selection keeps its Copy.
+    // Only ever enables: with the result not the active control, a field's selection keeps its
+    // Copy.
     try {
-      if (!sortie::w_sortie_est_active()) return false;
+      if (!resultat_controle_actif()) return false;
       actif = true;
       return true;
     } catch (...) {
@@ -513,7 +530,7 @@ bool csp_creer_un::etat_edition(const QString& nom, bool& actif) const {
 
 bool csp_creer_un::commande_edition(const QString& nom) {
   if (nom == QLatin1String("EditCopy")) {
-    if (!sortie::w_sortie_est_active()) return false;
+    if (!resultat_controle_actif()) return false;
     // What the output window's own Copy does: the export, then the result blinks.
     sortie::w_sortie_en_usage().copier();
     return true;

@@ -1,13 +1,12 @@
 #include "server/pages/liens_serveur.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QUrl>
 
 #include "server/windows/menu_dossiers.h"
+#include "settings/bureau.h"
 #include "settings/types_fichiers.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -28,7 +27,7 @@ void presse_papier(const QString& texte) {
 
 void ouvre(const QString& chemin) {
   if (liaison().ouvre) return liaison().ouvre(chemin);
-  QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+  bibliotheque::bureau_courant().ouvre_chemin(chemin);
 }
 
 QString fichier_a_lire(const QString& invite) {

@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QUrl>
 
 #include "server/dossiers_serveur.h"
 #include "server/journal_erreurs.h"
@@ -20,6 +18,7 @@
 #include "server/windows/w_serveur_ligne_commande.h"
 #include "server/windows/w_serveur_previsu.h"
 #include "server/windows/w_serveur_seul.h"
+#include "settings/bureau.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
@@ -36,7 +35,7 @@ class ports_fenetres : public serveur::fenetre_erreurs_liste,
     acces::w_serveur_erreur_simple().montrer(texte);
   }
   void ouvre_dossier(const QString& chemin) override {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(chemin));
+    bibliotheque::bureau_courant().ouvre_chemin(chemin);
   }
   void presse_papier_texte(const QString& texte) override {
     QGuiApplication::clipboard()->setText(texte);

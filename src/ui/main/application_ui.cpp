@@ -1,19 +1,65 @@
 #include "ui/main/application_ui.h"
 
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMetaObject>
+#include <QProcess>
 #include <QThread>
 #include <QTranslator>
 #include <cstring>
 #include <utility>
 
 #include <exception>
+#include <functional>
 
+#include "settings/alerte.h"
+#include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
 
 namespace ui {
+
+namespace application_ui {
+
+// Runs `faire` on the main thread: at once there, queued from any other.
+void sur_le_fil_principal(std::function<void()> faire) {
+  QCoreApplication* const a = QCoreApplication::instance();
+  if (a == nullptr || QThread::currentThread() == a->thread()) {
+    faire();
+  } else {
+    QMetaObject::invokeMethod(a, std::move(faire), Qt::QueuedConnection);
+  }
+}
+
+// Runs xdg-open on `cible` and, when it cannot start or ends in error, shows `echec`. Its
+// streams are the null device, so that what it launches holds no pipe of the program.
+void lance_xdg_open(const QString& cible, const QString& echec) {
+  auto* processus = new QProcess(QCoreApplication::instance());
+  processus->setProgram(QStringLiteral("xdg-open"));
+  processus->setArguments({cible});
+  processus->setStandardInputFile(QProcess::nullDevice());
+  processus->setStandardOutputFile(QProcess::nullDevice());
+  processus->setStandardErrorFile(QProcess::nullDevice());
+  const auto signale = [echec] {
+    bibliotheque::alerte_courante().message(echec, QString(), 0);
+  };
+  QObject::connect(processus, &QProcess::finished, processus,
+                   [processus, signale](int code, QProcess::ExitStatus fin) {
+                     processus->deleteLater();
+                     if (fin != QProcess::NormalExit || code != 0) signale();
+                   });
+  QObject::connect(processus, &QProcess::errorOccurred, processus,
+                   [processus, signale](QProcess::ProcessError erreur) {
+                     // Every other error ends with `finished`.
+                     if (erreur != QProcess::FailedToStart) return;
+                     processus->deleteLater();
+                     signale();
+                   });
+  processus->start();
+}
+
+}  // namespace application_ui
 
 application_quorvine::application_quorvine(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Quorvine"));
@@ -88,13 +134,36 @@ std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv) {
 }
 
 void bureau_application::bip() {
-  QCoreApplication* const a = QCoreApplication::instance();
-  if (a == nullptr || QThread::currentThread() == a->thread()) {
-    QApplication::beep();
-  } else {
-    QMetaObject::invokeMethod(
-        a, [] { QApplication::beep(); }, Qt::QueuedConnection);
-  }
+  application_ui::sur_le_fil_principal([] { QApplication::beep(); });
+}
+
+void bureau_application::ouvre_adresse(const QUrl& adresse) {
+  application_ui::sur_le_fil_principal([adresse] {
+    application_ui::lance_xdg_open(adresse.toString(QUrl::FullyEncoded),
+                                   texte_adresse_non_ouverte(adresse.toString()));
+  });
+}
+
+void bureau_application::ouvre_chemin(const QString& chemin) {
+  application_ui::sur_le_fil_principal([chemin] {
+    application_ui::lance_xdg_open(
+        chemin, texte_chemin_non_ouvert(chemin, QFileInfo(chemin).isDir()));
+  });
+}
+
+QString texte_adresse_non_ouverte(const QString& adresse) {
+  return QStringLiteral("Aucun navigateur n'a pu ouvrir cette page\u00A0!") +
+         bibliotheque::fins_de_ligne(2) + adresse + bibliotheque::fins_de_ligne(2) +
+         QStringLiteral(
+             "Vous pouvez la consulter en recopiant cette adresse dans votre navigateur\u00A0!");
+}
+
+QString texte_chemin_non_ouvert(const QString& chemin, bool dossier) {
+  return (dossier
+              ? QStringLiteral("Aucun gestionnaire de fichiers n'a pu ouvrir ce dossier\u00A0!")
+              : QStringLiteral("Aucune application n'a pu ouvrir ce fichier\u00A0!")) +
+         bibliotheque::fins_de_ligne(2) + chemin + bibliotheque::fins_de_ligne(2) +
+         QStringLiteral("Vous pouvez l'ouvrir vous-même à partir de ce chemin\u00A0!");
 }
 
 }  // namespace ui

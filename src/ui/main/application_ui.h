@@ -33,10 +33,19 @@ std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv);
 QTranslator* installe_traduction_qt(const QString& dossier);
 
 // The desktop of a widget application: its beep (sounded by the main thread); the browser and
-// the debugging reports as in every run.
+// the file manager through xdg-open, run by the main thread, whose failure (it could not start,
+// or it ended in error: no browser, no file manager, no application for that file) is told in
+// the message window with the address or the path, so that the user can open it by hand; the
+// debugging reports as in every run.
 class bureau_application : public bibliotheque::bureau {
  public:
   void bip() override;
+  void ouvre_adresse(const QUrl& adresse) override;
+  void ouvre_chemin(const QString& chemin) override;
 };
+
+// The messages of those failures.
+QString texte_adresse_non_ouverte(const QString& adresse);
+QString texte_chemin_non_ouvert(const QString& chemin, bool dossier);
 
 }  // namespace ui

@@ -104,6 +104,17 @@ w_main::w_main() {
   lie_commandes();
   for (QMenu* m : menu_w_main::instance().menus()) {
     connect(m, &QMenu::aboutToShow, this, &w_main::maj_menus);
+    // Whether this window's own bar opened the menu (the shared menus show in other bars too);
+    // known until the chosen item, which runs right after the menu is hidden, has run.
+    connect(m, &QMenu::aboutToShow, this, [this, m] {
+      ++ouvertures_menus_;
+      menu_ouvert_ici_ = menuBar()->activeAction() == m->menuAction();
+    });
+    connect(m, &QMenu::aboutToHide, this, [this] {
+      QTimer::singleShot(0, this, [this, ouverture = ouvertures_menus_] {
+        if (ouvertures_menus_ == ouverture) menu_ouvert_ici_ = false;
+      });
+    });
   }
   App().w_main = [] { return static_cast<QWidget*>(&acces::w_main()); };
   if (!instance_w_main) instance_w_main = this;
@@ -552,8 +563,11 @@ void w_main::lie_commandes() {
   edition("EditSelectAll", "selectAll");
   for (QAction* a : menu_w_main::instance().actions_articles()) {
     connect(a, &QAction::triggered, this, [this, a] {
-      // The shared bar may be shown by another window: only the active one runs the command.
-      if (isActiveWindow() || !QApplication::activeWindow() ||
+      // The shared bar may be shown by another window: the command runs when the item was chosen
+      // in this window's own bar, active or not (a click on an inactive window's bar may open
+      // the menu before the window is activated, or not activate it at all), or by its shortcut
+      // in this window while it is the active one.
+      if (menu_ouvert_ici_ || isActiveWindow() || !QApplication::activeWindow() ||
           QApplication::activeWindow() == this) {
         commande(a->objectName());
       }

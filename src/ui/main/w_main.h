@@ -166,6 +166,10 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   std::map<numero_page, classe_page*> pages_fenetre_;
   numero_page contenu_courant_ = page_lancement;
   QHash<QString, std::function<bool()>> commandes_;
+  // A menu of the bar is open, or was until its chosen item has run, opened from this window's
+  // own bar; the number of menu openings tells a later opening from the one a reset is for.
+  bool menu_ouvert_ici_ = false;
+  int ouvertures_menus_ = 0;
 };
 
 namespace acces {

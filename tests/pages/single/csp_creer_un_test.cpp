@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 
@@ -29,6 +31,7 @@
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/menu_w_main.h"
 #include "ui/main/w_main.h"
 #include "ui/tabbar/outils_onglets.h"
 
@@ -521,11 +524,66 @@ TEST_F(EditionCreerUn, CollerDansLeChampRetireLesFinsDeLigne) {
   EXPECT_EQ(p()->ta_entree_multi->texte(), "AB\nCD");
 }
 
+// A successful "Coder", from the keyboard alone (Return in the field), makes the result the
+// active control: Ctrl+C and Édition > Copier (of either window) copy it at once, without a
+// click on the output window.
+TEST_F(EditionCreerUn, CoderRendLeResultatActifEtCopiableAussitot) {
+  ui::liaison_demarrage().stade_lancement = [] {
+    return bibliotheque::stade_de_lancement::interface_complete;
+  };
+  p()->montrer();
+  ui::liaison_demarrage().stade_lancement = nullptr;
+  sortie::cl_w_sortie& sortie = sortie::w_sortie_locale();
+  ASSERT_TRUE(sortie.isVisible());
+  active(w_.get());
+  p()->tf_entree_mono->setFocus();
+  QTest::keyClicks(p()->tf_entree_mono, "400638133393");
+  QTest::keyClick(p()->tf_entree_mono, Qt::Key_Return);
+  ASSERT_FALSE(resultat().isEmpty());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&sortie)) << "the output window is not activated";
+  EXPECT_EQ(QApplication::focusWidget(), sortie.canvas_cb);
+  EXPECT_TRUE(sortie::w_sortie_est_active());
+
+  QClipboard* c = QGuiApplication::clipboard();
+  c->setText("garde");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(c->text(), resultat()) << "Ctrl+C";
+  c->setText("garde");
+  ASSERT_TRUE(actif("EditCopy"));
+  ASSERT_TRUE(w_->commande("EditCopy"));
+  EXPECT_EQ(c->text(), resultat()) << "Édition > Copier";
+
+  // A click on the main window's menu bar that activates it focuses none of its controls: its
+  // Édition > Copier still copies the result.
+  active(w_.get());
+  const QWidget* focus = QApplication::focusWidget();
+  ASSERT_TRUE(focus == nullptr || focus == w_.get()) << focus->objectName().toStdString();
+  c->setText("garde");
+  ASSERT_TRUE(actif("EditCopy"));
+  ASSERT_TRUE(w_->commande("EditCopy"));
+  EXPECT_EQ(c->text(), resultat()) << "Édition > Copier, main window active";
+
+  // Édition > Copier chosen with the mouse in the main window's own bar while the output window
+  // stays the active one (a click on a bar need not activate its window).
+  active(&sortie);
+  c->setText("garde");
+  QMenu* edition = ui::menu_w_main::instance().menus()[1];
+  w_->menuBar()->setActiveAction(edition->menuAction());
+  ASSERT_TRUE(edition->isVisible());
+  QAction* copier = w_->article("EditCopy");
+  ASSERT_TRUE(copier->isEnabled());
+  QTest::mouseClick(edition, Qt::LeftButton, {}, edition->actionGeometry(copier).center());
+  EXPECT_EQ(c->text(), resultat()) << "Édition > Copier in the main window's bar";
+  EXPECT_TRUE(journal().isEmpty()) << journal().join("#").toStdString();
+}
+
 TEST_F(EditionCreerUn, CopierSuitLaFenetreDeSortieActive) {
   resultat_selectionne();
   QClipboard* c = QGuiApplication::clipboard();
 
-  // The main window active: the field's selection decides, and Copy copies the selection.
+  // The main window active again (the selection activated the output window): the field's
+  // selection decides, and Copy copies the selection.
+  active(w_.get());
   p()->tf_entree_mono->setFocus();
   p()->tf_entree_mono->definit_selection(0, 0);
   EXPECT_FALSE(sortie::w_sortie_est_active());

@@ -1,12 +1,14 @@
 // Qt's own texts in French: the file dialogs the program shows (Qt's own, not the desktop's),
 // the standard buttons and the plain text fields' context menu, whatever the locale; without the
-// catalogue the program goes on in English.
+// catalogue the program goes on in English. The desktop of the windows: a folder, a file or a
+// page that xdg-open could not open is told to the user with its path or address.
 #include "ui/main/application_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractFileIconProvider>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,9 +18,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <string>
+
+#include "commun/alerte_factice.h"
+#include "settings/bibliotheque.h"
 
 namespace application_ui_test {
 
@@ -36,6 +42,30 @@ QStringList textes_menu(QMenu& m) {
     if (!a->isSeparator()) l << a->text().section(u'\t', 0, 0);
   return l;
 }
+
+// A PATH holding only a stand-in for xdg-open that notes its argument and ends with `code`
+// (none at all with a negative code), for the time of a test.
+class faux_xdg_open {
+ public:
+  explicit faux_xdg_open(int code) : chemin_avant_(qgetenv("PATH")) {
+    if (code >= 0) {
+      QFile script(dossier_.filePath(QStringLiteral("xdg-open")));
+      script.open(QIODevice::WriteOnly);
+      script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                       .arg(note(), QString::number(code))
+                       .toUtf8());
+      script.close();
+      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(dossier_.path()));
+  }
+  ~faux_xdg_open() { qputenv("PATH", chemin_avant_); }
+  QString note() const { return dossier_.filePath(QStringLiteral("argument")); }
+
+ private:
+  QTemporaryDir dossier_;
+  QByteArray chemin_avant_;
+};
 
 }  // namespace application_ui_test
 
@@ -91,6 +121,66 @@ TEST(TraductionQt, SansLeCatalogueLesTextesDeQtRestentEnAnglais) {
   QFileDialog d(nullptr, QStringLiteral("Quorvine - essai"), QDir::tempPath());
   d.setOption(QFileDialog::DontUseNativeDialog);
   EXPECT_EQ(texte_label(d, "lookInLabel"), "Look in:");
+}
+
+// A folder, a file or a page that xdg-open cannot open (it ends in error, or is not there) is
+// told in the message window with its path or address; an opening that works shows nothing.
+TEST(BureauApplication, UneOuvertureEchoueeEstDiteAvecLeCheminOuLAdresse) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const QString fichier = dossier.filePath(QStringLiteral("Result_7.txt"));
+  QFile(fichier).open(QIODevice::WriteOnly);
+  const QUrl page(bibliotheque::adresse_page_web(QStringLiteral("utiliser.html")));
+  struct cas {
+    int code;  // of xdg-open; negative: no xdg-open
+    int quoi;  // 0 the folder, 1 the file, 2 the page
+    QString message;
+  };
+  const QString fins = bibliotheque::fins_de_ligne(2);
+  const QString dossier_rate =
+      QStringLiteral("Aucun gestionnaire de fichiers n'a pu ouvrir ce dossier\u00A0!") + fins +
+      dossier.path() + fins +
+      QStringLiteral("Vous pouvez l'ouvrir vous-même à partir de ce chemin\u00A0!");
+  const QString page_ratee =
+      QStringLiteral("Aucun navigateur n'a pu ouvrir cette page\u00A0!") + fins +
+      page.toString() + fins +
+      QStringLiteral(
+          "Vous pouvez la consulter en recopiant cette adresse dans votre navigateur\u00A0!");
+  const cas table[] = {
+      {0, 0, {}},
+      {0, 2, {}},
+      {3, 0, dossier_rate},
+      {4, 1,
+       QStringLiteral("Aucune application n'a pu ouvrir ce fichier\u00A0!") + fins + fichier +
+           fins + QStringLiteral("Vous pouvez l'ouvrir vous-même à partir de ce chemin\u00A0!")},
+      {3, 2, page_ratee},
+      {-1, 0, dossier_rate},
+      {-1, 2, page_ratee},
+  };
+  ui::bureau_application bureau;
+  for (const cas& c : table) {
+    SCOPED_TRACE(testing::Message() << c.code << " " << c.quoi);
+    essais::alerte_factice alerte;
+    const faux_xdg_open xdg(c.code);
+    if (c.quoi == 2) {
+      bureau.ouvre_adresse(page);
+    } else {
+      bureau.ouvre_chemin(c.quoi == 0 ? dossier.path() : fichier);
+    }
+    if (c.message.isEmpty()) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(xdg.note()); }, 10000));
+      QFile note(xdg.note());
+      note.open(QIODevice::ReadOnly);
+      EXPECT_EQ(QString::fromUtf8(note.readAll()).toStdString(),
+                (c.quoi == 0 ? dossier.path() : page.toString(QUrl::FullyEncoded)).toStdString());
+      QTest::qWait(300);
+      EXPECT_TRUE(alerte.journal().isEmpty()) << alerte.journal().join("#").toStdString();
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !alerte.journal().isEmpty(); }, 10000));
+      EXPECT_EQ(alerte.messages(), QStringList{c.message})
+          << alerte.journal().join("#").toStdString();
+    }
+  }
 }
 
 }  // namespace

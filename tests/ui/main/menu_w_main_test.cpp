@@ -122,6 +122,26 @@ TEST_F(menus_fenetre, les_deux_copies_d_un_article_lancent_la_meme_commande) {
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::trans_fichier);
 }
 
+// An item chosen with the mouse in the window's own bar runs its command even while another
+// window is the active one (a click on a bar need not activate its window); out of the bar, the
+// command follows only the active window.
+TEST_F(menus_fenetre, un_article_choisi_dans_la_barre_de_la_fenetre_inactive_s_execute) {
+  w_->show();
+  QWidget autre;
+  autre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&autre));
+  autre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+  QMenu* fichier = ui::menu_w_main::instance().menus()[0];
+  QAction* transcrire = fichier->actions()[0];
+  transcrire->trigger();
+  EXPECT_NE(w_->contenu_courant(), 4) << "not the active window";
+  w_->menuBar()->setActiveAction(fichier->menuAction());
+  ASSERT_TRUE(fichier->isVisible());
+  QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(transcrire).center());
+  EXPECT_EQ(w_->contenu_courant(), 4);
+}
+
 TEST_F(menus_fenetre, barre_inactive_pendant_une_operation_sur_les_polices) {
   int quits = 0;
   ui::services().quitter_depuis_operateur = [&] { ++quits; };
