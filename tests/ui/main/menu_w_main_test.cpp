@@ -135,11 +135,11 @@ TEST_F(menus_fenetre, un_article_choisi_dans_la_barre_de_la_fenetre_inactive_s_e
   QMenu* fichier = ui::menu_w_main::instance().menus()[0];
   QAction* transcrire = fichier->actions()[0];
   transcrire->trigger();
-  EXPECT_NE(w_->contenu_courant(), 4) << "not the active window";
+  EXPECT_NE(w_->contenu_courant(), ui::numero_page::trans_fichier) << "not the active window";
   w_->menuBar()->setActiveAction(fichier->menuAction());
   ASSERT_TRUE(fichier->isVisible());
   QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(transcrire).center());
-  EXPECT_EQ(w_->contenu_courant(), 4);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::trans_fichier);
 }
 
 TEST_F(menus_fenetre, barre_inactive_pendant_une_operation_sur_les_polices) {
