@@ -887,7 +887,8 @@ void csp_creer_un::import_export_parametres(const QString& contexte,
 
 void csp_creer_un::synchronise_contexte() {
   dimensionnement::contexte& c = dim.ctx;
-  c.codage = codage_courant();
+  c.codage = transcription::symbologie_depuis_numero(codage_courant())
+                .value_or(transcription::premiere_symbologie);
   c.c128 = egal(tag_ean128(), QStringLiteral("C128"));
   c.resolution = popup_resolution->modele.valeur;
   c.logiciel = popup_logiciel->currentText();
