@@ -174,8 +174,7 @@ bool w_main::leave_check(numero_page& cible) {
   if (contenu_courant_ == numero_page::objectif_codage) {
     auto* p0 = interface_page<interface_codage>(numero_page::objectif_codage);
     if (p0 && !p0->teste_valide_saisie(false)) return false;
-    if (memo_numero_quorvine == transcription::numero(transcription::numero_codage.load()))
-      return true;
+    if (memo_numero_quorvine == transcription::numero_codage.load()) return true;
     maj_depuis(QStringLiteral("codage"));
     if (cible == numero_page::objectif_options) return true;
     classe_page* p1 = page(numero_page::objectif_options);
@@ -262,7 +261,7 @@ void w_main::maj_depuis(const QString& origine) {
   };
   if (origine == QLatin1String("init") || origine == QLatin1String("pref") ||
       origine == QLatin1String("etat") || origine == QLatin1String("codage")) {
-    memo_numero_quorvine = transcription::numero(transcription::numero_codage.load());
+    memo_numero_quorvine = transcription::numero_codage.load();
     dit(p_accueil());
     p_onglets_->maj_depuis(origine);
     dit(p_serveur_programmer());

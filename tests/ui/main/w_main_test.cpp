@@ -122,7 +122,7 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
     EXPECT_EQ(alerte_.alerte.questions.size(), c.question ? 1 : 0);
     EXPECT_EQ(formation_, QList<int>({c.attendu == 0 ? 1 : 2}));
     if (c.codage_diffuse) {
-      EXPECT_EQ(w_->memo_numero_quorvine, c.nouveau_codage);
+      EXPECT_EQ(transcription::numero(w_->memo_numero_quorvine.value()), c.nouveau_codage);
     }
     p(0)->valide = true;
     w_->montrer(ui::numero_page::objectif_codage, 1);
@@ -179,7 +179,7 @@ TEST_F(fenetre_principale, diffusion_des_changements) {
     EXPECT_EQ(journal(), attendu) << c.origine;
   }
   // Only the words that name the symbology record it.
-  EXPECT_EQ(w_->memo_numero_quorvine, 7);
+  EXPECT_EQ(transcription::numero(w_->memo_numero_quorvine.value()), 7);
 }
 
 TEST_F(fenetre_principale, reglages_de_la_fenetre) {
