@@ -13,6 +13,8 @@
 namespace dimensionnement {
 namespace {
 
+using transcription::gabarit_polices;
+
 using bibliotheque::est_entier;
 using bibliotheque::est_presque_entier;
 using bibliotheque::formate_nombre;
@@ -45,23 +47,28 @@ services_polices& services_polices_courants() {
 }
 void definit_services_polices(services_polices* services) { services_enregistres = services; }
 
-bool est_ean_upc(entier codage) {
-  return codage == 1 || codage == 2 || codage == 4 || codage == 5 || codage == 20;
+namespace {
+// GS1-128 printed with its own fonts (not the Code 128 ones of the "C128" row).
+bool polices_ean_128(symbologie codage, bool c128) {
+  return transcription::gabarit(codage) == gabarit_polices::ean_128 && !c128;
 }
+bool polices_itf_14(symbologie codage) {
+  return transcription::gabarit(codage) == gabarit_polices::itf_14;
+}
+QString texte_latin1(std::string_view t) {
+  return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
+}
+}  // namespace
 
-std::vector<entier> corps_nominal_possibles(entier codage, entier legende, bool c128) {
+std::vector<entier> corps_nominal_possibles(symbologie codage, entier legende, bool c128) {
   const auto liste = [](std::span<const std::int64_t> corps) {
     return std::vector<entier>(corps.begin(), corps.end());
   };
-  if (codage == 1 || codage == 2 || codage == 20) {
-    if (legende == 0) return liste(transcription::corps_ean_sans_legende);
-    return liste(transcription::corps_ean_avec_legende);
-  }
-  if (codage == 4 || codage == 5) return liste(transcription::corps_ean_avec_legende);
-  if (codage == 12 && !c128) return liste(transcription::corps_ean_128);
-  if (codage == 13) return liste(transcription::corps_itf_14);
-  if (codage == 12 || legende == 0) return liste(transcription::corps_sans_legende);
-  return liste(transcription::corps_avec_legende);
+  const transcription::fiche_symbologie& f = transcription::fiche(codage);
+  // GS1-128 with the Code 128 fonts: their sizes without a legend, a legend being added apart.
+  if (f.gabarit == gabarit_polices::ean_128 && c128)
+    return liste(transcription::fiche(symbologie::code_128_optimise).polices.corps_sans);
+  return liste(legende == 0 ? f.polices.corps_sans : f.polices.corps_avec);
 }
 
 int legendes_codage::ligne_choisie(entier indice) const {
@@ -73,61 +80,43 @@ int legendes_codage::ligne_choisie(entier indice) const {
   }
 }
 
-legendes_codage legendes_pour(entier codage, bool c128) {
+legendes_codage legendes_pour(symbologie codage, bool c128) {
+  using transcription::legendes_polices;
+  const transcription::polices_symbologie& p = transcription::fiche(codage).polices;
   legendes_codage l;
+  l.prefixe = texte_latin1(p.prefixe);
+  if (transcription::gabarit(codage) == gabarit_polices::ean_128 && c128)
+    l.prefixe = texte_latin1(transcription::fiche(symbologie::code_128_optimise).polices.prefixe);
   const QString sans = QStringLiteral("sans"), automatique = QStringLiteral("automatique");
-  auto deux = [&](const QString& prefixe, const QString& lettre) {
-    l.prefixe = prefixe;
-    l.lignes = {sans, automatique};
-    l.lettres = {"N", lettre, "N", "N"};
-    l.regle = 1;
-  };
-  auto factice = [&](const QString& prefixe) {
-    l.prefixe = prefixe;
-    l.lignes = {QStringLiteral("factice"), automatique};
-    l.lettres = {"N", "L", "N", "N"};
-    l.regle = 3;
-    l.utilisable = false;
-  };
-  auto une = [&](const QString& prefixe, const QString& texte) {
-    l.prefixe = prefixe;
-    l.lignes = {texte};
-    l.lettres = {"N", "N", "N", "N"};
-    l.regle = 2;
-  };
-  const QString doit = QStringLiteral("doit être ajoutée à l'aide d'une police classique");
-  switch (codage) {
-    case 1:
-    case 2:
-    case 20:
-      l.prefixe = QStringLiteral("Ean");
+  switch (p.legendes) {
+    case legendes_polices::ean:
       l.lignes = {sans, QStringLiteral("automatique, standard"),
                   QStringLiteral("automatique, réduite"), QStringLiteral("automatique, renforcée")};
-      l.lettres = {"N", "L", "R", "G"};
       l.regle = 0;
       break;
-    case 4:
-    case 5: factice(QStringLiteral("Upc")); break;
-    case 17: factice(QStringLiteral("C39")); break;
-    case 18: factice(QStringLiteral("E25")); break;
-    case 3: deux(QStringLiteral("C39"), "L"); break;
-    case 6: deux(QStringLiteral("S25"), "L"); break;
-    case 7:
-    case 16: deux(QStringLiteral("E25"), "L"); break;
-    case 14: deux(QStringLiteral("Cod"), "L"); break;
-    case 15: deux(QStringLiteral("Msi"), "L"); break;
-    case 9: deux(QStringLiteral("C128"), "A"); break;
-    case 10: deux(QStringLiteral("C128"), "B"); break;
-    case 11:
-    case 23: deux(QStringLiteral("C128"), "C"); break;
-    case 8:
-      une(QStringLiteral("C128"),
-          QStringLiteral("peut être ajoutée à l'aide d'une police classique"));
+    case legendes_polices::deux:
+      l.lignes = {sans, automatique};
+      l.regle = 1;
       break;
-    case 12: une(c128 ? QStringLiteral("C128") : QStringLiteral("Ean128"), doit); break;
-    case 13: une(QStringLiteral("Itf"), doit); break;
-    case 22: une(QStringLiteral("Msi"), doit); break;
-    default: une(QStringLiteral("C39"), doit); break;  // 19 PZN, 21 Italian Pharmacode
+    case legendes_polices::factice:
+      l.lignes = {QStringLiteral("factice"), automatique};
+      l.regle = 3;
+      l.utilisable = false;
+      break;
+    case legendes_polices::ajoutable:
+      l.lignes = {QStringLiteral("peut être ajoutée à l'aide d'une police classique")};
+      l.regle = 2;
+      break;
+    case legendes_polices::a_ajouter:
+      l.lignes = {QStringLiteral("doit être ajoutée à l'aide d'une police classique")};
+      l.regle = 2;
+      break;
+  }
+  // The letter of each row of the menu; "N" (no legend) for a row without a letter and for
+  // the rows the menu does not have.
+  for (std::size_t i = 0; i < l.lettres.size(); ++i) {
+    const char lettre = i < static_cast<std::size_t>(l.lignes.size()) ? p.lettres[i] : 0;
+    l.lettres[i] = QString(QLatin1Char(lettre == 0 ? 'N' : lettre));
   }
   return l;
 }
@@ -227,33 +216,33 @@ QString alerte_pao() {
 // ---- family members ----
 
 entier dimensionneur::corps_nominal() const {
-  if (est_ean_upc(ctx.codage)) return corps_nominal_ean_upc;
-  if (ctx.codage == 13) return corps_nominal_ITF;
-  if (ctx.codage == 12 && !ctx.c128) return corps_nominal_GS1_128;
+  if (transcription::est_ean_upc(ctx.codage)) return corps_nominal_ean_upc;
+  if (polices_itf_14(ctx.codage)) return corps_nominal_ITF;
+  if (polices_ean_128(ctx.codage, ctx.c128)) return corps_nominal_GS1_128;
   return corps_nominal_1D;
 }
 void dimensionneur::definit_corps_nominal(entier n) {
-  if (est_ean_upc(ctx.codage))
+  if (transcription::est_ean_upc(ctx.codage))
     corps_nominal_ean_upc = n;
-  else if (ctx.codage == 13)
+  else if (polices_itf_14(ctx.codage))
     corps_nominal_ITF = n;
-  else if (ctx.codage == 12 && !ctx.c128)
+  else if (polices_ean_128(ctx.codage, ctx.c128))
     corps_nominal_GS1_128 = n;
   else
     corps_nominal_1D = n;
 }
 double dimensionneur::corps_reel() const {
-  if (est_ean_upc(ctx.codage)) return corps_reel_ean_upc;
-  if (ctx.codage == 13) return static_cast<double>(corps_nominal_ITF);
-  if (ctx.codage == 12 && !ctx.c128) return static_cast<double>(corps_reel_GS1_128);
+  if (transcription::est_ean_upc(ctx.codage)) return corps_reel_ean_upc;
+  if (polices_itf_14(ctx.codage)) return static_cast<double>(corps_nominal_ITF);
+  if (polices_ean_128(ctx.codage, ctx.c128)) return static_cast<double>(corps_reel_GS1_128);
   return corps_reel_1D;
 }
 void dimensionneur::definit_corps_reel(double r) {
-  if (est_ean_upc(ctx.codage))
+  if (transcription::est_ean_upc(ctx.codage))
     corps_reel_ean_upc = r;
-  else if (ctx.codage == 13)
+  else if (polices_itf_14(ctx.codage))
     return;
-  else if (ctx.codage == 12 && !ctx.c128)
+  else if (polices_ean_128(ctx.codage, ctx.c128))
     corps_reel_GS1_128 = static_cast<entier>(std::trunc(r));
   else
     corps_reel_1D = r;
@@ -273,9 +262,9 @@ bool dimensionneur::maj_dimensionnement(const QString& motif) {
 
 // ---- one-dimensional sizing ----
 
-entier dimensionneur::k() const { return est_ean_upc(ctx.codage) ? 4 : 3; }
-double dimensionneur::x_mini() const { return est_ean_upc(ctx.codage) ? 10.4 : 7.5; }
-double dimensionneur::x_maxi() const { return est_ean_upc(ctx.codage) ? 26.0 : 0.0; }
+entier dimensionneur::k() const { return transcription::est_ean_upc(ctx.codage) ? 4 : 3; }
+double dimensionneur::x_mini() const { return transcription::est_ean_upc(ctx.codage) ? 10.4 : 7.5; }
+double dimensionneur::x_maxi() const { return transcription::est_ean_upc(ctx.codage) ? 26.0 : 0.0; }
 
 double dimensionneur::points_actuels() const {
   return static_cast<double>(k()) * corps_reel() * ctx.resolution /
@@ -582,8 +571,8 @@ void dimensionneur::change_hauteur(const QString& sens) {
     l1 = corps_nominal_possibles(ctx.codage, 0, ctx.c128);
   else if (sens == "LN")
     l1 = corps_nominal_possibles(ctx.codage, 1, ctx.c128);
-  else if (ctx.codage == 12)
-    l1 = corps_nominal_possibles(8, i);
+  else if (transcription::gabarit(ctx.codage) == gabarit_polices::ean_128)
+    l1 = corps_nominal_possibles(symbologie::code_128_optimise, i);
   else
     l1 = corps_nominal_possibles(ctx.codage, i, ctx.c128);
   const auto trouve = std::find(l1.begin(), l1.end(), corps_nominal());
@@ -637,14 +626,14 @@ void dimensionneur::affiche_largeur_x_et_facteur() {
     const double v = static_cast<double>(arrondi(10.0 * largeur_x)) / 10.0;
     aff.largeur_x = formate_nombre(v, 1, QStringLiteral("="));
   }
-  if (ctx.codage == 1 || ctx.codage == 2 || ctx.codage == 20)
+  if (transcription::gabarit(ctx.codage) == gabarit_polices::ean)
     aff.classe_taille = classe_taille(largeur_x);
   aff.hors_standard = largeur_x_statut == -1 || largeur_x_statut == 1;
-  if (ctx.codage == 12 || ctx.codage == 13) {
+  if (transcription::a_facteur_de_taille(ctx.codage)) {
     aff.facteur = est_presque_entier(facteur_taille)
                       ? formate_nombre(facteur_taille, 0, QStringLiteral("="))
                       : formate_nombre(facteur_taille, 1, QStringLiteral("="));
-  } else if (est_ean_upc(ctx.codage)) {
+  } else if (transcription::est_ean_upc(ctx.codage)) {
     facteur_taille = largeur_x / 0.13;
     aff.facteur = formate_nombre(facteur_taille, 1, QStringLiteral("="));
   }
@@ -658,7 +647,7 @@ void dimensionneur::affiche_corps() {
 
 void dimensionneur::affiche_prescription() {
   const QString fin = QStringLiteral(" en corps ") + aff.corps + nbsp + u'!';
-  if (ctx.codage == 13 || (ctx.codage == 12 && !ctx.c128))
+  if (polices_itf_14(ctx.codage) || polices_ean_128(ctx.codage, ctx.c128))
     aff.prescription = QStringLiteral("Pour obtenir un facteur de taille de ") + aff.facteur +
                        QStringLiteral(" %, utilisez la police ") + aff.police + fin;
   else
@@ -725,7 +714,7 @@ void dimensionneur::maj_legende_f_codage() {
   const std::vector<entier> l = corps_nominal_possibles(ctx.codage, r, ctx.c128);
   const entier v = corps_nominal();
   auto dans = [&](entier c) { return std::find(l.begin(), l.end(), c) != l.end(); };
-  const bool ean = est_ean_upc(ctx.codage);
+  const bool ean = transcription::est_ean_upc(ctx.codage);
   if (!dans(v)) {
     if (r > 0) {
       if (indice_legende == 0) {
@@ -750,8 +739,8 @@ void dimensionneur::maj_legende_f_codage() {
 }
 
 bool dimensionneur::alerte_resolution_prefere_PAO() {
-  if (ctx.codage == 12 || ctx.codage == 13) return false;
-  const double pas = est_ean_upc(ctx.codage) ? 300.0 : 100.0;
+  if (transcription::a_facteur_de_taille(ctx.codage)) return false;
+  const double pas = transcription::est_ean_upc(ctx.codage) ? 300.0 : 100.0;
   if (est_entier(ctx.resolution / pas)) return false;
   bibliotheque::alerte_courante().message(textes::alerte_pao(), QStringLiteral("pref_pao"), 0);
   return true;

@@ -21,16 +21,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "transcription/symbologies.h"
+
 namespace dimensionnement {
 
 using entier = std::int64_t;
-
-// Ean 13, Ean 8, Upc-A, Upc-E, ISBN.
-bool est_ean_upc(entier codage);
+using transcription::symbologie;
 
 // The nominal sizes offered, ascending. Only "legende is 0" matters. `c128`: code 12 printed
 // with the Code 128 fonts (row tagged "C128" of the GS1-128 choice).
-std::vector<entier> corps_nominal_possibles(entier codage, entier legende, bool c128 = false);
+std::vector<entier> corps_nominal_possibles(symbologie codage, entier legende, bool c128 = false);
 
 // Font prefix and legend rows of a symbology (what the page fills its legend menu with).
 struct legendes_codage {
@@ -43,14 +43,14 @@ struct legendes_codage {
   int regle = 0;  // 0: the kept index; 1: the kept index when below 2, else 1; 2: always 0;
                   // 3: always 1
 };
-legendes_codage legendes_pour(entier codage, bool c128 = false);
+legendes_codage legendes_pour(symbologie codage, bool c128 = false);
 
 // EAN size class of an X-dimension in mils ("SC0" to "SC9", or empty).
 QString classe_taille(double largeur_x_mils);
 
 // The page's controls as the sizing reads them.
 struct contexte {
-  entier codage = 1;
+  symbologie codage = symbologie::ean_13;
   bool c128 = false;        // code 12: row tagged "C128" of the GS1-128 choice
   double resolution = 300;  // printer resolution, dots per inch
   QString logiciel = QStringLiteral("traitement de texte");

@@ -29,9 +29,8 @@ constexpr double mm_par_point = 25.4 / 72.0;
 
 using transcription::gabarit_polices;
 
-bool gabarit_mm(std::int64_t codage, gabarit_polices g) {
-  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
-  return f && f->gabarit == g;
+bool gabarit_mm(transcription::symbologie codage, gabarit_polices g) {
+  return transcription::gabarit(codage) == g;
 }
 
 }  // namespace
@@ -77,8 +76,8 @@ double largeur_ean_upc_mm(const donnees_mm& d) {
   const bool legende_ou_reserves = d.indice_legende > 0 || d.reserves;
   const std::int64_t c = d.supplement;
   const bool upc = gabarit_mm(d.codage, gabarit_polices::upc);
-  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(d.codage);
-  if (f == nullptr || f->geometrie.modules_sans == 0) return 0;
+  const transcription::fiche_symbologie* f = &transcription::fiche(d.codage);
+  if (f->geometrie.modules_sans == 0) return 0;
   double m = legende_ou_reserves ? f->geometrie.modules_legende : f->geometrie.modules_sans;
   if (d.reserves || c > 0) m += upc ? 9 : 7;
   if (c == 2) m += 16;

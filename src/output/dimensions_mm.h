@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "transcription/symbologies.h"
+
 namespace sortie {
 
 struct donnees_mm {
-  std::int64_t codage = 1;          // the current symbology, 1 to 23
+  transcription::symbologie codage = transcription::symbologie::ean_13;  // current symbology
   double corps_reel = 0;            // body size in points (for ITF 14 its nominal size)
   double facteur_taille = 0;        // size factor in percent
   std::int64_t indice_legende = 0;  // 0: no legend

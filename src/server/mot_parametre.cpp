@@ -37,7 +37,7 @@ std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
 
 void applique_parametres(const parametres_transcription& parametres,
                          transcription::classe_objet_transcripteur& transcripteur) {
-  transcripteur.init_numero_codage = transcription::numero(parametres.numero_codage);
+  transcripteur.init_codage(parametres.numero_codage);
   transcripteur.init_demande_reserves = parametres.demande_reserves;
   transcripteur.init_nb_car_controle = parametres.nb_car_controle;
   transcripteur.chaine_speciale = parametres.chaine_speciale.toStdU32String();
@@ -45,7 +45,7 @@ void applique_parametres(const parametres_transcription& parametres,
 
 QString serveur_compose_parametres() {
   const transcription::source_options_transcription& options = transcription::options_courantes();
-  const std::int64_t codage = transcription::numero_codage.load();
+  const std::int64_t codage = transcription::numero(transcription::numero_codage.load());
   QString mot = QStringLiteral("P%1").arg(codage, 2, 10, QLatin1Char('0'));
   mot += options.reserves_coche() ? QLatin1Char('1') : QLatin1Char('0');
   mot += options.controle_coche() ? QLatin1Char('1') : QLatin1Char('0');

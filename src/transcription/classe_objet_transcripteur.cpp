@@ -48,12 +48,12 @@ std::u32string fins_de_ligne(std::int64_t n) {
 
 void classe_objet_transcripteur::initie_selon_saisies_operateur() {
   // The symbology is taken first: with no options page, it alone has been written.
-  const std::int64_t codage = numero_codage.load();
-  init_numero_codage = codage;
+  const symbologie codage = numero_codage.load();
+  init_codage(codage);
   const source_options_transcription& options = options_courantes();
   init_demande_reserves = options.reserves_coche();
   init_nb_car_controle = options.controle_coche() ? 1 : 0;
-  chaine_speciale = chaine_speciale_selon_options(codage, options);
+  chaine_speciale = chaine_speciale_selon_options(numero(codage), options);
 }
 
 bool classe_objet_transcripteur::transcrit(const std::u32string& information) {

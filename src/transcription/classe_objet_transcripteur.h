@@ -34,6 +34,10 @@ class classe_objet_transcripteur {
   // one its error text was made from.
   std::int64_t retour_code_erreur = 0;
 
+  // Sets the symbology. init_numero_codage takes a number from outside as it is read (a number
+  // that is no symbology gives error 3).
+  void init_codage(symbologie s) { init_numero_codage = numero(s); }
+
   // Copies the current symbology and the options page's choices into the settings
   // (see options_transcription.h). Throws when no option source is registered.
   virtual void initie_selon_saisies_operateur();

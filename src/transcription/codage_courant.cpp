@@ -8,7 +8,7 @@
 
 namespace transcription {
 
-std::atomic<std::int64_t> numero_codage{1};
+std::atomic<symbologie> numero_codage{premiere_symbologie};
 
 namespace {
 std::atomic<const source_options_transcription*> source_courante{nullptr};
@@ -53,15 +53,13 @@ std::u32string chaine_speciale_selon_options(std::int64_t codage,
 }
 
 void restaure_numero_codage(std::int64_t valeur) {
-  numero_codage.store(symbologie_depuis_numero(valeur) ? valeur : numero(premiere_symbologie));
+  numero_codage.store(symbologie_depuis_numero(valeur).value_or(premiere_symbologie));
 }
 
 std::int64_t type_mot_selon_codage(std::int64_t delimiteur) {
   const bool virgule_point_virgule_barre =
       delimiteur == 44 || delimiteur == 59 || delimiteur == 124;
-  const std::optional<symbologie> s = symbologie_depuis_numero(numero_codage.load());
-  if (!s) return type_mot_sans_delimiteur;
-  switch (fiche(*s).delimiteurs) {
+  switch (fiche(numero_codage.load()).delimiteurs) {
     case glyphes_delimiteurs::tous: return type_mot_a_examiner;
     case glyphes_delimiteurs::ponctuation:
       return virgule_point_virgule_barre ? type_mot_a_examiner : type_mot_sans_delimiteur;

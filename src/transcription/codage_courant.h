@@ -5,10 +5,12 @@
 #include <atomic>
 #include <cstdint>
 
+#include "transcription/symbologies.h"
+
 namespace transcription {
 
-// Current symbology, 1 (Ean 13) from program start. Written on the main thread only.
-extern std::atomic<std::int64_t> numero_codage;
+// Current symbology, Ean 13 from program start. Written on the main thread only.
+extern std::atomic<symbologie> numero_codage;
 
 // Sets numero_codage from a restored setting: anything outside 1..23 becomes 1.
 void restaure_numero_codage(std::int64_t valeur);

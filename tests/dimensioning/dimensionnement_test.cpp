@@ -14,6 +14,7 @@ namespace {
 
 using dimensionnement::dimensionneur;
 using dimensionnement::entier;
+using dimensionnement::symbologie;
 
 const QString nbsp = QStringLiteral("\u00A0");
 const QString pao = QStringLiteral("graphique ou PAO");
@@ -64,7 +65,7 @@ class Sizing : public ::testing::Test {
   void TearDown() override { dimensionnement::definit_services_polices(nullptr); }
   // A page on symbology `codage`, with its legend row, the resolution and the software.
   void page(entier codage, int legende, double resolution, const QString& logiciel) {
-    d.ctx.codage = codage;
+    d.ctx.codage = *transcription::symbologie_depuis_numero(codage);
     d.ctx.legende_choisie = legende;
     d.ctx.resolution = resolution;
     d.ctx.logiciel = logiciel;
@@ -83,14 +84,22 @@ class Sizing : public ::testing::Test {
 
 TEST(NominalSizes, ByFamilyAndLegend) {
   using V = std::vector<entier>;
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(1, 0), (V{18, 24, 36, 48, 60, 72}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(20, 2), (V{30, 36, 48, 60, 72, 84}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(5, 0), (V{30, 36, 48, 60, 72, 84}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(12, 0, true), (V{12, 18, 24, 36, 48, 60, 72}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(12, 1), (V{56, 57, 58, 59, 60, 90}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(13, 0), (V{75, 84, 96, 108, 120, 132, 144}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(3, 0), (V{12, 18, 24, 36, 48, 60, 72}));
-  EXPECT_EQ(dimensionnement::corps_nominal_possibles(3, 1), (V{24, 30, 36, 48, 60, 72, 84}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::ean_13, 0),
+            (V{18, 24, 36, 48, 60, 72}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::isbn, 2),
+            (V{30, 36, 48, 60, 72, 84}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::upc_e, 0),
+            (V{30, 36, 48, 60, 72, 84}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::ean_128, 0, true),
+            (V{12, 18, 24, 36, 48, 60, 72}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::ean_128, 1),
+            (V{56, 57, 58, 59, 60, 90}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::itf_14, 0),
+            (V{75, 84, 96, 108, 120, 132, 144}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::code_39, 0),
+            (V{12, 18, 24, 36, 48, 60, 72}));
+  EXPECT_EQ(dimensionnement::corps_nominal_possibles(symbologie::code_39, 1),
+            (V{24, 30, 36, 48, 60, 72, 84}));
 }
 
 TEST(SizeClass, Boundaries) {
@@ -342,7 +351,7 @@ TEST_F(Sizing, WholeSizeNeedsNoNewSearch) {
 // ---- ladders ----
 
 TEST_F(Sizing, Gs1128Ladder) {
-  d.ctx.codage = 12;
+  d.ctx.codage = symbologie::ean_128;
   d.prend_codage();
   struct pas {
     const char* motif;
@@ -384,7 +393,7 @@ TEST_F(Sizing, Gs1128Ladder) {
 }
 
 TEST_F(Sizing, ItfLadder) {
-  d.ctx.codage = 13;
+  d.ctx.codage = symbologie::itf_14;
   d.prend_codage();
   d.corps_nominal_ITF = 144;
   EXPECT_FALSE(d.maj_dimensionnement("+"));
@@ -402,11 +411,11 @@ TEST_F(Sizing, ItfLadder) {
 }
 
 TEST_F(Sizing, LaddersRefuseOtherMotivesQuietly) {
-  for (entier codage : {12, 13}) {
+  for (symbologie codage : {symbologie::ean_128, symbologie::itf_14}) {
     d.ctx.codage = codage;
     d.prend_codage();
     for (const char* motif : {"resolution", "entier", "hauteur", "precodage", "init"})
-      EXPECT_FALSE(d.maj_dimensionnement(motif)) << codage << motif;
+      EXPECT_FALSE(d.maj_dimensionnement(motif)) << transcription::numero(codage) << motif;
   }
   EXPECT_EQ(bips, 0);
   EXPECT_TRUE(hote.appels.isEmpty());
@@ -483,17 +492,17 @@ TEST_F(Sizing, LegendAfterASymbologyChange) {
 }
 
 TEST_F(Sizing, LegendRowsBySymbology) {
-  auto l = dimensionnement::legendes_pour(1);
+  auto l = dimensionnement::legendes_pour(symbologie::ean_13);
   EXPECT_EQ(l.lignes.size(), 4);
   EXPECT_EQ(l.ligne_choisie(3), 3);
-  l = dimensionnement::legendes_pour(3);
+  l = dimensionnement::legendes_pour(symbologie::code_39);
   EXPECT_EQ(l.ligne_choisie(3), 1);
   EXPECT_EQ(l.ligne_choisie(0), 0);
-  l = dimensionnement::legendes_pour(5);
+  l = dimensionnement::legendes_pour(symbologie::upc_e);
   EXPECT_FALSE(l.utilisable);
   EXPECT_EQ(l.ligne_choisie(0), 1);
-  EXPECT_EQ(dimensionnement::legendes_pour(12, true).prefixe, "C128");
-  EXPECT_EQ(dimensionnement::legendes_pour(21).prefixe, "C39");
+  EXPECT_EQ(dimensionnement::legendes_pour(symbologie::ean_128, true).prefixe, "C128");
+  EXPECT_EQ(dimensionnement::legendes_pour(symbologie::italian_pharmacode).prefixe, "C39");
 }
 
 TEST_F(Sizing, ResolutionAlert) {

@@ -26,7 +26,7 @@ TEST(SizesInMillimetres, EanUpcWidthsByModuleCount) {
       {5, 0, false, 0, 19.812},  {5, 0, true, 0, 22.7838}};
   for (const cas& c : tous) {
     donnees_mm d;
-    d.codage = c.codage;
+    d.codage = transcription::symbologie_depuis_numero(c.codage).value();
     d.facteur_taille = 100;
     d.indice_legende = c.legende;
     d.reserves = c.reserves;
@@ -38,17 +38,17 @@ TEST(SizesInMillimetres, EanUpcWidthsByModuleCount) {
 
 TEST(SizesInMillimetres, HeightsAndMeasuredWidths) {
   donnees_mm gs1;
-  gs1.codage = 12;
+  gs1.codage = transcription::symbologie::ean_128;
   for (auto [facteur, hauteur] : {std::pair{100.0, 31.8}, std::pair{80.0, 25.44},
                                   std::pair{60.0, 20.0}, std::pair{60.5, 19.239}}) {
     gs1.facteur_taille = facteur;
     EXPECT_NEAR(sortie::hauteur_code_barres_mm(gs1), hauteur, 1e-9) << facteur;
   }
   donnees_mm ligne;
-  ligne.codage = 3;
+  ligne.codage = transcription::symbologie::code_39;
   ligne.corps_reel = 24;
   EXPECT_NEAR(sortie::hauteur_code_barres_mm(ligne), 8.4667, 1e-4);
-  ligne.codage = 8;
+  ligne.codage = transcription::symbologie::code_128_optimise;
   ligne.corps_reel = 36;
   ligne.nb_lignes = 2;
   ligne.largeur_resultat = 250;
@@ -63,7 +63,7 @@ TEST(SizesInMillimetres, HeightsAndMeasuredWidths) {
 
 TEST(SizesInMillimetres, Itf14Table) {
   donnees_mm itf;
-  itf.codage = 13;
+  itf.codage = transcription::symbologie::itf_14;
   itf.corps_reel = 96;
   EXPECT_DOUBLE_EQ(sortie::largeur_code_barres_mm(itf), 125);
   EXPECT_DOUBLE_EQ(sortie::hauteur_code_barres_mm(itf), 35);

@@ -55,7 +55,7 @@ struct page_essai : sortie::page_resultat {
   std::int64_t codage = 1;
   sortie::donnees_mm donnees() const override {
     sortie::donnees_mm d;
-    d.codage = codage;
+    d.codage = transcription::symbologie_depuis_numero(codage).value();
     d.corps_reel = corps;
     d.facteur_taille = 100;
     return d;

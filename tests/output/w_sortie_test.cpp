@@ -34,7 +34,7 @@ struct page_essai : page_resultat {
   double corps_reel() const override { return 24; }
   donnees_mm donnees() const override {
     donnees_mm d;
-    d.codage = 1;
+    d.codage = transcription::symbologie::ean_13;
     d.facteur_taille = 105.1;  // 95 modules: 32.97 mm
     d.corps_reel = 24;
     return d;

@@ -87,7 +87,7 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
     options.codabar = c.codabar;
     options.isbn = c.isbn;
     options.pzn = c.pzn;
-    transcription::numero_codage = c.codage;
+    transcription::numero_codage = transcription::symbologie_depuis_numero(c.codage).value();
     const QString mot = serveur::serveur_compose_parametres();
     EXPECT_EQ(mot, QString::fromUtf8(c.attendu));
 
@@ -101,7 +101,7 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
     EXPECT_EQ(depuis_mot.chaine_speciale, depuis_page.chaine_speciale);
   }
   transcription::definit_options_courantes(nullptr);
-  transcription::numero_codage = 1;
+  transcription::numero_codage = transcription::symbologie::ean_13;
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ class AvecOptions : public ::testing::Test {
   }
   void TearDown() override {
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   essais::options_factices options_;
 };
@@ -259,7 +259,7 @@ TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {
   t.init_erreurs_simplifiees = true;
   t.init_erreur_si_vierge = true;
 
-  transcription::numero_codage = 14;
+  transcription::numero_codage = transcription::symbologie::codabar;
   options_.codabar = U"BC";
   options_.start_stop = 1;
   options_.controle = true;
@@ -272,24 +272,24 @@ TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {
   t.initie_selon_saisies_operateur();
   EXPECT_EQ(t.chaine_speciale, U"BC");
 
-  transcription::numero_codage = 3;
+  transcription::numero_codage = transcription::symbologie::code_39;
   t.initie_selon_saisies_operateur();
   EXPECT_EQ(t.chaine_speciale, U"*");
   options_.start_stop = 1;
   t.initie_selon_saisies_operateur();
   EXPECT_EQ(t.chaine_speciale, U"#");
 
-  transcription::numero_codage = 20;
+  transcription::numero_codage = transcription::symbologie::isbn;
   options_.isbn = U"";
   t.initie_selon_saisies_operateur();
   EXPECT_EQ(t.chaine_speciale, U"");
 
-  transcription::numero_codage = 19;
+  transcription::numero_codage = transcription::symbologie::pzn;
   options_.pzn = U"8";
   t.initie_selon_saisies_operateur();
   EXPECT_EQ(t.chaine_speciale, U"8");
 
-  transcription::numero_codage = 1;
+  transcription::numero_codage = transcription::symbologie::ean_13;
   t.initie_selon_saisies_operateur();
   EXPECT_EQ(t.chaine_speciale, U"");
   // Settings the operation does not own stay as they were.
@@ -302,7 +302,7 @@ TEST(OptionsAbsentes, ReadingThemFails) {
   t.chaine_speciale = U"*";
   EXPECT_THROW(t.initie_selon_saisies_operateur(), std::logic_error);
   // What was written before the options were read stays; the rest is untouched.
-  EXPECT_EQ(t.init_numero_codage, transcription::numero_codage.load());
+  EXPECT_EQ(t.init_numero_codage, transcription::numero(transcription::numero_codage.load()));
   EXPECT_TRUE(t.init_demande_reserves);
   EXPECT_EQ(t.chaine_speciale, U"*");
 }
@@ -339,7 +339,7 @@ TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
       {23, 9, false, 1},
   };
   for (const auto& c : cas) {
-    transcription::numero_codage = c.codage;
+    transcription::numero_codage = transcription::symbologie_depuis_numero(c.codage).value();
     options_.reserves = c.reserves;
     EXPECT_EQ(transcription::type_mot_selon_codage(c.delimiteur), c.attendu)
         << c.codage << " " << c.delimiteur;
@@ -347,7 +347,7 @@ TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
   // No delimiter or TAB: only the two Code 128 symbologies whose strings hold any glyph.
   options_.reserves = true;
   for (std::int64_t codage = 1; codage <= 23; ++codage) {
-    transcription::numero_codage = codage;
+    transcription::numero_codage = transcription::symbologie_depuis_numero(codage).value();
     for (std::int64_t delimiteur : {0, 9}) {
       EXPECT_EQ(transcription::type_mot_selon_codage(delimiteur),
                 codage == 8 || codage == 9 ? 5 : 1)
@@ -357,13 +357,13 @@ TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
 }
 
 TEST(CodageCourant, StartsAtOneAndRestoresOnlyValidCodes) {
-  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
   transcription::restaure_numero_codage(23);
-  EXPECT_EQ(transcription::numero_codage.load(), 23);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 23);
   transcription::restaure_numero_codage(24);
-  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
   transcription::restaure_numero_codage(0);
-  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
 }
 
 }  // namespace

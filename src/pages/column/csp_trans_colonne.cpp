@@ -425,8 +425,9 @@ void csp_trans_colonne::lancer_action() {
   }
   if (pas.transcription) {
     const pages::csp_objectif_options_1D* options = pages::page_options();
-    fins_de_lignes_ = fins_de_ligne_selon(transcription::numero_codage.load(),
-                                          options ? options->tag_fins_ligne() : QString());
+    fins_de_lignes_ =
+        fins_de_ligne_selon(transcription::numero(transcription::numero_codage.load()),
+                            options ? options->tag_fins_ligne() : QString());
     auto t = std::make_unique<transcription::classe_objet_transcripteur>();
     try {
       t->initie_selon_saisies_operateur();

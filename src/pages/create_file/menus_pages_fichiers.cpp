@@ -75,7 +75,8 @@ entete_page place_entete(QWidget* page, const QString& titre, int hauteur_object
     int largeur = 0;
     const auto& source = description_caracteres_acceptables();
     const QString texte = aide_expressions_symboliques(
-        source ? source() : QString(), transcription::numero_codage.load(), largeur);
+        source ? source() : QString(), transcription::numero(transcription::numero_codage.load()),
+        largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
   });
   return e;
@@ -84,7 +85,8 @@ entete_page place_entete(QWidget* page, const QString& titre, int hauteur_object
 QString objectif_courant() {
   return mention_objectif()
              ? mention_objectif()()
-             : QStringLiteral("Codage ") + nom_codage(transcription::numero_codage.load());
+             : QStringLiteral("Codage ") +
+                   nom_codage(transcription::numero(transcription::numero_codage.load()));
 }
 
 void menu_aide(QWidget* page, QPushButton* bouton) {

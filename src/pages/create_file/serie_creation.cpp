@@ -125,7 +125,7 @@ void prepare_transcripteur(transcription::classe_objet_transcripteur& t) {
   if (source_enregistree() != nullptr) {
     t.initie_selon_saisies_operateur();
   } else {
-    const std::int64_t codage = transcription::numero_codage.load();
+    const std::int64_t codage = transcription::numero(transcription::numero_codage.load());
     t.init_numero_codage = codage;
     t.init_demande_reserves = false;
     t.init_nb_car_controle = 0;
@@ -185,7 +185,7 @@ details_disponibles details_selon_codage(std::int64_t codage, bool controle) {
 
 details_disponibles details_courants() {
   const transcription::source_options_transcription* source = source_enregistree();
-  return details_selon_codage(transcription::numero_codage.load(),
+  return details_selon_codage(transcription::numero(transcription::numero_codage.load()),
                               source != nullptr && source->controle_coche());
 }
 

@@ -39,7 +39,7 @@ const QColor couleur_hors_standard{0x8C, 0x07, 0x40};
 const QColor fond_champ{0xE5, 0xE5, 0xE5};
 const QString section = QStringLiteral("unique");
 
-entier codage_courant() { return transcription::numero_codage.load(); }
+entier codage_courant() { return transcription::numero(transcription::numero_codage.load()); }
 
 // ITF 14, whose value may be typed with blanks.
 bool saisie_itf_14_creer_un(entier codage) {
@@ -164,7 +164,7 @@ class liaison_sortie_creer_un : public sortie::page_resultat {
   double corps_reel() const override { return p_.corps_reel(); }
   sortie::donnees_mm donnees() const override {
     sortie::donnees_mm d;
-    d.codage = codage_courant();
+    d.codage = transcription::numero_codage.load();
     d.corps_reel = p_.corps_reel();
     d.facteur_taille = p_.dim.facteur_taille;
     d.indice_legende = p_.dim.indice_legende;
@@ -904,7 +904,7 @@ void csp_creer_un::import_export_parametres(const QString& contexte,
 
 void csp_creer_un::synchronise_contexte() {
   dimensionnement::contexte& c = dim.ctx;
-  c.codage = codage_courant();
+  c.codage = transcription::numero_codage.load();
   c.c128 = egal(tag_ean128(), QStringLiteral("C128"));
   c.resolution = popup_resolution->modele.valeur;
   c.logiciel = popup_logiciel->currentText();

@@ -317,7 +317,7 @@ std::set<entier> offerts(std::initializer_list<std::pair<symbologie, bool>> coda
   for (const auto& [codage, c128] : codages) {
     for (entier legende : {0, 1}) {
       for (entier n :
-           dimensionnement::corps_nominal_possibles(transcription::numero(codage), legende, c128))
+           dimensionnement::corps_nominal_possibles(codage, legende, c128))
         s.insert(n);
     }
   }
@@ -348,10 +348,12 @@ void repare_tailles_importees(tailles_page& t, entier codage, bool c128) {
   nominal_offert(t.corps_nominal_ITF, offerts({{symbologie::itf_14, false}}), 120);
 
   // The current family: a size offered with the legend row now chosen.
+  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
   const std::vector<entier> liste =
-      dimensionnement::corps_nominal_possibles(codage, t.indice_legende, c128);
+      f ? dimensionnement::corps_nominal_possibles(f->code, t.indice_legende, c128)
+        : std::vector<entier>();
   entier* courant = nullptr;
-  if (dimensionnement::est_ean_upc(codage))
+  if (f && transcription::est_ean_upc(f->code))
     courant = &t.corps_nominal_ean_upc;
   else if (gabarit_creer_un(codage, gabarit_polices::itf_14))
     courant = &t.corps_nominal_ITF;

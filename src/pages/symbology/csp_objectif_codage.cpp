@@ -316,7 +316,7 @@ bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
   // An empty field (the page never refreshed, as at a quit during start-up) is refused quietly.
   const validation_codage v = valide_codage(tf_codage_->text());
   if (v.accepte) {
-    transcription::numero_codage.store(v.code);
+    transcription::restaure_numero_codage(v.code);  // an accepted code is a symbology
     return true;
   }
   if (!silencieux && !v.message.isEmpty()) {
@@ -328,7 +328,8 @@ bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
 void csp_objectif_codage::maj_depuis(const QString& origine) {
   const bool restauration = origine == QLatin1String("init") || origine == QLatin1String("pref") ||
                             origine == QLatin1String("etat");
-  if (restauration) indice_codage = indice_code_codage(transcription::numero_codage.load());
+  if (restauration)
+    indice_codage = indice_code_codage(transcription::numero(transcription::numero_codage.load()));
   if (!restauration && origine != QLatin1String("page")) return;
   const ligne_catalogue& l = catalogue_codages().at(static_cast<std::size_t>(indice_codage));
   tf_codage_->setText(l.nom);

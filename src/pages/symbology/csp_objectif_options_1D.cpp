@@ -166,8 +166,9 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
     QString contenu;
     if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(ui::numero_page::objectif_codage))
       contenu = p0->texte_contenu();
-    ui::w_post_it::instance()->montre(texte_expressions_symboliques(e.codage, contenu),
-                                      largeur_note_expressions(e.codage));
+    ui::w_post_it::instance()->montre(
+        texte_expressions_symboliques(transcription::numero(e.codage), contenu),
+        largeur_note_expressions(transcription::numero(e.codage)));
   });
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
@@ -203,7 +204,7 @@ QString csp_objectif_options_1D::tag_fins_ligne() const {
 etat_options csp_objectif_options_1D::etat() const {
   etat_options e;
   e.codage = transcription::numero_codage.load();
-  const std::int64_t indice = indice_code_codage(e.codage);
+  const std::int64_t indice = indice_code_codage(transcription::numero(e.codage));
   e.nom_codage = catalogue_codages()[static_cast<std::size_t>(indice)].nom;
   if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(ui::numero_page::objectif_codage))
     e.nom_codage = p0->tf_codage()->text();
@@ -228,7 +229,8 @@ void csp_objectif_options_1D::maj_f_saisie_operateur() {
 }
 
 void csp_objectif_options_1D::maj_f_symbologie() {
-  const visibilite_options v = visibilite_selon_codage(transcription::numero_codage.load());
+  const visibilite_options v =
+      visibilite_selon_codage(transcription::numero(transcription::numero_codage.load()));
   cb_reserves_->setVisible(v.reserves);
   cb_controle_->setVisible(v.controle);
   label_start_stop_->setVisible(v.start_stop);
@@ -253,8 +255,8 @@ void csp_objectif_options_1D::maj_mentions_objectif() {
 }
 
 void csp_objectif_options_1D::maj_details() {
-  details_courants() =
-      details_selon_options(transcription::numero_codage.load(), cb_controle_->isChecked());
+  details_courants() = details_selon_options(
+      transcription::numero(transcription::numero_codage.load()), cb_controle_->isChecked());
 }
 
 void csp_objectif_options_1D::maj_depuis(const QString& origine) {

@@ -94,12 +94,12 @@ visibilite_options visibilite_selon_codage(std::int64_t codage) {
 }
 
 mentions_objectif mentions_selon_options(const etat_options& etat) {
-  const option_speciale option = option_page_options(etat.codage);
-  const regle_controle controle = controle_page_options(etat.codage);
+  const option_speciale option = option_page_options(transcription::numero(etat.codage));
+  const regle_controle controle = controle_page_options(transcription::numero(etat.codage));
   QString premiere = QStringLiteral("Codage ") + etat.nom_codage;
   if (option == option_speciale::pzn) premiere += ligne(lignes_pzn(), etat.pzn).tag;
   QStringList lignes{premiere};
-  if (reserves_imposees_page_options(etat.codage)) {
+  if (reserves_imposees_page_options(transcription::numero(etat.codage))) {
     lignes << QStringLiteral("avec réserves d'initialisation exigées par le codage");
   } else {
     lignes << (etat.reserves ? QStringLiteral("avec réserves d'initialisation")
@@ -163,12 +163,12 @@ std::u32string source_etat_options::tag_pzn() const {
 }
 
 QString chaine_speciale_selon_etat(const etat_options& etat) {
-  return QString::fromStdU32String(
-      transcription::chaine_speciale_selon_options(etat.codage, source_etat_options(etat)));
+  return QString::fromStdU32String(transcription::chaine_speciale_selon_options(
+      transcription::numero(etat.codage), source_etat_options(etat)));
 }
 
 QString mot_parametre_selon_etat(const etat_options& etat) {
-  return QStringLiteral("P%1").arg(etat.codage, 2, 10, QLatin1Char('0')) +
+  return QStringLiteral("P%1").arg(transcription::numero(etat.codage), 2, 10, QLatin1Char('0')) +
          (etat.reserves ? u'1' : u'0') + (etat.controle ? u'1' : u'0') +
          chaine_speciale_selon_etat(etat);
 }

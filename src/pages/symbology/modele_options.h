@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "transcription/options_transcription.h"
+#include "transcription/symbologies.h"
 
 namespace pages {
 
@@ -28,8 +29,8 @@ const std::vector<ligne_option>& lignes_pzn();                 // tags "7", "8"
 
 // What the page's controls hold. The row indices always name a row of their pop-up.
 struct etat_options {
-  std::int64_t codage = 1;  // the current symbology
-  QString nom_codage;       // the symbology page's name field
+  transcription::symbologie codage = transcription::symbologie::ean_13;  // current symbology
+  QString nom_codage;  // the symbology page's name field
   bool reserves = true;
   bool controle = false;
   int start_stop = 0;

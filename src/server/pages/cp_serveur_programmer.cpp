@@ -183,7 +183,8 @@ void cp_serveur_programmer::lie_controles() {
     int largeur = 0;
     const auto& description = creer_fichier::description_caracteres_acceptables();
     const QString texte = creer_fichier::aide_expressions_symboliques(
-        description ? description() : QString(), transcription::numero_codage.load(), largeur);
+        description ? description() : QString(),
+        transcription::numero(transcription::numero_codage.load()), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
   });
   connect(bt_obtenir_exemples_, &QPushButton::pressed, this,
@@ -250,8 +251,8 @@ void cp_serveur_programmer::cb_afficher_ligne_commande_Action() {
 
 bool cp_serveur_programmer::verifie_saisies(QChar mode) {
   if (mode == u'p') return true;
-  const examen_saisies e =
-      examine_saisies(ta_info_a_coder_->texte(), transcription::numero_codage.load());
+  const examen_saisies e = examine_saisies(
+      ta_info_a_coder_->texte(), transcription::numero(transcription::numero_codage.load()));
   if (e.texte_raccourci) ta_info_a_coder_->definit_texte(e.lignes.join(QLatin1Char('\n')));
   switch (e.genre) {
     case examen_saisies::absente:

@@ -286,7 +286,7 @@ void w_main::maj_depuis(const QString& origine) {
 
 void w_main::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
   const bool import = sens == parametres::sens_echange::importe;
-  entier numero = transcription::numero_codage.load();
+  entier numero = transcription::numero(transcription::numero_codage.load());
   try {
     const QString main = QStringLiteral("main");
     if (import) {

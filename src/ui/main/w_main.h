@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "settings/parametres.h"
+#include "transcription/symbologies.h"
 #include "ui/main/cp_onglets.h"
 
 namespace ui {
@@ -127,7 +128,8 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   bool minimisee = false;
 
   numero_page contenu_onglet_precedent = numero_page::objectif_codage;
-  entier memo_numero_quorvine = 0;
+  // The symbology last broadcast to the pages; none before the first.
+  std::optional<transcription::symbologie> memo_numero_quorvine;
   bool prepositionnee = false;
   // The menus may be enabled; false while a font operation runs.
   bool barre_menus_active = true;

@@ -38,7 +38,7 @@ class CapturesColonne : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 3;  // Code 39
+    transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
     presentateur_menus_colonne() = [this](QMenu& menu, const QPoint&) -> QAction* {
       for (QAction* a : menu.actions()) {
@@ -56,7 +56,7 @@ class CapturesColonne : public ::testing::Test {
     w.reset();
     presentateur_menus_colonne() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   void enregistre(const QString& nom) {
     const QString chemin = essais::dossier_captures() + "/" + nom + ".png";

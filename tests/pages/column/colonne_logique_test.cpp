@@ -105,12 +105,12 @@ class TranscriptionColonne : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 8;
+    transcription::numero_codage = transcription::symbologie::code_128_optimise;
     t.initie_selon_saisies_operateur();
   }
   void TearDown() override {
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   essais::options_factices options;
   transcription::classe_objet_transcripteur t;

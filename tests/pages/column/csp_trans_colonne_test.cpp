@@ -47,7 +47,8 @@ class PageColonne : public ::testing::Test {
   essais::bureau_factice bureau_;
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 3;  // Code 39: digits and capitals
+    transcription::numero_codage =
+        transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
     bureau_.sur_bip = [this] { ++bips; };
     presentateur_menus_colonne() = [this](QMenu& menu, const QPoint&) -> QAction* {
@@ -83,7 +84,7 @@ class PageColonne : public ::testing::Test {
     presentateur_menus_colonne() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
     page_creer_un() = {};
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     QGuiApplication::clipboard()->clear();
   }
   datafiles::jauge_thread& jauge() { return page->jt_colonnes()->jauge(); }

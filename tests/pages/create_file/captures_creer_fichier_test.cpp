@@ -41,7 +41,7 @@ class CapturesCreerFichier : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 3;  // Code 39
+    transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(10, "OK");
     bibliotheque::definit_presentateur_dialogues([this](const bibliotheque::demande_dialogue& d) {
@@ -58,7 +58,7 @@ class CapturesCreerFichier : public ::testing::Test {
     w.reset();
     bibliotheque::definit_presentateur_dialogues({});
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   void enregistre(QWidget& fenetre, const QString& nom) {
     const QString chemin = essais::dossier_captures() + "/" + nom + ".png";

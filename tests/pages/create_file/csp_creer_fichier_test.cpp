@@ -39,7 +39,8 @@ class PageCreerFichier : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 3;  // Code 39: digits and capitals
+    transcription::numero_codage =
+        transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
     bibliotheque::definit_presentateur_dialogues(
         [this](const bibliotheque::demande_dialogue&) { return fichier; });
@@ -67,7 +68,7 @@ class PageCreerFichier : public ::testing::Test {
     bibliotheque::definit_presentateur_dialogues({});
     creer_fichier::page_transcription_fichier() = {};
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   void tape(QLineEdit* champ, const QString& texte) { champ->setText(texte); }
   void serie(const QString& gauche, const QString& variable, const QString& increment,
@@ -199,11 +200,12 @@ TEST_F(PageCreerFichier, ExtraColumnsMenuFollowsWhatTheSymbologyOffers) {
   page->bt_colonnes_a_ajouter_MouseDown();
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "légende");
   // The request stays when a symbology does not offer it, and shows again after.
-  transcription::numero_codage = 15;  // MSI, nothing offered without the check box
+  transcription::numero_codage =
+      transcription::symbologie::msi;  // MSI, nothing offered without the check box
   page->maj_depuis("codage");
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "");
   EXPECT_TRUE(page->demandes().colonne_legende);
-  transcription::numero_codage = 3;
+  transcription::numero_codage = transcription::symbologie::code_39;
   page->maj_depuis("codage");
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "légende");
 }

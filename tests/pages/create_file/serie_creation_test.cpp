@@ -92,12 +92,12 @@ class Verification : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 1;  // Ean 13
+    transcription::numero_codage = transcription::symbologie::ean_13;  // Ean 13
     prepare_transcripteur(t);
   }
   void TearDown() override {
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   saisies_verifiees valides() const {
     saisies_verifiees s;
@@ -173,7 +173,7 @@ TEST_F(Verification, ChecksRunInTheirOrderWithTheirMessages) {
 
 TEST_F(Verification, TheFaultyCharacterIsSelectedByCodePoint) {
   // A character outside the BMP before the faulty one counts as one position.
-  transcription::numero_codage = 3;  // Code 39
+  transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
   prepare_transcripteur(t);
   saisies_verifiees s = valides();
   s.tout_premier = QString::fromUcs4(U"\U0001F600A");
@@ -184,7 +184,7 @@ TEST_F(Verification, TheFaultyCharacterIsSelectedByCodePoint) {
 }
 
 TEST_F(Verification, TranscriberTakesTheSymbologyWithShortErrors) {
-  transcription::numero_codage = 19;
+  transcription::numero_codage = transcription::symbologie::pzn;
   options.pzn = U"8";
   prepare_transcripteur(t);
   EXPECT_EQ(t.init_numero_codage, 19);

@@ -36,7 +36,7 @@ class TravailCreation : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 2;  // Ean 8
+    transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     plan.fichier = dossier.filePath("resultat.txt");
     plan.codage = "Unicode UTF-8";
     plan.delimiteur = 9;
@@ -45,7 +45,7 @@ class TravailCreation : public ::testing::Test {
   }
   void TearDown() override {
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
 
   // The series typed as on the page, then the job run to its end.
@@ -154,7 +154,7 @@ TEST_F(TravailCreation, StopOnErrorAsksAtEachFaultyRecord) {
 }
 
 TEST_F(TravailCreation, QuotesNeededUnderNeverAreQuotingErrors) {
-  transcription::numero_codage = 8;  // Code 128
+  transcription::numero_codage = transcription::symbologie::code_128_optimise;  // Code 128
   plan.delimiteur = 59;
   plan.guillemets = 2;
   serie_de("A;", "1", 1, 2);
@@ -175,14 +175,15 @@ TEST_F(TravailCreation, NextCounterIsKeptAsTheVariantsSay) {
   plan.memoriser_derniere_valeur = true;
 
   // No error: kept without a question.
-  transcription::numero_codage = 3;  // Code 39 takes every value here
+  transcription::numero_codage =
+      transcription::symbologie::code_39;  // Code 39 takes every value here
   serie_de("", "0001", 1, 12);
   lance();
   EXPECT_EQ(issue.valeur_variable_finale, "0013");
   EXPECT_TRUE(alerte.journal().last().startsWith("lien("));
 
   // One error, answered "OK" then "Annuler".
-  transcription::numero_codage = 2;
+  transcription::numero_codage = transcription::symbologie::ean_8;
   serie_de("123456", "8", 5, 3);
   alerte.reponses_ok_annuler = {true, false};
   lance();
@@ -201,7 +202,7 @@ TEST_F(TravailCreation, NextCounterIsKeptAsTheVariantsSay) {
 }
 
 TEST_F(TravailCreation, StopKeepsTheRecordsWrittenAndOffersTheCounter) {
-  transcription::numero_codage = 3;
+  transcription::numero_codage = transcription::symbologie::code_39;
   plan.memoriser_derniere_valeur = true;
   serie_de("", "1", 1, 2000000);
   alerte.reponses_ok_annuler = {true};

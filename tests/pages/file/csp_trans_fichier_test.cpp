@@ -60,7 +60,7 @@ class PageTransFichier : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 2;  // Ean 8
+    transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(20, "OK");
     bibliotheque::definit_presentateur_dialogues([this](const bibliotheque::demande_dialogue& d) {
@@ -82,7 +82,7 @@ class PageTransFichier : public ::testing::Test {
     previsu::w_previsu_table::instance()->hide();
     bibliotheque::definit_presentateur_dialogues({});
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   void enregistre(QWidget& fenetre, const QString& nom) {
     const QString chemin = essais::dossier_captures() + "/" + nom + ".png";

@@ -44,7 +44,7 @@ class TravailTranscription : public ::testing::Test {
  protected:
   void SetUp() override {
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 2;  // Ean 8
+    transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     donnees = dossier.filePath("donnees.csv");
     plan.fichier_donnees = donnees;
     plan.fichier = dossier.filePath("donnees_result.txt");
@@ -55,7 +55,7 @@ class TravailTranscription : public ::testing::Test {
   }
   void TearDown() override {
     transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   void colonnes(const QString& numero, bool ajout, creer_fichier::demandes_colonnes d = {}) {
     const verdict_plan v =

@@ -42,7 +42,7 @@ using creer_un::csp_creer_un;
 class PageCreerUn : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     parametres::detruit_preferences();
     sortie::etat().sortie_flottante = false;
@@ -55,7 +55,7 @@ class PageCreerUn : public ::testing::Test {
   void TearDown() override {
     w_.reset();
     parametres::detruit_preferences();
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
   }
   csp_creer_un* p() { return dynamic_cast<csp_creer_un*>(w_->page(ui::numero_page::creer_un)); }
@@ -64,7 +64,7 @@ class PageCreerUn : public ::testing::Test {
         w_->page(ui::numero_page::objectif_options));
   }
   void codage(std::int64_t c) {
-    transcription::numero_codage = c;
+    transcription::numero_codage = transcription::symbologie_depuis_numero(c).value();
     w_->maj_depuis("codage");
   }
   // The result of the transcriber alone, for comparison.

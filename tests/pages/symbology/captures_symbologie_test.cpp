@@ -24,7 +24,7 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   essais::onglets::horloge_factice horloge;
   essais::alerte_factice alerte;
   parametres::dictionnaire_parametres() = {};
-  transcription::numero_codage = 14;
+  transcription::numero_codage = transcription::symbologie::codabar;
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis("init");
   w->show();
@@ -43,13 +43,13 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   p1->popup_start_stop_codabar()->setCurrentIndex(1);
   enregistre(*w, "w_main_page_options_codabar");
   for (std::int64_t code : {8, 13, 19, 20}) {
-    transcription::numero_codage = code;
+    transcription::numero_codage = transcription::symbologie_depuis_numero(code).value();
     p0->maj_depuis("etat");  // the symbology page shows the row it would have validated
     w->maj_depuis("codage");
     enregistre(*p1, QStringLiteral("page_options_%1").arg(code));
   }
   w.reset();
-  transcription::numero_codage = 1;
+  transcription::numero_codage = transcription::symbologie::ean_13;
 }
 
 }  // namespace

@@ -17,17 +17,17 @@ using pages::csp_objectif_options_1D;
 class PageOptions : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::numero_codage.store(1);
+    transcription::numero_codage.store(transcription::symbologie::ean_13);
     parametres::dictionnaire_parametres() = {};
     page.ouvre();
     page.maj_depuis("init");
   }
   void TearDown() override {
-    transcription::numero_codage.store(1);
+    transcription::numero_codage.store(transcription::symbologie::ean_13);
     parametres::dictionnaire_parametres() = {};
   }
   void codage(std::int64_t c) {
-    transcription::numero_codage.store(c);
+    transcription::numero_codage.store(transcription::symbologie_depuis_numero(c).value());
     page.maj_depuis("codage");
   }
   transcription::classe_objet_transcripteur transcripteur() {

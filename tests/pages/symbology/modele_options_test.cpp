@@ -52,48 +52,49 @@ struct cas_mention {
 
 TEST(MentionsObjectif, ExemplesDesTextes) {
   const std::vector<cas_mention> cas = {
-      {{1, "Ean 13", true},
+      {{transcription::symbologie::ean_13, "Ean 13", true},
        lignes({"Codage Ean 13", "avec réserves d'initialisation",
                "avec ajout ou vérification d'un caractère de contrôle extériorisé"})},
-      {{14, "Codabar", false, true, 0, 1},
+      {{transcription::symbologie::codabar, "Codabar", false, true, 0, 1},
        lignes({"Codage Codabar", "sans réserves d'initialisation",
                "avec ajout d'un caractère de contrôle extériorisé",
                "avec start A et stop B légendés"})},
-      {{20, "ISBN", true, false, 0, 0, 0},
+      {{transcription::symbologie::isbn, "ISBN", true, false, 0, 0, 0},
        lignes({"Codage ISBN", "avec réserves d'initialisation",
                "avec ajout ou vérification d'un caractère de contrôle extériorisé",
                "avec contrôle de l'entête ou ajout de l'entête 978 par défaut"})},
-      {{20, "ISBN", true, false, 0, 0, 2},
+      {{transcription::symbologie::isbn, "ISBN", true, false, 0, 0, 2},
        lignes({"Codage ISBN", "avec réserves d'initialisation",
                "avec ajout ou vérification d'un caractère de contrôle extériorisé",
                "avec contrôle de l'entête en saisie obligatoire"})},
-      {{13, "ITF 14", false},
+      {{transcription::symbologie::itf_14, "ITF 14", false},
        lignes({"Codage ITF 14", "avec réserves d'initialisation exigées par le codage",
                "avec ajout ou vérification d'un caractère de contrôle extériorisé"})},
-      {{19, "PZN", true, false, 0, 0, 0, 0, 1},
+      {{transcription::symbologie::pzn, "PZN", true, false, 0, 0, 0, 0, 1},
        lignes({"Codage PZN8", "avec réserves d'initialisation",
                "avec ajout ou vérification d'un caractère de contrôle extériorisé"})},
-      {{21, "Italian Pharmacode", false},
+      {{transcription::symbologie::italian_pharmacode, "Italian Pharmacode", false},
        lignes({"Codage Italian Pharmacode", "sans réserves d'initialisation",
                "sans caractère de contrôle"})},
-      {{3, "Code 39", true, false, 1},
+      {{transcription::symbologie::code_39, "Code 39", true, false, 1},
        lignes({"Codage Code 39", "avec réserves d'initialisation",
                "sans ajout d'un caractère de contrôle extériorisé",
                "avec start et stop non légendés"})},
-      {{11, "Code 128 jeu C seulement", true},
+      {{transcription::symbologie::code_128_jeu_c, "Code 128 jeu C seulement", true},
        lignes({"Codage Code 128 jeu C seulement", "avec réserves d'initialisation",
                "avec ajout d'un caractère de contrôle intériorisé"})},
   };
   for (const cas_mention& c : cas) {
     const pages::mentions_objectif m = pages::mentions_selon_options(c.etat);
-    EXPECT_EQ(m.saisi, c.saisi) << "code " << c.etat.codage;
+    EXPECT_EQ(m.saisi, c.saisi) << "code " << transcription::numero(c.etat.codage);
     EXPECT_EQ(m.ascii, m.saisi);
     EXPECT_EQ(m.syntaxe, m.saisi);
   }
 }
 
 TEST(MentionsObjectif, FinsDeLigneDesCode128) {
-  etat_options e{8, "Code 128 jeux A, B et C optimisés", true};
+  etat_options e{transcription::symbologie::code_128_optimise, "Code 128 jeux A, B et C optimisés",
+                 true};
   e.fins_ligne = 1;
   const pages::mentions_objectif m = pages::mentions_selon_options(e);
   const QString corps =
@@ -134,15 +135,15 @@ struct cas_mot {
 
 TEST(ChaineSpecialeEtMotParametre, SelonLesMenus) {
   const std::vector<cas_mot> cas = {
-      {{3, "", true, false, 1}, "#", "P0310#"},
-      {{3, "", true, true, 0}, "*", "P0311*"},
-      {{14, "", false, true, 1, 7}, "bd", "P1401bd"},
-      {{14, "", false, true, 0, 1}, "AB", "P1401AB"},
-      {{1, "", true, false, 1, 7, 1, 3, 1}, "", "P0110"},
-      {{20, "", true, false, 0, 0, 1}, "979", "P2010979"},
-      {{20, "", true, false, 0, 0, 2}, "", "P2010"},
-      {{19, "", false, false, 0, 0, 0, 0, 1}, "8", "P19008"},
-      {{8, "", true, true, 1, 5, 2, 4, 1}, "", "P0811"},
+      {{transcription::symbologie::code_39, "", true, false, 1}, "#", "P0310#"},
+      {{transcription::symbologie::code_39, "", true, true, 0}, "*", "P0311*"},
+      {{transcription::symbologie::codabar, "", false, true, 1, 7}, "bd", "P1401bd"},
+      {{transcription::symbologie::codabar, "", false, true, 0, 1}, "AB", "P1401AB"},
+      {{transcription::symbologie::ean_13, "", true, false, 1, 7, 1, 3, 1}, "", "P0110"},
+      {{transcription::symbologie::isbn, "", true, false, 0, 0, 1}, "979", "P2010979"},
+      {{transcription::symbologie::isbn, "", true, false, 0, 0, 2}, "", "P2010"},
+      {{transcription::symbologie::pzn, "", false, false, 0, 0, 0, 0, 1}, "8", "P19008"},
+      {{transcription::symbologie::code_128_optimise, "", true, true, 1, 5, 2, 4, 1}, "", "P0811"},
   };
   for (const cas_mot& c : cas) {
     EXPECT_EQ(pages::chaine_speciale_selon_etat(c.etat), c.speciale) << c.mot.toStdString();

@@ -43,7 +43,7 @@ QAction* action_nommee(QMenu& menu, const QStringList& chemin) {
 class PagesDansLaFenetre : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     parametres::detruit_preferences();
     demarre();
@@ -52,7 +52,7 @@ class PagesDansLaFenetre : public ::testing::Test {
     w_.reset();
     parametres::detruit_preferences();
     pages::choix_menu_aide() = [](QMenu& menu, QPoint ecran) { return menu.exec(ecran); };
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
   }
   // A start: the preferences file is read when there is one.
@@ -90,10 +90,10 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
     return action_nommee(menu, {"choisir par famille", "Code 39", "Code 39"});
   };
   p0()->menu_codage(0, 0);
-  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
   p0()->lien_objectif_options()->Action();  // the link validates the row as the page is left
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_options);
-  EXPECT_EQ(transcription::numero_codage.load(), 3);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 3);
   EXPECT_FALSE(p1()->popup_start_stop()->isHidden());
   EXPECT_TRUE(p1()->mention_objectif_eol_saisi.startsWith("Codage Code 39\n"));
   const QString legende = transcrit(U"ABC");
@@ -117,10 +117,10 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   parametres::enregistre_preferences();
   w_.reset();
   parametres::dictionnaire_parametres() = {};
-  transcription::numero_codage = 1;
+  transcription::numero_codage = transcription::symbologie::ean_13;
   EXPECT_THROW(transcription::options_courantes(), std::logic_error);
   demarre();
-  EXPECT_EQ(transcription::numero_codage.load(), 3);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 3);
   EXPECT_EQ(p0()->tf_codage()->text(), "Code 39");
   EXPECT_EQ(p1()->popup_start_stop()->currentIndex(), 1);
   EXPECT_EQ(serveur::serveur_compose_parametres(), "P0310#");
@@ -134,7 +134,7 @@ TEST_F(PagesDansLaFenetre, Ean14RetientLaPageDuCodage) {
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
   EXPECT_EQ(alerte_.messages().filter("Ean 14 n'est pas un codage").size(), 1)
       << alerte_.messages().join("|").toStdString();
-  EXPECT_EQ(transcription::numero_codage.load(), 1);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
 }
 
 TEST_F(PagesDansLaFenetre, LeBoutonAideBasculeLAideContextuelle) {
@@ -159,7 +159,7 @@ TEST_F(PagesDansLaFenetre, CaracteresAcceptablesMontreLeContenuEtLesExpressions)
   };
   p0()->menu_codage(0, 0);
   w_->montrer(ui::numero_page::objectif_options, 1);
-  ASSERT_EQ(transcription::numero_codage.load(), 11);
+  ASSERT_EQ(transcription::numero(transcription::numero_codage.load()), 11);
   QTest::mousePress(p1()->lien_caracteres_acceptables(), Qt::LeftButton, {}, QPoint(5, 5));
   QPointer<ui::w_post_it> note = ui::w_post_it::instance_existante();
   ASSERT_NE(note, nullptr);

@@ -24,7 +24,7 @@ class maison_pages_serveur : public ::testing::Test {
     installe_maison(maison.path());
     serveur::etat().reinitialise();
     transcription::definit_options_courantes(&options);
-    transcription::numero_codage = 1;  // Ean 13
+    transcription::numero_codage = transcription::symbologie::ean_13;  // Ean 13
     options.reserves = true;
     serveur_pages::liaison().presse_papier = [this](const QString& t) { presse_papier << t; };
   }

@@ -71,7 +71,7 @@ class PagesServeur : public essais::maison_pages_serveur {
     bureau_.sur_adresse = [this](const QUrl& u) { pages_web << u.toString(); };
   }
   void TearDown() override {
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     maison_pages_serveur::TearDown();
   }
   QString prefs() const { return maison.path() + "/data/Quorvine/Quorvine_6_0_server.prefs"; }
@@ -135,7 +135,7 @@ TEST_F(PagesServeur, SampleInstructionFileIsWrittenAndAnnounced) {
   p.popup_fin_ligne()->setCurrentIndex(1);
   p.tf_numero_client()->setText("12");
   options.reserves = false;
-  transcription::numero_codage = 10;
+  transcription::numero_codage = transcription::symbologie::code_128_jeu_b;
   p.ta_info_a_coder()->definit_texte("Ab\n\n");
   fichier_choisi = maison.path() + "/instructions.quorvine";
   reponse_lien = true;
@@ -159,7 +159,7 @@ TEST_F(PagesServeur, SampleInstructionFileIsWrittenAndAnnounced) {
 
 TEST_F(PagesServeur, CommandLinesAndWordGoToTheClipboard) {
   cp_serveur_programmer p;
-  transcription::numero_codage = 10;
+  transcription::numero_codage = transcription::symbologie::code_128_jeu_b;
   options.reserves = false;
   p.ta_info_a_coder()->definit_texte("AB CD\n\nx\"y");
   menu_exemples(p, {"Obtenir un exemple de ligne de commande",

@@ -40,7 +40,7 @@ struct presentateur_note {
 class Boutons : public ::testing::Test {
  protected:
   Boutons() : pages_({0, 2, 6, 8, 12}) {
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     w_ = std::make_unique<ui::w_main>();
     ui::services().montrer_formation = [this] { formation_ = true; };
     ui::services().ouvre_page_web = [this](const QString& p) { web_ << p; };

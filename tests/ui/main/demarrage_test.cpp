@@ -45,7 +45,7 @@ class lancement : public ::testing::Test {
     ui::demarrage& d = ui::demarrage::instance();
     if (d.timer_lancement) delete d.timer_lancement.data();
     parametres::detruit_preferences();
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
   }
   page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
   // Runs a launch whose loading takes `duree` ticks.

@@ -74,7 +74,7 @@ class Formation : public ::testing::Test {
         {ui::numero_page::formation_memo,
          [](QWidget* p) -> ui::classe_page* { return new ui::cp_formation_memo(p); }},
     };
-    transcription::numero_codage = 1;
+    transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     ui::App().fenetre_Win_active = nullptr;
     ui::App().w_affichee = nullptr;
