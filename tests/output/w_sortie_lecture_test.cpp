@@ -79,7 +79,10 @@ std::string decode(const QImage& image, const std::string& format) {
   return r.isValid() ? r.text() : std::string();
 }
 
-class LectureSortie : public ::testing::TestWithParam<cas_lecture> {
+// The output window for one test: the test's page registered and the window at its design size,
+// then, afterwards, no page, no result, the font box unticked and the window hidden.
+template <class Base>
+class avec_fenetre_sortie : public Base {
  protected:
   void SetUp() override {
     sortie::definit_page(&page_);
@@ -91,10 +94,13 @@ class LectureSortie : public ::testing::TestWithParam<cas_lecture> {
     sortie::definit_page(nullptr);
     sortie::etat().chaine_resultat_unitaire.clear();
     sortie::maj_affichage_w_sortie();
+    sortie::w_sortie_locale().cc_sortie->cb_police_cb->setChecked(false);
     sortie::w_sortie_locale().hide();
   }
   page_essai page_;
 };
+
+class LectureSortie : public avec_fenetre_sortie<::testing::TestWithParam<cas_lecture>> {};
 
 TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
   const cas_lecture& c = GetParam();
@@ -124,23 +130,7 @@ TEST_P(LectureSortie, LaFenetreSeLitCommeLInformationCodee) {
 
 // The width in millimetres of a long Code 128 value comes from its modules, whatever its length,
 // and the width field shows the whole figure; an ordinary figure keeps the field's place.
-class LargeurSortie : public ::testing::Test {
- protected:
-  void SetUp() override {
-    sortie::definit_page(&page_);
-    sortie::cl_w_sortie& w = sortie::w_sortie_locale();
-    w.decalage_bas = 0;
-    w.resize(350, 430 + w.barre->sizeHint().height());
-  }
-  void TearDown() override {
-    sortie::definit_page(nullptr);
-    sortie::etat().chaine_resultat_unitaire.clear();
-    sortie::maj_affichage_w_sortie();
-    sortie::w_sortie_locale().cc_sortie->cb_police_cb->setChecked(false);
-    sortie::w_sortie_locale().hide();
-  }
-  page_essai page_;
-};
+class LargeurSortie : public avec_fenetre_sortie<::testing::Test> {};
 
 TEST_F(LargeurSortie, LonguesValeursMesureesParLesModules) {
   page_.police = QStringLiteral("C128T36N");

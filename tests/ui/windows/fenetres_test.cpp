@@ -419,14 +419,18 @@ TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgra
   QPointer<QWidget> parent;
   Qt::WindowModality modalite = Qt::NonModal;
   bool vu = false;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    vu = d != nullptr;
-    if (!d) return;
-    parent = d->parentWidget();
-    modalite = d->windowModality();
-    d->reject();
-  });
+  // Notes the dialog that the next call opens (its owner, its modality), then closes it.
+  const auto note_le_dialogue = [&] {
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      vu = d != nullptr;
+      if (!d) return;
+      parent = d->parentWidget();
+      modalite = d->windowModality();
+      d->reject();
+    });
+  };
+  note_le_dialogue();
   EXPECT_EQ(bibliotheque::get_save_folder(&principale, "courant", "", "", ""), "");
   EXPECT_TRUE(vu);
   EXPECT_EQ(parent, &modale);
@@ -434,14 +438,7 @@ TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgra
   // Nothing modal: the caller's window, the whole program blocked all the same.
   modale.hide();
   vu = false;
-  QTimer::singleShot(0, [&] {
-    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    vu = d != nullptr;
-    if (!d) return;
-    parent = d->parentWidget();
-    modalite = d->windowModality();
-    d->reject();
-  });
+  note_le_dialogue();
   EXPECT_EQ(bibliotheque::get_read_fichier(&principale, nullptr, "lecture", ""), "");
   EXPECT_TRUE(vu);
   EXPECT_EQ(parent, &principale);
