@@ -22,7 +22,8 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
   - under Xvfb (an X server of its own): the time from starting `quorvine` to the first map of
     any of its windows and to the map of its main window, seen as MapNotify events on the root
     window by a small Xlib watcher (built here too) that selects them before it starts the
-    program, so no poll interval is added; worst, median and best of --fenetres starts.
+    program, so no poll interval is added; worst, median and best of --fenetres starts;
+  - with --serveur, the polling server's round trip (bench/aller_retour.py, 8 clients).
 Each row prints its figure, its goal and "ok" or "NOT MET". Exit status 0 but for a failed run:
 these are figures, not tests.
 
@@ -382,6 +383,8 @@ def main():
     arguments.add_argument("--sans-fichier", action="store_true",
                            help="skip the 1,000,000-value file jobs and the Google Benchmark rows")
     arguments.add_argument("--sans-fenetres", action="store_true", help="skip the window rows")
+    arguments.add_argument("--serveur", action="store_true",
+                           help="also run the polling server's round trip (bench/aller_retour.py)")
     a = arguments.parse_args()
     tours = a.tours or (5 if a.rapide else 15)
     departs = a.fenetres or (5 if a.rapide else 20)
@@ -530,6 +533,12 @@ def main():
             print("under Xvfb: no start showed the main window")
     elif not a.sans_fenetres:
         print("window rows: skipped (no Xvfb)")
+    if a.serveur:
+        aller_retour = subprocess.run(
+            [sys.executable, os.path.join(RACINE, "bench", "aller_retour.py"), "--binaire", a.binaire],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        for ligne in aller_retour.stdout.decode(errors="replace").splitlines()[-3:]:
+            print("server round trip: " + ligne)
     print("not measured: the output window's repaint after \"Coder\", the tab switch")
 
     print()
