@@ -1,24 +1,37 @@
 #!/usr/bin/python3
-"""Whole-process costs of the command-line forms, the instruction files and the data-file job.
+"""Whole-process costs of the program, measured side by side in one run on this machine.
 
-    /usr/bin/python3 bench/processus_entier.py            # after `scripts/build release`
-    /usr/bin/python3 bench/processus_entier.py --tours 5 --sans-fichier-donnees
+    python3 bench/processus_entier.py             # after `scripts/build release`
+    python3 bench/processus_entier.py --rapide    # fewer runs of each row
+    taskset -c 2-7 python3 bench/processus_entier.py --sans-fenetres
 
-Measured side by side in one run, each figure the best of --tours runs:
-  - the floor: starting /bin/true (processor time and wall time);
-  - a one-value `-s` run (processor time, user + system, of the process alone), and the shared
-    libraries it loads (the command-line forms must load no interface library);
-  - `-s` with 40,000 EAN 13 values and `-p` with an instruction file of 200,000 values (wall time
-    from start to exit, the output checked line for line);
-  - with --serveur, the polling server's round trip (bench/aller_retour.py, 8 clients);
-  - the data-file job of 1,000,000 rows against the transcriber alone on the same values
-    (build/release/bench/quorvine_bench, filter Fichier), with the job's peak memory.
-Each figure is printed with its ratio to the fixed reference figures below, and "ok" or "NOT MET"
-for its goal. Exit status 0 in every case but a failed run (these are figures, not tests).
+Rows (each process run --tours times; "best" is the lowest, "median" the middle one):
+  - the floor: a one-line C++ program (std::puts), built here in a temporary folder with the
+    compiler of the build folder at -O2 and linked as usual (dynamically);
+  - one value, `-s U8 10 P0110 978020137962`: processor time (user + system of the child, from
+    wait4) and its ratio to the floor's; the shared libraries it loads;
+  - `-s` with 40,000 EAN 13 values: wall time and the cost a value beyond start-up, that is
+    (batch - one-value run) / 40,000;
+  - `-p` with an instruction file of 200,000 values: the same, against a one-value `-p` run;
+  - the file job of 1,000,000 values: `-p` (instruction file in, result file out), its rate
+    against the transcriber's own rate on the same
+    kind of values in one process (quorvine_bench, BM_FichierTranscripteurSeul), and its peak
+    memory (ru_maxrss); beside them, from the same benchmark program, the file page's own job
+    loop on a 1,000,000-row data file (BM_TranscriptionFichierEan13), which only runs under the
+    main window: the program has no windowless data-file job;
+  - under Xvfb (an X server of its own): the time from starting `quorvine` to the first map of
+    any of its windows and to the map of its main window, seen as MapNotify events on the root
+    window by a small Xlib watcher (built here too) that selects them before it starts the
+    program, so no poll interval is added; worst, median and best of --fenetres starts;
+  - with --serveur, the polling server's round trip (bench/aller_retour.py, 8 clients).
+Each row prints its figure, its goal and "ok" or "NOT MET". Exit status 0 but for a failed run:
+these are figures, not tests.
 
 The kernel takes at most a quarter of the stack limit for the arguments (2 MiB with the usual
 8 MiB), which 40,000 arguments come near: the runs get a 64 MiB stack limit, set in this process
-and inherited (no code runs in the child between fork and exec).
+and inherited (no code runs in the child between fork and exec). Even so it never takes more than
+6 MiB of arguments and their pointers, about 280,000 values of 12 digits: `-f` or `-s` with
+1,000,000 values cannot be started at all, so the million-value job is the `-p` one.
 """
 
 import argparse
@@ -26,6 +39,7 @@ import json
 import os
 import resource
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -33,15 +47,138 @@ import time
 
 RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# Reference figures, measured once, against which the goals are set.
-REFERENCE_UNE_VALEUR_MS = 5.0  # processor time of a one-value run
-REFERENCE_LOT_S_US = 2.75  # µs a value, batch of 40,000 values (110 ms)
-REFERENCE_LOT_P_US = 2.45  # µs a value, batch of 200,000 values (490 ms)
-FACTEUR_LOT = 10.0  # the batch forms must be at least this many times faster
+# Goals.
+BUT_RAPPORT_UNE_VALEUR = 1.3  # one-value run's processor time / the one-line program's
+BUT_LOT_S_US = 0.2  # µs a value beyond start-up, -s with 40,000 values
+BUT_LOT_P_US = 0.12  # µs a value beyond start-up, -p with 200,000 values
+BUT_FICHIER = 0.5  # file job's rate / the transcriber's own rate
 
 # Libraries that no command-line form may load.
 BIBLIOTHEQUES_INTERFACE = ("libQt6Gui", "libQt6Widgets", "libX11", "libxcb", "libfontconfig",
                            "libEGL", "libGLX", "libxkbcommon")
+
+PROGRAMME_UNE_LIGNE = r"""
+#include <cstdio>
+int main() { std::puts("978020137962"); }
+"""
+
+# Watches the root window's children being mapped, starts the program given after the options,
+# prints one line per mapped window "ms WIDTHxHEIGHT name" (ms since the fork) until a window of
+# that name and width maps or the time limit passes, then ends the program (SIGTERM, SIGKILL
+# after 5 s). Exit status 0 when that window came.
+GUETTEUR = r"""
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+static double maintenant_ms() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 5) return 2;
+  const char* nom_voulu = argv[1];
+  const int largeur_voulue = std::atoi(argv[2]);
+  const double limite_ms = std::atof(argv[3]);
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return 2;
+  const Window racine = DefaultRootWindow(d);
+  XSelectInput(d, racine, SubstructureNotifyMask);
+  XSync(d, False);
+  const double debut = maintenant_ms();
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    close(ConnectionNumber(d));
+    execv(argv[4], argv + 4);
+    _exit(127);
+  }
+  bool trouvee = false;
+  while (!trouvee) {
+    const double reste = limite_ms - (maintenant_ms() - debut);
+    if (reste <= 0) break;
+    if (XPending(d) == 0) {
+      pollfd p{ConnectionNumber(d), POLLIN, 0};
+      poll(&p, 1, static_cast<int>(reste < 50 ? reste + 1 : 50));
+      int statut;
+      if (waitpid(enfant, &statut, WNOHANG) == enfant) {
+        std::printf("ended %d\n", statut);
+        return 1;
+      }
+      continue;
+    }
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type != MapNotify) continue;
+    const double ms = maintenant_ms() - debut;
+    Window w = e.xmap.window, r;
+    int x, y;
+    unsigned int l = 0, h = 0, b, p;
+    XGetGeometry(d, w, &r, &x, &y, &l, &h, &b, &p);
+    char* nom = nullptr;
+    XFetchName(d, w, &nom);
+    std::printf("%.3f %ux%u %s\n", ms, l, h, nom ? nom : "");
+    std::fflush(stdout);
+    trouvee = nom && std::strcmp(nom, nom_voulu) == 0 &&
+              (largeur_voulue == 0 || static_cast<int>(l) == largeur_voulue);
+    if (nom) XFree(nom);
+  }
+  kill(enfant, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(enfant, nullptr, WNOHANG) == enfant) return trouvee ? 0 : 1;
+    usleep(50000);
+  }
+  kill(enfant, SIGKILL);
+  waitpid(enfant, nullptr, 0);
+  return trouvee ? 0 : 1;
+}
+"""
+
+
+# Starts the program given after its first argument and waits for it; writes to the file named
+# by its first argument "wall_s processor_s peak_KiB status". Each run goes through it, started
+# by fork (not vfork) from this small process: a child's peak memory counts the memory of the
+# process it was forked from up to its exec, which would be this script's with a vfork from it.
+LANCEUR = r"""
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  if (argc < 3) return 2;
+  timespec a, b;
+  clock_gettime(CLOCK_MONOTONIC, &a);
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    execv(argv[2], argv + 2);
+    _exit(127);
+  }
+  int statut = 0;
+  rusage u{};
+  wait4(enfant, &statut, 0, &u);
+  clock_gettime(CLOCK_MONOTONIC, &b);
+  std::FILE* f = std::fopen(argv[1], "w");
+  if (!f) return 2;
+  std::fprintf(f, "%.9f %.9f %ld %d\n", (b.tv_sec - a.tv_sec) + (b.tv_nsec - a.tv_nsec) / 1e9,
+               u.ru_utime.tv_sec + u.ru_stime.tv_sec +
+                   (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
+               u.ru_maxrss, WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut));
+  std::fclose(f);
+  return 0;
+}
+"""
+
+LANCEUR_CHEMIN = None  # built in main()
 
 
 def valeurs(nombre):
@@ -55,32 +192,74 @@ def grande_pile():
     resource.setrlimit(resource.RLIMIT_STACK, (voulu, dur))
 
 
-def lance(commande, env):
-    """Runs once; returns (wall s, processor s, status, stdout bytes, stderr bytes)."""
-    debut = time.perf_counter()
-    p = subprocess.Popen(commande, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                         stderr=subprocess.PIPE)
-    sortie, erreur = p.communicate()
-    mur = time.perf_counter() - debut
-    # communicate() has reaped the child: its usage is in RUSAGE_CHILDREN, taken as a difference.
-    return mur, p.returncode, sortie, erreur
+def compilateur():
+    """The C++ compiler of the build folder, else c++."""
+    cache = os.path.join(RACINE, "build", "release", "CMakeCache.txt")
+    try:
+        with open(cache, encoding="utf-8") as f:
+            for ligne in f:
+                if ligne.startswith("CMAKE_CXX_COMPILER:"):
+                    return ligne.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    return "c++"
 
 
-def mesure(commande, env, tours, verifie):
-    """Best wall time and best processor time of `tours` runs, each checked by `verifie`."""
-    meilleur_mur = meilleur_cpu = None
+def compile_programme(source, sortie, options=()):
+    chemin = sortie + ".cpp"
+    with open(chemin, "w", encoding="utf-8") as f:
+        f.write(source)
+    subprocess.run([compilateur(), "-O2", chemin, "-o", sortie] + list(options), check=True)
+    return sortie
+
+
+class Tours:
+    """The figures of several runs of one process."""
+
+    def __init__(self):
+        self.mur, self.cpu, self.memoire = [], [], []
+
+    def meilleur_mur(self):
+        return min(self.mur)
+
+    def meilleur_cpu(self):
+        return min(self.cpu)
+
+    def median_mur(self):
+        return statistics.median(self.mur)
+
+    def median_cpu(self):
+        return statistics.median(self.cpu)
+
+
+def lance(commande, env, sortie):
+    """Runs once through the launcher, standard output into the file `sortie`; returns (wall s,
+    processor s, peak KiB, status, stderr bytes), as the launcher's wait4 saw them."""
+    chiffres = sortie + ".chiffres"
+    with open(sortie, "wb") as out, tempfile.TemporaryFile() as err:
+        subprocess.run([LANCEUR_CHEMIN, chiffres] + commande, env=env, stdin=subprocess.DEVNULL,
+                       stdout=out, stderr=err, check=True)
+        err.seek(0)
+        erreur = err.read()
+    with open(chiffres, encoding="ascii") as f:
+        mur, cpu, memoire, statut = f.read().split()
+    return float(mur), float(cpu), int(memoire), int(statut), erreur
+
+
+def mesure(commande, env, tours, verifie, dossier):
+    """`tours` runs, each checked by `verifie(status, stdout path)`."""
+    t = Tours()
+    sortie = os.path.join(dossier, "sortie.txt")
     for _ in range(tours):
-        avant = resource.getrusage(resource.RUSAGE_CHILDREN)
-        mur, statut, sortie, erreur = lance(commande, env)
-        apres = resource.getrusage(resource.RUSAGE_CHILDREN)
-        cpu = (apres.ru_utime - avant.ru_utime) + (apres.ru_stime - avant.ru_stime)
+        mur, cpu, memoire, statut, erreur = lance(commande, env, sortie)
         probleme = verifie(statut, sortie)
         if probleme:
             sys.exit("%s: %s %s" % (" ".join(commande[:5]), probleme,
                                     erreur.decode(errors="replace")[:300]))
-        meilleur_mur = mur if meilleur_mur is None else min(meilleur_mur, mur)
-        meilleur_cpu = cpu if meilleur_cpu is None else min(meilleur_cpu, cpu)
-    return meilleur_mur, meilleur_cpu
+        t.mur.append(mur)
+        t.cpu.append(cpu)
+        t.memoire.append(memoire)
+    return t
 
 
 def bibliotheques_chargees(commande, env):
@@ -99,135 +278,273 @@ def verdict(condition):
     return "ok" if condition else "NOT MET"
 
 
-def fichier_donnees(banc, tours):
-    """Rows per second of the data-file job and of the transcriber alone, and the peak memory."""
+def nombre_lignes(chemin):
+    with open(chemin, "rb") as f:
+        contenu = f.read()
+    return contenu.count(b"\n") + (1 if contenu and not contenu.endswith(b"\n") else 0)
+
+
+def banc_google(banc, repetitions):
+    """Median rows a second of the transcriber alone and of the file page's job loop, and the
+    job's peak memory; None when the benchmark program is missing."""
     if not os.path.exists(banc):
         return None
     with tempfile.NamedTemporaryFile(suffix=".json") as json_sortie:
-        subprocess.run([banc, "--benchmark_filter=Fichier(TranscriptionEan13|TranscripteurSeul)",
-                        "--benchmark_repetitions=%d" % tours, "--benchmark_report_aggregates_only=true",
+        subprocess.run([LANCEUR_CHEMIN, json_sortie.name + ".chiffres", banc,
+                        "--benchmark_filter=^BM_(FichierTranscripteurSeul|"
+                        "TranscriptionFichierEan13)/1000000$",
+                        "--benchmark_repetitions=%d" % repetitions,
+                        "--benchmark_report_aggregates_only=true",
                         "--benchmark_out=" + json_sortie.name, "--benchmark_out_format=json"],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        donnees = json.load(open(json_sortie.name))
-    figures = {}
-    for b in donnees["benchmarks"]:
-        if b.get("aggregate_name") != "max" and b.get("aggregate_name") != "median":
-            continue
-        cle = (b["run_name"], b["aggregate_name"])
-        figures[cle] = b
-    def cherche(nom, agregat="median"):
-        for (n, a), b in figures.items():
-            if n == nom and a == agregat:
-                return b
+        with open(json_sortie.name, encoding="utf-8") as f:
+            donnees = json.load(f)
+        os.unlink(json_sortie.name + ".chiffres")
+    medianes = {b["run_name"]: b for b in donnees["benchmarks"]
+                if b.get("aggregate_name") == "median"}
+    seul = medianes.get("BM_FichierTranscripteurSeul/1000000")
+    page = medianes.get("BM_TranscriptionFichierEan13/1000000")
+    if seul is None:
         return None
-    job = cherche("BM_FichierTranscriptionEan13/1000000")
-    seul = cherche("BM_FichierTranscripteurSeul/1000000")
-    petit = cherche("BM_FichierTranscriptionEan13/100000")
-    if job is None or seul is None:
+    return (seul["lignes_par_s"], page["lignes_par_s"] if page else None,
+            page.get("pic_memoire_Mo") if page else None)
+
+
+def demarre_xvfb():
+    """An X server of its own: (process, display name), or None when Xvfb is missing."""
+    if shutil.which("Xvfb") is None:
         return None
-    return (job["lignes_par_s"], seul["lignes_par_s"], job.get("pic_memoire_Mo"),
-            petit.get("pic_memoire_Mo") if petit else None)
+    lecture, ecriture = os.pipe()
+    p = subprocess.Popen(["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24",
+                          "-nolisten", "tcp"], pass_fds=(ecriture,), stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    os.close(ecriture)
+    numero = b""
+    while not numero.endswith(b"\n"):
+        morceau = os.read(lecture, 16)
+        if not morceau:
+            break
+        numero += morceau
+    os.close(lecture)
+    if not numero.strip():
+        p.kill()
+        p.wait()
+        return None
+    return p, ":" + numero.decode().strip()
+
+
+def fenetres(binaire, env, departs, dossier):
+    """Per start: (ms to the first mapped window, ms to the main window), or None without
+    Xvfb."""
+    serveur = demarre_xvfb()
+    if serveur is None:
+        return None
+    xvfb, affichage = serveur
+    try:
+        guetteur = compile_programme(GUETTEUR, os.path.join(dossier, "guetteur"), ["-lX11"])
+        env_x = dict(env, DISPLAY=affichage)
+        env_x.pop("QT_QPA_PLATFORM", None)
+        # The welcome page is not shown at start, so that the main window comes alone.
+        reglages = os.path.join(env["XDG_DATA_HOME"], "Quorvine", "Quorvine_6_0.prefs")
+        os.makedirs(os.path.dirname(reglages), exist_ok=True)
+        with open(reglages, "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?><quorvine><acceuil_cb_ne_pas_afficher'
+                    '_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage></quorvine>')
+        mesures = []
+        for i in range(departs + 1):
+            p = subprocess.run([guetteur, "Quorvine", "640", "60000", binaire], env=env_x,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            lignes = [l.split(" ", 2) for l in p.stdout.decode(errors="replace").splitlines()
+                      if l and l[0].isdigit()]
+            if p.returncode != 0 or not lignes:
+                print("  window start %d: no main window (%s)" %
+                      (i, p.stdout.decode(errors="replace").strip()[:200]))
+                continue
+            if i == 0:
+                continue  # the first start writes the settings and warms the caches
+            mesures.append((float(lignes[0][0]), float(lignes[-1][0]),
+                            " ".join(lignes[0][1:]).strip()))
+        return mesures
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
 
 
 def main():
     arguments = argparse.ArgumentParser(description=__doc__,
                                         formatter_class=argparse.RawDescriptionHelpFormatter)
-    arguments.add_argument("--tours", type=int, default=10)
+    arguments.add_argument("--tours", type=int, default=None,
+                           help="runs of each row (default 15, 5 with --rapide)")
+    arguments.add_argument("--fenetres", type=int, default=None,
+                           help="starts under Xvfb (default 20, 5 with --rapide)")
+    arguments.add_argument("--rapide", action="store_true", help="fewer runs of each row")
     arguments.add_argument("--binaire", default=os.path.join(RACINE, "build/release/bin/quorvine"))
     arguments.add_argument("--banc", default=os.path.join(RACINE, "build/release/bench/quorvine_bench"))
-    arguments.add_argument("--sans-fichier-donnees", action="store_true",
-                           help="skip the data-file job (Google Benchmark program)")
+    arguments.add_argument("--sans-fichier", action="store_true",
+                           help="skip the 1,000,000-value file jobs and the Google Benchmark rows")
+    arguments.add_argument("--sans-fenetres", action="store_true", help="skip the window rows")
     arguments.add_argument("--serveur", action="store_true",
                            help="also run the polling server's round trip (bench/aller_retour.py)")
     a = arguments.parse_args()
+    tours = a.tours or (5 if a.rapide else 15)
+    departs = a.fenetres or (5 if a.rapide else 20)
     grande_pile()  # inherited by every run
 
-    maison = tempfile.mkdtemp(prefix="quorvine-processus-")
+    dossier = tempfile.mkdtemp(prefix="quorvine-processus-")
+    maison = os.path.join(dossier, "maison")
     env = dict(os.environ, HOME=maison, XDG_RUNTIME_DIR=maison, XDG_DATA_HOME=maison + "/data",
                XDG_CONFIG_HOME=maison + "/config", XDG_CONFIG_DIRS=maison + "/etc",
                XDG_DOCUMENTS_DIR=maison + "/Documents", LC_ALL="C.UTF-8")
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
+    os.makedirs(maison, mode=0o700)
+    resultats = os.path.join(maison, "Documents", "Quorvine_Server", "Results")
+    rangs = []  # (row, figure, goal, verdict)
     try:
-        une = [a.binaire, "-s", "U8", "10", "P0110", "978020137962"]
+        global LANCEUR_CHEMIN
+        LANCEUR_CHEMIN = compile_programme(LANCEUR, os.path.join(dossier, "lanceur"))
+        plancher = compile_programme(PROGRAMME_UNE_LIGNE, os.path.join(dossier, "une_ligne"))
+        parametre = [a.binaire, "-s", "U8", "10", "P0110"]
+        une = parametre + ["978020137962"]
         # The first run writes the default server settings record; it is not counted.
         subprocess.run(une, env=env, stdout=subprocess.DEVNULL, check=True)
 
-        def sans_erreur(statut, sortie):
-            return None if statut == 0 else "status %d" % statut
+        def lignes(nombre, fichier=None):
+            def verifie(statut, sortie):
+                if statut != 0:
+                    return "status %d" % statut
+                n = nombre_lignes(fichier or sortie)
+                return None if n == nombre else "%d lines for %d values" % (n, nombre)
+            return verifie
 
-        plancher_mur, plancher_cpu = mesure(["/bin/true"], env, a.tours, sans_erreur)
-        une_mur, une_cpu = mesure(une, env, a.tours * 3, sans_erreur)
+        # The floor and the one-value run taken in turn, so that the load weighs on both alike.
+        t_plancher, t_une = Tours(), Tours()
+        for _ in range(tours * 2):
+            for t, commande in ((t_plancher, [plancher]), (t_une, une)):
+                r = mesure(commande, env, 1, lignes(1), dossier)
+                t.mur += r.mur
+                t.cpu += r.cpu
         chargees = bibliotheques_chargees(une, env)
         interface = [n for n in chargees if any(os.path.basename(n).startswith(b)
                                                  for b in BIBLIOTHEQUES_INTERFACE)]
 
         lot_s = valeurs(40000)
+        t_s = mesure(parametre + lot_s, env, tours, lignes(len(lot_s)), dossier)
 
-        def lignes(nombre):
-            def verifie(statut, sortie):
-                if statut != 0:
-                    return "status %d" % statut
-                n = sortie.count(b"\n") + 1
-                return None if n == nombre else "%d lines for %d values" % (n, nombre)
-            return verifie
+        def fichier_instructions(nom, numero, valeurs_p):
+            chemin = os.path.join(dossier, nom)
+            with open(chemin, "w", encoding="utf-8", newline="") as f:
+                f.write("\u00a7Quorvine\n%d\nP0110\n" % numero + "\n".join(valeurs_p))
+            return chemin, os.path.join(resultats, "Result_%d.txt" % numero)
 
-        s_mur, s_cpu = mesure([a.binaire, "-s", "U8", "10", "P0110"] + lot_s, env, a.tours,
-                              lignes(len(lot_s)))
-
+        p1, r1 = fichier_instructions("une.txt", 4241, ["978020137962"])
+        t_p1 = mesure([a.binaire, "-p", p1], env, tours * 2, lignes(1, r1), dossier)
         lot_p = valeurs(200000)
-        instructions = os.path.join(maison, "instructions.txt")
-        with open(instructions, "w", encoding="utf-8", newline="") as f:
-            f.write("\u00a7Quorvine\n4242\nP0110\n" + "\n".join(lot_p) + "\n")
-        resultat = os.path.join(maison, "Documents", "Quorvine_Server", "Results", "Result_4242.txt")
+        p2, r2 = fichier_instructions("lot.txt", 4242, lot_p)
+        t_p = mesure([a.binaire, "-p", p2], env, tours, lignes(len(lot_p), r2), dossier)
 
-        def resultat_complet(statut, sortie):
-            if statut != 0:
-                return "status %d" % statut
-            with open(resultat, "rb") as r:
-                n = r.read().count(b"\n") + 1
-            # The file's last line end gives one more, empty, value.
-            return None if n == len(lot_p) + 1 else "%d lines for %d values" % (n, len(lot_p) + 1)
+        if not a.sans_fichier:
+            million = valeurs(1000000)
+            p3, r3 = fichier_instructions("million.txt", 4243, million)
+            tours_million = max(3, tours // 3)
+            t_pm = mesure([a.binaire, "-p", p3], env, tours_million, lignes(len(million), r3),
+                          dossier)
+            del million
+            google = banc_google(a.banc, 3)
 
-        p_mur, p_cpu = mesure([a.binaire, "-p", instructions], env, a.tours, resultat_complet)
+        t_fenetres = None if a.sans_fenetres else fenetres(a.binaire, env, departs, dossier)
     finally:
-        shutil.rmtree(maison, ignore_errors=True)
+        shutil.rmtree(dossier, ignore_errors=True)
 
-    print("floor /bin/true:           %6.2f ms processor, %6.2f ms wall" %
-          (plancher_cpu * 1e3, plancher_mur * 1e3))
-    print("one-value -s:              %6.2f ms processor, %6.2f ms wall  "
-          "(reference %.1f ms: x%.2f, goal <= reference: %s; %.1f x the floor)" %
-          (une_cpu * 1e3, une_mur * 1e3, REFERENCE_UNE_VALEUR_MS,
-           une_cpu * 1e3 / REFERENCE_UNE_VALEUR_MS, verdict(une_cpu * 1e3 <= REFERENCE_UNE_VALEUR_MS),
-           une_cpu / plancher_cpu if plancher_cpu > 0 else 0))
-    print("  libraries loaded: %d; interface libraries: %s" %
+    def ms(s):
+        return s * 1e3
+
+    print("Figures: best / median of the runs (wall = start to exit; processor = user + system)")
+    print("floor, one-line C++ program:  processor %6.2f / %6.2f ms, wall %6.2f / %6.2f ms" %
+          (ms(t_plancher.meilleur_cpu()), ms(t_plancher.median_cpu()),
+           ms(t_plancher.meilleur_mur()), ms(t_plancher.median_mur())))
+    rapport = t_une.meilleur_cpu() / t_plancher.meilleur_cpu()
+    rapport_median = t_une.median_cpu() / t_plancher.median_cpu()
+    print("one value, -s:                processor %6.2f / %6.2f ms, wall %6.2f / %6.2f ms" %
+          (ms(t_une.meilleur_cpu()), ms(t_une.median_cpu()), ms(t_une.meilleur_mur()),
+           ms(t_une.median_mur())))
+    print("  %d libraries loaded; interface libraries: %s" %
           (len(chargees), ", ".join(os.path.basename(n) for n in interface) or "none"))
-    for nom, nombre, mur, cpu, reference in (("-s", len(lot_s), s_mur, s_cpu, REFERENCE_LOT_S_US),
-                                             ("-p", len(lot_p), p_mur, p_cpu, REFERENCE_LOT_P_US)):
-        par_valeur = mur / nombre * 1e6
-        print("%s %7d values:        %6.1f ms wall (%.3f us a value), %6.1f ms processor  "
-              "(reference %.2f us: %.1f x faster, goal >= %.0f: %s)" %
-              (nom, nombre, mur * 1e3, par_valeur, cpu * 1e3, reference, reference / par_valeur,
-               FACTEUR_LOT, verdict(reference / par_valeur >= FACTEUR_LOT)))
+    rangs.append(("one value -s, processor / floor's", "x%.2f (median x%.2f)" %
+                  (rapport, rapport_median), "<= x%.1f" % BUT_RAPPORT_UNE_VALEUR,
+                  verdict(rapport <= BUT_RAPPORT_UNE_VALEUR)))
 
+    for nom, nombre, t, depart, but in (("-s", len(lot_s), t_s, t_une, BUT_LOT_S_US),
+                                        ("-p", len(lot_p), t_p, t_p1, BUT_LOT_P_US)):
+        par_valeur = (t.meilleur_mur() - depart.meilleur_mur()) / nombre * 1e6
+        par_valeur_cpu = (t.meilleur_cpu() - depart.meilleur_cpu()) / nombre * 1e6
+        print("%s, %7d values:          processor %6.1f / %6.1f ms, wall %6.1f / %6.1f ms; "
+              "beyond start-up %.3f us a value (processor %.3f us)" %
+              (nom, nombre, ms(t.meilleur_cpu()), ms(t.median_cpu()), ms(t.meilleur_mur()),
+               ms(t.median_mur()), par_valeur, par_valeur_cpu))
+        if nom == "-p":
+            print("  (its start-up, one-value -p: processor %.2f ms, wall %.2f ms)" %
+                  (ms(t_p1.meilleur_cpu()), ms(t_p1.meilleur_mur())))
+        rangs.append(("%s %d values, wall a value beyond start-up" % (nom, nombre),
+                      "%.3f us" % par_valeur, "<= %.2f us" % but, verdict(par_valeur <= but)))
+
+    if not a.sans_fichier:
+        seul = google[0] if google else None
+        for nom, t in (("-p", t_pm),):
+            debit = 1e6 / t.meilleur_mur()
+            print("%s, 1,000,000 values (file job): processor %6.1f / %6.1f ms, wall %6.1f / "
+                  "%6.1f ms: %.2f M values/s; peak memory %.1f MiB" %
+                  (nom, ms(t.meilleur_cpu()), ms(t.median_cpu()), ms(t.meilleur_mur()),
+                   ms(t.median_mur()), debit / 1e6, max(t.memoire) / 1024))
+            if seul:
+                rangs.append(("%s 1,000,000 values, rate / transcriber's" % nom,
+                              "%.2f" % (debit / seul), ">= %.1f" % BUT_FICHIER,
+                              verdict(debit / seul >= BUT_FICHIER)))
+        if google:
+            print("transcriber alone, in process (BM_FichierTranscripteurSeul): %.2f M values/s" %
+                  (seul / 1e6))
+            if google[1]:
+                print("file page's data-file job loop, 1,000,000 rows, in process "
+                      "(BM_TranscriptionFichierEan13): %.2f M rows/s = %.2f of the transcriber's; "
+                      "benchmark program's peak memory %.1f MiB" %
+                      (google[1] / 1e6, google[1] / seul, google[2] or 0))
+                rangs.append(("data-file job loop (in process) / transcriber's",
+                              "%.2f" % (google[1] / seul), ">= %.1f" % BUT_FICHIER,
+                              verdict(google[1] / seul >= BUT_FICHIER)))
+        else:
+            print("transcriber alone: skipped (%s not built)" % a.banc)
+        print("  no windowless data-file job: the program runs data files from its file page "
+              "alone")
+
+    if t_fenetres is not None:
+        if t_fenetres:
+            premiere = [m[0] for m in t_fenetres]
+            principale = [m[1] for m in t_fenetres]
+            print("under Xvfb, %d starts: first window mapped (%s) worst %.0f / median %.0f / "
+                  "best %.0f ms; main window mapped worst %.0f / median %.0f / best %.0f ms" %
+                  (len(t_fenetres), t_fenetres[0][2], max(premiere), statistics.median(premiere),
+                   min(premiere), max(principale), statistics.median(principale),
+                   min(principale)))
+            rangs.append(("time to first window, worst of %d" % len(t_fenetres),
+                          "%.0f ms" % max(premiere), "(figure only)", "-"))
+            rangs.append(("time to main window, worst of %d" % len(t_fenetres),
+                          "%.0f ms" % max(principale), "(figure only)", "-"))
+        else:
+            print("under Xvfb: no start showed the main window")
+    elif not a.sans_fenetres:
+        print("window rows: skipped (no Xvfb)")
     if a.serveur:
         aller_retour = subprocess.run(
             [sys.executable, os.path.join(RACINE, "bench", "aller_retour.py"), "--binaire", a.binaire],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         for ligne in aller_retour.stdout.decode(errors="replace").splitlines()[-3:]:
             print("server round trip: " + ligne)
+    print("not measured: the output window's repaint after \"Coder\", the tab switch")
 
-    if a.sans_fichier_donnees:
-        return
-    figures = fichier_donnees(a.banc, 3)
-    if figures is None:
-        print("data-file job: skipped (%s not built)" % a.banc)
-        return
-    job, seul, memoire, memoire_petit = figures
-    print("data-file job 1,000,000 rows: %.2f M rows/s; transcriber alone %.2f M values/s: "
-          "ratio %.2f (goal >= 0.5: %s); peak memory %.1f MiB (after 100,000 rows: %.1f MiB)" %
-          (job / 1e6, seul / 1e6, job / seul, verdict(job / seul >= 0.5), memoire or 0,
-           memoire_petit or 0))
+    print()
+    largeur = max(len(r[0]) for r in rangs)
+    for r in rangs:
+        print("%-*s  %-22s goal %-14s %s" % (largeur, r[0], r[1], r[2], r[3]))
 
 
 if __name__ == "__main__":
