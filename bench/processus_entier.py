@@ -52,6 +52,7 @@ BUT_RAPPORT_UNE_VALEUR = 1.3  # one-value run's processor time / the one-line pr
 BUT_LOT_S_US = 0.2  # µs a value beyond start-up, -s with 40,000 values
 BUT_LOT_P_US = 0.12  # µs a value beyond start-up, -p with 200,000 values
 BUT_FICHIER = 0.5  # file job's rate / the transcriber's own rate
+BUT_PREMIERE_FENETRE_MS = 200  # first window after the start, worst of the starts (idle machine)
 
 # Libraries that no command-line form may load.
 BIBLIOTHEQUES_INTERFACE = ("libQt6Gui", "libQt6Widgets", "libX11", "libxcb", "libfontconfig",
@@ -526,7 +527,8 @@ def main():
                    min(premiere), max(principale), statistics.median(principale),
                    min(principale)))
             rangs.append(("time to first window, worst of %d" % len(t_fenetres),
-                          "%.0f ms" % max(premiere), "(figure only)", "-"))
+                          "%.0f ms" % max(premiere), "<= %d ms" % BUT_PREMIERE_FENETRE_MS,
+                          verdict(max(premiere) <= BUT_PREMIERE_FENETRE_MS)))
             rangs.append(("time to main window, worst of %d" % len(t_fenetres),
                           "%.0f ms" % max(principale), "(figure only)", "-"))
         else:
