@@ -142,7 +142,7 @@ void BM_FichierLectureEnregistrements(benchmark::State& state) {
 void BM_FichierTranscriptionEan13(benchmark::State& state) {
   static options_banc options;
   transcription::definit_options_courantes(&options);
-  transcription::numero_codage = 1;
+  transcription::numero_codage = transcription::symbologie::ean_13;
   const QString chemin = fichier_donnees(state.range(0));
   const QString resultat = dossier().filePath(QStringLiteral("resultat.csv"));
   const auto type_transcription = static_cast<type_mot>(transcription::type_mot_selon_codage(59));

@@ -67,7 +67,7 @@ double transcription_seule(std::int64_t lignes) {
 void BM_TranscriptionFichierEan13(benchmark::State& state) {
   application();
   creer_fichier::garantit_source_options();
-  transcription::numero_codage = 1;
+  transcription::numero_codage = transcription::symbologie::ean_13;
   QTemporaryDir dossier;
   const std::int64_t lignes = state.range(0);
   plan_transcription plan;

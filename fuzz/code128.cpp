@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   if (!l.valide) std::fprintf(stderr, "%s\n", l.defaut.c_str());
   FUZZ_VERIFIE(l.valide);
   FUZZ_VERIFIE(l.reserves == t.init_demande_reserves);
-  if (t.init_numero_codage == 23) return 0;
+  if (t.init_numero_codage == transcription::numero(transcription::symbologie::cip_128)) return 0;
   FUZZ_VERIFIE(l.donnees == essais::items_de_reelle(t.retour_chaine_reelle));
-  if (t.init_numero_codage == 12) {
+  if (t.init_numero_codage == transcription::numero(transcription::symbologie::ean_128)) {
     FUZZ_VERIFIE(!l.donnees.empty() && l.donnees.front() == essais::fnc(1));
     return 0;
   }

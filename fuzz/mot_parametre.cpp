@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   options.isbn = entree.PickValueInArray(isbn);
   options.pzn = entree.PickValueInArray(pzn);
   transcription::definit_options_courantes(&options);
-  transcription::numero_codage = entree.ConsumeIntegralInRange<std::int64_t>(1, 23);
+  transcription::restaure_numero_codage(entree.ConsumeIntegralInRange<std::int64_t>(
+      transcription::numero(transcription::premiere_symbologie),
+      transcription::numero(transcription::derniere_symbologie)));
   const QString compose = serveur::serveur_compose_parametres();
   for (const auto controle :
        {serveur::controle_mot::fichier_instructions, serveur::controle_mot::ligne_de_commande}) {
