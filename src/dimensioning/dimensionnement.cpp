@@ -142,49 +142,49 @@ QString classe_taille(double largeur_x_mils) {
 bool contexte::pao() const { return egal(logiciel, QStringLiteral("graphique ou PAO")); }
 
 namespace textes {
-QString m1() {
+QString plus_petit_impossible_bureautique() {
   return QStringLiteral(
              "Dans la résolution courante, un logiciel bureautique qui n'accepte que "
              "les corps entiers ne permet pas d'obtenir de plus petits code-barres.") +
          paragraphe() + traditionnelle_ou_pao();
 }
-QString m2() {
+QString plus_petit_impossible() {
   return QStringLiteral(
              "La résolution courante ne permet pas d'obtenir de plus petits "
              "code-barres.") +
          paragraphe() + traditionnelle();
 }
-QString m3(const QString& corps) {
+QString corps_superieur_acceptable(const QString& corps) {
   return QStringLiteral("En pratique, toute valeur de corps supérieure à ") + corps +
          QStringLiteral(
              " points sera acceptable, les micro-défauts devenant alors négligeables  !");
 }
-QString m4() {
+QString plus_grand_impossible_bureautique() {
   return QStringLiteral(
              "Dans la résolution courante, un logiciel bureautique qui n'accepte que "
              "les corps entiers ne permet pas d'obtenir de plus grands code-barres.") +
          paragraphe() + traditionnelle_ou_pao();
 }
-QString m5() {
+QString plus_grand_impossible() {
   return QStringLiteral(
              "La résolution courante ne permet pas d'obtenir de plus grands "
              "code-barres.") +
          paragraphe() + traditionnelle();
 }
-QString m6() {
+QString hauteur_impossible_bureautique() {
   return QStringLiteral(
              "Dans la résolution courante, un logiciel bureautique qui n'accepte que "
              "les corps entiers ne permet pas ce changement de hauteur.") +
          paragraphe() + traditionnelle_ou_pao();
 }
-QString m7() {
+QString bureautique_impossible() {
   return QStringLiteral(
              "Le choix d'un logiciel bureautique n'est pas ici possible car la "
              "résolution courante nécessite des corps fractionnaires pour obtenir des "
              "code-barres sans micro-défauts.") +
          paragraphe() + traditionnelle();
 }
-QString q8() {
+QString question_essayer_pao() {
   return QStringLiteral(
              "La résolution choisie ne peut pas fournir des code-barres sans "
              "micro-défauts") +
@@ -193,7 +193,7 @@ QString q8() {
          paragraphe() + QStringLiteral("Voulez-vous essayer avec un logiciel de PAO") + nbsp +
          QStringLiteral("ou annuler le choix d'une nouvelle résolution") + nbsp + u'?';
 }
-QString m9() {
+QString micro_defauts_inevitables() {
   return QStringLiteral(
              "La résolution choisie ne peut pas fournir des code-barres sans "
              "micro-défauts.") +
@@ -383,13 +383,17 @@ bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
       auto& alerte = bibliotheque::alerte_courante();
       if (pas < 0) {
         if (r > n)
-          alerte.message(ctx.pao() ? textes::m2() : textes::m1(), QStringLiteral("-_out"), 1);
+          alerte.message(ctx.pao() ? textes::plus_petit_impossible()
+                                   : textes::plus_petit_impossible_bureautique(),
+                         QStringLiteral("-_out"), 1);
         else
           bibliotheque::bips(1);
       } else if (r > 10 * n) {
-        alerte.message(textes::m3(aff.corps), QStringLiteral("+_out"), 1);
+        alerte.message(textes::corps_superieur_acceptable(aff.corps), QStringLiteral("+_out"), 1);
       } else {
-        alerte.message(ctx.pao() ? textes::m5() : textes::m4(), QStringLiteral("+_out"), 1);
+        alerte.message(ctx.pao() ? textes::plus_grand_impossible()
+                                 : textes::plus_grand_impossible_bureautique(),
+                       QStringLiteral("+_out"), 1);
       }
       return false;
     }
@@ -398,7 +402,7 @@ bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
     if (d == 0) {
       auto& alerte = bibliotheque::alerte_courante();
       if (c == "hauteur") {
-        alerte.message(textes::m6(), {}, 0);
+        alerte.message(textes::hauteur_impossible_bureautique(), {}, 0);
         return false;
       }
       if (c == "precodage") {
@@ -407,22 +411,23 @@ bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
         return false;
       }
       if (c == "entier") {
-        alerte.message(textes::m7(), {}, 0);
+        alerte.message(textes::bureautique_impossible(), {}, 0);
         return false;
       }
       if (c == "resolution") {
         if (ctx.pao()) {
-          alerte.message(textes::m9(), {}, 0);
+          alerte.message(textes::micro_defauts_inevitables(), {}, 0);
           return false;
         }
-        const QString reponse = alerte.proposition_multi_boutons(
-            textes::q8(), textes::bouton_essayer_pao, textes::bouton_annuler, {}, {});
+        const QString reponse = alerte.proposition_multi_boutons(textes::question_essayer_pao(),
+                                                                 textes::bouton_essayer_pao,
+                                                                 textes::bouton_annuler, {}, {});
         if (egal(reponse, textes::bouton_annuler)) return false;
         if (hote) hote->choisit_logiciel_pao();
         ctx.logiciel = QStringLiteral("graphique ou PAO");
         d = mini();
         if (d == 0) {
-          alerte.message(textes::m9(), {}, 0);
+          alerte.message(textes::micro_defauts_inevitables(), {}, 0);
           return false;
         }
       } else {

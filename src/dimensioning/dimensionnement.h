@@ -87,17 +87,18 @@ struct affichage {
   QString prescription;  // label_prescriptions
 };
 
-// The sizing messages.
+// The sizing messages, named by what they tell the user (those ending in "_bureautique" name the
+// office software that takes whole sizes only).
 namespace textes {
-QString m1();
-QString m2();
-QString m3(const QString& corps);
-QString m4();
-QString m5();
-QString m6();
-QString m7();
-QString q8();
-QString m9();
+QString plus_petit_impossible_bureautique();
+QString plus_petit_impossible();
+QString corps_superieur_acceptable(const QString& corps);
+QString plus_grand_impossible_bureautique();
+QString plus_grand_impossible();
+QString hauteur_impossible_bureautique();
+QString bureautique_impossible();
+QString question_essayer_pao();
+QString micro_defauts_inevitables();
 QString alerte_pao();
 inline const QString bouton_essayer_pao = QStringLiteral("Essayer avec un logiciel de PAO");
 inline const QString bouton_annuler = QStringLiteral("Annuler");

@@ -273,11 +273,13 @@ TEST_F(Sizing, ImpossibleStepsSayWhy) {
   page(3, 0, 72, "tableur");
   tailles(24, un_point);
   EXPECT_FALSE(d.maj_dimensionnement("-"));
-  EXPECT_EQ(alerte.journal().value(0), "ok[-_out]|" + dimensionnement::textes::m1());
+  EXPECT_EQ(alerte.journal().value(0),
+            "ok[-_out]|" + dimensionnement::textes::plus_petit_impossible_bureautique());
   page(3, 0, 72, pao);
   tailles(24, un_point);
   EXPECT_FALSE(d.maj_dimensionnement("-"));
-  EXPECT_EQ(alerte.journal().value(1), "ok[-_out]|" + dimensionnement::textes::m2());
+  EXPECT_EQ(alerte.journal().value(1),
+            "ok[-_out]|" + dimensionnement::textes::plus_petit_impossible());
   // 1 dot with R <= N: one beep, no message.
   page(3, 0, 300, pao);
   tailles(24, 8);
@@ -304,9 +306,9 @@ TEST_F(Sizing, MissingSizeByMotive) {
   };
   sans_taille("tableur");
   EXPECT_FALSE(d.maj_dimensionnement("hauteur"));
-  EXPECT_EQ(alerte.messages().value(0), dimensionnement::textes::m6());
+  EXPECT_EQ(alerte.messages().value(0), dimensionnement::textes::hauteur_impossible_bureautique());
   EXPECT_FALSE(d.maj_dimensionnement("entier"));
-  EXPECT_EQ(alerte.messages().value(1), dimensionnement::textes::m7());
+  EXPECT_EQ(alerte.messages().value(1), dimensionnement::textes::bureautique_impossible());
   EXPECT_FALSE(d.maj_dimensionnement("codage"));
   EXPECT_EQ(alerte.journal().size(), 2) << "codage says nothing";
   EXPECT_FALSE(d.maj_dimensionnement("precodage"));
@@ -318,8 +320,8 @@ TEST_F(Sizing, MissingSizeByMotive) {
   alerte.reponses_multi = {"Annuler"};
   EXPECT_FALSE(d.maj_dimensionnement("resolution"));
   EXPECT_EQ(d.ctx.logiciel, "tableur");
-  EXPECT_EQ(alerte.journal().last(),
-            "multi(Essayer avec un logiciel de PAO,Annuler,)|" + dimensionnement::textes::q8());
+  EXPECT_EQ(alerte.journal().last(), "multi(Essayer avec un logiciel de PAO,Annuler,)|" +
+                                         dimensionnement::textes::question_essayer_pao());
   alerte.reponses_multi = {"Essayer avec un logiciel de PAO"};
   EXPECT_TRUE(d.maj_dimensionnement("resolution"));
   EXPECT_EQ(d.ctx.logiciel, pao);

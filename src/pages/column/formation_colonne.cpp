@@ -39,7 +39,7 @@ QString message_formation_page() {
 const QList<etape_formation>& etapes_formation() {
   static const QList<etape_formation> etapes = [] {
     // Lines break on LF: Qt's labels and tooltips do not break on a CR.
-    const QChar cr = u'\n';
+    const QChar fin_ligne = u'\n';
     const QChar lf = u'\n';
     QList<etape_formation> e;
     e << etape_formation{
@@ -47,7 +47,7 @@ const QList<etape_formation>& etapes_formation() {
         lignes({QStringLiteral("Cette zone détaille les objectifs qui seront respectés par les "
                                "nouvelles transcriptions\u00A0:"),
                 QStringLiteral("- codage\u00A0;"), QStringLiteral("- options de transcription.")},
-               cr)};
+               fin_ligne)};
     e << etape_formation{
         "lien_objectif_codage",
         lignes({QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en "
@@ -56,7 +56,7 @@ const QList<etape_formation>& etapes_formation() {
                 QStringLiteral("- information à "
                                "mémoriser\u00A0;"),
                 QStringLiteral("- représentation graphique.")},
-               cr) +
+               fin_ligne) +
             deux_fins() + acces_onglets};
     e << etape_formation{
         "lien_objectif_options",
@@ -83,7 +83,7 @@ const QList<etape_formation>& etapes_formation() {
                 QString(),
                 QStringLiteral("Un clic sur une cellule permet d'en consulter, d'en transférer "
                                "ou d'en modifier le contenu.")},
-               cr)};
+               fin_ligne)};
     e << etape_formation{
         "popup_format",
         lignes({QStringLiteral("Ce menu permet de choisir le format «\u00A0informatique\u00A0» des "
@@ -152,7 +152,7 @@ const QList<etape_formation>& etapes_formation() {
              QStringLiteral("Ces tâches peuvent être réalisées une à une ou regroupées en une "
                             "seule opération, avec ou sans rapport d'exécution."),
              QString(), QStringLiteral("Ce bouton permet aussi de vider complètement le tableau.")},
-            cr)};
+            fin_ligne)};
     e << etape_formation{
         "bt_aide",
         lignes({QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes "
@@ -161,7 +161,7 @@ const QList<etape_formation>& etapes_formation() {
                 QStringLiteral("- l'aide contextuelle en fonction de la position du "
                                "curseur\u00A0;"),
                 QStringLiteral("- la documentation en ligne.")},
-               cr)};
+               fin_ligne)};
     return e;
   }();
   return etapes;
