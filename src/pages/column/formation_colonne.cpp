@@ -65,11 +65,7 @@ const QList<etape_formation>& etapes_formation() {
                        "caractère de contrôle, ainsi que d'autres options spécifiques à un "
                        "codage particulier.") +
             deux_fins() + acces_onglets};
-    e << etape_formation{
-        "lien_caracteres_acceptables",
-        QStringLiteral("Ce lien renseigne sur le nombre et les types de caractères autorisés pour "
-                       "composer l'information à coder et sur la manière de saisir des "
-                       "caractères non affichables.")};
+    e << etape_formation{"lien_caracteres_acceptables", ui::formation_lien_caracteres_acceptables};
     e << etape_formation{
         "lb_colonnes",
         lignes({QStringLiteral("Après importation du presse-papier, ce tableau visualisera\u00A0:"),

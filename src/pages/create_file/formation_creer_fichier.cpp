@@ -29,9 +29,7 @@ const QList<etape_formation>& etapes_entete() {
        QStringLiteral(
            "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
            fins_de_ligne(2) + phrase_commune},
-      {"lien_caracteres_acceptables",
-       QStringLiteral(
-           "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer l'information à coder et sur la manière de saisir des caractères non affichables.")},
+      {"lien_caracteres_acceptables", ui::formation_lien_caracteres_acceptables},
   };
   return etapes;
 }

@@ -5,6 +5,7 @@
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "transcription/symbologies.h"
+#include "ui/main/etape_formation.h"
 
 namespace creer_un {
 
@@ -52,10 +53,7 @@ void csp_creer_un::init_formation_controles() {
                        "caractère de contrôle, ainsi que d'autres options spécifiques à un codage "
                        "particulier.\r\n\r\n") +
             raccourci_onglets);
-  etape(lien_caracteres_acceptables,
-        QStringLiteral("Ce lien renseigne sur le nombre et les types de caractères autorisés pour "
-                       "composer l'information à coder et sur la manière de saisir des caractères "
-                       "non affichables."));
+  etape(lien_caracteres_acceptables, ui::formation_lien_caracteres_acceptables);
   etape(tf_entree_mono, saisie);
   etape(ta_entree_multi, saisie);
   etape(popup_ean128,

@@ -14,6 +14,7 @@
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/etape_formation.h"
 #include "ui/main/w_main.h"
 
 namespace pages {
@@ -339,10 +340,7 @@ void csp_objectif_options_1D::init_formation_controles() {
                        "caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
                        "mémoriser\u00A0;\r- représentation graphique.") +
             fin_lien);
-  etape(lien_caracteres_acceptables_,
-        QStringLiteral("Ce lien renseigne sur le nombre et les types de caractères autorisés pour "
-                       "composer l'information à coder et sur la manière de saisir des caractères "
-                       "non affichables."));
+  etape(lien_caracteres_acceptables_, ui::formation_lien_caracteres_acceptables);
   etape(cb_reserves_,
         QStringLiteral(
             "Les réserves d'initialisation sont des zones blanches à gauche et à droite du "

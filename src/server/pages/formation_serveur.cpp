@@ -85,11 +85,7 @@ const QList<etape_formation>& etapes_programmer() {
            " telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle,"
            " ainsi que d'autres options spécifiques à un codage particulier."),
        QString()},
-      {"lien_caracteres_acceptables",
-       QStringLiteral(
-           "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer"
-           " l'information à coder et sur la manière de saisir des caractères non affichables."),
-       QString()},
+      {"lien_caracteres_acceptables", ui::formation_lien_caracteres_acceptables, QString()},
       {"tf_numero_client",
        QStringLiteral(
            "Ce numéro de process-client sera intégré aux instructions pour composer le nom du"

@@ -17,4 +17,9 @@ struct etape_formation {
   w_secondaire* fenetre = nullptr;
 };
 
+// What the self-training says of the "Caractères acceptables" link, on every page that has it.
+inline const QString formation_lien_caracteres_acceptables = QStringLiteral(
+    "Ce lien renseigne sur le nombre et les types de caractères autorisés pour composer "
+    "l'information à coder et sur la manière de saisir des caractères non affichables.");
+
 }  // namespace ui
