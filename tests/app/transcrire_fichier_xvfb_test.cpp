@@ -111,6 +111,9 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
       if (attend(liste_ouverte, 10000)) break;
     }
     ASSERT_TRUE(liste_ouverte()) << "the encoding list did not open";
+    // The list takes the keyboard a moment after it shows: keys sent before would move the
+    // closed box's choice.
+    QThread::msleep(600);
     QStringList noms{"Home"};
     for (int i = 0; i < ligne; ++i) noms << "Down";
     noms << "Return";
