@@ -59,7 +59,7 @@ constexpr std::optional<symbologie> symbologie_depuis_numero(std::int64_t n) {
 
 // ---- What an encoder receives and gives ------------------------------------------------------
 struct entree_transcription {
-  const std::u32string& information;  // the value, one char32_t per character, never changed
+  std::u32string_view information;  // the value, one char32_t per character, never changed
   bool demande_reserves = false;
   std::int64_t nb_car_controle = 0;
   // The special options (Code 39 and Codabar start-stop, PZN and ISBN tags). The GS1-128
@@ -76,6 +76,9 @@ struct resultat_transcription {
   std::u32string checksum;              // the check characters shown apart
   std::int64_t code_erreur = 0;         // 0 success, 1..13 (texts in the transcriber)
   std::int64_t emplacement_erreur = 0;  // 1-based position of the faulty character, 0 if none
+  // Working space of the encoders that need one (the Code 128 and GS1-128 elements), kept by the
+  // caller from call to call so that its buffer serves again; it means nothing between calls.
+  std::u32string travail;
 };
 
 using encodeur_symbologie = void (*)(const entree_transcription&, resultat_transcription&);

@@ -140,7 +140,7 @@ std::u32string_view marque_ascii(int code) {
   return {marques_controle.data() + 10 * code, 10};
 }
 
-echappement_code128 lit_echappement_code128(const std::u32string& information, std::size_t i) {
+echappement_code128 lit_echappement_code128(std::u32string_view information, std::size_t i) {
   echappement_code128 e;
   if (i + 2 >= information.size()) return e;
   const char32_t c1 = information[i + 1];
@@ -156,11 +156,6 @@ echappement_code128 lit_echappement_code128(const std::u32string& information, s
     }
   }
   return e;
-}
-
-std::int64_t refuse_code128(std::int64_t& emplacement_erreur, std::int64_t position) {
-  emplacement_erreur = position;
-  return 2;
 }
 
 }  // namespace transcription

@@ -339,11 +339,11 @@ TEST(CleModulo10Ean, Exemples) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(essais::montre(c.valeur));
-    std::u32string cle = U"?";
+    char32_t cle = U'?';
     std::int64_t position = 99;
     EXPECT_EQ(cle_modulo10_ean(c.valeur, cle, position, c.n), c.code);
     EXPECT_EQ(position, c.position);
-    EXPECT_EQ(cle, c.cle);
+    EXPECT_EQ(std::u32string(1, cle), c.cle);
   }
 }
 
