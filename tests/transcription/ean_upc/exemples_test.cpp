@@ -52,6 +52,11 @@ void verifie(std::int64_t codage, const std::vector<exemple>& table) {
   t.retour_chaine_legende = U"avant";
   t.retour_chaine_checksum = U"avant";
   t.retour_emplacement_erreur = 99;
+  // The same cases for a caller that reads the font string alone (the batch runs).
+  classe_objet_transcripteur seul;
+  seul.init_numero_codage = codage;
+  seul.init_erreurs_simplifiees = true;
+  seul.init_resultat_seul = true;
   for (const exemple& e : table) {
     SCOPED_TRACE(essais::montre(e.valeur) + (e.reserves ? " (quiet zones)" : ""));
     t.init_demande_reserves = e.reserves;
@@ -70,6 +75,14 @@ void verifie(std::int64_t codage, const std::vector<exemple>& table) {
     EXPECT_EQ(t.retour_chaine_reelle, e.reelle);
     EXPECT_EQ(t.retour_chaine_legende, e.legende);
     EXPECT_EQ(t.retour_chaine_checksum, e.checksum);
+
+    seul.init_demande_reserves = e.reserves;
+    seul.chaine_speciale = e.speciale;
+    EXPECT_EQ(seul.transcrit(valeur), reussi);
+    EXPECT_EQ(seul.retour_emplacement_erreur, e.position);
+    EXPECT_EQ(seul.retour_chaine_resultat, t.retour_chaine_resultat);
+    EXPECT_TRUE(seul.retour_chaine_reelle.empty() && seul.retour_chaine_legende.empty() &&
+                seul.retour_chaine_checksum.empty());
   }
 }
 
