@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
@@ -68,21 +67,13 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
   } else {
     const entree_transcription entree{information, init_demande_reserves, init_nb_car_controle,
                                       chaine_speciale, init_resultat_seul};
-    // The results' strings and the working space lend their buffers to the encoder and take
-    // them back, so that a transcriber used for value after value allocates nothing more.
-    resultat_transcription sortie{std::move(retour_chaine_resultat),
-                                  std::move(retour_chaine_reelle),
-                                  std::move(retour_chaine_legende),
-                                  std::move(retour_chaine_checksum),
-                                  0,
-                                  retour_emplacement_erreur,
-                                  std::move(travail_)};
+    // The encoder writes into the results' strings and the working space in place: a
+    // transcriber used for value after value allocates nothing more once they have grown.
+    resultat_transcription sortie{retour_chaine_resultat,    retour_chaine_reelle,
+                                  retour_chaine_legende,     retour_chaine_checksum,
+                                  travail_,                  0,
+                                  retour_emplacement_erreur};
     transcrit_codage(init_numero_codage, entree, sortie);
-    retour_chaine_resultat = std::move(sortie.resultat);
-    retour_chaine_reelle = std::move(sortie.reelle);
-    retour_chaine_legende = std::move(sortie.legende);
-    retour_chaine_checksum = std::move(sortie.checksum);
-    travail_ = std::move(sortie.travail);
     retour_emplacement_erreur = sortie.emplacement_erreur;
     code = sortie.code_erreur;
   }

@@ -69,16 +69,18 @@ struct entree_transcription {
   bool resultat_seul = false;
 };
 
+// Where an encoder writes: the caller's strings, written in place, so that a caller that keeps
+// them from value to value lends the same buffers every time and no string is moved or made.
 struct resultat_transcription {
-  std::u32string resultat;  // the font string
-  std::u32string reelle;    // the information really encoded
-  std::u32string legende;
-  std::u32string checksum;              // the check characters shown apart
+  std::u32string& resultat;  // the font string
+  std::u32string& reelle;    // the information really encoded
+  std::u32string& legende;
+  std::u32string& checksum;  // the check characters shown apart
+  // Working space of the encoders that need one (the Code 128 and GS1-128 elements); it means
+  // nothing between calls.
+  std::u32string& travail;
   std::int64_t code_erreur = 0;         // 0 success, 1..13 (texts in the transcriber)
   std::int64_t emplacement_erreur = 0;  // 1-based position of the faulty character, 0 if none
-  // Working space of the encoders that need one (the Code 128 and GS1-128 elements), kept by the
-  // caller from call to call so that its buffer serves again; it means nothing between calls.
-  std::u32string travail;
 };
 
 using encodeur_symbologie = void (*)(const entree_transcription&, resultat_transcription&);

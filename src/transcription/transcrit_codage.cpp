@@ -1,7 +1,6 @@
 #include "transcription/transcrit_codage.h"
 
 #include <optional>
-#include <utility>
 
 namespace transcription {
 
@@ -29,15 +28,9 @@ std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& informa
                               bool resultat_seul) {
   const entree_transcription entree{information, demande_reserves, nb_car_controle, chaine_speciale,
                                     resultat_seul};
-  // The caller's strings lend their buffers to the result and take them back.
-  resultat_transcription sortie{
-      std::move(resultat), std::move(reelle), std::move(legende), std::move(checksum), 0,
-      emplacement_erreur, {}};
+  std::u32string travail;
+  resultat_transcription sortie{resultat, reelle, legende, checksum, travail, 0, emplacement_erreur};
   transcrit_codage(codage, entree, sortie);
-  resultat = std::move(sortie.resultat);
-  reelle = std::move(sortie.reelle);
-  legende = std::move(sortie.legende);
-  checksum = std::move(sortie.checksum);
   emplacement_erreur = sortie.emplacement_erreur;
   return sortie.code_erreur;
 }

@@ -13,9 +13,7 @@ namespace transcription {
 // `resultat`, `reelle`, `legende` and `checksum` are empty; `chaine_speciale` and
 // `emplacement_erreur` keep what the encoder left. For GS1-128 `chaine_speciale` is emptied
 // before encoding. With `entree.resultat_seul`, for a caller that reads `resultat` alone,
-// `reelle`, `legende` and `checksum` always come back empty and no encoder builds them. The
-// strings of `sortie`, `travail` included, are written in place: a caller that keeps them from
-// value to value lends the same buffers every time.
+// `reelle`, `legende` and `checksum` always come back empty and no encoder builds them.
 void transcrit_codage(std::int64_t codage, const entree_transcription& entree,
                       resultat_transcription& sortie);
 

@@ -9,6 +9,7 @@
 #include "transcription/ean_upc/ean_upc.h"
 #include "transcription/ean_upc/outils.h"
 #include "transcription/encodeurs.h"
+#include "transcription/sortie_essai.h"
 
 namespace transcription {
 namespace {
@@ -133,7 +134,8 @@ TEST(Ean13, GlyphesDeTeteEtParite) {
   for (char32_t d1 = U'0'; d1 <= U'9'; ++d1) {
     const std::u32string valeur = std::u32string(1, d1) + U"00000000000";
     std::u32string speciale;
-    resultat_transcription sortie;
+    essais::sortie_essai essai;
+    resultat_transcription& sortie = essai.sortie;
     sortie.emplacement_erreur = -1;
     transcrit_ean13({valeur, false, 0, speciale, false}, sortie);
     ASSERT_EQ(sortie.code_erreur, 0);
@@ -223,7 +225,8 @@ TEST(UpcA, GlyphesHorsTable) {
              {U"00000000010", U'#', U'~'}};
   for (const auto& c : cas) {
     std::u32string speciale;
-    resultat_transcription sortie;
+    essais::sortie_essai essai;
+    resultat_transcription& sortie = essai.sortie;
     sortie.emplacement_erreur = -1;
     transcrit_upca({c.valeur, false, 0, speciale, false}, sortie);
     ASSERT_EQ(sortie.code_erreur, 0);

@@ -4,6 +4,7 @@
 #include "transcription/encodeurs.h"
 #include "transcription/linear/cas_transcription.h"
 #include "transcription/linear/outils_lineaires.h"
+#include "transcription/sortie_essai.h"
 
 namespace essais {
 namespace {
@@ -25,7 +26,8 @@ TEST(Cles, Modulo43SansPoids) {
   for (const auto& [valeur, cle] : cas) {
     SCOPED_TRACE(en_utf8(valeur));
     std::u32string etoile = U"*";
-    transcription::resultat_transcription sortie;
+    essais::sortie_essai essai;
+    transcription::resultat_transcription& sortie = essai.sortie;
     sortie.emplacement_erreur = -1;
     transcription::transcrit_code39({valeur, false, 1, etoile, false}, sortie);
     ASSERT_EQ(sortie.code_erreur, 0);
