@@ -217,18 +217,21 @@ inline void fonction_code128(char32_t chiffre, const std::array<int, 4>& nombres
 }
 
 // Reads the value element by element from the first character to the last, building the
-// readable texts as it goes: `lit(i, element)` reads the element that begins at i (its `fin`
-// preset to i) and returns false for a refused character, which ends the reading with error 2
-// at its position; `prend(nombre)` takes each element read. False when the value is refused.
-template <class Lecture, class Prise>
+// readable texts as it goes: `lit(information, i, element)` reads the element that begins at i
+// (its `fin` preset to i) and returns false for a refused character, which ends the reading with
+// error 2 at its position; `prend(nombre)` takes each element read. False when the value is
+// refused.
+using lecture_element_code128 = bool (*)(std::u32string_view information, std::size_t i,
+                                         element_code128& element);
+template <class Prise>
 bool lit_elements_code128(const entree_transcription& entree, resultat_transcription& sortie,
-                          Lecture lit, Prise prend) {
+                          lecture_element_code128 lit, Prise prend) {
   textes_code128 textes(entree, sortie);
   const std::size_t n = entree.information.size();
   for (std::size_t i = 0; i < n; ++i) {
     element_code128 element;
     element.fin = i;
-    if (!lit(i, element)) {
+    if (!lit(entree.information, i, element)) {
       refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
       return false;
     }
@@ -238,6 +241,11 @@ bool lit_elements_code128(const entree_transcription& entree, resultat_transcrip
   }
   return true;
 }
+
+// A set A or set B encoder: every element is one symbol character of the set that `depart`
+// starts, written as it is read.
+void transcrit_jeu_unique(const entree_transcription& entree, resultat_transcription& sortie,
+                          int depart, lecture_element_code128 lit);
 
 // The escape that a "§" opens, read from left to right (sets A and the optimised mix):
 // "§§" and any character x gives {fonction, x}, to be judged by the caller; "§" and two digits

@@ -158,4 +158,13 @@ echappement_code128 lit_echappement_code128(std::u32string_view information, std
   return e;
 }
 
+void transcrit_jeu_unique(const entree_transcription& entree, resultat_transcription& sortie,
+                          int depart, lecture_element_code128 lit) {
+  ecriture_symbole_code128 symbole(sortie.resultat, entree.demande_reserves, depart,
+                                   entree.information.size());
+  if (!lit_elements_code128(entree, sortie, lit, [&](int valeur) { symbole.emet(valeur); })) return;
+  symbole.termine();
+  accepte(sortie);
+}
+
 }  // namespace transcription

@@ -50,15 +50,7 @@ bool element_jeu_a(std::u32string_view information, std::size_t i, element_code1
 void transcrit_code128_jeu_a(const entree_transcription& entree, resultat_transcription& sortie) {
   // Scanned from the first character to the last; the first refused character ends the scan.
   // Every element is one symbol character, written as it is read.
-  ecriture_symbole_code128 symbole(sortie.resultat, entree.demande_reserves, valeur_start_a,
-                                   entree.information.size());
-  const bool lu = lit_elements_code128(
-      entree, sortie,
-      [&](std::size_t i, element_code128& e) { return element_jeu_a(entree.information, i, e); },
-      [&](int valeur) { symbole.emet(valeur); });
-  if (!lu) return;
-  symbole.termine();
-  accepte(sortie);
+  transcrit_jeu_unique(entree, sortie, valeur_start_a, element_jeu_a);
 }
 
 }  // namespace transcription

@@ -50,15 +50,7 @@ void transcrit_code128_jeu_b(const entree_transcription& entree, resultat_transc
   // taken where its first "§" stands; a "§" never ends an escape, so this is the reading that
   // recognises escapes by their final digit, from the right. The first refused character, the
   // leftmost, ends the reading. Every element is one symbol character, written as it is read.
-  ecriture_symbole_code128 symbole(sortie.resultat, entree.demande_reserves, valeur_start_b,
-                                   entree.information.size());
-  const bool lu = lit_elements_code128(
-      entree, sortie,
-      [&](std::size_t i, element_code128& e) { return element_jeu_b(entree.information, i, e); },
-      [&](int valeur) { symbole.emet(valeur); });
-  if (!lu) return;
-  symbole.termine();
-  accepte(sortie);
+  transcrit_jeu_unique(entree, sortie, valeur_start_b, element_jeu_b);
 }
 
 }  // namespace transcription

@@ -59,10 +59,9 @@ void transcrit_code128_optimise(const entree_transcription& entree,
   std::u32string& codes = sortie.travail;
   codes.clear();
   codes.reserve(entree.information.size());
-  const bool lu = lit_elements_code128(
-      entree, sortie,
-      [&](std::size_t i, element_code128& e) { return element_optimise(entree.information, i, e); },
-      [&](int code) { codes.push_back(static_cast<char32_t>(code)); });
+  const bool lu = lit_elements_code128(entree, sortie, element_optimise, [&](int code) {
+    codes.push_back(static_cast<char32_t>(code));
+  });
   if (!lu) return;
   construit_symbole_code128(codes, entree.demande_reserves, sortie.resultat);
   accepte(sortie);
