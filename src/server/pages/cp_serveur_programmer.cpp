@@ -27,7 +27,7 @@
 #include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 namespace {
 
@@ -201,7 +201,7 @@ void cp_serveur_programmer::lie_controles() {
     bibliotheque::ouvre_page_web(QStringLiteral("telecharger/exemples_clients_Quorvine.html"));
   });
   connect(lien_serveur_documentation_, &label_lien::Action, this,
-          [] { serveur_fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
+          [] { serveur::fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
   connect(cb_afficher_ligne_commande_, &QCheckBox::toggled, this,
           &cp_serveur_programmer::cb_afficher_ligne_commande_Action);
 }
@@ -337,7 +337,7 @@ bool cp_serveur_programmer::bt_programmer_MouseDown() {
   }
   QAction* choix = montre_menu(menu, bt_programmer_);
   bt_programmer_->setDown(false);
-  if (ancres.contains(choix)) serveur_fenetres::serveur_ouvre_documentation(ancres.value(choix));
+  if (ancres.contains(choix)) serveur::fenetres::serveur_ouvre_documentation(ancres.value(choix));
   return true;
 }
 
@@ -362,7 +362,7 @@ void cp_serveur_programmer::obtenir_fichier_instructions() {
   const bool avec_marque = encodages::decrit(*encodage).genre_marque != 0;
   if (long_bouton_lien(message_fichier_enregistre(avec_marque), QStringLiteral("OK"),
                        lien_ouvrir_dossier) == lien_ouvrir_dossier) {
-    serveur_pages::ouvre(QFileInfo(fichier).absolutePath());
+    serveur::pages::ouvre(QFileInfo(fichier).absolutePath());
   }
 }
 
@@ -425,7 +425,7 @@ void cp_serveur_programmer::transmet_chemin_exe() {
     // The engine's text of the three path files, handed over like every other path here.
     propose_transfert(serveur::serveur_texte_chemins_clients(principal));
   } else {
-    serveur_pages::ouvre(principal);
+    serveur::pages::ouvre(principal);
   }
 }
 
@@ -498,8 +498,8 @@ void cp_serveur_programmer::executer_fichier_instructions() {
       titre_succes_essai, message_succes_essai(nom, nom_resultat(issue.numero)),
       QStringLiteral("OK"), QStringLiteral("Ouvrir ce fichier"),
       QStringLiteral("Voir ce répertoire"), QString());
-  if (reponse == u"Ouvrir ce fichier") serveur_pages::ouvre(resultat);
-  if (reponse == u"Voir ce répertoire") serveur_pages::ouvre(resultats);
+  if (reponse == u"Ouvrir ce fichier") serveur::pages::ouvre(resultat);
+  if (reponse == u"Voir ce répertoire") serveur::pages::ouvre(resultats);
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

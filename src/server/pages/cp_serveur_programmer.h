@@ -28,7 +28,7 @@ class textarea_saisie;
 class textfield_entier_positif;
 }  // namespace ui
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 class cp_serveur_programmer : public ui::classe_page, public ui::interface_programmeur {
   Q_OBJECT
@@ -120,4 +120,4 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
   ui::label_lien* lien_serveur_documentation_ = nullptr;
 };
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -13,7 +13,7 @@
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 liaison_pages_serveur& liaison() {
   static liaison_pages_serveur l;
@@ -81,7 +81,7 @@ void menu_aide_serveur(QWidget* bouton) {
   if (auto* b = qobject_cast<QAbstractButton*>(bouton)) b->setDown(false);
   if (choix == documentation) {
     // The server pages' own documentation, not the general one.
-    serveur_fenetres::serveur_ouvre_documentation(QString());
+    serveur::fenetres::serveur_ouvre_documentation(QString());
   } else if (w != nullptr && choix == formation) {
     w->gere_menu_formation();
   } else if (w != nullptr && choix == contextuelle) {
@@ -122,4 +122,4 @@ const QList<sujet_documentation>& sujets_documentation() {
   return sujets;
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -5,7 +5,7 @@
 #include "settings/bibliotheque.h"
 #include "transcription/symbologies.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 namespace {
 
@@ -439,4 +439,4 @@ QString explication_affichage(int ligne) {
   }
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -12,7 +12,7 @@
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/w_alerte.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 
@@ -182,4 +182,4 @@ void ancrages::applique(QSize taille) {
   }
 }
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres
