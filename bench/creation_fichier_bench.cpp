@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace creer_fichier;
+using namespace pages::creer_fichier;
 
 using bancs::application;
 

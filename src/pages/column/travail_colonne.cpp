@@ -8,7 +8,7 @@
 #include "output/sortie_rtf.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace colonne {
+namespace pages::colonne {
 
 // --- the shared state ------------------------------------------------------------------------
 
@@ -310,4 +310,4 @@ void execute_action(etat_colonne& e, datafiles::jauge_thread& j, const preparati
   j.lance_timer_final();
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

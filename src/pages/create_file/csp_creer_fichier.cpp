@@ -28,7 +28,7 @@
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 namespace {
 
@@ -546,4 +546,4 @@ void csp_creer_fichier::tf_nb_lignes_TextChange() {
   maj_depuis(QStringLiteral("saisie"));
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

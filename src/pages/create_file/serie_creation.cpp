@@ -8,7 +8,7 @@
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 // ---------------------------------------------------------------------------------------------
 // Series
@@ -424,4 +424,4 @@ QString aide_expressions_symboliques(const QString& description, std::int64_t co
   return texte;
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -24,7 +24,7 @@ namespace transcription {
 class classe_objet_transcripteur;
 }
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 // ---------------------------------------------------------------------------------------------
 // Series
@@ -214,4 +214,4 @@ QString message_compteur_trop_long(const QString& compteur);
 // 660 for ISBN (20), 0 (the note's default) otherwise.
 QString aide_expressions_symboliques(const QString& description, std::int64_t codage, int& largeur);
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -10,7 +10,7 @@
 #include "settings/rapport_operation.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 namespace {
 
@@ -118,4 +118,4 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
   if (jauge.reponse() == QLatin1String("OK")) issue.valeur_variable_finale = compteur;
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

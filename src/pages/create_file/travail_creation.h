@@ -28,7 +28,7 @@ namespace transcription {
 class classe_objet_transcripteur;
 }
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 struct plan_creation {
   serie valeurs;  // valeur_variable_a_coder is reset to the first counter by the job
@@ -62,4 +62,4 @@ void creer_thread(const plan_creation& plan,
                   transcription::classe_objet_transcripteur& transcripteur,
                   datafiles::jauge_thread& jauge, issue_creation& issue);
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -4,7 +4,7 @@
 #include "settings/rapport_operation.h"
 #include "settings/types_fichiers.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 bool quitter_demande_confirmation(enum_stade_fichier stade) {
   return stade == stade_previsu_lecture || stade == stade_previsu_lue ||
@@ -31,7 +31,8 @@ verdict_plan verifie_prepare_saisies(const saisies_plan& s) {
   p.index_colonne_codee = p.index_colonne_a_coder + (s.ajout_colonne ? 1 : 0);
   // The creation page's plan puts the transcription in column 1 and the extra columns after it:
   // the same placement, moved to the coded column.
-  const creer_fichier::colonnes_ajoutees c = creer_fichier::calcule_colonnes(s.demandes, s.offert);
+  const pages::creer_fichier::colonnes_ajoutees c =
+      pages::creer_fichier::calcule_colonnes(s.demandes, s.offert);
   const auto decale = [&p](std::int64_t index) {
     return index < 0 ? index : index - 1 + p.index_colonne_codee;
   };
@@ -109,7 +110,7 @@ namespace {
 QString ou(std::int64_t colonne, std::int64_t ligne) {
   return QString::number(colonne) + suffixe_enregistrement(colonne) +
          QStringLiteral(" enregistrement de la ") + QString::number(ligne) +
-         creer_fichier::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier !");
+         pages::creer_fichier::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier !");
 }
 }  // namespace
 
@@ -130,7 +131,7 @@ QString message_erreur_lecture() {
       "L'opération doit être abandonnée !");
 }
 
-QString message_erreur_ecriture() { return creer_fichier::message_erreur_ecriture(); }
+QString message_erreur_ecriture() { return pages::creer_fichier::message_erreur_ecriture(); }
 
 QString rapport_fin(const QString& erreur, const bibliotheque::chronometre& chrono,
                     const compteurs& c, bool quantite_restreinte, const QString& codage_donnees) {
@@ -189,4 +190,4 @@ QString situation_transcription() {
   return QStringLiteral("Un fichier de données variables est en cours de transcription. ");
 }
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

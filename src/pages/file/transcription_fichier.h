@@ -16,7 +16,7 @@
 #include "pages/create_file/serie_creation.h"
 #include "settings/chronometre.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 // ---------------------------------------------------------------------------------------------
 // Stages
@@ -48,8 +48,8 @@ struct saisies_plan {
   std::int64_t delimiteur_origine = 0;  // character code; 0: one column
   QString numero_colonne;               // the column field's text (digits only)
   bool ajout_colonne = true;            // "ajouter une colonne" (else "remplacer la colonne")
-  creer_fichier::demandes_colonnes demandes;
-  creer_fichier::details_disponibles offert;
+  pages::creer_fichier::demandes_colonnes demandes;
+  pages::creer_fichier::details_disponibles offert;
   std::int64_t type_mots_symbologie = ArrayPartageStream::simple;
 };
 
@@ -157,4 +157,4 @@ QString message_resultat_est_donnees();
 QString invite_fichier_donnees();   // "Choisissez un fichier de données à transcrire !"
 QString situation_transcription();  // the quit question's situation
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

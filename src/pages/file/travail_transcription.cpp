@@ -12,7 +12,7 @@
 #include "datafiles/jauge_thread.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 namespace {
 
@@ -153,4 +153,4 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   jauge.affiche_ok_visu(issue.rapport, plan.fichier);
 }
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

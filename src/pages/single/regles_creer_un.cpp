@@ -10,7 +10,7 @@
 #include "output/sortie_rtf.h"
 #include "transcription/symbologies.h"
 
-namespace creer_un {
+namespace pages::creer_un {
 
 namespace {
 
@@ -370,4 +370,4 @@ void repare_tailles_importees(tailles_page& t, entier codage, bool c128) {
   reel_dans_les_bornes(t.corps_reel_GS1_128, t.corps_nominal_GS1_128);
 }
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

@@ -31,7 +31,7 @@ namespace serveur::pages {
 
 namespace {
 
-using creer_fichier::place;
+using ::pages::creer_fichier::place;
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
 
@@ -76,8 +76,8 @@ void cp_serveur_programmer::cree_controles() {
   popup_encodage_ = place(new QComboBox(g), p, g, "popup_encodage", 98, 232, 516, 20);
   label_codage_ =
       place(new QLabel(QStringLiteral("Encodage"), g), p, g, "label_codage", 30, 233, 64, 20);
-  popup_fin_ligne_ =
-      place(new creer_fichier::popup_fin_ligne_menu(g), p, g, "popup_fin_ligne", 99, 261, 288, 20);
+  popup_fin_ligne_ = place(new ::pages::creer_fichier::popup_fin_ligne_menu(g), p, g,
+                           "popup_fin_ligne", 99, 261, 288, 20);
   label_fin_ligne_ = place(new QLabel(QStringLiteral("Fin de ligne"), g), p, g, "label_fin_ligne",
                            12, 262, 83, 20);
   ta_info_a_coder_ = place(new ui::textarea_saisie(g), p, g, "ta_info_a_coder", 177, 182, 226, 39);
@@ -181,8 +181,8 @@ void cp_serveur_programmer::lie_controles() {
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
-    const auto& description = creer_fichier::description_caracteres_acceptables();
-    const QString texte = creer_fichier::aide_expressions_symboliques(
+    const auto& description = ::pages::creer_fichier::description_caracteres_acceptables();
+    const QString texte = ::pages::creer_fichier::aide_expressions_symboliques(
         description ? description() : QString(),
         transcription::numero(transcription::numero_codage.load()), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
@@ -212,7 +212,8 @@ void cp_serveur_programmer::maj_depuis(const QString& origine) {
   static const QStringList motifs{QStringLiteral("init"), QStringLiteral("pref"),
                                   QStringLiteral("etat"), QStringLiteral("codage"),
                                   QStringLiteral("options")};
-  if (motifs.contains(origine)) label_objectif_->setText(creer_fichier::objectif_courant());
+  if (motifs.contains(origine))
+    label_objectif_->setText(::pages::creer_fichier::objectif_courant());
 }
 
 void cp_serveur_programmer::init_formation_page(QString& message, QString& url) {
@@ -239,7 +240,7 @@ void cp_serveur_programmer::popup_encodage_Change() {
 }
 
 bool cp_serveur_programmer::popup_fin_ligne_MouseDown() {
-  return creer_fichier::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
+  return ::pages::creer_fichier::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
 }
 
 void cp_serveur_programmer::cb_afficher_ligne_commande_Action() {

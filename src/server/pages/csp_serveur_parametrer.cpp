@@ -22,7 +22,7 @@ namespace serveur::pages {
 
 namespace {
 
-using creer_fichier::place;
+using ::pages::creer_fichier::place;
 
 void colore(QLabel* l, const QColor& c) {
   QPalette p = l->palette();

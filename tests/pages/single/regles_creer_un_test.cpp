@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace creer_un;
+using namespace pages::creer_un;
 
 QString car(int n, QChar c = u'1') { return QString(n, c); }
 
