@@ -61,7 +61,7 @@ void termine_boucle_principale(int statut) {
 
 int execute_programme(int argc, char** argv, const options_execution& options) {
   fin_demandee.reset();
-  types_fichiers::types_fichiers_init();
+  bibliotheque::types_fichiers_init();
   const QString texte_arguments = lc_texte_arguments(argc, argv);
   // The instant forms never serve: they run without the application object, whose set-up is
   // a good part of the cost of a one-value run; everything they use works without it.

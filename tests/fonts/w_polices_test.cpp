@@ -195,15 +195,15 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   module.desinstalle_police("EanT30G", fonts::option_changement);
   EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
 
-  QList<bibliotheque::demande_dialogue> demandes;
-  bibliotheque::definit_presentateur_dialogues([&](const bibliotheque::demande_dialogue& d) {
+  QList<ui::demande_dialogue> demandes;
+  ui::definit_presentateur_dialogues([&](const ui::demande_dialogue& d) {
     demandes << d;
     return QString();
   });
   module.enregistre_polices_en_fichiers({"EanT30G"});
-  bibliotheque::definit_presentateur_dialogues({});
+  ui::definit_presentateur_dialogues({});
   ASSERT_EQ(demandes.size(), 1);
-  EXPECT_EQ(demandes[0].genre, bibliotheque::demande_dialogue::dossier);
+  EXPECT_EQ(demandes[0].genre, ui::demande_dialogue::dossier);
   EXPECT_EQ(demandes[0].bouton, QStringLiteral("Choisir ce répertoire"));
   EXPECT_EQ(
       demandes[0].titre,

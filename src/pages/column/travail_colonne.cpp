@@ -235,12 +235,12 @@ QString compose_export(etat_colonne& e, const preparation& p, entier n,
   e.transcrites_depuis(0, a_imprimer, mentions);
   n = std::min<entier>(n, a_imprimer.size());
   QStringList lignes;
-  std::unique_ptr<output::sortie_rtf> rtf;
-  std::unique_ptr<output::sortie_html> html;
+  std::unique_ptr<sortie::sortie_rtf> rtf;
+  std::unique_ptr<sortie::sortie_html> html;
   if (p.format == rtf_paragraphes || p.format == rtf_tableau) {
-    rtf = std::make_unique<output::sortie_rtf>(p.police, p.corps);
+    rtf = std::make_unique<sortie::sortie_rtf>(p.police, p.corps);
   } else if (p.format == html_paragraphes || p.format == html_tableau) {
-    html = std::make_unique<output::sortie_html>(p.police, p.corps);
+    html = std::make_unique<sortie::sortie_html>(p.police, p.corps);
   }
   for (entier i = 0; i < n && !(arret && arret()); ++i) {
     const QString& t = a_imprimer[i];

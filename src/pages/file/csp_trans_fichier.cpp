@@ -498,8 +498,8 @@ bool csp_trans_fichier::verifie_prepare_saisies() {
 
 QString csp_trans_fichier::choisir_verifier_ecriture() {
   const int final = popup_delimiteur_final_->currentData().toString().toInt();
-  const QString choix = bibliotheque::get_save_fichier(
-      window(), types_fichiers::type_fichier_selon_delimiteur(final), QStringLiteral("ecriture"),
+  const QString choix = ui::get_save_fichier(
+      window(), bibliotheque::type_fichier_selon_delimiteur(final), QStringLiteral("ecriture"),
       nom_resultat_propose(QFileInfo(fi_lecture_trans_).fileName()));
   if (!choix.isEmpty() && platform::meme_fichier(choix, fi_lecture_trans_)) {
     // Writing the result over the data file would destroy it.
@@ -522,8 +522,8 @@ void csp_trans_fichier::verifie_codage_entree(const QString& nom_codage) {
 
 void csp_trans_fichier::bt_transcrire_Action() {
   if (!verifie_prepare_saisies()) return;
-  const QString fichier = bibliotheque::get_read_fichier(
-      window(), nullptr, QStringLiteral("lecture"), invite_fichier_donnees());
+  const QString fichier =
+      ui::get_read_fichier(window(), nullptr, QStringLiteral("lecture"), invite_fichier_donnees());
   if (fichier.isEmpty()) return;
   drop_fichier(fichier);
 }

@@ -51,7 +51,7 @@ QString nom_resultat_propose(const QString& nom) {
 
 QString nom_resultat_complet(const QString& nom, std::int64_t delimiteur_final) {
   const QStringList ext =
-      types_fichiers::type_fichier_selon_delimiteur(static_cast<int>(delimiteur_final))
+      bibliotheque::type_fichier_selon_delimiteur(static_cast<int>(delimiteur_final))
           .liste_extensions();
   return nom_resultat_propose(nom) + (ext.isEmpty() ? QString() : ext.first());
 }
@@ -135,7 +135,7 @@ QString message_erreur_ecriture() { return pages::creer_fichier::message_erreur_
 
 QString rapport_fin(const QString& erreur, const bibliotheque::chronometre& chrono,
                     const compteurs& c, bool quantite_restreinte, const QString& codage_donnees) {
-  QString rapport = pages_fonctions::compose_rapport_operation(
+  QString rapport = bibliotheque::compose_rapport_operation(
       titre_transcription(), erreur, chrono, {QStringLiteral("traitée")}, c.nb_lignes,
       c.nb_correctes, quantite_restreinte, c.nb_vierges, c.nb_colonnes_insuffisantes,
       c.nb_erreurs_transcription, c.nb_erreurs_guillemets);

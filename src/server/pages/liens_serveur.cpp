@@ -32,8 +32,8 @@ void ouvre(const QString& chemin) {
 
 QString fichier_a_lire(const QString& invite) {
   if (liaison().fichier_a_lire) return liaison().fichier_a_lire(invite);
-  return bibliotheque::get_read_fichier(ui::acces::w_main_existante(), nullptr,
-                                        QStringLiteral("courant"), invite);
+  return ui::get_read_fichier(ui::acces::w_main_existante(), nullptr, QStringLiteral("courant"),
+                              invite);
 }
 
 QString dossier_a_designer() {
@@ -44,9 +44,8 @@ QString dossier_a_designer() {
 
 QString fichier_a_enregistrer() {
   if (liaison().fichier_a_enregistrer) return liaison().fichier_a_enregistrer();
-  return bibliotheque::get_save_fichier(ui::acces::w_main_existante(),
-                                        types_fichiers::type_fichier_etat(),
-                                        QStringLiteral("ecriture"), QStringLiteral("instructions"));
+  return ui::get_save_fichier(ui::acces::w_main_existante(), bibliotheque::type_fichier_etat(),
+                              QStringLiteral("ecriture"), QStringLiteral("instructions"));
 }
 
 QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien) {

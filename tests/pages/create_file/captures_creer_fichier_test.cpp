@@ -44,7 +44,7 @@ class CapturesCreerFichier : public ::testing::Test {
     transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(10, "OK");
-    bibliotheque::definit_presentateur_dialogues([this](const bibliotheque::demande_dialogue& d) {
+    ui::definit_presentateur_dialogues([this](const ui::demande_dialogue& d) {
       demandes << d.titre + "|" + d.nom_suggere + "|" + d.filtre;
       return fichier;
     });
@@ -56,7 +56,7 @@ class CapturesCreerFichier : public ::testing::Test {
   }
   void TearDown() override {
     w.reset();
-    bibliotheque::definit_presentateur_dialogues({});
+    ui::definit_presentateur_dialogues({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }

@@ -42,8 +42,7 @@ class PageCreerFichier : public ::testing::Test {
     transcription::numero_codage =
         transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
-    bibliotheque::definit_presentateur_dialogues(
-        [this](const bibliotheque::demande_dialogue&) { return fichier; });
+    ui::definit_presentateur_dialogues([this](const ui::demande_dialogue&) { return fichier; });
     pages::creer_fichier::presentateur_menus() = [this](QMenu& menu, const QPoint&) -> QAction* {
       menus.append(&menu);
       QStringList etat;
@@ -67,7 +66,7 @@ class PageCreerFichier : public ::testing::Test {
     pages::creer_fichier::presentateur_menus() = [](QMenu& m, const QPoint& p) {
       return m.exec(p);
     };
-    bibliotheque::definit_presentateur_dialogues({});
+    ui::definit_presentateur_dialogues({});
     pages::creer_fichier::page_transcription_fichier() = {};
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;

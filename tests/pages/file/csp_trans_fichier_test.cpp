@@ -63,9 +63,9 @@ class PageTransFichier : public ::testing::Test {
     transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(20, "OK");
-    bibliotheque::definit_presentateur_dialogues([this](const bibliotheque::demande_dialogue& d) {
+    ui::definit_presentateur_dialogues([this](const ui::demande_dialogue& d) {
       demandes << d.titre + "|" + d.nom_suggere;
-      return d.genre == bibliotheque::demande_dialogue::ouvrir ? donnees : resultat;
+      return d.genre == ui::demande_dialogue::ouvrir ? donnees : resultat;
     });
     donnees = dossier.filePath("clients.csv");
     resultat = dossier.filePath("clients_result.txt");
@@ -80,7 +80,7 @@ class PageTransFichier : public ::testing::Test {
   void TearDown() override {
     w.reset();
     pages::previsu::w_previsu_table::instance()->hide();
-    bibliotheque::definit_presentateur_dialogues({});
+    ui::definit_presentateur_dialogues({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }

@@ -363,8 +363,7 @@ TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
 
 TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   // Mode off: the save dialog at once (cancelled here), the page stays.
-  bibliotheque::definit_presentateur_dialogues(
-      [](const bibliotheque::demande_dialogue&) { return QString(); });
+  ui::definit_presentateur_dialogues([](const ui::demande_dialogue&) { return QString(); });
   main_->commande("menu_enregistrer_memo");
   EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
   f().montrer();
@@ -375,7 +374,7 @@ TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   // Its link goes back to the tab page left.
   static_cast<pages::accueil::cp_formation_memo*>(main_->p_formation_memo())->lien_revenir_Action();
   EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
-  bibliotheque::definit_presentateur_dialogues({});
+  ui::definit_presentateur_dialogues({});
 }
 
 }  // namespace
