@@ -104,7 +104,7 @@ app::implementations_interface implementations_fenetres() {
   i.bureau = &bureau;
   i.serveur = serveur::fenetres::ports_fenetres_serveur();
   i.polices = &fonts::pages::services_polices_programme();
-  i.fenetres_polices = &fonts::liaisons_polices_fenetres();
+  i.fenetres_polices = &fonts::fenetres::liaisons_polices_fenetres();
   i.operateur = &operateur;
   return i;
 }

@@ -104,7 +104,7 @@ TEST_F(FenetrePolices, DesinstallationDeTout) {
   // The window's bar takes the steps, as the interface's liaisons give them.
   essais::liaisons_polices_factices liaisons;
   liaisons.sur_avance_fenetre_polices = [] {
-    fonts::liaisons_polices_fenetres().avance_fenetre_polices();
+    fonts::fenetres::liaisons_polices_fenetres().avance_fenetre_polices();
   };
   int valeur_max = -1;
   bool visible = false;
@@ -183,10 +183,12 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
 // uninstalls; the export asks for its folder through the program's folder dialog.
 TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   struct enregistrement {
-    enregistrement() { fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres()); }
+    enregistrement() {
+      fonts::definit_liaisons_polices(&fonts::fenetres::liaisons_polices_fenetres());
+    }
     ~enregistrement() { fonts::definit_liaisons_polices(nullptr); }
   } interface;
-  fonts::prepare_polices_interface(module);
+  fonts::fenetres::prepare_polices_interface(module);
   ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";
   module.initialise_mode_installation();
   ASSERT_FALSE(QFontDatabase::families().contains("EanT30G"));

@@ -386,7 +386,7 @@ class PolicesCreerUn : public PageCreerUn {
     m.definit_environnement(monde_.environnement);
     m.mode_installation = 0;  // found again for this font world
     dimensionnement::definit_services_polices(&fonts::pages::services_polices_programme());
-    fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres());
+    fonts::definit_liaisons_polices(&fonts::fenetres::liaisons_polices_fenetres());
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
       w->cc_sortie->cb_police_cb->setChecked(true);
     PageCreerUn::SetUp();
@@ -398,13 +398,13 @@ class PolicesCreerUn : public PageCreerUn {
     const QDir dossier(monde_.dossier_utilisateur());
     for (const QString& f : dossier.entryList({"*.ttf"}, QDir::Files))
       fichiers << dossier.filePath(f);
-    fonts::maj_base_polices_qt({}, fichiers);
+    fonts::fenetres::maj_base_polices_qt({}, fichiers);
     fonts::definit_liaisons_polices(nullptr);
     dimensionnement::definit_services_polices(nullptr);
     fonts::polices_fonctions& m = fonts::module_polices();
     m.definit_environnement(nullptr);
     m.maj_t_polices_actives();  // emptied
-    if (avait_environnement_) fonts::prepare_polices_interface(m);
+    if (avait_environnement_) fonts::fenetres::prepare_polices_interface(m);
     m.mode_installation = mode_avant_;
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
       w->cc_sortie->cb_police_cb->setChecked(false);
