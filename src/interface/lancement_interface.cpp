@@ -144,7 +144,7 @@ void lie_interface() {
   };
 
   // The version page checks only once the launch has ended, and knows the page it ends on.
-  ui::liaison_lancement_version& v = ui::liaison_version();
+  version::pages::liaison_lancement_version& v = version::pages::liaison_version();
   v.stade_lancement = l.stade_lancement;
   v.ecran_initial = [] {
     const std::optional<ui::numero_page> e = ui::demarrage::instance().ecran_initial;

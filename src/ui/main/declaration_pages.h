@@ -34,7 +34,7 @@
   PAGE(serveur_parametrer, 6,  onglet,  "Transcrire depuis un autre logiciel", "menu_serveur_parametrer", "Paramétrer la fonction serveur",                ::serveur::pages::csp_serveur_parametrer)  \
   PAGE(polices_manu,       7,  onglet,  "Gérer polices manuellement",          "menu_polices_manu",       "Gérer les polices manuellement",                ::fonts::pages::csp_polices_manu)         \
   PAGE(polices_auto,       8,  onglet,  "Gérer polices automatiquement",       "menu_police_auto",        "Gérer les polices automatiquement",             ::fonts::pages::csp_polices_auto)         \
-  PAGE(version,            11, onglet,  "Version",                             "menu_version",            "Vérifier la version de ce logiciel",            ::ui::csp_version)                        \
+  PAGE(version,            11, onglet,  "Version",                             "menu_version",            "Vérifier la version de ce logiciel",            ::version::pages::csp_version)                        \
   PAGE(serveur_programmer, 12, fenetre, "",                                    "menu_serveur_programmer", "Programmer un client du serveur",               ::serveur::pages::cp_serveur_programmer)   \
   PAGE(accueil,            13, fenetre, "",                                    "",                        "",                                              ::pages::accueil::cp_accueil)                         \
   PAGE(apropos,            14, fenetre, "",                                    "menu_apropos",            "À propos…",                                     ::pages::accueil::cp_apropos)                         \
