@@ -33,7 +33,7 @@ namespace pages::creer_fichier {
 struct plan_creation {
   serie valeurs;  // valeur_variable_a_coder is reset to the first counter by the job
   colonnes_ajoutees colonnes;
-  QList<ArrayPartageStream::type_mot> types;
+  QList<datafiles::ArrayPartageStream::type_mot> types;
   QString fichier;
   QString codage;
   std::int64_t delimiteur = 9;

@@ -56,18 +56,19 @@ QString nom_resultat_complet(const QString& nom, std::int64_t delimiteur_final) 
   return nom_resultat_propose(nom) + (ext.isEmpty() ? QString() : ext.first());
 }
 
-void ajuste_types(const QStringList& mots, QList<ArrayPartageStream::type_mot>& types) {
+void ajuste_types(const QStringList& mots, QList<datafiles::ArrayPartageStream::type_mot>& types) {
   if (types.size() > mots.size()) {
     types.resize(mots.size());
   } else {
-    while (types.size() < mots.size()) types.append(ArrayPartageStream::a_verifier);
+    while (types.size() < mots.size()) types.append(datafiles::ArrayPartageStream::a_verifier);
   }
 }
 
-void construit_enregistrement(QStringList& mots, QList<ArrayPartageStream::type_mot>& types,
+void construit_enregistrement(QStringList& mots,
+                              QList<datafiles::ArrayPartageStream::type_mot>& types,
                               const plan_colonnes& p, const resultat_valeur& r) {
   ajuste_types(mots, types);
-  const auto kind = static_cast<ArrayPartageStream::type_mot>(p.type_mots_symbologie);
+  const auto kind = static_cast<datafiles::ArrayPartageStream::type_mot>(p.type_mots_symbologie);
   if (p.ajout_colonne) {
     mots.insert(p.index_colonne_codee, r.resultat);
     types.insert(p.index_colonne_codee, kind);
@@ -76,12 +77,12 @@ void construit_enregistrement(QStringList& mots, QList<ArrayPartageStream::type_
     types[p.index_colonne_a_coder] = kind;
   }
   const auto insere = [&](std::int64_t index, const QString& texte,
-                          ArrayPartageStream::type_mot t) {
+                          datafiles::ArrayPartageStream::type_mot t) {
     if (index < 0) return;
     mots.insert(index, r.ok ? texte : QString());
     types.insert(index, t);
   };
-  insere(p.index_colonne_checksum, r.checksum, ArrayPartageStream::simple);
+  insere(p.index_colonne_checksum, r.checksum, datafiles::ArrayPartageStream::simple);
   insere(p.index_colonne_reel, r.reelle, kind);
   insere(p.index_colonne_legende, r.legende, kind);
 }

@@ -254,7 +254,7 @@ TEST(ColonnesCreation, OfferedColumnsFollowTheSymbologyAndTheCheckBox) {
 }
 
 TEST(ColonnesCreation, WordKindsOfARecord) {
-  using namespace ArrayPartageStream;
+  using namespace datafiles::ArrayPartageStream;
   const colonnes_ajoutees c = calcule_colonnes({true, true, true}, {true, true, true});
   EXPECT_EQ(types_colonnes(c, 59, a_verifier),
             (QList<type_mot>{a_verifier, a_verifier, simple, a_verifier, a_verifier}));

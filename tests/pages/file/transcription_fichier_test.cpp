@@ -14,7 +14,7 @@
 namespace {
 
 using namespace pages::trans_fichier;
-using ArrayPartageStream::type_mot;
+using datafiles::ArrayPartageStream::type_mot;
 
 struct cas_plan {
   std::int64_t delimiteur;
@@ -149,8 +149,9 @@ TEST(Enregistrement, AddOrReplaceWithTheExtraColumns) {
         verifie_prepare_saisies({59, c.numero, c.ajout, c.demandes, {true, true, true}, 5});
     ASSERT_TRUE(v.accepte);
     QStringList mots{"a", "b", "c"};
-    QList<type_mot> types{ArrayPartageStream::simple, ArrayPartageStream::guillemets_facultatifs,
-                          ArrayPartageStream::guillemets_obligatoires};
+    QList<type_mot> types{datafiles::ArrayPartageStream::simple,
+                          datafiles::ArrayPartageStream::guillemets_facultatifs,
+                          datafiles::ArrayPartageStream::guillemets_obligatoires};
     construit_enregistrement(mots, types, v.plan, c.ok ? bon : refus);
     EXPECT_EQ(mots, c.attendu);
     QList<std::int64_t> t;
@@ -166,11 +167,11 @@ TEST(Enregistrement, KindsAreSizedToTheRecord) {
   ajuste_types(mots, types);
   EXPECT_EQ(types.size(), 1);
   mots = QStringList{"a", "b", "c"};
-  types = {ArrayPartageStream::simple};
+  types = {datafiles::ArrayPartageStream::simple};
   ajuste_types(mots, types);
   ASSERT_EQ(types.size(), 3);
-  EXPECT_EQ(types[2], ArrayPartageStream::a_verifier);
-  types << ArrayPartageStream::simple << ArrayPartageStream::simple;
+  EXPECT_EQ(types[2], datafiles::ArrayPartageStream::a_verifier);
+  types << datafiles::ArrayPartageStream::simple << datafiles::ArrayPartageStream::simple;
   ajuste_types(mots, types);
   EXPECT_EQ(types.size(), 3);
 }
