@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "fonts/pages/csp_polices_manu.h"
-#include "fonts/w_polices.h"
+#include "fonts/windows/w_polices.h"
 #include "fonts/windows/polices_interface.h"
 #include "settings/alerte.h"
 #include "settings/debug.h"

@@ -16,7 +16,7 @@
 #include "pages/column/presse_papier_colonne.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "settings/alerte.h"

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 

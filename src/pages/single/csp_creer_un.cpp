@@ -10,8 +10,8 @@
 
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
-#include "output/w_details.h"
-#include "output/w_sortie.h"
+#include "output/windows/w_details.h"
+#include "output/windows/w_sortie.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"

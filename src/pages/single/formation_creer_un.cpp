@@ -1,7 +1,7 @@
 // The single barcode page's self-training: its page text and its steps, the three fields of the
 // details window and the output windows' controls among them.
-#include "output/w_details.h"
-#include "output/w_sortie.h"
+#include "output/windows/w_details.h"
+#include "output/windows/w_sortie.h"
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "transcription/symbologies.h"

@@ -4,7 +4,7 @@
 
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
-#include "pages/symbology/catalogue_codages.h"
+#include "pages/symbology/objectif_codage_logique.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"

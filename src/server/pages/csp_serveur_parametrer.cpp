@@ -6,7 +6,7 @@
 #include "server/journal_erreurs.h"
 #include "server/pages/formation_serveur.h"
 #include "server/pages/liens_serveur.h"
-#include "server/pages/regles_programmeur.h"
+#include "server/pages/pages_serveur_logique.h"
 #include "server/preferences_serveur.h"
 #include "server/windows/fenetres_serveur.h"
 #include "server/windows/menu_dossiers.h"

@@ -9,7 +9,7 @@
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
 #include "server/windows/menu_dossiers.h"
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 
-#include "output/w_sortie.h"
+#include "output/windows/w_sortie.h"
 #include "settings/parametres.h"
 #include "ui/main/classe_page.h"
-#include "ui/main/modele_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"

@@ -16,7 +16,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
-#include "ui/main/modele_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
