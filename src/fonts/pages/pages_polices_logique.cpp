@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "dimensioning/dimensionnement.h"
+#include "fonts/polices_fonctions.h"
 #include "transcription/symbologies.h"
 
 namespace fonts::pages {
@@ -347,8 +349,7 @@ decision_manuelle decide_desinstallation_selection(std::int64_t mode, const fich
   }
   if (mode == 2) {
     if (util == 0) {
-      d.texte =
-          notice_plusieurs() + deux_fins + QStringLiteral("L'opération est abandonnée\u00A0!");
+      d.texte = notice_plusieurs() + deux_fins + fonts::phrase_abandon;
       return d;
     }
     d.nombre = util;
@@ -510,8 +511,8 @@ QString description_police_courante(const QString& codage, std::int64_t corps,
                                     const QString& ligne_legende) {
   QString legende;
   if (ligne_legende == QLatin1String("sans") ||
-      ligne_legende == QStringLiteral("doit être ajoutée à l'aide d'une police classique") ||
-      ligne_legende == QStringLiteral("peut être ajoutée à l'aide d'une police classique")) {
+      ligne_legende == dimensionnement::legende_a_ajouter ||
+      ligne_legende == dimensionnement::legende_ajoutable) {
     legende = QStringLiteral("sans légende");
   } else {
     QString texte = ligne_legende;

@@ -30,6 +30,7 @@
 #include "settings/parametres.h"
 #include "ui/controls/polices.h"
 #include "ui/main/classe_page.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/geometrie_fenetres.h"
@@ -375,7 +376,7 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie* fenetre) : QWidget(fenetre), fenetre_(fe
           static_cast<int>(std::trunc((cb_police_cb->width() - pw_police_w_sortie->width()) / 2.0)),
       33);
   lien_polices_manu = lien(QStringLiteral("lien_polices_manu"),
-                           QStringLiteral("Gérer les polices manuellement"), {6, 76, 216, 20});
+                           ui::texte_menu_page(ui::numero_page::polices_manu), {6, 76, 216, 20});
   lien_polices_manu->raise();
   couleur_label(label_police, Qt::black);
   tf_largeur->setObjectName(QStringLiteral("tf_largeur"));

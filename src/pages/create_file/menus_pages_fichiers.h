@@ -32,6 +32,9 @@ W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, in
   return w;
 }
 
+// The title of the result file's frame on both file pages.
+inline const QString titre_fichier_resultats = QStringLiteral("Fichier de résultats");
+
 // The head of a page: its title and, under it, the summary of the objective (`hauteur_objectif`
 // high), both in the title colour; on their right the links "Choisir le codage" and "Choisir les
 // options", which show the symbology and options pages, and "Caractères acceptables", which

@@ -176,8 +176,8 @@ QString texte_explication_police(const QString& police, const QString& entete,
   t += suite;
   t += QStringLiteral("- ") + lettre + QStringLiteral(" pour ");
   if (ligne_legende == QStringLiteral("sans") ||
-      ligne_legende == QStringLiteral("doit être ajoutée à l'aide d'une police classique") ||
-      ligne_legende == QStringLiteral("peut être ajoutée à l'aide d'une police classique")) {
+      ligne_legende == dimensionnement::legende_a_ajouter ||
+      ligne_legende == dimensionnement::legende_ajoutable) {
     t += QStringLiteral("absence de légende");
   } else {
     QString l = ligne_legende;
@@ -203,16 +203,16 @@ menu_legende legende_selon_codage(entier codage, entier indice) {
   const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
   const legendes_polices legendes = f ? f->polices.legendes : legendes_polices::deux;
   if (legendes == legendes_polices::ajoutable)
-    return {{QStringLiteral("peut être ajoutée à l'aide d'une police classique")}, 0, true};
+    return {{dimensionnement::legende_ajoutable}, 0, true};
   if (legendes == legendes_polices::a_ajouter)
-    return {{QStringLiteral("doit être ajoutée à l'aide d'une police classique")}, 0, true};
+    return {{dimensionnement::legende_a_ajouter}, 0, true};
   if (legendes == legendes_polices::factice)
     return {{QStringLiteral("factice"), automatique}, 1, false};
   if (legendes == legendes_polices::ean) {
     // A row read from an edited file that names no row falls back on the standard legend.
     const int choisie = (indice >= 0 && indice <= 3) ? int(indice) : 1;
-    return {{sans, QStringLiteral("automatique, standard"), QStringLiteral("automatique, réduite"),
-             QStringLiteral("automatique, renforcée")},
+    return {{sans, dimensionnement::legende_standard, dimensionnement::legende_reduite,
+             dimensionnement::legende_renforcee},
             choisie,
             true};
   }

@@ -166,11 +166,7 @@ QString message_fichier_enregistre(bool avec_marque) {
   return m;
 }
 
-QString message_echec_ecriture() {
-  return QStringLiteral(
-      "Une erreur est survenue pendant l'écriture du fichier !\n\nCe fichier est peut-être déjà "
-      "ouvert par une autre application\u00A0?\n\nL'opération a été abandonnée !");
-}
+QString message_echec_ecriture() { return creer_fichier::message_erreur_ecriture(); }
 
 // --- Sample command lines ------------------------------------------------------------------
 

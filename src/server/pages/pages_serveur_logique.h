@@ -85,6 +85,9 @@ QByteArray octets_fichier_instructions(encodages::encodage_fichier encodage,
 // The message shown once the sample file is written; `avec_marque` adds the byte-editor clause.
 QString message_fichier_enregistre(bool avec_marque);
 QString message_echec_ecriture();
+// The words of both pages' link to the server's online documentation.
+inline const QString lien_documentation_serveur =
+    QStringLiteral("Documentation en ligne de la fonction serveur");
 inline const QString lien_ouvrir_dossier = QStringLiteral("Ouvrir le dossier du fichier obtenu");
 
 // --- Sample command lines ------------------------------------------------------------------

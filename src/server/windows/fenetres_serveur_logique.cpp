@@ -114,7 +114,7 @@ std::optional<sujet_documentation> sujet(std::int64_t numero) {
   switch (numero) {
     case 1:
       return sujet_documentation{
-          QStringLiteral("Un serveur ? À quoi ça sert ?"),
+          sujet_a_quoi_ca_sert,
           guillemets(QStringLiteral(
               "La fonction « serveur » de Quorvine permet à un logiciel externe, pour autant qu'il "
               "ait été préalablement spécialement programmé, de communiquer à Quorvine une ou "
@@ -126,7 +126,7 @@ std::optional<sujet_documentation> sujet(std::int64_t numero) {
               "logiciels-clients »."))};
     case 2:
       return sujet_documentation{
-          QStringLiteral("Comment ce serveur fonctionne-t-il ?"),
+          sujet_fonctionnement,
           guillemets(QStringLiteral(
               "Pour s'adapter au mieux aux besoins et aux possibilités de programmation des "
               "logiciels « clients », la fonction « serveur » de Quorvine peut être exécutée "
@@ -159,7 +159,7 @@ std::optional<sujet_documentation> sujet(std::int64_t numero) {
               "d'instructions ou par la ligne de commande."))};
     case 3:
       return sujet_documentation{
-          QStringLiteral("Comment aller plus loin\u00A0?"),
+          sujet_aller_plus_loin,
           guillemets(QStringLiteral(
               "Pour aller plus loin, il faut programmer le logiciel-client, ce qui est à la "
               "charge du licencié de Quorvine, de son prestataire ou de son revendeur. Cette "
@@ -173,7 +173,7 @@ std::optional<sujet_documentation> sujet(std::int64_t numero) {
               "appréhender les différentes possibilités ouvertes aux développeurs."))};
     case 4:
       return sujet_documentation{
-          QStringLiteral("Documentation en ligne"),
+          texte_documentation_en_ligne,
           QStringLiteral("La documentation en ligne inclut les plus récents retours "
                          "d'expérience.\n\nMerci de la consulter.")};
     default: return std::nullopt;

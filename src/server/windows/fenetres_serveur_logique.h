@@ -104,7 +104,19 @@ QPoint borne_dans(const QRect& fenetre, const QRect& disponible);
 // The text above the parameter list for `n` parameters.
 QString texte_ligne_decomposee(qsizetype n);
 
+// The words of the links that open the error history window.
+inline const QString texte_lien_historique = QStringLiteral("Historique des erreurs");
+// The button of the windows that count down before they close themselves, which stops the count.
+inline const QString texte_arreter_temporisation = QStringLiteral("Arrêter la temporisation");
+
 // ---- Documentation ----
+
+// The titles of topics 1 to 3, which the server settings page's links say too, and the words of
+// the link to the online documentation below a topic.
+inline const QString sujet_a_quoi_ca_sert = QStringLiteral("Un serveur ? À quoi ça sert ?");
+inline const QString sujet_fonctionnement = QStringLiteral("Comment ce serveur fonctionne-t-il ?");
+inline const QString sujet_aller_plus_loin = QStringLiteral("Comment aller plus loin\u00A0?");
+inline const QString texte_documentation_en_ligne = QStringLiteral("Documentation en ligne");
 
 struct sujet_documentation {
   QString titre, texte;

@@ -74,8 +74,7 @@ w_serveur_documentation::w_serveur_documentation() {
     f->setFocusPolicy(Qt::NoFocus);
     f->BackColor = Qt::white;
   }
-  lien_serveur_documentation =
-      new ui::label_lien(QStringLiteral("Documentation en ligne"), contenu_);
+  lien_serveur_documentation = new ui::label_lien(texte_documentation_en_ligne, contenu_);
   lien_serveur_documentation->setGeometry(64, 288, 362, 20);
   lien_serveur_documentation->setFont(ui::police(QStringLiteral("Arial"), 13, true, false, true));
   lien_serveur_documentation->setAlignment(Qt::AlignCenter);

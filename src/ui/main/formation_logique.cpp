@@ -90,26 +90,29 @@ QPoint place_w_formation(const QRect& m, const QSize& w, const QRect& a) {
   return {gauche, haut};
 }
 
+QString texte_menu_page(numero_page page) { return QString::fromUtf8(declaration(page).legende); }
+
 const std::vector<ligne_menu_formation>& lignes_menu_formation() {
   static const std::vector<ligne_menu_formation> lignes = {
-      {QStringLiteral("Choisir le codage des codes à barres"), numero_page::objectif_codage},
-      {QStringLiteral("Choisir les options de transcription"), numero_page::objectif_options},
+      {texte_menu_page(numero_page::objectif_codage), numero_page::objectif_codage},
+      {texte_menu_page(numero_page::objectif_options), numero_page::objectif_options},
       {texte_separateur_menu, std::nullopt},
-      {QStringLiteral("Créer un code à barres"), numero_page::creer_un},
-      {QStringLiteral("Transcrire une colonne"), numero_page::trans_colonne},
-      {QStringLiteral("Transcrire ou enrichir un fichier existant"), numero_page::trans_fichier},
-      {QStringLiteral("Créer un nouveau fichier de données variables"), numero_page::creer_fichier},
+      {texte_menu_page(numero_page::creer_un), numero_page::creer_un},
+      {texte_menu_page(numero_page::trans_colonne), numero_page::trans_colonne},
+      {texte_menu_page(numero_page::trans_fichier), numero_page::trans_fichier},
+      {texte_menu_page(numero_page::creer_fichier), numero_page::creer_fichier},
       {texte_separateur_menu, std::nullopt},
-      {QStringLiteral("Transcrire depuis un autre logiciel"), numero_page::serveur_parametrer},
-      {QStringLiteral("Paramétrer la fonction serveur"), numero_page::serveur_parametrer},
-      {QStringLiteral("Programmer un client du serveur"), numero_page::serveur_programmer},
+      {QString::fromUtf8(declaration(numero_page::serveur_parametrer).titre_onglet),
+       numero_page::serveur_parametrer},
+      {texte_menu_page(numero_page::serveur_parametrer), numero_page::serveur_parametrer},
+      {texte_menu_page(numero_page::serveur_programmer), numero_page::serveur_programmer},
       {texte_separateur_menu, std::nullopt},
-      {QStringLiteral("Gérer les polices manuellement"), numero_page::polices_manu},
-      {QStringLiteral("Gérer les polices automatiquement"), numero_page::polices_auto},
+      {texte_menu_page(numero_page::polices_manu), numero_page::polices_manu},
+      {texte_menu_page(numero_page::polices_auto), numero_page::polices_auto},
       {texte_separateur_menu, std::nullopt},
-      {QStringLiteral("Enregistrer l'état du logiciel"), numero_page::formation_memo},
+      {titre_formation_memo, numero_page::formation_memo},
       {texte_separateur_menu, std::nullopt},
-      {QStringLiteral("Vérifier la version de ce logiciel"), numero_page::version},
+      {texte_menu_page(numero_page::version), numero_page::version},
       {texte_separateur_menu, std::nullopt},
       {texte_documentation, std::nullopt},
       {texte_separateur_menu, std::nullopt},

@@ -56,7 +56,19 @@ struct ligne_menu_formation {
 inline const QString texte_separateur_menu = QStringLiteral("\u00A0");
 inline const QString texte_documentation =
     QStringLiteral("Consulter la documentation par Internet");
+// The items of the pages' help menus (with texte_documentation), and the welcome page's button,
+// that show the self-training window and turn the contextual help on and off.
+inline const QString texte_mode_formation = QStringLiteral("Mode d'autoformation");
+inline const QString texte_aide_contextuelle = QStringLiteral("Aide contextuelle");
 inline const QString texte_quitter_formation = QStringLiteral("Quitter le mode d'autoformation");
+// The text of the menu item that opens `page` (its line of declaration_pages.h), which the
+// page's title and the links to it on other pages say too.
+QString texte_menu_page(numero_page page);
+// The box of the self-training window and of the welcome page that keeps them from showing at the
+// next start.
+inline const QString texte_ne_pas_afficher = QStringLiteral("ne pas afficher au démarrage");
+// The title of the page that saves the state in self-training mode, and its row.
+inline const QString titre_formation_memo = QStringLiteral("Enregistrer l'état du logiciel");
 // The rows in menu order.
 const std::vector<ligne_menu_formation>& lignes_menu_formation();
 // The first row that opens `page`, or -1.
