@@ -5,7 +5,7 @@
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/main/etape_formation.h"
 
-namespace colonne {
+namespace pages::colonne {
 
 namespace {
 
@@ -192,4 +192,4 @@ QString note_protection() {
   return texte_protection + deux_fins() + l.join(u'\n');
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

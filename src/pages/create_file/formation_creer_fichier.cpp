@@ -3,7 +3,7 @@
 #include "settings/bibliotheque.h"
 #include "ui/main/etape_formation.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 using bibliotheque::fins_de_ligne;
 
@@ -101,4 +101,4 @@ const QList<etape_formation>& etapes_formation() {
   return etapes;
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -4,7 +4,7 @@
 #include "server/etat_serveur.h"
 #include "server/windows/fenetres_serveur_logique.h"
 
-using namespace serveur_fenetres;
+using namespace serveur::fenetres;
 
 namespace {
 
