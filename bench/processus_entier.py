@@ -19,10 +19,16 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
     memory (ru_maxrss); beside them, from the same benchmark program, the file page's own job
     loop on a 1,000,000-row data file (BM_TranscriptionFichierEan13), which only runs under the
     main window: the program has no windowless data-file job;
-  - under Xvfb (an X server of its own): the time from starting `quorvine` to the first map of
-    any of its windows and to the map of its main window, seen as MapNotify events on the root
-    window by a small Xlib watcher (built here too) that selects them before it starts the
-    program, so no poll interval is added; worst, median and best of --fenetres starts;
+  - under Xvfb (an X server of its own, which does not reset between starts): the time from
+    starting `quorvine` to the first map of any of its windows, to the map of its main window
+    and to the main window's first picture, seen by a small Xlib watcher (built here too) that
+    selects map events on the root window and damage events on each window from its creation
+    before it starts the program, so no poll interval is added; worst, median and best of
+    --fenetres starts;
+  - under the same server, one start driven with xdotool on the single barcode page: the click
+    on "Coder" (pressed by the watcher through XTEST) to the end of the output window's drawing,
+    and a click on a tab to the end of the main window's drawing, --fenetres clicks of each
+    after one uncounted click; "the end" is the last damage followed by 300 ms without any;
   - with --serveur, the polling server's round trip (bench/aller_retour.py, 8 clients).
 Each row prints its figure, its goal and "ok" or "NOT MET". Exit status 0 but for a failed run:
 these are figures, not tests.
@@ -543,8 +549,9 @@ def clic_mesure(env, guetteur, fenetre, x, y, cible):
 # 49 pixels down: the menu bar, then the tab strip).
 CHAMP_VALEUR = (300, 193)
 BOUTON_CODER = (587, 419)
-# Two tabs of the strip, "Choisir codage" and "Créer code-barres", when it holds three.
-ONGLETS = ((106, 32), (533, 32))
+# The titles of two tabs of the strip, "Choisir codage" and "Créer code-barres" (clear of their
+# close boxes), when it holds those three.
+ONGLETS = ((50, 30), (290, 30))
 VALEURS_CODER = ("400638133393", "978020137962")
 
 

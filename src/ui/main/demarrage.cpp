@@ -151,6 +151,7 @@ void demarrage::etape_suivante() {
   w_main* w = w_chargement_;
   // The program quits while it starts: the rest has no window to go to.
   if (w == nullptr || w->application_quitte) {
+    QGuiApplication::restoreOverrideCursor();
     chargement_en_cours_ = false;
     apres_chargement_.clear();
     return;
