@@ -19,10 +19,16 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
     memory (ru_maxrss); beside them, from the same benchmark program, the file page's own job
     loop on a 1,000,000-row data file (BM_TranscriptionFichierEan13), which only runs under the
     main window: the program has no windowless data-file job;
-  - under Xvfb (an X server of its own): the time from starting `quorvine` to the first map of
-    any of its windows and to the map of its main window, seen as MapNotify events on the root
-    window by a small Xlib watcher (built here too) that selects them before it starts the
-    program, so no poll interval is added; worst, median and best of --fenetres starts;
+  - under Xvfb (an X server of its own, which does not reset between starts): the time from
+    starting `quorvine` to the first map of any of its windows, to the map of its main window
+    and to the main window's first picture, seen by a small Xlib watcher (built here too) that
+    selects map events on the root window and damage events on each window from its creation
+    before it starts the program, so no poll interval is added; worst, median and best of
+    --fenetres starts;
+  - under the same server, one start driven with xdotool on the single barcode page: the click
+    on "Coder" (pressed by the watcher through XTEST) to the end of the output window's drawing,
+    and a click on a tab to the end of the main window's drawing, --fenetres clicks of each
+    after one uncounted click; "the end" is the last damage followed by 300 ms without any;
   - with --serveur, the polling server's round trip (bench/aller_retour.py, 8 clients).
 Each row prints its figure, its goal and "ok" or "NOT MET". Exit status 0 but for a failed run:
 these are figures, not tests.
@@ -52,7 +58,8 @@ BUT_RAPPORT_UNE_VALEUR = 1.3  # one-value run's processor time / the one-line pr
 BUT_LOT_S_US = 0.2  # µs a value beyond start-up, -s with 40,000 values
 BUT_LOT_P_US = 0.12  # µs a value beyond start-up, -p with 200,000 values
 BUT_FICHIER = 0.5  # file job's rate / the transcriber's own rate
-BUT_PREMIERE_FENETRE_MS = 200  # first window after the start, worst of the starts (idle machine)
+BUT_PREMIERE_FENETRE_MS = 200  # first window painted after the start, worst of the starts (idle)
+BUT_CLIC_MS = 50  # a click ("Coder", a tab) to the end of the drawing it brings, worst of the clicks
 
 # Libraries that no command-line form may load.
 BIBLIOTHEQUES_INTERFACE = ("libQt6Gui", "libQt6Widgets", "libX11", "libxcb", "libfontconfig",
@@ -63,13 +70,25 @@ PROGRAMME_UNE_LIGNE = r"""
 int main() { std::puts("978020137962"); }
 """
 
-# Watches the root window's children being mapped, starts the program given after the options,
-# prints one line per mapped window "ms WIDTHxHEIGHT name" (ms since the fork) until a window of
-# that name and width maps or the time limit passes, then ends the program (SIGTERM, SIGKILL
-# after 5 s). Exit status 0 when that window came.
+# Watches windows under X, through the DAMAGE extension (spoken straight through Xlib: its headers
+# and XTEST's come with the X protocol headers, no other library is needed). Two forms:
+#   depart NAME WIDTH LIMIT_MS PROGRAM ARGS...  starts the program and prints one line per mapped
+#     window "ms map ID WIDTHxHEIGHT name" and, for each, "ms paint ID" at its first picture (ms
+#     since the fork), until the window of that name and width has been painted or the time
+#     limit passes, then ends the program (SIGTERM, SIGKILL after 5 s). The damage of each window
+#     is watched from its creation, so the first damage after its map is the program's own
+#     drawing. Exit status 0 when that window was painted.
+#   clic WINDOW QUIET_MS LIMIT_MS  presses and releases the first mouse button where the pointer
+#     is (XTEST) and prints "first last count": the ms from the press to the first and the last
+#     drawing into WINDOW, the last being followed by QUIET_MS without any (a caret's blink, a
+#     rectangle a few pixels wide, is not counted).
 GUETTEUR = r"""
+#include <set>
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/damageproto.h>
+#include <X11/extensions/xtestproto.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -85,61 +104,188 @@ static double maintenant_ms() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The damage extension spoken straight through Xlib: each rectangle drawn into a watched window
+// comes as one event, kept as a ClientMessage whose window is the drawable and whose data holds
+// the rectangle.
+static int evenement_dommage = -1;
+static int code_dommage = -1;
+
+static Bool lit_dommage(Display*, XEvent* e, xEvent* brut) {
+  const xDamageNotifyEvent* n = reinterpret_cast<const xDamageNotifyEvent*>(brut);
+  std::memset(e, 0, sizeof *e);
+  e->type = evenement_dommage;
+  e->xclient.window = n->drawable;
+  e->xclient.data.s[0] = n->area.x;
+  e->xclient.data.s[1] = n->area.y;
+  e->xclient.data.s[2] = static_cast<short>(n->area.width);
+  e->xclient.data.s[3] = static_cast<short>(n->area.height);
+  return True;
+}
+
+static bool prepare_dommages(Display* dpy) {
+  int premiere_erreur;
+  if (!XQueryExtension(dpy, "DAMAGE", &code_dommage, &evenement_dommage, &premiere_erreur))
+    return false;
+  evenement_dommage += XDamageNotify;
+  XESetWireToEvent(dpy, evenement_dommage, lit_dommage);
+  LockDisplay(dpy);
+  auto* q = static_cast<xDamageQueryVersionReq*>(
+      _XGetRequest(dpy, X_DamageQueryVersion, sz_xDamageQueryVersionReq));
+  q->reqType = code_dommage;
+  q->damageReqType = X_DamageQueryVersion;
+  q->majorVersion = 1;
+  q->minorVersion = 1;
+  xDamageQueryVersionReply r;
+  const bool ok = _XReply(dpy, reinterpret_cast<xReply*>(&r), 0, xTrue);
+  UnlockDisplay(dpy);
+  SyncHandle();
+  return ok;
+}
+
+static void guette_dommages(Display* dpy, Window w) {
+  LockDisplay(dpy);
+  auto* c = static_cast<xDamageCreateReq*>(_XGetRequest(dpy, X_DamageCreate, sz_xDamageCreateReq));
+  c->reqType = code_dommage;
+  c->damageReqType = X_DamageCreate;
+  c->damage = XAllocID(dpy);
+  c->drawable = w;
+  c->level = XDamageReportRawRectangles;
+  UnlockDisplay(dpy);
+  SyncHandle();
+}
+
+static void bouton(Display* dpy, int code, bool enfonce) {
+  LockDisplay(dpy);
+  auto* f = static_cast<xXTestFakeInputReq*>(_XGetRequest(dpy, X_XTestFakeInput,
+                                                          sz_xXTestFakeInputReq));
+  std::memset(reinterpret_cast<char*>(f) + 4, 0, sz_xXTestFakeInputReq - 4);
+  f->reqType = code;
+  f->xtReqType = X_XTestFakeInput;
+  f->type = enfonce ? ButtonPress : ButtonRelease;
+  f->detail = 1;
+  UnlockDisplay(dpy);
+  SyncHandle();
+}
+
+// A caret's blink damages a rectangle a few pixels wide: not a repaint.
+static bool repeint(const XEvent& e) {
+  return e.xclient.data.s[2] > 4 && e.xclient.data.s[3] > 4;
+}
+
+static bool attend_evenement(Display* d, double reste_ms) {
+  if (XPending(d) > 0) return true;
+  pollfd p{ConnectionNumber(d), POLLIN, 0};
+  poll(&p, 1, static_cast<int>(reste_ms < 50 ? reste_ms + 1 : 50));
+  return XPending(d) > 0;
+}
+
 int main(int argc, char** argv) {
-  if (argc < 5) return 2;
-  const char* nom_voulu = argv[1];
-  const int largeur_voulue = std::atoi(argv[2]);
-  const double limite_ms = std::atof(argv[3]);
+  if (argc < 2) return 2;
   Display* d = XOpenDisplay(nullptr);
-  if (!d) return 2;
+  if (!d || !prepare_dommages(d)) return 2;
   const Window racine = DefaultRootWindow(d);
+  if (std::strcmp(argv[1], "clic") == 0 && argc >= 5) {
+    // clic WINDOW QUIET_MS LIMIT_MS
+    const Window w = std::strtoul(argv[2], nullptr, 0);
+    const double calme_ms = std::atof(argv[3]), limite_ms = std::atof(argv[4]);
+    int code_test, e1, e2;
+    if (!XQueryExtension(d, "XTEST", &code_test, &e1, &e2)) return 2;
+    guette_dommages(d, w);
+    XSync(d, False);
+    while (XPending(d) > 0) {
+      XEvent e;
+      XNextEvent(d, &e);
+    }
+    const double debut = maintenant_ms();
+    bouton(d, code_test, true);
+    bouton(d, code_test, false);
+    XFlush(d);
+    double premier = -1, dernier = -1;
+    int nombre = 0;
+    for (;;) {
+      const double t = maintenant_ms() - debut;
+      if (t > limite_ms || (dernier >= 0 && t - dernier > calme_ms)) break;
+      if (!attend_evenement(d, limite_ms - t)) continue;
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type != evenement_dommage || e.xclient.window != w || !repeint(e)) continue;
+      dernier = maintenant_ms() - debut;
+      if (premier < 0) premier = dernier;
+      ++nombre;
+    }
+    std::printf("%.3f %.3f %d\n", premier, dernier, nombre);
+    return dernier >= 0 ? 0 : 1;
+  }
+  if (std::strcmp(argv[1], "depart") != 0 || argc < 6) return 2;
+  // depart NAME WIDTH LIMIT_MS PROGRAM ARGS...
+  const char* nom_voulu = argv[2];
+  const int largeur_voulue = std::atoi(argv[3]);
+  const double limite_ms = std::atof(argv[4]);
   XSelectInput(d, racine, SubstructureNotifyMask);
   XSync(d, False);
   const double debut = maintenant_ms();
   const pid_t enfant = fork();
   if (enfant == 0) {
     close(ConnectionNumber(d));
-    execv(argv[4], argv + 4);
+    execv(argv[5], argv + 5);
     _exit(127);
   }
-  bool trouvee = false;
-  while (!trouvee) {
+  std::set<Window> guettees, peintes;
+  std::set<Window> cartes;
+  Window voulue = 0;
+  bool fin = false;
+  while (!fin) {
     const double reste = limite_ms - (maintenant_ms() - debut);
     if (reste <= 0) break;
-    if (XPending(d) == 0) {
-      pollfd p{ConnectionNumber(d), POLLIN, 0};
-      poll(&p, 1, static_cast<int>(reste < 50 ? reste + 1 : 50));
-      int statut;
-      if (waitpid(enfant, &statut, WNOHANG) == enfant) {
-        std::printf("ended %d\n", statut);
-        return 1;
-      }
-      continue;
+    int statut;
+    if (waitpid(enfant, &statut, WNOHANG) == enfant) {
+      std::printf("ended %d\n", statut);
+      return 1;
     }
+    if (!attend_evenement(d, reste)) continue;
     XEvent e;
     XNextEvent(d, &e);
-    if (e.type != MapNotify) continue;
     const double ms = maintenant_ms() - debut;
+    if (e.type == evenement_dommage) {
+      const Window w = e.xclient.window;
+      if (!repeint(e) || peintes.count(w)) continue;
+      // The damage objects are made as the windows are created: the first damage after the map
+      // is the program's first picture.
+      if (!cartes.count(w)) continue;
+      peintes.insert(w);
+      std::printf("%.3f paint 0x%lx\n", ms, w);
+      std::fflush(stdout);
+      fin = w == voulue;
+      continue;
+    }
+    if (e.type == CreateNotify) {
+      if (guettees.insert(e.xcreatewindow.window).second) guette_dommages(d, e.xcreatewindow.window);
+      continue;
+    }
+    if (e.type != MapNotify) continue;
     Window w = e.xmap.window, r;
     int x, y;
     unsigned int l = 0, h = 0, b, p;
     XGetGeometry(d, w, &r, &x, &y, &l, &h, &b, &p);
     char* nom = nullptr;
     XFetchName(d, w, &nom);
-    std::printf("%.3f %ux%u %s\n", ms, l, h, nom ? nom : "");
+    std::printf("%.3f map 0x%lx %ux%u %s\n", ms, w, l, h, nom ? nom : "");
     std::fflush(stdout);
-    trouvee = nom && std::strcmp(nom, nom_voulu) == 0 &&
-              (largeur_voulue == 0 || static_cast<int>(l) == largeur_voulue);
+    cartes.insert(w);
+    if (guettees.insert(w).second) guette_dommages(d, w);
+    if (nom && std::strcmp(nom, nom_voulu) == 0 &&
+        (largeur_voulue == 0 || static_cast<int>(l) == largeur_voulue))
+      voulue = w;
     if (nom) XFree(nom);
   }
   kill(enfant, SIGTERM);
   for (int i = 0; i < 100; ++i) {
-    if (waitpid(enfant, nullptr, WNOHANG) == enfant) return trouvee ? 0 : 1;
+    if (waitpid(enfant, nullptr, WNOHANG) == enfant) return fin ? 0 : 1;
     usleep(50000);
   }
   kill(enfant, SIGKILL);
   waitpid(enfant, nullptr, 0);
-  return trouvee ? 0 : 1;
+  return fin ? 0 : 1;
 }
 """
 
@@ -312,13 +458,15 @@ def banc_google(banc, repetitions):
 
 
 def demarre_xvfb():
-    """An X server of its own: (process, display name), or None when Xvfb is missing."""
+    """An X server of its own: (process, display name), or None when Xvfb is missing. It does
+    not reset when its last client goes (-noreset): a reset, keyboard map compiled again
+    included, would run while the next start is measured."""
     if shutil.which("Xvfb") is None:
         return None
     lecture, ecriture = os.pipe()
     p = subprocess.Popen(["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24",
-                          "-nolisten", "tcp"], pass_fds=(ecriture,), stdout=subprocess.DEVNULL,
-                         stderr=subprocess.DEVNULL)
+                          "-nolisten", "tcp", "-noreset"], pass_fds=(ecriture,),
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(ecriture)
     numero = b""
     while not numero.endswith(b"\n"):
@@ -334,9 +482,130 @@ def demarre_xvfb():
     return p, ":" + numero.decode().strip()
 
 
-def fenetres(binaire, env, departs, dossier):
-    """Per start: (ms to the first mapped window, ms to the main window), or None without
-    Xvfb."""
+def ecrit_preferences(env, contenu):
+    """The program's preferences, with the welcome page not shown at start."""
+    reglages = os.path.join(env["XDG_DATA_HOME"], "Quorvine", "Quorvine_6_0.prefs")
+    os.makedirs(os.path.dirname(reglages), exist_ok=True)
+    with open(reglages, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?><quorvine>' + contenu +
+                '<acceuil_cb_ne_pas_afficher_au_demarrage>True'
+                '</acceuil_cb_ne_pas_afficher_au_demarrage></quorvine>')
+
+
+def fenetres(binaire, env, guetteur, departs):
+    """Per start: (ms to the first mapped window, ms to the main window mapped, ms to the main
+    window painted, first window's size and name)."""
+    ecrit_preferences(env, "")
+    mesures = []
+    for i in range(departs + 1):
+        p = subprocess.run([guetteur, "depart", "Quorvine", "640", "60000", binaire], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        lignes = [l.split(" ", 4) for l in p.stdout.decode(errors="replace").splitlines()
+                  if l and l[0].isdigit()]
+        cartes = [l for l in lignes if l[1] == "map"]
+        if p.returncode != 0 or not cartes or lignes[-1][1] != "paint":
+            print("  window start %d: no main window painted (%s)" %
+                  (i, p.stdout.decode(errors="replace").strip()[:200]))
+            continue
+        if i == 0:
+            continue  # the first start writes the settings and warms the caches
+        principale = [l for l in cartes if l[2] == lignes[-1][2]][0]
+        mesures.append((float(cartes[0][0]), float(principale[0]), float(lignes[-1][0]),
+                        " ".join(cartes[0][3:]).strip()))
+    return mesures
+
+
+def xdo(env, *arguments):
+    return subprocess.run(["xdotool"] + list(arguments), env=env, stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL).stdout.decode(errors="replace").strip()
+
+
+def fenetre_visible(env, nom, largeur=0, limite_s=60):
+    """The visible window whose name holds `nom` (and of that width), within the time limit."""
+    fin = time.monotonic() + limite_s
+    while time.monotonic() < fin:
+        for ident in xdo(env, "search", "--onlyvisible", "--name", nom).split():
+            geometrie = xdo(env, "getwindowgeometry", ident)
+            if not largeur or "Geometry: %dx" % largeur in geometrie:
+                return ident
+        time.sleep(0.2)
+    return None
+
+
+def clic_mesure(env, guetteur, fenetre, x, y, cible):
+    """Clicks at (x, y) of `fenetre` and returns the ms to the end of the drawing it brings into
+    `cible`, None when none came."""
+    xdo(env, "mousemove", "--window", fenetre, str(x), str(y))
+    time.sleep(0.3)
+    p = subprocess.run([guetteur, "clic", cible, "300", "5000"], env=env, stdout=subprocess.PIPE,
+                       stderr=subprocess.DEVNULL)
+    time.sleep(0.4)
+    if p.returncode != 0:
+        return None
+    return float(p.stdout.split()[1])
+
+
+# Where the single barcode page's controls are in the main window's client area (the page lies
+# 49 pixels down: the menu bar, then the tab strip).
+CHAMP_VALEUR = (300, 193)
+BOUTON_CODER = (587, 419)
+# The titles of two tabs of the strip, "Choisir codage" and "Créer code-barres" (clear of their
+# close boxes), when it holds those three.
+ONGLETS = ((50, 30), (290, 30))
+VALEURS_CODER = ("400638133393", "978020137962")
+
+
+def interactions(binaire, env, guetteur, clics):
+    """(ms from each click on "Coder" to the end of the output window's drawing, ms from each tab
+    click to the end of the main window's drawing), one start of the program on its single
+    barcode page; each list after one uncounted click (the first "Coder" opens the output
+    window)."""
+    ecrit_preferences(env, "<main_numero_codage>1</main_numero_codage><main_contenu>2"
+                           "</main_contenu><onglets_contenu>0,1,2</onglets_contenu>")
+    programme = subprocess.Popen([binaire], env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+    coder, onglets = [], []
+    try:
+        principale = fenetre_visible(env, "Quorvine", 640)
+        if principale is None:
+            print("  window rows: no main window")
+            return coder, onglets
+        time.sleep(2.5)  # the end of the splash
+        sortie = None
+        for i in range(clics + 1):
+            xdo(env, "mousemove", "--window", principale, *map(str, CHAMP_VALEUR), "click", "1")
+            time.sleep(0.3)
+            xdo(env, "key", "ctrl+a")
+            xdo(env, "type", "--delay", "10", VALEURS_CODER[i % 2])
+            time.sleep(0.3)
+            if sortie is None:
+                xdo(env, "mousemove", "--window", principale, *map(str, BOUTON_CODER), "click",
+                    "1")
+                sortie = fenetre_visible(env, "Information à imprimer", 0, 20)
+                if sortie is None:
+                    print("  window rows: no output window after \"Coder\"")
+                    return coder, onglets
+                time.sleep(1)
+                continue
+            ms = clic_mesure(env, guetteur, principale, *BOUTON_CODER, sortie)
+            if ms is not None:
+                coder.append(ms)
+        for i in range(clics + 1):
+            ms = clic_mesure(env, guetteur, principale, *ONGLETS[i % 2], principale)
+            if i and ms is not None:
+                onglets.append(ms)
+    finally:
+        programme.terminate()
+        try:
+            programme.wait(10)
+        except subprocess.TimeoutExpired:
+            programme.kill()
+            programme.wait()
+    return coder, onglets
+
+
+def rangees_fenetres(binaire, env, departs, clics, dossier):
+    """The window rows under an X server of their own; None without Xvfb."""
     serveur = demarre_xvfb()
     if serveur is None:
         return None
@@ -345,27 +614,11 @@ def fenetres(binaire, env, departs, dossier):
         guetteur = compile_programme(GUETTEUR, os.path.join(dossier, "guetteur"), ["-lX11"])
         env_x = dict(env, DISPLAY=affichage)
         env_x.pop("QT_QPA_PLATFORM", None)
-        # The welcome page is not shown at start, so that the main window comes alone.
-        reglages = os.path.join(env["XDG_DATA_HOME"], "Quorvine", "Quorvine_6_0.prefs")
-        os.makedirs(os.path.dirname(reglages), exist_ok=True)
-        with open(reglages, "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0" encoding="UTF-8"?><quorvine><acceuil_cb_ne_pas_afficher'
-                    '_au_demarrage>True</acceuil_cb_ne_pas_afficher_au_demarrage></quorvine>')
-        mesures = []
-        for i in range(departs + 1):
-            p = subprocess.run([guetteur, "Quorvine", "640", "60000", binaire], env=env_x,
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            lignes = [l.split(" ", 2) for l in p.stdout.decode(errors="replace").splitlines()
-                      if l and l[0].isdigit()]
-            if p.returncode != 0 or not lignes:
-                print("  window start %d: no main window (%s)" %
-                      (i, p.stdout.decode(errors="replace").strip()[:200]))
-                continue
-            if i == 0:
-                continue  # the first start writes the settings and warms the caches
-            mesures.append((float(lignes[0][0]), float(lignes[-1][0]),
-                            " ".join(lignes[0][1:]).strip()))
-        return mesures
+        departs_mesures = fenetres(binaire, env_x, guetteur, departs)
+        sans_xdotool = shutil.which("xdotool") is None
+        coder, onglets = ([], []) if sans_xdotool else interactions(binaire, env_x, guetteur,
+                                                                    clics)
+        return departs_mesures, coder, onglets, sans_xdotool
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -377,7 +630,8 @@ def main():
     arguments.add_argument("--tours", type=int, default=None,
                            help="runs of each row (default 15, 5 with --rapide)")
     arguments.add_argument("--fenetres", type=int, default=None,
-                           help="starts under Xvfb (default 20, 5 with --rapide)")
+                           help="starts under Xvfb, and clicks of each kind (default 20, 5 with "
+                                "--rapide)")
     arguments.add_argument("--rapide", action="store_true", help="fewer runs of each row")
     arguments.add_argument("--binaire", default=os.path.join(RACINE, "build/release/bin/quorvine"))
     arguments.add_argument("--banc", default=os.path.join(RACINE, "build/release/bench/quorvine_bench"))
@@ -453,7 +707,8 @@ def main():
             del million
             google = banc_google(a.banc, 3)
 
-        t_fenetres = None if a.sans_fenetres else fenetres(a.binaire, env, departs, dossier)
+        t_fenetres = None if a.sans_fenetres else rangees_fenetres(a.binaire, env, departs,
+                                                                   departs, dossier)
     finally:
         shutil.rmtree(dossier, ignore_errors=True)
 
@@ -518,21 +773,37 @@ def main():
               "alone")
 
     if t_fenetres is not None:
-        if t_fenetres:
-            premiere = [m[0] for m in t_fenetres]
-            principale = [m[1] for m in t_fenetres]
+        departs_mesures, coder, onglets, sans_xdotool = t_fenetres
+        if departs_mesures:
+            premiere = [m[0] for m in departs_mesures]
+            principale = [m[1] for m in departs_mesures]
+            peinte = [m[2] for m in departs_mesures]
             print("under Xvfb, %d starts: first window mapped (%s) worst %.0f / median %.0f / "
-                  "best %.0f ms; main window mapped worst %.0f / median %.0f / best %.0f ms" %
-                  (len(t_fenetres), t_fenetres[0][2], max(premiere), statistics.median(premiere),
-                   min(premiere), max(principale), statistics.median(principale),
-                   min(principale)))
-            rangs.append(("time to first window, worst of %d" % len(t_fenetres),
-                          "%.0f ms" % max(premiere), "<= %d ms" % BUT_PREMIERE_FENETRE_MS,
-                          verdict(max(premiere) <= BUT_PREMIERE_FENETRE_MS)))
-            rangs.append(("time to main window, worst of %d" % len(t_fenetres),
-                          "%.0f ms" % max(principale), "(figure only)", "-"))
+                  "best %.0f ms; main window mapped worst %.0f / median %.0f / best %.0f ms, "
+                  "painted worst %.0f / median %.0f / best %.0f ms" %
+                  (len(departs_mesures), departs_mesures[0][3], max(premiere),
+                   statistics.median(premiere), min(premiere), max(principale),
+                   statistics.median(principale), min(principale), max(peinte),
+                   statistics.median(peinte), min(peinte)))
+            rangs.append(("first window painted, worst of %d" % len(peinte),
+                          "%.0f ms" % max(peinte), "<= %d ms" % BUT_PREMIERE_FENETRE_MS,
+                          verdict(max(peinte) <= BUT_PREMIERE_FENETRE_MS)))
+            rangs.append(("first window mapped, worst of %d" % len(premiere),
+                          "%.0f ms" % max(premiere), "(figure only)", "-"))
         else:
             print("under Xvfb: no start showed the main window")
+        for nom, chiffres in (("\"Coder\" to the output window drawn", coder),
+                              ("tab click to the page drawn", onglets)):
+            if chiffres:
+                print("under Xvfb, %s: worst %.1f / median %.1f / best %.1f ms (%d clicks)" %
+                      (nom, max(chiffres), statistics.median(chiffres), min(chiffres),
+                       len(chiffres)))
+                rangs.append(("%s, worst of %d" % (nom, len(chiffres)), "%.1f ms" % max(chiffres),
+                              "<= %d ms" % BUT_CLIC_MS, verdict(max(chiffres) <= BUT_CLIC_MS)))
+            elif sans_xdotool:
+                print("under Xvfb, %s: skipped (no xdotool)" % nom)
+            else:
+                print("under Xvfb, %s: no drawing seen" % nom)
     elif not a.sans_fenetres:
         print("window rows: skipped (no Xvfb)")
     if a.serveur:
@@ -541,7 +812,6 @@ def main():
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         for ligne in aller_retour.stdout.decode(errors="replace").splitlines()[-3:]:
             print("server round trip: " + ligne)
-    print("not measured: the output window's repaint after \"Coder\", the tab switch")
 
     print()
     largeur = max(len(r[0]) for r in rangs)

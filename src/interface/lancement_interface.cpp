@@ -75,9 +75,12 @@ class operateur_fenetres : public app::interface_operateur {
     if (!parametres::restaure_etat(f)) return;
     if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_menus();
   }
+  // Shown over the main window once it has started (a notice of the start comes first).
   void avertissement(const QString& titre, const QString& message) override {
-    bibliotheque::alerte_courante().proposition_multi_boutons_titre(
-        titre, message, QStringLiteral("OK"), QString(), QString(), QString());
+    ui::demarrage::instance().apres_chargement([titre, message] {
+      bibliotheque::alerte_courante().proposition_multi_boutons_titre(
+          titre, message, QStringLiteral("OK"), QString(), QString(), QString());
+    });
   }
 
   bool montre_ligne_commande(const QString& ligne, const QStringList& parametres) override {

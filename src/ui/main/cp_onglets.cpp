@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QEvent>
 
+#include <iterator>
+
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "ui/main/classe_page.h"
@@ -38,9 +40,13 @@ cp_onglets::cp_onglets(hote_onglets& hote, QWidget* parent) : QWidget(parent), h
 }
 
 void cp_onglets::ouvre() {
-  if (ouvert_) return;
-  ouvert_ = true;
-  for (const declaration_page& d : declarations_pages) {
+  while (ouvre_page_suivante()) {
+  }
+}
+
+bool cp_onglets::ouvre_page_suivante() {
+  while (declaration_suivante_ < std::size(declarations_pages)) {
+    const declaration_page& d = declarations_pages[declaration_suivante_++];
     if (d.genre != genre_page::onglet) continue;
     tous_titres_.append(QString::fromUtf8(d.titre_onglet));
     const auto fabrique = pages_programme().find(d.page);
@@ -51,7 +57,9 @@ void cp_onglets::ouvre() {
     page->move(0, 0);
     pages_[d.page] = page;
     page->ouvre();
+    return true;
   }
+  return false;
 }
 
 classe_page* cp_onglets::page(numero_page numero) const {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,6 +46,9 @@ class cp_onglets : public QWidget {
   // Creates the registered tab pages, each in its own panel (run once, by the main window when
   // it embeds the container). No tab is created here.
   void ouvre();
+  // The same one page at a time, in the order of the declaration: false once every page is
+  // there (the launch builds them behind its splash, a page per turn of the event loop).
+  bool ouvre_page_suivante();
 
   onglets::CustomTabPanelTabs* bt_onglets() const { return bt_onglets_; }
   QStackedWidget* pp_onglets() const { return pp_onglets_; }
@@ -88,7 +92,8 @@ class cp_onglets : public QWidget {
   QStringList titres_courants_;
   QStringList tous_titres_;
   QList<entier> session_precedente_;
-  bool ouvert_ = false;
+  // The next line of the declaration that ouvre_page_suivante looks at.
+  std::size_t declaration_suivante_ = 0;
 };
 
 }  // namespace ui

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 #include "settings/alerte.h"
 #include "settings/parametres.h"
@@ -20,6 +22,30 @@ namespace ui {
 namespace {
 
 constexpr std::int64_t duree_tempo_ticks = 90;
+// The steps behind the splash wait this long for its first exposure at most: a platform that
+// never exposes the window (or a window manager that keeps it hidden) does not hold the start.
+constexpr int attente_sans_exposition_ms = 500;
+
+// Calls `suite` at the first event that exposes the window, then goes.
+class suite_a_l_exposition : public QObject {
+ public:
+  suite_a_l_exposition(QWindow& fenetre, std::function<void()> suite)
+      : QObject(&fenetre), suite_(std::move(suite)) {
+    fenetre.installEventFilter(this);
+  }
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() == QEvent::Expose && static_cast<QWindow*>(objet)->isExposed() && suite_) {
+      const std::function<void()> suite = std::move(suite_);
+      suite_ = nullptr;
+      deleteLater();
+      suite();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> suite_;
+};
 
 // Who may quit: the windows follow the quit request only once the protocol has said yes.
 class garde_booleen {
@@ -82,14 +108,83 @@ numero_page demarrage::page_de_depart(std::optional<numero_page> voulue) {
 }
 
 void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
-  liaison_application& l = liaison_demarrage();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  w_main& w = acces::w_main();
+  w_main* existante = acces::w_main_existante();
+  w_main& w =
+      existante ? *existante : *new w_main(w_main::pages_a_l_ouverture::lancement_seule);
   App().fenetre_Win_active = &w;
   w.show();
   App().w_affichee = &w;
   w.minimisee = false;
-  const std::int64_t debut = ticks();
+  debut_tempo_ = ticks();
+  chargement_en_cours_ = true;
+  w_chargement_ = &w;
+  attend_affichage_tempo(w);
+}
+
+void demarrage::attend_affichage_tempo(w_main& w) {
+  etapes_lancees_ = false;
+  const auto lance = [this] {
+    if (etapes_lancees_) return;
+    etapes_lancees_ = true;
+    // The splash is painted as its exposure is handled; one round trip to the windowing system
+    // then makes sure that the picture has reached the screen before the first step.
+    QGuiApplication::sync();
+    planifie_etape();
+  };
+  QWindow* fenetre = w.windowHandle();
+  if (fenetre == nullptr || fenetre->isExposed()) {
+    QTimer::singleShot(0, this, lance);
+    return;
+  }
+  new suite_a_l_exposition(*fenetre, [this, lance] { QTimer::singleShot(0, this, lance); });
+  QTimer::singleShot(attente_sans_exposition_ms, this, lance);
+}
+
+void demarrage::planifie_etape() {
+  // A timer, not a queued call: with no event waiting, the event loop goes to wait for the
+  // timer, and that is when the windowing system's output is flushed. Queued calls one after
+  // the other would keep back what the splash draws until the last step.
+  QTimer::singleShot(1, this, [this] { etape_suivante(); });
+}
+
+void demarrage::etape_suivante() {
+  w_main* w = w_chargement_;
+  // The program quits while it starts: the rest has no window to go to.
+  if (w == nullptr || w->application_quitte) {
+    QGuiApplication::restoreOverrideCursor();
+    chargement_en_cours_ = false;
+    apres_chargement_.clear();
+    return;
+  }
+  if (w->ouvre_page_suivante()) {
+    planifie_etape();
+    return;
+  }
+  if (!preferences_lues_) {
+    preferences_lues_ = true;
+    lit_preferences(*w);
+    planifie_etape();
+    return;
+  }
+  preferences_lues_ = false;
+  verifie_version_et_attend(*w);
+  chargement_en_cours_ = false;
+  const std::vector<std::function<void()>> suites = std::move(apres_chargement_);
+  apres_chargement_.clear();
+  for (const std::function<void()>& f : suites) f();
+}
+
+void demarrage::apres_chargement(std::function<void()> f) {
+  if (!chargement_en_cours_) {
+    f();
+    return;
+  }
+  apres_chargement_.push_back(std::move(f));
+}
+
+void demarrage::lit_preferences(w_main& w) {
+  liaison_application& l = liaison_demarrage();
   if (parametres::charge_preferences()) {
     w.maj_depuis(QStringLiteral("pref"));
     if (!ecran_initial) {
@@ -100,6 +195,10 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
     w.maj_depuis(QStringLiteral("init"));
     ecran_initial = numero_page::accueil;
   }
+}
+
+void demarrage::verifie_version_et_attend(w_main& w) {
+  liaison_application& l = liaison_demarrage();
   if (auto* version = w.interface_page<interface_version>(numero_page::version)) {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
@@ -113,7 +212,7 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
     }
   }
   QGuiApplication::restoreOverrideCursor();
-  const std::int64_t reste = debut + duree_tempo_ticks - ticks();
+  const std::int64_t reste = debut_tempo_ + duree_tempo_ticks - ticks();
   if (reste > 0) {
     auto* t = new QTimer(this);
     t->setSingleShot(true);

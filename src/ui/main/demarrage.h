@@ -13,11 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "settings/stade_lancement.h"
 #include "ui/main/declaration_pages.h"
 
 namespace ui {
+
+class w_main;
 
 struct liaison_application {
   std::function<bibliotheque::stade_de_lancement()> stade_lancement;
@@ -47,7 +50,14 @@ class demarrage : public QObject {
 
   // Shows the main window on its splash, reads the preferences and chooses the start page;
   // the splash ends when it has been up 90 ticks (1.5 s), or at once when that time is over.
+  // Only the splash is built and shown here: once it is on screen the event loop runs the rest
+  // in steps (the other pages one by one, the preferences, the version check, the splash's
+  // timer), so that the splash is painted first and stays painted.
   void lancement_toutes_fonctions_en_tempo_apropos();
+  // True from the splash's show until the last of those steps has run.
+  bool chargement_en_cours() const { return chargement_en_cours_; }
+  // Runs `f` once the steps have run (at once when none is left to run).
+  void apres_chargement(std::function<void()> f);
   // Ends the splash: the full interface has started, the start page, then the saved state given at
   // launch.
   void lancement_termine_toutes_fonctions();
@@ -83,6 +93,19 @@ class demarrage : public QObject {
 
  private:
   demarrage();
+  // The splash on screen: the steps begin. Its first exposure, or a short wait when the
+  // platform never tells it.
+  void attend_affichage_tempo(w_main& w);
+  void planifie_etape();
+  void etape_suivante();
+  void lit_preferences(w_main& w);
+  void verifie_version_et_attend(w_main& w);
+  bool chargement_en_cours_ = false;
+  bool etapes_lancees_ = false;
+  bool preferences_lues_ = false;
+  std::int64_t debut_tempo_ = 0;
+  QPointer<w_main> w_chargement_;
+  std::vector<std::function<void()>> apres_chargement_;
   bool quitter_en_attente_ = false;
   bool quitte_en_cours_ = false;
   bool premiere_activation_faite_ = false;

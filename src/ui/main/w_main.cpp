@@ -81,7 +81,7 @@ ui::w_main* w_main_existante() { return instance_w_main.data(); }
 
 }  // namespace acces
 
-w_main::w_main() {
+w_main::w_main(pages_a_l_ouverture pages) {
   // The layout: the shared menu bar, then the window's properties.
   menu_w_main::instance().attache(*menuBar());
   setWindowTitle(QStringLiteral("Quorvine"));
@@ -119,7 +119,7 @@ w_main::w_main() {
   App().w_main = [] { return static_cast<QWidget*>(&acces::w_main()); };
   if (!instance_w_main) instance_w_main = this;
   parametres::definit_interface(this);
-  ouverture();
+  ouverture(pages);
   maj_menus();
 }
 
@@ -132,7 +132,7 @@ w_main::~w_main() {
   if (instance_w_main == this) App().w_main = nullptr;
 }
 
-void w_main::ouverture() {
+void w_main::ouverture(pages_a_l_ouverture pages) {
   if (!prepositionnee) {
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
@@ -152,23 +152,43 @@ void w_main::ouverture() {
   p_onglets_->setObjectName(QStringLiteral("p_onglets"));
   p_onglets_->move(0, 0);
   p_onglets_->hide();
-  p_onglets_->ouvre();
-  const auto cree = [this](numero_page numero) {
-    const auto f = pages_programme().find(numero);
-    if (f == pages_programme().end()) return;
-    classe_page* p = f->second(centre_);
-    p->move(0, 0);
-    p->setVisible(numero == page_lancement);
-    p->ouvre();
-    pages_fenetre_[numero] = p;
-  };
-  // The full-window pages in the order of the declaration, the one shown first last.
-  for (const declaration_page& d : declarations_pages) {
-    if (d.genre == genre_page::fenetre && d.page != page_lancement) cree(d.page);
+  if (pages == pages_a_l_ouverture::toutes) {
+    p_onglets_->ouvre();
+    // The full-window pages in the order of the declaration, the one shown first last.
+    for (const declaration_page& d : declarations_pages) {
+      if (d.genre == genre_page::fenetre && d.page != page_lancement) cree_page_fenetre(d.page);
+    }
+  } else {
+    pages_en_attente_ = true;
   }
-  cree(page_lancement);
+  cree_page_fenetre(page_lancement);
   contenu_courant_ = page_lancement;
   if (p_apropos()) setCursor(Qt::PointingHandCursor);
+}
+
+void w_main::cree_page_fenetre(numero_page numero) {
+  const auto f = pages_programme().find(numero);
+  if (f == pages_programme().end()) return;
+  classe_page* p = f->second(centre_);
+  p->move(0, 0);
+  p->setVisible(numero == page_lancement);
+  p->ouvre();
+  pages_fenetre_[numero] = p;
+}
+
+bool w_main::ouvre_page_suivante() {
+  if (!pages_en_attente_) return false;
+  if (p_onglets_->ouvre_page_suivante()) return true;
+  for (const declaration_page& d : declarations_pages) {
+    if (d.genre != genre_page::fenetre || pages_fenetre_.count(d.page) || !page_existe(d.page))
+      continue;
+    cree_page_fenetre(d.page);
+    if (classe_page* lancement = page(page_lancement)) lancement->raise();
+    return true;
+  }
+  pages_en_attente_ = false;
+  maj_menus();
+  return false;
 }
 
 classe_page* w_main::page(numero_page numero) const {

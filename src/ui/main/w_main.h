@@ -80,11 +80,18 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
  public:
   using entier = std::int64_t;
 
-  w_main();
+  // Which pages the window builds as it opens: all of them, or the launch page alone, so that
+  // the launch can show it at once and build the others behind it (ouvre_page_suivante).
+  enum class pages_a_l_ouverture { toutes, lancement_seule };
+  explicit w_main(pages_a_l_ouverture pages = pages_a_l_ouverture::toutes);
   ~w_main() override;
 
   // The page shown first, while the program starts.
   static constexpr numero_page page_lancement = numero_page::apropos;
+  // Builds the next page that a window opened on its launch page alone still lacks, in the
+  // order of the full opening, and leaves the window as that opening does (the same pages, the
+  // launch page above the others, the menus brought up to date): false once nothing is left.
+  bool ouvre_page_suivante();
 
   // A page; null for a page the program does not have.
   classe_page* page(numero_page page) const;
@@ -154,7 +161,8 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void ouverture();
+  void ouverture(pages_a_l_ouverture pages);
+  void cree_page_fenetre(numero_page numero);
   void lie_commandes();
   bool leave_check(numero_page& cible);
   void cache_page_quittee(numero_page cible);
@@ -167,6 +175,7 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   // The full-window pages the program has.
   std::map<numero_page, classe_page*> pages_fenetre_;
   numero_page contenu_courant_ = page_lancement;
+  bool pages_en_attente_ = false;
   QHash<QString, std::function<bool()>> commandes_;
   // A menu of the bar is open, or was until its chosen item has run, opened from this window's
   // own bar; the number of menu openings tells a later opening from the one a reset is for.

@@ -9,6 +9,7 @@
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/menu_w_main.h"
 #include "ui/main/pages_essai.h"
 #include "ui/main/w_main.h"
 #include "ui/tabbar/outils_onglets.h"
@@ -55,7 +56,37 @@ class lancement : public ::testing::Test {
     int appels = 0;
     d.ticks = [this, duree, &appels] { return tick_ + (appels++ ? duree : 0); };
     d.lancement_toutes_fonctions_en_tempo_apropos();
+    attend_chargement();
     d.ticks = horloge;
+  }
+  // The steps that the launch runs behind its splash.
+  static void attend_chargement() {
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ui::demarrage::instance().chargement_en_cours(); },
+                                10000));
+  }
+  // What the window is made of: its pages in their stacking order (full-window pages and the
+  // tab container), the tab pages in the container's order, and every menu item with whether it
+  // is enabled.
+  static QStringList portrait(ui::w_main& w) {
+    QStringList p;
+    for (QObject* o : w.p_apropos()->parentWidget()->children()) {
+      QString nom = o->objectName();
+      for (const ui::declaration_page& d : ui::declarations_pages) {
+        if (w.page(d.page) == o) nom = QString::number(ui::numero_de(d.page));
+      }
+      p << nom;
+    }
+    p << "|";
+    for (const ui::declaration_page& d : ui::declarations_pages) {
+      if (ui::classe_page* page = w.page(d.page); page && ui::est_page_onglet(d.page)) {
+        p << QString::number(w.p_onglets()->pp_onglets()->indexOf(page->parentWidget()));
+      }
+    }
+    p << w.p_onglets()->tableau_tous_titres() << "|";
+    for (QMenu* m : ui::menu_w_main::instance().menus()) {
+      for (QAction* a : m->actions()) p << a->text() + (a->isEnabled() ? "+" : "-");
+    }
+    return p;
   }
 
   essais::onglets::horloge_factice horloge_;
@@ -85,6 +116,62 @@ TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
   EXPECT_FALSE(d.timer_lancement);
+}
+
+// The launch with no main window yet, as the program starts: the splash is shown with its page
+// alone, the rest comes in steps, and the window ends as one built whole.
+class lancement_ecran_seul : public lancement {
+ protected:
+  lancement_ecran_seul() : lancement({0, 1, 2, 4, 11, 12, 13, 14, 15}) {}
+};
+
+TEST_F(lancement_ecran_seul, la_page_a_propos_d_abord_puis_le_reste_par_etapes) {
+  const QStringList entiere = portrait(*w_);
+  delete w_;
+  w_ = nullptr;
+  ui::demarrage& d = ui::demarrage::instance();
+  QStringList ordre;
+  d.apres_chargement([&ordre] { ordre << "sans chargement"; });
+  d.lancement_toutes_fonctions_en_tempo_apropos();
+  d.apres_chargement([&ordre, this] { ordre << QString::number(int(stade_)); });
+  w_ = ui::acces::w_main_existante();
+  ASSERT_TRUE(w_);
+  EXPECT_TRUE(w_->isVisible());
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::apropos);
+  EXPECT_TRUE(d.chargement_en_cours());
+  // Nothing but the splash yet: no other page, the preferences unread, the stage unchanged.
+  EXPECT_TRUE(w_->p_apropos());
+  for (ui::numero_page n : {ui::numero_page::objectif_codage, ui::numero_page::version,
+                            ui::numero_page::serveur_programmer, ui::numero_page::accueil}) {
+    EXPECT_FALSE(w_->page(n)) << ui::numero_de(n);
+  }
+  EXPECT_FALSE(d.ecran_initial);
+  EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::ouverture);
+  EXPECT_EQ(ordre, QStringList({"sans chargement"}));
+  attend_chargement();
+  EXPECT_EQ(portrait(*w_), entiere);
+  EXPECT_EQ(d.ecran_initial, ui::numero_page::accueil);
+  EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::tempo_apropos);
+  // What waited for the steps ran once they were over, the splash's timer set.
+  EXPECT_EQ(ordre, QStringList({"sans chargement", QString::number(int(stade_))}));
+}
+
+TEST_F(lancement_ecran_seul, quitter_pendant_les_etapes) {
+  delete w_;
+  w_ = nullptr;
+  ui::demarrage& d = ui::demarrage::instance();
+  d.lancement_toutes_fonctions_en_tempo_apropos();
+  bool suite = false;
+  d.apres_chargement([&suite] { suite = true; });
+  w_ = ui::acces::w_main_existante();
+  d.quitter_depuis_operateur();
+  EXPECT_EQ(fins_, 1);
+  attend_chargement();
+  // The steps stop: no page is built behind the closing window, nothing else runs.
+  EXPECT_FALSE(w_->page(ui::numero_page::objectif_codage));
+  EXPECT_FALSE(d.ecran_initial);
+  EXPECT_FALSE(suite);
+  EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::ouverture);
 }
 
 TEST_F(lancement, chargement_long_pas_de_minuterie_et_fichier_a_restaurer) {
