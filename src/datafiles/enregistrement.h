@@ -49,4 +49,9 @@ class enregistrement {
   std::vector<std::size_t> fins_;  // the end of each field in texte_
 };
 
+// `points` as a trip through Qt's text (texte_de_points, then depuis_texte) leaves them: the
+// same, unless some are no Unicode scalar value (a surrogate code, or above U+10FFFF), which
+// come back as Qt's conversion makes them; that form is then kept in `tampon`.
+std::u32string_view points_comme_texte(std::u32string_view points, std::u32string& tampon);
+
 }  // namespace datafiles
