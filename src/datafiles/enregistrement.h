@@ -23,6 +23,11 @@ class enregistrement {
     return std::u32string_view(texte_).substr(debut, fins_[i] - debut);
   }
 
+  // The fields' texts one after the other.
+  std::u32string_view texte() const {
+    return std::u32string_view(texte_).substr(0, fins_.empty() ? 0 : fins_.back());
+  }
+
   // Adds a field at the end, or before field `i`; replaces field `i`.
   void ajoute(std::u32string_view champ) {
     texte_.append(champ);

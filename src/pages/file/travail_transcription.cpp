@@ -25,18 +25,23 @@ bool abandonne_apres(datafiles::jauge_thread& jauge, const QString& question) {
   return jauge.reponse() != QLatin1String("Poursuivre");
 }
 
-// The transcriber's results for the value of `valeur`, as views that stay valid until its next
-// transcription (`tampons` keeps the rare texts that need a conversion).
+// The transcriber's results for the value of `valeur` that the plan's columns take, as views that
+// stay valid until its next transcription (`tampons` keeps the rare texts that need a
+// conversion).
 resultat_valeur transcrit_valeur(transcription::classe_objet_transcripteur& t,
-                                 const std::u32string& valeur,
+                                 const plan_colonnes& p, const std::u32string& valeur,
                                  std::array<std::u32string, 4>& tampons) {
   resultat_valeur r;
   r.ok = t.transcrit(valeur);
   r.resultat = datafiles::points_comme_texte(t.retour_chaine_resultat, tampons[0]);
   if (r.ok) {
-    r.checksum = datafiles::points_comme_texte(t.retour_chaine_checksum, tampons[1]);
-    r.reelle = datafiles::points_comme_texte(t.retour_chaine_reelle, tampons[2]);
-    r.legende = datafiles::points_comme_texte(t.retour_chaine_legende, tampons[3]);
+    const auto colonne = [&](std::int64_t index, const std::u32string& texte,
+                             std::u32string& tampon) {
+      return index < 0 ? std::u32string_view() : datafiles::points_comme_texte(texte, tampon);
+    };
+    r.checksum = colonne(p.index_colonne_checksum, t.retour_chaine_checksum, tampons[1]);
+    r.reelle = colonne(p.index_colonne_reel, t.retour_chaine_reelle, tampons[2]);
+    r.legende = colonne(p.index_colonne_legende, t.retour_chaine_legende, tampons[3]);
   }
   return r;
 }
@@ -99,7 +104,7 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
       }
     } else {
       valeur.assign(mots[index_a_coder]);
-      const resultat_valeur r = transcrit_valeur(t, valeur, tampons);
+      const resultat_valeur r = transcrit_valeur(t, p, valeur, tampons);
       construit_enregistrement(mots, types, p, r);
       if (r.ok) {
         position_guillemets = ecriture->WriteArray(mots, types);
