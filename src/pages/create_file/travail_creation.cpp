@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <string>
-#include <thread>
 
 #include "datafiles/ArrayOutputStream.h"
 #include "datafiles/codage_texte.h"
@@ -15,9 +14,6 @@
 namespace creer_fichier {
 
 namespace {
-
-// Records between two yields of the worker to the other threads.
-constexpr std::int64_t intervalle_cession = 1024;
 
 enum statut_ligne : int { correcte = 0, erreur_transcription = 1, erreur_guillemets = 2 };
 
@@ -56,6 +52,7 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
     droite_champ.assign(e[1]);
   }
   std::array<std::u32string, 4> tampons;
+  datafiles::cession_reguliere cession;
   const std::int64_t nb_colonnes = c.nb_colonnes();
 
   while (!jauge.arret_premature_demande.load() && jauge.valeur.load() < jauge.maximum.load() &&
@@ -117,9 +114,7 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
       case erreur_transcription: ++issue.nb_erreurs_transcription; break;
       default: ++issue.nb_erreurs_guillemets; break;
     }
-    // The worker runs at a lowered priority, so the scheduler keeps the interface fluid; a
-    // yield per record would cost a system call each, nearly half the job's time.
-    if (numero % intervalle_cession == 0) std::this_thread::yield();
+    cession.unite_faite();
   }
 
   if (ecriture.erreur) {

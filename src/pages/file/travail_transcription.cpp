@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
@@ -15,9 +14,6 @@
 namespace trans_fichier {
 
 namespace {
-
-// Records between two yields of the worker to the other threads.
-constexpr std::int64_t intervalle_cession = 1024;
 
 // Asks whether to go on; true unless the answer is "Poursuivre".
 bool abandonne_apres(datafiles::jauge_thread& jauge, const QString& question) {
@@ -80,6 +76,7 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   QList<ArrayPartageStream::type_mot>& types = lecture.Types_mots;
   std::u32string valeur;
   std::array<std::u32string, 4> tampons;
+  datafiles::cession_reguliere cession;
   const auto index_a_coder = static_cast<std::size_t>(p.index_colonne_a_coder);
   while (!jauge.arret_premature_demande.load() && n.nb_lignes < maximum && !lecture.eof &&
          !lecture.erreur && !ecriture_en_erreur() && !issue.abandon_operateur) {
@@ -137,7 +134,7 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     }
     jauge.execute_ou_non_timer_graphique(0, false);
     n.compte(issue_l);
-    if (n.nb_lignes % intervalle_cession == 0) std::this_thread::yield();
+    cession.unite_faite();
   }
 
   if (ecriture) {
