@@ -517,7 +517,7 @@ inline std::int64_t ArrayInputStream::prend_texte_simple(const octets_simples& s
     courant.resize(deja + static_cast<std::size_t>(i - debut));
     std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
   } else {
-    if (*codage_ != encodages::codage::utf8) return 0;
+    if (*codage_ != encodages::codage::utf8 || o[i] < 0x80) return 0;
     char32_t point = 0;
     const int longueur = sequence_utf8(o + i, tampon_.size() - i, point);
     if (longueur == 0 || longueur > place) return 0;
