@@ -14,7 +14,7 @@ namespace datafiles {
 
 namespace {
 
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 
 constexpr qsizetype taille_tampon = 64 * 1024;
 constexpr std::int64_t unites_par_question = 10000;
@@ -80,9 +80,8 @@ inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype li
   const __m128i c = _mm_set1_epi8(static_cast<char>(exclus[2]));
   for (; i + 16 <= limite; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-    const __m128i hors = _mm_or_si128(
-        _mm_or_si128(_mm_cmplt_epi8(v, bas), _mm_cmpeq_epi8(v, a)),
-        _mm_or_si128(_mm_cmpeq_epi8(v, b), _mm_cmpeq_epi8(v, c)));
+    const __m128i hors = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, bas), _mm_cmpeq_epi8(v, a)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, b), _mm_cmpeq_epi8(v, c)));
     const int masque = _mm_movemask_epi8(hors);
     if (masque != 0) return i + __builtin_ctz(static_cast<unsigned>(masque));
   }

@@ -651,7 +651,7 @@ void cl_w_sortie::changeEvent(QEvent* event) {
 }
 
 void cl_w_sortie::mousePressEvent(QMouseEvent*) {
-  if (globale_ && !bibliotheque::delai_750ms_non_ecoule()) return;
+  if (globale_ && !ui::delai_750ms_non_ecoule()) return;
   if (page().contenu_courant() != ui::numero_page::creer_un)
     page().montrer(ui::numero_page::creer_un);
   if (globale_) ui::reactive_toutes_fenetres();

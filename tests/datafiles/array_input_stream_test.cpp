@@ -8,7 +8,7 @@
 #include "outils_test.h"
 
 using datafiles::ArrayInputStream;
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 
 namespace {
 
@@ -555,8 +555,9 @@ TEST_F(LectureFichier, RecordsReadTheSameWhereverTheBufferBoundaryFalls) {
       {"plain", "plain text of more than sixteen;with,output delimiter\r\n\n\r\nend;\"open",
        "Unicode UTF-8"},
       {"eight bits", "\xE9t\xE9;\"a\r\nb\";\x80\x9D\r\n", "Windows Latin 1"},
-      {"utf-16", utf16(QStringLiteral("\U0001F600;\"q\r\n\";\u2028x\r\n")) +
-                     QByteArray::fromHex("3DD8 3b00 00DC"),
+      {"utf-16",
+       utf16(QStringLiteral("\U0001F600;\"q\r\n\";\u2028x\r\n")) +
+           QByteArray::fromHex("3DD8 3b00 00DC"),
        "Unicode UTF-16"},
   };
   // The records of the file by one reader after the first `sauter`, and the invalid sequences
@@ -600,8 +601,8 @@ TEST_F(LectureFichier, RecordsReadTheSameWhereverTheBufferBoundaryFalls) {
       ASSERT_EQ(octets.size(), tampon - decalage);
       const QString chemin = fichier(octets + c.queue);
       for (const bool apercu_ : {false, true}) {
-        SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " display" : " transcription") +
-                     " offset " + std::to_string(decalage));
+        SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " display" : " transcription") + " offset " +
+                     std::to_string(decalage));
         ASSERT_FALSE(attendu[apercu_].empty());
         EXPECT_EQ(lit(chemin, c.codage, apercu_, lignes), attendu[apercu_]);
       }

@@ -104,7 +104,7 @@ TEST_F(FenetrePolices, DesinstallationDeTout) {
   // The window's bar takes the steps, as the interface's liaisons give them.
   essais::liaisons_polices_factices liaisons;
   liaisons.sur_avance_fenetre_polices = [] {
-    fonts::liaisons_polices_fenetres().avance_fenetre_polices();
+    fonts::fenetres::liaisons_polices_fenetres().avance_fenetre_polices();
   };
   int valeur_max = -1;
   bool visible = false;
@@ -183,10 +183,12 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
 // uninstalls; the export asks for its folder through the program's folder dialog.
 TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   struct enregistrement {
-    enregistrement() { fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres()); }
+    enregistrement() {
+      fonts::definit_liaisons_polices(&fonts::fenetres::liaisons_polices_fenetres());
+    }
     ~enregistrement() { fonts::definit_liaisons_polices(nullptr); }
   } interface;
-  fonts::prepare_polices_interface(module);
+  fonts::fenetres::prepare_polices_interface(module);
   ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";
   module.initialise_mode_installation();
   ASSERT_FALSE(QFontDatabase::families().contains("EanT30G"));
@@ -195,15 +197,15 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   module.desinstalle_police("EanT30G", fonts::option_changement);
   EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
 
-  QList<bibliotheque::demande_dialogue> demandes;
-  bibliotheque::definit_presentateur_dialogues([&](const bibliotheque::demande_dialogue& d) {
+  QList<ui::demande_dialogue> demandes;
+  ui::definit_presentateur_dialogues([&](const ui::demande_dialogue& d) {
     demandes << d;
     return QString();
   });
   module.enregistre_polices_en_fichiers({"EanT30G"});
-  bibliotheque::definit_presentateur_dialogues({});
+  ui::definit_presentateur_dialogues({});
   ASSERT_EQ(demandes.size(), 1);
-  EXPECT_EQ(demandes[0].genre, bibliotheque::demande_dialogue::dossier);
+  EXPECT_EQ(demandes[0].genre, ui::demande_dialogue::dossier);
   EXPECT_EQ(demandes[0].bouton, QStringLiteral("Choisir ce répertoire"));
   EXPECT_EQ(
       demandes[0].titre,

@@ -412,7 +412,7 @@ dimensionnement::services_polices& services_polices_programme() {
 }
 
 void lie_polices_interface() {
-  prepare_polices_interface(module_polices());
+  fenetres::prepare_polices_interface(module_polices());
   ui::demarrage::instance().maj_polices_actives = [] { module_polices().maj_t_polices_actives(); };
 }
 

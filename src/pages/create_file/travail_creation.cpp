@@ -11,7 +11,7 @@
 #include "settings/rapport_operation.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 namespace {
 
@@ -58,14 +58,12 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
   while (!jauge.arret_premature_demande.load() && jauge.valeur.load() < jauge.maximum.load() &&
          !ecriture.erreur) {
     char chiffres[24];
-    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres,
-                                   valeurs.valeur_variable_a_coder)
-                         .ptr;
+    const auto fin =
+        std::to_chars(chiffres, chiffres + sizeof chiffres, valeurs.valeur_variable_a_coder).ptr;
     const std::size_t nb_chiffres = static_cast<std::size_t>(fin - chiffres);
-    const std::size_t zeros =
-        valeurs.nb_chiffres_mini > static_cast<std::int64_t>(nb_chiffres)
-            ? static_cast<std::size_t>(valeurs.nb_chiffres_mini) - nb_chiffres
-            : 0;
+    const std::size_t zeros = valeurs.nb_chiffres_mini > static_cast<std::int64_t>(nb_chiffres)
+                                  ? static_cast<std::size_t>(valeurs.nb_chiffres_mini) - nb_chiffres
+                                  : 0;
     const auto compose = [&](const std::u32string& gauche, const std::u32string& droite) {
       valeur.assign(gauche);
       valeur.append(zeros, U'0');
@@ -132,7 +130,7 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
     jauge.affiche_ok_visu(message_erreur_ecriture(), plan.fichier);
     return;
   }
-  const QString rapport = pages_fonctions::compose_rapport_operation(
+  const QString rapport = bibliotheque::compose_rapport_operation(
       titre_creation(), QString(), jauge.chrono, {QStringLiteral("créée")}, issue.nb_generees,
       issue.nb_correctes, issue.arrete, 0, 0, issue.nb_erreurs_transcription,
       issue.nb_erreurs_guillemets);
@@ -153,4 +151,4 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
   if (jauge.reponse() == QLatin1String("OK")) issue.valeur_variable_finale = compteur;
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

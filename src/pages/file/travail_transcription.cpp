@@ -11,7 +11,7 @@
 #include "datafiles/jauge_thread.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 namespace {
 
@@ -73,7 +73,7 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   // Reused from record to record: the record, its kinds (the reader's own array, which it sizes
   // again at each read), the value and the transcriber's converted texts.
   datafiles::enregistrement mots;
-  QList<ArrayPartageStream::type_mot>& types = lecture.Types_mots;
+  QList<datafiles::ArrayPartageStream::type_mot>& types = lecture.Types_mots;
   std::u32string valeur;
   std::array<std::u32string, 4> tampons;
   datafiles::cession_reguliere cession;
@@ -108,9 +108,9 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
       } else {
         issue_l = ligne_erreur_transcription;
         if (plan.arret_sur_erreur &&
-            abandonne_apres(jauge, question_erreur_transcription(
-                                       datafiles::texte_de_points(r.resultat),
-                                       p.index_colonne_a_coder + 1, n.nb_lignes))) {
+            abandonne_apres(
+                jauge, question_erreur_transcription(datafiles::texte_de_points(r.resultat),
+                                                     p.index_colonne_a_coder + 1, n.nb_lignes))) {
           // The faulty record is written all the same.
           ecriture->WriteArray(mots, types);
           issue.abandon_operateur = true;
@@ -162,4 +162,4 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   jauge.affiche_ok_visu(issue.rapport, plan.fichier);
 }
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier
