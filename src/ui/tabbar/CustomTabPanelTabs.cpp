@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "settings/debug.h"
-#include "ui/tabbar/disposition_onglets.h"
+#include "ui/tabbar/onglets_logique.h"
 #include "ui/tabbar/images_onglets.h"
 
 namespace ui::onglets {
