@@ -3,6 +3,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "datafiles/jauge_thread.h"
 #include "settings/alerte.h"
 
@@ -64,6 +68,31 @@ int sequence_utf8(const unsigned char* o, qsizetype n, char32_t& point) {
   return 0;
 }
 
+// The first byte from `i` on, before `limite`, that is no plain text (see octets_simples), found
+// sixteen bytes at a time; the bytes after the last whole block are left to the caller.
+inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype limite,
+                               const std::array<unsigned char, 3>& exclus) {
+#if defined(__SSE2__)
+  // A signed comparison: the bytes below 0x20 and from 0x80 on are both "less than 0x20".
+  const __m128i bas = _mm_set1_epi8(0x20);
+  const __m128i a = _mm_set1_epi8(static_cast<char>(exclus[0]));
+  const __m128i b = _mm_set1_epi8(static_cast<char>(exclus[1]));
+  const __m128i c = _mm_set1_epi8(static_cast<char>(exclus[2]));
+  for (; i + 16 <= limite; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+    const __m128i hors = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, bas), _mm_cmpeq_epi8(v, a)),
+                                      _mm_or_si128(_mm_cmpeq_epi8(v, b), _mm_cmpeq_epi8(v, c)));
+    const int masque = _mm_movemask_epi8(hors);
+    if (masque != 0) return i + __builtin_ctz(static_cast<unsigned>(masque));
+  }
+#else
+  static_cast<void>(o);
+  static_cast<void>(limite);
+  static_cast<void>(exclus);
+#endif
+  return i;
+}
+
 }  // namespace
 
 ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_codage,
@@ -76,9 +105,15 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
   sortie_egale_entree_ = delimiteur_sortie != 0 && delimiteur_sortie == delimiteur_entree;
   // The bytes that are plain text in an unquoted field for each reader (prend_texte_simple).
   for (int o = 0x20; o < 0x80; ++o) {
-    simples_apercu_[std::size_t(o)] = o != code_delimiteur_ && o != guillemet;
-    simples_transcription_[std::size_t(o)] = simples_apercu_[std::size_t(o)] && o != code_sortie_;
+    simples_apercu_.table[std::size_t(o)] = o != code_delimiteur_ && o != guillemet;
+    simples_transcription_.table[std::size_t(o)] =
+        simples_apercu_.table[std::size_t(o)] && o != code_sortie_;
   }
+  const auto exclu = [](int code) {
+    return static_cast<unsigned char>(code >= 0x20 && code < 0x80 ? code : guillemet);
+  };
+  simples_apercu_.exclus = {guillemet, exclu(code_delimiteur_), guillemet};
+  simples_transcription_.exclus = {guillemet, exclu(code_delimiteur_), exclu(code_sortie_)};
   const QFileInfo info(fichier);
   if (info.isDir()) {
     erreur = true;
@@ -468,20 +503,20 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
 // UTF-8 sequence (what the decoder would make of it byte by byte), at the reading position and
 // of at most `place` units: added to `courant`. The number of units taken; 0 when the next byte
 // starts neither.
-inline std::int64_t ArrayInputStream::prend_texte_simple(const std::array<bool, 256>& simples,
+inline std::int64_t ArrayInputStream::prend_texte_simple(const octets_simples& simples,
                                                          std::int64_t place,
                                                          std::u32string& courant) {
   const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
   const qsizetype debut = position_tampon_;
   const qsizetype limite = std::min<qsizetype>(tampon_.size(), debut + place);
-  qsizetype i = debut;
-  while (i < limite && simples[o[i]]) ++i;
+  qsizetype i = saute_simples(o, debut, limite, simples.exclus);
+  while (i < limite && simples.table[o[i]]) ++i;
   if (i > debut) {
     const std::size_t deja = courant.size();
     courant.resize(deja + static_cast<std::size_t>(i - debut));
     std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
   } else {
-    if (*codage_ != encodages::codage::utf8) return 0;
+    if (*codage_ != encodages::codage::utf8 || o[i] < 0x80) return 0;
     char32_t point = 0;
     const int longueur = sequence_utf8(o + i, tampon_.size() - i, point);
     if (longueur == 0 || longueur > place) return 0;
@@ -547,7 +582,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
   syntaxe_enregistrement syntaxe(transcription, code_delimiteur_, transcription ? code_sortie_ : -2,
                                  sortie_egale_entree_, valeur_precedente_, champs, Types_mots);
   std::u32string& courant = champs.texte_en_cours();
-  const std::array<bool, 256>& simples = transcription ? simples_transcription_ : simples_apercu_;
+  const octets_simples& simples = transcription ? simples_transcription_ : simples_apercu_;
   const bool par_octet =
       *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
   std::int64_t compte = 0;  // units read since the record began or since the last question

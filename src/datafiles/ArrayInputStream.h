@@ -52,6 +52,14 @@ struct unite_lue {
   bool a_texte = false;
 };
 
+// The bytes that are plain text in an unquoted field: ASCII from 0x20 on, but for the structure
+// characters among them (the quote and the delimiters), which `exclus` names too ('"' standing
+// for a delimiter outside that range), for a scan of several bytes at a time.
+struct octets_simples {
+  std::array<bool, 256> table{};
+  std::array<unsigned char, 3> exclus{};
+};
+
 class ArrayInputStream {
  public:
   ArrayInputStream(const QString& fichier, const QString& nom_codage,
@@ -103,7 +111,7 @@ class ArrayInputStream {
   bool lit_unite(unite_lue& u, std::u32string& courant);
   // The pieces of lit_enregistrement, the hot loop of a data-file job: a run of plain text, a
   // unit of a byte-wise encoding, the end of the data.
-  std::int64_t prend_texte_simple(const std::array<bool, 256>& simples, std::int64_t place,
+  std::int64_t prend_texte_simple(const octets_simples& simples, std::int64_t place,
                                   std::u32string& courant);
   bool lit_unite_octet(unite_lue& u, std::u32string& courant);
   void fin_donnees(enregistrement& champs, bool au_debut_d_un_champ);
@@ -130,12 +138,11 @@ class ArrayInputStream {
   encodages::decodeur_utf8 utf8_;
   char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
   std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
-  enregistrement enregistrement_;
-  // Bytes that are plain text in an unquoted field (ASCII other than the structure characters),
-  // copied in runs: for the display rows, and for the transcription reader, which also stops at
-  // the output delimiter.
-  std::array<bool, 256> simples_apercu_{};
-  std::array<bool, 256> simples_transcription_{};  // the record of the QStringList forms
+  enregistrement enregistrement_;  // the record of the QStringList forms
+  // Bytes that are plain text in an unquoted field, copied in runs: for the display rows, and
+  // for the transcription reader, which also stops at the output delimiter.
+  octets_simples simples_apercu_;
+  octets_simples simples_transcription_;
 };
 
 }  // namespace datafiles

@@ -174,36 +174,48 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
 }
 
 std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<type_mot>& types) {
-  separation();
+  // The line end before the record goes into the record's own room in the buffer, unless the
+  // buffer is to be written out right after it.
+  const bool fin_ligne_a_part =
+      ecriture_commencee_ && tampon_.size() + fin_ligne_octets_.size() >= taille_tampon;
+  const bool fin_ligne_avant = ecriture_commencee_ && tos_ && !fin_ligne_a_part;
+  if (fin_ligne_a_part || !ecriture_commencee_) separation();
   const std::int64_t protection = demande_operateur_protection_;
-  if (protection < jamais || protection > toujours) return 0;
+  if (protection < jamais || protection > toujours) {
+    if (fin_ligne_avant) tampon_.append(fin_ligne_octets_);
+    return 0;
+  }
 
   std::int64_t position = 0;
+  bool refus = false;
   auto note = [&](std::size_t i) {
     if (position == 0) position = static_cast<std::int64_t>(i) + 1;
   };
   auto refuse = [&](std::size_t i, std::u32string_view texte) {
     champs.remplace(i, texte);
+    refus = true;
     note(i);
   };
   const bool huit_bits =
       codage_ == encodages::codage::mac_roman || codage_ == encodages::codage::windows_latin_1;
   const char32_t delimiteur = delimiteur_points_.empty() ? 0 : delimiteur_points_[0];
+  // What the rules below look at. A record of plain ASCII (no control character, no quote, no
+  // delimiter), the usual case, is recognised by one loop without branches over its whole text;
+  // the fields of any other are looked at character by character.
+  std::uint32_t autre = 0, haut = 0;
+  for (const char32_t c : champs.texte()) {
+    autre |= static_cast<std::uint32_t>(c - 0x20u >= 0x60u) |
+             static_cast<std::uint32_t>(c == U'"') | static_cast<std::uint32_t>(c == delimiteur);
+    haut |= static_cast<std::uint32_t>(c >= 0x80u);
+  }
   for (std::size_t i = 0; i < champs.size(); ++i) {
     if (i >= static_cast<std::size_t>(types.size())) {
       erreur = true;
+      if (fin_ligne_avant) tampon_.append(fin_ligne_octets_);
       return position;
     }
     const std::u32string_view champ = champs[i];
-    // What the rules below look at. A field of plain ASCII (no quote, no delimiter), the usual
-    // case, is recognised by a loop without branches; any other is looked at character by
-    // character.
     bool representable = true, fin_de_ligne = false, guillemet_dedans = false, delimite = false;
-    std::uint32_t autre = 0;
-    for (const char32_t c : champ) {
-      autre |= static_cast<std::uint32_t>(c - 0x20u >= 0x60u) |
-               static_cast<std::uint32_t>(c == U'"') | static_cast<std::uint32_t>(c == delimiteur);
-    }
     for (const char32_t c : autre == 0 ? std::u32string_view() : champ) {
       if (c >= 0x20 && c < 0x80 && c != U'"' && c != delimiteur) continue;
       if (c == 10 || c == 13 || c == 0x2028 || c == 0x2029) fin_de_ligne = true;
@@ -264,13 +276,14 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
   }
 
   // The record is encoded field by field straight into the buffer, which is grown once for the
-  // most bytes it can take.
+  // most bytes it can take. A record of ASCII (the refusals' texts are not) is copied byte for
+  // code point in the byte-wise encodings.
   const bool autour = protection == toujours;
-  std::size_t points = 0;
-  for (std::size_t i = 0; i < champs.size(); ++i) points += champs[i].size();
+  const std::u32string_view texte = champs.texte();
   const QByteArray& entre_champs = autour ? delimiteur_entoure_octets_ : delimiteur_octets_;
   const qsizetype depart = tampon_.size();
-  tampon_.resize(depart + static_cast<qsizetype>(encodages::octets_au_plus(codage_, points)) +
+  tampon_.resize(depart + (fin_ligne_avant ? fin_ligne_octets_.size() : 0) +
+                 static_cast<qsizetype>(encodages::octets_au_plus(codage_, texte.size())) +
                  entre_champs.size() * static_cast<qsizetype>(champs.size()) +
                  2 * guillemet_octets_.size());
   char* d = tampon_.data() + depart;
@@ -278,15 +291,25 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
     std::memcpy(d, octets.constData(), static_cast<std::size_t>(octets.size()));
     d += octets.size();
   };
+  if (fin_ligne_avant) copie(fin_ligne_octets_);
+  const char* const debut_enregistrement = d;
   if (autour) copie(guillemet_octets_);
-  for (std::size_t i = 0; i < champs.size() && d != nullptr; ++i) {
-    if (i > 0) copie(entre_champs);
-    d = encodages::encode_points(codage_, champs[i], d);
+  if (haut == 0 && !refus && codage_ != encodages::codage::utf16le &&
+      codage_ != encodages::codage::utf16be) {
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+      if (i > 0) copie(entre_champs);
+      for (const char32_t c : champs[i]) *d++ = static_cast<char>(c);
+    }
+  } else {
+    for (std::size_t i = 0; i < champs.size() && d != nullptr; ++i) {
+      if (i > 0) copie(entre_champs);
+      d = encodages::encode_points(codage_, champs[i], d);
+    }
   }
   // Every field and the delimiter were found representable: this cannot fail.
   if (d == nullptr) {
     erreur = true;
-    tampon_.resize(depart);
+    tampon_.resize(debut_enregistrement - tampon_.constData());
   } else {
     if (autour) copie(guillemet_octets_);
     tampon_.resize(d - tampon_.constData());

@@ -1,5 +1,9 @@
 #include "datafiles/enregistrement.h"
 
+#include <cstdint>
+
+#include "datafiles/codage_texte.h"
+
 namespace datafiles {
 
 void enregistrement::insere(std::size_t i, std::u32string_view champ) {
@@ -60,6 +64,20 @@ void enregistrement::depuis_texte(const QStringList& champs) {
     fins_.push_back(static_cast<std::size_t>(d - texte_.data()));
   }
   texte_.resize(static_cast<std::size_t>(d - texte_.data()));
+}
+
+std::u32string_view points_comme_texte(std::u32string_view points, std::u32string& tampon) {
+  // One test without branches per code point: the check runs on every transcriber result.
+  std::uint32_t hors = 0;
+  for (const char32_t c : points) {
+    hors |= static_cast<std::uint32_t>(c - 0xD800u < 0x800u) |
+            static_cast<std::uint32_t>(c > 0x10FFFFu);
+  }
+  if (hors == 0) return points;
+  enregistrement e;
+  e.depuis_texte({texte_de_points(points)});
+  tampon.assign(e[0]);
+  return tampon;
 }
 
 }  // namespace datafiles

@@ -23,6 +23,11 @@ class enregistrement {
     return std::u32string_view(texte_).substr(debut, fins_[i] - debut);
   }
 
+  // The fields' texts one after the other.
+  std::u32string_view texte() const {
+    return std::u32string_view(texte_).substr(0, fins_.empty() ? 0 : fins_.back());
+  }
+
   // Adds a field at the end, or before field `i`; replaces field `i`.
   void ajoute(std::u32string_view champ) {
     texte_.append(champ);
@@ -48,5 +53,10 @@ class enregistrement {
   std::u32string texte_;
   std::vector<std::size_t> fins_;  // the end of each field in texte_
 };
+
+// `points` as a trip through Qt's text (texte_de_points, then depuis_texte) leaves them: the
+// same, unless some are no Unicode scalar value (a surrogate code, or above U+10FFFF), which
+// come back as Qt's conversion makes them; that form is then kept in `tampon`.
+std::u32string_view points_comme_texte(std::u32string_view points, std::u32string& tampon);
 
 }  // namespace datafiles

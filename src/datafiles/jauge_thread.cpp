@@ -347,4 +347,11 @@ void jauge_thread::ouvre_dossier_du_fichier(const QString& fichier) {
   bibliotheque::bureau_courant().ouvre_chemin(QFileInfo(fichier).absolutePath());
 }
 
+void cession_reguliere::cede_si_temps() {
+  const auto maintenant = std::chrono::steady_clock::now();
+  if (maintenant - derniere_ < std::chrono::milliseconds(2)) return;
+  std::this_thread::yield();
+  derniere_ = maintenant;
+}
+
 }  // namespace datafiles

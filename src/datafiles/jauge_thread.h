@@ -30,6 +30,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -162,6 +163,22 @@ class jauge_thread : public QObject {
   bool demande_en_attente_ = false;  // a worker waits for the request numbered numero_demande_
   std::uint64_t numero_demande_ = 0;
   std::counting_semaphore<> reprise_{0};
+};
+
+// The yields of a job's worker to the other threads: one once 2 ms have passed since the last,
+// the clock being looked at every 1024 units only. The worker runs at a lowered priority, so the
+// scheduler keeps the interface fluid; a yield every few hundred microseconds would cost a fast
+// job much of its time on a loaded machine, where each yield gives the processor away.
+class cession_reguliere {
+ public:
+  void unite_faite() {
+    if (++compte_ % 1024 == 0) cede_si_temps();
+  }
+
+ private:
+  void cede_si_temps();
+  std::int64_t compte_ = 0;
+  std::chrono::steady_clock::time_point derniere_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace datafiles

@@ -532,6 +532,85 @@ TEST_F(LectureFichier, LineEndAsTenThousandthUnitAsksNothing) {
   EXPECT_EQ(alerte.journal().size(), 1);
 }
 
+// --- the read buffer's boundary ---------------------------------------------------------------
+
+// Tricky records read the same wherever the read buffer's boundary (64 KiB) falls in them: each
+// tail is read alone and again after short filler lines that put its bytes, one offset after the
+// other, across the boundary (a quote pair, CR LF, a UTF-8 sequence or a surrogate pair cut in
+// two, plain runs ending at the boundary), by both readers, with the same fields, kinds, ends
+// and count of invalid sequences.
+TEST_F(LectureFichier, RecordsReadTheSameWhereverTheBufferBoundaryFalls) {
+  struct cas_frontiere {
+    const char* nom;
+    QByteArray queue;
+    const char* codage;
+  };
+  const auto utf16 = [](const QString& texte) {
+    return QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2);
+  };
+  const cas_frontiere cas[] = {
+      {"quotes", "a;\"b;\"\"c\"\"\";d\r\n\"x\r\ny\";z,w\n", "Unicode UTF-8"},
+      {"sequences", "\xC3\xA9t\xC3\xA9;\xE2\x82\xAC;\xF0\x9F\x98\x80\r\n", "Unicode UTF-8"},
+      {"invalid", "\xC3;\xE2\x82;\xFF\xFEq\xED\xA0\x80\r;\xF0\x9F\x98", "Unicode UTF-8"},
+      {"plain", "plain text of more than sixteen;with,output delimiter\r\n\n\r\nend;\"open",
+       "Unicode UTF-8"},
+      {"eight bits", "\xE9t\xE9;\"a\r\nb\";\x80\x9D\r\n", "Windows Latin 1"},
+      {"utf-16",
+       utf16(QStringLiteral("\U0001F600;\"q\r\n\";\u2028x\r\n")) +
+           QByteArray::fromHex("3DD8 3b00 00DC"),
+       "Unicode UTF-16"},
+  };
+  // The records of the file by one reader after the first `sauter`, and the invalid sequences
+  // counted after each.
+  const auto lit = [](const QString& chemin, const char* codage, bool apercu_, int sauter) {
+    ArrayInputStream lecteur(chemin, QString::fromLatin1(codage), 59, 44);
+    EXPECT_FALSE(lecteur.erreur);
+    std::vector<std::pair<enregistrement, std::int64_t>> lus;
+    datafiles::enregistrement champs;
+    while (!lecteur.eof && !lecteur.erreur && lus.size() < 100) {
+      if (apercu_) {
+        lecteur.ReadArray_ListBox(champs);
+      } else {
+        lecteur.ReadArray_Transcription(champs);
+      }
+      if (lecteur.sans_enregistrement || sauter-- > 0) continue;
+      enregistrement e;
+      e.champs = champs.en_texte();
+      if (!apercu_) e.types = lecteur.Types_mots.mid(0, e.champs.size());
+      e.eof = lecteur.eof;
+      lus.emplace_back(e, lecteur.nb_sequences_invalides());
+    }
+    return lus;
+  };
+  constexpr int tampon = 64 * 1024;
+  for (const cas_frontiere& c : cas) {
+    const int unite = QByteArrayView(c.codage) == "Unicode UTF-16" ? 2 : 1;
+    const QString seule = fichier(c.queue);
+    const decltype(lit(seule, c.codage, false, 0)) attendu[] = {lit(seule, c.codage, false, 0),
+                                                                lit(seule, c.codage, true, 0)};
+    for (int decalage = 0; decalage <= c.queue.size(); decalage += unite) {
+      // Lines of 9,000 units (no question about over-long records), then one shorter, so that
+      // the tail starts `decalage` bytes before the boundary.
+      QByteArray octets;
+      int lignes = 0;
+      const int avant = (tampon - decalage) / unite;
+      for (int reste = avant; reste > 0; reste -= 9000, ++lignes) {
+        const QByteArray ligne = QByteArray(std::min(reste, 9000) - 1, 'f') + '\n';
+        octets += unite == 1 ? ligne : utf16(QString::fromLatin1(ligne));
+      }
+      ASSERT_EQ(octets.size(), tampon - decalage);
+      const QString chemin = fichier(octets + c.queue);
+      for (const bool apercu_ : {false, true}) {
+        SCOPED_TRACE(std::string(c.nom) + (apercu_ ? " display" : " transcription") + " offset " +
+                     std::to_string(decalage));
+        ASSERT_FALSE(attendu[apercu_].empty());
+        EXPECT_EQ(lit(chemin, c.codage, apercu_, lignes), attendu[apercu_]);
+      }
+      QFile::remove(chemin);
+    }
+  }
+}
+
 // --- round trip and fuzz -------------------------------------------------------------------------
 
 // Random records written by the writer are read back as they were, in every encoding.

@@ -1,11 +1,12 @@
 #include "pages/create_file/travail_creation.h"
 
-#include <QStringList>
-
-#include <thread>
+#include <array>
+#include <charconv>
+#include <string>
 
 #include "datafiles/ArrayOutputStream.h"
 #include "datafiles/codage_texte.h"
+#include "datafiles/enregistrement.h"
 #include "datafiles/jauge_thread.h"
 #include "settings/rapport_operation.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -13,9 +14,6 @@
 namespace pages::creer_fichier {
 
 namespace {
-
-// Records between two yields of the worker to the other threads.
-constexpr std::int64_t intervalle_cession = 1024;
 
 enum statut_ligne : int { correcte = 0, erreur_transcription = 1, erreur_guillemets = 2 };
 
@@ -38,32 +36,69 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
   datafiles::ArrayOutputStream ecriture(plan.fichier, plan.codage, plan.delimiteur, plan.fin_ligne,
                                         plan.guillemets);
   const colonnes_ajoutees& c = plan.colonnes;
-  QStringList mots(c.nb_colonnes());
-  std::u32string points;
+  // Reused from record to record: the record, the value and the transcriber's converted texts.
+  // The value is its fixed parts, converted once, around the counter's digits: the texts that
+  // the record takes (as the QString forms of the writer convert) and those the transcriber
+  // takes (as a value is converted for it); they differ only for a text holding a lone
+  // surrogate.
+  datafiles::enregistrement mots;
+  std::u32string valeur, gauche_valeur, droite_valeur, gauche_champ, droite_champ;
+  datafiles::points_de_texte(valeurs.chaine_gauche_initiale, gauche_valeur);
+  datafiles::points_de_texte(valeurs.chaine_droite_initiale, droite_valeur);
+  {
+    datafiles::enregistrement e;
+    e.depuis_texte({valeurs.chaine_gauche_initiale, valeurs.chaine_droite_initiale});
+    gauche_champ.assign(e[0]);
+    droite_champ.assign(e[1]);
+  }
+  std::array<std::u32string, 4> tampons;
+  datafiles::cession_reguliere cession;
+  const std::int64_t nb_colonnes = c.nb_colonnes();
 
   while (!jauge.arret_premature_demande.load() && jauge.valeur.load() < jauge.maximum.load() &&
          !ecriture.erreur) {
-    mots.resize(c.nb_colonnes());
-    mots[0] = valeurs.calcul_chaine_a_coder();
+    char chiffres[24];
+    const auto fin =
+        std::to_chars(chiffres, chiffres + sizeof chiffres, valeurs.valeur_variable_a_coder).ptr;
+    const std::size_t nb_chiffres = static_cast<std::size_t>(fin - chiffres);
+    const std::size_t zeros = valeurs.nb_chiffres_mini > static_cast<std::int64_t>(nb_chiffres)
+                                  ? static_cast<std::size_t>(valeurs.nb_chiffres_mini) - nb_chiffres
+                                  : 0;
+    const auto compose = [&](const std::u32string& gauche, const std::u32string& droite) {
+      valeur.assign(gauche);
+      valeur.append(zeros, U'0');
+      valeur.append(chiffres, fin);
+      valeur.append(droite);
+    };
     const std::int64_t numero = jauge.valeur.fetch_add(1) + 1;
-    datafiles::points_de_texte(mots[0], points);
-    const bool correct = t.transcrit(points);
-    mots[1] = datafiles::texte_de_points(t.retour_chaine_resultat);
-    if (c.index_colonne_checksum >= 0) {
-      mots[c.index_colonne_checksum] = datafiles::texte_de_points(t.retour_chaine_checksum);
+    compose(gauche_valeur, droite_valeur);
+    const bool correct = t.transcrit(valeur);
+    if (gauche_champ != gauche_valeur || droite_champ != droite_valeur) {
+      compose(gauche_champ, droite_champ);
     }
-    if (c.index_colonne_reel >= 0) {
-      mots[c.index_colonne_reel] = datafiles::texte_de_points(t.retour_chaine_reelle);
-    }
-    if (c.index_colonne_legende >= 0) {
-      mots[c.index_colonne_legende] = datafiles::texte_de_points(t.retour_chaine_legende);
+    mots.clear();
+    for (std::int64_t j = 0; j < nb_colonnes; ++j) {
+      if (j == 0) {
+        mots.ajoute(valeur);
+      } else if (j == 1) {
+        mots.ajoute(datafiles::points_comme_texte(t.retour_chaine_resultat, tampons[0]));
+      } else if (j == c.index_colonne_checksum) {
+        mots.ajoute(datafiles::points_comme_texte(t.retour_chaine_checksum, tampons[1]));
+      } else if (j == c.index_colonne_reel) {
+        mots.ajoute(datafiles::points_comme_texte(t.retour_chaine_reelle, tampons[2]));
+      } else if (j == c.index_colonne_legende) {
+        mots.ajoute(datafiles::points_comme_texte(t.retour_chaine_legende, tampons[3]));
+      } else {
+        mots.ajoute({});
+      }
     }
 
     int statut = correcte;
     if (!correct) {
       statut = erreur_transcription;
       if (plan.arret_sur_erreur)
-        demande_poursuite(jauge, question_erreur_transcription(numero, mots[1]));
+        demande_poursuite(jauge, question_erreur_transcription(
+                                     numero, datafiles::texte_de_points(t.retour_chaine_resultat)));
     }
     // A refused value is written too, with its error text.
     if (ecriture.WriteArray(mots, plan.types) > 0 && statut == correcte) {
@@ -77,9 +112,7 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
       case erreur_transcription: ++issue.nb_erreurs_transcription; break;
       default: ++issue.nb_erreurs_guillemets; break;
     }
-    // The worker runs at a lowered priority, so the scheduler keeps the interface fluid; a
-    // yield per record would cost a system call each, nearly half the job's time.
-    if (numero % intervalle_cession == 0) std::this_thread::yield();
+    cession.unite_faite();
   }
 
   if (ecriture.erreur) {

@@ -56,30 +56,31 @@ QString nom_resultat_complet(const QString& nom, std::int64_t delimiteur_final) 
   return nom_resultat_propose(nom) + (ext.isEmpty() ? QString() : ext.first());
 }
 
-void ajuste_types(const QStringList& mots, QList<datafiles::ArrayPartageStream::type_mot>& types) {
-  if (types.size() > mots.size()) {
-    types.resize(mots.size());
+void ajuste_types(std::size_t nb_mots, QList<datafiles::ArrayPartageStream::type_mot>& types) {
+  const auto n = static_cast<qsizetype>(nb_mots);
+  if (types.size() > n) {
+    types.resize(n);
   } else {
-    while (types.size() < mots.size()) types.append(datafiles::ArrayPartageStream::a_verifier);
+    while (types.size() < n) types.append(datafiles::ArrayPartageStream::a_verifier);
   }
 }
 
-void construit_enregistrement(QStringList& mots,
+void construit_enregistrement(datafiles::enregistrement& mots,
                               QList<datafiles::ArrayPartageStream::type_mot>& types,
                               const plan_colonnes& p, const resultat_valeur& r) {
-  ajuste_types(mots, types);
+  ajuste_types(mots.size(), types);
   const auto kind = static_cast<datafiles::ArrayPartageStream::type_mot>(p.type_mots_symbologie);
   if (p.ajout_colonne) {
-    mots.insert(p.index_colonne_codee, r.resultat);
+    mots.insere(static_cast<std::size_t>(p.index_colonne_codee), r.resultat);
     types.insert(p.index_colonne_codee, kind);
   } else {
-    mots[p.index_colonne_a_coder] = r.resultat;
+    mots.remplace(static_cast<std::size_t>(p.index_colonne_a_coder), r.resultat);
     types[p.index_colonne_a_coder] = kind;
   }
-  const auto insere = [&](std::int64_t index, const QString& texte,
+  const auto insere = [&](std::int64_t index, std::u32string_view texte,
                           datafiles::ArrayPartageStream::type_mot t) {
     if (index < 0) return;
-    mots.insert(index, r.ok ? texte : QString());
+    mots.insere(static_cast<std::size_t>(index), r.ok ? texte : std::u32string_view());
     types.insert(index, t);
   };
   insere(p.index_colonne_checksum, r.checksum, datafiles::ArrayPartageStream::simple);

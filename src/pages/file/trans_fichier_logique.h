@@ -11,8 +11,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string_view>
 
 #include "datafiles/array_partage_stream.h"
+#include "datafiles/enregistrement.h"
 #include "pages/create_file/creer_fichier_logique.h"
 #include "settings/chronometre.h"
 
@@ -86,23 +88,24 @@ QString nom_resultat_complet(const QString& nom_fichier_donnees, std::int64_t de
 // ---------------------------------------------------------------------------------------------
 // One record
 
-// What the transcriber gave for a record's value.
+// What the transcriber gave for a record's value: views of texts that outlive the record's
+// building.
 struct resultat_valeur {
   bool ok = false;
-  QString resultat;  // the font string, or the short error text
-  QString checksum;
-  QString reelle;
-  QString legende;
+  std::u32string_view resultat;  // the font string, or the short error text
+  std::u32string_view checksum;
+  std::u32string_view reelle;
+  std::u32string_view legende;
 };
 
-// Makes the kinds array exactly as long as the record: a missing kind is one the writer
-// examines, extra ones are dropped.
-void ajuste_types(const QStringList& mots, QList<datafiles::ArrayPartageStream::type_mot>& types);
+// Makes the kinds array exactly as long as a record of `nb_mots` fields: a missing kind is one
+// the writer examines, extra ones are dropped.
+void ajuste_types(std::size_t nb_mots, QList<datafiles::ArrayPartageStream::type_mot>& types);
 
 // Puts the transcription and the extra columns into the record (in place), as the plan says:
 // added after the coded column or replacing it, each extra column at its own index. The record
 // reaches the coded column. A refused value gets empty extra columns.
-void construit_enregistrement(QStringList& mots,
+void construit_enregistrement(datafiles::enregistrement& mots,
                               QList<datafiles::ArrayPartageStream::type_mot>& types,
                               const plan_colonnes& plan, const resultat_valeur& r);
 

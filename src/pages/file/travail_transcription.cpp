@@ -1,10 +1,9 @@
 #include "pages/file/travail_transcription.h"
 #include "platform/fichiers.h"
 
-#include <QStringList>
-
+#include <array>
 #include <memory>
-#include <thread>
+#include <string>
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
@@ -16,25 +15,29 @@ namespace pages::trans_fichier {
 
 namespace {
 
-// Records between two yields of the worker to the other threads.
-constexpr std::int64_t intervalle_cession = 1024;
-
 // Asks whether to go on; true unless the answer is "Poursuivre".
 bool abandonne_apres(datafiles::jauge_thread& jauge, const QString& question) {
   jauge.affiche_annuler_poursuivre(question);
   return jauge.reponse() != QLatin1String("Poursuivre");
 }
 
+// The transcriber's results for the value of `valeur` that the plan's columns take, as views that
+// stay valid until its next transcription (`tampons` keeps the rare texts that need a
+// conversion).
 resultat_valeur transcrit_valeur(transcription::classe_objet_transcripteur& t,
-                                 const QString& valeur, std::u32string& points) {
-  datafiles::points_de_texte(valeur, points);
+                                 const plan_colonnes& p, const std::u32string& valeur,
+                                 std::array<std::u32string, 4>& tampons) {
   resultat_valeur r;
-  r.ok = t.transcrit(points);
-  r.resultat = datafiles::texte_de_points(t.retour_chaine_resultat);
+  r.ok = t.transcrit(valeur);
+  r.resultat = datafiles::points_comme_texte(t.retour_chaine_resultat, tampons[0]);
   if (r.ok) {
-    r.checksum = datafiles::texte_de_points(t.retour_chaine_checksum);
-    r.reelle = datafiles::texte_de_points(t.retour_chaine_reelle);
-    r.legende = datafiles::texte_de_points(t.retour_chaine_legende);
+    const auto colonne = [&](std::int64_t index, const std::u32string& texte,
+                             std::u32string& tampon) {
+      return index < 0 ? std::u32string_view() : datafiles::points_comme_texte(texte, tampon);
+    };
+    r.checksum = colonne(p.index_colonne_checksum, t.retour_chaine_checksum, tampons[1]);
+    r.reelle = colonne(p.index_colonne_reel, t.retour_chaine_reelle, tampons[2]);
+    r.legende = colonne(p.index_colonne_legende, t.retour_chaine_legende, tampons[3]);
   }
   return r;
 }
@@ -67,25 +70,29 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     return refus_meme_fichier || !ecriture || ecriture->erreur;
   };
 
-  std::u32string points;
+  // Reused from record to record: the record, its kinds (the reader's own array, which it sizes
+  // again at each read), the value and the transcriber's converted texts.
+  datafiles::enregistrement mots;
+  QList<datafiles::ArrayPartageStream::type_mot>& types = lecture.Types_mots;
+  std::u32string valeur;
+  std::array<std::u32string, 4> tampons;
+  datafiles::cession_reguliere cession;
+  const auto index_a_coder = static_cast<std::size_t>(p.index_colonne_a_coder);
   while (!jauge.arret_premature_demande.load() && n.nb_lignes < maximum && !lecture.eof &&
          !lecture.erreur && !ecriture_en_erreur() && !issue.abandon_operateur) {
     const std::int64_t invalides_avant = lecture.nb_sequences_invalides();
-    QStringList mots = lecture.ReadArray_Transcription();
+    lecture.ReadArray_Transcription(mots);
     // The read after the last line end, an over-long record the user gave up, a read failure:
     // no line of the file.
     if (lecture.sans_enregistrement) break;
-    QList<datafiles::ArrayPartageStream::type_mot> types = lecture.Types_mots;
     ++n.nb_lignes;
     if (lecture.nb_sequences_invalides() != invalides_avant) ++n.nb_lignes_octets_invalides;
     issue_ligne issue_l = ligne_correcte;
     std::int64_t position_guillemets = 0;
-    if (mots.isEmpty() && p.index_colonne_a_coder == 0 && plan.init_erreur_si_vierge) {
-      mots.append(QString());
-    }
-    ajuste_types(mots, types);
-    if (mots.size() - 1 < p.index_colonne_a_coder) {
-      if (mots.isEmpty()) {
+    if (mots.empty() && index_a_coder == 0 && plan.init_erreur_si_vierge) mots.ajoute({});
+    ajuste_types(mots.size(), types);
+    if (mots.size() <= index_a_coder) {
+      if (mots.empty()) {
         ecriture->WriteFinLigne();
         issue_l = ligne_vierge;
       } else {
@@ -93,15 +100,17 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
         issue_l = ligne_colonnes_insuffisantes;
       }
     } else {
-      const resultat_valeur r = transcrit_valeur(t, mots[p.index_colonne_a_coder], points);
+      valeur.assign(mots[index_a_coder]);
+      const resultat_valeur r = transcrit_valeur(t, p, valeur, tampons);
       construit_enregistrement(mots, types, p, r);
       if (r.ok) {
         position_guillemets = ecriture->WriteArray(mots, types);
       } else {
         issue_l = ligne_erreur_transcription;
         if (plan.arret_sur_erreur &&
-            abandonne_apres(jauge, question_erreur_transcription(
-                                       r.resultat, p.index_colonne_a_coder + 1, n.nb_lignes))) {
+            abandonne_apres(
+                jauge, question_erreur_transcription(datafiles::texte_de_points(r.resultat),
+                                                     p.index_colonne_a_coder + 1, n.nb_lignes))) {
           // The faulty record is written all the same.
           ecriture->WriteArray(mots, types);
           issue.abandon_operateur = true;
@@ -125,7 +134,7 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     }
     jauge.execute_ou_non_timer_graphique(0, false);
     n.compte(issue_l);
-    if (n.nb_lignes % intervalle_cession == 0) std::this_thread::yield();
+    cession.unite_faite();
   }
 
   if (ecriture) {

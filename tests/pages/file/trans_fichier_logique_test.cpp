@@ -127,8 +127,8 @@ struct cas_enregistrement {
 };
 
 TEST(Enregistrement, AddOrReplaceWithTheExtraColumns) {
-  const resultat_valeur bon{true, "F", "K", "R", "L"};
-  const resultat_valeur refus{false, "Erreur : x", "", "", ""};
+  const resultat_valeur bon{true, U"F", U"K", U"R", U"L"};
+  const resultat_valeur refus{false, U"Erreur : x", U"", U"", U""};
   const cas_enregistrement cas[] = {
       {"2", true, {true, false, true}, true, {"a", "b", "F", "K", "L", "c"}, {1, 2, 5, 1, 5, 4}},
       {"3", false, {true, true, true}, true, {"a", "b", "F", "K", "R", "L"}, {1, 2, 5, 1, 5, 5}},
@@ -148,12 +148,13 @@ TEST(Enregistrement, AddOrReplaceWithTheExtraColumns) {
     const verdict_plan v =
         verifie_prepare_saisies({59, c.numero, c.ajout, c.demandes, {true, true, true}, 5});
     ASSERT_TRUE(v.accepte);
-    QStringList mots{"a", "b", "c"};
+    datafiles::enregistrement mots;
+    mots.depuis_texte({"a", "b", "c"});
     QList<type_mot> types{datafiles::ArrayPartageStream::simple,
                           datafiles::ArrayPartageStream::guillemets_facultatifs,
                           datafiles::ArrayPartageStream::guillemets_obligatoires};
     construit_enregistrement(mots, types, v.plan, c.ok ? bon : refus);
-    EXPECT_EQ(mots, c.attendu);
+    EXPECT_EQ(mots.en_texte(), c.attendu);
     QList<std::int64_t> t;
     for (type_mot k : types) t << k;
     EXPECT_EQ(t, c.types);
@@ -162,17 +163,15 @@ TEST(Enregistrement, AddOrReplaceWithTheExtraColumns) {
 
 TEST(Enregistrement, KindsAreSizedToTheRecord) {
   // A record of no field comes with one kind; one appended empty field keeps one kind.
-  QStringList mots{""};
   QList<type_mot> types{};
-  ajuste_types(mots, types);
+  ajuste_types(1, types);
   EXPECT_EQ(types.size(), 1);
-  mots = QStringList{"a", "b", "c"};
   types = {datafiles::ArrayPartageStream::simple};
-  ajuste_types(mots, types);
+  ajuste_types(3, types);
   ASSERT_EQ(types.size(), 3);
   EXPECT_EQ(types[2], datafiles::ArrayPartageStream::a_verifier);
   types << datafiles::ArrayPartageStream::simple << datafiles::ArrayPartageStream::simple;
-  ajuste_types(mots, types);
+  ajuste_types(3, types);
   EXPECT_EQ(types.size(), 3);
 }
 
