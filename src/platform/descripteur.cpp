@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/fichiers.h"
+#include "platform/natif/descripteurs.h"
 
 namespace platform {
 
