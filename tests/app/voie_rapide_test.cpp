@@ -381,6 +381,31 @@ TEST_F(VoieRapide, InstructionFileInEveryEncoding) {
   }
 }
 
+// Files longer than the pages read at a time: lines, line ends and characters of every width
+// fall across the boundaries.
+TEST_F(VoieRapide, LongInstructionFiles) {
+  using encodages::encodage_fichier;
+  std::u16string corps = u"9|P1000";
+  const std::u16string_view valeurs[] = {u"978020137962", u"", u"\u00E9t\u00E9", u"a\rb",
+                                         u"x\ny", u"\u20AC12", u"\U0001F600z", u"1234567"};
+  for (int i = 0; i < 30000; ++i) {
+    corps += u'|';
+    corps += valeurs[i % 8];
+    if (i % 7 == 0) corps += u'q';
+  }
+  for (const encodage_fichier e : {encodage_fichier::mr, encodage_fichier::u8,
+                                   encodage_fichier::u16b, encodage_fichier::u61}) {
+    for (const std::u16string_view fin : {std::u16string_view(u"\r\n"), std::u16string_view(u"\n"),
+                                          std::u16string_view(u"\r")}) {
+      const QByteArray octets = instructions(e, fin, corps);
+      compare(std::string(encodages::decrit(e).code) + " " + std::to_string(fin.size()) +
+                  std::to_string(static_cast<int>(fin[0])),
+              {"-p", "i.txt"}, true,
+              avec([octets](const QString& m) { ecrit(m + "/i.txt", octets); }));
+    }
+  }
+}
+
 TEST_F(VoieRapide, InstructionFiles) {
   using encodages::encodage_fichier;
   const auto fichier = [](const QByteArray& octets, const char* nom = "i.txt") {

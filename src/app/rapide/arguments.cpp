@@ -6,8 +6,44 @@
 
 namespace app::rapide {
 
+namespace {
+
+// Whether the arguments' text would split back into the arguments themselves, each lying right
+// after the zero byte of the one before (as the system lays them out); nothing when one holds a
+// byte-order mark. `longueur_derniere`: the length of the last one.
+std::optional<bool> arguments_en_place(int argc, char** argv, std::size_t& longueur_derniere) {
+  const std::string_view premier = argv[1];
+  bool en_place = premier == "-s" || premier == "-f" || premier == "-q";
+  for (int i = 1; i < argc; ++i) {
+    const auto* a = reinterpret_cast<const unsigned char*>(argv[i]);
+    std::size_t n = 0;
+    for (unsigned char c; (c = a[n]) != 0; ++n) {
+      if (c == ' ') en_place = false;
+      if (c == 0xEF && a[n + 1] == 0xBB && a[n + 2] == 0xBF) return std::nullopt;
+    }
+    const std::string_view v(argv[i], n);
+    if (i + 1 < argc) {
+      if (argv[i + 1] != argv[i] + n + 1 || v.ends_with('`')) en_place = false;
+    } else {
+      longueur_derniere = n;
+      if (v.empty() || v.ends_with('"') || v.ends_with("\xC2\xA0")) en_place = false;
+    }
+  }
+  return en_place;
+}
+
+}  // namespace
+
 std::optional<arguments_lus> arguments_lus::lit(int argc, char** argv) {
   arguments_lus a;
+  if (argc < 2) return a;
+  const std::optional<bool> en_place = arguments_en_place(argc, argv, a.longueur_derniere_);
+  if (!en_place) return std::nullopt;
+  if (*en_place) {
+    a.argv_ = argv;
+    a.argc_ = static_cast<std::size_t>(argc);
+    return a;
+  }
   std::size_t longueur = 0;
   for (int i = 1; i < argc; ++i) longueur += std::strlen(argv[i]) + 1;
   std::string& t = a.texte_;
@@ -16,7 +52,6 @@ std::optional<arguments_lus> arguments_lus::lit(int argc, char** argv) {
     if (i > 1) t += ' ';
     t += argv[i];
   }
-  if (t.find("\xEF\xBB\xBF") != std::string::npos) return std::nullopt;
   const bool valide = platform::natif::utf8_valide(t);
   // Blanks, double quotes and no-break spaces (C2 A0) off both ends.
   std::size_t debut = 0, fin = t.size();

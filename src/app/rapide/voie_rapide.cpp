@@ -73,7 +73,7 @@ serveur::natif::champs_reglages reglages_valides() {
 
 // ---- Text ------------------------------------------------------------------------------------
 
-// Well-formed UTF-8 into code points.
+// UTF-8 into code points, each byte of what is not well-formed read as U+FFFD.
 void points_utf8(std::string_view o, std::u32string& points) {
   points.resize(o.size());
   std::size_t n = 0;
@@ -85,9 +85,14 @@ void points_utf8(std::string_view o, std::u32string& points) {
       ++i;
       continue;
     }
-    const std::size_t longueur = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    const std::size_t longueur = natif::sequence_utf8(u, i, o.size());
+    if (longueur == 0) {
+      points[n++] = 0xFFFD;
+      ++i;
+      continue;
+    }
     char32_t c = longueur == 2 ? (b & 0x1F) : longueur == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < longueur && i + k < o.size(); ++k) c = (c << 6) | (u[i + k] & 0x3F);
+    for (std::size_t k = 1; k < longueur; ++k) c = (c << 6) | (u[i + k] & 0x3F);
     points[n++] = c;
     i += longueur;
   }
@@ -100,8 +105,8 @@ void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& vale
   const auto* u = reinterpret_cast<const unsigned char*>(argument.data());
   const std::size_t n = argument.size();
   // Most values are ASCII: widened in one pass.
-  std::size_t i = 0;
   valeur.resize(n);
+  std::size_t i = 0;
   while (i < n && u[i] < 0x80) {
     valeur[i] = u[i];
     ++i;
@@ -134,58 +139,68 @@ void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& vale
 
 // ---- The result lines ------------------------------------------------------------------------
 
-// The output buffer: bytes written at `position`, room made ahead and cut to it at the end.
-class tampon {
+// Where the result lines go: a buffer of its own, written out to a descriptor each time it
+// fills, so that a run of many values holds a few pages of output, whatever their number.
+class sortie {
  public:
-  explicit tampon(std::string& octets) : o_(octets), position_(octets.size()) {}
-  ~tampon() { o_.resize(position_); }
-  tampon(const tampon&) = delete;
-  tampon& operator=(const tampon&) = delete;
-  // Room for `octets` more bytes at the writing position, which ici() then gives.
+  explicit sortie(int descripteur) : fd_(descripteur) { o_.resize(capacite); }
+  sortie(const sortie&) = delete;
+  sortie& operator=(const sortie&) = delete;
+  // Room for `octets` more bytes at the writing position.
   char* place(std::size_t octets) {
-    if (position_ + octets > o_.size()) o_.resize(std::max(position_ + octets, o_.size() * 2));
+    if (position_ + octets > o_.size()) {
+      vide();
+      if (octets > o_.size()) o_.resize(octets);
+    }
     return o_.data() + position_;
   }
-  std::size_t position() const { return position_; }
   void avance_jusqu_a(const char* fin) { position_ = static_cast<std::size_t>(fin - o_.data()); }
-  void recule_a(std::size_t position) { position_ = position; }
   void ajoute(std::string_view octets) {
     std::memcpy(place(octets.size()), octets.data(), octets.size());
     position_ += octets.size();
   }
+  // Writes out what the buffer holds. A failed write hands the run over.
+  void vide() {
+    if (position_ > 0 && !natif::ecrit_tout(fd_, o_.data(), position_)) throw a_confier{};
+    position_ = 0;
+  }
 
  private:
-  std::string& o_;
-  std::size_t position_;
+  static constexpr std::size_t capacite = std::size_t(1) << 16;
+  int fd_;
+  std::string o_;
+  std::size_t position_ = 0;
 };
 
-// Appends the code points of `texte` in `sortie`; false, with nothing written, when one of them
-// cannot be written exactly.
-bool encode_points(tampon& t, encodages::codage sortie, std::u32string_view texte) {
-  // A long string is encoded a slice at a time, so that the room made ahead of the writing stays
-  // near what the line takes.
-  constexpr std::size_t tranche = std::size_t(1) << 16;
-  const std::size_t debut = t.position();
+// Writes the code points of `texte` in `sortie_`; false, with nothing written, when one of them
+// cannot be written exactly (a character that the encoding lacks, or no character at all).
+bool ecrit_points(sortie& s, encodages::codage codage, std::u32string_view texte) {
+  // A long line is written a slice at a time (the buffer may be written out between two),
+  // once all of it is known to be writable.
+  constexpr std::size_t tranche = std::size_t(1) << 14;
+  if (texte.size() > tranche) {
+    unsigned char octet;
+    for (const char32_t c : texte) {
+      if (encodages::est_surrogat(c) || c > 0x10FFFF ||
+          (encodages::huit_bits(codage) && !encodages::octet_de(codage, c, octet)))
+        return false;
+    }
+  }
   for (std::size_t k = 0; k < texte.size(); k += tranche) {
     const std::u32string_view morceau = texte.substr(k, tranche);
     const char* fin = encodages::encode_points(
-        sortie, morceau, t.place(encodages::octets_au_plus(sortie, morceau.size())));
-    if (fin == nullptr) {
-      t.recule_a(debut);
-      return false;
-    }
-    t.avance_jusqu_a(fin);
+        codage, morceau, s.place(encodages::octets_au_plus(codage, morceau.size())));
+    if (fin == nullptr) return false;
+    s.avance_jusqu_a(fin);
   }
   return true;
 }
 
 // The result line of each value that `suivante` writes into its buffer (false: no more), joined
-// by `separateur` (already encoded), appended to `octets`. Returns true when a line carries an
-// error text.
+// by `separateur` (already encoded). Returns true when a line carries an error text.
 template <class Source>
-bool transcrit_valeurs(const mot_parametre& mot, Source&& suivante, std::size_t estimation,
-                       encodages::codage sortie, std::string_view separateur,
-                       std::string& octets) {
+bool transcrit_valeurs(const mot_parametre& mot, Source&& suivante, encodages::codage codage,
+                       std::string_view separateur, sortie& s) {
   transcription::classe_objet_transcripteur transcripteur;
   transcripteur.init_numero_codage = mot.codage;
   transcripteur.init_demande_reserves = mot.demande_reserves;
@@ -193,26 +208,20 @@ bool transcrit_valeurs(const mot_parametre& mot, Source&& suivante, std::size_t 
   transcripteur.chaine_speciale.assign(mot.chaine_speciale);
   transcripteur.init_erreur_si_vierge = false;
   transcripteur.init_erreurs_simplifiees = true;
+  // Only the font strings are written: the readable texts are not built.
   transcripteur.init_resultat_seul = true;
-  // A result line of the usual symbologies takes fewer than 32 bytes.
-  octets.reserve(octets.size() + estimation * 32);
-  tampon t(octets);
   bool en_erreur = false;
   bool premiere = true;
   std::u32string valeur;
   while (suivante(valeur)) {
-    if (!premiere) t.ajoute(separateur);
+    if (!premiere) s.ajoute(separateur);
     premiere = false;
     if (valeur.empty()) continue;
     if (!transcripteur.transcrit(valeur)) en_erreur = true;
-    const std::u32string_view resultat = transcripteur.retour_chaine_resultat;
-    if (encode_points(t, sortie, resultat)) continue;
-    // A character that the encoding lacks makes the line an invalid-character error; a code
-    // point that is no character is left to the Qt-based program.
-    for (const char32_t c : resultat) {
-      if (encodages::est_surrogat(c) || c > 0x10FFFF) throw a_confier{};
-    }
-    if (!encode_points(t, sortie, transcripteur.message_erreur_simplifie(2, 0))) throw a_confier{};
+    if (ecrit_points(s, codage, transcripteur.retour_chaine_resultat)) continue;
+    // A string that the encoding cannot carry is an invalid character on its line, never
+    // written with substitutes.
+    if (!ecrit_points(s, codage, transcripteur.message_erreur_simplifie(2, 0))) throw a_confier{};
     en_erreur = true;
   }
   return en_erreur;
@@ -250,17 +259,39 @@ std::string sous_dossier(const std::string& principal, const char* nom, int droi
   return chemin;
 }
 
-// "Result_N.txt": an older one is deleted, the new one written as "Pre_N.txt" and renamed. Any
-// failure hands the run over: the Qt-based program then does the same steps, with its retries,
-// from a state that is the one it would have met.
-void publie_resultat(std::int64_t numero, std::string_view octets) {
+// "Result_N.txt" with what `ecrit` writes: an older one is deleted, the new one written as
+// "Pre_N.txt" (through a fresh file renamed onto that name) and renamed. Any failure hands the
+// run over: the Qt-based program then does the same steps, with its retries, from the state it
+// would have met; the fresh file of a failed write is removed.
+template <class Ecriture>
+bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
   const std::string resultats = sous_dossier(dossier_principal(false), "Results", W_OK | X_OK);
   const std::string n = std::to_string(numero);
   const std::string final_ = resultats + "/Result_" + n + ".txt";
   const std::string pre = resultats + "/Pre_" + n + ".txt";
-  if (!natif::detruit_fichier(final_) || !natif::ecrit_sans_suivre_lien(pre, octets) ||
+  if (!natif::detruit_fichier(final_)) throw a_confier{};
+  std::string temporaire;
+  const int fd = natif::ouvre_temporaire(pre, temporaire);
+  if (fd < 0) throw a_confier{};
+  bool en_erreur = false;
+  try {
+    sortie s(fd);
+    en_erreur = ecrit(s);
+    s.vide();
+  } catch (const a_confier&) {
+    natif::termine_temporaire(fd, temporaire, pre, false);
+    throw;
+  }
+  if (!natif::termine_temporaire(fd, temporaire, pre, true) ||
       !natif::renomme_sans_remplacer(pre.c_str(), final_.c_str()))
     throw a_confier{};
+  return en_erreur;
+}
+
+void ecrit_texte(sortie& s, encodages::codage codage, std::u16string_view texte) {
+  std::string octets;
+  encodages::encode_texte(codage, texte, octets);
+  s.ajoute(octets);
 }
 
 // ---- "-s" and "-f" -----------------------------------------------------------------------------
@@ -312,43 +343,45 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
       fin_de_ligne = *fl;
     }
   }
-  const encodages::codage sortie = encodage->texte;
-  std::string octets(encodages::marque_selon_genre(encodage->genre_marque));
-  bool en_erreur = true;
+  const encodages::codage codage = encodage->texte;
   const std::size_t indice_mot = indice_encodage + 2;
   const std::size_t premiere_valeur = indice_mot + 1;
   const std::size_t nombre_valeurs = p.size() > premiere_valeur ? p.size() - premiere_valeur : 0;
-  if (!erreur_seule.empty()) {
-    encodages::encode_texte(sortie, erreur_seule, octets);
-  } else {
+  const auto compose = [&](sortie& s) {
+    s.ajoute(encodages::marque_selon_genre(encodage->genre_marque));
+    if (!erreur_seule.empty()) {
+      ecrit_texte(s, codage, erreur_seule);
+      return true;
+    }
     std::u32string mot;
     if (indice_mot < p.size()) points_utf8(p[indice_mot], mot);
-    const auto lu = indice_mot < p.size() ? serveur::natif::lit_mot_parametre(mot, true)
-                                          : std::nullopt;
-    const std::string separateur = separateur_de(sortie, fin_de_ligne);
+    const auto lu =
+        indice_mot < p.size() ? serveur::natif::lit_mot_parametre(mot, true) : std::nullopt;
+    const std::string separateur = separateur_de(codage, fin_de_ligne);
     if (!lu) {
       for (std::size_t k = 0; k < std::max<std::size_t>(nombre_valeurs, 1); ++k) {
-        if (k > 0) octets += separateur;
-        encodages::encode_texte(sortie, erreur_mot_parametre, octets);
+        if (k > 0) s.ajoute(separateur);
+        ecrit_texte(s, codage, erreur_mot_parametre);
       }
-    } else if (nombre_valeurs == 0) {
-      en_erreur = false;
-    } else {
-      std::size_t i = premiere_valeur;
-      const auto suivante = [&](std::u32string& valeur) {
-        if (i >= p.size()) return false;
-        valeur_de_ligne_de_commande(p[i++], valeur);
-        return true;
-      };
-      en_erreur = transcrit_valeurs(*lu, suivante, nombre_valeurs, sortie, separateur, octets);
+      return true;
     }
-  }
-
+    std::size_t i = premiere_valeur;
+    const auto suivante = [&](std::u32string& valeur) {
+      if (i >= p.size()) return false;
+      valeur_de_ligne_de_commande(p[i++], valeur);
+      return true;
+    };
+    return transcrit_valeurs(*lu, suivante, codage, separateur, s);
+  };
+  bool en_erreur = false;
   if (fichier) {
-    publie_resultat(numero, octets);
-  } else if (!natif::ecrit_tout(STDOUT_FILENO, octets.data(), octets.size())) {
-    // The Qt-based program writes again, fails the same way and reports.
-    throw a_confier{};
+    en_erreur = publie_resultat(numero, compose);
+  } else {
+    // A failed write hands the run over: the Qt-based program writes again, fails the same way
+    // and reports.
+    sortie s(STDOUT_FILENO);
+    en_erreur = compose(s);
+    s.vide();
   }
   return en_erreur ? statut_lignes_en_erreur : statut_succes;
 }
@@ -362,47 +395,57 @@ int fichier_instructions(std::string_view chemin_donne) {
     throw a_confier{};
   const auto chemin = natif::chemin_absolu(donne);
   if (!chemin) throw a_confier{};
-  std::string contenu;
-  bool complet = false;
-  if (natif::lit_fichier_regulier(*chemin, contenu, SIZE_MAX, &complet) != natif::lecture::lue ||
-      !complet)
-    throw a_confier{};
+  // The file is read a few pages at a time as its lines are transcribed.
+  const int fd = natif::ouvre_fichier_regulier(*chemin);
+  if (fd < 0) throw a_confier{};
+  struct fermeture {
+    int fd;
+    ~fermeture() { ::close(fd); }
+  } ferme{fd};
+  std::string debut(std::size_t(1) << 16, '\0');
+  const ssize_t lu = ::read(fd, debut.data(), debut.size());
+  if (lu < 0) throw a_confier{};
+  debut.resize(static_cast<std::size_t>(lu));
   // Only a whole instruction file is answered here.
-  const serveur::natif::signature* s = serveur::natif::signature_de(contenu);
+  const serveur::natif::signature* s = serveur::natif::signature_de(debut);
   if (s == nullptr) throw a_confier{};
   std::size_t position = 0;
-  const auto fin_de_ligne = serveur::natif::fin_de_ligne_entete(contenu, *s, position);
+  const auto fin_de_ligne = serveur::natif::fin_de_ligne_entete(debut, *s, position);
   if (!fin_de_ligne) throw a_confier{};
   const encodages::description_encodage& encodage = encodages::decrit(s->encodage);
-  serveur::natif::lecteur_lignes lignes(contenu, position, encodage.texte, *fin_de_ligne);
+  serveur::natif::lecteur_lignes lignes(debut, position, encodage.texte, *fin_de_ligne, fd);
   std::u32string ligne;
   lignes.suivante(ligne);
   const std::int64_t numero = serveur::natif::numero_process_de(ligne);
   if (numero < 1 || !lignes.suivante(ligne) || lignes.termine()) throw a_confier{};
   const std::u32string mot = ligne;
-  const auto lu = serveur::natif::lit_mot_parametre(mot, false);
+  const auto mot_lu = serveur::natif::lit_mot_parametre(mot, false);
 
-  const encodages::codage sortie = encodage.texte;
-  std::string octets(encodages::marque_selon_genre(encodage.genre_marque));
-  const std::string separateur = separateur_de(sortie, *fin_de_ligne);
-  bool en_erreur = false;
-  const auto suivante = [&lignes](std::u32string& valeur) { return lignes.suivante(valeur); };
-  if (!lu) {
-    bool premiere = true;
-    std::u32string valeur;
-    while (suivante(valeur)) {
-      if (!premiere) octets += separateur;
-      premiere = false;
-      if (valeur.empty()) continue;
-      encodages::encode_texte(sortie, erreur_mot_parametre, octets);
-      en_erreur = true;
+  const encodages::codage codage = encodage.texte;
+  const std::string separateur = separateur_de(codage, *fin_de_ligne);
+  const bool en_erreur = publie_resultat(numero, [&](sortie& s) {
+    s.ajoute(encodages::marque_selon_genre(encodage.genre_marque));
+    const auto suivante = [&lignes](std::u32string& valeur) { return lignes.suivante(valeur); };
+    bool erreur = false;
+    if (mot_lu) {
+      erreur = transcrit_valeurs(*mot_lu, suivante, codage, separateur, s);
+    } else {
+      // Without a valid word every value but an empty one gets the invalid-word line.
+      bool premiere = true;
+      std::u32string valeur;
+      while (suivante(valeur)) {
+        if (!premiere) s.ajoute(separateur);
+        premiere = false;
+        if (valeur.empty()) continue;
+        ecrit_texte(s, codage, erreur_mot_parametre);
+        erreur = true;
+      }
     }
-  } else {
-    // A value line takes a dozen bytes or more with its line end.
-    en_erreur = transcrit_valeurs(*lu, suivante, lignes.octets_restants() / 12 + 1, sortie,
-                                  separateur, octets);
-  }
-  publie_resultat(numero, octets);
+    // A file that could not be read to its end, or that changed length meanwhile, is reported.
+    if (!lignes.lecture_reussie() || !natif::taille_egale(fd, lignes.octets_lus()))
+      throw a_confier{};
+    return erreur;
+  });
   return en_erreur ? statut_lignes_en_erreur : statut_succes;
 }
 
@@ -476,7 +519,7 @@ std::optional<int> execute(int argc, char** argv, int descripteurs_fermes) {
   if (argc < 2) return std::nullopt;
   try {
     const auto p = arguments_lus::lit(argc, argv);
-    if (!p || p->texte().empty() || !p->texte().starts_with('-')) return std::nullopt;
+    if (!p || p->vide() || (p->size() > 0 && !(*p)[0].starts_with('-'))) return std::nullopt;
     const bool chemin = p->est_chemin();
     const std::string_view interrupteur = chemin ? std::string_view("-p") : (*p)[0];
     const bool arret = !chemin && p->size() == 1 && interrupteur == "-q";

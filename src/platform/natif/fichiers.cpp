@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "platform/natif/descripteurs.h"
@@ -39,7 +40,7 @@ bool accessible(const std::string& chemin, int mode) {
 }
 
 lecture lit_fichier_regulier(const std::string& chemin, std::string& contenu,
-                             std::size_t maximum, bool* complet) {
+                             std::size_t maximum) {
   contenu.clear();
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT || errno == EACCES ? lecture::absente : lecture::autre;
@@ -65,11 +66,25 @@ lecture lit_fichier_regulier(const std::string& chemin, std::string& contenu,
     if (n == 0) break;
     lu += static_cast<std::size_t>(n);
   }
-  if (complet != nullptr)
-    *complet = ::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == lu;
   ::close(fd);
   contenu.resize(lu);
   return lecture::lue;
+}
+
+int ouvre_fichier_regulier(const std::string& chemin) {
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool taille_egale(int descripteur, std::uint64_t taille) {
+  struct stat st;
+  return ::fstat(descripteur, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == taille;
 }
 
 bool detruit_fichier(const std::string& chemin) {
@@ -112,33 +127,43 @@ std::uint64_t alea_systeme() {
   return alea;
 }
 
-bool ecrit_sans_suivre_lien(const std::string& chemin, std::string_view octets) {
+int ouvre_temporaire(const std::string& chemin, std::string& temporaire) {
   const std::size_t barre = chemin.rfind('/');
-  const std::string_view nom =
-      barre == std::string::npos ? std::string_view(chemin) : std::string_view(chemin).substr(barre + 1);
+  const std::string_view nom = barre == std::string::npos
+                                   ? std::string_view(chemin)
+                                   : std::string_view(chemin).substr(barre + 1);
   if (nom.empty()) {
     errno = EISDIR;
-    return false;
+    return -1;
   }
   const std::string dossier = barre == std::string::npos ? std::string(".")
                               : barre == 0              ? std::string("/")
                                                         : chemin.substr(0, barre);
-  std::string temporaire;
   int fd = -1;
   for (int essai = 0; essai < 16 && fd < 0; ++essai) {
     temporaire = nom_temporaire(dossier, nom, alea_systeme());
     fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
+  return fd;
+}
+
+bool termine_temporaire(int descripteur, const std::string& temporaire, const std::string& chemin,
+                        bool garde) {
+  if (::close(descripteur) == 0 && garde && ::rename(temporaire.c_str(), chemin.c_str()) == 0)
+    return true;
+  const int numero = errno;
+  ::unlink(temporaire.c_str());
+  errno = numero;
+  return false;
+}
+
+bool ecrit_sans_suivre_lien(const std::string& chemin, std::string_view octets) {
+  std::string temporaire;
+  const int fd = ouvre_temporaire(chemin, temporaire);
   if (fd < 0) return false;
   const bool ecrit = ecrit_tout(fd, octets.data(), octets.size());
-  if (::close(fd) != 0 || !ecrit || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-    const int numero = errno;
-    ::unlink(temporaire.c_str());
-    errno = numero;
-    return false;
-  }
-  return true;
+  return termine_temporaire(fd, temporaire, chemin, ecrit);
 }
 
 }  // namespace platform::natif

@@ -25,9 +25,14 @@ enum class lecture {
   autre,    // not a regular file, or a read error
   lue,      // the regular file's bytes (at most `maximum`) are in `contenu`
 };
-// `complet`, when given, tells whether the file's size at the end of the read was the size read.
 lecture lit_fichier_regulier(const std::string& chemin, std::string& contenu,
-                             std::size_t maximum = SIZE_MAX, bool* complet = nullptr);
+                             std::size_t maximum = SIZE_MAX);
+
+// Opens the regular file `chemin` for reading, links followed, without waiting (a pipe does not
+// block): -1 when it cannot be opened or is not a regular file.
+int ouvre_fichier_regulier(const std::string& chemin);
+// True when the file open on `descripteur` is `taille` bytes long.
+bool taille_egale(int descripteur, std::uint64_t taille);
 
 // Deletes the entry (a link itself); true when it is gone or was never there.
 bool detruit_fichier(const std::string& chemin);
@@ -41,6 +46,15 @@ bool renomme_sans_remplacer(const char* de, const char* vers);
 std::string nom_temporaire(const std::string& dossier, std::string_view nom, std::uint64_t alea);
 // A random 64-bit number from the system.
 std::uint64_t alea_systeme();
+
+// A fresh file for an atomic write of `chemin`: created exclusively in the same folder, never
+// through a link, under nom_temporaire. Its descriptor (-1, errno set, on failure) and its name in
+// `temporaire`.
+int ouvre_temporaire(const std::string& chemin, std::string& temporaire);
+// Closes the fresh file and, when `garde`, gives it the name `chemin` (replacing what bears it);
+// on failure, or without `garde`, it is removed. True when `chemin` bears it.
+bool termine_temporaire(int descripteur, const std::string& temporaire, const std::string& chemin,
+                        bool garde);
 
 // Writes `octets` as the whole content of `chemin` through a fresh file of the same folder
 // (created exclusively, never through a link), renamed onto `chemin`: a link at `chemin` is

@@ -1,6 +1,9 @@
 #include "server/natif/fichier_instructions.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -93,18 +96,83 @@ lecteur_lignes::lecteur_lignes(std::string_view octets, std::size_t debut,
       cr_lf_(fin_de_ligne == u"\r\n"),
       termine_(false) {}
 
+lecteur_lignes::lecteur_lignes(std::string_view octets, std::size_t debut,
+                               encodages::codage encodage, std::u16string_view fin_de_ligne,
+                               int source)
+    : lecteur_lignes(std::string_view(), 0, encodage, fin_de_ligne) {
+  source_ = source;
+  tampon_.reserve(std::max<std::size_t>(octets.size(), capacite_tampon));
+  tampon_.assign(octets);
+  octets_ = tampon_;
+  position_ = std::min(debut, octets_.size());
+  lus_ = octets.size();
+}
+
+lecteur_lignes& lecteur_lignes::operator=(const lecteur_lignes& autre) {
+  if (this == &autre) return *this;
+  const bool dans_tampon = autre.source_ >= 0 || autre.octets_.data() == autre.tampon_.data();
+  octets_ = autre.octets_;
+  position_ = autre.position_;
+  source_ = autre.source_;
+  tampon_ = autre.tampon_;
+  lus_ = autre.lus_;
+  lecture_reussie_ = autre.lecture_reussie_;
+  encodage_ = autre.encodage_;
+  fin_ = autre.fin_;
+  cr_lf_ = autre.cr_lf_;
+  termine_ = autre.termine_;
+  attente_[0] = autre.attente_[0];
+  attente_[1] = autre.attente_[1];
+  nb_attente_ = autre.nb_attente_;
+  fin_donnees_ = autre.fin_donnees_;
+  utf8_ = autre.utf8_;
+  haut_en_attente_ = autre.haut_en_attente_;
+  if (dans_tampon) octets_ = tampon_;
+  return *this;
+}
+
+bool lecteur_lignes::recharge() {
+  if (source_ < 0) return false;
+  const std::size_t reste = octets_.size() - position_;
+  std::memmove(tampon_.data(), tampon_.data() + position_, reste);
+  tampon_.resize(std::max(tampon_.capacity(), reste + capacite_tampon / 2));
+  ssize_t n;
+  do {
+    n = ::read(source_, tampon_.data() + reste, tampon_.size() - reste);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) lecture_reussie_ = false;
+  if (n <= 0) {
+    source_ = -1;
+    n = 0;
+  }
+  lus_ += static_cast<std::uint64_t>(n);
+  tampon_.resize(reste + static_cast<std::size_t>(n));
+  octets_ = tampon_;
+  position_ = 0;
+  return n > 0;
+}
+
 void lecteur_lignes::decode() {
   const auto* o = reinterpret_cast<const unsigned char*>(octets_.data());
-  const std::size_t n = octets_.size();
+  std::size_t n = octets_.size();
+  const auto encore = [&](std::size_t voulu) {
+    while (position_ + voulu > n) {
+      const bool plus = recharge();
+      o = reinterpret_cast<const unsigned char*>(octets_.data());
+      n = octets_.size();
+      if (!plus) break;
+    }
+    return position_ + voulu <= n;
+  };
   while (nb_attente_ == 0) {
     switch (encodage_) {
       case encodages::codage::mac_roman:
       case encodages::codage::windows_latin_1:
-        if (position_ >= n) return;
+        if (!encore(1)) return;
         met_en_attente(encodages::table_octets(encodage_)[o[position_++]]);
         break;
       case encodages::codage::utf8: {
-        if (position_ >= n) {
+        if (!encore(1)) {
           if (!fin_donnees_ && utf8_.termine()) met_en_attente(0xFFFD);
           fin_donnees_ = true;
           return;
@@ -121,7 +189,7 @@ void lecteur_lignes::decode() {
       }
       case encodages::codage::utf16le:
       case encodages::codage::utf16be: {
-        if (position_ + 1 >= n) {
+        if (!encore(2)) {
           if (!fin_donnees_) {
             if (haut_en_attente_ != 0) met_en_attente(0xFFFD);
             if (position_ < n) met_en_attente(0xFFFD);  // a final odd byte
@@ -186,14 +254,16 @@ void lecteur_lignes::agrandit(std::u32string& ligne, std::size_t encore) const {
 bool lecteur_lignes::suivante(std::u32string& ligne) {
   ligne.clear();
   if (termine_) return false;
-  const auto* o = reinterpret_cast<const unsigned char*>(octets_.data());
-  const std::size_t n = octets_.size();
   const bool par_octet =
       encodage_ != encodages::codage::utf16le && encodage_ != encodages::codage::utf16be;
   for (;;) {
     // A run of ASCII text other than CR and LF is the same in the three byte-wise encodings and
     // holds no line end: it is copied in one go.
     if (par_octet && nb_attente_ == 0 && !utf8_.en_cours()) {
+      // The byte after a CR is looked at: at least two bytes in hand when the source has them.
+      if (octets_.size() - position_ < 2) recharge();
+      const auto* o = reinterpret_cast<const unsigned char*>(octets_.data());
+      const std::size_t n = octets_.size();
       std::size_t i = position_;
       while (i < n && !arrets[o[i]]) ++i;
       if (i > position_) {
@@ -202,6 +272,9 @@ bool lecteur_lignes::suivante(std::u32string& ligne) {
         ligne.resize(deja + (i - position_));
         std::copy(o + position_, o + i, ligne.begin() + static_cast<std::ptrdiff_t>(deja));
         position_ = i;
+        // The run went on to the end of the bytes in hand: more may follow.
+        if (i == n && source_ >= 0) continue;
+        if (i + 1 == n && source_ >= 0 && o[i] == '\r') continue;
       }
       // The usual line end, taken here rather than through the decoder.
       if (i < n && (o[i] == '\n' || o[i] == '\r')) {

@@ -44,6 +44,17 @@ class lecteur_lignes {
   lecteur_lignes() = default;
   lecteur_lignes(std::string_view octets, std::size_t debut, encodages::codage encodage,
                  std::u16string_view fin_de_ligne);
+  // The same, the bytes that follow `octets` being read from the descriptor `source` as the
+  // lines need them, into a buffer of a few pages that the reader reuses: a large file is read
+  // without being held whole. `octets` (the first bytes read) is copied.
+  lecteur_lignes(std::string_view octets, std::size_t debut, encodages::codage encodage,
+                 std::u16string_view fin_de_ligne, int source);
+  lecteur_lignes(const lecteur_lignes& autre) { *this = autre; }
+  lecteur_lignes& operator=(const lecteur_lignes& autre);
+
+  // The bytes read from the source so far (`octets` included); false once a read failed.
+  std::uint64_t octets_lus() const { return lus_; }
+  bool lecture_reussie() const { return lecture_reussie_; }
 
   // The next line into `ligne` (its capacity kept); false when every line has been read.
   bool suivante(std::u32string& ligne);
@@ -54,11 +65,19 @@ class lecteur_lignes {
  private:
   bool point_suivant(char32_t& c);
   void decode();
+  // Reads more bytes from the source after those not taken yet; false when none came.
+  bool recharge();
   void met_en_attente(char32_t c) { attente_[nb_attente_++] = c; }
   void agrandit(std::u32string& ligne, std::size_t encore) const;
 
-  std::string_view octets_;
+  static constexpr std::size_t capacite_tampon = std::size_t(1) << 16;
+
+  std::string_view octets_;  // the bytes in hand: those given, or tampon_
   std::size_t position_ = 0;
+  int source_ = -1;
+  std::string tampon_;  // the bytes of the source in hand
+  std::uint64_t lus_ = 0;
+  bool lecture_reussie_ = true;
   encodages::codage encodage_ = encodages::codage::utf8;
   char32_t fin_ = U'\n';   // the line end, one code point (CR for CR LF)
   bool cr_lf_ = false;     // CR LF: a lone CR and a lone LF end a line too
