@@ -14,7 +14,7 @@ namespace {
 
 void erreur(const std::string& texte) {
   const std::string ligne = texte + "\n";
-  platform::natif::ecrit_tout(2, ligne.data(), ligne.size());
+  platform::natif::ecrit_tout(platform::natif::erreur_standard, ligne.data(), ligne.size());
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "app/rapide/voie_rapide.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -32,15 +30,7 @@ constexpr int statut_succes = 0;
 constexpr int statut_echec = 1;
 constexpr int statut_lignes_en_erreur = 3;
 
-// The texts written in place of results.
-constexpr std::u16string_view erreur_nombre_parametres =
-    u"Erreur : nombre de paramètres de la ligne de commande invalide";
-constexpr std::u16string_view erreur_encodage =
-    u"Erreur : paramètre d'encodage de la ligne de commande invalide";
-constexpr std::u16string_view erreur_fin_de_ligne =
-    u"Erreur : paramètre fin de ligne de la ligne de commande invalide";
-constexpr std::u16string_view erreur_mot_parametre =
-    u"Erreur\u00A0: paramètre de transcription invalide";
+using serveur::natif::erreur_mot_parametre;
 
 // A run left to the Qt-based program.
 struct a_confier {};
@@ -52,7 +42,7 @@ struct a_confier {};
 serveur::natif::champs_reglages reglages_valides() {
   const auto dossier = natif::dossier_donnees_application();
   if (!dossier || natif::genre_suivi(*dossier) != natif::genre::dossier ||
-      !natif::accessible(*dossier, R_OK))
+      !natif::accessible(*dossier, natif::droit_lecture))
     throw a_confier{};
   std::string chemin = *dossier + "/" + serveur::natif::nom_enregistrement;
   if (natif::genre_suivi(chemin) == natif::genre::rien) {
@@ -245,7 +235,7 @@ std::string documents() {
 std::string dossier_principal(bool inscriptible) {
   std::string principal = documents() + "/Quorvine_Server";
   if (natif::genre_suivi(principal) != natif::genre::dossier ||
-      (inscriptible && !natif::accessible(principal, W_OK | X_OK)))
+      (inscriptible && !natif::accessible(principal, natif::droit_ecriture | natif::droit_passage)))
     throw a_confier{};
   return principal;
 }
@@ -265,7 +255,7 @@ std::string sous_dossier(const std::string& principal, const char* nom, int droi
 // would have met; the fresh file of a failed write is removed.
 template <class Ecriture>
 bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
-  const std::string resultats = sous_dossier(dossier_principal(false), "Results", W_OK | X_OK);
+  const std::string resultats = sous_dossier(dossier_principal(false), "Results", natif::droit_ecriture | natif::droit_passage);
   const std::string n = std::to_string(numero);
   const std::string final_ = resultats + "/Result_" + n + ".txt";
   const std::string pre = resultats + "/Pre_" + n + ".txt";
@@ -322,7 +312,7 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
   const std::size_t indice_encodage = fichier ? 2 : 1;
   const bool erreur_nombre = p.size() < (fichier ? 5u : 4u);
   // A closed standard output makes "-s" fail: a report.
-  if (!fichier && (descripteurs_fermes & (1 << STDOUT_FILENO)) != 0) throw a_confier{};
+  if (!fichier && (descripteurs_fermes & (1 << natif::sortie_standard)) != 0) throw a_confier{};
 
   // The output: without an encoding (an error met before it was read), UTF-8 with no mark.
   const encodages::description_encodage* encodage = &encodages::decrit(encodages::encodage_fichier::u8);
@@ -379,7 +369,7 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
   } else {
     // A failed write hands the run over: the Qt-based program writes again, fails the same way
     // and reports.
-    sortie s(STDOUT_FILENO);
+    sortie s(natif::sortie_standard);
     en_erreur = compose(s);
     s.vide();
   }
@@ -400,10 +390,10 @@ int fichier_instructions(std::string_view chemin_donne) {
   if (fd < 0) throw a_confier{};
   struct fermeture {
     int fd;
-    ~fermeture() { ::close(fd); }
+    ~fermeture() { natif::ferme(fd); }
   } ferme{fd};
   std::string debut(std::size_t(1) << 16, '\0');
-  const ssize_t lu = ::read(fd, debut.data(), debut.size());
+  const long lu = natif::lit_octets(fd, debut.data(), debut.size());
   if (lu < 0) throw a_confier{};
   debut.resize(static_cast<std::size_t>(lu));
   // Only a whole instruction file is answered here.
@@ -465,7 +455,7 @@ bool instance_en_cours(const std::string& verrou) {
 void ecrit_erreur_standard(std::string_view texte) {
   std::string ligne(texte);
   ligne += '\n';
-  natif::ecrit_tout(STDERR_FILENO, ligne.data(), ligne.size());
+  natif::ecrit_tout(natif::erreur_standard, ligne.data(), ligne.size());
 }
 
 int demande_arret() {
@@ -475,7 +465,7 @@ int demande_arret() {
   const std::string verrou = docs + "/" + natif::nom_fichier_verrou_simple("fr.quorvine.quorvine_6_0.tmp");
   if (!instance_en_cours(verrou)) return statut_succes;
   const std::string instructions =
-      sous_dossier(dossier_principal(true), "Instructions", R_OK | W_OK | X_OK);
+      sous_dossier(dossier_principal(true), "Instructions", natif::droit_lecture | natif::droit_ecriture | natif::droit_passage);
   const std::string temporaire = instructions + "/_" + nom_instruction_interne;
   const std::string final_ = instructions + "/" + nom_instruction_interne;
   if (!natif::ecrit_sans_suivre_lien(temporaire, message_quit) ||

@@ -21,6 +21,15 @@ bool ecrit_tout(int fd, const char* octets, std::size_t taille) {
   return true;
 }
 
+long lit_octets(int fd, char* octets, std::size_t taille) {
+  for (;;) {
+    const ssize_t n = ::read(fd, octets, taille);
+    if (n >= 0 || errno != EINTR) return static_cast<long>(n);
+  }
+}
+
+void ferme(int fd) { ::close(fd); }
+
 bool descripteur_ouvert(int fd) { return ::fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
 
 void remplace_par_vide(int fd) {

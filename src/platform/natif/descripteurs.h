@@ -10,6 +10,16 @@ namespace platform::natif {
 // the first real failure.
 bool ecrit_tout(int fd, const char* octets, std::size_t taille);
 
+// Reads at most `taille` bytes, going on after interruptions: the number read (0 at the end of
+// the file), -1 on a read error.
+long lit_octets(int fd, char* octets, std::size_t taille);
+// Closes `fd`.
+void ferme(int fd);
+
+// The standard descriptors.
+inline constexpr int sortie_standard = 1;
+inline constexpr int erreur_standard = 2;
+
 // True when `fd` is an open descriptor.
 bool descripteur_ouvert(int fd);
 // Puts /dev/null in the place of `fd` (opened for reading for standard input, for writing

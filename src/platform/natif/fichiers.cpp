@@ -35,8 +35,10 @@ genre genre_suivi(const std::string& chemin) {
   return ::stat(chemin.c_str(), &st) == 0 ? genre_de(st.st_mode) : genre::rien;
 }
 
-bool accessible(const std::string& chemin, int mode) {
-  return ::access(chemin.c_str(), mode) == 0;
+static_assert(droit_lecture == R_OK && droit_ecriture == W_OK && droit_passage == X_OK);
+
+bool accessible(const std::string& chemin, int droits) {
+  return ::access(chemin.c_str(), droits) == 0;
 }
 
 lecture lit_fichier_regulier(const std::string& chemin, std::string& contenu,

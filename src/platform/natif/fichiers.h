@@ -16,8 +16,9 @@ enum class genre { rien, fichier, dossier, lien, autre };
 // is there, a dangling link included).
 genre genre_sans_suivre(const std::string& chemin);
 genre genre_suivi(const std::string& chemin);
-// access(): `mode` of R_OK, W_OK, X_OK.
-bool accessible(const std::string& chemin, int mode);
+// The rights of the calling process on `chemin` (access()): `droits` of those below.
+inline constexpr int droit_lecture = 4, droit_ecriture = 2, droit_passage = 1;
+bool accessible(const std::string& chemin, int droits);
 
 // How a read went.
 enum class lecture {

@@ -1,12 +1,10 @@
 #include "server/natif/fichier_instructions.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <limits>
 
+#include "platform/natif/descripteurs.h"
 #include "transcription/caracteres.h"
 #include "transcription/symbologies.h"
 
@@ -136,10 +134,7 @@ bool lecteur_lignes::recharge() {
   const std::size_t reste = octets_.size() - position_;
   std::memmove(tampon_.data(), tampon_.data() + position_, reste);
   tampon_.resize(std::max(tampon_.capacity(), reste + capacite_tampon / 2));
-  ssize_t n;
-  do {
-    n = ::read(source_, tampon_.data() + reste, tampon_.size() - reste);
-  } while (n < 0 && errno == EINTR);
+  long n = platform::natif::lit_octets(source_, tampon_.data() + reste, tampon_.size() - reste);
   if (n < 0) lecture_reussie_ = false;
   if (n <= 0) {
     source_ = -1;

@@ -104,4 +104,8 @@ struct mot_parametre {
 };
 std::optional<mot_parametre> lit_mot_parametre(std::u32string_view mot, bool ligne_de_commande);
 
+// The result of every non-empty value when the parameter word is not valid.
+inline constexpr std::u16string_view erreur_mot_parametre =
+    u"Erreur\u00A0: paramètre de transcription invalide";
+
 }  // namespace serveur::natif
