@@ -187,19 +187,24 @@ bool ecrit_points(sortie& s, encodages::codage codage, std::u32string_view texte
 }
 
 // The result line of each value that `suivante` writes into its buffer (false: no more), joined
-// by `separateur` (already encoded). Returns true when a line carries an error text.
+// by `separateur` (already encoded); an empty value gives an empty line. Without a word (null)
+// every other value gets the invalid-word line. Returns true when a line carries an error text.
 template <class Source>
-bool transcrit_valeurs(const mot_parametre& mot, Source&& suivante, encodages::codage codage,
+bool transcrit_valeurs(const mot_parametre* mot, Source&& suivante, encodages::codage codage,
                        std::string_view separateur, sortie& s) {
   transcription::classe_objet_transcripteur transcripteur;
-  transcripteur.init_numero_codage = mot.codage;
-  transcripteur.init_demande_reserves = mot.demande_reserves;
-  transcripteur.init_nb_car_controle = mot.nb_car_controle;
-  transcripteur.chaine_speciale.assign(mot.chaine_speciale);
+  if (mot != nullptr) {
+    transcripteur.init_numero_codage = mot->codage;
+    transcripteur.init_demande_reserves = mot->demande_reserves;
+    transcripteur.init_nb_car_controle = mot->nb_car_controle;
+    transcripteur.chaine_speciale.assign(mot->chaine_speciale);
+  }
   transcripteur.init_erreur_si_vierge = false;
   transcripteur.init_erreurs_simplifiees = true;
   // Only the font strings are written: the readable texts are not built.
   transcripteur.init_resultat_seul = true;
+  std::string erreur_mot;
+  if (mot == nullptr) encodages::encode_texte(codage, erreur_mot_parametre, erreur_mot);
   bool en_erreur = false;
   bool premiere = true;
   std::u32string valeur;
@@ -207,6 +212,11 @@ bool transcrit_valeurs(const mot_parametre& mot, Source&& suivante, encodages::c
     if (!premiere) s.ajoute(separateur);
     premiere = false;
     if (valeur.empty()) continue;
+    if (mot == nullptr) {
+      s.ajoute(erreur_mot);
+      en_erreur = true;
+      continue;
+    }
     if (!transcripteur.transcrit(valeur)) en_erreur = true;
     if (ecrit_points(s, codage, transcripteur.retour_chaine_resultat)) continue;
     // A string that the encoding cannot carry is an invalid character on its line, never
@@ -361,7 +371,7 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
       valeur_de_ligne_de_commande(p[i++], valeur);
       return true;
     };
-    return transcrit_valeurs(*lu, suivante, codage, separateur, s);
+    return transcrit_valeurs(&*lu, suivante, codage, separateur, s);
   };
   bool en_erreur = false;
   if (fichier) {
@@ -416,21 +426,8 @@ int fichier_instructions(std::string_view chemin_donne) {
   const bool en_erreur = publie_resultat(numero, [&](sortie& s) {
     s.ajoute(encodages::marque_selon_genre(encodage.genre_marque));
     const auto suivante = [&lignes](std::u32string& valeur) { return lignes.suivante(valeur); };
-    bool erreur = false;
-    if (mot_lu) {
-      erreur = transcrit_valeurs(*mot_lu, suivante, codage, separateur, s);
-    } else {
-      // Without a valid word every value but an empty one gets the invalid-word line.
-      bool premiere = true;
-      std::u32string valeur;
-      while (suivante(valeur)) {
-        if (!premiere) s.ajoute(separateur);
-        premiere = false;
-        if (valeur.empty()) continue;
-        ecrit_texte(s, codage, erreur_mot_parametre);
-        erreur = true;
-      }
-    }
+    const bool erreur =
+        transcrit_valeurs(mot_lu ? &*mot_lu : nullptr, suivante, codage, separateur, s);
     // A file that could not be read to its end, or that changed length meanwhile, is reported.
     if (!lignes.lecture_reussie() || !natif::taille_egale(fd, lignes.octets_lus()))
       throw a_confier{};
