@@ -328,6 +328,7 @@ TEST_F(VoieRapide, ArgumentText) {
       {"invalid UTF-8", {"-s", "U8", "10", "P1000", "\xFF\xFE" "12", "12\xE2\x82", "\xC3",
                          "\xED\xA0\x80", "\xF4\x90\x80\x80z", "\xC2\xA7\xC2"}},
       {"invalid UTF-8, 8-bit output", {"-s", "MR", "13", "P1000", "\xE9t\xE9", "ok"}},
+      {"invalid UTF-8 in a text split again", {"-s U8 10 P1000 \xFF\xE2 x\xC3", "\xE9 \xC2\xA7" "32"}},
       {"empty value", {"-s", "U8", "10", "P0110", "", "978020137962", ""}},
       {"no value", {"-s", "U8", "10", "P0110"}},
       {"count error", {"-s", "U16B", "10"}},
@@ -434,6 +435,13 @@ TEST_F(VoieRapide, InstructionFiles) {
       {"absolute path", {"-p", "ABSOLU"}, true, fichier(simple)},
       {"path with blanks and dots", {"-p", "./a b/../a b//i.txt"}, true,
        fichier(simple, "a b/i.txt")},
+      {"path that is not UTF-8", {"-p", "\xE9t\xE9 b.txt"}, true, avec([simple](const QString& m) {
+         const QByteArray nom = QFile::encodeName(m) + "/\xE9t\xE9 b.txt";
+         const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+         ASSERT_GE(fd, 0);
+         ASSERT_EQ(::write(fd, simple.constData(), size_t(simple.size())), simple.size());
+         ::close(fd);
+       })},
       {"given through a link", {"-p", "lien"}, true, avec([simple](const QString& m) {
          ecrit(m + "/i.txt", simple);
          QFile::link(m + "/i.txt", m + "/lien");
