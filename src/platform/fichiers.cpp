@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QUtf8StringView>
 #include <algorithm>
 #include <cerrno>
@@ -160,25 +159,14 @@ lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain) {
 etape_ecriture ecrit_par_renommage(const QString& chemin, const QByteArray& octets,
                                    const options_ecriture& options, QString* erreur) {
   const QByteArray cible = octets_du_chemin(chemin);
-  const qsizetype barre = cible.lastIndexOf('/');
-  const QByteArray nom = cible.mid(barre + 1);
-  if (nom.isEmpty()) {
+  if (cible.endsWith('/') || cible.isEmpty()) {
     dit(erreur, chemin_affichable(chemin), EISDIR);
     errno = EISDIR;
     return etape_ecriture::creation;
   }
-  const QByteArray dossier = barre < 0    ? QByteArray(".")
-                             : barre == 0 ? QByteArray("/")
-                                          : cible.left(barre);
-  QByteArray temporaire;
-  descripteur fd;
-  for (int essai = 0; essai < 16 && !fd; ++essai) {
-    const QByteArray alea = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    temporaire = dossier + "/." + nom + '.' + alea + ".tmp";
-    fd = descripteur(
-        ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!fd && errno != EEXIST) break;
-  }
+  std::string nom_temporaire;
+  descripteur fd(natif::ouvre_temporaire(cible.toStdString(), nom_temporaire));
+  const QByteArray temporaire = QByteArray::fromStdString(nom_temporaire);
   if (!fd) {
     const int numero = errno;
     dit(erreur, QString::fromUtf8(temporaire), numero);
