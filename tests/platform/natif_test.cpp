@@ -148,8 +148,12 @@ TEST(Natif, XdgFoldersFollowTheQtBasedRules) {
     const std::optional<std::string> donnees = natif::dossier_donnees_application();
     const std::optional<std::string> documents = natif::dossier_documents();
     EXPECT_EQ(documents.has_value(), c.suivi);
-    if (donnees) EXPECT_EQ(*donnees, platform::dossier_donnees_application().toStdString());
-    if (documents) EXPECT_EQ(*documents, platform::dossier_documents().toStdString());
+    if (donnees) {
+      EXPECT_EQ(*donnees, platform::dossier_donnees_application().toStdString());
+    }
+    if (documents) {
+      EXPECT_EQ(*documents, platform::dossier_documents().toStdString());
+    }
   }
 }
 
