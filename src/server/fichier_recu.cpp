@@ -20,8 +20,8 @@ void lit_instructions(const QByteArray& o, const natif::signature& s, fichier_re
   const auto fin = natif::fin_de_ligne_entete(
       std::string_view(o.constData(), static_cast<std::size_t>(o.size())), s, position);
   if (!fin) return;
-  r.fin_de_ligne = QString(reinterpret_cast<const QChar*>(fin->data()),
-                           static_cast<qsizetype>(fin->size()));
+  r.fin_de_ligne =
+      QString(reinterpret_cast<const QChar*>(fin->data()), static_cast<qsizetype>(fin->size()));
 
   lignes_recues lignes(o, static_cast<qsizetype>(position), d.texte, r.fin_de_ligne);
   r.lecture_lignes = lignes;
@@ -90,8 +90,8 @@ fichier_recu analyse_fichier_recu(const QByteArray& o) {
     return r;
   }
   if (o.size() < 8) return r;
-  if (const natif::signature* s =
-          natif::signature_de(std::string_view(o.constData(), static_cast<std::size_t>(o.size())))) {
+  if (const natif::signature* s = natif::signature_de(
+          std::string_view(o.constData(), static_cast<std::size_t>(o.size())))) {
     lit_instructions(o, *s, r);
     return r;
   }

@@ -11,8 +11,7 @@ namespace serveur {
 std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
                                                           controle_mot controle) {
   const std::u32string points = mot.toStdU32String();
-  const auto lu =
-      natif::lit_mot_parametre(points, controle == controle_mot::ligne_de_commande);
+  const auto lu = natif::lit_mot_parametre(points, controle == controle_mot::ligne_de_commande);
   if (!lu) return std::nullopt;
   parametres_transcription p;
   p.numero_codage = static_cast<transcription::symbologie>(lu->codage);

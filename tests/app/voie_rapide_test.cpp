@@ -103,8 +103,8 @@ class VoieRapide : public ::testing::Test {
     ASSERT_TRUE(traces_.isValid());
     const QString m = maison_.path();
     env_ = QProcessEnvironment::systemEnvironment();
-    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "LD_DEBUG", "LD_DEBUG_OUTPUT",
-                            "QUORVINE_SANS_VOIE_RAPIDE"})
+    for (const char* nom :
+         {"DISPLAY", "WAYLAND_DISPLAY", "LD_DEBUG", "LD_DEBUG_OUTPUT", "QUORVINE_SANS_VOIE_RAPIDE"})
       env_.remove(nom);
     env_.insert("HOME", m);
     env_.insert("XDG_RUNTIME_DIR", m);
@@ -130,8 +130,8 @@ class VoieRapide : public ::testing::Test {
 
   std::map<QString, QByteArray> releve() const {
     std::map<QString, QByteArray> fichiers;
-    QDirIterator it(maison_.path(), QDir::AllEntries | QDir::Hidden | QDir::System |
-                                        QDir::NoDotAndDotDot,
+    QDirIterator it(maison_.path(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString chemin = it.next();
@@ -259,7 +259,7 @@ class VoieRapide : public ::testing::Test {
   QProcessEnvironment env_;
 };
 
-const std::vector<const char*> codes_encodage = {"MR", "WL1", "U8", "U8B",
+const std::vector<const char*> codes_encodage = {"MR",  "WL1",  "U8",  "U8B",
                                                  "U16", "U16B", "U61", "U61B"};
 const std::vector<const char*> codes_fin = {"10", "13", "1310", "2028", "2029"};
 
@@ -290,7 +290,10 @@ TEST_F(VoieRapide, EverySymbologyFamily) {
       {"P0800", "Hello", "12345678", "aB\xE2\x82\xAC", "\xC3\xA9t\xC3\xA9"},
       {"P0900", "ABC", "abc"},
       {"P1100", "123456", "12345"},
-      {"P1200", "\xC2\xA7\xC2\xA7" "10103400930000001", "0103400930000001", "(01)123"},
+      {"P1200",
+       "\xC2\xA7\xC2\xA7"
+       "10103400930000001",
+       "0103400930000001", "(01)123"},
       {"P1300", "1340093000000", "12"},
       {"P1400AB", "12345", "A12"},
       {"P1400ab", "12345"},
@@ -318,17 +321,35 @@ TEST_F(VoieRapide, EverySymbologyFamily) {
 TEST_F(VoieRapide, ArgumentText) {
   const octets_t nbsp = "\xC2\xA0";
   const std::vector<std::pair<std::string, std::vector<octets_t>>> cas = {
-      {"escapes", {"-s", "U8", "10", "P0800", "a\xC2\xA7" "32b", "\xC2\xA7" "34x\xC2\xA7" "34",
-                   "\xC2\xA7", "\xC2\xA7\xC2\xA7" "1AB", "\xC2\xA7\xC2\xA7" "32", "\xC2\xA7" "3",
-                   "x\xC2\xA7", "\xC2\xA7\xC2\xA7"}},
+      {"escapes",
+       {"-s", "U8", "10", "P0800",
+        "a\xC2\xA7"
+        "32b",
+        "\xC2\xA7"
+        "34x\xC2\xA7"
+        "34",
+        "\xC2\xA7",
+        "\xC2\xA7\xC2\xA7"
+        "1AB",
+        "\xC2\xA7\xC2\xA7"
+        "32",
+        "\xC2\xA7"
+        "3",
+        "x\xC2\xA7", "\xC2\xA7\xC2\xA7"}},
       {"blanks inside", {"-s U8 10 P0110 978020137962  978020137962"}},
       {"quotes and blanks at the ends", {"\"-s", "U8", "10", "P0110", "978020137962\" "}},
       {"no-break spaces at the ends", {nbsp + "-s", "U8", "10", "P0110", "978020137962" + nbsp}},
       {"grave accent before a blank", {"-s", "U8", "10", "P1000", "ab`", "c` d", "``"}},
-      {"invalid UTF-8", {"-s", "U8", "10", "P1000", "\xFF\xFE" "12", "12\xE2\x82", "\xC3",
-                         "\xED\xA0\x80", "\xF4\x90\x80\x80z", "\xC2\xA7\xC2"}},
+      {"invalid UTF-8",
+       {"-s", "U8", "10", "P1000",
+        "\xFF\xFE"
+        "12",
+        "12\xE2\x82", "\xC3", "\xED\xA0\x80", "\xF4\x90\x80\x80z", "\xC2\xA7\xC2"}},
       {"invalid UTF-8, 8-bit output", {"-s", "MR", "13", "P1000", "\xE9t\xE9", "ok"}},
-      {"invalid UTF-8 in a text split again", {"-s U8 10 P1000 \xFF\xE2 x\xC3", "\xE9 \xC2\xA7" "32"}},
+      {"invalid UTF-8 in a text split again",
+       {"-s U8 10 P1000 \xFF\xE2 x\xC3",
+        "\xE9 \xC2\xA7"
+        "32"}},
       {"empty value", {"-s", "U8", "10", "P0110", "", "978020137962", ""}},
       {"no value", {"-s", "U8", "10", "P0110"}},
       {"count error", {"-s", "U16B", "10"}},
@@ -364,20 +385,19 @@ TEST_F(VoieRapide, ResultFile) {
 
 TEST_F(VoieRapide, InstructionFileInEveryEncoding) {
   using encodages::encodage_fichier;
-  const encodage_fichier tous[] = {encodage_fichier::mr,   encodage_fichier::wl1,
-                                   encodage_fichier::u8,   encodage_fichier::u8b,
-                                   encodage_fichier::u16,  encodage_fichier::u16b,
-                                   encodage_fichier::u61,  encodage_fichier::u61b};
+  const encodage_fichier tous[] = {
+      encodage_fichier::mr,  encodage_fichier::wl1,  encodage_fichier::u8,  encodage_fichier::u8b,
+      encodage_fichier::u16, encodage_fichier::u16b, encodage_fichier::u61, encodage_fichier::u61b};
   const std::u16string_view fins[] = {u"\n", u"\r", u"\r\n", u"\u2028", u"\u2029"};
   for (const encodage_fichier e : tous) {
     for (const std::u16string_view fin : fins) {
       const QByteArray octets =
           instructions(e, fin, u" 42|P0110|978020137962||12|\u00E9\u00E8|978020137962|");
       if (octets.contains('?') && encodages::huit_bits(encodages::decrit(e).texte)) continue;
-      compare(std::string(encodages::decrit(e).code) + " " +
-                  std::to_string(static_cast<int>(fin[0])),
-              {"-p", "instructions.txt"}, true,
-              avec([octets](const QString& m) { ecrit(m + "/instructions.txt", octets); }));
+      compare(
+          std::string(encodages::decrit(e).code) + " " + std::to_string(static_cast<int>(fin[0])),
+          {"-p", "instructions.txt"}, true,
+          avec([octets](const QString& m) { ecrit(m + "/instructions.txt", octets); }));
     }
   }
 }
@@ -387,8 +407,9 @@ TEST_F(VoieRapide, InstructionFileInEveryEncoding) {
 TEST_F(VoieRapide, LongInstructionFiles) {
   using encodages::encodage_fichier;
   std::u16string corps = u"9|P1000";
-  const std::u16string_view valeurs[] = {u"978020137962", u"", u"\u00E9t\u00E9", u"a\rb",
-                                         u"x\ny", u"\u20AC12", u"\U0001F600z", u"1234567"};
+  const std::u16string_view valeurs[] = {u"978020137962", u"",       u"\u00E9t\u00E9",
+                                         u"a\rb",         u"x\ny",   u"\u20AC12",
+                                         u"\U0001F600z",  u"1234567"};
   for (int i = 0; i < 30000; ++i) {
     corps += u'|';
     corps += valeurs[i % 8];
@@ -396,8 +417,8 @@ TEST_F(VoieRapide, LongInstructionFiles) {
   }
   for (const encodage_fichier e : {encodage_fichier::mr, encodage_fichier::u8,
                                    encodage_fichier::u16b, encodage_fichier::u61}) {
-    for (const std::u16string_view fin : {std::u16string_view(u"\r\n"), std::u16string_view(u"\n"),
-                                          std::u16string_view(u"\r")}) {
+    for (const std::u16string_view fin :
+         {std::u16string_view(u"\r\n"), std::u16string_view(u"\n"), std::u16string_view(u"\r")}) {
       const QByteArray octets = instructions(e, fin, corps);
       compare(std::string(encodages::decrit(e).code) + " " + std::to_string(fin.size()) +
                   std::to_string(static_cast<int>(fin[0])),
@@ -420,20 +441,34 @@ TEST_F(VoieRapide, InstructionFiles) {
     preparation prepare;
   };
   const std::vector<cas_p> cas = {
-      {"word error", {"-p", "i.txt"}, true,
+      {"word error",
+       {"-p", "i.txt"},
+       true,
        fichier(instructions(encodage_fichier::u8, u"\r\n", u"7|P99|1||2"))},
-      {"ninth check digit", {"-p", "i.txt"}, true,
+      {"ninth check digit",
+       {"-p", "i.txt"},
+       true,
        fichier(instructions(encodage_fichier::u8, u"\n", u"7|P0119|978020137962"))},
-      {"process number with a fraction and a sign", {"-p", "i.txt"}, true,
+      {"process number with a fraction and a sign",
+       {"-p", "i.txt"},
+       true,
        fichier(instructions(encodage_fichier::wl1, u"\n", u"+7.9x|P0110|978020137962"))},
-      {"mixed line ends", {"-p", "i.txt"}, true,
+      {"mixed line ends",
+       {"-p", "i.txt"},
+       true,
        fichier("\xC2\xA7Quorvine\r\n7\r\nP0110\n978020137962\r978020137962\r\n\r\n")},
-      {"invalid UTF-8 lines", {"-p", "i.txt"}, true,
+      {"invalid UTF-8 lines",
+       {"-p", "i.txt"},
+       true,
        fichier("\xC2\xA7Quorvine\n7\nP1000\n\xFF\xE2\x82\nab\xC3")},
-      {"odd UTF-16 byte", {"-p", "i.txt"}, true,
+      {"odd UTF-16 byte",
+       {"-p", "i.txt"},
+       true,
        fichier(instructions(encodage_fichier::u16, u"\n", u"7|P1000|ab\xD800") + "x")},
       {"absolute path", {"-p", "ABSOLU"}, true, fichier(simple)},
-      {"path with blanks and dots", {"-p", "./a b/../a b//i.txt"}, true,
+      {"path with blanks and dots",
+       {"-p", "./a b/../a b//i.txt"},
+       true,
        fichier(simple, "a b/i.txt")},
       {"path that is not UTF-8", {"-p", "\xE9t\xE9 b.txt"}, true, avec([simple](const QString& m) {
          const QByteArray nom = QFile::encodeName(m) + "/\xE9t\xE9 b.txt";
@@ -451,19 +486,30 @@ TEST_F(VoieRapide, InstructionFiles) {
       {"empty", {"-p", "i.txt"}, false, fichier("")},
       {"no header", {"-p", "i.txt"}, false, fichier("Quorvine\n7\nP0110\n1")},
       {"no line end after the header", {"-p", "i.txt"}, false, fichier("\xC2\xA7Quorvine 7")},
-      {"bad process number", {"-p", "i.txt"}, false,
+      {"bad process number",
+       {"-p", "i.txt"},
+       false,
        fichier(instructions(encodage_fichier::u8, u"\n", u"0|P0110|1"))},
-      {"truncated", {"-p", "i.txt"}, false,
+      {"truncated",
+       {"-p", "i.txt"},
+       false,
        fichier(instructions(encodage_fichier::u8, u"\n", u"7|P0110"))},
       {"an internal message", {"-p", "i.txt"}, false, fichier("QuorvineQuit")},
-      {"a saved state", {"-p", "i.txt"}, false,
+      {"a saved state",
+       {"-p", "i.txt"},
+       false,
        fichier("<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine></quorvine>")},
-      {"no results folder", {"-p", "i.txt"}, false, [simple](const QString& m) {
+      {"no results folder",
+       {"-p", "i.txt"},
+       false,
+       [simple](const QString& m) {
          base(m);
          QDir(m + "/Documents/Quorvine_Server/Results").removeRecursively();
          ecrit(m + "/i.txt", simple);
        }},
-      {"a link in place of the results folder", {"-p", "i.txt"}, false,
+      {"a link in place of the results folder",
+       {"-p", "i.txt"},
+       false,
        [simple](const QString& m) {
          base(m);
          QDir(m + "/Documents/Quorvine_Server/Results").removeRecursively();
@@ -502,9 +548,9 @@ TEST_F(VoieRapide, HandedOver) {
           record(enregistrement(2, 3, 120, 7), "Quorvine_5_1_server.prefs"));
   compare("received command lines shown, no display", une, true,
           record(enregistrement(5, 0, 5, 1)));
-  compare("no server folder, -f", fichier, false,
-          [](const QString& m) { ecrit(m + "/data/Quorvine/Quorvine_6_0_server.prefs",
-                                       enregistrement()); });
+  compare("no server folder, -f", fichier, false, [](const QString& m) {
+    ecrit(m + "/data/Quorvine/Quorvine_6_0_server.prefs", enregistrement());
+  });
   compare("uninterpretable", {"-s", "MR", "2029", "P0110", "1"}, false);
   compare("two parameters", {"-s", "U8"}, false);
   compare("switch alone", {"-s"}, false);
@@ -546,8 +592,9 @@ TEST_F(VoieRapide, QuitRequest) {
   // A stand-in instance holds the lock and ends when its message comes.
   std::atomic<bool> fin{false};
   std::vector<std::thread> instances;
-  const QString message = maison_.path() + "/Documents/Quorvine_Server/Instructions/"
-                                           "Quorvine_instruction_interne.txt";
+  const QString message = maison_.path() +
+                          "/Documents/Quorvine_Server/Instructions/"
+                          "Quorvine_instruction_interne.txt";
   const auto instance = [&](bool repond) {
     return [&, repond](const QString& m) {
       base(m);

@@ -29,9 +29,9 @@ namespace {
 namespace natif = platform::natif;
 
 TEST(Natif, PathCleaningIsQtsOwn) {
-  std::vector<std::string> chemins = {"",        "/",           "//",          "/..",
-                                      "/a/b/../../../c", "a/..",  "./a//b/",     "/a/.../b/..",
-                                      "/a/./b/.",  "../x/../..", "/.a/..b/c.", "a b/../c d"};
+  std::vector<std::string> chemins = {
+      "",        "/",           "//",       "/..",        "/a/b/../../../c", "a/..",
+      "./a//b/", "/a/.../b/..", "/a/./b/.", "../x/../..", "/.a/..b/c.",      "a b/../c d"};
   // And every path of up to five segments made of these.
   const char* segments[] = {"", ".", "..", "a", "...", ".b"};
   std::mt19937 alea(7);
@@ -54,9 +54,19 @@ TEST(Natif, PathCleaningIsQtsOwn) {
 }
 
 TEST(Natif, TextOfUtf8BytesIsQtsOwn) {
-  std::vector<std::string> textes = {"", "abc", "\xC3\xA9t\xC3\xA9", "\xFF", "\xE2\x82",
-                                     "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF", "a\xF0\x9F\x98",
-                                     "\xEF\xBB\xBF" "x", "\xEF\xBB\xBF\xEF\xBB\xBF", "x\xEF\xBB\xBF"};
+  std::vector<std::string> textes = {"",
+                                     "abc",
+                                     "\xC3\xA9t\xC3\xA9",
+                                     "\xFF",
+                                     "\xE2\x82",
+                                     "\xED\xA0\x80",
+                                     "\xF4\x90\x80\x80",
+                                     "\xC0\xAF",
+                                     "a\xF0\x9F\x98",
+                                     "\xEF\xBB\xBF"
+                                     "x",
+                                     "\xEF\xBB\xBF\xEF\xBB\xBF",
+                                     "x\xEF\xBB\xBF"};
   const unsigned char octets[] = {0x00, 0x20, 0x41, 0x7F, 0x80, 0x8F, 0x9F, 0xA0, 0xBF, 0xC0,
                                   0xC2, 0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
   std::mt19937 alea(11);
@@ -66,9 +76,9 @@ TEST(Natif, TextOfUtf8BytesIsQtsOwn) {
     textes.push_back(t);
   }
   for (const std::string& t : textes) {
-    const QByteArray qt =
-        QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).toUtf8();
-    EXPECT_EQ(natif::utf8_remplace(t), qt.toStdString()) << QByteArray::fromStdString(t).toHex().toStdString();
+    const QByteArray qt = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())).toUtf8();
+    EXPECT_EQ(natif::utf8_remplace(t), qt.toStdString())
+        << QByteArray::fromStdString(t).toHex().toStdString();
     EXPECT_EQ(natif::utf8_valide(t), QUtf8StringView(t.data(), qsizetype(t.size())).isValidUtf8());
   }
 }
@@ -120,25 +130,51 @@ TEST(Natif, XdgFoldersFollowTheQtBasedRules) {
   };
   const std::string cfg = m + "/config";
   const std::vector<cas> table = {
-      {"all set", {{"HOME", m}, {"XDG_DATA_HOME", m + "/d/./e/"}, {"XDG_DOCUMENTS_DIR", m + "//Doc/"}}, "-"},
-      {"defaults", {{"HOME", m}, {"XDG_DATA_HOME", std::nullopt}, {"XDG_DOCUMENTS_DIR", std::nullopt},
-                    {"XDG_CONFIG_HOME", cfg}}, "-"},
-      {"relative values ignored", {{"HOME", m + "/"}, {"XDG_DATA_HOME", "rel"}, {"XDG_DOCUMENTS_DIR", "docs"},
-                                   {"XDG_CONFIG_HOME", cfg}}, "-"},
-      {"no HOME", {{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}, {"XDG_DOCUMENTS_DIR", std::nullopt},
-                   {"XDG_CONFIG_HOME", cfg}}, "-"},
-      {"user-dirs", {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
+      {"all set",
+       {{"HOME", m}, {"XDG_DATA_HOME", m + "/d/./e/"}, {"XDG_DOCUMENTS_DIR", m + "//Doc/"}},
+       "-"},
+      {"defaults",
+       {{"HOME", m},
+        {"XDG_DATA_HOME", std::nullopt},
+        {"XDG_DOCUMENTS_DIR", std::nullopt},
+        {"XDG_CONFIG_HOME", cfg}},
+       "-"},
+      {"relative values ignored",
+       {{"HOME", m + "/"},
+        {"XDG_DATA_HOME", "rel"},
+        {"XDG_DOCUMENTS_DIR", "docs"},
+        {"XDG_CONFIG_HOME", cfg}},
+       "-"},
+      {"no HOME",
+       {{"HOME", std::nullopt},
+        {"XDG_DATA_HOME", std::nullopt},
+        {"XDG_DOCUMENTS_DIR", std::nullopt},
+        {"XDG_CONFIG_HOME", cfg}},
+       "-"},
+      {"user-dirs",
+       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
        "# c\r\nXDG_MUSIC_DIR=\"$HOME/M\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Mes docs/../Doc\"\t\r\n"},
-      {"user-dirs, first absolute value", {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
+      {"user-dirs, first absolute value",
+       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
        "\xEF\xBB\xBFXDG_DOCUMENTS_DIR=rel\nXDG_DOCUMENTS_DIR=\"/abs/\xC3\xA9\"\xC2\xA0\n"},
-      {"user-dirs, quote alone", {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
+      {"user-dirs, quote alone",
+       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
        "XDG_DOCUMENTS_DIR=\"\nXDG_DOCUMENTS_DIR=$HOMEx"},
-      {"user-dirs, no final line end", {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
+      {"user-dirs, no final line end",
+       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
        "XDG_DOCUMENTS_DIR=/tout/seul"},
-      {"user-dirs not UTF-8", {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
-       "XDG_DOCUMENTS_DIR=\"/x\xFF\"\n", false},
-      {"value not UTF-8", {{"HOME", m}, {"XDG_DATA_HOME", "/d\xFF"}, {"XDG_DOCUMENTS_DIR", "/d\xFF"}}, "-", false},
-      {"resource path", {{"HOME", m}, {"XDG_DATA_HOME", ":/d"}, {"XDG_DOCUMENTS_DIR", ":d"}}, "-", false},
+      {"user-dirs not UTF-8",
+       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
+       "XDG_DOCUMENTS_DIR=\"/x\xFF\"\n",
+       false},
+      {"value not UTF-8",
+       {{"HOME", m}, {"XDG_DATA_HOME", "/d\xFF"}, {"XDG_DOCUMENTS_DIR", "/d\xFF"}},
+       "-",
+       false},
+      {"resource path",
+       {{"HOME", m}, {"XDG_DATA_HOME", ":/d"}, {"XDG_DOCUMENTS_DIR", ":d"}},
+       "-",
+       false},
   };
   for (const cas& c : table) {
     SCOPED_TRACE(c.nom);
@@ -160,13 +196,18 @@ TEST(Natif, XdgFoldersFollowTheQtBasedRules) {
 TEST(Natif, DisplayTest) {
   using valeurs = std::map<std::string, std::optional<std::string>>;
   const std::vector<std::pair<valeurs, bool>> table = {
-      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}}, true},
-      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", std::nullopt}}, true},
+      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}},
+       true},
+      {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", std::nullopt}},
+       true},
       {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", std::nullopt}}, false},
-      {{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", "xcb"}}, true},
-      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", "offscreen"}}, false},
+      {{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", "xcb"}},
+       true},
+      {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", "offscreen"}},
+       false},
       {{{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "w"}, {"QT_QPA_PLATFORM", "minimal:x=1"}}, false},
-      {{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", ""}}, false},
+      {{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", ""}},
+       false},
   };
   for (const auto& [env, attendu] : table) {
     const environnement e(env);
@@ -180,7 +221,8 @@ class NatifFichiers : public ::testing::Test {
   std::string chemin(const char* nom) const { return (dossier_.path() + "/" + nom).toStdString(); }
   QStringList noms() const {
     return QDir(dossier_.path())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
   }
   QTemporaryDir dossier_;
 };

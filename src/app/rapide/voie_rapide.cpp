@@ -265,7 +265,8 @@ std::string sous_dossier(const std::string& principal, const char* nom, int droi
 // would have met; the fresh file of a failed write is removed.
 template <class Ecriture>
 bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
-  const std::string resultats = sous_dossier(dossier_principal(false), "Results", natif::droit_ecriture | natif::droit_passage);
+  const std::string resultats = sous_dossier(dossier_principal(false), "Results",
+                                             natif::droit_ecriture | natif::droit_passage);
   const std::string n = std::to_string(numero);
   const std::string final_ = resultats + "/Result_" + n + ".txt";
   const std::string pre = resultats + "/Pre_" + n + ".txt";
@@ -325,7 +326,8 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
   if (!fichier && (descripteurs_fermes & (1 << natif::sortie_standard)) != 0) throw a_confier{};
 
   // The output: without an encoding (an error met before it was read), UTF-8 with no mark.
-  const encodages::description_encodage* encodage = &encodages::decrit(encodages::encodage_fichier::u8);
+  const encodages::description_encodage* encodage =
+      &encodages::decrit(encodages::encodage_fichier::u8);
   std::u16string_view fin_de_ligne = u"\n";
   std::u16string_view erreur_seule;
   if (erreur_nombre) {
@@ -459,10 +461,12 @@ int demande_arret() {
   const std::string docs = documents();
   // A documents folder that does not exist yet is made by the Qt-based program.
   if (natif::genre_suivi(docs) != natif::genre::dossier) throw a_confier{};
-  const std::string verrou = docs + "/" + natif::nom_fichier_verrou_simple("fr.quorvine.quorvine_6_0.tmp");
+  const std::string verrou =
+      docs + "/" + natif::nom_fichier_verrou_simple("fr.quorvine.quorvine_6_0.tmp");
   if (!instance_en_cours(verrou)) return statut_succes;
   const std::string instructions =
-      sous_dossier(dossier_principal(true), "Instructions", natif::droit_lecture | natif::droit_ecriture | natif::droit_passage);
+      sous_dossier(dossier_principal(true), "Instructions",
+                   natif::droit_lecture | natif::droit_ecriture | natif::droit_passage);
   const std::string temporaire = instructions + "/_" + nom_instruction_interne;
   const std::string final_ = instructions + "/" + nom_instruction_interne;
   if (!natif::ecrit_sans_suivre_lien(temporaire, message_quit) ||
@@ -492,7 +496,8 @@ int demande_arret() {
   if (!note.empty()) {
     ecrit_erreur_standard(
         "Quorvine : l'instance en cours ne s'est pas arrêtée, elle attend que l'utilisateur "
-        "réponde à ce message\u00A0:\n" + note);
+        "réponde à ce message\u00A0:\n" +
+        note);
   } else {
     ecrit_erreur_standard(
         "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!");

@@ -50,15 +50,18 @@ std::string donnees_xdg() { return variable_ou("XDG_DATA_HOME", maison() + "/.lo
 // The characters that Qt's trimming takes off a line's ends (QChar::isSpace).
 bool est_blanc(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 
 // The code point of well-formed UTF-8 at `i`, and its length.
 char32_t point_a(std::string_view t, std::size_t i, std::size_t& longueur) {
   const auto b = static_cast<unsigned char>(t[i]);
   longueur = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-  char32_t c = longueur == 1 ? b : longueur == 2 ? (b & 0x1F) : longueur == 3 ? (b & 0x0F) : (b & 0x07);
+  char32_t c = longueur == 1   ? b
+               : longueur == 2 ? (b & 0x1F)
+               : longueur == 3 ? (b & 0x0F)
+                               : (b & 0x07);
   for (std::size_t k = 1; k < longueur && i + k < t.size(); ++k)
     c = (c << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
   return c;

@@ -18,9 +18,10 @@ namespace platform::natif {
 namespace {
 
 genre genre_de(mode_t mode) {
-  return S_ISREG(mode) ? genre::fichier : S_ISDIR(mode) ? genre::dossier
-                                        : S_ISLNK(mode) ? genre::lien
-                                                        : genre::autre;
+  return S_ISREG(mode)   ? genre::fichier
+         : S_ISDIR(mode) ? genre::dossier
+         : S_ISLNK(mode) ? genre::lien
+                         : genre::autre;
 }
 
 }  // namespace
@@ -41,8 +42,7 @@ bool accessible(const std::string& chemin, int droits) {
   return ::access(chemin.c_str(), droits) == 0;
 }
 
-lecture lit_fichier_regulier(const std::string& chemin, std::string& contenu,
-                             std::size_t maximum) {
+lecture lit_fichier_regulier(const std::string& chemin, std::string& contenu, std::size_t maximum) {
   contenu.clear();
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT || errno == EACCES ? lecture::absente : lecture::autre;
@@ -139,8 +139,8 @@ int ouvre_temporaire(const std::string& chemin, std::string& temporaire) {
     return -1;
   }
   const std::string dossier = barre == std::string::npos ? std::string(".")
-                              : barre == 0              ? std::string("/")
-                                                        : chemin.substr(0, barre);
+                              : barre == 0               ? std::string("/")
+                                                         : chemin.substr(0, barre);
   int fd = -1;
   for (int essai = 0; essai < 16 && fd < 0; ++essai) {
     temporaire = nom_temporaire(dossier, nom, alea_systeme());

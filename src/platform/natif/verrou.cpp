@@ -12,8 +12,8 @@ namespace platform::natif {
 
 std::string nom_fichier_verrou_simple(const std::string& nom) {
   const auto sur = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
   };
   if (nom.empty() || nom.size() > 100 || !std::all_of(nom.begin(), nom.end(), sur)) return {};
   return "." + nom + ".lock";

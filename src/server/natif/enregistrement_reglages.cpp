@@ -24,7 +24,8 @@ bool lit_enregistrement(const unsigned char* octets, std::size_t taille, champs_
   const std::int64_t affichage = champ(octets, 1);
   if (!lancement_valide(lancement) || !affichage_valide(affichage)) return false;
   const std::int64_t ligne = champ(octets, 4);
-  champs = {lancement, affichage, nb_conservees(champ(octets, 2)), ligne < 0 || ligne > 1 ? 0 : ligne};
+  champs = {lancement, affichage, nb_conservees(champ(octets, 2)),
+            ligne < 0 || ligne > 1 ? 0 : ligne};
   return true;
 }
 

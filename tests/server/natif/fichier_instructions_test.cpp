@@ -26,10 +26,18 @@ std::vector<std::u32string> toutes(lecteur_lignes& l) {
 }
 
 TEST(LecteurLignes, ReadByPagesAsFromTheWholeBuffer) {
-  const std::vector<std::string> morceaux = {"\r\n", "\r", "\n", "a", "978020137962",
-                                             "\xC3\xA9", "\xE2\x80\xA8", "\xF0\x9F\x98\x80",
-                                             "\xFF", std::string("\x00\xD8", 2),
-                                             std::string("\x3D\xD8\x00\xDE", 4), "\xE2\x82"};
+  const std::vector<std::string> morceaux = {"\r\n",
+                                             "\r",
+                                             "\n",
+                                             "a",
+                                             "978020137962",
+                                             "\xC3\xA9",
+                                             "\xE2\x80\xA8",
+                                             "\xF0\x9F\x98\x80",
+                                             "\xFF",
+                                             std::string("\x00\xD8", 2),
+                                             std::string("\x3D\xD8\x00\xDE", 4),
+                                             "\xE2\x82"};
   std::mt19937 alea(5);
   for (const codage c : {codage::utf8, codage::windows_latin_1, codage::utf16le, codage::utf16be}) {
     for (const std::u16string_view fin : {std::u16string_view(u"\r\n"), std::u16string_view(u"\n"),
