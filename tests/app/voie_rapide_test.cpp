@@ -142,11 +142,18 @@ class VoieRapide : public ::testing::Test {
         contenu += QFile::symLinkTarget(chemin).toUtf8();
       } else if (S_ISREG(st.st_mode)) {
         contenu += lit(chemin);
-        // The error log's entries bear their time.
+        // The error log's entries bear their time: each number counts as "0".
         if (chemin.endsWith("_New_Errors.txt")) {
-          for (char& c : contenu) {
-            if (c >= '0' && c <= '9') c = '0';
+          QByteArray masque;
+          for (qsizetype k = 0; k < contenu.size(); ++k) {
+            const bool chiffre = contenu[k] >= '0' && contenu[k] <= '9';
+            if (!chiffre) {
+              masque += contenu[k];
+            } else if (k == 0 || contenu[k - 1] < '0' || contenu[k - 1] > '9') {
+              masque += '0';
+            }
           }
+          contenu = masque;
         }
       }
       fichiers[chemin.mid(maison_.path().size())] = contenu;
