@@ -146,6 +146,7 @@ class sortie {
   }
   void avance_jusqu_a(const char* fin) { position_ = static_cast<std::size_t>(fin - o_.data()); }
   void ajoute(std::string_view octets) {
+    if (octets.empty()) return;
     std::memcpy(place(octets.size()), octets.data(), octets.size());
     position_ += octets.size();
   }
