@@ -239,7 +239,7 @@ void enregistre_etat() {
   import_export_global(contexte_etat, sens_echange::exporte);
   interface_programme& interface = interface_courante();
   const QString fichier = interface.choisit_fichier_a_enregistrer(
-      types_fichiers::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
+      bibliotheque::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
   if (fichier.isEmpty()) return;
   if (exporte_xml(fichier, fichier_xml::choisi)) {
     bibliotheque::alerte_courante().message(

@@ -3,9 +3,9 @@
 // background, walks the rows in error with the arrows, edits cells, and exports the results back
 // to the clipboard as text, RTF or HTML.
 //
-// The logic lives in colonne_logique.h (texts, rules, menus), travail_colonne.h (the shared state
-// and the worker's steps) and presse_papier_colonne.h (the clipboard under its MIME types); this
-// class holds the twenty controls at their fixed places and wires them to it.
+// The logic lives in trans_colonne_logique.h (texts, rules, menus), travail_colonne.h (the shared
+// state and the worker's steps) and presse_papier_colonne.h (the clipboard under its MIME types);
+// this class holds the twenty controls at their fixed places and wires them to it.
 //
 // Threads: the job runs in the worker of the gauge jt_colonnes. The worker touches no control and
 // no clipboard: lancer_action reads the clipboard before the job starts, the export's last tick
@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-#include "pages/column/colonne_logique.h"
+#include "pages/column/trans_colonne_logique.h"
 #include "pages/column/liste_colonnes.h"
 #include "pages/column/travail_colonne.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -36,7 +36,7 @@ class label_lien;
 class label_post_it;
 }  // namespace ui
 
-namespace colonne {
+namespace pages::colonne {
 
 // What the page reads of the single barcode page and hands to it: by default that page of the
 // main window; without it the page exports with no font name at 36 points and the transfer of a
@@ -181,4 +181,4 @@ class csp_trans_colonne : public ui::classe_page {
   bool raz_en_attente_ = false;
 };
 
-}  // namespace colonne
+}  // namespace pages::colonne

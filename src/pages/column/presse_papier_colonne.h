@@ -11,11 +11,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include "pages/column/colonne_logique.h"
+#include "pages/column/trans_colonne_logique.h"
 
 class QMimeData;
 
-namespace colonne {
+namespace pages::colonne {
 
 inline constexpr char type_texte_utf8[] = "text/plain;charset=utf-8";
 inline constexpr char type_texte[] = "text/plain";
@@ -42,4 +42,4 @@ QString format_prive_systeme();
 void ecrit_presse_papier_systeme(QMimeData* donnees);
 void ecrit_texte_presse_papier_systeme(const QString& texte);
 
-}  // namespace colonne
+}  // namespace pages::colonne

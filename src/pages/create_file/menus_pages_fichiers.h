@@ -12,11 +12,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 // A control at its page place, inside `parent` (a group box takes its own corner off), in the
 // pages' bold standard font.
@@ -31,6 +31,9 @@ W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, in
   w->setFont(ui::police_standard(true));
   return w;
 }
+
+// The title of the result file's frame on both file pages.
+inline const QString titre_fichier_resultats = QStringLiteral("Fichier de résultats");
 
 // The head of a page: its title and, under it, the summary of the objective (`hauteur_objectif`
 // high), both in the title colour; on their right the links "Choisir le codage" and "Choisir les
@@ -59,4 +62,4 @@ void menu_colonnes(QWidget* page, QPushButton* bouton, demandes_colonnes& demand
 // it could not be shown (the list then opens).
 bool menu_fin_ligne(QWidget* page, QComboBox* fin_ligne, const QString& codage);
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -10,8 +10,8 @@
 
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
-#include "output/w_details.h"
-#include "output/w_sortie.h"
+#include "output/windows/w_details.h"
+#include "output/windows/w_sortie.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
@@ -26,11 +26,15 @@
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/boutons_pages.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/formation_logique.h"
+#include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
-namespace creer_un {
+namespace pages::creer_un {
 
 namespace {
 
@@ -98,7 +102,7 @@ QLineEdit* champ_lecture(QWidget* page, const char* nom, int x, int y, int l) {
   return c;
 }
 
-pages::csp_objectif_options_1D* options() { return pages::page_options(); }
+pages::symbologie::csp_objectif_options_1D* options() { return pages::symbologie::page_options(); }
 
 QString tag_fins_ligne_courant() {
   const auto* o = options();
@@ -252,8 +256,8 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   fonts::pages::liaison_polices_auto& l = fonts::pages::liaison_auto();
   l.police_courante = [p] { return p ? p->tf_police->text() : QString(); };
   l.nom_codage = [] {
-    auto* p0 =
-        ui::acces::page_existante<pages::csp_objectif_codage>(ui::numero_page::objectif_codage);
+    auto* p0 = ui::acces::page_existante<pages::symbologie::csp_objectif_codage>(
+        ui::numero_page::objectif_codage);
     return p0 ? p0->tf_codage()->text() : QString();
   };
   l.corps_nominal = [p] { return p ? p->corps_nominal() : std::int64_t(0); };
@@ -275,10 +279,11 @@ void csp_creer_un::cree_controles() {
   gb_police_corps = place(new QGroupBox(QStringLiteral("Police et corps")), this, "gb_police_corps",
                           12, 220, 530, 112);
   popup_legende = place(new QComboBox, this, "popup_legende", 92, 246, 396, 20);
-  bt_hauteur = place(new pages::fleches_haut_bas, this, "bt_hauteur", 92, 273, 15, 22);
+  bt_hauteur = place(new pages::symbologie::fleches_haut_bas, this, "bt_hauteur", 92, 273, 15, 22);
   tf_police = champ_lecture(this, "tf_police", 160, 273, 116);
   tf_facteur = champ_lecture(this, "tf_facteur", 422, 273, 52);
-  bt_grandeur = place(new pages::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
+  bt_grandeur =
+      place(new pages::symbologie::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
   tf_corps = champ_lecture(this, "tf_corps", 160, 300, 77);
   tf_largeur_x = champ_lecture(this, "tf_largeur_x", 422, 300, 43);
   popup_unite_largeur_x = place(new QComboBox, this, "popup_unite_largeur_x", 467, 299, 64, 20);
@@ -309,11 +314,10 @@ void csp_creer_un::cree_controles() {
       place(new ui::label_lien(QStringLiteral("Couleurs")), this, "lien_couleur", 553, 286, 59, 20);
   bt_coder = place(new QPushButton(QStringLiteral("Coder")), this, "bt_coder", 544, 360, 86, 20);
   bt_coder->setDefault(true);
-  bt_enregistrer_restaurer = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer")),
-                                   this, "bt_enregistrer_restaurer", 109, 360, 199, 22);
+  bt_enregistrer_restaurer = place(new QPushButton(ui::texte_enregistrer_restaurer), this,
+                                   "bt_enregistrer_restaurer", 109, 360, 199, 22);
   bt_aide = place(new QPushButton(QStringLiteral("Aide")), this, "bt_aide", 20, 360, 77, 22);
-  label_titre =
-      etiquette(this, "label_titre", QStringLiteral("Créer un code-barres"), 12, 0, 621, 34);
+  label_titre = etiquette(this, "label_titre", ui::titre_creer_un, 12, 0, 621, 34);
   label_titre->setFont(arial(24, true));
   colore(label_titre, couleur_emphase);
   label_objectif = etiquette(this, "label_objectif", QString(), 12, 38, 452, 69);
@@ -338,9 +342,8 @@ void csp_creer_un::cree_controles() {
   lien_objectif_codage = place(new ui::label_lien(QStringLiteral("Choisir le codage")), this,
                                "lien_objectif_codage", 499, 40, 126, 20);
   lien_objectif_codage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lien_caracteres_acceptables =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables")), this,
-            "lien_caracteres_acceptables", 470, 90, 155, 20);
+  lien_caracteres_acceptables = place(new ui::label_post_it(ui::texte_lien_caracteres_acceptables),
+                                      this, "lien_caracteres_acceptables", 470, 90, 155, 20);
   lien_caracteres_acceptables->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pw_police_w_main = place(new sortie::roue_attente, this, "pw_police_w_main", 93, 424, 16, 16);
   pw_police_w_main->hide();
@@ -406,22 +409,22 @@ void csp_creer_un::cree_controles() {
 
 void csp_creer_un::relie_controles() {
   connect(popup_legende, &QComboBox::currentIndexChanged, this, [this] { popup_legende_Change(); });
-  connect(bt_hauteur, &pages::fleches_haut_bas::Up, this, [this] {
+  connect(bt_hauteur, &pages::symbologie::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_hauteur, &pages::fleches_haut_bas::Down, this, [this] {
+  connect(bt_hauteur, &pages::symbologie::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("-"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::fleches_haut_bas::Up, this, [this] {
+  connect(bt_grandeur, &pages::symbologie::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::fleches_haut_bas::Down, this, [this] {
+  connect(bt_grandeur, &pages::symbologie::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("-"));
     applique_affichage();
@@ -458,19 +461,19 @@ void csp_creer_un::relie_controles() {
     if (bt_coder->isEnabled()) bt_coder->click();
   });
   connect(lien_objectif_options, &ui::label_lien::Action, this,
-          [] { pages::montre_page(ui::numero_page::objectif_options); });
+          [] { pages::symbologie::montre_page(ui::numero_page::objectif_options); });
   connect(lien_objectif_codage, &ui::label_lien::Action, this,
-          [] { pages::montre_page(ui::numero_page::objectif_codage); });
+          [] { pages::symbologie::montre_page(ui::numero_page::objectif_codage); });
   connect(lien_caracteres_acceptables, &ui::label_lien::MouseDown, this, [] {
     QString contenu;
     if (ui::w_main* w = ui::acces::w_main_existante()) {
-      if (auto* p0 =
-              dynamic_cast<pages::csp_objectif_codage*>(w->page(ui::numero_page::objectif_codage)))
+      if (auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
+              w->page(ui::numero_page::objectif_codage)))
         contenu = p0->texte_contenu();
     }
     const entier c = codage_courant();
-    ui::w_post_it::instance()->montre(pages::texte_expressions_symboliques(c, contenu),
-                                      pages::largeur_note_expressions(c));
+    ui::w_post_it::instance()->montre(pages::symbologie::texte_expressions_symboliques(c, contenu),
+                                      pages::symbologie::largeur_note_expressions(c));
   });
   connect(lien_apropos_police, &ui::label_lien::MouseDown, this,
           [this] { ui::w_post_it::instance()->montre(explication_police_courante(), 0); });
@@ -1009,16 +1012,16 @@ void csp_creer_un::cb_details_Action() {
 void csp_creer_un::bt_aide_MouseDown() {
   ui::w_main* w = ui::acces::w_main_existante();
   QMenu m(this);
-  QAction* formation = m.addAction(QStringLiteral("Mode d'autoformation"));
+  QAction* formation = m.addAction(ui::texte_mode_formation);
   formation->setCheckable(true);
   formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = m.addAction(QStringLiteral("Aide contextuelle"));
+  QAction* contextuelle = m.addAction(ui::texte_aide_contextuelle);
   contextuelle->setCheckable(true);
   contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation = m.addAction(QStringLiteral("Consulter la documentation par Internet"));
-  QAction* recentrer =
-      m.addAction(QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»"));
-  QAction* choix = pages::choix_menu_aide()(m, pages::coin_ecran(bt_aide) + QPoint(4, 4));
+  QAction* documentation = m.addAction(ui::texte_documentation);
+  QAction* recentrer = m.addAction(ui::texte_recentrer_sortie);
+  QAction* choix = pages::symbologie::choix_menu_aide()(
+      m, pages::symbologie::coin_ecran(bt_aide) + QPoint(4, 4));
   bt_aide->setDown(false);
   if (choix == recentrer) sortie::w_sortie_geometrie_par_defaut();
   if (w == nullptr || choix == nullptr) return;
@@ -1029,11 +1032,10 @@ void csp_creer_un::bt_aide_MouseDown() {
 
 void csp_creer_un::bt_enregistrer_restaurer_MouseDown() {
   QMenu m(this);
-  QAction* enregistrer = m.addAction(QStringLiteral("Enregistrer l'état du logiciel sous\u2026"));
-  QAction* restaurer =
-      m.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
-  QAction* choix =
-      pages::choix_menu_aide()(m, pages::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
+  QAction* enregistrer = m.addAction(ui::texte_enregistrer_etat);
+  QAction* restaurer = m.addAction(ui::texte_restaurer_etat);
+  QAction* choix = pages::symbologie::choix_menu_aide()(
+      m, pages::symbologie::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
   bt_enregistrer_restaurer->setDown(false);
   if (choix == enregistrer) parametres::enregistre_etat();
   if (choix == restaurer) parametres::restaure_etat_choisi();
@@ -1075,8 +1077,8 @@ QString csp_creer_un::texte_drag(const QString& type) const {
 QString csp_creer_un::explication_police_courante() const {
   QString nom_codage;
   if (ui::w_main* w = ui::acces::w_main_existante()) {
-    if (auto* p0 =
-            dynamic_cast<pages::csp_objectif_codage*>(w->page(ui::numero_page::objectif_codage)))
+    if (auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
+            w->page(ui::numero_page::objectif_codage)))
       nom_codage = p0->tf_codage()->text();
   }
   const int ligne = popup_legende->currentIndex();
@@ -1087,4 +1089,4 @@ QString csp_creer_un::explication_police_courante() const {
                                   popup_legende->currentText());
 }
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

@@ -7,7 +7,7 @@
 // dimensionnement::dimensionneur), copies the result to the clipboard in the formats the target
 // software takes, and answers the page protocol with its settings section "unique".
 //
-// The decisions are pure functions (regles_creer_un.h); this class holds the 43 controls and
+// The decisions are pure functions (creer_un_logique.h); this class holds the 43 controls and
 // wires them to those and to the neighbouring windows. Main thread only.
 #pragma once
 
@@ -23,20 +23,20 @@
 #include <memory>
 
 #include "dimensioning/dimensionnement.h"
-#include "dimensioning/w_resolution.h"
-#include "pages/single/regles_creer_un.h"
+#include "dimensioning/windows/w_resolution.h"
+#include "pages/single/creer_un_logique.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
-namespace pages {
+namespace pages::symbologie {
 class fleches_haut_bas;
 }
 namespace sortie {
 class roue_attente;
 }
 
-namespace creer_un {
+namespace pages::creer_un {
 
 class liaison_sortie_creer_un;
 class rappels_creer_un;
@@ -105,10 +105,10 @@ class csp_creer_un : public ui::classe_page {
   // --- controls, in creation order ---
   QGroupBox* gb_police_corps;
   QComboBox* popup_legende;
-  pages::fleches_haut_bas* bt_hauteur;
+  pages::symbologie::fleches_haut_bas* bt_hauteur;
   QLineEdit* tf_police;
   QLineEdit* tf_facteur;
-  pages::fleches_haut_bas* bt_grandeur;
+  pages::symbologie::fleches_haut_bas* bt_grandeur;
   QLineEdit* tf_corps;
   QLineEdit* tf_largeur_x;
   QComboBox* popup_unite_largeur_x;
@@ -193,4 +193,4 @@ class csp_creer_un : public ui::classe_page {
 // The page of the main window, when both exist.
 csp_creer_un* page_creer_un();
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

@@ -6,7 +6,7 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
-namespace pages {
+namespace pages::symbologie {
 
 void montre_page(ui::numero_page page) { ui::acces::w_main().montrer(page, 1); }
 
@@ -25,4 +25,4 @@ void bt_aide_MouseDown(QWidget* bouton) {
   });
 }
 
-}  // namespace pages
+}  // namespace pages::symbologie

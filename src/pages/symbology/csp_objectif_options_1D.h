@@ -11,13 +11,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "pages/symbology/modele_options.h"
+#include "pages/symbology/objectif_options_logique.h"
 #include "transcription/options_transcription.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace pages {
+namespace pages::symbologie {
 
 class csp_objectif_options_1D : public ui::classe_page,
                                 public ui::interface_options,
@@ -117,4 +117,4 @@ class csp_objectif_options_1D : public ui::classe_page,
 // The options page of the main window, when there is one.
 csp_objectif_options_1D* page_options();
 
-}  // namespace pages
+}  // namespace pages::symbologie

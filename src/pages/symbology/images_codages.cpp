@@ -9,13 +9,13 @@
 #include <mutex>
 
 #include "fonts/bibliotheque_polices.h"
-#include "output/w_polices_application.h"
+#include "output/windows/w_polices_application.h"
 #include "settings/debug.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/symbologies.h"
 #include "ui/controls/polices.h"
 
-namespace pages {
+namespace pages::symbologie {
 namespace {
 
 struct image_prevue {
@@ -171,4 +171,4 @@ QString famille_police_code_barres(const QString& nom) {
   return *famille;
 }
 
-}  // namespace pages
+}  // namespace pages::symbologie

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/serie_creation.h"
 #include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -14,6 +14,7 @@
 #include "server/mot_parametre.h"
 #include "server/pages/formation_serveur.h"
 #include "server/pages/liens_serveur.h"
+#include "server/pages/pages_serveur_logique.h"
 #include "server/preferences_serveur.h"
 #include "server/traitement.h"
 #include "server/windows/menu_dossiers.h"
@@ -25,13 +26,16 @@
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/boutons_pages.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 namespace {
 
-using creer_fichier::place;
+using ::pages::creer_fichier::place;
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
 
@@ -76,8 +80,8 @@ void cp_serveur_programmer::cree_controles() {
   popup_encodage_ = place(new QComboBox(g), p, g, "popup_encodage", 98, 232, 516, 20);
   label_codage_ =
       place(new QLabel(QStringLiteral("Encodage"), g), p, g, "label_codage", 30, 233, 64, 20);
-  popup_fin_ligne_ =
-      place(new creer_fichier::popup_fin_ligne_menu(g), p, g, "popup_fin_ligne", 99, 261, 288, 20);
+  popup_fin_ligne_ = place(new ::pages::creer_fichier::popup_fin_ligne_menu(g), p, g,
+                           "popup_fin_ligne", 99, 261, 288, 20);
   label_fin_ligne_ = place(new QLabel(QStringLiteral("Fin de ligne"), g), p, g, "label_fin_ligne",
                            12, 262, 83, 20);
   ta_info_a_coder_ = place(new ui::textarea_saisie(g), p, g, "ta_info_a_coder", 177, 182, 226, 39);
@@ -92,7 +96,7 @@ void cp_serveur_programmer::cree_controles() {
   lien_objectif_options_ = place(new label_lien(QStringLiteral("Choisir les options"), g), p, g,
                                  "lien_objectif_options", 484, 89, 130, 20);
   lien_caracteres_acceptables_ =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), g), p, g,
+      place(new ui::label_post_it(ui::texte_lien_caracteres_acceptables, g), p, g,
             "lien_caracteres_acceptables", 459, 114, 155, 20);
   label_numero_client_ = place(new QLabel(QStringLiteral("Numéro du process-client"), g), p, g,
                                "label_numero_client", 20, 143, 175, 20);
@@ -107,14 +111,14 @@ void cp_serveur_programmer::cree_controles() {
   label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label_objectif_->setWordWrap(true);
   colore(label_objectif_, couleur_titre);
-  label_titre_ = place(new QLabel(QStringLiteral("Programmer un client du serveur"), p), p, p,
-                       "label_titre", 12, 6, 524, 29);
+  label_titre_ = place(new QLabel(ui::texte_menu_page(ui::numero_page::serveur_programmer), p), p,
+                       p, "label_titre", 12, 6, 524, 29);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   colore(label_titre_, couleur_titre);
   lien_dossiers_ = place(new label_lien(QStringLiteral("Dossiers du serveur"), p), p, p,
                          "lien_dossiers", 20, 358, 136, 20);
-  lien_revenir_ = place(new label_lien(QStringLiteral("Revenir vers l'onglet précédent"), p), p, p,
-                        "lien_revenir", 406, 390, 212, 20);
+  lien_revenir_ =
+      place(new label_lien(ui::texte_revenir_onglet, p), p, p, "lien_revenir", 406, 390, 212, 20);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 390, 77, 22);
   lien_exemples_evaluation_ =
       place(new label_lien(QStringLiteral("Logiciels pour évaluation rapide"), p), p, p,
@@ -126,9 +130,8 @@ void cp_serveur_programmer::cree_controles() {
             "cb_afficher_ligne_commande", 20, 334, 339, 20);
   bt_programmer_ = place(new QPushButton(QStringLiteral("Programmer un client"), p), p, p,
                          "bt_programmer", 20, 303, 180, 22);
-  lien_serveur_documentation_ =
-      place(new label_lien(QStringLiteral("Documentation en ligne de la fonction serveur"), p), p,
-            p, "lien_serveur_documentation", 303, 362, 315, 20);
+  lien_serveur_documentation_ = place(new label_lien(lien_documentation_serveur, p), p, p,
+                                      "lien_serveur_documentation", 303, 362, 315, 20);
 
   for (QLabel* l : {label_codage_, label_fin_ligne_, label_info_a_coder_, label_numero_client_}) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -181,8 +184,8 @@ void cp_serveur_programmer::lie_controles() {
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
-    const auto& description = creer_fichier::description_caracteres_acceptables();
-    const QString texte = creer_fichier::aide_expressions_symboliques(
+    const auto& description = ::pages::creer_fichier::description_caracteres_acceptables();
+    const QString texte = ::pages::creer_fichier::aide_expressions_symboliques(
         description ? description() : QString(),
         transcription::numero(transcription::numero_codage.load()), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
@@ -201,7 +204,7 @@ void cp_serveur_programmer::lie_controles() {
     bibliotheque::ouvre_page_web(QStringLiteral("telecharger/exemples_clients_Quorvine.html"));
   });
   connect(lien_serveur_documentation_, &label_lien::Action, this,
-          [] { serveur_fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
+          [] { serveur::fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
   connect(cb_afficher_ligne_commande_, &QCheckBox::toggled, this,
           &cp_serveur_programmer::cb_afficher_ligne_commande_Action);
 }
@@ -212,7 +215,8 @@ void cp_serveur_programmer::maj_depuis(const QString& origine) {
   static const QStringList motifs{QStringLiteral("init"), QStringLiteral("pref"),
                                   QStringLiteral("etat"), QStringLiteral("codage"),
                                   QStringLiteral("options")};
-  if (motifs.contains(origine)) label_objectif_->setText(creer_fichier::objectif_courant());
+  if (motifs.contains(origine))
+    label_objectif_->setText(::pages::creer_fichier::objectif_courant());
 }
 
 void cp_serveur_programmer::init_formation_page(QString& message, QString& url) {
@@ -239,7 +243,7 @@ void cp_serveur_programmer::popup_encodage_Change() {
 }
 
 bool cp_serveur_programmer::popup_fin_ligne_MouseDown() {
-  return creer_fichier::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
+  return ::pages::creer_fichier::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
 }
 
 void cp_serveur_programmer::cb_afficher_ligne_commande_Action() {
@@ -337,7 +341,7 @@ bool cp_serveur_programmer::bt_programmer_MouseDown() {
   }
   QAction* choix = montre_menu(menu, bt_programmer_);
   bt_programmer_->setDown(false);
-  if (ancres.contains(choix)) serveur_fenetres::serveur_ouvre_documentation(ancres.value(choix));
+  if (ancres.contains(choix)) serveur::fenetres::serveur_ouvre_documentation(ancres.value(choix));
   return true;
 }
 
@@ -362,7 +366,7 @@ void cp_serveur_programmer::obtenir_fichier_instructions() {
   const bool avec_marque = encodages::decrit(*encodage).genre_marque != 0;
   if (long_bouton_lien(message_fichier_enregistre(avec_marque), QStringLiteral("OK"),
                        lien_ouvrir_dossier) == lien_ouvrir_dossier) {
-    serveur_pages::ouvre(QFileInfo(fichier).absolutePath());
+    serveur::pages::ouvre(QFileInfo(fichier).absolutePath());
   }
 }
 
@@ -425,7 +429,7 @@ void cp_serveur_programmer::transmet_chemin_exe() {
     // The engine's text of the three path files, handed over like every other path here.
     propose_transfert(serveur::serveur_texte_chemins_clients(principal));
   } else {
-    serveur_pages::ouvre(principal);
+    serveur::pages::ouvre(principal);
   }
 }
 
@@ -498,8 +502,8 @@ void cp_serveur_programmer::executer_fichier_instructions() {
       titre_succes_essai, message_succes_essai(nom, nom_resultat(issue.numero)),
       QStringLiteral("OK"), QStringLiteral("Ouvrir ce fichier"),
       QStringLiteral("Voir ce répertoire"), QString());
-  if (reponse == u"Ouvrir ce fichier") serveur_pages::ouvre(resultat);
-  if (reponse == u"Voir ce répertoire") serveur_pages::ouvre(resultats);
+  if (reponse == u"Ouvrir ce fichier") serveur::pages::ouvre(resultat);
+  if (reponse == u"Voir ce répertoire") serveur::pages::ouvre(resultats);
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -8,12 +8,13 @@
 #include "server/windows/menu_dossiers.h"
 #include "settings/bureau.h"
 #include "settings/types_fichiers.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 liaison_pages_serveur& liaison() {
   static liaison_pages_serveur l;
@@ -32,8 +33,8 @@ void ouvre(const QString& chemin) {
 
 QString fichier_a_lire(const QString& invite) {
   if (liaison().fichier_a_lire) return liaison().fichier_a_lire(invite);
-  return bibliotheque::get_read_fichier(ui::acces::w_main_existante(), nullptr,
-                                        QStringLiteral("courant"), invite);
+  return ui::get_read_fichier(ui::acces::w_main_existante(), nullptr, QStringLiteral("courant"),
+                              invite);
 }
 
 QString dossier_a_designer() {
@@ -44,9 +45,8 @@ QString dossier_a_designer() {
 
 QString fichier_a_enregistrer() {
   if (liaison().fichier_a_enregistrer) return liaison().fichier_a_enregistrer();
-  return bibliotheque::get_save_fichier(ui::acces::w_main_existante(),
-                                        types_fichiers::type_fichier_etat(),
-                                        QStringLiteral("ecriture"), QStringLiteral("instructions"));
+  return ui::get_save_fichier(ui::acces::w_main_existante(), bibliotheque::type_fichier_etat(),
+                              QStringLiteral("ecriture"), QStringLiteral("instructions"));
 }
 
 QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien) {
@@ -69,19 +69,18 @@ QAction* montre_menu(QMenu& menu, const QWidget* controle) {
 void menu_aide_serveur(QWidget* bouton) {
   ui::w_main* w = ui::acces::w_main_existante();
   QMenu menu(bouton);
-  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
+  QAction* formation = menu.addAction(ui::texte_mode_formation);
   formation->setCheckable(true);
   formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
+  QAction* contextuelle = menu.addAction(ui::texte_aide_contextuelle);
   contextuelle->setCheckable(true);
   contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation =
-      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* documentation = menu.addAction(ui::texte_documentation);
   QAction* choix = montre_menu(menu, bouton);
   if (auto* b = qobject_cast<QAbstractButton*>(bouton)) b->setDown(false);
   if (choix == documentation) {
     // The server pages' own documentation, not the general one.
-    serveur_fenetres::serveur_ouvre_documentation(QString());
+    serveur::fenetres::serveur_ouvre_documentation(QString());
   } else if (w != nullptr && choix == formation) {
     w->gere_menu_formation();
   } else if (w != nullptr && choix == contextuelle) {
@@ -122,4 +121,4 @@ const QList<sujet_documentation>& sujets_documentation() {
   return sujets;
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -7,12 +7,12 @@
 #include <QStyleOptionButton>
 
 #include "server/services.h"
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "ui/controls/polices.h"
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/w_alerte.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 
@@ -115,8 +115,8 @@ QPushButton* bouton_menu(QWidget* parent, const QString& texte, QRect r) {
 }
 
 QString choisit_dans_menu(const QWidget& controle, const QStringList& entrees) {
-  const QPoint point(bibliotheque::gauche_ecran_controle(controle) + 4,
-                     bibliotheque::haut_ecran_controle(controle) + 4);
+  const QPoint point(ui::gauche_ecran_controle(controle) + 4,
+                     ui::haut_ecran_controle(controle) + 4);
   if (choix_menu()) return choix_menu()(entrees, point);
   QMenu menu;
   for (const QString& e : entrees) menu.addAction(e);
@@ -182,4 +182,4 @@ void ancrages::applique(QSize taille) {
   }
 }
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -8,11 +8,11 @@
 #include "server/services.h"
 #include "server/textes_serveur.h"
 #include "server/windows/menu_dossiers.h"
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/windows/etat_application.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 QPointer<w_serveur_erreur_simple> ouverte;
@@ -87,11 +87,11 @@ void w_serveur_erreur_simple::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace acces {
-serveur_fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple() {
-  if (ouverte.isNull()) ouverte = new serveur_fenetres::w_serveur_erreur_simple();
+serveur::fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple() {
+  if (ouverte.isNull()) ouverte = new serveur::fenetres::w_serveur_erreur_simple();
   return *ouverte;
 }
-serveur_fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_ouverte() { return ouverte; }
+serveur::fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_ouverte() { return ouverte; }
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "ui/tabbar/dessins_onglets.h"
-#include "ui/tabbar/disposition_onglets.h"
+#include "ui/tabbar/onglets_logique.h"
 
-namespace images_onglets {
+namespace ui::onglets {
 
 namespace {
 
@@ -35,7 +35,7 @@ cases_bords& images_droites() {
 
 QImage ouvre(const QString& nom) {
   if (ouvreur()) return ouvreur()(nom);
-  return dessins_onglets::dessine(nom);
+  return onglets::dessine(nom);
 }
 
 image_onglets compose(cases_bords& cases, std::int64_t facing, image_onglets (*bord)(),
@@ -124,7 +124,7 @@ image_onglets image_adaptee(const image_onglets& source, std::int64_t largeur, s
   if (!source) return nullptr;
   auto resultat =
       std::make_shared<image_masquee>(static_cast<int>(largeur), static_cast<int>(hauteur));
-  const auto a = disposition_onglets::adapte(source->width(), source->height(), largeur, hauteur);
+  const auto a = onglets::adapte(source->width(), source->height(), largeur, hauteur);
   {
     QPainter p(&resultat->pixels());
     if (!a.reduite) {
@@ -148,4 +148,4 @@ void oublie_tout() {
   images_droites() = {};
 }
 
-}  // namespace images_onglets
+}  // namespace ui::onglets

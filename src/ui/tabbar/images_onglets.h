@@ -16,7 +16,7 @@
 
 #include "ui/tabbar/image_masquee.h"
 
-namespace images_onglets {
+namespace ui::onglets {
 
 // The picture of that name, opened once (see above).
 image_onglets charge(const QString& nom);
@@ -74,4 +74,4 @@ void definit_ouvreur(std::function<QImage(const QString&)> ouvreur);
 // Forgets every opened and composed picture (tests only: the program keeps them to the end).
 void oublie_tout();
 
-}  // namespace images_onglets
+}  // namespace ui::onglets

@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace colonne;
+using namespace pages::colonne;
 
 using essais::attend_que;
 

@@ -9,10 +9,10 @@
 namespace essais {
 
 inline void enregistre_fenetres_serveur(serveur::application_serveur& application) {
-  serveur::services_serveur ports = serveur_fenetres::ports_fenetres_serveur();
+  serveur::services_serveur ports = serveur::fenetres::ports_fenetres_serveur();
   ports.application = &application;
   serveur::definit_services(ports);
-  serveur_fenetres::enregistre_fenetres_serveur();
+  serveur::fenetres::enregistre_fenetres_serveur();
 }
 
 // The silent ports back, the application kept.

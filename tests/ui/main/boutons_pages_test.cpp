@@ -118,7 +118,7 @@ TEST_F(Boutons, le_menu_d_etat_enregistre_ou_restaure) {
   QPushButton bouton;
   bouton.setDown(true);
   QStringList demandes;
-  bibliotheque::definit_presentateur_dialogues([&](const bibliotheque::demande_dialogue& d) {
+  ui::definit_presentateur_dialogues([&](const ui::demande_dialogue& d) {
     demandes << QString::number(d.genre);
     return QString();
   });
@@ -133,9 +133,9 @@ TEST_F(Boutons, le_menu_d_etat_enregistre_ou_restaure) {
   ui::gere_bouton_enregistrer_restaurer(bouton, p.fonction());
   p.choix = p.lignes[1];
   ui::gere_bouton_enregistrer_restaurer(bouton, p.fonction());
-  EXPECT_EQ(demandes, (QStringList{QString::number(bibliotheque::demande_dialogue::enregistrer),
-                                   QString::number(bibliotheque::demande_dialogue::ouvrir)}));
-  bibliotheque::definit_presentateur_dialogues({});
+  EXPECT_EQ(demandes, (QStringList{QString::number(ui::demande_dialogue::enregistrer),
+                                   QString::number(ui::demande_dialogue::ouvrir)}));
+  ui::definit_presentateur_dialogues({});
 }
 
 }  // namespace
