@@ -9,7 +9,8 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
   - the floor: a one-line C++ program (std::puts), built here in a temporary folder with the
     compiler of the build folder at -O2 and linked as usual (dynamically);
   - one value, `-s U8 10 P0110 978020137962`: processor time (user + system of the child, from
-    wait4) and its ratio to the floor's; the shared libraries it loads;
+    wait4) and its ratio to the floor's; the shared libraries it loads (neither the interface's
+    nor those of the Qt-based program);
   - `-s` with 40,000 EAN 13 values: wall time and the cost a value beyond start-up, that is
     (batch - one-value run) / 40,000;
   - `-p` with an instruction file of 200,000 values: the same, against a one-value `-p` run;
@@ -64,6 +65,10 @@ BUT_CLIC_MS = 50  # a click ("Coder", a tab) to the end of the drawing it brings
 # Libraries that no command-line form may load.
 BIBLIOTHEQUES_INTERFACE = ("libQt6Gui", "libQt6Widgets", "libX11", "libxcb", "libfontconfig",
                            "libEGL", "libGLX", "libxkbcommon")
+# Libraries of the Qt-based program (its module among them), which the executable answers the
+# one-value run without.
+BIBLIOTHEQUES_QT = ("libquorvine_programme", "libQt6Core", "libicu", "libglib", "libpcre2",
+                    "libsqlcipher", "libcrypto")
 
 PROGRAMME_UNE_LIGNE = r"""
 #include <cstdio>
@@ -682,6 +687,8 @@ def main():
         chargees = bibliotheques_chargees(une, env)
         interface = [n for n in chargees if any(os.path.basename(n).startswith(b)
                                                  for b in BIBLIOTHEQUES_INTERFACE)]
+        qt = [n for n in chargees if any(os.path.basename(n).startswith(b)
+                                          for b in BIBLIOTHEQUES_QT)]
 
         lot_s = valeurs(40000)
         t_s = mesure(parametre + lot_s, env, tours, lignes(len(lot_s)), dossier)
@@ -724,8 +731,9 @@ def main():
     print("one value, -s:                processor %6.2f / %6.2f ms, wall %6.2f / %6.2f ms" %
           (ms(t_une.meilleur_cpu()), ms(t_une.median_cpu()), ms(t_une.meilleur_mur()),
            ms(t_une.median_mur())))
-    print("  %d libraries loaded; interface libraries: %s" %
-          (len(chargees), ", ".join(os.path.basename(n) for n in interface) or "none"))
+    print("  %d libraries loaded; interface libraries: %s; Qt-based program's libraries: %s" %
+          (len(chargees), ", ".join(os.path.basename(n) for n in interface) or "none",
+           ", ".join(os.path.basename(n) for n in qt) or "none"))
     rangs.append(("one value -s, processor / floor's", "x%.2f (median x%.2f)" %
                   (rapport, rapport_median), "<= x%.1f" % BUT_RAPPORT_UNE_VALEUR,
                   verdict(rapport <= BUT_RAPPORT_UNE_VALEUR)))

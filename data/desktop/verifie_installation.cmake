@@ -10,7 +10,7 @@ set(icones "")
 foreach(cote 16 22 24 32 48 64 128 256)
   list(APPEND icones share/icons/hicolor/${cote}x${cote}/apps/quorvine.png)
 endforeach()
-foreach(fichier bin/quorvine lib/quorvine/libquorvine_interface.so share/quorvine/library_A.bin
+foreach(fichier bin/quorvine lib/quorvine/libquorvine_programme.so lib/quorvine/libquorvine_interface.so share/quorvine/library_A.bin
         share/applications/quorvine.desktop share/mime/packages/quorvine.xml ${icones})
   if(NOT EXISTS ${PREFIX}/${fichier})
     message(FATAL_ERROR "missing after install: ${fichier}")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/rapide/voie_rapide.h"
 #include "datafiles/codage_texte.h"
 #include "encodings/encodages.h"
 #include "server/mot_parametre.h"
@@ -15,12 +16,9 @@ namespace {
 
 using serveur::fin_de_ligne_systeme;
 
-const QString erreur_nombre_parametres =
-    QStringLiteral("Erreur : nombre de paramètres de la ligne de commande invalide");
-const QString erreur_encodage =
-    QStringLiteral("Erreur : paramètre d'encodage de la ligne de commande invalide");
-const QString erreur_fin_de_ligne =
-    QStringLiteral("Erreur : paramètre fin de ligne de la ligne de commande invalide");
+const QString erreur_nombre_parametres = datafiles::qt_texte(rapide::erreur_nombre_parametres);
+const QString erreur_encodage = datafiles::qt_texte(rapide::erreur_encodage);
+const QString erreur_fin_de_ligne = datafiles::qt_texte(rapide::erreur_fin_de_ligne);
 
 enum class forme { fichier, sortie, presse_papiers };
 

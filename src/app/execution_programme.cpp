@@ -9,20 +9,14 @@
 #include "app/implementations.h"
 #include "app/ligne_de_commande.h"
 #include "app/sorties_processus.h"
+#include "platform/natif/dossiers.h"
 #include "server/fichiers_clients.h"
 #include "server/preferences_serveur.h"
 #include "settings/types_fichiers.h"
 
 namespace app {
 
-bool affichage_present() {
-  const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
-  const bool sans_affichage =
-      plateforme.startsWith("offscreen") || plateforme.startsWith("minimal");
-  return !sans_affichage &&
-         (!qEnvironmentVariableIsEmpty("DISPLAY") ||
-          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !plateforme.isEmpty());
-}
+bool affichage_present() { return platform::natif::affichage_present(); }
 
 bool lancement_graphique(const QString& texte, std::optional<serveur::lecture_reglages>& lus) {
   if (!affichage_present()) return false;

@@ -1,34 +1,47 @@
-#include <QCoreApplication>
+// The program's executable: the command-line forms that it can answer by itself run here,
+// without Qt (app/rapide/voie_rapide.h); every other run is the Qt-based program, loaded from
+// the program module (app/module_programme.h).
 #include <csignal>
-#include <cstring>
+#include <cstdlib>
+#include <string>
 
-#include "app/execution_programme.h"
-#include "app/module_interface.h"
-#include "app/presse_papiers.h"
-#include "app/sorties_processus.h"
-#include "interface/module_interface.h"
+#include "app/module_programme.h"
+#include "app/rapide/voie_rapide.h"
+#include "platform/natif/descripteurs.h"
+#include "platform/natif/module_dynamique.h"
+
+namespace {
+
+void erreur(const std::string& texte) {
+  const std::string ligne = texte + "\n";
+  platform::natif::ecrit_tout(platform::natif::erreur_standard, ligne.data(), ligne.size());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  app::reserve_descripteurs_standard();
+  const int fermes = platform::natif::reserve_descripteurs_standard();
   // A reader that goes away makes writes fail (and the run report it) instead of killing us.
   std::signal(SIGPIPE, SIG_IGN);
-  if (argc == 2 && std::strcmp(argv[1], app::option_garde_presse_papiers) == 0) {
-    return app::garde_presse_papiers(argc, argv);
+  // QUORVINE_SANS_VOIE_RAPIDE (tests): every run is the Qt-based program's.
+  const char* sans = std::getenv("QUORVINE_SANS_VOIE_RAPIDE");
+  if (sans == nullptr || *sans == 0) {
+    if (const auto statut = app::rapide::execute(argc, argv, fermes)) return *statut;
   }
-  // A launch that shows windows runs whole in the interface module, with its widget
-  // application; without a display, or when the module cannot be loaded, the program runs
-  // headless (the polling server alone).
-  std::optional<serveur::lecture_reglages> reglages_lus;
-  if (app::lancement_graphique(argc, argv, reglages_lus)) {
-    if (const auto lance = reinterpret_cast<fonction_lance_interface>(
-            app::symbole_interface(nom_lance_interface))) {
-      return lance(argc, argv, reglages_lus ? &*reglages_lus : nullptr);
-    }
+  const std::string dossier = platform::dossier_executable();
+  const std::string chemin = dossier + "/../lib/quorvine/libquorvine_programme.so";
+  std::string raison = chemin;
+  void* module = dossier.empty() ? nullptr : platform::ouvre_module(chemin, raison, false);
+  if (module == nullptr) {
+    erreur("Quorvine : le module du programme est introuvable (" + raison + ")\u00A0!");
+    return 1;
   }
-  app::options_execution options;
-  options.reglages_lus = reglages_lus;
-  options.cree_application = [](int& n, char** v) {
-    return std::make_unique<QCoreApplication>(n, v);
-  };
-  return app::execute_programme(argc, argv, options);
+  const auto execute = reinterpret_cast<fonction_execute_programme>(
+      platform::symbole_module(module, nom_execute_programme));
+  if (execute == nullptr) {
+    erreur(std::string("Quorvine : le module du programme n'a pas l'entrée ") +
+           nom_execute_programme + "\u00A0!");
+    return 1;
+  }
+  return execute(argc, argv, fermes);
 }

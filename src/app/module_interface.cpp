@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/sorties_processus.h"
-#include "platform/module_dynamique.h"
+#include "platform/natif/module_dynamique.h"
 
 namespace app {
 

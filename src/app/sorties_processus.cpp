@@ -14,12 +14,8 @@ bool sortie_standard_fermee = false;
 
 }  // namespace
 
-void reserve_descripteurs_standard() {
-  for (int fd = platform::entree_standard; fd <= platform::erreur_standard; ++fd) {
-    if (platform::descripteur_ouvert(fd)) continue;
-    if (fd == platform::sortie_standard) sortie_standard_fermee = true;
-    platform::remplace_par_vide(fd);
-  }
+void note_descripteurs_fermes(int fermes) {
+  sortie_standard_fermee = (fermes & (1 << platform::sortie_standard)) != 0;
 }
 
 void ecrit_erreur_standard(const QString& texte) {

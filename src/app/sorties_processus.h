@@ -9,10 +9,10 @@ namespace app {
 // Writes `texte` and a line end to standard error, in UTF-8.
 void ecrit_erreur_standard(const QString& texte);
 
-// To be called first thing in main: standard input, output and error that the caller closed are
-// taken by /dev/null, so that no file the program opens later gets their numbers (and results
-// meant for standard output never land in it); a closed standard output makes "-s" fail.
-void reserve_descripteurs_standard();
+// To be called first thing in the run with what platform::natif::reserve_descripteurs_standard
+// found, which the executable's start did (bit `fd` set for each standard descriptor that the
+// caller had closed): a closed standard output makes "-s" fail.
+void note_descripteurs_fermes(int fermes);
 
 class sorties_processus : public sorties_lancement {
  public:

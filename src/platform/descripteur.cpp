@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/fichiers.h"
+#include "platform/natif/descripteurs.h"
 
 namespace platform {
 
@@ -65,41 +66,19 @@ descripteur ouvre_fichier_en_lecture(const QString& chemin) {
 bool lit_tout(int fd, QByteArray& octets) {
   char tampon[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    const long n = natif::lit_octets(fd, tampon, sizeof tampon);
     if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+    if (n < 0) return false;
     octets.append(tampon, n);
   }
 }
 
-bool descripteur_ouvert(int fd) { return ::fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
+bool descripteur_ouvert(int fd) { return natif::descripteur_ouvert(fd); }
 
-void remplace_par_vide(int fd) {
-  const int vide = ::open("/dev/null", (fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
-  if (vide < 0) return;
-  if (vide == fd) {
-    ::fcntl(fd, F_SETFD, 0);  // a standard descriptor passes to the programs we start
-  } else {
-    ::dup2(vide, fd);
-    ::close(vide);
-  }
-}
+void remplace_par_vide(int fd) { natif::remplace_par_vide(fd); }
 
 bool ecrit_tout(int fd, const char* octets, std::size_t taille) {
-  while (taille > 0) {
-    const ssize_t n = ::write(fd, octets, taille);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    octets += n;
-    taille -= static_cast<std::size_t>(n);
-  }
-  return true;
+  return natif::ecrit_tout(fd, octets, taille);
 }
 
 }  // namespace platform

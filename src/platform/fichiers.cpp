@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QUtf8StringView>
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +17,8 @@
 #include <mutex>
 
 #include "platform/descripteur.h"
+#include "platform/natif/chemins.h"
+#include "platform/natif/fichiers.h"
 
 namespace platform {
 
@@ -34,14 +35,7 @@ bool renomme_sans_remplacer(const QString& source, const QString& cible) {
 }
 
 bool renomme_sans_remplacer(const QByteArray& de, const QByteArray& vers) {
-  if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, vers.constData(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // File systems without RENAME_NOREPLACE: link() refuses an existing name too.
-  if (::link(de.constData(), vers.constData()) != 0) return false;
-  ::unlink(de.constData());
-  return true;
+  return natif::renomme_sans_remplacer(de.constData(), vers.constData());
 }
 
 bool existe_sans_suivre(const QString& chemin) {
@@ -165,25 +159,14 @@ lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain) {
 etape_ecriture ecrit_par_renommage(const QString& chemin, const QByteArray& octets,
                                    const options_ecriture& options, QString* erreur) {
   const QByteArray cible = octets_du_chemin(chemin);
-  const qsizetype barre = cible.lastIndexOf('/');
-  const QByteArray nom = cible.mid(barre + 1);
-  if (nom.isEmpty()) {
+  if (cible.endsWith('/') || cible.isEmpty()) {
     dit(erreur, chemin_affichable(chemin), EISDIR);
     errno = EISDIR;
     return etape_ecriture::creation;
   }
-  const QByteArray dossier = barre < 0    ? QByteArray(".")
-                             : barre == 0 ? QByteArray("/")
-                                          : cible.left(barre);
-  QByteArray temporaire;
-  descripteur fd;
-  for (int essai = 0; essai < 16 && !fd; ++essai) {
-    const QByteArray alea = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    temporaire = dossier + "/." + nom + '.' + alea + ".tmp";
-    fd = descripteur(
-        ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!fd && errno != EEXIST) break;
-  }
+  std::string nom_temporaire;
+  descripteur fd(natif::ouvre_temporaire(cible.toStdString(), nom_temporaire));
+  const QByteArray temporaire = QByteArray::fromStdString(nom_temporaire);
   if (!fd) {
     const int numero = errno;
     dit(erreur, QString::fromUtf8(temporaire), numero);
@@ -298,30 +281,9 @@ bool vide_fichier(const QString& chemin) {
 
 namespace {
 
-// The length of the valid UTF-8 sequence that begins at `o[i]` (a byte of 0x80 or more), or 0
-// when none does there: no overlong form, no surrogate, nothing past U+10FFFF.
 qsizetype sequence_valide(const unsigned char* o, qsizetype i, qsizetype n) {
-  const unsigned char b = o[i];
-  qsizetype longueur = 0;
-  unsigned char bas = 0x80, haut = 0xBF;  // the range of the second byte
-  if (b >= 0xC2 && b <= 0xDF) {
-    longueur = 2;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    longueur = 3;
-    if (b == 0xE0) bas = 0xA0;
-    if (b == 0xED) haut = 0x9F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    longueur = 4;
-    if (b == 0xF0) bas = 0x90;
-    if (b == 0xF4) haut = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + longueur > n || o[i + 1] < bas || o[i + 1] > haut) return 0;
-  for (qsizetype k = 2; k < longueur; ++k) {
-    if (o[i + k] < 0x80 || o[i + k] > 0xBF) return 0;
-  }
-  return longueur;
+  return static_cast<qsizetype>(
+      natif::sequence_utf8(o, static_cast<std::size_t>(i), static_cast<std::size_t>(n)));
 }
 
 bool est_octet_garde(char16_t c) { return (c & 0xFF80) == 0xDC80; }

@@ -1,14 +1,10 @@
 #include "platform/verrou_nomme.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCryptographicHash>
 
 #include <algorithm>
-#include <cerrno>
+
+#include "platform/natif/verrou.h"
 
 namespace platform {
 
@@ -51,33 +47,12 @@ verrou_nomme::~verrou_nomme() { libere(); }
 
 bool verrou_nomme::essaie() {
   if (descripteur_ >= 0) return true;
-  const QByteArray chemin = chemin_.toLocal8Bit();
-  // O_NONBLOCK: a FIFO or a device planted under the name must not block the open.
-  const int fd = ::open(chemin.constData(),
-                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
-  if (fd < 0) return false;
-  struct stat etat {};
-  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_uid != ::geteuid()) {
-    ::close(fd);
-    return false;
-  }
-  if ((etat.st_mode & 077) != 0) ::fchmod(fd, 0600);
-  int r;
-  do {
-    r = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (r != 0 && errno == EINTR);
-  if (r != 0) {
-    ::close(fd);
-    return false;
-  }
-  descripteur_ = fd;
-  return true;
+  descripteur_ = natif::prend_verrou(chemin_.toLocal8Bit().toStdString());
+  return descripteur_ >= 0;
 }
 
 void verrou_nomme::libere() {
-  if (descripteur_ < 0) return;
-  ::flock(descripteur_, LOCK_UN);
-  ::close(descripteur_);
+  natif::libere_verrou(descripteur_);
   descripteur_ = -1;
 }
 

@@ -1,94 +1,33 @@
 #include "server/fichier_recu.h"
 
-#include <array>
 #include <cstdint>
-#include <limits>
+#include <string_view>
 
 #include "platform/fichiers.h"
+#include "server/natif/fichier_instructions.h"
 
 namespace serveur {
 
 namespace {
 
-// The first eight bytes of an instruction file, in the order they are compared, with the length
-// of the mark and the header "§Quorvine" (the first line end follows at once). Only these eight
-// bytes are compared; the rest of the header is skipped by position.
-struct signature {
-  std::array<unsigned char, 8> octets;
-  encodages::encodage_fichier encodage;
-  qsizetype longueur_entete;
-};
-
-constexpr std::array<signature, 8> signatures{{
-    {{0xA7, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69, 0x6E}, encodages::encodage_fichier::wl1, 9},
-    {{0xC2, 0xA7, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69}, encodages::encodage_fichier::u8, 10},
-    {{0xEF, 0xBB, 0xBF, 0xC2, 0xA7, 0x51, 0x75, 0x6F}, encodages::encodage_fichier::u8b, 13},
-    {{0xFF, 0xFE, 0xA7, 0x00, 0x51, 0x00, 0x75, 0x00}, encodages::encodage_fichier::u16b, 20},
-    {{0xA7, 0x00, 0x51, 0x00, 0x75, 0x00, 0x6F, 0x00}, encodages::encodage_fichier::u16, 18},
-    {{0xFE, 0xFF, 0x00, 0xA7, 0x00, 0x51, 0x00, 0x75}, encodages::encodage_fichier::u61b, 20},
-    {{0x00, 0xA7, 0x00, 0x51, 0x00, 0x75, 0x00, 0x6F}, encodages::encodage_fichier::u61, 18},
-    {{0xA4, 0x51, 0x75, 0x6F, 0x72, 0x76, 0x69, 0x6E}, encodages::encodage_fichier::mr, 9},
-}};
-
-unsigned char octet(QByteArrayView o, qsizetype i) { return static_cast<unsigned char>(o[i]); }
-
-bool commence_par(QByteArrayView o, const std::array<unsigned char, 8>& attendu) {
-  for (qsizetype i = 0; i < 8; ++i) {
-    if (octet(o, i) != attendu[std::size_t(i)]) return false;
-  }
-  return true;
-}
-
-// The code unit at `position`, in the file's encoding; false past the end.
-bool unite_a(QByteArrayView o, qsizetype position, const encodages::description_encodage& d,
-             char16_t& code) {
-  if (position < 0 || position + d.unite > o.size()) return false;
-  if (d.unite == 1) {
-    code = octet(o, position);
-  } else if (d.texte == encodages::codage::utf16le) {
-    code = char16_t(octet(o, position) | (octet(o, position + 1) << 8));
-  } else {
-    code = char16_t((octet(o, position) << 8) | octet(o, position + 1));
-  }
-  return true;
-}
-
-void lit_instructions(const QByteArray& o, const signature& s, fichier_recu& r) {
+void lit_instructions(const QByteArray& o, const natif::signature& s, fichier_recu& r) {
   const encodages::description_encodage& d = encodages::decrit(s.encodage);
   r.encodage = s.encodage;
   r.nature = nature_fichier_recu::sans_fin_de_ligne;
 
   // The first line end, right after the header, sets the line end of the whole file.
-  qsizetype position = s.longueur_entete;
-  if (d.texte == encodages::codage::utf8 && position + 3 <= o.size() &&
-      octet(o, position) == 0xE2 && octet(o, position + 1) == 0x80 &&
-      (octet(o, position + 2) == 0xA8 || octet(o, position + 2) == 0xA9)) {
-    r.fin_de_ligne = QChar(octet(o, position + 2) == 0xA8 ? 0x2028 : 0x2029);
-    position += 3;
-  } else {
-    char16_t code = 0;
-    if (!unite_a(o, position, d, code)) return;
-    position += d.unite;
-    char16_t suivant = 0;
-    if (code == 13) {
-      if (unite_a(o, position, d, suivant) && suivant == 10) {
-        r.fin_de_ligne = QStringLiteral("\r\n");
-        position += d.unite;
-      } else {
-        r.fin_de_ligne = QStringLiteral("\r");
-      }
-    } else if (code == 10 || code == 0x2028 || code == 0x2029) {
-      r.fin_de_ligne = QChar(code);
-    } else {
-      return;
-    }
-  }
+  std::size_t position = 0;
+  const auto fin = natif::fin_de_ligne_entete(
+      std::string_view(o.constData(), static_cast<std::size_t>(o.size())), s, position);
+  if (!fin) return;
+  r.fin_de_ligne =
+      QString(reinterpret_cast<const QChar*>(fin->data()), static_cast<qsizetype>(fin->size()));
 
-  lignes_recues lignes(o, position, d.texte, r.fin_de_ligne);
+  lignes_recues lignes(o, static_cast<qsizetype>(position), d.texte, r.fin_de_ligne);
   r.lecture_lignes = lignes;
   std::u32string ligne;
   lignes.suivante(ligne);
-  r.numero_process = numero_process_de(QString::fromStdU32String(ligne));
+  r.numero_process = natif::numero_process_de(ligne);
   if (r.numero_process < 1) {
     r.nature = nature_fichier_recu::numero_incorrect;
     return;
@@ -127,21 +66,7 @@ void lit_message(QByteArrayView o, fichier_recu& r) {
 }  // namespace
 
 qint64 numero_process_de(const QString& ligne) {
-  qsizetype i = 0;
-  while (i < ligne.size() && (ligne[i] == QLatin1Char(' ') || ligne[i] == QLatin1Char('\t'))) ++i;
-  bool negatif = false;
-  if (i < ligne.size() && (ligne[i] == QLatin1Char('+') || ligne[i] == QLatin1Char('-'))) {
-    negatif = ligne[i] == QLatin1Char('-');
-    ++i;
-  }
-  qint64 valeur = 0;
-  for (; i < ligne.size() && ligne[i] >= QLatin1Char('0') && ligne[i] <= QLatin1Char('9'); ++i) {
-    const int chiffre = ligne[i].unicode() - '0';
-    if (valeur > (std::numeric_limits<qint64>::max() - chiffre) / 10) return 0;
-    valeur = valeur * 10 + chiffre;
-  }
-  // A fractional part, or anything else after the digits, is dropped.
-  return negatif ? -valeur : valeur;
+  return natif::numero_process_de(ligne.toStdU32String());
 }
 
 QStringList fichier_recu::lignes() const {
@@ -165,11 +90,10 @@ fichier_recu analyse_fichier_recu(const QByteArray& o) {
     return r;
   }
   if (o.size() < 8) return r;
-  for (const signature& s : signatures) {
-    if (commence_par(o, s.octets)) {
-      lit_instructions(o, s, r);
-      return r;
-    }
+  if (const natif::signature* s = natif::signature_de(
+          std::string_view(o.constData(), static_cast<std::size_t>(o.size())))) {
+    lit_instructions(o, *s, r);
+    return r;
   }
   // Through a view: the parts of a QByteArray would be copies.
   const QByteArrayView vue(o);

@@ -1,6 +1,6 @@
 #include "server/mot_parametre.h"
 
-#include "transcription/caracteres.h"
+#include "server/natif/fichier_instructions.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
@@ -8,30 +8,16 @@
 
 namespace serveur {
 
-namespace {
-bool est_chiffre(QChar c) { return transcription::est_chiffre(c.unicode()); }
-}  // namespace
-
 std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
                                                           controle_mot controle) {
-  if (mot.size() < 5 || mot[0] != QLatin1Char('P')) return std::nullopt;
-  if (!est_chiffre(mot[1]) || !est_chiffre(mot[2])) return std::nullopt;
-  const std::int64_t code = (mot[1].unicode() - '0') * 10 + (mot[2].unicode() - '0');
-  const std::optional<transcription::symbologie> codage =
-      transcription::symbologie_depuis_numero(code);
-  if (!codage) return std::nullopt;
-  if (mot[3] != QLatin1Char('0') && mot[3] != QLatin1Char('1')) return std::nullopt;
-  const QChar controle_car = mot[4];
-  if (controle == controle_mot::ligne_de_commande) {
-    if (controle_car != QLatin1Char('0') && controle_car != QLatin1Char('1')) return std::nullopt;
-  } else if (!est_chiffre(controle_car)) {
-    return std::nullopt;
-  }
+  const std::u32string points = mot.toStdU32String();
+  const auto lu = natif::lit_mot_parametre(points, controle == controle_mot::ligne_de_commande);
+  if (!lu) return std::nullopt;
   parametres_transcription p;
-  p.numero_codage = *codage;
-  p.demande_reserves = mot[3] == QLatin1Char('1');
-  p.nb_car_controle = controle_car.unicode() - '0';
-  p.chaine_speciale = mot.mid(5);
+  p.numero_codage = static_cast<transcription::symbologie>(lu->codage);
+  p.demande_reserves = lu->demande_reserves;
+  p.nb_car_controle = lu->nb_car_controle;
+  p.chaine_speciale = QString::fromStdU32String(std::u32string(lu->chaine_speciale));
   return p;
 }
 

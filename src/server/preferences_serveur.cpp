@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 #include <optional>
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
 #include "server/etat_serveur.h"
+#include "server/natif/enregistrement_reglages.h"
 #include "server/services.h"
 #include "settings/alerte.h"
 #include "settings/parametres.h"
@@ -16,24 +16,20 @@ namespace serveur {
 
 namespace {
 
-const QString nom_prefs = QStringLiteral("Quorvine_6_0_server.prefs");
-const QString nom_prefs_5_1 = QStringLiteral("Quorvine_5_1_server.prefs");
+const QString nom_prefs = QString::fromLatin1(natif::nom_enregistrement);
+const QString nom_prefs_5_1 = QString::fromLatin1(natif::nom_enregistrement_5_1);
 const QString nom_copie_machine = QStringLiteral("Quorvine_6_0_server.bin");
-constexpr qsizetype taille_lue = 40;  // the five fields that are read
+constexpr qsizetype taille_lue = natif::taille_champs_lus;
 
 std::int64_t champ(QByteArrayView octets, int indice) {
-  return qFromBigEndian<qint64>(octets.data() + 8 * indice);
+  return natif::champ(reinterpret_cast<const unsigned char*>(octets.data()), indice);
 }
 
 bool lancement_valide(mode_lancement lancement) {
-  return lancement == lancement_toutes_fonctions || lancement == lancement_choix_minute ||
-         lancement == lancement_serveur_seul;
+  return natif::lancement_valide(static_cast<std::int64_t>(lancement));
 }
-bool affichage_valide(std::int64_t mode) {
-  return mode >= static_cast<std::int64_t>(mode_affichage_erreurs::fenetre_minutee) &&
-         mode <= static_cast<std::int64_t>(mode_affichage_erreurs::message_simplifie);
-}
-std::int64_t nb_conservees(std::int64_t lu) { return lu < 0 || lu > 99 ? 5 : lu; }
+using natif::affichage_valide;
+using natif::nb_conservees;
 
 // Reads at most `maximum` bytes of a regular file; false when it cannot be opened or read.
 bool lit_debut(const QString& chemin, qsizetype maximum, QByteArray& octets, qint64& taille) {
@@ -114,24 +110,21 @@ bool exporte() {
 
 QByteArray serveur_prefs_en_octets(const reglages_serveur& reglages) {
   QByteArray octets(taille_prefs_serveur, '\0');
-  const std::int64_t champs[] = {static_cast<std::int64_t>(reglages.lancement),
-                                 static_cast<std::int64_t>(reglages.mode_affichage_erreurs),
-                                 reglages.nb_erreurs_conservees, 0,
-                                 reglages.afficher_ligne_commande};
-  for (int i = 0; i < 5; ++i) qToBigEndian<qint64>(champs[i], octets.data() + 8 * i);
+  natif::ecrit_enregistrement({static_cast<std::int64_t>(reglages.lancement),
+                               static_cast<std::int64_t>(reglages.mode_affichage_erreurs),
+                               reglages.nb_erreurs_conservees, reglages.afficher_ligne_commande},
+                              reinterpret_cast<unsigned char*>(octets.data()));
   return octets;
 }
 
 bool serveur_prefs_depuis_octets(QByteArrayView octets, reglages_serveur& reglages) {
-  if (octets.size() == taille_prefs_serveur) {
-    const auto lancement = static_cast<mode_lancement>(champ(octets, 0));
-    const std::int64_t affichage = champ(octets, 1);
-    if (lancement_valide(lancement) && affichage_valide(affichage)) {
-      const std::int64_t ligne = champ(octets, 4);
-      reglages = {lancement, static_cast<mode_affichage_erreurs>(affichage),
-                  nb_conservees(champ(octets, 2)), ligne < 0 || ligne > 1 ? 0 : ligne};
-      return true;
-    }
+  natif::champs_reglages champs;
+  if (natif::lit_enregistrement(reinterpret_cast<const unsigned char*>(octets.data()),
+                                static_cast<std::size_t>(octets.size()), champs)) {
+    reglages = {static_cast<mode_lancement>(champs.lancement),
+                static_cast<mode_affichage_erreurs>(champs.affichage), champs.nb_erreurs_conservees,
+                champs.afficher_ligne_commande};
+    return true;
   }
   reglages = reglages_serveur{};  // the defaults of a rejected record
   return false;

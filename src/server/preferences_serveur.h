@@ -30,7 +30,7 @@ struct reglages_serveur {
   std::int64_t afficher_ligne_commande = 0;
 };
 
-constexpr qsizetype taille_prefs_serveur = 288;
+constexpr qsizetype taille_prefs_serveur = 288;  // natif::taille_enregistrement
 
 // The user's record for these settings, 288 bytes.
 QByteArray serveur_prefs_en_octets(const reglages_serveur& reglages);

@@ -1,4 +1,4 @@
-#include "platform/module_dynamique.h"
+#include "platform/natif/module_dynamique.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -15,8 +15,8 @@ std::string dossier_executable() {
   return barre == std::string::npos ? std::string() : executable.substr(0, barre);
 }
 
-void* ouvre_module(const std::string& chemin, std::string& erreur) {
-  void* module = ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);
+void* ouvre_module(const std::string& chemin, std::string& erreur, bool immediat) {
+  void* module = ::dlopen(chemin.c_str(), (immediat ? RTLD_NOW : RTLD_LAZY) | RTLD_LOCAL);
   if (module == nullptr) {
     const char* raison = ::dlerror();
     erreur = raison != nullptr ? raison : chemin;

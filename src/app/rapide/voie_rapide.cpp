@@ -1,0 +1,531 @@
+#include "app/rapide/voie_rapide.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "app/rapide/arguments.h"
+#include "encodings/encodages.h"
+#include "platform/natif/chemins.h"
+#include "platform/natif/descripteurs.h"
+#include "platform/natif/dossiers.h"
+#include "platform/natif/fichiers.h"
+#include "platform/natif/verrou.h"
+#include "server/natif/enregistrement_reglages.h"
+#include "server/natif/fichier_instructions.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+namespace app::rapide {
+
+namespace {
+
+namespace natif = platform::natif;
+using serveur::natif::mot_parametre;
+
+constexpr int statut_succes = 0;
+constexpr int statut_echec = 1;
+constexpr int statut_lignes_en_erreur = 3;
+
+using serveur::natif::erreur_mot_parametre;
+
+// A run left to the Qt-based program.
+struct a_confier {};
+
+// ---- The server settings record and the launch rule ------------------------------------------
+
+// The settings of the user's record when it is there and valid; anything else (no record, an
+// invalid one, the machine-wide copy) is for the Qt-based program, which writes or refuses.
+serveur::natif::champs_reglages reglages_valides() {
+  const auto dossier = natif::dossier_donnees_application();
+  if (!dossier || natif::genre_suivi(*dossier) != natif::genre::dossier ||
+      !natif::accessible(*dossier, natif::droit_lecture))
+    throw a_confier{};
+  std::string chemin = *dossier + "/" + serveur::natif::nom_enregistrement;
+  if (natif::genre_suivi(chemin) == natif::genre::rien) {
+    chemin = *dossier + "/" + serveur::natif::nom_enregistrement_5_1;
+    const natif::genre ancien = natif::genre_suivi(chemin);
+    if (ancien == natif::genre::rien || ancien == natif::genre::dossier) throw a_confier{};
+  }
+  std::string octets;
+  serveur::natif::champs_reglages champs;
+  if (natif::genre_suivi(chemin) != natif::genre::fichier ||
+      natif::lit_fichier_regulier(chemin, octets, serveur::natif::taille_enregistrement + 1) !=
+          natif::lecture::lue ||
+      !serveur::natif::lit_enregistrement(reinterpret_cast<const unsigned char*>(octets.data()),
+                                          octets.size(), champs))
+    throw a_confier{};
+  return champs;
+}
+
+// ---- Text ------------------------------------------------------------------------------------
+
+// UTF-8 into code points, each byte of what is not well-formed read as U+FFFD.
+void points_utf8(std::string_view o, std::u32string& points) {
+  points.resize(o.size());
+  std::size_t n = 0;
+  const auto* u = reinterpret_cast<const unsigned char*>(o.data());
+  for (std::size_t i = 0; i < o.size();) {
+    const unsigned char b = u[i];
+    if (b < 0x80) {
+      points[n++] = b;
+      ++i;
+      continue;
+    }
+    const std::size_t longueur = natif::sequence_utf8(u, i, o.size());
+    if (longueur == 0) {
+      points[n++] = 0xFFFD;
+      ++i;
+      continue;
+    }
+    char32_t c = longueur == 2 ? (b & 0x1F) : longueur == 3 ? (b & 0x0F) : (b & 0x07);
+    for (std::size_t k = 1; k < longueur; ++k) c = (c << 6) | (u[i + k] & 0x3F);
+    points[n++] = c;
+    i += longueur;
+  }
+  points.resize(n);
+}
+
+// A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
+// quote, except inside a transcriber escape ("§§32" stays as it is); exactly "§" is empty.
+void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& valeur) {
+  const auto* u = reinterpret_cast<const unsigned char*>(argument.data());
+  const std::size_t n = argument.size();
+  // Most values are ASCII: widened in one pass.
+  valeur.resize(n);
+  std::size_t i = 0;
+  while (i < n && u[i] < 0x80) {
+    valeur[i] = u[i];
+    ++i;
+  }
+  if (i == n) return;
+  if (argument == "\xC2\xA7") {
+    valeur.clear();
+    return;
+  }
+  points_utf8(argument, valeur);
+  if (valeur.find(U'\u00A7') == std::u32string::npos) return;
+  std::size_t e = 0;
+  for (std::size_t l = 0; l < valeur.size(); ++l) {
+    const char32_t c = valeur[l];
+    if (c != U'\u00A7') {
+      valeur[e++] = c;
+    } else if (l + 1 < valeur.size() && valeur[l + 1] == U'\u00A7') {
+      valeur[e++] = c;
+      valeur[e++] = valeur[++l];
+    } else if (l + 2 < valeur.size() && valeur[l + 1] == U'3' &&
+               (valeur[l + 2] == U'2' || valeur[l + 2] == U'4')) {
+      valeur[e++] = valeur[l + 2] == U'2' ? U' ' : U'"';
+      l += 2;
+    } else {
+      valeur[e++] = c;
+    }
+  }
+  valeur.resize(e);
+}
+
+// ---- The result lines ------------------------------------------------------------------------
+
+// Where the result lines go: a buffer of its own, written out to a descriptor each time it
+// fills, so that a run of many values holds a few pages of output, whatever their number.
+class sortie {
+ public:
+  explicit sortie(int descripteur) : fd_(descripteur) { o_.resize(capacite); }
+  sortie(const sortie&) = delete;
+  sortie& operator=(const sortie&) = delete;
+  // Room for `octets` more bytes at the writing position.
+  char* place(std::size_t octets) {
+    if (position_ + octets > o_.size()) {
+      vide();
+      if (octets > o_.size()) o_.resize(octets);
+    }
+    return o_.data() + position_;
+  }
+  void avance_jusqu_a(const char* fin) { position_ = static_cast<std::size_t>(fin - o_.data()); }
+  void ajoute(std::string_view octets) {
+    if (octets.empty()) return;
+    std::memcpy(place(octets.size()), octets.data(), octets.size());
+    position_ += octets.size();
+  }
+  // Writes out what the buffer holds. A failed write hands the run over.
+  void vide() {
+    if (position_ > 0 && !natif::ecrit_tout(fd_, o_.data(), position_)) throw a_confier{};
+    position_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t capacite = std::size_t(1) << 16;
+  int fd_;
+  std::string o_;
+  std::size_t position_ = 0;
+};
+
+// Writes the code points of `texte` in `sortie_`; false, with nothing written, when one of them
+// cannot be written exactly (a character that the encoding lacks, or no character at all).
+bool ecrit_points(sortie& s, encodages::codage codage, std::u32string_view texte) {
+  // A long line is written a slice at a time (the buffer may be written out between two),
+  // once all of it is known to be writable.
+  constexpr std::size_t tranche = std::size_t(1) << 14;
+  if (texte.size() > tranche) {
+    unsigned char octet;
+    for (const char32_t c : texte) {
+      if (encodages::est_surrogat(c) || c > 0x10FFFF ||
+          (encodages::huit_bits(codage) && !encodages::octet_de(codage, c, octet)))
+        return false;
+    }
+  }
+  for (std::size_t k = 0; k < texte.size(); k += tranche) {
+    const std::u32string_view morceau = texte.substr(k, tranche);
+    const char* fin = encodages::encode_points(
+        codage, morceau, s.place(encodages::octets_au_plus(codage, morceau.size())));
+    if (fin == nullptr) return false;
+    s.avance_jusqu_a(fin);
+  }
+  return true;
+}
+
+// The result line of each value that `suivante` writes into its buffer (false: no more), joined
+// by `separateur` (already encoded); an empty value gives an empty line. Without a word (null)
+// every other value gets the invalid-word line. Returns true when a line carries an error text.
+template <class Source>
+bool transcrit_valeurs(const mot_parametre* mot, Source&& suivante, encodages::codage codage,
+                       std::string_view separateur, sortie& s) {
+  transcription::classe_objet_transcripteur transcripteur;
+  if (mot != nullptr) {
+    transcripteur.init_numero_codage = mot->codage;
+    transcripteur.init_demande_reserves = mot->demande_reserves;
+    transcripteur.init_nb_car_controle = mot->nb_car_controle;
+    transcripteur.chaine_speciale.assign(mot->chaine_speciale);
+  }
+  transcripteur.init_erreur_si_vierge = false;
+  transcripteur.init_erreurs_simplifiees = true;
+  // Only the font strings are written: the readable texts are not built.
+  transcripteur.init_resultat_seul = true;
+  std::string erreur_mot;
+  if (mot == nullptr) encodages::encode_texte(codage, erreur_mot_parametre, erreur_mot);
+  bool en_erreur = false;
+  bool premiere = true;
+  std::u32string valeur;
+  while (suivante(valeur)) {
+    if (!premiere) s.ajoute(separateur);
+    premiere = false;
+    if (valeur.empty()) continue;
+    if (mot == nullptr) {
+      s.ajoute(erreur_mot);
+      en_erreur = true;
+      continue;
+    }
+    if (!transcripteur.transcrit(valeur)) en_erreur = true;
+    if (ecrit_points(s, codage, transcripteur.retour_chaine_resultat)) continue;
+    // A string that the encoding cannot carry is an invalid character on its line, never
+    // written with substitutes.
+    if (!ecrit_points(s, codage, transcripteur.message_erreur_simplifie(2, 0))) throw a_confier{};
+    en_erreur = true;
+  }
+  return en_erreur;
+}
+
+std::string separateur_de(encodages::codage sortie, std::u16string_view fin_de_ligne) {
+  std::string separateur;
+  encodages::encode_texte(sortie, fin_de_ligne, separateur);
+  return separateur;
+}
+
+// ---- The folders of the server ---------------------------------------------------------------
+
+std::string documents() {
+  const auto d = natif::dossier_documents();
+  if (!d) throw a_confier{};
+  return *d;
+}
+
+// The main server folder when it is there as a folder; `inscriptible`: writable too.
+std::string dossier_principal(bool inscriptible) {
+  std::string principal = documents() + "/Quorvine_Server";
+  if (natif::genre_suivi(principal) != natif::genre::dossier ||
+      (inscriptible && !natif::accessible(principal, natif::droit_ecriture | natif::droit_passage)))
+    throw a_confier{};
+  return principal;
+}
+
+// A sub-folder that is there as a real folder (a link in its place is not), with these rights.
+std::string sous_dossier(const std::string& principal, const char* nom, int droits) {
+  std::string chemin = principal + "/" + nom;
+  if (natif::genre_sans_suivre(chemin) == natif::genre::lien ||
+      natif::genre_suivi(chemin) != natif::genre::dossier || !natif::accessible(chemin, droits))
+    throw a_confier{};
+  return chemin;
+}
+
+// "Result_N.txt" with what `ecrit` writes: an older one is deleted, the new one written as
+// "Pre_N.txt" (through a fresh file renamed onto that name) and renamed. Any failure hands the
+// run over: the Qt-based program then does the same steps, with its retries, from the state it
+// would have met; the fresh file of a failed write is removed.
+template <class Ecriture>
+bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
+  const std::string resultats = sous_dossier(dossier_principal(false), "Results",
+                                             natif::droit_ecriture | natif::droit_passage);
+  const std::string n = std::to_string(numero);
+  const std::string final_ = resultats + "/Result_" + n + ".txt";
+  const std::string pre = resultats + "/Pre_" + n + ".txt";
+  if (!natif::detruit_fichier(final_)) throw a_confier{};
+  std::string temporaire;
+  const int fd = natif::ouvre_temporaire(pre, temporaire);
+  if (fd < 0) throw a_confier{};
+  bool en_erreur = false;
+  try {
+    sortie s(fd);
+    en_erreur = ecrit(s);
+    s.vide();
+  } catch (const a_confier&) {
+    natif::termine_temporaire(fd, temporaire, pre, false);
+    throw;
+  }
+  if (!natif::termine_temporaire(fd, temporaire, pre, true) ||
+      !natif::renomme_sans_remplacer(pre.c_str(), final_.c_str()))
+    throw a_confier{};
+  return en_erreur;
+}
+
+void ecrit_texte(sortie& s, encodages::codage codage, std::u16string_view texte) {
+  std::string octets;
+  encodages::encode_texte(codage, texte, octets);
+  s.ajoute(octets);
+}
+
+// ---- "-s" and "-f" -----------------------------------------------------------------------------
+
+// The process number of "-f": digits, with a fractional part that is dropped; other spellings
+// are left to the Qt-based program.
+std::int64_t numero_processus(std::string_view texte) {
+  std::size_t i = 0;
+  while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9') ++i;
+  if (i == 0 || i > 24) throw a_confier{};
+  if (i < texte.size()) {
+    if (texte[i] != '.' || i + 1 == texte.size() || texte.size() > 48) throw a_confier{};
+    for (std::size_t k = i + 1; k < texte.size(); ++k) {
+      if (texte[k] < '0' || texte[k] > '9') throw a_confier{};
+    }
+  }
+  const double valeur = std::strtod(std::string(texte).c_str(), nullptr);
+  if (!(valeur >= 1.0) || valeur >= 1000000000.0) throw a_confier{};
+  return static_cast<std::int64_t>(valeur);
+}
+
+int instantane(const arguments_lus& p, int descripteurs_fermes) {
+  const bool fichier = p[0] == "-f";
+  // One or two parameters: a report.
+  if (p.size() <= 2) throw a_confier{};
+  std::int64_t numero = 0;
+  if (fichier) numero = numero_processus(p[1]);
+  const std::size_t indice_encodage = fichier ? 2 : 1;
+  const bool erreur_nombre = p.size() < (fichier ? 5u : 4u);
+  // A closed standard output makes "-s" fail: a report.
+  if (!fichier && (descripteurs_fermes & (1 << natif::sortie_standard)) != 0) throw a_confier{};
+
+  // The output: without an encoding (an error met before it was read), UTF-8 with no mark.
+  const encodages::description_encodage* encodage =
+      &encodages::decrit(encodages::encodage_fichier::u8);
+  std::u16string_view fin_de_ligne = u"\n";
+  std::u16string_view erreur_seule;
+  if (erreur_nombre) {
+    erreur_seule = erreur_nombre_parametres;
+  } else if (const auto e = encodages::encodage_selon_code(p[indice_encodage]); !e) {
+    erreur_seule = erreur_encodage;
+  } else {
+    encodage = &encodages::decrit(*e);
+    const auto fl = encodages::fin_de_ligne_selon_code(p[indice_encodage + 1]);
+    if (!fl) {
+      erreur_seule = erreur_fin_de_ligne;
+    } else if (!encodages::representable(encodage->texte, *fl)) {
+      throw a_confier{};  // arguments that cannot be interpreted
+    } else {
+      fin_de_ligne = *fl;
+    }
+  }
+  const encodages::codage codage = encodage->texte;
+  const std::size_t indice_mot = indice_encodage + 2;
+  const std::size_t premiere_valeur = indice_mot + 1;
+  const std::size_t nombre_valeurs = p.size() > premiere_valeur ? p.size() - premiere_valeur : 0;
+  const auto compose = [&](sortie& s) {
+    s.ajoute(encodages::marque_selon_genre(encodage->genre_marque));
+    if (!erreur_seule.empty()) {
+      ecrit_texte(s, codage, erreur_seule);
+      return true;
+    }
+    std::u32string mot;
+    if (indice_mot < p.size()) points_utf8(p[indice_mot], mot);
+    const auto lu =
+        indice_mot < p.size() ? serveur::natif::lit_mot_parametre(mot, true) : std::nullopt;
+    const std::string separateur = separateur_de(codage, fin_de_ligne);
+    if (!lu) {
+      for (std::size_t k = 0; k < std::max<std::size_t>(nombre_valeurs, 1); ++k) {
+        if (k > 0) s.ajoute(separateur);
+        ecrit_texte(s, codage, erreur_mot_parametre);
+      }
+      return true;
+    }
+    std::size_t i = premiere_valeur;
+    const auto suivante = [&](std::u32string& valeur) {
+      if (i >= p.size()) return false;
+      valeur_de_ligne_de_commande(p[i++], valeur);
+      return true;
+    };
+    return transcrit_valeurs(&*lu, suivante, codage, separateur, s);
+  };
+  bool en_erreur = false;
+  if (fichier) {
+    en_erreur = publie_resultat(numero, compose);
+  } else {
+    // A failed write hands the run over: the Qt-based program writes again, fails the same way
+    // and reports.
+    sortie s(natif::sortie_standard);
+    en_erreur = compose(s);
+    s.vide();
+  }
+  return en_erreur ? statut_lignes_en_erreur : statut_succes;
+}
+
+// ---- "-p" --------------------------------------------------------------------------------------
+
+int fichier_instructions(std::string_view chemin_donne) {
+  const std::string donne(chemin_donne);
+  const natif::genre genre = natif::genre_suivi(donne);
+  if (donne.empty() || genre == natif::genre::rien || genre == natif::genre::dossier)
+    throw a_confier{};
+  const auto chemin = natif::chemin_absolu(donne);
+  if (!chemin) throw a_confier{};
+  // The file is read a few pages at a time as its lines are transcribed.
+  const int fd = natif::ouvre_fichier_regulier(*chemin);
+  if (fd < 0) throw a_confier{};
+  struct fermeture {
+    int fd;
+    ~fermeture() { natif::ferme(fd); }
+  } ferme{fd};
+  std::string debut(std::size_t(1) << 16, '\0');
+  const long lu = natif::lit_octets(fd, debut.data(), debut.size());
+  if (lu < 0) throw a_confier{};
+  debut.resize(static_cast<std::size_t>(lu));
+  // Only a whole instruction file is answered here.
+  const serveur::natif::signature* s = serveur::natif::signature_de(debut);
+  if (s == nullptr) throw a_confier{};
+  std::size_t position = 0;
+  const auto fin_de_ligne = serveur::natif::fin_de_ligne_entete(debut, *s, position);
+  if (!fin_de_ligne) throw a_confier{};
+  const encodages::description_encodage& encodage = encodages::decrit(s->encodage);
+  serveur::natif::lecteur_lignes lignes(debut, position, encodage.texte, *fin_de_ligne, fd);
+  std::u32string ligne;
+  lignes.suivante(ligne);
+  const std::int64_t numero = serveur::natif::numero_process_de(ligne);
+  if (numero < 1 || !lignes.suivante(ligne) || lignes.termine()) throw a_confier{};
+  const std::u32string mot = ligne;
+  const auto mot_lu = serveur::natif::lit_mot_parametre(mot, false);
+
+  const encodages::codage codage = encodage.texte;
+  const std::string separateur = separateur_de(codage, *fin_de_ligne);
+  const bool en_erreur = publie_resultat(numero, [&](sortie& s) {
+    s.ajoute(encodages::marque_selon_genre(encodage.genre_marque));
+    const auto suivante = [&lignes](std::u32string& valeur) { return lignes.suivante(valeur); };
+    const bool erreur =
+        transcrit_valeurs(mot_lu ? &*mot_lu : nullptr, suivante, codage, separateur, s);
+    // A file that could not be read to its end, or that changed length meanwhile, is reported.
+    if (!lignes.lecture_reussie() || !natif::taille_egale(fd, lignes.octets_lus()))
+      throw a_confier{};
+    return erreur;
+  });
+  return en_erreur ? statut_lignes_en_erreur : statut_succes;
+}
+
+// ---- "-q" --------------------------------------------------------------------------------------
+
+constexpr std::string_view message_quit = "QuorvineQuit";
+constexpr char nom_instruction_interne[] = "Quorvine_instruction_interne.txt";
+
+// True when another process holds the single-instance lock (a failure to test counts as one).
+bool instance_en_cours(const std::string& verrou) {
+  const int fd = natif::prend_verrou(verrou);
+  if (fd < 0) return true;
+  natif::libere_verrou(fd);
+  return false;
+}
+
+void ecrit_erreur_standard(std::string_view texte) {
+  std::string ligne(texte);
+  ligne += '\n';
+  natif::ecrit_tout(natif::erreur_standard, ligne.data(), ligne.size());
+}
+
+int demande_arret() {
+  const std::string docs = documents();
+  // A documents folder that does not exist yet is made by the Qt-based program.
+  if (natif::genre_suivi(docs) != natif::genre::dossier) throw a_confier{};
+  const std::string verrou =
+      docs + "/" + natif::nom_fichier_verrou_simple("fr.quorvine.quorvine_6_0.tmp");
+  if (!instance_en_cours(verrou)) return statut_succes;
+  const std::string instructions =
+      sous_dossier(dossier_principal(true), "Instructions",
+                   natif::droit_lecture | natif::droit_ecriture | natif::droit_passage);
+  const std::string temporaire = instructions + "/_" + nom_instruction_interne;
+  const std::string final_ = instructions + "/" + nom_instruction_interne;
+  if (!natif::ecrit_sans_suivre_lien(temporaire, message_quit) ||
+      !natif::renomme_sans_remplacer(temporaire.c_str(), final_.c_str()))
+    throw a_confier{};
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (std::chrono::steady_clock::now() < fin) {
+    if (!instance_en_cours(verrou)) return statut_succes;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Left there, the message would stop the next server as soon as it starts.
+  std::string attente;
+  if (natif::lit_fichier_regulier(final_, attente, message_quit.size() + 1) ==
+          natif::lecture::lue &&
+      attente == message_quit)
+    natif::detruit_fichier(final_);
+  // A message or a question on the running instance's screen holds it: the caller is told.
+  std::string note;
+  const std::string principal = documents() + "/Quorvine_Server";
+  const std::string chemin_note = principal + "/.Quorvine_attente_utilisateur.txt";
+  if (natif::genre_suivi(principal) == natif::genre::dossier &&
+      natif::genre_sans_suivre(chemin_note) == natif::genre::fichier &&
+      natif::lit_fichier_regulier(chemin_note, note, 64 * 1024) == natif::lecture::lue)
+    note = natif::utf8_remplace(note);
+  else
+    note.clear();
+  if (!note.empty()) {
+    ecrit_erreur_standard(
+        "Quorvine : l'instance en cours ne s'est pas arrêtée, elle attend que l'utilisateur "
+        "réponde à ce message\u00A0:\n" +
+        note);
+  } else {
+    ecrit_erreur_standard(
+        "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!");
+  }
+  return statut_echec;
+}
+
+}  // namespace
+
+std::optional<int> execute(int argc, char** argv, int descripteurs_fermes) {
+  if (argc < 2) return std::nullopt;
+  try {
+    const auto p = arguments_lus::lit(argc, argv);
+    if (!p || p->vide() || (p->size() > 0 && !(*p)[0].starts_with('-'))) return std::nullopt;
+    const bool chemin = p->est_chemin();
+    const std::string_view interrupteur = chemin ? std::string_view("-p") : (*p)[0];
+    const bool arret = !chemin && p->size() == 1 && interrupteur == "-q";
+    if (!chemin && !arret && interrupteur != "-s" && interrupteur != "-f") return std::nullopt;
+    const serveur::natif::champs_reglages reglages = reglages_valides();
+    // A display and the setting that shows received command lines: the run shows windows.
+    if (reglages.afficher_ligne_commande != 0 && natif::affichage_present()) return std::nullopt;
+    if (arret) return demande_arret();
+    if (chemin) return fichier_instructions(p->chemin());
+    return instantane(*p, descripteurs_fermes);
+  } catch (const a_confier&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace app::rapide

@@ -1,0 +1,28 @@
+// The command-line forms that run without Qt: "-s", "-f", "-p" and "-q" in their ordinary cases
+// (results delivered, lines that carry error texts included), with exactly the outputs, files and
+// exit statuses of the Qt-based program (app/execution_programme.h). Anything else is handed over
+// to that program, before this run has had any visible effect: a server settings record that is
+// missing or not valid, a display with the setting that shows received command lines, arguments
+// that cannot be interpreted, a report to make, a folder that would have to be created, a
+// delivery that failed, an instruction file that is not valid, any other form.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace app::rapide {
+
+// The texts that take the place of the results of arguments that are wrong in number, encoding
+// or line end.
+inline constexpr std::u16string_view erreur_nombre_parametres =
+    u"Erreur : nombre de paramètres de la ligne de commande invalide";
+inline constexpr std::u16string_view erreur_encodage =
+    u"Erreur : paramètre d'encodage de la ligne de commande invalide";
+inline constexpr std::u16string_view erreur_fin_de_ligne =
+    u"Erreur : paramètre fin de ligne de la ligne de commande invalide";
+
+// The exit status of a run made here; nothing when the run is to be handed over.
+// `descripteurs_fermes`: the standard descriptors the caller had closed (bit `fd` set for each).
+std::optional<int> execute(int argc, char** argv, int descripteurs_fermes);
+
+}  // namespace app::rapide
