@@ -205,12 +205,12 @@ objet_application& App() {
 }
 
 namespace {
-std::atomic<interface_operateur*> interface_enregistree{nullptr};
+platform::port<interface_operateur, sans_interface_operateur> interface_enregistree;
 }  // namespace
 
-interface_operateur* interface() { return interface_enregistree.load(); }
-
-void definit_interface(interface_operateur* i) { interface_enregistree.store(i); }
+platform::port<interface_operateur, sans_interface_operateur>& port_interface_operateur() {
+  return interface_enregistree;
+}
 
 bool relancer_par_shell_prepare_import() {
   // The failing run names its own report file; a relaunch by hand reads "erreur.txt".
@@ -276,10 +276,10 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // Step 5: the received command line in its window, when the settings ask for it and the run
   // has its windows (never for the program's own relaunch). Headless, nothing is shown.
   if (serveur::etat().serveur_afficher_ligne_commande.load() != 0 &&
-      !texte_arguments.startsWith(QLatin1String("-@")) && interface() != nullptr) {
+      !texte_arguments.startsWith(QLatin1String("-@")) && port_interface_operateur().enregistre()) {
     QStringList parametres = a.lc_parametres.liste();
     for (QString& parametre : parametres) parametre = platform::chemin_affichable(parametre);
-    if (interface()->montre_ligne_commande(a.lc_ligne_recue, parametres)) {
+    if (port_interface_operateur().get().montre_ligne_commande(a.lc_ligne_recue, parametres)) {
       a.stade_lancement = bibliotheque::stade_de_lancement::ligne_de_commande_quittee;
       return {false, statut_succes};
     }
@@ -340,7 +340,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // From here on the run holds the lock and may serve: SIGTERM, SIGINT and SIGHUP quit it
   // cleanly, the way "-q" does (the launch choice's wait, the interface's quit protocol, the
   // headless loop).
-  platform::quitte_sur_signaux([] { serveur::application().quitter_par_timer(); });
+  platform::quitte_sur_signaux(
+      [] { serveur::port_application_serveur().get().quitter_par_timer(); });
   serveur::serveur_verifie_dossiers();
   // A note left by an instance that died while it showed a message is no longer true.
   serveur::serveur_note_attente_utilisateur(QString());
@@ -352,8 +353,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // operator closes them (or the history's countdown ends); headless the report goes to standard
   // error and the run ends.
   a.stade_lancement = bibliotheque::stade_de_lancement::rapport_de_lancement;
-  if (interface() != nullptr) {
-    interface()->montre_rapport_relance(rapport);
+  if (port_interface_operateur().enregistre()) {
+    port_interface_operateur().get().montre_rapport_relance(rapport);
     return {true, statut_succes};
   }
   serveur::serveur_affiche_erreur(rapport);
@@ -371,10 +372,10 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
     serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
     a.lancement_reel = serveur::lancement_toutes_fonctions;
   }
-  interface()->lancement_toutes_fonctions_en_tempo_apropos();
+  port_interface_operateur().get().lancement_toutes_fonctions_en_tempo_apropos();
   if (imposee && !a.lc_parametres.isEmpty() && !a.preferences_serveur_acquises) {
     const bool ligne = a.lc_parametres.value(0).startsWith(QLatin1Char('-'));
-    interface()->avertissement(
+    port_interface_operateur().get().avertissement(
         ligne ? QStringLiteral("Quorvine Serveur") + fl +
                     QStringLiteral("Erreur en ligne de commande")
               : QStringLiteral("Quorvine") + fl + QStringLiteral("Erreur en exécution de fichier"),
@@ -394,7 +395,7 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
 // leaves mode 5 or 2; the server-alone window in mode 2; the full interface otherwise.
 issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
   objet_application& a = App();
-  interface_operateur& i = *interface();
+  interface_operateur& i = port_interface_operateur().get();
   if (a.lancement_reel.load() == serveur::lancement_choix_minute) {
     a.stade_lancement = bibliotheque::stade_de_lancement::serveur_lance;
     const serveur::mode_lancement choisi = i.montre_choix_lancement();
@@ -420,7 +421,7 @@ issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
 
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
   objet_application& a = App();
-  if (interface() != nullptr) return lance_interface_fenetres(s);
+  if (port_interface_operateur().enregistre()) return lance_interface_fenetres(s);
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(
         QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +

@@ -75,7 +75,7 @@ class operateur_fenetres : public app::interface_operateur {
     if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_menus();
   }
   void avertissement(const QString& titre, const QString& message) override {
-    bibliotheque::alerte_courante().proposition_multi_boutons_titre(
+    bibliotheque::port_alerte().get().proposition_multi_boutons_titre(
         titre, message, QStringLiteral("OK"), QString(), QString(), QString());
   }
 

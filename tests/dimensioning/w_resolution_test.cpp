@@ -118,13 +118,13 @@ TEST_F(ResolutionWindows, OutOfRangeIsRefusedWithItsMessage) {
     w.bt_annuler->click();
   };
   // The program registers its message window as the one the models talk to.
-  bibliotheque::definit_alerte(&alerte());
+  bibliotheque::port_alerte().definit(&alerte());
   repond([](ui::w_alerte& w) {
     EXPECT_TRUE(w.isVisible());
     w.validation(nullptr);
   });
   emit p.activated(14);
-  bibliotheque::definit_alerte(nullptr);
+  bibliotheque::port_alerte().definit(nullptr);
   EXPECT_EQ(dialogues_, 1);
   EXPECT_EQ(p.count(), 15);
 }
@@ -140,7 +140,7 @@ TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
   ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
   ui::App().w_main = [&] { return &principale; };
   ui::App().w_affichee = &principale;
-  bibliotheque::definit_alerte(&alerte());
+  bibliotheque::port_alerte().definit(&alerte());
   repond([](ui::w_alerte& w) { w.bt_un->click(); });
   popup_resolution p;
   QPointer<QWidget> derniere, active;
@@ -158,7 +158,7 @@ TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
     w.bt_annuler->click();
   };
   emit p.activated(14);
-  bibliotheque::definit_alerte(nullptr);
+  bibliotheque::port_alerte().definit(nullptr);
   EXPECT_EQ(dialogues_, 1);
   EXPECT_EQ(derniere, &acces_w_resolution());
   EXPECT_EQ(active, &acces_w_resolution());  // with the keyboard

@@ -183,8 +183,10 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
 // uninstalls; the export asks for its folder through the program's folder dialog.
 TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   struct enregistrement {
-    enregistrement() { fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres()); }
-    ~enregistrement() { fonts::definit_liaisons_polices(nullptr); }
+    enregistrement() {
+      fonts::port_liaisons_polices().definit(&fonts::liaisons_polices_fenetres());
+    }
+    ~enregistrement() { fonts::port_liaisons_polices().definit(nullptr); }
   } interface;
   fonts::prepare_polices_interface(module);
   ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";

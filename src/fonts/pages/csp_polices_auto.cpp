@@ -48,7 +48,9 @@ QComboBox* menu(QWidget* page, QWidget* parent, const char* nom, int y, const QS
   return m;
 }
 
-void message(const QString& texte) { bibliotheque::alerte_courante().message(texte, QString(), 0); }
+void message(const QString& texte) {
+  bibliotheque::port_alerte().get().message(texte, QString(), 0);
+}
 
 }  // namespace
 
@@ -163,7 +165,7 @@ void csp_polices_auto::choix_installation(QComboBox* menu, std::int64_t& valeur,
   if (ui::maj_interface_en_cours()) {
     issue = r.silencieuse;
   } else if (r.question) {
-    const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
+    const QString reponse = bibliotheque::port_alerte().get().proposition_multi_boutons(
         r.message, bouton_ne_pas_installer, bouton_installer_utilisateur, QString(), QString());
     if (reponse != bouton_ne_pas_installer) issue = r.issue_autre;
   } else if (!r.message.isEmpty()) {

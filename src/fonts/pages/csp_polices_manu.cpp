@@ -30,13 +30,15 @@ const QColor couleur_installee{215, 255, 215};
 constexpr int role_tag = Qt::UserRole;
 const QString cle_arrangement = QStringLiteral("polices_manu_popup_lister_par");
 
-void message(const QString& texte) { bibliotheque::alerte_courante().message(texte, QString(), 0); }
+void message(const QString& texte) {
+  bibliotheque::port_alerte().get().message(texte, QString(), 0);
+}
 QString question(const QString& texte, const QString& b1, const QString& b2) {
-  return bibliotheque::alerte_courante().proposition_multi_boutons(texte, b1, b2, QString(),
-                                                                   QString());
+  return bibliotheque::port_alerte().get().proposition_multi_boutons(texte, b1, b2, QString(),
+                                                                     QString());
 }
 bool ok_annuler(const QString& texte) {
-  return bibliotheque::alerte_courante().proposition_ok_annuler(texte, false, QString(), 0);
+  return bibliotheque::port_alerte().get().proposition_ok_annuler(texte, false, QString(), 0);
 }
 // Lets the interface paint once, without taking the user's input.
 void traite_evenements() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -635,7 +637,7 @@ void csp_polices_manu::voir_dossier_polices(const QString& niveau, const QString
           "For indeterminate reason, the Transfer subfolder of the user's library is "
           "inaccessible.\n\nThe operation is canceled!"));
   }
-  if (!dossier.isEmpty()) liaisons_polices_courantes().ouvre_dossier(dossier);
+  if (!dossier.isEmpty()) port_liaisons_polices().get().ouvre_dossier(dossier);
 }
 
 // --- install and uninstall --------------------------------------------------------------------

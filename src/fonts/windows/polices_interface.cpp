@@ -71,7 +71,7 @@ class liaisons_fenetres : public liaisons_polices {
   void avance_fenetre_polices() override { w_polices().avance(); }
   QString choisit_dossier_export() override { return fonts::choisit_dossier_export(); }
   void ouvre_dossier(const QString& dossier) override {
-    bibliotheque::bureau_courant().ouvre_chemin(dossier);
+    bibliotheque::port_bureau().get().ouvre_chemin(dossier);
   }
   void base_programme(const QStringList& ajoutes, const QStringList& retires) override {
     maj_base_polices_qt(ajoutes, retires);

@@ -387,7 +387,7 @@ void csp_trans_colonne::lancer_action() {
   // Once the interface is active again the previous worker only waits for its last tick, and
   // starting the gauge again releases and joins it.
   if (!interface_active()) return;
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   preparation_ = preparation{};
   if (pas.import) {
     const contenu_presse_papier c = contenu_presse_papier_systeme();
@@ -693,7 +693,7 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
   m.marque(ligne, colonne, colonne == 1 || a_du_texte);
   QAction* choix = montre_menu(menu, QCursor::pos() - QPoint(10, 10));
   const QString article = choix ? choix->text() : QString();
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   const QString action = etat_.action();
   if (article == article_inspecter) {
     alerte.message(
@@ -737,7 +737,7 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
 }
 
 void csp_trans_colonne::previsualiser_presse_papier() {
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   const QString t = texte_presse_papier_systeme();
   if (!t.isNull()) {
     const QString reste = texte_apercu(t);
@@ -773,7 +773,7 @@ void csp_trans_colonne::popup_protection_texte_Change() {
 }
 
 void csp_trans_colonne::lien_vers_creer_un(const QString& message) {
-  const QString choix = bibliotheque::alerte_courante().proposition_bouton_lien(
+  const QString choix = bibliotheque::port_alerte().get().proposition_bouton_lien(
       message, bouton_annuler, bouton_creer_un, QString());
   // Only the second button leads there: a window closed without a choice does nothing.
   if (choix == bouton_creer_un) {

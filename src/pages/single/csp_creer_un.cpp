@@ -105,7 +105,7 @@ QString tag_fins_ligne_courant() {
   return o ? o->tag_fins_ligne() : QString();
 }
 
-bibliotheque::alerte& alerte() { return bibliotheque::alerte_courante(); }
+bibliotheque::alerte& alerte() { return bibliotheque::port_alerte().get(); }
 
 // The p-th character that is neither a space nor a no-break space, as a position in `texte`
 // (1-based code points): the ITF 14 value reaches the transcriber without its blanks.
@@ -245,7 +245,7 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   dim.hote = rappels_.get();
   cree_controles();
   relie_controles();
-  sortie::definit_page(liaison_.get());
+  sortie::port_page_resultat().definit(liaison_.get());
 
   // What the automatic font page reads of this page.
   QPointer<csp_creer_un> p(this);
@@ -265,7 +265,8 @@ csp_creer_un::csp_creer_un(QWidget* parent)
 }
 
 csp_creer_un::~csp_creer_un() {
-  if (&sortie::page() == liaison_.get()) sortie::definit_page(nullptr);
+  if (&sortie::port_page_resultat().get() == liaison_.get())
+    sortie::port_page_resultat().definit(nullptr);
   fonts::pages::liaison_auto() = {};
   if (sortie::cl_w_details* d = sortie::w_details_existante()) d->fermeture_demandee = nullptr;
 }

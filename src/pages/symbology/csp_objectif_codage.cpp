@@ -320,7 +320,7 @@ bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
     return true;
   }
   if (!silencieux && !v.message.isEmpty()) {
-    bibliotheque::alerte_courante().message(v.message, QString(), 0);
+    bibliotheque::port_alerte().get().message(v.message, QString(), 0);
   }
   return false;
 }

@@ -33,7 +33,7 @@ void colore(QLabel* l, const QColor& c) {
 void exporte_reglages() { serveur::serveur_import_export_prefs(parametres::sens_echange::exporte); }
 
 void explique(const QString& texte) {
-  if (!texte.isEmpty()) bibliotheque::alerte_courante().message(texte, QString(), 0);
+  if (!texte.isEmpty()) bibliotheque::port_alerte().get().message(texte, QString(), 0);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void presse_papier(const QString& texte) {
 
 void ouvre(const QString& chemin) {
   if (liaison().ouvre) return liaison().ouvre(chemin);
-  bibliotheque::bureau_courant().ouvre_chemin(chemin);
+  bibliotheque::port_bureau().get().ouvre_chemin(chemin);
 }
 
 QString fichier_a_lire(const QString& invite) {

@@ -35,7 +35,7 @@ class ports_fenetres : public serveur::fenetre_erreurs_liste,
     acces::w_serveur_erreur_simple().montrer(texte);
   }
   void ouvre_dossier(const QString& chemin) override {
-    bibliotheque::bureau_courant().ouvre_chemin(chemin);
+    bibliotheque::port_bureau().get().ouvre_chemin(chemin);
   }
   void presse_papier_texte(const QString& texte) override {
     QGuiApplication::clipboard()->setText(texte);
@@ -49,9 +49,7 @@ ports_fenetres& ports() {
 
 }  // namespace
 
-serveur::services_serveur ports_fenetres_serveur() {
-  return {nullptr, &ports(), &ports(), &ports()};
-}
+serveur::services_serveur ports_fenetres_serveur() { return {&ports(), &ports(), &ports()}; }
 
 void enregistre_fenetres_serveur() {
   ui::App().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
@@ -94,7 +92,7 @@ serveur::mode_lancement montre_choix_lancement() {
     w.close();
     return serveur::mode_lancement::aucun;
   }
-  return serveur::application().lancement_reel();
+  return serveur::port_application_serveur().get().lancement_reel();
 }
 
 void montre_serveur_seul(bool etat_a_restaurer) {

@@ -50,7 +50,7 @@ void quitter_depuis_operateur() {
   if (liaison().quitter) {
     liaison().quitter();
   } else {
-    serveur::application().quitter_par_timer();
+    serveur::port_application_serveur().get().quitter_par_timer();
   }
 }
 

@@ -65,7 +65,8 @@ void w_serveur_erreur_simple::montrer(const QString& texte) {
 }
 
 void w_serveur_erreur_simple::bt_fermer_Action() {
-  if (serveur::application().lancement_reel() == serveur::lancement_rapport_relance) {
+  if (serveur::port_application_serveur().get().lancement_reel() ==
+      serveur::lancement_rapport_relance) {
     quitter_depuis_operateur();
   } else {
     close();

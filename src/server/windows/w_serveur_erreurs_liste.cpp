@@ -269,7 +269,8 @@ void w_serveur_erreurs_liste::timer_maj_Action() {
   if (pb_jauge->isHidden()) return;
   if (const std::optional<double> valeur = tempo_.tick()) {
     definit_jauge(*valeur);
-  } else if (serveur::application().lancement_reel() == serveur::lancement_rapport_relance) {
+  } else if (serveur::port_application_serveur().get().lancement_reel() ==
+             serveur::lancement_rapport_relance) {
     quitter_depuis_operateur();
   } else {
     cacher();
@@ -290,7 +291,8 @@ void w_serveur_erreurs_liste::bt_debloquer_Action() {
 void w_serveur_erreurs_liste::bt_vider_Action() { supprime_erreurs(); }
 
 void w_serveur_erreurs_liste::bt_fermer_Action() {
-  if (serveur::application().lancement_reel() == serveur::lancement_rapport_relance) {
+  if (serveur::port_application_serveur().get().lancement_reel() ==
+      serveur::lancement_rapport_relance) {
     quitter_depuis_operateur();
   } else {
     cacher();

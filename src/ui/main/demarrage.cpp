@@ -36,7 +36,7 @@ bool confirme_fermer_et_quitter(const QString& situation) {
   const QString question = QStringLiteral("Quorvine\n\n") + situation +
                            QStringLiteral("\n\nSouhaitez-vous le fermer en l'état et quitter ") +
                            QStringLiteral("Quorvine") + QStringLiteral(" ?");
-  return bibliotheque::alerte_courante().proposition_multi_boutons(
+  return bibliotheque::port_alerte().get().proposition_multi_boutons(
              question, QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(),
              QString()) == QStringLiteral("Fermer et quitter");
 }
@@ -103,7 +103,7 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
       if (ecran_initial == numero_page::accueil) {
-        bibliotheque::alerte_courante().message(
+        bibliotheque::port_alerte().get().message(
             QStringLiteral("Attention, ce logiciel n'est pas exécuté dans sa version la plus "
                            "récente\u00A0!\n\nPour plus d'information, dirigez-vous vers l'onglet "
                            "«\u00A0Version\u00A0»\u00A0!"),
@@ -172,7 +172,7 @@ bool demarrage::accepte_quitter() {
   }
   const Qt::KeyboardModifiers m = modificateurs();
   if ((m & Qt::AltModifier) && (m & Qt::ControlModifier)) {
-    const QString choix = bibliotheque::alerte_courante().proposition_multi_boutons(
+    const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
         QStringLiteral("Enregistrement de l'état du logiciel"), QStringLiteral("Détruire"),
         QStringLiteral("Maintenir"), QStringLiteral("Enregistrer"), QString());
     if (choix == QStringLiteral("Détruire")) {

@@ -118,7 +118,7 @@ w_main::w_main() {
   }
   App().w_main = [] { return static_cast<QWidget*>(&acces::w_main()); };
   if (!instance_w_main) instance_w_main = this;
-  parametres::definit_interface(this);
+  parametres::port_interface_programme().definit(this);
   ouverture();
   maj_menus();
 }
@@ -126,8 +126,9 @@ w_main::w_main() {
 w_main::~w_main() {
   // The menus belong to the shared bar: take them back before the bar goes.
   menuBar()->clear();
-  if (&parametres::interface_courante() == static_cast<parametres::interface_programme*>(this)) {
-    parametres::definit_interface(nullptr);
+  if (&parametres::port_interface_programme().get() ==
+      static_cast<parametres::interface_programme*>(this)) {
+    parametres::port_interface_programme().definit(nullptr);
   }
   if (instance_w_main == this) App().w_main = nullptr;
 }
@@ -193,7 +194,7 @@ bool w_main::leave_check(numero_page& cible) {
     if (auto* o = dynamic_cast<interface_options*>(p1); o && o->label_sans_detail_visible()) {
       return true;
     }
-    const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
+    const QString reponse = bibliotheque::port_alerte().get().proposition_multi_boutons(
         QStringLiteral("Vous avez modifié le codage sans vérifier les options de transcription "
                        "!\r\rVoulez-vous poursuivre ou vérifier ces options ?"),
         QStringLiteral("Poursuivre"), QStringLiteral("Vérifier"), QString(),

@@ -279,12 +279,13 @@ TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
 }
 
 TEST_F(PageCreerUn, PoliceIgnoreePendantUneInstallation) {
-  sortie::page().definit_interface_active(false);  // the output window installs the font
+  sortie::port_page_resultat().get().definit_interface_active(
+      false);  // the output window installs the font
   EXPECT_FALSE(p()->interface_active());
   EXPECT_FALSE(p()->bt_coder->isEnabled());
   w_->maj_depuis("police");  // an activation of the application meanwhile
   EXPECT_FALSE(p()->interface_active());
-  sortie::page().maj_depuis_police();  // the install's own end
+  sortie::port_page_resultat().get().maj_depuis_police();  // the install's own end
   EXPECT_TRUE(p()->interface_active());
   EXPECT_TRUE(p()->bt_coder->isEnabled());
   w_->maj_depuis("police");
@@ -385,8 +386,8 @@ class PolicesCreerUn : public PageCreerUn {
     mode_avant_ = m.mode_installation;
     m.definit_environnement(monde_.environnement);
     m.mode_installation = 0;  // found again for this font world
-    dimensionnement::definit_services_polices(&fonts::pages::services_polices_programme());
-    fonts::definit_liaisons_polices(&fonts::liaisons_polices_fenetres());
+    dimensionnement::port_services_polices().definit(&fonts::pages::services_polices_programme());
+    fonts::port_liaisons_polices().definit(&fonts::liaisons_polices_fenetres());
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
       w->cc_sortie->cb_police_cb->setChecked(true);
     PageCreerUn::SetUp();
@@ -399,8 +400,8 @@ class PolicesCreerUn : public PageCreerUn {
     for (const QString& f : dossier.entryList({"*.ttf"}, QDir::Files))
       fichiers << dossier.filePath(f);
     fonts::maj_base_polices_qt({}, fichiers);
-    fonts::definit_liaisons_polices(nullptr);
-    dimensionnement::definit_services_polices(nullptr);
+    fonts::port_liaisons_polices().definit(nullptr);
+    dimensionnement::port_services_polices().definit(nullptr);
     fonts::polices_fonctions& m = fonts::module_polices();
     m.definit_environnement(nullptr);
     m.maj_t_polices_actives();  // emptied
