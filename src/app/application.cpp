@@ -58,7 +58,7 @@ void exporte_reglages(sorties_lancement& s) {
 // first command line is run; a record that exists but is invalid is still refused.
 void importe_reglages(const serveur::lecture_reglages& l, sorties_lancement& s) {
   serveur::serveur_applique_reglages(l.reglages);
-  App().preferences_serveur_acquises = l.origine != serveur::origine_reglages::refuses;
+  acces::objet_application().preferences_serveur_acquises = l.origine != serveur::origine_reglages::refuses;
   if (l.origine == serveur::origine_reglages::copie_machine ||
       l.origine == serveur::origine_reglages::par_defaut) {
     exporte_reglages(s);
@@ -84,7 +84,7 @@ struct execution {
 
 // Step 7: what the command line asks for.
 execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   const parametres_ligne_de_commande& p = a.lc_parametres;
   execution e;
   if (d.indice_fichier >= 0) {
@@ -135,7 +135,7 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
 
 // Step 8: the end of a command-line run or of a launch file.
 issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   QString rapport = a.lc_rapport_erreur.lit();
   if (rapport.isEmpty()) {
     if (e.statut_sans_rapport != statut_succes) return {false, e.statut_sans_rapport};
@@ -199,8 +199,8 @@ sorties_lancement* sorties_courantes = nullptr;
 
 }  // namespace
 
-objet_application& App() {
-  static objet_application objet;
+app::objet_application& acces::objet_application() {
+  static app::objet_application objet;
   return objet;
 }
 
@@ -217,12 +217,12 @@ bool relancer_par_shell_prepare_import() {
   QString rapport;
   const bool lu = serveur::serveur_lit_rapport_relance(
       qEnvironmentVariable(serveur::variable_rapport_relance), rapport);
-  if (lu) App().lc_rapport_erreur.ecrit(rapport);
+  if (lu) acces::objet_application().lc_rapport_erreur.ecrit(rapport);
   return lu;
 }
 
 QString relancer_par_shell_prepare_export() {
-  return serveur::serveur_ecrit_rapport_relance(App().lc_rapport_erreur.lit());
+  return serveur::serveur_ecrit_rapport_relance(acces::objet_application().lc_rapport_erreur.lit());
 }
 
 bool relancer_par_shell(const QString& nom_rapport) {
@@ -240,7 +240,7 @@ bool relancer_par_shell(const QString& nom_rapport) {
 }
 
 int lc_execute_un_parametre(sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   const QString& p0 = a.lc_parametres[0];
   if (p0 == QLatin1String("-@")) {
     a.lancement_reel = relancer_par_shell_prepare_import()
@@ -265,7 +265,7 @@ int lc_execute_un_parametre(sorties_lancement& s) {
 
 issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
                           const serveur::lecture_reglages* reglages_lus) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   sorties_courantes = &s;
   a.stade_lancement = bibliotheque::stade_de_lancement::ouverture;
   importe_reglages(reglages_lus ? *reglages_lus : serveur::serveur_lit_reglages_lancement(), s);
@@ -366,7 +366,7 @@ namespace {
 // The full interface, in a run that has it (the interface module): the dispatch for
 // the operator's launch (5) and for a launch without a mode, which imposes it.
 issue_ouverture lance_interface_complete(sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   const bool imposee = a.lancement_reel.load() != serveur::lancement_toutes_fonctions;
   if (imposee) {
     serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
@@ -394,7 +394,7 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
 // The dispatch of a run that has its windows: the launch choice (modal) in launch mode 3, which
 // leaves mode 5 or 2; the server-alone window in mode 2; the full interface otherwise.
 issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   interface_operateur& i = port_interface_operateur().get();
   if (a.lancement_reel.load() == serveur::lancement_choix_minute) {
     a.stade_lancement = bibliotheque::stade_de_lancement::serveur_lance;
@@ -420,7 +420,7 @@ issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
 }  // namespace
 
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   if (port_interface_operateur().enregistre()) return lance_interface_fenetres(s);
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(

@@ -16,19 +16,19 @@ std::atomic<bool> quitte_demande{false};
 }  // namespace
 
 bibliotheque::stade_de_lancement services_application::stade_lancement() const {
-  return App().stade_lancement.load();
+  return acces::objet_application().stade_lancement.load();
 }
 serveur::mode_lancement services_application::lancement_reel() const {
-  return App().lancement_reel.load();
+  return acces::objet_application().lancement_reel.load();
 }
 void services_application::definit_lancement_reel(serveur::mode_lancement mode) {
-  App().lancement_reel = mode;
+  acces::objet_application().lancement_reel = mode;
 }
 QString services_application::fi_lecture_lancement() const {
-  return App().fi_lecture_lancement.lit();
+  return acces::objet_application().fi_lecture_lancement.lit();
 }
 void services_application::definit_fi_lecture_lancement(const QString& chemin) {
-  App().fi_lecture_lancement.ecrit(chemin);
+  acces::objet_application().fi_lecture_lancement.ecrit(chemin);
 }
 
 void services_application::quitter_par_timer() {

@@ -599,8 +599,8 @@ void polices_fonctions::rafraichit(const QStringList& dossiers, const QStringLis
     port_liaisons_polices().get().base_programme(ajoutes, retires);
 }
 
-polices_fonctions& module_polices() {
-  static polices_fonctions module;
+fonts::polices_fonctions& acces::polices_fonctions() {
+  static fonts::polices_fonctions module;
   return module;
 }
 

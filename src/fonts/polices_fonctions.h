@@ -215,6 +215,8 @@ class polices_fonctions {
 };
 
 // The program's one instance (no environment until the interface gives one).
-polices_fonctions& module_polices();
+namespace acces {
+fonts::polices_fonctions& polices_fonctions();
+}  // namespace acces
 
 }  // namespace fonts

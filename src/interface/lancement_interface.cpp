@@ -32,11 +32,11 @@
 
 namespace {
 
-bool serveur_seul() { return app::App().lancement_reel.load() == serveur::lancement_serveur_seul; }
+bool serveur_seul() { return app::acces::objet_application().lancement_reel.load() == serveur::lancement_serveur_seul; }
 
 // The full interface, with the start page a server window may have asked for.
 void lance_toutes_fonctions() {
-  ui::App().lancement_reel = serveur::lancement_toutes_fonctions;
+  ui::acces::etat_application().lancement_reel = serveur::lancement_toutes_fonctions;
   if (const auto ecran = serveur_fenetres::liaison().ecran_initial) {
     ui::demarrage::instance().ecran_initial = ecran;
   }
@@ -53,7 +53,7 @@ class operateur_fenetres : public app::interface_operateur {
   // window.
   bool fenetre_affichee() const override {
     if (serveur_seul()) {
-      const serveur_fenetres::w_serveur_seul* w = serveur_fenetres::acces::w_serveur_seul_ouverte();
+      const serveur_fenetres::w_serveur_seul* w = serveur_fenetres::acces::w_serveur_seul_existante();
       return w && w->isVisible() && !w->minimisee();
     }
     ui::w_main* w = ui::acces::w_main_existante();
@@ -86,7 +86,7 @@ class operateur_fenetres : public app::interface_operateur {
     return serveur_fenetres::montre_choix_lancement();
   }
   void montre_serveur_seul(bool etat_a_restaurer) override {
-    ui::App().lancement_reel = serveur::lancement_serveur_seul;
+    ui::acces::etat_application().lancement_reel = serveur::lancement_serveur_seul;
     serveur_fenetres::montre_serveur_seul(etat_a_restaurer);
   }
   void montre_rapport_relance(const QString& rapport) override {
@@ -114,7 +114,7 @@ void lie_fenetres_serveur() {
   serveur_fenetres::enregistre_fenetres_serveur();
   serveur_fenetres::liaison_lancement& l = serveur_fenetres::liaison();
   l.serveur_seul_vers_toutes_fonctions = [] {
-    app::App().lancement_reel = serveur::lancement_toutes_fonctions;
+    app::acces::objet_application().lancement_reel = serveur::lancement_toutes_fonctions;
     serveur_fenetres::ferme_w_serveur_seul();
     lance_toutes_fonctions();
   };
@@ -130,13 +130,13 @@ void lie_interface() {
   ui::formation::lie_formation();
 
   ui::liaison_application& l = ui::liaison_demarrage();
-  l.stade_lancement = [] { return app::App().stade_lancement.load(); };
+  l.stade_lancement = [] { return app::acces::objet_application().stade_lancement.load(); };
   l.definit_stade_lancement = [](bibliotheque::stade_de_lancement stade) {
-    app::App().stade_lancement = stade;
+    app::acces::objet_application().stade_lancement = stade;
   };
-  l.fi_lecture_lancement = [] { return app::App().fi_lecture_lancement.lit(); };
+  l.fi_lecture_lancement = [] { return app::acces::objet_application().fi_lecture_lancement.lit(); };
   l.definit_fi_lecture_lancement = [](const QString& f) {
-    app::App().fi_lecture_lancement.ecrit(f);
+    app::acces::objet_application().fi_lecture_lancement.ecrit(f);
   };
   l.traite_fichier_restauration = [](const QString& f) {
     serveur::serveur_traite_fi(f, serveur::origine_restauration);
@@ -150,7 +150,7 @@ void lie_interface() {
     return e ? ui::numero_de(*e) : std::int64_t{0};
   };
 
-  ui::services_w_main& s = ui::services();
+  ui::services_w_main& s = ui::acces::services_w_main();
   s.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
   s.ouvre_page_web = [](const QString& page) { bibliotheque::ouvre_page_web(page); };
   // A dropped state file is restored as one the server receives: the user is asked first.

@@ -539,9 +539,9 @@ bool cl_cc_sortie::clic_sur_cb_change_w() {
     e.sortie_flottante = true;
     w_sortie_globale().show();
     w_sortie_locale().hide();
-    if (w_sortie_locale().controle_encadre && ui::w_formation().maj_w_main) {
-      ui::w_formation().maj_w_main(QStringLiteral("+"));
-      if (ui::w_formation().maj_autres) ui::w_formation().maj_autres();
+    if (w_sortie_locale().controle_encadre && ui::acces::liaison_formation().maj_w_main) {
+      ui::acces::liaison_formation().maj_w_main(QStringLiteral("+"));
+      if (ui::acces::liaison_formation().maj_autres) ui::acces::liaison_formation().maj_autres();
     }
     return true;
   }
@@ -549,9 +549,9 @@ bool cl_cc_sortie::clic_sur_cb_change_w() {
   e.sortie_flottante = false;
   w_sortie_locale().show();
   w_sortie_globale().hide();
-  if (w_sortie_globale().controle_encadre && ui::w_formation().maj_w_main) {
-    ui::w_formation().maj_w_main(QStringLiteral("-"));
-    if (ui::w_formation().maj_autres) ui::w_formation().maj_autres();
+  if (w_sortie_globale().controle_encadre && ui::acces::liaison_formation().maj_w_main) {
+    ui::acces::liaison_formation().maj_w_main(QStringLiteral("-"));
+    if (ui::acces::liaison_formation().maj_autres) ui::acces::liaison_formation().maj_autres();
   }
   return true;
 }
@@ -631,7 +631,7 @@ void cl_w_sortie::copie_vers_jumelle() {
 void cl_w_sortie::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
-      ui::etat_application& app = ui::App();
+      ui::etat_application& app = ui::acces::etat_application();
       if (!globale_ && !app.fenetre_Win_active) {
         app.fenetre_Win_active = this;
         ui::reactive_toutes_fenetres();

@@ -1,5 +1,6 @@
 // The font progress window and the bulk uninstall at close, and a font installed by the program
 // as another Qt program sees it.
+#include "commun/presentation_factice.h"
 #include "fonts/w_polices.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,11 @@
 
 namespace {
 
-using fonts::w_polices;
 
 class FenetrePolices : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& w = w_polices();
+    auto& w = fonts::acces::w_polices_fenetre();
     w.hide();
     w.tempo = 0;
     w.raz();
@@ -36,7 +36,7 @@ class FenetrePolices : public ::testing::Test {
     w.module = &module;
   }
   void TearDown() override {
-    auto& w = w_polices();
+    auto& w = fonts::acces::w_polices_fenetre();
     w.hide();
     w.module = nullptr;
     w.police_courante = nullptr;
@@ -48,7 +48,7 @@ class FenetrePolices : public ::testing::Test {
 };
 
 TEST_F(FenetrePolices, Apparence) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   EXPECT_EQ(w.size(), QSize(480, 155));
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Quorvine"));
   EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -62,7 +62,7 @@ TEST_F(FenetrePolices, Apparence) {
 }
 
 TEST_F(FenetrePolices, RazGardeLaTempo) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   w.fiche.noms = {"C128T24A"};
   w.fiche.statuts = {4};
   w.fiche.nb_util = 1;
@@ -75,7 +75,7 @@ TEST_F(FenetrePolices, RazGardeLaTempo) {
 }
 
 TEST_F(FenetrePolices, CacheApresTempoAttendSansBloquerLInterface) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   w.show();
   QElapsedTimer montre;
   montre.start();
@@ -96,7 +96,7 @@ TEST_F(FenetrePolices, CacheApresTempoAttendSansBloquerLInterface) {
 }
 
 TEST_F(FenetrePolices, DesinstallationDeTout) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   for (const char* nom : {"C128T24A", "C128T30A"})
     ASSERT_TRUE(monde.place(nom, monde.dossier_utilisateur()));
   module.initialise_mode_installation();
@@ -198,12 +198,14 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
 
   QList<bibliotheque::demande_dialogue> demandes;
-  bibliotheque::definit_presentateur_dialogues([&](const bibliotheque::demande_dialogue& d) {
-    demandes << d;
-    return QString();
-  });
-  module.enregistre_polices_en_fichiers({"EanT30G"});
-  bibliotheque::definit_presentateur_dialogues({});
+  {
+    essais::presentation_factice presentation;
+    presentation.dialogue = [&](const bibliotheque::demande_dialogue& d) {
+      demandes << d;
+      return QString();
+    };
+    module.enregistre_polices_en_fichiers({"EanT30G"});
+  }
   ASSERT_EQ(demandes.size(), 1);
   EXPECT_EQ(demandes[0].genre, bibliotheque::demande_dialogue::dossier);
   EXPECT_EQ(demandes[0].bouton, QStringLiteral("Choisir ce répertoire"));

@@ -297,7 +297,7 @@ void choisit_copier_au_menu(QMenuBar& barre) {
 TEST_F(OutputWindows, EachWindowsOwnCopyCopiesInThatWindowWhicheverIsActive) {
   resultat("ab", false);
   l().show();
-  cl_w_details& details = w_details();
+  cl_w_details& details = acces::w_details();
   details.tf_reel->setText("4006381333931");
   details.tf_reel->setEnabled(true);
   details.show();

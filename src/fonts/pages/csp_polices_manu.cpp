@@ -18,6 +18,7 @@
 #include "ui/controls/polices.h"
 #include "ui/main/boutons_pages.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
 namespace fonts::pages {
@@ -175,12 +176,6 @@ void au_bord(const char* lieu, F&& f) {
 
 }  // namespace
 
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus_polices() {
-  static std::function<QAction*(QMenu&, const QPoint&)> presentateur =
-      [](QMenu& menu, const QPoint& position) { return menu.exec(position); };
-  return presentateur;
-}
-
 csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   setObjectName(QStringLiteral("csp_polices_manu"));
   setFixedSize(640, 400);
@@ -268,7 +263,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     popup_lister_par->addItems({ligne_codages, ligne_noms});
     popup_lister_par->setCurrentIndex(0);
   }
-  definit_module(module_polices());
+  definit_module(acces::polices_fonctions());
 }
 
 void csp_polices_manu::definit_module(polices_fonctions& module) { module_ = &module; }
@@ -539,7 +534,8 @@ QMenu& csp_polices_manu::menu_manuel_compose(QMenu& menu, int origine) {
 void csp_polices_manu::bt_actions_manu_MouseDown() {
   QMenu menu(this);
   menu_manuel_compose(menu, bouton_actions);
-  QAction* choix = presentateur_menus_polices()(menu, bt_actions_manu->mapToGlobal(QPoint(4, 4)));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
+      menu, bt_actions_manu->mapToGlobal(QPoint(4, 4)));
   bt_actions_manu->setDown(false);
   if (choix && choix->data().isValid()) menu_manuel_traite(choix->data().toInt());
 }
@@ -547,13 +543,13 @@ void csp_polices_manu::bt_actions_manu_MouseDown() {
 void csp_polices_manu::contextuel(const QPoint& position) {
   QMenu menu(this);
   menu_manuel_compose(menu, menu_contextuel);
-  QAction* choix =
-      presentateur_menus_polices()(menu, lb_polices->viewport()->mapToGlobal(position));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
+      menu, lb_polices->viewport()->mapToGlobal(position));
   if (choix && choix->data().isValid()) menu_manuel_traite(choix->data().toInt());
 }
 
 void csp_polices_manu::bt_aide_MouseDown() {
-  ui::gere_bouton_aide(*bt_aide, this, presentateur_menus_polices());
+  ui::gere_bouton_aide(*bt_aide, this);
 }
 
 void csp_polices_manu::menu_manuel_traite(int choix) {

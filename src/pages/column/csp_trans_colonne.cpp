@@ -30,6 +30,7 @@
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/w_alerte.h"
 
 namespace colonne {
@@ -91,28 +92,6 @@ QString nombre_simple(double v) { return QString::number(v, 'g', 15); }
 liaison_creer_un& page_creer_un() {
   static liaison_creer_un liaison;
   return liaison;
-}
-
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus_colonne() {
-  static std::function<QAction*(QMenu&, const QPoint&)> presentateur =
-      [](QMenu& menu, const QPoint& position) { return menu.exec(position); };
-  return presentateur;
-}
-
-std::function<bool(const QString&, QString&)>& saisie_texte_multilignes() {
-  static std::function<bool(const QString&, QString&)> saisie = [](const QString& invite,
-                                                                   QString& texte) {
-    return ui::acces::w_alerte().saisie_texte_multilignes(invite, texte);
-  };
-  return saisie;
-}
-
-std::function<void(const QString&, const QString&)>& montre_texte() {
-  static std::function<void(const QString&, const QString&)> montre = [](const QString& titre,
-                                                                         const QString& texte) {
-    ui::acces::w_alerte().montre_texte(titre, texte);
-  };
-  return montre;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,7 +599,7 @@ void csp_trans_colonne::exporte_a_nouveau_si_le_presse_papier_le_tient() {
 // --- menus -----------------------------------------------------------------------------------
 
 QAction* csp_trans_colonne::montre_menu(QMenu& menu, const QPoint& position) {
-  return presentateur_menus_colonne()(menu, position);
+  return ui::port_presentation().get().choisit_dans_menu(menu, position);
 }
 
 bool csp_trans_colonne::bt_action_MouseDown() {
@@ -706,7 +685,8 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
     if (ui::w_main* w = fenetre_principale()) w->montrer(ui::numero_page::creer_un, 1);
   } else if (article == article_editer) {
     QString valeur = m.texte(ligne, 1);
-    if (saisie_texte_multilignes()(invite_edition(action, ligne), valeur)) {
+    if (ui::port_presentation().get().saisie_texte_multilignes(invite_edition(action, ligne),
+                                                                valeur)) {
       valeur.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
       // The text area gives its line ends as LF: held as CR like every line end in a value.
       valeur.replace(u'\n', u'\r');
@@ -742,7 +722,7 @@ void csp_trans_colonne::previsualiser_presse_papier() {
   if (!t.isNull()) {
     const QString reste = texte_apercu(t);
     if (!reste.isEmpty()) {
-      montre_texte()(QStringLiteral("Aperçu du presse-papier"), reste);
+      ui::port_presentation().get().montre_texte(QStringLiteral("Aperçu du presse-papier"), reste);
     } else {
       alerte.message(QStringLiteral("Le presse-papier est vide !"), QString(), 0);
     }

@@ -70,12 +70,6 @@ std::function<QString()>& description_caracteres_acceptables() {
   return source;
 }
 
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus() {
-  static std::function<QAction*(QMenu&, const QPoint&)> presentateur =
-      [](QMenu& menu, const QPoint& position) { return menu.exec(position); };
-  return presentateur;
-}
-
 liaison_page_transcription_fichier& page_transcription_fichier() {
   static liaison_page_transcription_fichier liaison;
   return liaison;

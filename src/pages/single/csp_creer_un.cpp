@@ -28,6 +28,7 @@
 #include "ui/controls/w_post_it.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
 namespace creer_un {
@@ -268,7 +269,7 @@ csp_creer_un::~csp_creer_un() {
   if (&sortie::port_page_resultat().get() == liaison_.get())
     sortie::port_page_resultat().definit(nullptr);
   fonts::pages::liaison_auto() = {};
-  if (sortie::cl_w_details* d = sortie::w_details_existante()) d->fermeture_demandee = nullptr;
+  if (sortie::cl_w_details* d = sortie::acces::w_details_existante()) d->fermeture_demandee = nullptr;
 }
 
 void csp_creer_un::cree_controles() {
@@ -440,8 +441,8 @@ void csp_creer_un::relie_controles() {
           [] { sortie::w_sortie_deselectionne_resultat(); });
   connect(cb_details, &QCheckBox::toggled, this, [this] { cb_details_Action(); });
   connect(lien_couleur, &ui::label_lien::Action, this, [] {
-    if (ui::services().ouvre_page_web)
-      ui::services().ouvre_page_web(QStringLiteral("utiliser/securisation.html#couleur"));
+    if (ui::acces::services_w_main().ouvre_page_web)
+      ui::acces::services_w_main().ouvre_page_web(QStringLiteral("utiliser/securisation.html#couleur"));
   });
   connect(bt_coder, &QPushButton::clicked, this, [this] { transcrire(true); });
   connect(bt_enregistrer_restaurer, &QPushButton::pressed, this,
@@ -545,7 +546,7 @@ bool csp_creer_un::commande_edition(const QString& nom) {
 }
 
 void csp_creer_un::ouverture() {
-  sortie::w_details().fermeture_demandee = [p = QPointer<csp_creer_un>(this)] {
+  sortie::acces::w_details().fermeture_demandee = [p = QPointer<csp_creer_un>(this)] {
     if (p) p->cb_details->setChecked(false);
   };
 }
@@ -651,7 +652,7 @@ void csp_creer_un::transcrire(bool avertir) {
   const QString resultat = QString::fromStdU32String(t.retour_chaine_resultat);
   sortie::etat().chaine_resultat_unitaire = resultat;
   ui::chaine_resultat_unitaire() = resultat;
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   d.tf_checksum->setText(QString::fromStdU32String(t.retour_chaine_checksum));
   d.tf_reel->setText(QString::fromStdU32String(t.retour_chaine_reelle));
   d.tf_legende->setText(QString::fromStdU32String(t.retour_chaine_legende));
@@ -690,7 +691,7 @@ void csp_creer_un::maj_interface_raz_transcription() {
   sortie::maj_affichage_w_sortie();
   sortie::w_sortie_locale().canvas_cb->setEnabled(false);
   sortie::w_sortie_globale().canvas_cb->setEnabled(false);
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   for (QLineEdit* f : {d.tf_checksum, d.tf_reel, d.tf_legende}) f->clear();
   for (QLineEdit* f : {d.tf_checksum, d.tf_reel, d.tf_legende}) f->setEnabled(false);
 }
@@ -710,7 +711,7 @@ void csp_creer_un::maj_interface_f_codage_options(const QString& origine) {
   const entier codage = codage_courant();
   const auto* o = options();
   label_objectif->setText(o ? o->mention_objectif_eol_saisi : QString());
-  sortie::w_details().maj_interface_f_options();
+  sortie::acces::w_details().maj_interface_f_options();
 
   const bool copie = origine == QLatin1String("codage") || origine == QLatin1String("options");
   const visibilite_creer_un v = visibilite_selon_codage(
@@ -837,17 +838,17 @@ void csp_creer_un::place_roue() {
 void csp_creer_un::montrer() {
   if (ui::stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) return;
   ui::garde_maj_interface garde;
-  if (cb_details->isChecked()) sortie::w_details().montrer();
+  if (cb_details->isChecked()) sortie::acces::w_details().montrer();
   sortie::montre_w_sortie(2);
   if (ui::w_main* w = ui::acces::w_main_existante()) {
     w->show();
-    ui::App().w_affichee = w;
+    ui::acces::etat_application().w_affichee = w;
     w->minimisee = false;
   }
 }
 
 void csp_creer_un::cacher(const QString& mode) {
-  if (sortie::cl_w_details* d = sortie::w_details_existante(); d && d->isVisible()) d->cacher();
+  if (sortie::cl_w_details* d = sortie::acces::w_details_existante(); d && d->isVisible()) d->cacher();
   if (mode == QLatin1String("tout")) sortie::cache_w_sortie();
 }
 
@@ -1002,9 +1003,9 @@ void csp_creer_un::popup_unite_largeur_x_Change() {
 
 void csp_creer_un::cb_details_Action() {
   if (cb_details->isChecked())
-    sortie::w_details().montrer();
+    sortie::acces::w_details().montrer();
   else
-    sortie::w_details().cacher();
+    sortie::acces::w_details().cacher();
 }
 
 void csp_creer_un::bt_aide_MouseDown() {
@@ -1019,7 +1020,8 @@ void csp_creer_un::bt_aide_MouseDown() {
   QAction* documentation = m.addAction(QStringLiteral("Consulter la documentation par Internet"));
   QAction* recentrer =
       m.addAction(QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»"));
-  QAction* choix = pages::choix_menu_aide()(m, pages::coin_ecran(bt_aide) + QPoint(4, 4));
+  QAction* choix =
+      ui::port_presentation().get().choisit_dans_menu(m, pages::coin_ecran(bt_aide) + QPoint(4, 4));
   bt_aide->setDown(false);
   if (choix == recentrer) sortie::w_sortie_geometrie_par_defaut();
   if (w == nullptr || choix == nullptr) return;
@@ -1033,8 +1035,8 @@ void csp_creer_un::bt_enregistrer_restaurer_MouseDown() {
   QAction* enregistrer = m.addAction(QStringLiteral("Enregistrer l'état du logiciel sous\u2026"));
   QAction* restaurer =
       m.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
-  QAction* choix =
-      pages::choix_menu_aide()(m, pages::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
+      m, pages::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
   bt_enregistrer_restaurer->setDown(false);
   if (choix == enregistrer) parametres::enregistre_etat();
   if (choix == restaurer) parametres::restaure_etat_choisi();

@@ -13,6 +13,7 @@
 #include "transcription/codage_courant.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"
+#include "ui/presentation.h"
 
 namespace pages {
 namespace {
@@ -200,7 +201,6 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
     bt_aide_MouseDown(bt_aide_);
   });
 
-  choisit_dans_menu = [](QMenu& menu, QPoint ecran) { return menu.exec(ecran); };
   // The file creation page's help on acceptable characters begins with this description.
   creer_fichier::description_caracteres_acceptables() = [this] { return texte_contenu(); };
 }
@@ -283,7 +283,7 @@ void csp_objectif_codage::menu_codage(int x, int y) {
   // Built anew at each opening and released when it closes.
   QMenu menu(this);
   remplit_menu(menu, pages::menu_codage());
-  QAction* choix = choisit_dans_menu(menu, QPoint(x, y));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(menu, QPoint(x, y));
   if (choix == nullptr) return;
   const QStringList item = choix->data().toStringList();
   if (item.size() == 2) applique_choix({item[0], item[1], {}});

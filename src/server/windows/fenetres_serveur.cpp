@@ -52,9 +52,9 @@ ports_fenetres& ports() {
 serveur::services_serveur ports_fenetres_serveur() { return {&ports(), &ports(), &ports()}; }
 
 void enregistre_fenetres_serveur() {
-  ui::App().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
+  ui::acces::etat_application().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
   // The main window's server commands and its secondary windows, unless the launch chose others.
-  ui::services_w_main& s = ui::services();
+  ui::services_w_main& s = ui::acces::services_w_main();
   if (!s.serveur_montre_dossiers) s.serveur_montre_dossiers = &serveur::serveur_montre_dossiers;
   if (!s.serveur_montre_erreurs) {
     s.serveur_montre_erreurs = [] {
@@ -66,8 +66,8 @@ void enregistre_fenetres_serveur() {
   if (!s.serveur_ouvre_documentation) {
     s.serveur_ouvre_documentation = [] { serveur_ouvre_documentation(QString()); };
   }
-  if (!ui::secondaires().w_serveur_documentation) {
-    ui::secondaires().w_serveur_documentation = [] { return &acces::w_serveur_documentation(); };
+  if (!ui::acces::fenetres_secondaires().w_serveur_documentation) {
+    ui::acces::fenetres_secondaires().w_serveur_documentation = [] { return &acces::w_serveur_documentation(); };
   }
   if (!liaison().contenu_courant) {
     liaison().contenu_courant = [] {
@@ -99,12 +99,12 @@ void montre_serveur_seul(bool etat_a_restaurer) {
   w_serveur_seul& w = acces::w_serveur_seul();
   w.show();
   if (etat_a_restaurer) {
-    ui::App().w_affichee = &w;
+    ui::acces::etat_application().w_affichee = &w;
     w.definit_minimisee(false);
   } else {
     w.showMinimized();
     w.definit_minimisee(true);
-    ui::App().w_affichee = nullptr;
+    ui::acces::etat_application().w_affichee = nullptr;
   }
 }
 
@@ -131,12 +131,12 @@ void montre_documentation(std::int64_t numero) {
 }
 
 void ferme_fenetres_serveur() {
-  if (w_serveur_erreurs_liste* w = acces::w_serveur_erreurs_liste_ouverte()) {
+  if (w_serveur_erreurs_liste* w = acces::w_serveur_erreurs_liste_existante()) {
     w->au_quitter();
     w->hide();
     w->deleteLater();
   }
-  if (w_serveur_erreur_simple* w = acces::w_serveur_erreur_simple_ouverte()) w->close();
+  if (w_serveur_erreur_simple* w = acces::w_serveur_erreur_simple_existante()) w->close();
   ferme_w_serveur_documentation();
 }
 

@@ -52,7 +52,7 @@ void w_serveur_erreur_simple::montrer(const QString& texte) {
     label_message_justifie_centre->repaint();
     return;
   }
-  QWidget* affichee = ui::App().w_affichee;
+  QWidget* affichee = ui::acces::etat_application().w_affichee;
   const std::optional<QRect> sur =
       affichee ? std::optional<QRect>(affichee->frameGeometry()) : std::nullopt;
   place_dans_ecran(*this, centre_sur(sur, zone_disponible(*this), frameGeometry().size()));
@@ -92,7 +92,7 @@ serveur_fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple() {
   if (ouverte.isNull()) ouverte = new serveur_fenetres::w_serveur_erreur_simple();
   return *ouverte;
 }
-serveur_fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_ouverte() { return ouverte; }
+serveur_fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante() { return ouverte; }
 }  // namespace acces
 
 }  // namespace serveur_fenetres

@@ -34,7 +34,7 @@ class w_serveur_erreur_simple : public QWidget {
 
 namespace acces {
 serveur_fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple();
-serveur_fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_ouverte();
+serveur_fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante();
 }  // namespace acces
 
 }  // namespace serveur_fenetres

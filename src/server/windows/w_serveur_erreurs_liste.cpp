@@ -151,7 +151,7 @@ void w_serveur_erreurs_liste::montrer() {
   maj_interface(static_cast<std::int64_t>(serveur::etat().serveur_mode_affichage_liste.load()));
   if (isVisible()) return;
   if (!fenetre_initialisee) {
-    const QWidget* affichee = ui::App().w_affichee;
+    const QWidget* affichee = ui::acces::etat_application().w_affichee;
     const QPoint depart = affichee ? affichee->frameGeometry().topLeft() : pos();
     place_dans_ecran(*this, depart + QPoint(30, 30));
     // The action row shares the line of the countdown row: one of them is shown at a time.
@@ -336,7 +336,7 @@ serveur_fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste() {
   return *ouverte;
 }
 
-serveur_fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_ouverte() { return ouverte; }
+serveur_fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante() { return ouverte; }
 
 }  // namespace acces
 

@@ -94,7 +94,7 @@ namespace acces {
 // The open window, or a new one (hidden).
 serveur_fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste();
 // The open window, if any.
-serveur_fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_ouverte();
+serveur_fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante();
 }  // namespace acces
 
 }  // namespace serveur_fenetres

@@ -84,9 +84,9 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
   liaison_application& l = liaison_demarrage();
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   w_main& w = acces::w_main();
-  App().fenetre_Win_active = &w;
+  acces::etat_application().fenetre_Win_active = &w;
   w.show();
-  App().w_affichee = &w;
+  acces::etat_application().w_affichee = &w;
   w.minimisee = false;
   const std::int64_t debut = ticks();
   if (parametres::charge_preferences()) {
@@ -199,7 +199,7 @@ void demarrage::application_activee() {
   if (w_main* w = acces::w_main_existante()) w->maj_depuis(QStringLiteral("police"));
 }
 
-void demarrage::application_desactivee() { App().fenetre_Win_active = nullptr; }
+void demarrage::application_desactivee() { acces::etat_application().fenetre_Win_active = nullptr; }
 
 void demarrage::quitter_depuis_operateur() {
   // One quit protocol at a time (a question of a page may let another request through).

@@ -53,7 +53,7 @@ class PagesServeur : public essais::maison_pages_serveur {
   essais::bureau_factice bureau_;
   void SetUp() override {
     maison_pages_serveur::SetUp();
-    ui::w_formation() = {};
+    ui::acces::liaison_formation() = {};
     liaison().ouvre = [this](const QString& c) { ouverts << c; };
     liaison().fichier_a_lire = [this](const QString& invite) {
       invites << invite;
@@ -360,7 +360,7 @@ TEST_F(PageParametrer, OpeningWritesNothingAndChoicesWriteTheRecord) {
 }
 
 TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
-  ui::w_formation().visible = [] { return true; };
+  ui::acces::liaison_formation().visible = [] { return true; };
   serveur::etat().lancement_selon_preferences_operateur =
       serveur::mode_lancement::ligne_de_commande;
   csp_serveur_parametrer p;
@@ -373,7 +373,7 @@ TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
   EXPECT_EQ(enregistres().lancement, serveur::mode_lancement::serveur_seul);
   p.maj_w_formation(2);
   EXPECT_EQ(p.stade_formation(), 2);
-  ui::w_formation() = {};
+  ui::acces::liaison_formation() = {};
 }
 
 // Both pages in the real main window, and their screenshots.
