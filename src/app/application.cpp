@@ -58,7 +58,8 @@ void exporte_reglages(sorties_lancement& s) {
 // first command line is run; a record that exists but is invalid is still refused.
 void importe_reglages(const serveur::lecture_reglages& l, sorties_lancement& s) {
   serveur::serveur_applique_reglages(l.reglages);
-  acces::objet_application().preferences_serveur_acquises = l.origine != serveur::origine_reglages::refuses;
+  acces::objet_application().preferences_serveur_acquises =
+      l.origine != serveur::origine_reglages::refuses;
   if (l.origine == serveur::origine_reglages::copie_machine ||
       l.origine == serveur::origine_reglages::par_defaut) {
     exporte_reglages(s);

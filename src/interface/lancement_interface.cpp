@@ -32,7 +32,9 @@
 
 namespace {
 
-bool serveur_seul() { return app::acces::objet_application().lancement_reel.load() == serveur::lancement_serveur_seul; }
+bool serveur_seul() {
+  return app::acces::objet_application().lancement_reel.load() == serveur::lancement_serveur_seul;
+}
 
 // The full interface, with the start page a server window may have asked for.
 void lance_toutes_fonctions() {
@@ -53,7 +55,8 @@ class operateur_fenetres : public app::interface_operateur {
   // window.
   bool fenetre_affichee() const override {
     if (serveur_seul()) {
-      const serveur_fenetres::w_serveur_seul* w = serveur_fenetres::acces::w_serveur_seul_existante();
+      const serveur_fenetres::w_serveur_seul* w =
+          serveur_fenetres::acces::w_serveur_seul_existante();
       return w && w->isVisible() && !w->minimisee();
     }
     ui::w_main* w = ui::acces::w_main_existante();
@@ -134,7 +137,9 @@ void lie_interface() {
   l.definit_stade_lancement = [](bibliotheque::stade_de_lancement stade) {
     app::acces::objet_application().stade_lancement = stade;
   };
-  l.fi_lecture_lancement = [] { return app::acces::objet_application().fi_lecture_lancement.lit(); };
+  l.fi_lecture_lancement = [] {
+    return app::acces::objet_application().fi_lecture_lancement.lit();
+  };
   l.definit_fi_lecture_lancement = [](const QString& f) {
     app::acces::objet_application().fi_lecture_lancement.ecrit(f);
   };

@@ -153,7 +153,9 @@ void cl_w_details::changeEvent(QEvent* event) {
 cl_w_details& acces::w_details() {
   if (instance.isNull()) {
     instance = new cl_w_details;
-    ui::acces::fenetres_secondaires().w_details = [] { return static_cast<QWidget*>(acces::w_details_existante()); };
+    ui::acces::fenetres_secondaires().w_details = [] {
+      return static_cast<QWidget*>(acces::w_details_existante());
+    };
   }
   return *instance;
 }

@@ -349,7 +349,8 @@ TEST_F(OuvertureAvecFenetres, ASavedStateKeepsTheServerAloneWindowOnScreen) {
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"seul+etat"});
   EXPECT_TRUE(app::acces::objet_application().fi_lecture_lancement.est_vide());
-  EXPECT_EQ(app::acces::objet_application().stade_lancement.load(), bibliotheque::stade_de_lancement::serveur_lance);
+  EXPECT_EQ(app::acces::objet_application().stade_lancement.load(),
+            bibliotheque::stade_de_lancement::serveur_lance);
 }
 
 // The full interface restores the state it was given by a path that leads back to the file.
@@ -359,7 +360,8 @@ TEST_F(OuvertureAvecFenetres, ASavedStateWhoseNameIsNotUtf8IsKeptForTheInterface
   const app::issue_ouverture issue = app::ouverture(ligne_de_commande(nom), sorties_);
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"toutes"});
-  EXPECT_EQ(platform::octets_du_chemin(app::acces::objet_application().fi_lecture_lancement.lit()), nom);
+  EXPECT_EQ(platform::octets_du_chemin(app::acces::objet_application().fi_lecture_lancement.lit()),
+            nom);
   EXPECT_TRUE(sorties_.erreurs.isEmpty()) << sorties_.erreurs.join('\n').toStdString();
 }
 
@@ -400,8 +402,10 @@ TEST_F(OuvertureAvecFenetres, TheRelaunchShowsItsReportAndKeepsRunning) {
   unsetenv(serveur::variable_rapport_relance);
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"rapport @l'entrée\nsur deux lignes"});
-  EXPECT_EQ(app::acces::objet_application().lancement_reel.load(), serveur::lancement_rapport_relance);
-  EXPECT_EQ(app::acces::objet_application().stade_lancement.load(), bibliotheque::stade_de_lancement::rapport_de_lancement);
+  EXPECT_EQ(app::acces::objet_application().lancement_reel.load(),
+            serveur::lancement_rapport_relance);
+  EXPECT_EQ(app::acces::objet_application().stade_lancement.load(),
+            bibliotheque::stade_de_lancement::rapport_de_lancement);
   EXPECT_TRUE(QDir(chemin("data/Quorvine")).entryList({"erreur*"}, QDir::Files).isEmpty());
 }
 

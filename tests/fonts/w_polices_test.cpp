@@ -1,7 +1,7 @@
 // The font progress window and the bulk uninstall at close, and a font installed by the program
 // as another Qt program sees it.
-#include "commun/presentation_factice.h"
 #include "fonts/w_polices.h"
+#include "commun/presentation_factice.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@
 #include "ui/windows/dialogues_fichiers.h"
 
 namespace {
-
 
 class FenetrePolices : public ::testing::Test {
  protected:

@@ -252,9 +252,7 @@ void csp_polices_auto::import_export_parametres(const QString&, parametres::sens
   }
 }
 
-void csp_polices_auto::bt_aide_MouseDown() {
-  ui::gere_bouton_aide(*bt_aide, this);
-}
+void csp_polices_auto::bt_aide_MouseDown() { ui::gere_bouton_aide(*bt_aide, this); }
 
 void csp_polices_auto::bt_enregistrer_restaurer_MouseDown() {
   ui::gere_bouton_enregistrer_restaurer(*bt_enregistrer_restaurer);
@@ -415,7 +413,9 @@ dimensionnement::services_polices& services_polices_programme() {
 
 void lie_polices_interface() {
   prepare_polices_interface(acces::polices_fonctions());
-  ui::demarrage::instance().maj_polices_actives = [] { acces::polices_fonctions().maj_t_polices_actives(); };
+  ui::demarrage::instance().maj_polices_actives = [] {
+    acces::polices_fonctions().maj_t_polices_actives();
+  };
 }
 
 }  // namespace fonts::pages

@@ -548,9 +548,7 @@ void csp_polices_manu::contextuel(const QPoint& position) {
   if (choix && choix->data().isValid()) menu_manuel_traite(choix->data().toInt());
 }
 
-void csp_polices_manu::bt_aide_MouseDown() {
-  ui::gere_bouton_aide(*bt_aide, this);
-}
+void csp_polices_manu::bt_aide_MouseDown() { ui::gere_bouton_aide(*bt_aide, this); }
 
 void csp_polices_manu::menu_manuel_traite(int choix) {
   au_bord("menu_manuel_traite", [&] {

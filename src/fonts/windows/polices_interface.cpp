@@ -89,8 +89,8 @@ QString choisit_dossier_export() {
   // The window in front asks (the output window's question, a font page): the dialog goes over
   // it, without creating a main window that the server-alone run does not show.
   return bibliotheque::get_save_folder(
-      ui::fenetre_servie(nullptr, ui::acces::etat_application().w_affichee), QStringLiteral("courant"),
-      QStringLiteral("Choisir ce répertoire"),
+      ui::fenetre_servie(nullptr, ui::acces::etat_application().w_affichee),
+      QStringLiteral("courant"), QStringLiteral("Choisir ce répertoire"),
       QStringLiteral("Choisissez un répertoire pour le ou les fichiers de police à "
                      "enregistrer !"),
       QString());

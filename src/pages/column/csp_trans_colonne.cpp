@@ -686,7 +686,7 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
   } else if (article == article_editer) {
     QString valeur = m.texte(ligne, 1);
     if (ui::port_presentation().get().saisie_texte_multilignes(invite_edition(action, ligne),
-                                                                valeur)) {
+                                                               valeur)) {
       valeur.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
       // The text area gives its line ends as LF: held as CR like every line end in a value.
       valeur.replace(u'\n', u'\r');

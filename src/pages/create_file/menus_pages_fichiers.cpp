@@ -91,9 +91,7 @@ QString objectif_courant() {
                    nom_codage(transcription::numero(transcription::numero_codage.load()));
 }
 
-void menu_aide(QWidget* page, QPushButton* bouton) {
-  ui::gere_bouton_aide(*bouton, page);
-}
+void menu_aide(QWidget* page, QPushButton* bouton) { ui::gere_bouton_aide(*bouton, page); }
 
 void menu_enregistrer_restaurer(QWidget* page, QPushButton* bouton) {
   (void)page;

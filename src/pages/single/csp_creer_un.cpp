@@ -269,7 +269,8 @@ csp_creer_un::~csp_creer_un() {
   if (&sortie::port_page_resultat().get() == liaison_.get())
     sortie::port_page_resultat().definit(nullptr);
   fonts::pages::liaison_auto() = {};
-  if (sortie::cl_w_details* d = sortie::acces::w_details_existante()) d->fermeture_demandee = nullptr;
+  if (sortie::cl_w_details* d = sortie::acces::w_details_existante())
+    d->fermeture_demandee = nullptr;
 }
 
 void csp_creer_un::cree_controles() {
@@ -442,7 +443,8 @@ void csp_creer_un::relie_controles() {
   connect(cb_details, &QCheckBox::toggled, this, [this] { cb_details_Action(); });
   connect(lien_couleur, &ui::label_lien::Action, this, [] {
     if (ui::acces::services_w_main().ouvre_page_web)
-      ui::acces::services_w_main().ouvre_page_web(QStringLiteral("utiliser/securisation.html#couleur"));
+      ui::acces::services_w_main().ouvre_page_web(
+          QStringLiteral("utiliser/securisation.html#couleur"));
   });
   connect(bt_coder, &QPushButton::clicked, this, [this] { transcrire(true); });
   connect(bt_enregistrer_restaurer, &QPushButton::pressed, this,
@@ -848,7 +850,8 @@ void csp_creer_un::montrer() {
 }
 
 void csp_creer_un::cacher(const QString& mode) {
-  if (sortie::cl_w_details* d = sortie::acces::w_details_existante(); d && d->isVisible()) d->cacher();
+  if (sortie::cl_w_details* d = sortie::acces::w_details_existante(); d && d->isVisible())
+    d->cacher();
   if (mode == QLatin1String("tout")) sortie::cache_w_sortie();
 }
 

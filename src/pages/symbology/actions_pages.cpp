@@ -12,8 +12,6 @@ void montre_page(ui::numero_page page) { ui::acces::w_main().montrer(page, 1); }
 
 QPoint coin_ecran(const QWidget* controle) { return controle->mapToGlobal(QPoint(0, 0)); }
 
-void bt_aide_MouseDown(QWidget* bouton) {
-  ui::gere_bouton_aide(*bouton, nullptr);
-}
+void bt_aide_MouseDown(QWidget* bouton) { ui::gere_bouton_aide(*bouton, nullptr); }
 
 }  // namespace pages

@@ -142,7 +142,8 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
   }
   if (!l.montrer_formation) {
     l.montrer_formation = [] {
-      if (ui::acces::services_w_main().montrer_formation) ui::acces::services_w_main().montrer_formation();
+      if (ui::acces::services_w_main().montrer_formation)
+        ui::acces::services_w_main().montrer_formation();
     };
   }
 }

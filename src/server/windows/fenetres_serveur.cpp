@@ -67,7 +67,9 @@ void enregistre_fenetres_serveur() {
     s.serveur_ouvre_documentation = [] { serveur_ouvre_documentation(QString()); };
   }
   if (!ui::acces::fenetres_secondaires().w_serveur_documentation) {
-    ui::acces::fenetres_secondaires().w_serveur_documentation = [] { return &acces::w_serveur_documentation(); };
+    ui::acces::fenetres_secondaires().w_serveur_documentation = [] {
+      return &acces::w_serveur_documentation();
+    };
   }
   if (!liaison().contenu_courant) {
     liaison().contenu_courant = [] {

@@ -141,7 +141,8 @@ void w_serveur_seul::keyPressEvent(QKeyEvent* event) {
 // the server never ends by a stray close.
 void w_serveur_seul::closeEvent(QCloseEvent* event) {
   if (fermeture_permise_) {
-    if (ui::acces::etat_application().w_affichee == this) ui::acces::etat_application().w_affichee = nullptr;
+    if (ui::acces::etat_application().w_affichee == this)
+      ui::acces::etat_application().w_affichee = nullptr;
     QWidget::closeEvent(event);
     return;
   }

@@ -16,7 +16,8 @@ namespace ui {
 namespace {
 
 QAction* montre_au_bouton(QMenu& menu, QWidget& bouton) {
-  QAction* choix = port_presentation().get().choisit_dans_menu(menu, bouton.mapToGlobal(QPoint(4, 4)));
+  QAction* choix =
+      port_presentation().get().choisit_dans_menu(menu, bouton.mapToGlobal(QPoint(4, 4)));
   // The press that opened the menu is over: the button does not stay down.
   if (auto* b = qobject_cast<QAbstractButton*>(&bouton)) b->setDown(false);
   return choix;

@@ -154,7 +154,8 @@ void cp_onglets::bt_onglets_MenuCustomTabQuorvine(entier x, entier y) {
     // A page the program lacks is listed but leads nowhere.
     a->setEnabled(page(d.page) != nullptr);
   }
-  const QAction* choisie = port_presentation().get().choisit_dans_menu(menu, QPoint(int(x), int(y)));
+  const QAction* choisie =
+      port_presentation().get().choisit_dans_menu(menu, QPoint(int(x), int(y)));
   const std::optional<numero_page> choix =
       page_du_numero(choisie ? choisie->data().toLongLong() : -1);
   if (choix && *choix != hote_.contenu_courant() && page(*choix)) hote_.montrer(*choix, 1);

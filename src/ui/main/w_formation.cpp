@@ -352,13 +352,16 @@ void w_formation::hideEvent(QHideEvent* event) {
   // A hidden window is no longer the one the program brings back to the front: the main window
   // takes its place, so that a later reactivation does not show this window again.
   if (acces::etat_application().fenetre_Win_active == this) {
-    acces::etat_application().fenetre_Win_active = acces::etat_application().w_main ? acces::etat_application().w_main() : nullptr;
+    acces::etat_application().fenetre_Win_active =
+        acces::etat_application().w_main ? acces::etat_application().w_main() : nullptr;
   }
   QWidget::hideEvent(event);
 }
 
 void lie_formation() {
-  acces::fenetres_secondaires().w_formation = [] { return static_cast<QWidget*>(&acces::w_formation()); };
+  acces::fenetres_secondaires().w_formation = [] {
+    return static_cast<QWidget*>(&acces::w_formation());
+  };
   services_w_main& s = acces::services_w_main();
   s.montrer_formation = [] { acces::w_formation().montrer(); };
   s.cacher_formation = [] { acces::w_formation().cacher(); };

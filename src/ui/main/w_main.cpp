@@ -377,7 +377,8 @@ void w_main::gere_menu_aide_contextuelle() {
 }
 
 void w_main::gere_menu_documentation() {
-  if (acces::services_w_main().ouvre_page_web) acces::services_w_main().ouvre_page_web(QStringLiteral("utiliser.html"));
+  if (acces::services_w_main().ouvre_page_web)
+    acces::services_w_main().ouvre_page_web(QStringLiteral("utiliser.html"));
 }
 
 void w_main::restore_w_secondaires() {
@@ -440,7 +441,8 @@ void w_main::closeEvent(QCloseEvent* event) {
   if (!application_quitte) {
     // The close box asks the application to quit; the window closes only as part of that.
     event->ignore();
-    if (acces::services_w_main().quitter_depuis_operateur) acces::services_w_main().quitter_depuis_operateur();
+    if (acces::services_w_main().quitter_depuis_operateur)
+      acces::services_w_main().quitter_depuis_operateur();
     return;
   }
   maj_depuis(QStringLiteral("quit"));
@@ -470,7 +472,8 @@ void w_main::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  if (acces::services_w_main().restaure_etat) acces::services_w_main().restaure_etat(fichiers.first());
+  if (acces::services_w_main().restaure_etat)
+    acces::services_w_main().restaure_etat(fichiers.first());
 }
 
 QStringList fichiers_etat_deposes(const QMimeData* donnees) {
@@ -544,7 +547,8 @@ void w_main::lie_commandes() {
     return true;
   });
   commandes_.insert(QStringLiteral("menu_quitter"), [] {
-    if (acces::services_w_main().quitter_depuis_operateur) acces::services_w_main().quitter_depuis_operateur();
+    if (acces::services_w_main().quitter_depuis_operateur)
+      acces::services_w_main().quitter_depuis_operateur();
     return true;
   });
   // The edit items go to the focused control.

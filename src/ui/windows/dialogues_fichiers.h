@@ -1,7 +1,8 @@
 // The file dialogs of the program: a file to open, a file to write, a folder to write into. Each
-// opens Qt's dialog (through ui::port_presentation()) in the folder remembered for its use ("courant", "lecture", "ecriture"),
-// offers the program's file types as filters, refuses a choice that cannot be read or written
-// with a French message, and remembers the folder of a good choice for the next dialog.
+// opens Qt's dialog (through ui::port_presentation()) in the folder remembered for its use
+// ("courant", "lecture", "ecriture"), offers the program's file types as filters, refuses a choice
+// that cannot be read or written with a French message, and remembers the folder of a good choice
+// for the next dialog.
 #pragma once
 
 #include <QString>

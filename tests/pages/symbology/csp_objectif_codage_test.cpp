@@ -1,6 +1,6 @@
-#include "commun/presentation_factice.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "commun/bureau_factice.h"
+#include "commun/presentation_factice.h"
 
 #include <gtest/gtest.h>
 

@@ -263,7 +263,8 @@ TEST(placement_w_main, exemples) {
 TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires) {
   QWidget formation, globale, locale, details, doc;
   ui::acces::fenetres_secondaires() = {[&] { return &formation; }, [&] { return &globale; },
-                       [&] { return &locale; }, [&] { return &details; }, [&] { return &doc; }};
+                                       [&] { return &locale; }, [&] { return &details; },
+                                       [&] { return &doc; }};
   formation.show();
   details.show();
   w_->show();

@@ -143,7 +143,8 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   EXPECT_EQ(remontees.count(&principale), 1);
   EXPECT_LT(remontees.indexOf(&principale), remontees.lastIndexOf(&modale));
   EXPECT_EQ(QApplication::activeWindow(), &modale);
-  EXPECT_EQ(ui::acces::etat_application().fenetre_Win_active, &principale);  // the modal window is not recorded
+  EXPECT_EQ(ui::acces::etat_application().fenetre_Win_active,
+            &principale);  // the modal window is not recorded
   modale.hide();
   ui::acces::etat_application() = {};
 }
