@@ -1,7 +1,7 @@
 // What the interface does in front of its user that a test cannot do on an offscreen display:
 // pop a menu up and wait for a choice, run a file dialog or a text window, read the mouse
-// pointer and the clocks, wait, open the tab strip's artwork. Every window and page goes through
-// port_presentation() for these; the default does the real thing. Tests install a stand-in
+// pointer and the clocks, wait, open the tab strip's artwork. The windows and pages whose tests
+// answer these go through port_presentation() for them; the default does the real thing. Tests install a stand-in
 // (tests/commun/presentation_factice.h) that answers instead and restores the default after them.
 //
 // Interface thread only.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "commun/bureau_factice.h"
+#include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "server/etat_serveur.h"
 #include "server/pages/cp_serveur_programmer.h"
@@ -51,6 +52,7 @@ using essais::lit;
 class PagesServeur : public essais::maison_pages_serveur {
  protected:
   essais::bureau_factice bureau_;
+  essais::presentation_factice presentation_;
   void SetUp() override {
     maison_pages_serveur::SetUp();
     ui::acces::liaison_formation() = {};
@@ -67,7 +69,7 @@ class PagesServeur : public essais::maison_pages_serveur {
     };
     liaison().menu_lien = [this](const QString&, const QString&, const QStringList&,
                                  const QString&) { return reponse_menu_lien; };
-    liaison().menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
+    presentation_.menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
     bureau_.sur_adresse = [this](const QUrl& u) { pages_web << u.toString(); };
   }
   void TearDown() override {
