@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace colonne;
+using namespace pages::colonne;
 
 using bancs::application;
 
@@ -38,7 +38,7 @@ double ms(const QElapsedTimer& c) { return static_cast<double>(c.nsecsElapsed())
 
 void BM_ColonneImportTranscriptionExport(benchmark::State& state) {
   application();
-  creer_fichier::garantit_source_options();
+  pages::creer_fichier::garantit_source_options();
   transcription::numero_codage = transcription::symbologie::ean_13;
   const std::int64_t lignes = state.range(0);
   QString presse_papier;
@@ -50,7 +50,7 @@ void BM_ColonneImportTranscriptionExport(benchmark::State& state) {
     // On the gauge's own thread its ticks and messages are answered at once (no window).
     datafiles::jauge_thread jauge;
     transcription::classe_objet_transcripteur t;
-    creer_fichier::prepare_transcripteur(t);
+    pages::creer_fichier::prepare_transcripteur(t);
     t.init_erreur_si_vierge = false;
     preparation p;
     p.texte_importe = presse_papier;
@@ -90,7 +90,7 @@ void BM_ColonneImportTranscriptionExport(benchmark::State& state) {
 
     state.PauseTiming();
     transcription::classe_objet_transcripteur seul;
-    creer_fichier::prepare_transcripteur(seul);
+    pages::creer_fichier::prepare_transcripteur(seul);
     chrono.restart();
     for (std::int64_t n = 0; n < lignes; ++n) {
       benchmark::DoNotOptimize(seul.transcrit(valeur(n).toStdU32String()));

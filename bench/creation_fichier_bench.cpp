@@ -26,7 +26,7 @@
 
 namespace {
 
-using namespace creer_fichier;
+using namespace pages::creer_fichier;
 
 using bancs::application;
 
@@ -36,7 +36,7 @@ plan_creation plan_ean13(std::int64_t lignes, const QString& fichier) {
   plan.valeurs.nb_lignes_a_creer = lignes;
   maj_saisie({QStringLiteral("978020"), QStringLiteral("000000"), QString()}, plan.valeurs);
   plan.colonnes = calcule_colonnes({}, {});
-  plan.types = types_colonnes(plan.colonnes, 9, ArrayPartageStream::simple);
+  plan.types = types_colonnes(plan.colonnes, 9, datafiles::ArrayPartageStream::simple);
   plan.fichier = fichier;
   plan.codage = QStringLiteral("Unicode UTF-8");
   plan.delimiteur = 9;

@@ -32,7 +32,7 @@
 
 namespace {
 
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 
 class options_banc : public transcription::source_options_transcription {
  public:

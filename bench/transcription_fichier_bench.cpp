@@ -27,7 +27,7 @@
 
 namespace {
 
-using namespace trans_fichier;
+using namespace pages::trans_fichier;
 
 using bancs::application;
 
@@ -52,7 +52,7 @@ bool ecrit_donnees(const QString& chemin, std::int64_t lignes) {
 
 double transcription_seule(std::int64_t lignes) {
   transcription::classe_objet_transcripteur t;
-  creer_fichier::prepare_transcripteur(t);
+  pages::creer_fichier::prepare_transcripteur(t);
   std::u32string points;
   QElapsedTimer chrono;
   chrono.start();
@@ -66,7 +66,7 @@ double transcription_seule(std::int64_t lignes) {
 
 void BM_TranscriptionFichierEan13(benchmark::State& state) {
   application();
-  creer_fichier::garantit_source_options();
+  pages::creer_fichier::garantit_source_options();
   transcription::numero_codage = transcription::symbologie::ean_13;
   QTemporaryDir dossier;
   const std::int64_t lignes = state.range(0);
@@ -84,7 +84,7 @@ void BM_TranscriptionFichierEan13(benchmark::State& state) {
     datafiles::jauge_thread jauge;
     jauge.maximum = datafiles::jauge_thread::sans_decompte;
     transcription::classe_objet_transcripteur t;
-    creer_fichier::prepare_transcripteur(t);
+    pages::creer_fichier::prepare_transcripteur(t);
     issue_transcription issue;
     QElapsedTimer chrono;
     chrono.start();

@@ -96,9 +96,9 @@ void aller_retour(FuzzedDataProvider& entree) {
   std::vector<QStringList> ecrits;
   std::vector<bool> intacts;
   {
-    ArrayOutputStream sortie(
-        chemin, QString::fromUtf8(f.ecriture), delimiteur, fin,
-        toujours ? ArrayPartageStream::toujours : ArrayPartageStream::si_necessaire);
+    ArrayOutputStream sortie(chemin, QString::fromUtf8(f.ecriture), delimiteur, fin,
+                             toujours ? datafiles::ArrayPartageStream::toujours
+                                      : datafiles::ArrayPartageStream::si_necessaire);
     while (entree.remaining_bytes() > 0 && ecrits.size() < 64) {
       QStringList champs;
       // Without a delimiter a record has one field.
@@ -112,8 +112,9 @@ void aller_retour(FuzzedDataProvider& entree) {
         if (ecrits.empty()) champs[0].prepend(QLatin1Char('x'));
       }
       QStringList forme_ecrite = champs;
-      const std::int64_t refus = sortie.WriteArray(
-          forme_ecrite, QList<ArrayPartageStream::type_mot>(n, ArrayPartageStream::a_verifier));
+      const std::int64_t refus =
+          sortie.WriteArray(forme_ecrite, QList<datafiles::ArrayPartageStream::type_mot>(
+                                              n, datafiles::ArrayPartageStream::a_verifier));
       ecrits.push_back(champs);
       intacts.push_back(refus == 0);
     }

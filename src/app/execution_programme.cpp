@@ -49,19 +49,19 @@ bool lancement_graphique(int argc, char** argv, std::optional<serveur::lecture_r
   return affichage_present() && lancement_graphique(lc_texte_arguments(argc, argv), lus);
 }
 
-namespace execution_programme_cpp {
+namespace {
 // The status that termine_boucle_principale asked the run to end with.
 std::optional<int> fin_demandee;
-}  // namespace execution_programme_cpp
+}  // namespace
 
 void termine_boucle_principale(int statut) {
-  execution_programme_cpp::fin_demandee = statut;
+  fin_demandee = statut;
   QCoreApplication::exit(statut);
 }
 
 int execute_programme(int argc, char** argv, const options_execution& options) {
-  execution_programme_cpp::fin_demandee.reset();
-  types_fichiers::types_fichiers_init();
+  fin_demandee.reset();
+  bibliotheque::types_fichiers_init();
   const QString texte_arguments = lc_texte_arguments(argc, argv);
   // The instant forms never serve: they run without the application object, whose set-up is
   // a good part of the cost of a one-value run; everything they use works without it.
@@ -91,8 +91,7 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
       if (!application) application = options.cree_application(argc, argv);
       // A loop that ran during the opening took the request to end, which the loop about to
       // start would never see.
-      statut = execution_programme_cpp::fin_demandee ? *execution_programme_cpp::fin_demandee
-                                                     : application->exec();
+      statut = fin_demandee ? *fin_demandee : application->exec();
     }
   } catch (const std::exception& e) {
     ecrit_erreur_standard(QStringLiteral("Quorvine : ") + QString::fromLocal8Bit(e.what()));

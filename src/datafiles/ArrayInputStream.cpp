@@ -10,7 +10,7 @@ namespace datafiles {
 
 namespace {
 
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 
 constexpr qsizetype taille_tampon = 64 * 1024;
 constexpr std::int64_t unites_par_question = 10000;

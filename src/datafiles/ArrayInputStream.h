@@ -78,7 +78,8 @@ class ArrayInputStream {
   // Kinds of the fields of the last record of ReadArray_Transcription, index for index (one
   // entry, 0, for a record of no field). The caller may insert entries for the columns it adds;
   // each read sets the array back to one entry per field.
-  QList<ArrayPartageStream::type_mot> Types_mots{ArrayPartageStream::non_commence};
+  QList<datafiles::ArrayPartageStream::type_mot> Types_mots{
+      datafiles::ArrayPartageStream::non_commence};
   // The last read ended because the data ran out or the reading was cancelled.
   bool eof = false;
   // A failure occurred (file not opened, unknown encoding, read error, a file shorter than at

@@ -10,7 +10,7 @@ namespace datafiles {
 
 namespace {
 
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 
 constexpr qsizetype taille_tampon = 64 * 1024;
 constexpr QChar guillemet(u'"');

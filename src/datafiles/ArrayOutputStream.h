@@ -54,10 +54,12 @@ class ArrayOutputStream {
   // Writes one record. `champs` is rewritten in place into the form written. Returns the
   // 1-based position of the first field in error (refused quotation marks under `jamais`, or a
   // character the encoding cannot represent), 0 when none.
-  std::int64_t WriteArray(QStringList& champs, const QList<ArrayPartageStream::type_mot>& types);
+  std::int64_t WriteArray(QStringList& champs,
+                          const QList<datafiles::ArrayPartageStream::type_mot>& types);
   // The same on a record of code points, rewritten in place: the form of the hot paths, which
   // makes no string per field.
-  std::int64_t WriteArray(enregistrement& champs, const QList<ArrayPartageStream::type_mot>& types);
+  std::int64_t WriteArray(enregistrement& champs,
+                          const QList<datafiles::ArrayPartageStream::type_mot>& types);
   // Writes an empty record.
   void WriteFinLigne();
 
@@ -81,7 +83,7 @@ class ArrayOutputStream {
   std::u32string travail_;       // a field being rewritten
   enregistrement champs_texte_;  // the QStringList form's record
   std::int64_t delimiteur_valeur_ = 0;
-  std::int64_t demande_operateur_protection_ = ArrayPartageStream::jamais;
+  std::int64_t demande_operateur_protection_ = datafiles::ArrayPartageStream::jamais;
   QString fin_ligne_;
   // The line end, the delimiter (also between closing and opening quotes) and a quote, encoded.
   QByteArray fin_ligne_octets_;

@@ -7,7 +7,7 @@
 
 #include "transcription/codage_courant.h"
 
-namespace ArrayPartageStream {
+namespace datafiles::ArrayPartageStream {
 
 // Kinds are plain 64-bit integers: any value outside 0..5 is accepted and treated as `simple`.
 enum type_mot : std::int64_t {
@@ -29,4 +29,4 @@ enum protection_guillemets : std::int64_t {
 static_assert(simple == transcription::type_mot_sans_delimiteur);
 static_assert(a_verifier == transcription::type_mot_a_examiner);
 
-}  // namespace ArrayPartageStream
+}  // namespace datafiles::ArrayPartageStream

@@ -5,7 +5,7 @@
 
 namespace encodages {
 
-namespace codages {
+namespace {
 
 // Source of the two tables: the Unicode Consortium's vendor mapping files, Apple's ROMAN.TXT
 // (MAPPINGS/VENDORS/APPLE: 0xDB is the euro sign, 0xF0 the Apple logo U+F8FF of the private use
@@ -151,9 +151,9 @@ void decode(codage c, const unsigned char* o, std::size_t n, Point&& point) {
   if (n % 2 != 0) point(char32_t(0xFFFD));
 }
 
-}  // namespace codages
+}  // namespace
 
-const std::array<char16_t, 256>& table_octets(codage c) { return codages::tables(c).decodage; }
+const std::array<char16_t, 256>& table_octets(codage c) { return tables(c).decodage; }
 
 bool octet_de(codage c, char32_t point, unsigned char& octet) {
   if (point < 0x80 || (c == codage::windows_latin_1 && point >= 0xA0 && point <= 0xFF)) {
@@ -161,7 +161,7 @@ bool octet_de(codage c, char32_t point, unsigned char& octet) {
     return true;
   }
   if (point > 0xFFFF) return false;
-  const auto& encodage = codages::tables(c).encodage;
+  const auto& encodage = tables(c).encodage;
   const auto it =
       std::lower_bound(encodage.begin(), encodage.end(),
                        std::pair<char16_t, unsigned char>{static_cast<char16_t>(point), 0});
@@ -228,9 +228,9 @@ char* encode_texte(codage c, std::u16string_view texte, char* destination, bool&
       complet = false;
     }
     if (utf8) {
-      codages::ecrit_point8(d, point);
+      ecrit_point8(d, point);
     } else {
-      codages::ecrit_point16(d, petit, point);
+      ecrit_point16(d, petit, point);
     }
   }
   return reinterpret_cast<char*>(d);
@@ -267,7 +267,7 @@ char* encode_points(codage c, std::u32string_view texte, char* destination) {
         } else if (non_scalaire(p)) {
           return nullptr;
         } else {
-          codages::ecrit_point8(d, p);
+          ecrit_point8(d, p);
         }
       }
       break;
@@ -276,7 +276,7 @@ char* encode_points(codage c, std::u32string_view texte, char* destination) {
       const bool petit = c == codage::utf16le;
       for (const char32_t p : texte) {
         if (non_scalaire(p)) return nullptr;
-        codages::ecrit_point16(d, petit, p);
+        ecrit_point16(d, petit, p);
       }
       break;
     }
@@ -297,15 +297,14 @@ char16_t* decode_texte(codage c, std::string_view octets, char16_t* destination)
   // faulty byte or cut-short sequence one U+FFFD; UTF-16: one per pair, plus one for an odd
   // byte).
   char16_t* d = destination;
-  codages::decode(c, reinterpret_cast<const unsigned char*>(octets.data()), octets.size(),
-                  [&d](char32_t p) {
-                    if (p < 0x10000) {
-                      *d++ = static_cast<char16_t>(p);
-                    } else {
-                      *d++ = static_cast<char16_t>(0xD7C0 + (p >> 10));
-                      *d++ = static_cast<char16_t>(0xDC00 | (p & 0x3FF));
-                    }
-                  });
+  decode(c, reinterpret_cast<const unsigned char*>(octets.data()), octets.size(), [&d](char32_t p) {
+    if (p < 0x10000) {
+      *d++ = static_cast<char16_t>(p);
+    } else {
+      *d++ = static_cast<char16_t>(0xD7C0 + (p >> 10));
+      *d++ = static_cast<char16_t>(0xDC00 | (p & 0x3FF));
+    }
+  });
   return d;
 }
 
@@ -319,8 +318,8 @@ void decode_points(codage c, std::string_view octets, std::u32string& points) {
   // At most one code point per byte, as for the code units of decode_texte.
   points.resize(octets.size());
   char32_t* d = points.data();
-  codages::decode(c, reinterpret_cast<const unsigned char*>(octets.data()), octets.size(),
-                  [&d](char32_t p) { *d++ = p; });
+  decode(c, reinterpret_cast<const unsigned char*>(octets.data()), octets.size(),
+         [&d](char32_t p) { *d++ = p; });
   points.resize(static_cast<std::size_t>(d - points.data()));
 }
 

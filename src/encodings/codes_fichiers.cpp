@@ -5,7 +5,7 @@
 
 namespace encodages {
 
-namespace codes_fichiers {
+namespace {
 
 constexpr std::array<description_encodage, 8> descriptions{{
     {encodage_fichier::mr, "MR", codage::mac_roman, 0, 1},
@@ -59,18 +59,18 @@ std::optional<std::u16string_view> fin_de_ligne_de(std::basic_string_view<Unite>
   return std::nullopt;
 }
 
-}  // namespace codes_fichiers
+}  // namespace
 
 const description_encodage& decrit(encodage_fichier encodage) {
-  return codes_fichiers::descriptions[static_cast<std::size_t>(encodage)];
+  return descriptions[static_cast<std::size_t>(encodage)];
 }
 
 std::optional<encodage_fichier> encodage_selon_code(std::string_view code) {
-  return codes_fichiers::encodage_de(code);
+  return encodage_de(code);
 }
 
 std::optional<encodage_fichier> encodage_selon_code(std::u16string_view code) {
-  return codes_fichiers::encodage_de(code);
+  return encodage_de(code);
 }
 
 std::string_view marque_selon_genre(int genre) {
@@ -83,11 +83,11 @@ std::string_view marque_selon_genre(int genre) {
 }
 
 std::optional<std::u16string_view> fin_de_ligne_selon_code(std::string_view code) {
-  return codes_fichiers::fin_de_ligne_de(code);
+  return fin_de_ligne_de(code);
 }
 
 std::optional<std::u16string_view> fin_de_ligne_selon_code(std::u16string_view code) {
-  return codes_fichiers::fin_de_ligne_de(code);
+  return fin_de_ligne_de(code);
 }
 
 }  // namespace encodages

@@ -39,7 +39,7 @@ bool serveur_seul() {
 // The full interface, with the start page a server window may have asked for.
 void lance_toutes_fonctions() {
   ui::acces::etat_application().lancement_reel = serveur::lancement_toutes_fonctions;
-  if (const auto ecran = serveur_fenetres::liaison().ecran_initial) {
+  if (const auto ecran = serveur::fenetres::liaison().ecran_initial) {
     ui::demarrage::instance().ecran_initial = ecran;
   }
   ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
@@ -55,8 +55,8 @@ class operateur_fenetres : public app::interface_operateur {
   // window.
   bool fenetre_affichee() const override {
     if (serveur_seul()) {
-      const serveur_fenetres::w_serveur_seul* w =
-          serveur_fenetres::acces::w_serveur_seul_existante();
+      const serveur::fenetres::w_serveur_seul* w =
+          serveur::fenetres::acces::w_serveur_seul_existante();
       return w && w->isVisible() && !w->minimisee();
     }
     ui::w_main* w = ui::acces::w_main_existante();
@@ -64,7 +64,7 @@ class operateur_fenetres : public app::interface_operateur {
   }
   void bascule_interface() override {
     if (serveur_seul()) {
-      serveur_fenetres::acces::w_serveur_seul().restore_depuis_minimisee();
+      serveur::fenetres::acces::w_serveur_seul().restore_depuis_minimisee();
     } else {
       ui::w_main& w = ui::acces::w_main();
       if (w.minimisee) w.restore_depuis_minimisee();
@@ -83,17 +83,17 @@ class operateur_fenetres : public app::interface_operateur {
   }
 
   bool montre_ligne_commande(const QString& ligne, const QStringList& parametres) override {
-    return serveur_fenetres::montre_ligne_commande(ligne, parametres);
+    return serveur::fenetres::montre_ligne_commande(ligne, parametres);
   }
   serveur::mode_lancement montre_choix_lancement() override {
-    return serveur_fenetres::montre_choix_lancement();
+    return serveur::fenetres::montre_choix_lancement();
   }
   void montre_serveur_seul(bool etat_a_restaurer) override {
     ui::acces::etat_application().lancement_reel = serveur::lancement_serveur_seul;
-    serveur_fenetres::montre_serveur_seul(etat_a_restaurer);
+    serveur::fenetres::montre_serveur_seul(etat_a_restaurer);
   }
   void montre_rapport_relance(const QString& rapport) override {
-    serveur_fenetres::montre_rapport_relance(rapport);
+    serveur::fenetres::montre_rapport_relance(rapport);
   }
 };
 
@@ -104,9 +104,9 @@ app::implementations_interface implementations_fenetres() {
   app::implementations_interface i;
   i.alerte = &ui::acces::w_alerte();
   i.bureau = &bureau;
-  i.serveur = serveur_fenetres::ports_fenetres_serveur();
+  i.serveur = serveur::fenetres::ports_fenetres_serveur();
   i.polices = &fonts::pages::services_polices_programme();
-  i.fenetres_polices = &fonts::liaisons_polices_fenetres();
+  i.fenetres_polices = &fonts::fenetres::liaisons_polices_fenetres();
   i.operateur = &operateur;
   return i;
 }
@@ -114,11 +114,11 @@ app::implementations_interface implementations_fenetres() {
 // The server windows: the launch forms show them (operateur_fenetres) and they lead to the full
 // interface.
 void lie_fenetres_serveur() {
-  serveur_fenetres::enregistre_fenetres_serveur();
-  serveur_fenetres::liaison_lancement& l = serveur_fenetres::liaison();
+  serveur::fenetres::enregistre_fenetres_serveur();
+  serveur::fenetres::liaison_lancement& l = serveur::fenetres::liaison();
   l.serveur_seul_vers_toutes_fonctions = [] {
     app::acces::objet_application().lancement_reel = serveur::lancement_toutes_fonctions;
-    serveur_fenetres::ferme_w_serveur_seul();
+    serveur::fenetres::ferme_w_serveur_seul();
     lance_toutes_fonctions();
   };
   l.quitter = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
@@ -148,7 +148,7 @@ void lie_interface() {
   };
 
   // The version page checks only once the launch has ended, and knows the page it ends on.
-  ui::liaison_lancement_version& v = ui::liaison_version();
+  version::pages::liaison_lancement_version& v = version::pages::liaison_version();
   v.stade_lancement = l.stade_lancement;
   v.ecran_initial = [] {
     const std::optional<ui::numero_page> e = ui::demarrage::instance().ecran_initial;
@@ -190,7 +190,7 @@ extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(
     // window left (the server windows, closed ones whose deletion the ended event loop never
     // ran).
     delete ui::acces::w_main_existante();
-    serveur_fenetres::detruit_fenetres_restantes();
+    serveur::fenetres::detruit_fenetres_restantes();
   };
   return app::execute_programme(argc, argv, options);
 }

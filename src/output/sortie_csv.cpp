@@ -2,7 +2,7 @@
 
 #include "settings/bibliotheque.h"
 
-namespace output {
+namespace sortie {
 
 QString sortie_csv::adapte_texte_csv(const QString& texte) {
   const bool a_proteger = texte.contains(QLatin1Char('"')) ||
@@ -22,4 +22,4 @@ void sortie_csv::ajoute_ligne_transcrire_colonne_texte(const QString& texte) {
 
 QString sortie_csv::resultat_colonne() const { return t_lignes.join(bibliotheque::eol_windows()); }
 
-}  // namespace output
+}  // namespace sortie

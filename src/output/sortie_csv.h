@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace output {
+namespace sortie {
 
 class sortie_csv {
  public:
@@ -21,4 +21,4 @@ class sortie_csv {
   QStringList t_lignes;
 };
 
-}  // namespace output
+}  // namespace sortie

@@ -2,7 +2,7 @@
 
 #include "settings/bibliotheque.h"
 
-namespace output {
+namespace sortie {
 
 namespace {
 
@@ -95,4 +95,4 @@ QString sortie_html::resultat_colonne() const {
   return finit(document, debut_html, debut_fragment, fin_fragment);
 }
 
-}  // namespace output
+}  // namespace sortie

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace output {
+namespace sortie {
 
 class sortie_html {
  public:
@@ -35,4 +35,4 @@ class sortie_html {
   bool tableau = false;
 };
 
-}  // namespace output
+}  // namespace sortie

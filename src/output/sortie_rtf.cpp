@@ -2,7 +2,7 @@
 
 #include "encodings/encodages.h"
 
-namespace output {
+namespace sortie {
 
 namespace {
 
@@ -108,4 +108,4 @@ void sortie_rtf::ajoute_ligne_transcrire_colonne_tableau(const QString& texte, b
   t_lignes.append(ligne);
 }
 
-}  // namespace output
+}  // namespace sortie

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace output {
+namespace sortie {
 
 // The right edge of a table row's one cell, in twips from the left margin: 9000 twips (15.9 cm)
 // fit the text width of an A4 or Letter page, so that a barcode is not wrapped inside its cell.
@@ -52,4 +52,4 @@ class sortie_rtf {
   enum_police_en_cours police_en_cours = aucune;
 };
 
-}  // namespace output
+}  // namespace sortie

@@ -649,7 +649,7 @@ void cl_w_sortie::changeEvent(QEvent* event) {
 }
 
 void cl_w_sortie::mousePressEvent(QMouseEvent*) {
-  if (globale_ && !bibliotheque::delai_750ms_non_ecoule()) return;
+  if (globale_ && !ui::delai_750ms_non_ecoule()) return;
   if (port_page_resultat().get().contenu_courant() != ui::numero_page::creer_un)
     port_page_resultat().get().montrer(ui::numero_page::creer_un);
   if (globale_) ui::reactive_toutes_fenetres();

@@ -15,7 +15,7 @@ bool descripteur::ferme() {
   return ::close(std::exchange(fd_, -1)) == 0;
 }
 
-namespace descripteurs {
+namespace {
 
 // `fd` when it is open on a regular file; otherwise it is closed, errno EINVAL.
 descripteur si_regulier(descripteur fd) {
@@ -43,13 +43,13 @@ bool rien_ou_regulier(const QByteArray& nom, bool suivre) {
   return false;
 }
 
-}  // namespace descripteurs
+}  // namespace
 
 descripteur ouvre_en_ajout(const QString& chemin, int mode) {
   const QByteArray nom = octets_du_chemin(chemin);
   // A link is refused by the open itself (O_NOFOLLOW).
-  if (!descripteurs::rien_ou_regulier(nom, false)) return {};
-  return descripteurs::si_regulier(descripteur(
+  if (!rien_ou_regulier(nom, false)) return {};
+  return si_regulier(descripteur(
       ::open(nom.constData(),
              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
              static_cast<mode_t>(mode))));
@@ -57,8 +57,8 @@ descripteur ouvre_en_ajout(const QString& chemin, int mode) {
 
 descripteur ouvre_fichier_en_lecture(const QString& chemin) {
   const QByteArray nom = octets_du_chemin(chemin);
-  if (!descripteurs::rien_ou_regulier(nom, true)) return {};
-  return descripteurs::si_regulier(
+  if (!rien_ou_regulier(nom, true)) return {};
+  return si_regulier(
       descripteur(::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)));
 }
 

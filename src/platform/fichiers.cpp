@@ -211,7 +211,7 @@ etape_ecriture ecrit_par_renommage(const QString& chemin, const QByteArray& octe
   return etape_ecriture::reussie;
 }
 
-namespace fichiers {
+namespace {
 
 // The mode an existing regular file keeps through an atomic write at `local` (links followed),
 // in `options`. False, with errno and `erreur` set, when something else bears the name (a
@@ -236,7 +236,7 @@ bool prepare_remplacement(const QByteArray& local, const QString& chemin, option
   return true;
 }
 
-}  // namespace fichiers
+}  // namespace
 
 bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString* erreur) {
   options_ecriture options;
@@ -244,7 +244,7 @@ bool ecrit_atomiquement(const QString& chemin, const QByteArray& octets, QString
   struct stat etat {};
   // A link is replaced itself, whatever it leads to: only what bears the name is looked at.
   if (::lstat(local.constData(), &etat) == 0 && !S_ISLNK(etat.st_mode) &&
-      !fichiers::prepare_remplacement(local, chemin, options, erreur)) {
+      !prepare_remplacement(local, chemin, options, erreur)) {
     return false;
   }
   return ecrit_par_renommage(chemin, octets, options, erreur) == etape_ecriture::reussie;
@@ -273,7 +273,7 @@ bool ecrit_fichier_choisi(const QString& chemin, const QByteArray& octets, QStri
   }
   const QString nom_cible = chemin_depuis_octets(cible);
   options_ecriture options;
-  if (!fichiers::prepare_remplacement(cible, nom_cible, options, erreur)) return false;
+  if (!prepare_remplacement(cible, nom_cible, options, erreur)) return false;
   return ecrit_par_renommage(nom_cible, octets, options, erreur) == etape_ecriture::reussie;
 }
 
@@ -296,7 +296,7 @@ bool vide_fichier(const QString& chemin) {
          ::ftruncate(fd.get(), 0) == 0;
 }
 
-namespace fichiers {
+namespace {
 
 // The length of the valid UTF-8 sequence that begins at `o[i]` (a byte of 0x80 or more), or 0
 // when none does there: no overlong form, no surrogate, nothing past U+10FFFF.
@@ -330,7 +330,7 @@ bool contient_octet_garde(QStringView texte) {
   return std::any_of(texte.utf16(), texte.utf16() + texte.size(), est_octet_garde);
 }
 
-}  // namespace fichiers
+}  // namespace
 
 QString chemin_depuis_octets(QByteArrayView octets) {
   if (QUtf8StringView(octets.data(), octets.size()).isValidUtf8()) return QString::fromUtf8(octets);
@@ -344,7 +344,7 @@ QString chemin_depuis_octets(QByteArrayView octets) {
       ++i;
       continue;
     }
-    if (const qsizetype longueur = fichiers::sequence_valide(o, i, n)) {
+    if (const qsizetype longueur = sequence_valide(o, i, n)) {
       i += longueur;
       continue;
     }
@@ -357,7 +357,7 @@ QString chemin_depuis_octets(QByteArrayView octets) {
 }
 
 QByteArray octets_du_chemin(QStringView chemin) {
-  if (!fichiers::contient_octet_garde(chemin)) return chemin.toUtf8();
+  if (!contient_octet_garde(chemin)) return chemin.toUtf8();
   const char16_t* u = chemin.utf16();
   const qsizetype n = chemin.size();
   QByteArray octets;
@@ -369,7 +369,7 @@ QByteArray octets_du_chemin(QStringView chemin) {
       ++i;
       continue;
     }
-    if (!fichiers::est_octet_garde(u[i])) continue;
+    if (!est_octet_garde(u[i])) continue;
     octets += chemin.sliced(debut, i - debut).toUtf8();
     octets += static_cast<char>(u[i] & 0xFF);
     debut = i + 1;
@@ -389,7 +389,7 @@ QString chemin_absolu(const QString& chemin) {
 }
 
 QString chemin_affichable(const QString& chemin) {
-  if (!fichiers::contient_octet_garde(chemin)) return chemin;
+  if (!contient_octet_garde(chemin)) return chemin;
   return QString::fromUtf8(octets_du_chemin(chemin));
 }
 

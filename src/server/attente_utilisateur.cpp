@@ -9,7 +9,7 @@
 
 namespace serveur {
 
-namespace attente_utilisateur_cpp {
+namespace {
 
 // The note's path; empty when the server folder is not there.
 QString chemin_note() {
@@ -21,10 +21,10 @@ QString chemin_note() {
 // Longer notes are cut there when read.
 constexpr qint64 taille_maximale_note = 64 * 1024;
 
-}  // namespace attente_utilisateur_cpp
+}  // namespace
 
 void serveur_note_attente_utilisateur(const QString& texte) {
-  const QString chemin = attente_utilisateur_cpp::chemin_note();
+  const QString chemin = chemin_note();
   if (chemin.isEmpty()) return;
   if (texte.isEmpty()) {
     platform::detruit_fichier(chemin);
@@ -34,7 +34,7 @@ void serveur_note_attente_utilisateur(const QString& texte) {
 }
 
 QString serveur_lit_attente_utilisateur() {
-  const QString chemin = attente_utilisateur_cpp::chemin_note();
+  const QString chemin = chemin_note();
   platform::nature_entree nature;
   if (chemin.isEmpty() || !platform::examine_entree(chemin, nature) ||
       nature.genre != platform::genre_entree::fichier) {
@@ -42,7 +42,7 @@ QString serveur_lit_attente_utilisateur() {
   }
   QFile note(chemin);
   if (!note.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(note.read(attente_utilisateur_cpp::taille_maximale_note));
+  return QString::fromUtf8(note.read(taille_maximale_note));
 }
 
 alerte_notee::attente::attente(alerte_notee& a, const QString& texte) : a_(a) {

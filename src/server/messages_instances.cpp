@@ -62,7 +62,7 @@ void serveur_restaure_etat_par_timer() {
 QString serveur_question_restauration(const QString& fichier, bool fenetre_affichee,
                                       mode_lancement lancement_reel) {
   // A saved state by its type, which the file-type set tells from the extension.
-  const bool etat = types_fichiers::type_fichier_etat().liste_extensions().contains(
+  const bool etat = bibliotheque::type_fichier_etat().liste_extensions().contains(
       QLatin1Char('.') + QFileInfo(fichier).suffix());
   QString question;
   if (!fenetre_affichee) {

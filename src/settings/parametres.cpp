@@ -234,7 +234,7 @@ void enregistre_etat() {
   import_export_global(contexte_etat, sens_echange::exporte);
   interface_programme& interface = port_interface_programme().get();
   const QString fichier = interface.choisit_fichier_a_enregistrer(
-      types_fichiers::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
+      bibliotheque::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
   if (fichier.isEmpty()) return;
   if (exporte_xml(fichier, fichier_xml::choisi)) {
     bibliotheque::port_alerte().get().message(

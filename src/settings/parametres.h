@@ -40,7 +40,7 @@ class interface_programme {
   // The welcome page is to open on the news of the new version (its initial stage becomes 1).
   virtual void annonce_nouvelle_version() {}
   // The save dialog over the main window (`get_save_fichier`); empty when cancelled or refused.
-  virtual QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
+  virtual QString choisit_fichier_a_enregistrer(const bibliotheque::type_fichier& type,
                                                 const QString& usage, const QString& nom_suggere) {
     (void)type, (void)usage, (void)nom_suggere;
     return {};

@@ -2,9 +2,7 @@
 
 #include "settings/bibliotheque.h"
 
-namespace pages_fonctions {
-
-using bibliotheque::fins_de_ligne;
+namespace bibliotheque {
 
 QString compose_rapport_operation(const QString& titre, const QString& erreur,
                                   const bibliotheque::chronometre& chrono,
@@ -84,4 +82,4 @@ QString compose_rapport_operation(const QString& titre, const QString& erreur,
   return rapport;
 }
 
-}  // namespace pages_fonctions
+}  // namespace bibliotheque

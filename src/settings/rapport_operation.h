@@ -10,7 +10,7 @@
 
 #include "settings/chronometre.h"
 
-namespace pages_fonctions {
+namespace bibliotheque {
 
 // `participes`: the feminine singular past participles of the steps every line went through
 // ("traitée"); the first is required unless `erreur` is given, the second and third are
@@ -24,4 +24,4 @@ QString compose_rapport_operation(const QString& titre, const QString& erreur,
                                   std::int64_t nb_erreurs_transcription,
                                   std::int64_t nb_erreurs_guillemets);
 
-}  // namespace pages_fonctions
+}  // namespace bibliotheque

@@ -2,7 +2,7 @@
 
 #include "settings/bibliotheque.h"
 
-namespace types_fichiers {
+namespace bibliotheque {
 
 namespace {
 
@@ -91,4 +91,4 @@ type_fichier type_fichier_selon_delimiteur(int code_delimiteur) {
   return type;
 }
 
-}  // namespace types_fichiers
+}  // namespace bibliotheque

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace types_fichiers {
+namespace bibliotheque {
 
 struct type_fichier {
   QString nom;            // display name, also its text in dialog filters
@@ -37,4 +37,4 @@ QString types_fichiers_tous();
 // (9, 44, 59, 124; anything else gives "Texte " with ".txt;.csv").
 type_fichier type_fichier_selon_delimiteur(int code_delimiteur);
 
-}  // namespace types_fichiers
+}  // namespace bibliotheque

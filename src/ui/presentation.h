@@ -34,7 +34,7 @@ class presentation {
   virtual QAction* choisit_dans_menu(QMenu& menu, const QPoint& ecran);
   // Runs Qt's file dialog that `demande` describes, over `parent`'s window; the path chosen, empty
   // when cancelled.
-  virtual QString dialogue_fichier(QWidget* parent, const bibliotheque::demande_dialogue& demande);
+  virtual QString dialogue_fichier(QWidget* parent, const ui::demande_dialogue& demande);
   // The message window's multi-line text input: true when validated, with `texte` edited.
   virtual bool saisie_texte_multilignes(const QString& invite, QString& texte);
   // The message window's read-only long text.

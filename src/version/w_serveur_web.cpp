@@ -13,7 +13,7 @@
 #include "version/gardes.h"
 #include "version/recuperation_web.h"
 
-namespace ui {
+namespace version {
 
 namespace {
 
@@ -53,7 +53,7 @@ w_serveur_web::w_serveur_web()
   label_message = new QLabel(this);
   label_message->setObjectName(QStringLiteral("label_message"));
   label_message->setGeometry(11, 10, 474, 20);
-  label_message->setFont(police_standard(true));
+  label_message->setFont(ui::police_standard(true));
   label_message->setTextFormat(Qt::PlainText);
   label_message->setAlignment(Qt::AlignCenter);
   label_message->setText(
@@ -136,11 +136,11 @@ void w_serveur_web::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 namespace acces {
 
-ui::w_serveur_web& w_serveur_web() {
-  static ui::w_serveur_web* instance = new ui::w_serveur_web;
+version::w_serveur_web& w_serveur_web() {
+  static version::w_serveur_web* instance = new version::w_serveur_web;
   return *instance;
 }
 
 }  // namespace acces
 
-}  // namespace ui
+}  // namespace version

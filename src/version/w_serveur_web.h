@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-namespace ui {
+namespace version {
 
 // The platform's tick counter: 60 ticks a second of a monotonic clock.
 std::int64_t ticks();
@@ -62,4 +62,4 @@ namespace acces {
 w_serveur_web& w_serveur_web();
 }  // namespace acces
 
-}  // namespace ui
+}  // namespace version

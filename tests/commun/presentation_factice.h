@@ -25,7 +25,7 @@ class presentation_factice : public ui::presentation {
   presentation_factice& operator=(const presentation_factice&) = delete;
 
   std::function<QAction*(QMenu& menu, const QPoint& ecran)> menu;
-  std::function<QString(const bibliotheque::demande_dialogue& demande)> dialogue;
+  std::function<QString(const ui::demande_dialogue& demande)> dialogue;
   std::function<bool(const QString& invite, QString& texte)> saisie;
   std::function<void(const QString& titre, const QString& texte)> texte;
   std::function<QPoint()> curseur;
@@ -37,7 +37,7 @@ class presentation_factice : public ui::presentation {
   QAction* choisit_dans_menu(QMenu& m, const QPoint& ecran) override {
     return menu ? menu(m, ecran) : precedente_.choisit_dans_menu(m, ecran);
   }
-  QString dialogue_fichier(QWidget* parent, const bibliotheque::demande_dialogue& d) override {
+  QString dialogue_fichier(QWidget* parent, const ui::demande_dialogue& d) override {
     return dialogue ? dialogue(d) : precedente_.dialogue_fichier(parent, d);
   }
   bool saisie_texte_multilignes(const QString& invite, QString& t) override {

@@ -8,7 +8,7 @@
 #include "outils_test.h"
 
 using datafiles::ArrayInputStream;
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 
 namespace {
 

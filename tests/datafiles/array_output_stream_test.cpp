@@ -14,7 +14,7 @@
 #include "outils_test.h"
 
 using datafiles::ArrayOutputStream;
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 using essais::lit_octets;
 
 namespace {

@@ -10,7 +10,7 @@
 #include "outils_test.h"
 
 using datafiles::enregistrement;
-using namespace ArrayPartageStream;
+using namespace datafiles::ArrayPartageStream;
 
 namespace {
 

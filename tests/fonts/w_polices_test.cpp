@@ -103,7 +103,7 @@ TEST_F(FenetrePolices, DesinstallationDeTout) {
   // The window's bar takes the steps, as the interface's liaisons give them.
   essais::liaisons_polices_factices liaisons;
   liaisons.sur_avance_fenetre_polices = [] {
-    fonts::liaisons_polices_fenetres().avance_fenetre_polices();
+    fonts::fenetres::liaisons_polices_fenetres().avance_fenetre_polices();
   };
   int valeur_max = -1;
   bool visible = false;
@@ -183,11 +183,11 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
 TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   struct enregistrement {
     enregistrement() {
-      fonts::port_liaisons_polices().definit(&fonts::liaisons_polices_fenetres());
+      fonts::port_liaisons_polices().definit(&fonts::fenetres::liaisons_polices_fenetres());
     }
     ~enregistrement() { fonts::port_liaisons_polices().definit(nullptr); }
   } interface;
-  fonts::prepare_polices_interface(module);
+  fonts::fenetres::prepare_polices_interface(module);
   ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";
   module.initialise_mode_installation();
   ASSERT_FALSE(QFontDatabase::families().contains("EanT30G"));
@@ -196,17 +196,17 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   module.desinstalle_police("EanT30G", fonts::option_changement);
   EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
 
-  QList<bibliotheque::demande_dialogue> demandes;
+  QList<ui::demande_dialogue> demandes;
   {
     essais::presentation_factice presentation;
-    presentation.dialogue = [&](const bibliotheque::demande_dialogue& d) {
+    presentation.dialogue = [&](const ui::demande_dialogue& d) {
       demandes << d;
       return QString();
     };
     module.enregistre_polices_en_fichiers({"EanT30G"});
   }
   ASSERT_EQ(demandes.size(), 1);
-  EXPECT_EQ(demandes[0].genre, bibliotheque::demande_dialogue::dossier);
+  EXPECT_EQ(demandes[0].genre, ui::demande_dialogue::dossier);
   EXPECT_EQ(demandes[0].bouton, QStringLiteral("Choisir ce répertoire"));
   EXPECT_EQ(
       demandes[0].titre,

@@ -10,15 +10,15 @@ TEST(SortieCsv, QuotesOnlyValuesThatNeedIt) {
       {"a;b", "\"a;b\""}, {"a,b", "\"a,b\""},   {"a\r\nb", "\"a\r\nb\""}, {"a\nb", "a\nb"},
       {"a\rb", "a\rb"},   {" a\tb ", " a\tb "}, {"x;\"y", "\"x;\"\"y\""},
   };
-  const output::sortie_csv csv;
+  const sortie::sortie_csv csv;
   for (const auto& [valeur, attendu] : cas)
     EXPECT_EQ(csv.creer_un_tableur(valeur), attendu) << valeur.toStdString();
 }
 
 TEST(SortieCsv, ColumnJoinsLinesWithCrLf) {
-  output::sortie_csv vide;
+  sortie::sortie_csv vide;
   EXPECT_EQ(vide.resultat_colonne(), QString());
-  output::sortie_csv csv;
+  sortie::sortie_csv csv;
   csv.ajoute_ligne_transcrire_colonne_texte(QStringLiteral("a"));
   csv.ajoute_ligne_transcrire_colonne_texte(QStringLiteral("b;c"));
   csv.ajoute_ligne_transcrire_colonne_texte(QStringLiteral("d"));

@@ -5,7 +5,7 @@
 #include "output/sortie_html.h"
 #include "settings/bibliotheque.h"
 
-using output::sortie_html;
+using sortie::sortie_html;
 
 namespace {
 

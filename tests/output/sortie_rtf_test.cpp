@@ -3,7 +3,7 @@
 #include "commun/tableau_rtf.h"
 #include "output/sortie_rtf.h"
 
-using output::sortie_rtf;
+using sortie::sortie_rtf;
 
 namespace {
 

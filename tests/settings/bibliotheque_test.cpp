@@ -371,18 +371,17 @@ TEST(RapportOperation, ComposesTheEndOfJobReport) {
            "Aucune ligne n'a été traitée (quantité restreinte par annulation opérateur)")},
   };
   for (const cas& c : tous) {
-    EXPECT_EQ(pages_fonctions::compose_rapport_operation("Titre", "", chrono, c.participes,
-                                                         c.lignes, c.correctes, c.annule, c.vierges,
-                                                         c.colonnes, c.transcription, c.guillemets),
+    EXPECT_EQ(bibliotheque::compose_rapport_operation("Titre", "", chrono, c.participes, c.lignes,
+                                                      c.correctes, c.annule, c.vierges, c.colonnes,
+                                                      c.transcription, c.guillemets),
               tete + c.attendu);
   }
-  EXPECT_EQ(pages_fonctions::compose_rapport_operation("Titre", "Erreur de lecture", chrono, {}, 9,
-                                                       3, true, 1, 1, 1, 1),
+  EXPECT_EQ(bibliotheque::compose_rapport_operation("Titre", "Erreur de lecture", chrono, {}, 9, 3,
+                                                    true, 1, 1, 1, 1),
             "Titre\n\nErreur de lecture");
 }
 
 TEST(TypesFichiers, DeclaredTypes) {
-  using namespace types_fichiers;
   types_fichiers_init();
   const type_fichier& etat = type_fichier_etat();
   EXPECT_EQ(&etat, &type_fichier_etat());

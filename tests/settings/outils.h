@@ -94,7 +94,7 @@ class interface_essai : public parametres::interface_programme {
   }
   void maj_depuis(const QString& origine) override { diffusions << origine; }
   void annonce_nouvelle_version() override { ++nb_annonces; }
-  QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
+  QString choisit_fichier_a_enregistrer(const bibliotheque::type_fichier& type,
                                         const QString& usage, const QString& nom) override {
     demandes << usage + u'|' + nom + type.extensions;
     return fichier_choisi;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using ui::w_serveur_web;
+using version::w_serveur_web;
 
 // What the wait window looked like at one moment of a fetch.
 struct vue {
@@ -34,7 +34,7 @@ class WaitWindow : public ::testing::Test {
   }
   void TearDown() override { ui::acces::etat_application().w_main = nullptr; }
 
-  w_serveur_web& w() { return ui::acces::w_serveur_web(); }
+  w_serveur_web& w() { return version::acces::w_serveur_web(); }
   QString adresse() const { return serveur.adresse() + "serveur/version.html"; }
   // Notes the window's look `ms` after the fetch began.
   void regarde_a(int ms) {
@@ -58,10 +58,10 @@ class WaitWindow : public ::testing::Test {
 };
 
 TEST(WaitWindowGeometry, CentredOnTheMainWindow) {
-  EXPECT_EQ(ui::position_centree({0, 0, 640, 430}, {496, 76}), QPoint(72, 177));
-  EXPECT_EQ(ui::position_centree({-1280, 40, 640, 430}, {496, 76}), QPoint(-1208, 217));
-  EXPECT_EQ(ui::position_centree({10, 10, 101, 51}, {200, 100}), QPoint(-39, -14));
-  w_serveur_web& w = ui::acces::w_serveur_web();
+  EXPECT_EQ(version::position_centree({0, 0, 640, 430}, {496, 76}), QPoint(72, 177));
+  EXPECT_EQ(version::position_centree({-1280, 40, 640, 430}, {496, 76}), QPoint(-1208, 217));
+  EXPECT_EQ(version::position_centree({10, 10, 101, 51}, {200, 100}), QPoint(-39, -14));
+  w_serveur_web& w = version::acces::w_serveur_web();
   EXPECT_EQ(w.size(), QSize(496, 76));
   EXPECT_EQ(w.windowTitle(), "Quorvine");
   EXPECT_EQ(w.label_message->text(),
@@ -151,7 +151,7 @@ namespace {
 
 // The wait window half-way through a 5-second fetch, saved for a person to look at.
 TEST(CapturesVersion, FenetreAttente) {
-  w_serveur_web& w = ui::acces::w_serveur_web();
+  w_serveur_web& w = version::acces::w_serveur_web();
   w.pg_serveur_web->setRange(0, 300);
   w.pg_serveur_web->setValue(150);
   const QString chemin = QStringLiteral(QUORVINE_CAPTURES) + "/w_serveur_web.png";

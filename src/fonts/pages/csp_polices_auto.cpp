@@ -412,7 +412,7 @@ dimensionnement::services_polices& services_polices_programme() {
 }
 
 void lie_polices_interface() {
-  prepare_polices_interface(acces::polices_fonctions());
+  fenetres::prepare_polices_interface(acces::polices_fonctions());
   ui::demarrage::instance().maj_polices_actives = [] {
     acces::polices_fonctions().maj_t_polices_actives();
   };

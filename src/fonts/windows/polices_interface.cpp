@@ -13,7 +13,7 @@
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
 
-namespace fonts {
+namespace fonts::fenetres {
 namespace {
 
 // The application fonts added from the managed folders, by file.
@@ -69,7 +69,7 @@ class liaisons_fenetres : public liaisons_polices {
     if (pages::csp_polices_manu* p = page_polices_manu()) p->activer_interface(nombre);
   }
   void avance_fenetre_polices() override { acces::w_polices_fenetre().avance(); }
-  QString choisit_dossier_export() override { return fonts::choisit_dossier_export(); }
+  QString choisit_dossier_export() override { return fonts::fenetres::choisit_dossier_export(); }
   void ouvre_dossier(const QString& dossier) override {
     bibliotheque::port_bureau().get().ouvre_chemin(dossier);
   }
@@ -88,7 +88,7 @@ liaisons_polices& liaisons_polices_fenetres() {
 QString choisit_dossier_export() {
   // The window in front asks (the output window's question, a font page): the dialog goes over
   // it, without creating a main window that the server-alone run does not show.
-  return bibliotheque::get_save_folder(
+  return ui::get_save_folder(
       ui::fenetre_servie(nullptr, ui::acces::etat_application().w_affichee),
       QStringLiteral("courant"), QStringLiteral("Choisir ce répertoire"),
       QStringLiteral("Choisissez un répertoire pour le ou les fichiers de police à "
@@ -96,4 +96,4 @@ QString choisit_dossier_export() {
       QString());
 }
 
-}  // namespace fonts
+}  // namespace fonts::fenetres

@@ -9,7 +9,7 @@
 
 #include "fonts/polices_fonctions.h"
 
-namespace fonts {
+namespace fonts::fenetres {
 
 // Gives `module` the fontconfig environment when it has none. Call once the application object
 // exists.
@@ -27,4 +27,4 @@ void maj_base_polices_qt(const QStringList& ajoutes, const QStringList& retires)
 // "courant"; the empty text when cancelled or refused.
 QString choisit_dossier_export();
 
-}  // namespace fonts
+}  // namespace fonts::fenetres

@@ -5,7 +5,7 @@
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/symbologies.h"
 
-namespace colonne {
+namespace pages::colonne {
 
 namespace {
 
@@ -480,4 +480,4 @@ bool elargit_numeros(entier n) {
   return false;
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -20,7 +20,7 @@ namespace transcription {
 class classe_objet_transcripteur;
 }
 
-namespace colonne {
+namespace pages::colonne {
 
 using entier = std::int64_t;
 
@@ -224,4 +224,4 @@ QString invite_edition(const QString& action, entier ligne);
 // Widening of the number column: true when the row count just reached 100, 1000, ... 10^9.
 bool elargit_numeros(entier nb_lignes);
 
-}  // namespace colonne
+}  // namespace pages::colonne

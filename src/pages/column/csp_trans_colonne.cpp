@@ -33,7 +33,7 @@
 #include "ui/presentation.h"
 #include "ui/windows/w_alerte.h"
 
-namespace colonne {
+namespace pages::colonne {
 
 namespace {
 
@@ -43,7 +43,7 @@ const QString bouton_creer_un = QStringLiteral("Aller à l'onglet « Créer code
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
-using creer_fichier::place;
+using pages::creer_fichier::place;
 
 // A failure inside a handler is reported and leaves the page usable.
 template <class F>
@@ -60,19 +60,19 @@ void protege(const char* nom, F&& f) {
 QString police_creer_un() {
   const liaison_creer_un& l = page_creer_un();
   if (l.police) return l.police();
-  const creer_un::csp_creer_un* p = creer_un::page_creer_un();
+  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
   return p ? p->tf_police->text() : QString();
 }
 QString texte_corps_creer_un() {
   const liaison_creer_un& l = page_creer_un();
   if (l.corps) return l.corps();
-  const creer_un::csp_creer_un* p = creer_un::page_creer_un();
+  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
   return p ? p->tf_corps->text() : QStringLiteral("36");
 }
 double corps_reel_creer_un() {
   const liaison_creer_un& l = page_creer_un();
   if (l.corps_reel) return l.corps_reel();
-  const creer_un::csp_creer_un* p = creer_un::page_creer_un();
+  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
   return p ? p->corps_reel() : 36.0;
 }
 // Puts a cell's value into the single barcode page's entry control in use.
@@ -82,7 +82,8 @@ void transfere_creer_un(const QString& valeur) {
     l.transfere(valeur);
     return;
   }
-  if (creer_un::csp_creer_un* p = creer_un::page_creer_un()) p->definit_tf_entree_text(valeur);
+  if (pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un())
+    p->definit_tf_entree_text(valeur);
 }
 // A plain number: no grouping, no trailing zeros.
 QString nombre_simple(double v) { return QString::number(v, 'g', 15); }
@@ -111,8 +112,8 @@ csp_trans_colonne::~csp_trans_colonne() {
 void csp_trans_colonne::CreateControls() {
   QWidget* p = this;
   using ui::label_lien;
-  const creer_fichier::entete_page entete =
-      creer_fichier::place_entete(p, QStringLiteral("Transcrire une colonne"), 71);
+  const pages::creer_fichier::entete_page entete =
+      pages::creer_fichier::place_entete(p, QStringLiteral("Transcrire une colonne"), 71);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
   lien_objectif_codage_ = entete.objectif_codage;
@@ -208,7 +209,7 @@ void csp_trans_colonne::CreateControls() {
   connect(bt_annuler_, &QPushButton::clicked, this, &csp_trans_colonne::bt_annuler_Action);
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
-    creer_fichier::menu_aide(this, bt_aide_);
+    pages::creer_fichier::menu_aide(this, bt_aide_);
   });
   connect(popup_format_, &QComboBox::currentIndexChanged, this,
           [this] { protege("popup_format_Change", [this] { popup_format_Change(); }); });
@@ -260,9 +261,9 @@ void csp_trans_colonne::maj_depuis(const QString& origine) {
                                     QStringLiteral("etat"), QStringLiteral("codage")};
   const bool complet = complets.contains(origine);
   if (!complet && origine != QLatin1String("options")) return;
-  const pages::csp_objectif_options_1D* options = pages::page_options();
+  const pages::symbologie::csp_objectif_options_1D* options = pages::symbologie::page_options();
   label_objectif_->setText(options ? options->mention_objectif_eol_saisi
-                                   : creer_fichier::objectif_courant());
+                                   : pages::creer_fichier::objectif_courant());
   if (complet) {
     lb_colonnes_->modele().definit_entetes(
         QStringLiteral(" \tColonne à coder\tColonne à imprimer\tErreur").split(u'\t'));
@@ -403,7 +404,7 @@ void csp_trans_colonne::lancer_action() {
     etat_.stade.store(vide);
   }
   if (pas.transcription) {
-    const pages::csp_objectif_options_1D* options = pages::page_options();
+    const pages::symbologie::csp_objectif_options_1D* options = pages::symbologie::page_options();
     fins_de_lignes_ =
         fins_de_ligne_selon(transcription::numero(transcription::numero_codage.load()),
                             options ? options->tag_fins_ligne() : QString());
@@ -564,8 +565,8 @@ void csp_trans_colonne::erreurs_maj() {
 
 void csp_trans_colonne::montre_erreur(entier sens) {
   const std::vector<entier> indices = etat_.indices_erreurs();
-  const pas_navigation p =
-      colonne::montre_erreur(indice_ligne_erreur_, static_cast<entier>(indices.size()), sens);
+  const pas_navigation p = pages::colonne::montre_erreur(indice_ligne_erreur_,
+                                                         static_cast<entier>(indices.size()), sens);
   if (!p.agit) return;
   if (p.legende) label_nombre_erreurs_->setText(QStringLiteral("Erreur"));
   if (p.bip) bibliotheque::bips(1);
@@ -785,4 +786,4 @@ void csp_trans_colonne::lien_corps_fractionnaire_Action() {
                      "texte ou tableur."));
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -36,7 +36,7 @@ class label_lien;
 class label_post_it;
 }  // namespace ui
 
-namespace colonne {
+namespace pages::colonne {
 
 // What the page reads of the single barcode page and hands to it: by default that page of the
 // main window; without it the page exports with no font name at 36 points and the transfer of a
@@ -174,4 +174,4 @@ class csp_trans_colonne : public ui::classe_page {
   bool raz_en_attente_ = false;
 };
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -4,7 +4,7 @@
 
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace colonne {
+namespace pages::colonne {
 
 namespace {
 
@@ -193,4 +193,4 @@ QString note_protection() {
   return texte_protection + deux_fins() + l.join(u'\n');
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -9,7 +9,7 @@
 
 #include "ui/main/etape_formation.h"
 
-namespace colonne {
+namespace pages::colonne {
 
 using ui::etape_formation;
 
@@ -20,4 +20,4 @@ const QList<etape_formation>& etapes_formation();
 // The note of the link " ? " beside the protection pop-up.
 QString note_protection();
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-namespace colonne {
+namespace pages::colonne {
 
 int modele_colonnes::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(valeurs_[0].size());
@@ -218,4 +218,4 @@ void fleches_haut_bas::resizeEvent(QResizeEvent* event) {
   bas_->setGeometry(0, h, width(), height() - h);
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -17,7 +17,7 @@
 
 class QToolButton;
 
-namespace colonne {
+namespace pages::colonne {
 
 class modele_colonnes : public QAbstractTableModel {
   Q_OBJECT
@@ -104,4 +104,4 @@ class fleches_haut_bas : public QWidget {
   QToolButton* bas_;
 };
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 
-namespace colonne {
+namespace pages::colonne {
 
 namespace {
 
@@ -101,4 +101,4 @@ void ecrit_texte_presse_papier_systeme(const QString& texte) {
   ecrit_presse_papier_systeme(d);
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

@@ -15,7 +15,7 @@
 
 class QMimeData;
 
-namespace colonne {
+namespace pages::colonne {
 
 inline constexpr char type_texte_utf8[] = "text/plain;charset=utf-8";
 inline constexpr char type_texte[] = "text/plain";
@@ -42,4 +42,4 @@ QString format_prive_systeme();
 void ecrit_presse_papier_systeme(QMimeData* donnees);
 void ecrit_texte_presse_papier_systeme(const QString& texte);
 
-}  // namespace colonne
+}  // namespace pages::colonne

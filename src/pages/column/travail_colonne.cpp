@@ -8,7 +8,7 @@
 #include "output/sortie_rtf.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace colonne {
+namespace pages::colonne {
 
 // --- the shared state ------------------------------------------------------------------------
 
@@ -235,12 +235,12 @@ QString compose_export(etat_colonne& e, const preparation& p, entier n,
   e.transcrites_depuis(0, a_imprimer, mentions);
   n = std::min<entier>(n, a_imprimer.size());
   QStringList lignes;
-  std::unique_ptr<output::sortie_rtf> rtf;
-  std::unique_ptr<output::sortie_html> html;
+  std::unique_ptr<sortie::sortie_rtf> rtf;
+  std::unique_ptr<sortie::sortie_html> html;
   if (p.format == rtf_paragraphes || p.format == rtf_tableau) {
-    rtf = std::make_unique<output::sortie_rtf>(p.police, p.corps);
+    rtf = std::make_unique<sortie::sortie_rtf>(p.police, p.corps);
   } else if (p.format == html_paragraphes || p.format == html_tableau) {
-    html = std::make_unique<output::sortie_html>(p.police, p.corps);
+    html = std::make_unique<sortie::sortie_html>(p.police, p.corps);
   }
   for (entier i = 0; i < n && !(arret && arret()); ++i) {
     const QString& t = a_imprimer[i];
@@ -310,4 +310,4 @@ void execute_action(etat_colonne& e, datafiles::jauge_thread& j, const preparati
   j.lance_timer_final();
 }
 
-}  // namespace colonne
+}  // namespace pages::colonne

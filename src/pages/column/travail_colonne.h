@@ -31,7 +31,7 @@ namespace transcription {
 class classe_objet_transcripteur;
 }
 
-namespace colonne {
+namespace pages::colonne {
 
 class etat_colonne {
  public:
@@ -116,4 +116,4 @@ std::function<void(entier stade, entier faites)>& apres_chaque_ligne();
 // The counters of the report as the chain left them.
 compteurs_rapport compteurs_de(const etat_colonne& e);
 
-}  // namespace colonne
+}  // namespace pages::colonne

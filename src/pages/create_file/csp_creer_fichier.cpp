@@ -28,7 +28,7 @@
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 namespace {
 
@@ -460,9 +460,8 @@ void csp_creer_fichier::bt_annuler_Action() {
 
 QString csp_creer_fichier::choisir_verifier_ecriture() {
   const int delimiteur = popup_delimiteur_final_->currentData().toString().toInt();
-  return bibliotheque::get_save_fichier(
-      window(), types_fichiers::type_fichier_selon_delimiteur(delimiteur),
-      QStringLiteral("ecriture"), QStringLiteral("Quorvine_result"));
+  return ui::get_save_fichier(window(), bibliotheque::type_fichier_selon_delimiteur(delimiteur),
+                              QStringLiteral("ecriture"), QStringLiteral("Quorvine_result"));
 }
 
 void csp_creer_fichier::lancer_action() {
@@ -540,4 +539,4 @@ void csp_creer_fichier::tf_nb_lignes_TextChange() {
   maj_depuis(QStringLiteral("saisie"));
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

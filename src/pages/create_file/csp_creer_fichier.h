@@ -37,7 +37,7 @@ class textfield_entier_positif;
 class textfield_saisie;
 }  // namespace ui
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 // The summary of the current symbology and its options shown by label_objectif (the options
 // page's summary in the variant that names the special line-end syntax). The options page sets
@@ -212,4 +212,4 @@ class csp_creer_fichier : public ui::classe_page {
   std::atomic<std::int64_t> stade_{inactif};
 };
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

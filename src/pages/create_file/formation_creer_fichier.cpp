@@ -2,7 +2,7 @@
 
 #include "settings/bibliotheque.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 using bibliotheque::fins_de_ligne;
 
@@ -115,4 +115,4 @@ const QList<etape_formation>& etapes_formation() {
   return etapes;
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

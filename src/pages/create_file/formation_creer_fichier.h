@@ -9,7 +9,7 @@
 
 #include "ui/main/etape_formation.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 using ui::etape_formation;
 
@@ -25,4 +25,4 @@ const QList<etape_formation>& etapes_entete();
 const QList<etape_formation>& etapes_colonnes_a_ajouter();
 const QList<etape_formation>& etapes_enregistrer_aide();
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

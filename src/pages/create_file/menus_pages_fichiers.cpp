@@ -18,7 +18,7 @@
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 namespace {
 
@@ -141,4 +141,4 @@ bool menu_fin_ligne(QWidget* page, QComboBox* fin_ligne, const QString& codage) 
   }
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

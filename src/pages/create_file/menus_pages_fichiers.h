@@ -16,7 +16,7 @@
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 // A control at its page place, inside `parent` (a group box takes its own corner off), in the
 // pages' bold standard font.
@@ -59,4 +59,4 @@ void menu_colonnes(QWidget* page, QPushButton* bouton, demandes_colonnes& demand
 // it could not be shown (the list then opens).
 bool menu_fin_ligne(QWidget* page, QComboBox* fin_ligne, const QString& codage);
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -8,7 +8,7 @@
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 // ---------------------------------------------------------------------------------------------
 // Series
@@ -228,10 +228,10 @@ QString libelle_affichage_colonnes(const demandes_colonnes& d, const details_dis
   return retenus.join(QStringLiteral("  |  "));
 }
 
-QList<ArrayPartageStream::type_mot> types_colonnes(const colonnes_ajoutees& c,
-                                                   std::int64_t delimiteur,
-                                                   std::int64_t type_transcription) {
-  using namespace ArrayPartageStream;
+QList<datafiles::ArrayPartageStream::type_mot> types_colonnes(const colonnes_ajoutees& c,
+                                                              std::int64_t delimiteur,
+                                                              std::int64_t type_transcription) {
+  using namespace datafiles::ArrayPartageStream;
   QList<type_mot> types(c.nb_colonnes(), simple);
   types[0] = delimiteur == 44 || delimiteur == 59 || delimiteur == 124 ? a_verifier : simple;
   const auto t1 = static_cast<type_mot>(type_transcription);
@@ -424,4 +424,4 @@ QString aide_expressions_symboliques(const QString& description, std::int64_t co
   return texte;
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -24,7 +24,7 @@ namespace transcription {
 class classe_objet_transcripteur;
 }
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 // ---------------------------------------------------------------------------------------------
 // Series
@@ -149,9 +149,9 @@ QStringList noms_colonnes();
 // The word kinds of a record's fields: the value (5 with ";", "," or "|", else 1), the
 // transcription (`type_transcription`, the current symbology's kind for the delimiter), the check
 // character (1), the information and the legend (the transcription's kind).
-QList<ArrayPartageStream::type_mot> types_colonnes(const colonnes_ajoutees& c,
-                                                   std::int64_t delimiteur,
-                                                   std::int64_t type_transcription);
+QList<datafiles::ArrayPartageStream::type_mot> types_colonnes(const colonnes_ajoutees& c,
+                                                              std::int64_t delimiteur,
+                                                              std::int64_t type_transcription);
 
 // ---------------------------------------------------------------------------------------------
 // Output option menus
@@ -214,4 +214,4 @@ QString message_compteur_trop_long(const QString& compteur);
 // 660 for ISBN (20), 0 (the note's default) otherwise.
 QString aide_expressions_symboliques(const QString& description, std::int64_t codage, int& largeur);
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

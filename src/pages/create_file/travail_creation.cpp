@@ -10,7 +10,7 @@
 #include "settings/rapport_operation.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 namespace {
 
@@ -97,7 +97,7 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
     jauge.affiche_ok_visu(message_erreur_ecriture(), plan.fichier);
     return;
   }
-  const QString rapport = pages_fonctions::compose_rapport_operation(
+  const QString rapport = bibliotheque::compose_rapport_operation(
       titre_creation(), QString(), jauge.chrono, {QStringLiteral("créée")}, issue.nb_generees,
       issue.nb_correctes, issue.arrete, 0, 0, issue.nb_erreurs_transcription,
       issue.nb_erreurs_guillemets);
@@ -118,4 +118,4 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
   if (jauge.reponse() == QLatin1String("OK")) issue.valeur_variable_finale = compteur;
 }
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

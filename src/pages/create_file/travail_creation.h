@@ -28,12 +28,12 @@ namespace transcription {
 class classe_objet_transcripteur;
 }
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 struct plan_creation {
   serie valeurs;  // valeur_variable_a_coder is reset to the first counter by the job
   colonnes_ajoutees colonnes;
-  QList<ArrayPartageStream::type_mot> types;
+  QList<datafiles::ArrayPartageStream::type_mot> types;
   QString fichier;
   QString codage;
   std::int64_t delimiteur = 9;
@@ -62,4 +62,4 @@ void creer_thread(const plan_creation& plan,
                   transcription::classe_objet_transcripteur& transcripteur,
                   datafiles::jauge_thread& jauge, issue_creation& issue);
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

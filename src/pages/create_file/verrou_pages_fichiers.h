@@ -16,7 +16,7 @@
 
 #include <functional>
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 
 struct liaison_page_transcription_fichier {
   // Whether that page's inputs are usable (its transcribe button is enabled).
@@ -32,4 +32,4 @@ struct liaison_page_transcription_fichier {
 // The link to the file transcription page (main thread only).
 liaison_page_transcription_fichier& page_transcription_fichier();
 
-}  // namespace creer_fichier
+}  // namespace pages::creer_fichier

@@ -27,11 +27,11 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 namespace {
 
-using creer_fichier::place;
+using pages::creer_fichier::place;
 
 const QString section = QStringLiteral("transcrire_fichier");
 
@@ -41,8 +41,8 @@ void message(const QString& texte) {
   bibliotheque::port_alerte().get().message(texte, QString(), 0);
 }
 
-void remplit(QComboBox* menu, const QList<creer_fichier::ligne_menu>& lignes) {
-  for (const creer_fichier::ligne_menu& l : lignes) menu->addItem(l.texte, l.tag);
+void remplit(QComboBox* menu, const QList<pages::creer_fichier::ligne_menu>& lignes) {
+  for (const pages::creer_fichier::ligne_menu& l : lignes) menu->addItem(l.texte, l.tag);
   menu->setCurrentIndex(0);
 }
 
@@ -55,18 +55,18 @@ void droite(std::initializer_list<QLabel*> labels) {
 csp_trans_fichier::csp_trans_fichier(QWidget* parent) : ui::classe_page(parent) {
   setObjectName(QStringLiteral("csp_trans_fichier"));
   setFixedSize(640, 400);
-  creer_fichier::garantit_source_options();
+  pages::creer_fichier::garantit_source_options();
   CreateControls();
   // The creation page reaches this page through its link, to lock it during its own job.
-  creer_fichier::liaison_page_transcription_fichier& l =
-      creer_fichier::page_transcription_fichier();
+  pages::creer_fichier::liaison_page_transcription_fichier& l =
+      pages::creer_fichier::page_transcription_fichier();
   l.interface_active = [this] { return interface_active(); };
   l.definit_interface_active = [this](bool v) { definit_interface_active(v); };
   l.desactive_annuler = [this] { bt_annuler_->setEnabled(false); };
 }
 
 csp_trans_fichier::~csp_trans_fichier() {
-  creer_fichier::page_transcription_fichier() = {};
+  pages::creer_fichier::page_transcription_fichier() = {};
   // The jobs read this page's members: the worker ends before they go.
   jt_transcrire_->jauge().arrete_et_attend();
   if (previsu_ != nullptr) previsu_->liaison = {};
@@ -110,8 +110,8 @@ void csp_trans_fichier::CreateControls() {
   popup_delimiteur_final_ =
       place(new QComboBox(g), p, g, "popup_delimiteur_final", 101, 273, 180, 20);
   popup_codage_final_ = place(new QComboBox(g), p, g, "popup_codage_final", 352, 273, 268, 20);
-  popup_fin_ligne_ =
-      place(new creer_fichier::popup_fin_ligne_menu(g), p, g, "popup_fin_ligne", 105, 299, 268, 20);
+  popup_fin_ligne_ = place(new pages::creer_fichier::popup_fin_ligne_menu(g), p, g,
+                           "popup_fin_ligne", 105, 299, 268, 20);
   popup_guillemets_ = place(new QComboBox(g), p, g, "popup_guillemets", 486, 299, 135, 20);
   bt_colonnes_a_ajouter_ = place(new QPushButton(QStringLiteral("Colonnes à ajouter"), g), p, g,
                                  "bt_colonnes_a_ajouter", 22, 325, 145, 22);
@@ -140,8 +140,8 @@ void csp_trans_fichier::CreateControls() {
   bt_enregistrer_restaurer_ = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer"), p),
                                     p, p, "bt_enregistrer_restaurer", 657, 360, 199, 22);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
-  const creer_fichier::entete_page entete =
-      creer_fichier::place_entete(p, QStringLiteral("Transcrire un fichier de données"), 72);
+  const pages::creer_fichier::entete_page entete =
+      pages::creer_fichier::place_entete(p, QStringLiteral("Transcrire un fichier de données"), 72);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
   lien_objectif_codage_ = entete.objectif_codage;
@@ -178,7 +178,7 @@ void csp_trans_fichier::CreateControls() {
   connect(popup_delimiteur_origine_, &QComboBox::currentIndexChanged, this,
           &csp_trans_fichier::popup_delimiteur_origine_Change);
   popup_delimiteur_origine_->addItem(QStringLiteral("sans, mono-colonne"), QStringLiteral("0"));
-  remplit(popup_delimiteur_origine_, creer_fichier::lignes_delimiteur());
+  remplit(popup_delimiteur_origine_, pages::creer_fichier::lignes_delimiteur());
   popup_delimiteur_origine_->setCurrentIndex(0);
   popup_delimiteur_origine_Change();
   popup_codage_origine_->addItems({QStringLiteral("Windows Latin 1"), QStringLiteral("Mac Roman"),
@@ -187,11 +187,11 @@ void csp_trans_fichier::CreateControls() {
                                    QStringLiteral("Unicode UTF-16 inverse (Big Endian)")});
   popup_transcription_->addItems(
       {QStringLiteral("ajouter une colonne"), QStringLiteral("remplacer la colonne")});
-  remplit(popup_delimiteur_final_, creer_fichier::lignes_delimiteur());
-  popup_codage_final_->addItems(creer_fichier::lignes_codage());
-  remplit(popup_fin_ligne_, creer_fichier::lignes_fin_ligne());
+  remplit(popup_delimiteur_final_, pages::creer_fichier::lignes_delimiteur());
+  popup_codage_final_->addItems(pages::creer_fichier::lignes_codage());
+  remplit(popup_fin_ligne_, pages::creer_fichier::lignes_fin_ligne());
   // "idem fichier à transcrire" takes its place here, between "si nécessaire" and "toujours".
-  QList<creer_fichier::ligne_menu> guill = creer_fichier::lignes_guillemets();
+  QList<pages::creer_fichier::ligne_menu> guill = pages::creer_fichier::lignes_guillemets();
   guill.insert(2, {QStringLiteral("idem fichier à transcrire"), QStringLiteral("1")});
   remplit(popup_guillemets_, guill);
   tf_numero_colonne_->nb_maxi_chiffres = 3;
@@ -203,27 +203,29 @@ void csp_trans_fichier::CreateControls() {
   connect(popup_codage_final_, &QComboBox::currentIndexChanged, this,
           &csp_trans_fichier::popup_codage_final_Change);
   popup_fin_ligne_->ligne_offerte = [this](int ligne) {
-    return creer_fichier::fin_ligne_offerte(popup_codage_final_->currentText(), ligne);
+    return pages::creer_fichier::fin_ligne_offerte(popup_codage_final_->currentText(), ligne);
   };
   popup_fin_ligne_->MouseDown = [this] {
-    return creer_fichier::menu_fin_ligne(this, popup_fin_ligne_,
-                                         popup_codage_final_->currentText());
+    return pages::creer_fichier::menu_fin_ligne(this, popup_fin_ligne_,
+                                                popup_codage_final_->currentText());
   };
   connect(bt_colonnes_a_ajouter_, &QPushButton::pressed, this, [this] {
-    creer_fichier::menu_colonnes(this, bt_colonnes_a_ajouter_, demandes_, tf_colonnes_a_ajouter_);
+    pages::creer_fichier::menu_colonnes(this, bt_colonnes_a_ajouter_, demandes_,
+                                        tf_colonnes_a_ajouter_);
   });
   connect(bt_transcrire_, &QPushButton::clicked, this, &csp_trans_fichier::bt_transcrire_Action);
   connect(bt_annuler_, &QPushButton::clicked, this, &csp_trans_fichier::bt_annuler_Action);
-  connect(bt_enregistrer_restaurer_, &QPushButton::pressed, this,
-          [this] { creer_fichier::menu_enregistrer_restaurer(this, bt_enregistrer_restaurer_); });
+  connect(bt_enregistrer_restaurer_, &QPushButton::pressed, this, [this] {
+    pages::creer_fichier::menu_enregistrer_restaurer(this, bt_enregistrer_restaurer_);
+  });
   connect(bt_aide_, &QPushButton::pressed, this,
-          [this] { creer_fichier::menu_aide(this, bt_aide_); });
+          [this] { pages::creer_fichier::menu_aide(this, bt_aide_); });
 
   datafiles::jauge_thread& jauge = jt_transcrire_->jauge();
   jauge.Run = [this] { jt_transcrire_Run(); };
   connect(&jauge, &datafiles::jauge_thread::Timer, this, &csp_trans_fichier::jt_transcrire_Timer);
 
-  previsu_ = previsu::w_previsu_table::instance();
+  previsu_ = pages::previsu::w_previsu_table::instance();
   previsu_->liaison.ecourter = [this] { previsu_ecourter(); };
   previsu_->liaison.annuler = [this] { previsu_annuler(); };
   previsu_->liaison.transcrire = [this](bool tout) {
@@ -251,7 +253,7 @@ void csp_trans_fichier::init_formation_controles() {
   // The steps of the controls, in visiting order; those of the preview window name that window
   // (the table's step stands on the placeholder that covers it).
   ui::w_secondaire* f = previsu_;
-  ajout_etapes_formation(creer_fichier::etapes_entete());
+  ajout_etapes_formation(pages::creer_fichier::etapes_entete());
   ajout_etapes_formation({
       {"popup_delimiteur_origine",
        QStringLiteral(
@@ -287,7 +289,7 @@ void csp_trans_fichier::init_formation_controles() {
        QStringLiteral(
            "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
   });
-  ajout_etapes_formation(creer_fichier::etapes_colonnes_a_ajouter());
+  ajout_etapes_formation(pages::creer_fichier::etapes_colonnes_a_ajouter());
   ajout_etapes_formation({
       {"bt_transcrire",
        QStringLiteral(
@@ -341,7 +343,7 @@ void csp_trans_fichier::init_formation_controles() {
        QStringLiteral(
            "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
   });
-  ajout_etapes_formation(creer_fichier::etapes_enregistrer_aide());
+  ajout_etapes_formation(pages::creer_fichier::etapes_enregistrer_aide());
 }
 
 // --- the page protocol -----------------------------------------------------------------------
@@ -351,9 +353,9 @@ void csp_trans_fichier::maj_depuis(const QString& origine) {
                                   QStringLiteral("etat"), QStringLiteral("codage"),
                                   QStringLiteral("options")};
   if (!motifs.contains(origine)) return;
-  label_objectif_->setText(creer_fichier::objectif_courant());
-  tf_colonnes_a_ajouter_->setText(
-      creer_fichier::libelle_affichage_colonnes(demandes_, creer_fichier::details_courants()));
+  label_objectif_->setText(pages::creer_fichier::objectif_courant());
+  tf_colonnes_a_ajouter_->setText(pages::creer_fichier::libelle_affichage_colonnes(
+      demandes_, pages::creer_fichier::details_courants()));
 }
 
 void csp_trans_fichier::import_export_parametres(const QString& contexte,
@@ -386,8 +388,8 @@ void csp_trans_fichier::import_export_parametres(const QString& contexte,
     ie_booleen(demandes_.colonne_legende, sens, section, QStringLiteral("colonne_legende"), false);
     if (sens == parametres::sens_echange::importe) {
       popup_delimiteur_origine_Change();
-      tf_colonnes_a_ajouter_->setText(
-          creer_fichier::libelle_affichage_colonnes(demandes_, creer_fichier::details_courants()));
+      tf_colonnes_a_ajouter_->setText(pages::creer_fichier::libelle_affichage_colonnes(
+          demandes_, pages::creer_fichier::details_courants()));
     }
   } catch (const std::exception&) {
     bibliotheque::debug(QStringLiteral("Exception en csp_trans_fichier.import_export_parametres"));
@@ -403,8 +405,8 @@ bool csp_trans_fichier::quitter() {
           ? situation_transcription()
           : QStringLiteral("Un fichier de données variables est en cours de prévisualisation.");
   const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
-      creer_fichier::question_fermer_et_quitter(situation), QStringLiteral("Fermer et quitter"),
-      QStringLiteral("Annuler"), QString(), QString());
+      pages::creer_fichier::question_fermer_et_quitter(situation),
+      QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(), QString());
   if (choix == QLatin1String("Annuler")) return false;
   // Stop, release a question or report the worker may wait on, and wait for it: it finishes the
   // record in hand and closes both files before the program goes on quitting.
@@ -432,8 +434,8 @@ void csp_trans_fichier::definit_interface_active(bool v) {
   }
   bt_annuler_->setEnabled(!v);
   bt_enregistrer_restaurer_->setVisible(v);
-  auto* creation =
-      ui::acces::page_existante<creer_fichier::csp_creer_fichier>(ui::numero_page::creer_fichier);
+  auto* creation = ui::acces::page_existante<pages::creer_fichier::csp_creer_fichier>(
+      ui::numero_page::creer_fichier);
   if (creation == nullptr) {
     active_pages_codage(v);
     return;
@@ -471,8 +473,8 @@ void csp_trans_fichier::popup_delimiteur_origine_Change() {
 
 void csp_trans_fichier::popup_codage_final_Change() {
   if (ui::maj_interface_en_cours()) return;
-  const int ligne = creer_fichier::fin_ligne_apres_codage(popup_codage_final_->currentText(),
-                                                          popup_fin_ligne_->currentIndex());
+  const int ligne = pages::creer_fichier::fin_ligne_apres_codage(popup_codage_final_->currentText(),
+                                                                 popup_fin_ligne_->currentIndex());
   if (ligne != popup_fin_ligne_->currentIndex()) popup_fin_ligne_->setCurrentIndex(ligne);
 }
 
@@ -485,9 +487,9 @@ bool csp_trans_fichier::verifie_prepare_saisies() {
   s.numero_colonne = tf_numero_colonne_->text();
   s.ajout_colonne = popup_transcription_->currentIndex() == 0;
   s.demandes = demandes_;
-  s.offert = creer_fichier::details_courants();
+  s.offert = pages::creer_fichier::details_courants();
   s.type_mots_symbologie = transcription::type_mot_selon_codage(final);
-  const verdict_plan v = trans_fichier::verifie_prepare_saisies(s);
+  const verdict_plan v = pages::trans_fichier::verifie_prepare_saisies(s);
   if (!v.accepte) {
     message(v.message);
     return false;
@@ -498,8 +500,8 @@ bool csp_trans_fichier::verifie_prepare_saisies() {
 
 QString csp_trans_fichier::choisir_verifier_ecriture() {
   const int final = popup_delimiteur_final_->currentData().toString().toInt();
-  const QString choix = bibliotheque::get_save_fichier(
-      window(), types_fichiers::type_fichier_selon_delimiteur(final), QStringLiteral("ecriture"),
+  const QString choix = ui::get_save_fichier(
+      window(), bibliotheque::type_fichier_selon_delimiteur(final), QStringLiteral("ecriture"),
       nom_resultat_propose(QFileInfo(fi_lecture_trans_).fileName()));
   if (!choix.isEmpty() && platform::meme_fichier(choix, fi_lecture_trans_)) {
     // Writing the result over the data file would destroy it.
@@ -522,8 +524,8 @@ void csp_trans_fichier::verifie_codage_entree(const QString& nom_codage) {
 
 void csp_trans_fichier::bt_transcrire_Action() {
   if (!verifie_prepare_saisies()) return;
-  const QString fichier = bibliotheque::get_read_fichier(
-      window(), nullptr, QStringLiteral("lecture"), invite_fichier_donnees());
+  const QString fichier =
+      ui::get_read_fichier(window(), nullptr, QStringLiteral("lecture"), invite_fichier_donnees());
   if (fichier.isEmpty()) return;
   drop_fichier(fichier);
 }
@@ -575,7 +577,7 @@ void csp_trans_fichier::lancer_transcription() {
       &jt_transcrire_->jauge());
   if (!buffer_lecture_->erreur) verifie_codage_entree(buffer_lecture_->Encoding());
   objet_transcripteur_ = transcription::classe_objet_transcripteur();
-  creer_fichier::prepare_transcripteur(objet_transcripteur_);
+  pages::creer_fichier::prepare_transcripteur(objet_transcripteur_);
   objet_transcripteur_.init_erreur_si_vierge = cb_erreur_sur_vierge_->isChecked();
   plan_.fichier_donnees = fi_lecture_trans_;
   plan_.codage = popup_codage_final_->currentText();
@@ -666,4 +668,4 @@ void csp_trans_fichier::previsu_annuler() {
   jt_transcrire_->jauge().arret_premature_demande.store(true);
 }
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

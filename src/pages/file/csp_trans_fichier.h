@@ -31,7 +31,7 @@
 namespace datafiles {
 class ArrayInputStream;
 }
-namespace previsu {
+namespace pages::previsu {
 class w_previsu_table;
 }
 namespace ui {
@@ -40,7 +40,7 @@ class label_lien;
 class textfield_entier_positif;
 }  // namespace ui
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 class csp_trans_fichier : public ui::classe_page {
   Q_OBJECT
@@ -74,7 +74,7 @@ class csp_trans_fichier : public ui::classe_page {
   bool quantite_restreinte() const { return quantite_restreinte_; }
   const plan_colonnes& plan() const { return plan_.colonnes; }
   const issue_transcription& derniere_issue() const { return issue_; }
-  previsu::w_previsu_table* fenetre_previsu() const { return previsu_; }
+  pages::previsu::w_previsu_table* fenetre_previsu() const { return previsu_; }
 
   // Control accessors.
   QComboBox* popup_delimiteur_origine() const { return popup_delimiteur_origine_; }
@@ -87,7 +87,7 @@ class csp_trans_fichier : public ui::classe_page {
   QCheckBox* cb_arret_sur_erreur() const { return cb_arret_sur_erreur_; }
   QComboBox* popup_delimiteur_final() const { return popup_delimiteur_final_; }
   QComboBox* popup_codage_final() const { return popup_codage_final_; }
-  creer_fichier::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
+  pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
   QComboBox* popup_guillemets() const { return popup_guillemets_; }
   QPushButton* bt_colonnes_a_ajouter() const { return bt_colonnes_a_ajouter_; }
   QLineEdit* tf_colonnes_a_ajouter() const { return tf_colonnes_a_ajouter_; }
@@ -135,7 +135,7 @@ class csp_trans_fichier : public ui::classe_page {
   QGroupBox* gb_resultat_ = nullptr;
   QComboBox* popup_delimiteur_final_ = nullptr;
   QComboBox* popup_codage_final_ = nullptr;
-  creer_fichier::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
+  pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
   QComboBox* popup_guillemets_ = nullptr;
   QPushButton* bt_colonnes_a_ajouter_ = nullptr;
   QLineEdit* tf_colonnes_a_ajouter_ = nullptr;
@@ -149,10 +149,10 @@ class csp_trans_fichier : public ui::classe_page {
   ui::jauge_thread_widget* jt_transcrire_ = nullptr;
   ui::label_lien* lien_objectif_options_ = nullptr;
   ui::label_lien* lien_caracteres_acceptables_ = nullptr;
-  previsu::w_previsu_table* previsu_ = nullptr;
+  pages::previsu::w_previsu_table* previsu_ = nullptr;
 
   // The page's properties.
-  creer_fichier::demandes_colonnes demandes_;
+  pages::creer_fichier::demandes_colonnes demandes_;
   QString fi_lecture_trans_;
   bool quantite_restreinte_ = false;
   // What the running job reads and writes (set before the worker starts).
@@ -166,4 +166,4 @@ class csp_trans_fichier : public ui::classe_page {
   std::atomic<int> fin_previsu_{fin_previsu_annulee};
 };
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

@@ -4,7 +4,7 @@
 #include "settings/rapport_operation.h"
 #include "settings/types_fichiers.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 bool quitter_demande_confirmation(enum_stade_fichier stade) {
   return stade == stade_previsu_lecture || stade == stade_previsu_lue ||
@@ -31,7 +31,8 @@ verdict_plan verifie_prepare_saisies(const saisies_plan& s) {
   p.index_colonne_codee = p.index_colonne_a_coder + (s.ajout_colonne ? 1 : 0);
   // The creation page's plan puts the transcription in column 1 and the extra columns after it:
   // the same placement, moved to the coded column.
-  const creer_fichier::colonnes_ajoutees c = creer_fichier::calcule_colonnes(s.demandes, s.offert);
+  const pages::creer_fichier::colonnes_ajoutees c =
+      pages::creer_fichier::calcule_colonnes(s.demandes, s.offert);
   const auto decale = [&p](std::int64_t index) {
     return index < 0 ? index : index - 1 + p.index_colonne_codee;
   };
@@ -50,23 +51,24 @@ QString nom_resultat_propose(const QString& nom) {
 
 QString nom_resultat_complet(const QString& nom, std::int64_t delimiteur_final) {
   const QStringList ext =
-      types_fichiers::type_fichier_selon_delimiteur(static_cast<int>(delimiteur_final))
+      bibliotheque::type_fichier_selon_delimiteur(static_cast<int>(delimiteur_final))
           .liste_extensions();
   return nom_resultat_propose(nom) + (ext.isEmpty() ? QString() : ext.first());
 }
 
-void ajuste_types(const QStringList& mots, QList<ArrayPartageStream::type_mot>& types) {
+void ajuste_types(const QStringList& mots, QList<datafiles::ArrayPartageStream::type_mot>& types) {
   if (types.size() > mots.size()) {
     types.resize(mots.size());
   } else {
-    while (types.size() < mots.size()) types.append(ArrayPartageStream::a_verifier);
+    while (types.size() < mots.size()) types.append(datafiles::ArrayPartageStream::a_verifier);
   }
 }
 
-void construit_enregistrement(QStringList& mots, QList<ArrayPartageStream::type_mot>& types,
+void construit_enregistrement(QStringList& mots,
+                              QList<datafiles::ArrayPartageStream::type_mot>& types,
                               const plan_colonnes& p, const resultat_valeur& r) {
   ajuste_types(mots, types);
-  const auto kind = static_cast<ArrayPartageStream::type_mot>(p.type_mots_symbologie);
+  const auto kind = static_cast<datafiles::ArrayPartageStream::type_mot>(p.type_mots_symbologie);
   if (p.ajout_colonne) {
     mots.insert(p.index_colonne_codee, r.resultat);
     types.insert(p.index_colonne_codee, kind);
@@ -75,12 +77,12 @@ void construit_enregistrement(QStringList& mots, QList<ArrayPartageStream::type_
     types[p.index_colonne_a_coder] = kind;
   }
   const auto insere = [&](std::int64_t index, const QString& texte,
-                          ArrayPartageStream::type_mot t) {
+                          datafiles::ArrayPartageStream::type_mot t) {
     if (index < 0) return;
     mots.insert(index, r.ok ? texte : QString());
     types.insert(index, t);
   };
-  insere(p.index_colonne_checksum, r.checksum, ArrayPartageStream::simple);
+  insere(p.index_colonne_checksum, r.checksum, datafiles::ArrayPartageStream::simple);
   insere(p.index_colonne_reel, r.reelle, kind);
   insere(p.index_colonne_legende, r.legende, kind);
 }
@@ -109,7 +111,7 @@ namespace {
 QString ou(std::int64_t colonne, std::int64_t ligne) {
   return QString::number(colonne) + suffixe_enregistrement(colonne) +
          QStringLiteral(" enregistrement de la ") + QString::number(ligne) +
-         creer_fichier::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier !");
+         pages::creer_fichier::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier !");
 }
 }  // namespace
 
@@ -130,11 +132,11 @@ QString message_erreur_lecture() {
       "L'opération doit être abandonnée !");
 }
 
-QString message_erreur_ecriture() { return creer_fichier::message_erreur_ecriture(); }
+QString message_erreur_ecriture() { return pages::creer_fichier::message_erreur_ecriture(); }
 
 QString rapport_fin(const QString& erreur, const bibliotheque::chronometre& chrono,
                     const compteurs& c, bool quantite_restreinte, const QString& codage_donnees) {
-  QString rapport = pages_fonctions::compose_rapport_operation(
+  QString rapport = bibliotheque::compose_rapport_operation(
       titre_transcription(), erreur, chrono, {QStringLiteral("traitée")}, c.nb_lignes,
       c.nb_correctes, quantite_restreinte, c.nb_vierges, c.nb_colonnes_insuffisantes,
       c.nb_erreurs_transcription, c.nb_erreurs_guillemets);
@@ -189,4 +191,4 @@ QString situation_transcription() {
   return QStringLiteral("Un fichier de données variables est en cours de transcription. ");
 }
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

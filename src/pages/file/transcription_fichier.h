@@ -16,7 +16,7 @@
 #include "pages/create_file/serie_creation.h"
 #include "settings/chronometre.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 // ---------------------------------------------------------------------------------------------
 // Stages
@@ -48,9 +48,9 @@ struct saisies_plan {
   std::int64_t delimiteur_origine = 0;  // character code; 0: one column
   QString numero_colonne;               // the column field's text (digits only)
   bool ajout_colonne = true;            // "ajouter une colonne" (else "remplacer la colonne")
-  creer_fichier::demandes_colonnes demandes;
-  creer_fichier::details_disponibles offert;
-  std::int64_t type_mots_symbologie = ArrayPartageStream::simple;
+  pages::creer_fichier::demandes_colonnes demandes;
+  pages::creer_fichier::details_disponibles offert;
+  std::int64_t type_mots_symbologie = datafiles::ArrayPartageStream::simple;
 };
 
 struct plan_colonnes {
@@ -61,7 +61,7 @@ struct plan_colonnes {
   std::int64_t index_colonne_reel = -1;
   std::int64_t index_colonne_legende = -1;
   std::int64_t colonnes_a_ajouter = 0;  // 0, 1, 2, 3, 12, 13, 23 or 123
-  std::int64_t type_mots_symbologie = ArrayPartageStream::simple;
+  std::int64_t type_mots_symbologie = datafiles::ArrayPartageStream::simple;
 };
 
 struct verdict_plan {
@@ -97,12 +97,13 @@ struct resultat_valeur {
 
 // Makes the kinds array exactly as long as the record: a missing kind is one the writer
 // examines, extra ones are dropped.
-void ajuste_types(const QStringList& mots, QList<ArrayPartageStream::type_mot>& types);
+void ajuste_types(const QStringList& mots, QList<datafiles::ArrayPartageStream::type_mot>& types);
 
 // Puts the transcription and the extra columns into the record (in place), as the plan says:
 // added after the coded column or replacing it, each extra column at its own index. The record
 // reaches the coded column. A refused value gets empty extra columns.
-void construit_enregistrement(QStringList& mots, QList<ArrayPartageStream::type_mot>& types,
+void construit_enregistrement(QStringList& mots,
+                              QList<datafiles::ArrayPartageStream::type_mot>& types,
                               const plan_colonnes& plan, const resultat_valeur& r);
 
 // ---------------------------------------------------------------------------------------------
@@ -157,4 +158,4 @@ QString message_resultat_est_donnees();
 QString invite_fichier_donnees();   // "Choisissez un fichier de données à transcrire !"
 QString situation_transcription();  // the quit question's situation
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

@@ -6,7 +6,7 @@
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 void file_previsu::ajoute(QStringList enregistrement) {
   std::lock_guard<std::mutex> verrou(mutex_);
@@ -80,4 +80,4 @@ void previsu_thread(datafiles::ArrayInputStream& lecture, datafiles::jauge_threa
   }
 }
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

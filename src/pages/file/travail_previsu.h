@@ -20,7 +20,7 @@ class ArrayInputStream;
 class jauge_thread;
 }  // namespace datafiles
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 // Records between the worker (which adds) and the interface thread (which takes them all, in
 // file order, at each tick).
@@ -61,4 +61,4 @@ void previsu_thread(datafiles::ArrayInputStream& lecture, datafiles::jauge_threa
                     file_previsu& file, const std::atomic<int>& fin_previsu, issue_previsu& issue,
                     int attente_ms = 1000);
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

@@ -12,7 +12,7 @@
 #include "datafiles/jauge_thread.h"
 #include "transcription/classe_objet_transcripteur.h"
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 namespace {
 
@@ -75,7 +75,7 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     // The read after the last line end, an over-long record the user gave up, a read failure:
     // no line of the file.
     if (lecture.sans_enregistrement) break;
-    QList<ArrayPartageStream::type_mot> types = lecture.Types_mots;
+    QList<datafiles::ArrayPartageStream::type_mot> types = lecture.Types_mots;
     ++n.nb_lignes;
     if (lecture.nb_sequences_invalides() != invalides_avant) ++n.nb_lignes_octets_invalides;
     issue_ligne issue_l = ligne_correcte;
@@ -153,4 +153,4 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   jauge.affiche_ok_visu(issue.rapport, plan.fichier);
 }
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

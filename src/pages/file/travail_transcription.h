@@ -27,7 +27,7 @@ namespace transcription {
 class classe_objet_transcripteur;
 }
 
-namespace trans_fichier {
+namespace pages::trans_fichier {
 
 struct plan_transcription {
   plan_colonnes colonnes;
@@ -58,4 +58,4 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
                           datafiles::jauge_thread& jauge, bool quantite_restreinte,
                           issue_transcription& issue);
 
-}  // namespace trans_fichier
+}  // namespace pages::trans_fichier

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace previsu {
+namespace pages::previsu {
 
 modele_previsu::modele_previsu(std::int64_t capacite, QObject* parent)
     : QAbstractTableModel(parent), capacite_(std::max<std::int64_t>(capacite, 0)) {}
@@ -141,4 +141,4 @@ QString message_limite_lignes(std::int64_t nb_lignes, std::int64_t capacite) {
          QString::number(capacite) + QStringLiteral(" premières\u00A0!");
 }
 
-}  // namespace previsu
+}  // namespace pages::previsu

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-namespace previsu {
+namespace pages::previsu {
 
 inline constexpr int nb_maxi_colonnes = 64;
 inline constexpr std::int64_t capacite_par_defaut = 10000;
@@ -81,4 +81,4 @@ QString message_limite_colonnes(const QString& nb_colonnes);
 // The message shown when more records were read than the table keeps.
 QString message_limite_lignes(std::int64_t nb_lignes, std::int64_t capacite);
 
-}  // namespace previsu
+}  // namespace pages::previsu

@@ -10,7 +10,7 @@
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
 
-namespace previsu {
+namespace pages::previsu {
 
 namespace {
 
@@ -158,4 +158,4 @@ void table_w_previsu::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
-}  // namespace previsu
+}  // namespace pages::previsu

@@ -14,7 +14,7 @@
 
 #include "pages/preview/previsu_table.h"
 
-namespace previsu {
+namespace pages::previsu {
 
 class table_w_previsu : public QTableView {
   Q_OBJECT
@@ -60,4 +60,4 @@ class table_w_previsu : public QTableView {
   bool note_ouverte_ = false;
 };
 
-}  // namespace previsu
+}  // namespace pages::previsu

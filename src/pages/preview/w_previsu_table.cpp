@@ -10,7 +10,7 @@
 #include "ui/main/menu_w_main.h"
 #include "ui/main/w_main.h"
 
-namespace previsu {
+namespace pages::previsu {
 
 namespace {
 
@@ -88,8 +88,8 @@ w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
   table_ = place(new table_w_previsu(this), "table", 12, 95, 616, 288, quatre_bords);
   tf_nb_lignes_estime_ =
       place(champ_nombre(this), "tf_nb_lignes_estime", 12, 391, 80, 22, gauche_bas);
-  bt_nb_colonnes_affichees_ = place(new colonne::fleches_haut_bas(this), "bt_nb_colonnes_affichees",
-                                    14, 419, 13, 28, gauche_bas);
+  bt_nb_colonnes_affichees_ = place(new pages::colonne::fleches_haut_bas(this),
+                                    "bt_nb_colonnes_affichees", 14, 419, 13, 28, gauche_bas);
   tf_nb_colonnes_affiche_ =
       place(champ_nombre(this), "tf_nb_colonnes_affiche", 31, 421, 24, 22, gauche_bas);
   tf_nb_colonnes_reel_ =
@@ -130,9 +130,9 @@ w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
   setTabOrder(bt_annuler_, bt_arreter_importation_);
   setTabOrder(bt_arreter_importation_, bt_transcrire_partiel_);
 
-  connect(bt_nb_colonnes_affichees_, &colonne::fleches_haut_bas::Up, this,
+  connect(bt_nb_colonnes_affichees_, &pages::colonne::fleches_haut_bas::Up, this,
           [this] { modifier_nombre_colonnes(QStringLiteral("+")); });
-  connect(bt_nb_colonnes_affichees_, &colonne::fleches_haut_bas::Down, this,
+  connect(bt_nb_colonnes_affichees_, &pages::colonne::fleches_haut_bas::Down, this,
           [this] { modifier_nombre_colonnes(QStringLiteral("-")); });
   connect(bt_arreter_importation_, &QPushButton::clicked, this, [this] {
     if (liaison.ecourter) liaison.ecourter();
@@ -272,4 +272,4 @@ void w_previsu_table::modifier_nombre_colonnes(const QString& sens) {
   maj_nb_colonnes_affiche();
 }
 
-}  // namespace previsu
+}  // namespace pages::previsu

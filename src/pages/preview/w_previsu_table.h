@@ -18,11 +18,11 @@
 #include "pages/preview/table_w_previsu.h"
 #include "ui/windows/w_secondaire.h"
 
-namespace colonne {
+namespace pages::colonne {
 class fleches_haut_bas;
 }
 
-namespace previsu {
+namespace pages::previsu {
 
 // What the window asks of the file transcription page (filled in by that page).
 struct liaison_page {
@@ -69,7 +69,9 @@ class w_previsu_table : public ui::w_secondaire {
   int haut_client() const { return haut_; }
   table_w_previsu* table() const { return table_; }
   QLineEdit* tf_nb_lignes_estime() const { return tf_nb_lignes_estime_; }
-  colonne::fleches_haut_bas* bt_nb_colonnes_affichees() const { return bt_nb_colonnes_affichees_; }
+  pages::colonne::fleches_haut_bas* bt_nb_colonnes_affichees() const {
+    return bt_nb_colonnes_affichees_;
+  }
   QLineEdit* tf_nb_colonnes_affiche() const { return tf_nb_colonnes_affiche_; }
   QLineEdit* tf_nb_colonnes_reel() const { return tf_nb_colonnes_reel_; }
   QPushButton* bt_annuler() const { return bt_annuler_; }
@@ -107,7 +109,7 @@ class w_previsu_table : public ui::w_secondaire {
   QMenuBar* barre_ = nullptr;
   table_w_previsu* table_ = nullptr;
   QLineEdit* tf_nb_lignes_estime_ = nullptr;
-  colonne::fleches_haut_bas* bt_nb_colonnes_affichees_ = nullptr;
+  pages::colonne::fleches_haut_bas* bt_nb_colonnes_affichees_ = nullptr;
   QLineEdit* tf_nb_colonnes_affiche_ = nullptr;
   QLineEdit* tf_nb_colonnes_reel_ = nullptr;
   QPushButton* bt_annuler_ = nullptr;
@@ -122,4 +124,4 @@ class w_previsu_table : public ui::w_secondaire {
   ui::controle_encadrement* table_formation_ = nullptr;
 };
 
-}  // namespace previsu
+}  // namespace pages::previsu

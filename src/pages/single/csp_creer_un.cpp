@@ -31,7 +31,7 @@
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
-namespace creer_un {
+namespace pages::creer_un {
 
 namespace {
 
@@ -99,7 +99,7 @@ QLineEdit* champ_lecture(QWidget* page, const char* nom, int x, int y, int l) {
   return c;
 }
 
-pages::csp_objectif_options_1D* options() { return pages::page_options(); }
+pages::symbologie::csp_objectif_options_1D* options() { return pages::symbologie::page_options(); }
 
 QString tag_fins_ligne_courant() {
   const auto* o = options();
@@ -253,8 +253,8 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   fonts::pages::liaison_polices_auto& l = fonts::pages::liaison_auto();
   l.police_courante = [p] { return p ? p->tf_police->text() : QString(); };
   l.nom_codage = [] {
-    auto* p0 =
-        ui::acces::page_existante<pages::csp_objectif_codage>(ui::numero_page::objectif_codage);
+    auto* p0 = ui::acces::page_existante<pages::symbologie::csp_objectif_codage>(
+        ui::numero_page::objectif_codage);
     return p0 ? p0->tf_codage()->text() : QString();
   };
   l.corps_nominal = [p] { return p ? p->corps_nominal() : std::int64_t(0); };
@@ -278,10 +278,11 @@ void csp_creer_un::cree_controles() {
   gb_police_corps = place(new QGroupBox(QStringLiteral("Police et corps")), this, "gb_police_corps",
                           12, 220, 530, 112);
   popup_legende = place(new QComboBox, this, "popup_legende", 92, 246, 396, 20);
-  bt_hauteur = place(new pages::fleches_haut_bas, this, "bt_hauteur", 92, 273, 15, 22);
+  bt_hauteur = place(new pages::symbologie::fleches_haut_bas, this, "bt_hauteur", 92, 273, 15, 22);
   tf_police = champ_lecture(this, "tf_police", 160, 273, 116);
   tf_facteur = champ_lecture(this, "tf_facteur", 422, 273, 52);
-  bt_grandeur = place(new pages::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
+  bt_grandeur =
+      place(new pages::symbologie::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
   tf_corps = champ_lecture(this, "tf_corps", 160, 300, 77);
   tf_largeur_x = champ_lecture(this, "tf_largeur_x", 422, 300, 43);
   popup_unite_largeur_x = place(new QComboBox, this, "popup_unite_largeur_x", 467, 299, 64, 20);
@@ -409,22 +410,22 @@ void csp_creer_un::cree_controles() {
 
 void csp_creer_un::relie_controles() {
   connect(popup_legende, &QComboBox::currentIndexChanged, this, [this] { popup_legende_Change(); });
-  connect(bt_hauteur, &pages::fleches_haut_bas::Up, this, [this] {
+  connect(bt_hauteur, &pages::symbologie::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_hauteur, &pages::fleches_haut_bas::Down, this, [this] {
+  connect(bt_hauteur, &pages::symbologie::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("-"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::fleches_haut_bas::Up, this, [this] {
+  connect(bt_grandeur, &pages::symbologie::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::fleches_haut_bas::Down, this, [this] {
+  connect(bt_grandeur, &pages::symbologie::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("-"));
     applique_affichage();
@@ -462,19 +463,19 @@ void csp_creer_un::relie_controles() {
     if (bt_coder->isEnabled()) bt_coder->click();
   });
   connect(lien_objectif_options, &ui::label_lien::Action, this,
-          [] { pages::montre_page(ui::numero_page::objectif_options); });
+          [] { pages::symbologie::montre_page(ui::numero_page::objectif_options); });
   connect(lien_objectif_codage, &ui::label_lien::Action, this,
-          [] { pages::montre_page(ui::numero_page::objectif_codage); });
+          [] { pages::symbologie::montre_page(ui::numero_page::objectif_codage); });
   connect(lien_caracteres_acceptables, &ui::label_lien::MouseDown, this, [] {
     QString contenu;
     if (ui::w_main* w = ui::acces::w_main_existante()) {
-      if (auto* p0 =
-              dynamic_cast<pages::csp_objectif_codage*>(w->page(ui::numero_page::objectif_codage)))
+      if (auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
+              w->page(ui::numero_page::objectif_codage)))
         contenu = p0->texte_contenu();
     }
     const entier c = codage_courant();
-    ui::w_post_it::instance()->montre(pages::texte_expressions_symboliques(c, contenu),
-                                      pages::largeur_note_expressions(c));
+    ui::w_post_it::instance()->montre(pages::symbologie::texte_expressions_symboliques(c, contenu),
+                                      pages::symbologie::largeur_note_expressions(c));
   });
   connect(lien_apropos_police, &ui::label_lien::MouseDown, this,
           [this] { ui::w_post_it::instance()->montre(explication_police_courante(), 0); });
@@ -1023,8 +1024,8 @@ void csp_creer_un::bt_aide_MouseDown() {
   QAction* documentation = m.addAction(QStringLiteral("Consulter la documentation par Internet"));
   QAction* recentrer =
       m.addAction(QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»"));
-  QAction* choix =
-      ui::port_presentation().get().choisit_dans_menu(m, pages::coin_ecran(bt_aide) + QPoint(4, 4));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
+      m, pages::symbologie::coin_ecran(bt_aide) + QPoint(4, 4));
   bt_aide->setDown(false);
   if (choix == recentrer) sortie::w_sortie_geometrie_par_defaut();
   if (w == nullptr || choix == nullptr) return;
@@ -1039,7 +1040,7 @@ void csp_creer_un::bt_enregistrer_restaurer_MouseDown() {
   QAction* restaurer =
       m.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(
-      m, pages::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
+      m, pages::symbologie::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
   bt_enregistrer_restaurer->setDown(false);
   if (choix == enregistrer) parametres::enregistre_etat();
   if (choix == restaurer) parametres::restaure_etat_choisi();
@@ -1081,8 +1082,8 @@ QString csp_creer_un::texte_drag(const QString& type) const {
 QString csp_creer_un::explication_police_courante() const {
   QString nom_codage;
   if (ui::w_main* w = ui::acces::w_main_existante()) {
-    if (auto* p0 =
-            dynamic_cast<pages::csp_objectif_codage*>(w->page(ui::numero_page::objectif_codage)))
+    if (auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
+            w->page(ui::numero_page::objectif_codage)))
       nom_codage = p0->tf_codage()->text();
   }
   const int ligne = popup_legende->currentIndex();
@@ -1093,4 +1094,4 @@ QString csp_creer_un::explication_police_courante() const {
                                   popup_legende->currentText());
 }
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

@@ -29,14 +29,14 @@
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
-namespace pages {
+namespace pages::symbologie {
 class fleches_haut_bas;
 }
 namespace sortie {
 class roue_attente;
 }
 
-namespace creer_un {
+namespace pages::creer_un {
 
 class liaison_sortie_creer_un;
 class rappels_creer_un;
@@ -105,10 +105,10 @@ class csp_creer_un : public ui::classe_page {
   // --- controls, in creation order ---
   QGroupBox* gb_police_corps;
   QComboBox* popup_legende;
-  pages::fleches_haut_bas* bt_hauteur;
+  pages::symbologie::fleches_haut_bas* bt_hauteur;
   QLineEdit* tf_police;
   QLineEdit* tf_facteur;
-  pages::fleches_haut_bas* bt_grandeur;
+  pages::symbologie::fleches_haut_bas* bt_grandeur;
   QLineEdit* tf_corps;
   QLineEdit* tf_largeur_x;
   QComboBox* popup_unite_largeur_x;
@@ -193,4 +193,4 @@ class csp_creer_un : public ui::classe_page {
 // The page of the main window, when both exist.
 csp_creer_un* page_creer_un();
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

@@ -7,7 +7,7 @@
 #include "transcription/symbologies.h"
 #include "ui/main/etape_formation.h"
 
-namespace creer_un {
+namespace pages::creer_un {
 
 namespace {
 
@@ -195,4 +195,4 @@ void csp_creer_un::init_formation_controles() {
                        "perdue."));
 }
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

@@ -10,7 +10,7 @@
 #include "output/sortie_rtf.h"
 #include "transcription/symbologies.h"
 
-namespace creer_un {
+namespace pages::creer_un {
 
 namespace {
 
@@ -280,16 +280,16 @@ QList<format_presse_papiers> formats_presse_papiers(const QString& type, const Q
   const bool tableur = type == logiciel_tableur;
   if (type != logiciel_texte && !tableur && type != logiciel_pao) return f;
   const QString texte =
-      tableur ? output::sortie_csv().creer_un_tableur(resultat) : fins_de_ligne_crlf(resultat);
+      tableur ? sortie::sortie_csv().creer_un_tableur(resultat) : fins_de_ligne_crlf(resultat);
   f.append({mime_texte, texte.toUtf8()});
   if (type == logiciel_pao || etat_affichage != 1) return f;
   const auto corps = static_cast<std::int64_t>(std::trunc(corps_reel));
-  output::sortie_rtf rtf(police, corps);
+  sortie::sortie_rtf rtf(police, corps);
   QString r = tableur ? rtf.creer_un_tableur(resultat) : rtf.creer_un_traitement_de_texte(resultat);
   if (r.endsWith(QChar(0))) r.chop(1);
   f.append({mime_rtf, r.toUtf8()});
   f.append({mime_rtf_application, r.toUtf8()});
-  const output::sortie_html html(police, corps);
+  const sortie::sortie_html html(police, corps);
   const QString h = html_sans_entete(tableur ? html.creer_un_tableur(resultat)
                                              : html.creer_un_traitement_de_texte(resultat));
   f.append({mime_html, h.toUtf8()});
@@ -370,4 +370,4 @@ void repare_tailles_importees(tailles_page& t, entier codage, bool c128) {
   reel_dans_les_bornes(t.corps_reel_GS1_128, t.corps_nominal_GS1_128);
 }
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

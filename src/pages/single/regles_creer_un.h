@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace creer_un {
+namespace pages::creer_un {
 
 using entier = std::int64_t;
 
@@ -191,4 +191,4 @@ struct tailles_page {
 // with the legend row when its nominal size is not offered.
 void repare_tailles_importees(tailles_page& t, entier codage, bool c128);
 
-}  // namespace creer_un
+}  // namespace pages::creer_un

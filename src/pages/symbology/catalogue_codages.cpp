@@ -6,7 +6,7 @@
 
 #include "transcription/symbologies.h"
 
-namespace pages {
+namespace pages::symbologie {
 namespace {
 
 using transcription::symbologie;
@@ -460,4 +460,4 @@ std::int64_t indice_choix(const item_menu& choix) {
   return indice_nom_codage(nom);
 }
 
-}  // namespace pages
+}  // namespace pages::symbologie

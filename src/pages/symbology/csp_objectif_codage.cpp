@@ -15,7 +15,7 @@
 #include "ui/controls/polices.h"
 #include "ui/presentation.h"
 
-namespace pages {
+namespace pages::symbologie {
 namespace {
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
@@ -202,11 +202,11 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   });
 
   // The file creation page's help on acceptable characters begins with this description.
-  creer_fichier::description_caracteres_acceptables() = [this] { return texte_contenu(); };
+  pages::creer_fichier::description_caracteres_acceptables() = [this] { return texte_contenu(); };
 }
 
 csp_objectif_codage::~csp_objectif_codage() {
-  creer_fichier::description_caracteres_acceptables() = {};
+  pages::creer_fichier::description_caracteres_acceptables() = {};
 }
 
 QString csp_objectif_codage::texte_contenu() const {
@@ -282,7 +282,7 @@ void csp_objectif_codage::init_formation_controles() {
 void csp_objectif_codage::menu_codage(int x, int y) {
   // Built anew at each opening and released when it closes.
   QMenu menu(this);
-  remplit_menu(menu, pages::menu_codage());
+  remplit_menu(menu, pages::symbologie::menu_codage());
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(menu, QPoint(x, y));
   if (choix == nullptr) return;
   const QStringList item = choix->data().toStringList();
@@ -346,4 +346,4 @@ void csp_objectif_codage::activer_interface(std::int64_t actif) {
   tf_codage_->setEnabled(actif != 0);
 }
 
-}  // namespace pages
+}  // namespace pages::symbologie

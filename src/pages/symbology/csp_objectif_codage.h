@@ -20,7 +20,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace pages {
+namespace pages::symbologie {
 
 // A button or field that reports a mouse press instead of handling it (the chooser opens there).
 class bouton_menu : public QPushButton {
@@ -147,4 +147,4 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   QLabel* label_usage_;
 };
 
-}  // namespace pages
+}  // namespace pages::symbologie

@@ -17,7 +17,7 @@
 #include "ui/main/etape_formation.h"
 #include "ui/main/w_main.h"
 
-namespace pages {
+namespace pages::symbologie {
 namespace {
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
@@ -178,12 +178,12 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
 
   transcription::definit_options_courantes(this);
   // The file creation page shows the summary in the variant of the special line-end syntax.
-  creer_fichier::mention_objectif() = [this] { return mention_objectif_eol_syntaxe; };
+  pages::creer_fichier::mention_objectif() = [this] { return mention_objectif_eol_syntaxe; };
 }
 
 csp_objectif_options_1D::~csp_objectif_options_1D() {
   transcription::retire_options_courantes(this);
-  creer_fichier::mention_objectif() = {};
+  pages::creer_fichier::mention_objectif() = {};
 }
 
 std::u32string csp_objectif_options_1D::texte_start_stop_codabar() const {
@@ -450,4 +450,4 @@ csp_objectif_options_1D* page_options() {
   return ui::acces::page_existante<csp_objectif_options_1D>(ui::numero_page::objectif_options);
 }
 
-}  // namespace pages
+}  // namespace pages::symbologie

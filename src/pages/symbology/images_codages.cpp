@@ -15,7 +15,7 @@
 #include "transcription/symbologies.h"
 #include "ui/controls/polices.h"
 
-namespace pages {
+namespace pages::symbologie {
 namespace {
 
 struct image_prevue {
@@ -171,4 +171,4 @@ QString famille_police_code_barres(const QString& nom) {
   return *famille;
 }
 
-}  // namespace pages
+}  // namespace pages::symbologie

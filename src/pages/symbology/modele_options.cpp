@@ -7,7 +7,7 @@
 #include "settings/bibliotheque.h"
 #include "transcription/symbologies.h"
 
-namespace pages {
+namespace pages::symbologie {
 namespace {
 
 using transcription::expressions_symboliques;
@@ -246,4 +246,4 @@ details_possibles& details_courants() {
   return details;
 }
 
-}  // namespace pages
+}  // namespace pages::symbologie

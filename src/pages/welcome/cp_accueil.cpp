@@ -12,7 +12,7 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/w_alerte.h"
 
-namespace ui {
+namespace pages::accueil {
 
 namespace {
 
@@ -26,7 +26,7 @@ template <class W>
 W* place(W* w, const char* nom, int x, int y, int l, int h, bool gras) {
   w->setObjectName(QString::fromLatin1(nom));
   w->setGeometry(x, y, l, h);
-  w->setFont(police_standard(gras));
+  w->setFont(ui::police_standard(gras));
   return w;
 }
 
@@ -112,7 +112,7 @@ stade_accueil contenu_stade_accueil(std::int64_t stade) {
   }
 }
 
-cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
+cp_accueil::cp_accueil(QWidget* parent) : ui::classe_page(parent) {
   setObjectName(QStringLiteral("p_accueil"));
   setFixedSize(640, 430);
 
@@ -127,33 +127,33 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
   cb_ne_pas_afficher_au_demarrage_ =
       place(new QCheckBox(QStringLiteral("ne pas afficher au démarrage"), this),
             "cb_ne_pas_afficher_au_demarrage", 10, 390, 210, 20, false);
-  label_message_ = place(new label_centre(this), "label_message", 96, 96, 475, 230, true);
+  label_message_ = place(new ui::label_centre(this), "label_message", 96, 96, 475, 230, true);
   label_message_->Bold = true;
   hauteur_initiale_label_message_ = label_message_->height();
-  lien_version_5_ = place(new label_lien(QStringLiteral("Version 5"), this), "lien_version_5", 232,
-                          388, 80, 20, true);
+  lien_version_5_ = place(new ui::label_lien(QStringLiteral("Version 5"), this), "lien_version_5",
+                          232, 388, 80, 20, true);
   lien_version_5_->setAlignment(Qt::AlignCenter);
   canvas_logo_ = new QLabel(this);
   canvas_logo_->setObjectName(QStringLiteral("canvas_logo"));
   canvas_logo_->setGeometry(20, 20, 64, 64);
-  canvas_logo_->setPixmap(icone_64());
+  canvas_logo_->setPixmap(ui::icone_64());
   canvas_logo_->setScaledContents(true);
   lien_polices_auto_ = place(
-      new label_lien(QStringLiteral("Voir la nouvelle fonction de gestion automatique des polices"),
-                     this),
+      new ui::label_lien(
+          QStringLiteral("Voir la nouvelle fonction de gestion automatique des polices"), this),
       "lien_polices_auto", 96, 358, 416, 20, true);
   lien_polices_manu_ =
-      place(new label_lien(
+      place(new ui::label_lien(
                 QStringLiteral("Voir la nouvelle fonction de gestion manuelle des polices"), this),
             "lien_polices_manu", 96, 331, 393, 20, true);
-  for (label_lien* l : {lien_polices_auto_, lien_polices_manu_}) {
+  for (ui::label_lien* l : {lien_polices_auto_, lien_polices_manu_}) {
     l->hide();
     l->setEnabled(false);
   }
   label_titre_ = new QLabel(QStringLiteral("Bienvenue\ndans Quorvine"), this);
   label_titre_->setObjectName(QStringLiteral("label_titre"));
   label_titre_->setGeometry(96, 22, 523, 61);
-  label_titre_->setFont(police(QStringLiteral("Arial"), 24, true));
+  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   QPalette pt = label_titre_->palette();
   pt.setColor(QPalette::WindowText, QColor(0x8C, 0x07, 0x36));
   label_titre_->setPalette(pt);
@@ -161,7 +161,7 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
 
   // The focused control is always marked, whatever the style shows of it: Space and Return
   // press it.
-  cadre_focus_ = new cadre_focus(this);
+  cadre_focus_ = new ui::cadre_focus(this);
 
   // The tab order of the design.
   setTabOrder(bt_ok_, bt_expert_);
@@ -171,20 +171,20 @@ cp_accueil::cp_accueil(QWidget* parent) : classe_page(parent) {
   connect(bt_formation_, &QPushButton::clicked, this, &cp_accueil::bt_formation_Action);
   connect(bt_expert_, &QPushButton::clicked, this, &cp_accueil::bt_expert_Action);
   connect(bt_ok_, &QPushButton::clicked, this, &cp_accueil::bt_ok_Action);
-  connect(lien_version_5_, &label_lien::Action, this, &cp_accueil::lien_version_5_Action);
-  connect(lien_polices_auto_, &label_lien::Action, this,
-          [this] { lien_polices_Action(numero_page::polices_auto); });
-  connect(lien_polices_manu_, &label_lien::Action, this,
-          [this] { lien_polices_Action(numero_page::polices_manu); });
+  connect(lien_version_5_, &ui::label_lien::Action, this, &cp_accueil::lien_version_5_Action);
+  connect(lien_polices_auto_, &ui::label_lien::Action, this,
+          [this] { lien_polices_Action(ui::numero_page::polices_auto); });
+  connect(lien_polices_manu_, &ui::label_lien::Action, this,
+          [this] { lien_polices_Action(ui::numero_page::polices_manu); });
   connect(cb_ne_pas_afficher_au_demarrage_, &QCheckBox::toggled, this,
           &cp_accueil::cb_ne_pas_afficher_au_demarrage_Action);
 
   // The self-training window and this page follow each other: its hiding turns this page to the
   // expert stage, and the two start-up boxes mirror each other.
-  formation::w_formation& f = acces::w_formation();
-  connect(&f, &formation::w_formation::avant_cacher, this,
+  ui::formation::w_formation& f = ui::acces::w_formation();
+  connect(&f, &ui::formation::w_formation::avant_cacher, this,
           &cp_accueil::transfert_en_cacher_w_formation);
-  connect(&f, &formation::w_formation::ne_pas_afficher_change, this, [this](bool coche) {
+  connect(&f, &ui::formation::w_formation::ne_pas_afficher_change, this, [this](bool coche) {
     if (cb_ne_pas_afficher_au_demarrage_->isChecked() != coche) {
       cb_ne_pas_afficher_au_demarrage_->setChecked(coche);
     }
@@ -228,7 +228,7 @@ void cp_accueil::affiche_stade_accueil(std::int64_t stade) {
     bt_ok_->setAutoDefault(s.bouton_ok);
     lien_version_5_->setVisible(s.lien_version_5);
     if (s.liens_polices) {
-      for (label_lien* l : {lien_polices_auto_, lien_polices_manu_}) {
+      for (ui::label_lien* l : {lien_polices_auto_, lien_polices_manu_}) {
         l->setVisible(*s.liens_polices);
         l->setEnabled(*s.liens_polices);
       }
@@ -251,11 +251,11 @@ void cp_accueil::maj_depuis(const QString& origine) {
 void cp_accueil::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
   try {
     if (contexte != QLatin1String("init")) return;
-    adaptateur_case cb(*cb_ne_pas_afficher_au_demarrage_);
+    ui::adaptateur_case cb(*cb_ne_pas_afficher_au_demarrage_);
     parametres::ie_case_a_cocher(cb, sens, QStringLiteral("acceuil"));
     if (sens == parametres::sens_echange::importe) {
       // The start-up reads the self-training window's copy: it takes the tick now.
-      QCheckBox* autre = acces::w_formation().cb_ne_pas_afficher_au_demarrage();
+      QCheckBox* autre = ui::acces::w_formation().cb_ne_pas_afficher_au_demarrage();
       if (autre->isChecked() != cb_ne_pas_afficher_au_demarrage_->isChecked()) {
         autre->setChecked(cb_ne_pas_afficher_au_demarrage_->isChecked());
       }
@@ -266,15 +266,15 @@ void cp_accueil::import_export_parametres(const QString& contexte, parametres::s
 }
 
 void cp_accueil::transfert_en_cacher_w_formation() {
-  const w_main* w = acces::w_main_existante();
-  auto* accueil = w ? w->interface_page<interface_accueil>(numero_page::accueil) : nullptr;
-  if (w && w->contenu_courant() == numero_page::accueil && accueil) {
+  const ui::w_main* w = ui::acces::w_main_existante();
+  auto* accueil = w ? w->interface_page<ui::interface_accueil>(ui::numero_page::accueil) : nullptr;
+  if (w && w->contenu_courant() == ui::numero_page::accueil && accueil) {
     accueil->affiche_stade_accueil(3);
   }
 }
 
 void cp_accueil::bt_formation_Action() {
-  acces::w_formation().montrer();
+  ui::acces::w_formation().montrer();
   affiche_stade_accueil(2);
 }
 
@@ -287,26 +287,26 @@ void cp_accueil::bt_ok_Action() {
   if (stade_reel_ == 2) {
     bibliotheque::port_alerte().get().message(message_formation_accueil(), QString(), 0);
   } else if (stade_reel_ == 3) {
-    if (w_main* w = acces::w_main_existante()) w->montrer(w->contenu_onglet_precedent, 0);
+    if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(w->contenu_onglet_precedent, 0);
   }
 }
 
 void cp_accueil::lien_version_5_Action() { affiche_stade_accueil(1); }
 
-void cp_accueil::lien_polices_Action(numero_page page) {
-  w_main* w = acces::w_main_existante();
+void cp_accueil::lien_polices_Action(ui::numero_page page) {
+  ui::w_main* w = ui::acces::w_main_existante();
   if (!w) return;
   w->montrer(page, 0);
-  acces::w_formation().montrer();
+  ui::acces::w_formation().montrer();
   w->activateWindow();
   w->raise();
 }
 
 void cp_accueil::cb_ne_pas_afficher_au_demarrage_Action() {
-  QCheckBox* autre = acces::w_formation().cb_ne_pas_afficher_au_demarrage();
+  QCheckBox* autre = ui::acces::w_formation().cb_ne_pas_afficher_au_demarrage();
   if (autre->isChecked() != cb_ne_pas_afficher_au_demarrage_->isChecked()) {
     autre->setChecked(cb_ne_pas_afficher_au_demarrage_->isChecked());
   }
 }
 
-}  // namespace ui
+}  // namespace pages::accueil

@@ -21,7 +21,7 @@
 #include "ui/main/declaration_pages.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace ui {
+namespace pages::accueil {
 
 // What a stage shows: its title (and whether the title takes several lines), its message, the
 // message label's height above its base height, and which controls are shown.
@@ -42,12 +42,12 @@ stade_accueil contenu_stade_accueil(std::int64_t stade);
 // The self-training message of the page step.
 QString message_formation_accueil();
 
-class cp_accueil : public classe_page, public interface_accueil {
+class cp_accueil : public ui::classe_page, public ui::interface_accueil {
   Q_OBJECT
  public:
   explicit cp_accueil(QWidget* parent = nullptr);
 
-  // classe_page
+  // ui::classe_page
   std::int64_t stade_initial() const override { return stade_initial_; }
   void definit_stade_initial(std::int64_t stade) override { stade_initial_ = stade; }
   void affiche_stade_accueil(std::int64_t stade) override;
@@ -63,19 +63,19 @@ class cp_accueil : public classe_page, public interface_accueil {
   void bt_expert_Action();
   void bt_ok_Action();
   void lien_version_5_Action();
-  void lien_polices_Action(numero_page page);
+  void lien_polices_Action(ui::numero_page page);
   void cb_ne_pas_afficher_au_demarrage_Action();
 
   QPushButton* bt_ok() const { return bt_ok_; }
   QPushButton* bt_expert() const { return bt_expert_; }
   QPushButton* bt_formation() const { return bt_formation_; }
   QCheckBox* cb_ne_pas_afficher_au_demarrage() const { return cb_ne_pas_afficher_au_demarrage_; }
-  label_centre* label_message() const { return label_message_; }
-  label_lien* lien_version_5() const { return lien_version_5_; }
-  label_lien* lien_polices_auto() const { return lien_polices_auto_; }
-  label_lien* lien_polices_manu() const { return lien_polices_manu_; }
+  ui::label_centre* label_message() const { return label_message_; }
+  ui::label_lien* lien_version_5() const { return lien_version_5_; }
+  ui::label_lien* lien_polices_auto() const { return lien_polices_auto_; }
+  ui::label_lien* lien_polices_manu() const { return lien_polices_manu_; }
   QLabel* label_titre() const { return label_titre_; }
-  cadre_focus* marque_focus() const { return cadre_focus_; }
+  ui::cadre_focus* marque_focus() const { return cadre_focus_; }
 
   // The pause after "Mode expert" (100 ms); tests shorten it.
   int pause_expert_ms = 100;
@@ -89,13 +89,13 @@ class cp_accueil : public classe_page, public interface_accueil {
   QPushButton* bt_expert_ = nullptr;
   QPushButton* bt_formation_ = nullptr;
   QCheckBox* cb_ne_pas_afficher_au_demarrage_ = nullptr;
-  label_centre* label_message_ = nullptr;
-  label_lien* lien_version_5_ = nullptr;
+  ui::label_centre* label_message_ = nullptr;
+  ui::label_lien* lien_version_5_ = nullptr;
   QLabel* canvas_logo_ = nullptr;
-  label_lien* lien_polices_auto_ = nullptr;
-  label_lien* lien_polices_manu_ = nullptr;
+  ui::label_lien* lien_polices_auto_ = nullptr;
+  ui::label_lien* lien_polices_manu_ = nullptr;
   QLabel* label_titre_ = nullptr;
-  cadre_focus* cadre_focus_ = nullptr;
+  ui::cadre_focus* cadre_focus_ = nullptr;
 
   std::int64_t stade_initial_ = 0;
   std::int64_t stade_reel_ = 0;
@@ -106,4 +106,4 @@ class cp_accueil : public classe_page, public interface_accueil {
   std::optional<std::int64_t> stade_en_attente_;
 };
 
-}  // namespace ui
+}  // namespace pages::accueil

@@ -11,12 +11,12 @@
 #include "ui/main/demarrage.h"
 #include "ui/main/w_main.h"
 
-namespace ui {
+namespace pages::accueil {
 
 namespace {
 
 QFont police_apropos(double taille) {
-  QFont f = police(QStringLiteral("Arial"), 0, true);
+  QFont f = ui::police(QStringLiteral("Arial"), 0, true);
   f.setPixelSize(qRound(taille));
   return f;
 }
@@ -66,7 +66,7 @@ QString ligne_version() {
          QStringLiteral("Intel 64 bits");
 }
 
-cp_apropos::cp_apropos(QWidget* parent) : classe_page(parent) {
+cp_apropos::cp_apropos(QWidget* parent) : ui::classe_page(parent) {
   setObjectName(QStringLiteral("p_apropos"));
   setFixedSize(640, 430);
   canvas_fond_ = new QWidget(this);
@@ -74,14 +74,14 @@ cp_apropos::cp_apropos(QWidget* parent) : classe_page(parent) {
   canvas_fond_->setGeometry(0, 0, 640, 430);
   canvas_fond_->setFocusPolicy(Qt::NoFocus);
   canvas_fond_->installEventFilter(this);
-  label_lien_web_ = new label_lien(QUrl(bibliotheque::url_site()).host(), canvas_fond_);
+  label_lien_web_ = new ui::label_lien(QUrl(bibliotheque::url_site()).host(), canvas_fond_);
   label_lien_web_->setObjectName(QStringLiteral("label_lien_web"));
   label_lien_web_->setGeometry(446, 380, 161, 30);
-  label_lien_web_->setFont(police(QStringLiteral("Arial"), 18, true, false, true));
+  label_lien_web_->setFont(ui::police(QStringLiteral("Arial"), 18, true, false, true));
   label_lien_web_->setAlignment(Qt::AlignCenter);
   label_lien_web_->definit_couleurs(couleur_lien_apropos, couleur_lien_apropos_survol,
                                     couleur_lien_apropos_presse);
-  connect(label_lien_web_, &label_lien::Action, this, [this] { label_lien_web_Action(); });
+  connect(label_lien_web_, &ui::label_lien::Action, this, [this] { label_lien_web_Action(); });
 }
 
 bool cp_apropos::eventFilter(QObject* objet, QEvent* event) {
@@ -92,7 +92,7 @@ bool cp_apropos::eventFilter(QObject* objet, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonPress) return canvas_fond_MouseDown();
   }
-  return classe_page::eventFilter(objet, event);
+  return ui::classe_page::eventFilter(objet, event);
 }
 
 void cp_apropos::canvas_fond_Paint() {
@@ -106,25 +106,25 @@ void cp_apropos::canvas_fond_Paint() {
   ligne(QStringLiteral("Quorvine"), 45.5, 130);
   ligne(ligne_version(), 23.4, 210);
   ligne(ligne_date_compilation(date_compilation()), 19.5, 234);
-  if (stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) {
+  if (ui::stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) {
     ligne(QStringLiteral("Lancement en cours..."), 19.5, 314);
   }
 }
 
 bool cp_apropos::canvas_fond_MouseDown() {
-  const bibliotheque::stade_de_lancement stade = stade_lancement();
+  const bibliotheque::stade_de_lancement stade = ui::stade_lancement();
   if (stade == bibliotheque::stade_de_lancement::tempo_apropos) {
-    demarrage::instance().interrompt_tempo();
+    ui::demarrage::instance().interrompt_tempo();
   } else if (stade == bibliotheque::stade_de_lancement::interface_complete) {
-    w_main& w = acces::w_main();
+    ui::w_main& w = ui::acces::w_main();
     w.montrer(w.contenu_onglet_precedent, 1);
   }
   return true;
 }
 
 void cp_apropos::label_lien_web_Action() {
-  if (stade_lancement() == bibliotheque::stade_de_lancement::interface_complete)
+  if (ui::stade_lancement() == bibliotheque::stade_de_lancement::interface_complete)
     bibliotheque::ouvre_page_web(QString());
 }
 
-}  // namespace ui
+}  // namespace pages::accueil

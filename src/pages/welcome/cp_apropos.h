@@ -10,7 +10,7 @@
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
-namespace ui {
+namespace pages::accueil {
 
 // "du 1er décembre 2024": the build date line.
 QString ligne_date_compilation(const QDate& date);
@@ -19,13 +19,13 @@ QDate date_compilation();
 // "Version 6.0 Linux Intel 64 bits".
 QString ligne_version();
 
-class cp_apropos : public classe_page {
+class cp_apropos : public ui::classe_page {
   Q_OBJECT
  public:
   explicit cp_apropos(QWidget* parent = nullptr);
 
   QWidget* canvas_fond() const { return canvas_fond_; }
-  label_lien* label_lien_web() const { return label_lien_web_; }
+  ui::label_lien* label_lien_web() const { return label_lien_web_; }
 
   // The press on the picture; true: the press is taken.
   bool canvas_fond_MouseDown();
@@ -38,7 +38,7 @@ class cp_apropos : public classe_page {
   void canvas_fond_Paint();
 
   QWidget* canvas_fond_ = nullptr;
-  label_lien* label_lien_web_ = nullptr;
+  ui::label_lien* label_lien_web_ = nullptr;
 };
 
-}  // namespace ui
+}  // namespace pages::accueil

@@ -5,7 +5,7 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/w_alerte.h"
 
-namespace ui {
+namespace pages::accueil {
 
 QString texte_formation_memo() {
   return QStringLiteral(
@@ -28,7 +28,7 @@ QString message_formation_memo() {
       "pour en expliciter l'usage.");
 }
 
-cp_formation_memo::cp_formation_memo(QWidget* parent) : classe_page(parent) {
+cp_formation_memo::cp_formation_memo(QWidget* parent) : ui::classe_page(parent) {
   setObjectName(QStringLiteral("p_formation_memo"));
   setFixedSize(640, 430);
   setFocusPolicy(Qt::NoFocus);
@@ -36,18 +36,18 @@ cp_formation_memo::cp_formation_memo(QWidget* parent) : classe_page(parent) {
   canvas_logo_ = new QLabel(this);
   canvas_logo_->setObjectName(QStringLiteral("canvas_logo"));
   canvas_logo_->setGeometry(20, 20, 64, 64);
-  canvas_logo_->setPixmap(icone_64());
+  canvas_logo_->setPixmap(ui::icone_64());
   canvas_logo_->setScaledContents(true);
 
   label_titre_ = new QLabel(QStringLiteral("Enregistrer l'état du logiciel"), this);
   label_titre_->setObjectName(QStringLiteral("label_titre"));
   label_titre_->setGeometry(96, 34, 524, 29);
-  label_titre_->setFont(police(QStringLiteral("Arial"), 24, true));
+  label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   QPalette pt = label_titre_->palette();
   pt.setColor(QPalette::WindowText, QColor(0x99, 0x00, 0x00));
   label_titre_->setPalette(pt);
 
-  label_message_ = new label_centre(this);
+  label_message_ = new ui::label_centre(this);
   label_message_->setObjectName(QStringLiteral("label_message"));
   label_message_->setGeometry(22, 87, 598, 272);
   label_message_->Bold = true;
@@ -56,16 +56,16 @@ cp_formation_memo::cp_formation_memo(QWidget* parent) : classe_page(parent) {
   bt_enregistrer_ = new QPushButton(QStringLiteral("Enregistrer l'état du logiciel sous…"), this);
   bt_enregistrer_->setObjectName(QStringLiteral("bt_enregistrer"));
   bt_enregistrer_->setGeometry(310, 363, 310, 20);
-  bt_enregistrer_->setFont(police_standard(true));
+  bt_enregistrer_->setFont(ui::police_standard(true));
   bt_enregistrer_->setAutoDefault(false);
   bt_restaurer_ =
       new QPushButton(QStringLiteral("Restaurer un état enregistré du logiciel…"), this);
   bt_restaurer_->setObjectName(QStringLiteral("bt_restaurer"));
   bt_restaurer_->setGeometry(310, 390, 310, 20);
-  bt_restaurer_->setFont(police_standard(true));
+  bt_restaurer_->setFont(ui::police_standard(true));
   bt_restaurer_->setAutoDefault(false);
 
-  lien_revenir_ = new label_lien(QStringLiteral("Revenir vers l'onglet précédent"), this);
+  lien_revenir_ = new ui::label_lien(QStringLiteral("Revenir vers l'onglet précédent"), this);
   lien_revenir_->setObjectName(QStringLiteral("lien_revenir"));
   // Right-aligned, its right edge 12 pixels left of the buttons.
   lien_revenir_->setGeometry(82, 390, 216, 20);
@@ -76,7 +76,7 @@ cp_formation_memo::cp_formation_memo(QWidget* parent) : classe_page(parent) {
 
   connect(bt_enregistrer_, &QPushButton::clicked, this, &cp_formation_memo::bt_enregistrer_Action);
   connect(bt_restaurer_, &QPushButton::clicked, this, &cp_formation_memo::bt_restaurer_Action);
-  connect(lien_revenir_, &label_lien::Action, this, &cp_formation_memo::lien_revenir_Action);
+  connect(lien_revenir_, &ui::label_lien::Action, this, &cp_formation_memo::lien_revenir_Action);
 }
 
 void cp_formation_memo::init_formation_page(QString& message, QString& url) {
@@ -89,11 +89,11 @@ void cp_formation_memo::bt_enregistrer_Action() { parametres::enregistre_etat();
 void cp_formation_memo::bt_restaurer_Action() {
   parametres::restaure_etat_choisi();
   // The menus follow what the restore changed, as after the menu's own restore.
-  if (w_main* w = acces::w_main_existante()) w->maj_menus();
+  if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_menus();
 }
 
 void cp_formation_memo::lien_revenir_Action() {
-  if (w_main* w = acces::w_main_existante()) w->montrer(w->contenu_onglet_precedent, 1);
+  if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(w->contenu_onglet_precedent, 1);
 }
 
-}  // namespace ui
+}  // namespace pages::accueil

@@ -11,13 +11,13 @@
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
-namespace ui {
+namespace pages::accueil {
 
 // The explanation shown on the page, and the self-training message of its page step.
 QString texte_formation_memo();
 QString message_formation_memo();
 
-class cp_formation_memo : public classe_page {
+class cp_formation_memo : public ui::classe_page {
   Q_OBJECT
  public:
   explicit cp_formation_memo(QWidget* parent = nullptr);
@@ -28,8 +28,8 @@ class cp_formation_memo : public classe_page {
 
   QPushButton* bt_enregistrer() const { return bt_enregistrer_; }
   QPushButton* bt_restaurer() const { return bt_restaurer_; }
-  label_lien* lien_revenir() const { return lien_revenir_; }
-  label_centre* label_message() const { return label_message_; }
+  ui::label_lien* lien_revenir() const { return lien_revenir_; }
+  ui::label_centre* label_message() const { return label_message_; }
   QLabel* label_titre() const { return label_titre_; }
 
  protected:
@@ -38,10 +38,10 @@ class cp_formation_memo : public classe_page {
  private:
   QLabel* canvas_logo_ = nullptr;
   QLabel* label_titre_ = nullptr;
-  label_centre* label_message_ = nullptr;
+  ui::label_centre* label_message_ = nullptr;
   QPushButton* bt_enregistrer_ = nullptr;
   QPushButton* bt_restaurer_ = nullptr;
-  label_lien* lien_revenir_ = nullptr;
+  ui::label_lien* lien_revenir_ = nullptr;
 };
 
-}  // namespace ui
+}  // namespace pages::accueil

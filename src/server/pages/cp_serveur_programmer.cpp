@@ -27,11 +27,11 @@
 #include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 namespace {
 
-using creer_fichier::place;
+using ::pages::creer_fichier::place;
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
 
@@ -76,8 +76,8 @@ void cp_serveur_programmer::cree_controles() {
   popup_encodage_ = place(new QComboBox(g), p, g, "popup_encodage", 98, 232, 516, 20);
   label_codage_ =
       place(new QLabel(QStringLiteral("Encodage"), g), p, g, "label_codage", 30, 233, 64, 20);
-  popup_fin_ligne_ =
-      place(new creer_fichier::popup_fin_ligne_menu(g), p, g, "popup_fin_ligne", 99, 261, 288, 20);
+  popup_fin_ligne_ = place(new ::pages::creer_fichier::popup_fin_ligne_menu(g), p, g,
+                           "popup_fin_ligne", 99, 261, 288, 20);
   label_fin_ligne_ = place(new QLabel(QStringLiteral("Fin de ligne"), g), p, g, "label_fin_ligne",
                            12, 262, 83, 20);
   ta_info_a_coder_ = place(new ui::textarea_saisie(g), p, g, "ta_info_a_coder", 177, 182, 226, 39);
@@ -181,8 +181,8 @@ void cp_serveur_programmer::lie_controles() {
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
-    const auto& description = creer_fichier::description_caracteres_acceptables();
-    const QString texte = creer_fichier::aide_expressions_symboliques(
+    const auto& description = ::pages::creer_fichier::description_caracteres_acceptables();
+    const QString texte = ::pages::creer_fichier::aide_expressions_symboliques(
         description ? description() : QString(),
         transcription::numero(transcription::numero_codage.load()), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
@@ -201,7 +201,7 @@ void cp_serveur_programmer::lie_controles() {
     bibliotheque::ouvre_page_web(QStringLiteral("telecharger/exemples_clients_Quorvine.html"));
   });
   connect(lien_serveur_documentation_, &label_lien::Action, this,
-          [] { serveur_fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
+          [] { serveur::fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
   connect(cb_afficher_ligne_commande_, &QCheckBox::toggled, this,
           &cp_serveur_programmer::cb_afficher_ligne_commande_Action);
 }
@@ -212,7 +212,8 @@ void cp_serveur_programmer::maj_depuis(const QString& origine) {
   static const QStringList motifs{QStringLiteral("init"), QStringLiteral("pref"),
                                   QStringLiteral("etat"), QStringLiteral("codage"),
                                   QStringLiteral("options")};
-  if (motifs.contains(origine)) label_objectif_->setText(creer_fichier::objectif_courant());
+  if (motifs.contains(origine))
+    label_objectif_->setText(::pages::creer_fichier::objectif_courant());
 }
 
 void cp_serveur_programmer::init_formation_page(QString& message, QString& url) {
@@ -239,7 +240,7 @@ void cp_serveur_programmer::popup_encodage_Change() {
 }
 
 bool cp_serveur_programmer::popup_fin_ligne_MouseDown() {
-  return creer_fichier::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
+  return ::pages::creer_fichier::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
 }
 
 void cp_serveur_programmer::cb_afficher_ligne_commande_Action() {
@@ -337,7 +338,7 @@ bool cp_serveur_programmer::bt_programmer_MouseDown() {
   }
   QAction* choix = montre_menu(menu, bt_programmer_);
   bt_programmer_->setDown(false);
-  if (ancres.contains(choix)) serveur_fenetres::serveur_ouvre_documentation(ancres.value(choix));
+  if (ancres.contains(choix)) serveur::fenetres::serveur_ouvre_documentation(ancres.value(choix));
   return true;
 }
 
@@ -362,7 +363,7 @@ void cp_serveur_programmer::obtenir_fichier_instructions() {
   const bool avec_marque = encodages::decrit(*encodage).genre_marque != 0;
   if (long_bouton_lien(message_fichier_enregistre(avec_marque), QStringLiteral("OK"),
                        lien_ouvrir_dossier) == lien_ouvrir_dossier) {
-    serveur_pages::ouvre(QFileInfo(fichier).absolutePath());
+    serveur::pages::ouvre(QFileInfo(fichier).absolutePath());
   }
 }
 
@@ -425,7 +426,7 @@ void cp_serveur_programmer::transmet_chemin_exe() {
     // The engine's text of the three path files, handed over like every other path here.
     propose_transfert(serveur::serveur_texte_chemins_clients(principal));
   } else {
-    serveur_pages::ouvre(principal);
+    serveur::pages::ouvre(principal);
   }
 }
 
@@ -498,8 +499,8 @@ void cp_serveur_programmer::executer_fichier_instructions() {
       titre_succes_essai, message_succes_essai(nom, nom_resultat(issue.numero)),
       QStringLiteral("OK"), QStringLiteral("Ouvrir ce fichier"),
       QStringLiteral("Voir ce répertoire"), QString());
-  if (reponse == u"Ouvrir ce fichier") serveur_pages::ouvre(resultat);
-  if (reponse == u"Voir ce répertoire") serveur_pages::ouvre(resultats);
+  if (reponse == u"Ouvrir ce fichier") serveur::pages::ouvre(resultat);
+  if (reponse == u"Voir ce répertoire") serveur::pages::ouvre(resultats);
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

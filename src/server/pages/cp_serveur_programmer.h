@@ -19,7 +19,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace creer_fichier {
+namespace pages::creer_fichier {
 class popup_fin_ligne_menu;
 }
 namespace ui {
@@ -28,7 +28,7 @@ class textarea_saisie;
 class textfield_entier_positif;
 }  // namespace ui
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 class cp_serveur_programmer : public ui::classe_page, public ui::interface_programmeur {
   Q_OBJECT
@@ -64,7 +64,7 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
   QGroupBox* gb_obtention() const { return gb_obtention_; }
   QComboBox* popup_encodage() const { return popup_encodage_; }
   QLabel* label_codage() const { return label_codage_; }
-  creer_fichier::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
+  ::pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
   QLabel* label_fin_ligne() const { return label_fin_ligne_; }
   ui::textarea_saisie* ta_info_a_coder() const { return ta_info_a_coder_; }
   QLabel* label_info_a_coder() const { return label_info_a_coder_; }
@@ -98,7 +98,7 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
   QGroupBox* gb_obtention_ = nullptr;
   QComboBox* popup_encodage_ = nullptr;
   QLabel* label_codage_ = nullptr;
-  creer_fichier::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
+  ::pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
   QLabel* label_fin_ligne_ = nullptr;
   ui::textarea_saisie* ta_info_a_coder_ = nullptr;
   QLabel* label_info_a_coder_ = nullptr;
@@ -120,4 +120,4 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
   ui::label_lien* lien_serveur_documentation_ = nullptr;
 };
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -18,11 +18,11 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 namespace {
 
-using creer_fichier::place;
+using ::pages::creer_fichier::place;
 
 void colore(QLabel* l, const QColor& c) {
   QPalette p = l->palette();
@@ -114,10 +114,10 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
   const std::pair<label_lien*, int> sujets[] = {{lien_1_, 1}, {lien_2_, 2}, {lien_3_, 3}};
   for (const auto& [lien, numero] : sujets) {
     connect(lien, &label_lien::MouseDown, this,
-            [numero] { serveur_fenetres::montre_documentation(numero); });
+            [numero] { serveur::fenetres::montre_documentation(numero); });
   }
   connect(lien_serveur_documentation_, &label_lien::Action, this,
-          [] { serveur_fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
+          [] { serveur::fenetres::serveur_ouvre_documentation(QStringLiteral("sommaire")); });
   connect(lien_programmer_un_client_, &label_lien::Action, this, [] {
     if (ui::w_main* w = ui::acces::w_main_existante())
       w->montrer(ui::numero_page::serveur_programmer, 1);
@@ -132,7 +132,7 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
 
   // The documentation window moves this page's self-training step after a topic it showed, and
   // asks which page is shown (the third topic opens the self-training window on this page).
-  serveur_fenetres::liaison_lancement& l = serveur_fenetres::liaison();
+  serveur::fenetres::liaison_lancement& l = serveur::fenetres::liaison();
   l.maj_w_formation = [this](int numero) { maj_w_formation(numero); };
   if (!l.contenu_courant) {
     l.contenu_courant = [] {
@@ -149,7 +149,7 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
 }
 
 csp_serveur_parametrer::~csp_serveur_parametrer() {
-  serveur_fenetres::liaison().maj_w_formation = {};
+  serveur::fenetres::liaison().maj_w_formation = {};
 }
 
 void csp_serveur_parametrer::maj_w_formation(std::int64_t numero) {
@@ -200,4 +200,4 @@ void csp_serveur_parametrer::popup_erreur_hors_transcription_Change() {
   exporte_reglages();
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -17,7 +17,7 @@ namespace ui {
 class label_lien;
 }
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 class csp_serveur_parametrer : public ui::classe_page {
   Q_OBJECT
@@ -67,4 +67,4 @@ class csp_serveur_parametrer : public ui::classe_page {
   QFrame* rectangle1_ = nullptr;
 };
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -2,7 +2,7 @@
 
 // The texts are the program's own, typography included (no-break spaces where they stand).
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 namespace {
 
@@ -245,4 +245,4 @@ const QList<etape_formation>& etapes_parametrer() {
   return etapes;
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

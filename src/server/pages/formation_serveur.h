@@ -7,7 +7,7 @@
 
 #include "ui/main/etape_formation.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 using ui::etape_formation;
 
@@ -17,4 +17,4 @@ const QList<etape_formation>& etapes_programmer();
 QString message_page_parametrer();
 const QList<etape_formation>& etapes_parametrer();
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

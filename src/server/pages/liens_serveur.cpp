@@ -14,7 +14,7 @@
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 liaison_pages_serveur& liaison() {
   static liaison_pages_serveur l;
@@ -33,8 +33,8 @@ void ouvre(const QString& chemin) {
 
 QString fichier_a_lire(const QString& invite) {
   if (liaison().fichier_a_lire) return liaison().fichier_a_lire(invite);
-  return bibliotheque::get_read_fichier(ui::acces::w_main_existante(), nullptr,
-                                        QStringLiteral("courant"), invite);
+  return ui::get_read_fichier(ui::acces::w_main_existante(), nullptr, QStringLiteral("courant"),
+                              invite);
 }
 
 QString dossier_a_designer() {
@@ -45,9 +45,8 @@ QString dossier_a_designer() {
 
 QString fichier_a_enregistrer() {
   if (liaison().fichier_a_enregistrer) return liaison().fichier_a_enregistrer();
-  return bibliotheque::get_save_fichier(ui::acces::w_main_existante(),
-                                        types_fichiers::type_fichier_etat(),
-                                        QStringLiteral("ecriture"), QStringLiteral("instructions"));
+  return ui::get_save_fichier(ui::acces::w_main_existante(), bibliotheque::type_fichier_etat(),
+                              QStringLiteral("ecriture"), QStringLiteral("instructions"));
 }
 
 QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien) {
@@ -81,7 +80,7 @@ void menu_aide_serveur(QWidget* bouton) {
   if (auto* b = qobject_cast<QAbstractButton*>(bouton)) b->setDown(false);
   if (choix == documentation) {
     // The server pages' own documentation, not the general one.
-    serveur_fenetres::serveur_ouvre_documentation(QString());
+    serveur::fenetres::serveur_ouvre_documentation(QString());
   } else if (w != nullptr && choix == formation) {
     w->gere_menu_formation();
   } else if (w != nullptr && choix == contextuelle) {
@@ -122,4 +121,4 @@ const QList<sujet_documentation>& sujets_documentation() {
   return sujets;
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -16,7 +16,7 @@ class QAction;
 class QMenu;
 class QWidget;
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 struct liaison_pages_serveur {
   std::function<void(const QString&)> presse_papier;
@@ -59,4 +59,4 @@ struct sujet_documentation {
 };
 const QList<sujet_documentation>& sujets_documentation();
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

@@ -5,7 +5,7 @@
 #include "settings/bibliotheque.h"
 #include "transcription/symbologies.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 namespace {
 
@@ -61,7 +61,8 @@ const QList<ligne_fin_de_ligne>& lignes_fin_de_ligne() {
   static const QList<ligne_fin_de_ligne> lignes = [] {
     static const char* const tags[] = {"1310", "10", "13", "2028", "2029"};
     QList<ligne_fin_de_ligne> l;
-    const QList<creer_fichier::ligne_menu>& textes = creer_fichier::lignes_fin_ligne();
+    const QList<::pages::creer_fichier::ligne_menu>& textes =
+        ::pages::creer_fichier::lignes_fin_ligne();
     for (int i = 0; i < 5; ++i) l.append({textes[i].texte, QString::fromLatin1(tags[i])});
     return l;
   }();
@@ -75,11 +76,11 @@ QString fin_de_ligne_selon_tag(const QString& tag) {
 
 // The rule is the data-file pages' own: the same two byte encodings by the same row texts.
 bool fin_ligne_offerte(const QString& encodage, int ligne) {
-  return creer_fichier::fin_ligne_offerte(encodage, ligne);
+  return ::pages::creer_fichier::fin_ligne_offerte(encodage, ligne);
 }
 
 int fin_ligne_apres_encodage(const QString& encodage, int ligne) {
-  return creer_fichier::fin_ligne_apres_codage(encodage, ligne);
+  return ::pages::creer_fichier::fin_ligne_apres_codage(encodage, ligne);
 }
 
 // --- The typed values ----------------------------------------------------------------------
@@ -439,4 +440,4 @@ QString explication_affichage(int ligne) {
   }
 }
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

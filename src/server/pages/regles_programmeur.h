@@ -16,7 +16,7 @@
 #include "encodings/encodages.h"
 #include "server/etat_serveur.h"
 
-namespace serveur_pages {
+namespace serveur::pages {
 
 // --- Encoding and line end -----------------------------------------------------------------
 
@@ -163,4 +163,4 @@ QString explication_lancement(int ligne);
 QString message_serveur_instantane();
 QString explication_affichage(int ligne);
 
-}  // namespace serveur_pages
+}  // namespace serveur::pages

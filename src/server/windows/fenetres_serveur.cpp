@@ -22,7 +22,7 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 
@@ -152,4 +152,4 @@ void detruit_fenetres_restantes() {
   for (const QPointer<QWidget>& w : restantes) delete w.data();
 }
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

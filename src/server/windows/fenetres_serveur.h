@@ -20,7 +20,7 @@
 #include "server/etat_serveur.h"
 #include "server/services.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 // The error-history window, the single-error window and the desktop (file manager, clipboard)
 // as the engine's ports (server/services.h). The program registers them
@@ -53,4 +53,4 @@ void ferme_fenetres_serveur();
 // server windows, and closed ones whose deferred deletion the ended loop never ran).
 void detruit_fenetres_restantes();
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -7,7 +7,7 @@
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 const QStringList entrees_menu_dossiers = {
     QStringLiteral("Ouvrir le dossier des fichiers d'instructions"),
@@ -54,4 +54,4 @@ void serveur_ouvre_documentation(const QString& ancre) {
                                (ancre.isEmpty() ? QString() : QLatin1Char('#') + ancre));
 }
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 extern const QStringList entrees_menu_dossiers;
 
@@ -21,4 +21,4 @@ void execute_entree_dossiers(const QString& entree);
 // Opens the online page of the server function, at `ancre` when it is not empty.
 void serveur_ouvre_documentation(const QString& ancre);
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

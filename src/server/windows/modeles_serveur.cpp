@@ -4,7 +4,7 @@
 
 #include "server/etat_serveur.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 const ligne_historique& modele_historique::ajoute(const QString& ligne) {
   if (ligne.startsWith(QLatin1Char('@'))) {
@@ -202,4 +202,4 @@ fenetre_de_lancement route_lancement(serveur::mode_lancement lancement_reel) {
   }
 }
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -14,7 +14,7 @@
 
 #include "server/etat_serveur.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 // ---- Error history ----
 
@@ -128,4 +128,4 @@ enum class fenetre_de_lancement {
 };
 fenetre_de_lancement route_lancement(serveur::mode_lancement lancement_reel);
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

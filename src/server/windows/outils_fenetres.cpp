@@ -13,7 +13,7 @@
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/w_alerte.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 
@@ -111,8 +111,8 @@ QPushButton* bouton_menu(QWidget* parent, const QString& texte, QRect r) {
 }
 
 QString choisit_dans_menu(const QWidget& controle, const QStringList& entrees) {
-  const QPoint point(bibliotheque::gauche_ecran_controle(controle) + 4,
-                     bibliotheque::haut_ecran_controle(controle) + 4);
+  const QPoint point(ui::gauche_ecran_controle(controle) + 4,
+                     ui::haut_ecran_controle(controle) + 4);
   QMenu menu;
   for (const QString& e : entrees) menu.addAction(e);
   const QAction* choisie = ui::port_presentation().get().choisit_dans_menu(menu, point);
@@ -173,4 +173,4 @@ void ancrages::applique(QSize taille) {
   }
 }
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -14,7 +14,7 @@
 
 #include "ui/main/declaration_pages.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 // What the windows ask of the application object beyond the server engine's ports; the launch of
 // the interface fills it in. Every member left empty does nothing (or, for `quitter`, asks the
@@ -62,9 +62,9 @@ void place_dans_ecran(QWidget& w, QPoint position);
 // The available area of the screen that holds `w` (the primary screen when none does).
 QRect zone_disponible(const QWidget& w);
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 // Controls that keep their distances to some edges of a resizable window: each control's place
 // is given for the window's design size and follows the window's real size.
@@ -88,4 +88,4 @@ class ancrages {
   std::vector<ancrage> controles_;
 };
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 w_compte_a_rebours::w_compte_a_rebours() {
   timer_visualisation.setInterval(tempo_.periode());
@@ -81,4 +81,4 @@ void w_compte_a_rebours::closeEvent(QCloseEvent* event) {
   emit fermee();
 }
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

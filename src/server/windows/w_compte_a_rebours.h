@@ -14,7 +14,7 @@
 
 #include "server/windows/modeles_serveur.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 class w_compte_a_rebours : public QWidget {
   Q_OBJECT
@@ -61,4 +61,4 @@ class w_compte_a_rebours : public QWidget {
   double jauge_ = 0;
 };
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -18,7 +18,7 @@
 #include "ui/windows/etat_application.h"
 #include "ui/windows/menu_copier_windows.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 
@@ -227,10 +227,10 @@ void ferme_w_serveur_documentation() {
 }
 
 namespace acces {
-serveur_fenetres::w_serveur_documentation& w_serveur_documentation() {
-  if (instance.isNull()) instance = new serveur_fenetres::w_serveur_documentation();
+serveur::fenetres::w_serveur_documentation& w_serveur_documentation() {
+  if (instance.isNull()) instance = new serveur::fenetres::w_serveur_documentation();
   return *instance;
 }
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

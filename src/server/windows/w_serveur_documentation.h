@@ -14,7 +14,7 @@
 
 class QMenu;
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 class w_serveur_documentation : public QWidget {
   Q_OBJECT
@@ -55,9 +55,9 @@ class w_serveur_documentation : public QWidget {
 };
 
 namespace acces {
-serveur_fenetres::w_serveur_documentation& w_serveur_documentation();
+serveur::fenetres::w_serveur_documentation& w_serveur_documentation();
 }  // namespace acces
 // Closes the window for good (the program quits).
 void ferme_w_serveur_documentation();
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

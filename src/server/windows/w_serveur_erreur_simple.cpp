@@ -12,7 +12,7 @@
 #include "server/windows/outils_fenetres.h"
 #include "ui/windows/etat_application.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 QPointer<w_serveur_erreur_simple> ouverte;
@@ -88,11 +88,11 @@ void w_serveur_erreur_simple::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace acces {
-serveur_fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple() {
-  if (ouverte.isNull()) ouverte = new serveur_fenetres::w_serveur_erreur_simple();
+serveur::fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple() {
+  if (ouverte.isNull()) ouverte = new serveur::fenetres::w_serveur_erreur_simple();
   return *ouverte;
 }
-serveur_fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante() { return ouverte; }
+serveur::fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante() { return ouverte; }
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -10,7 +10,7 @@
 
 #include "ui/controls/label_centre.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 class w_serveur_erreur_simple : public QWidget {
   Q_OBJECT
@@ -33,8 +33,8 @@ class w_serveur_erreur_simple : public QWidget {
 };
 
 namespace acces {
-serveur_fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple();
-serveur_fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante();
+serveur::fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple();
+serveur::fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante();
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

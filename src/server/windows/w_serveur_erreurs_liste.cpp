@@ -13,7 +13,7 @@
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 using serveur::deplace_nouvelles_erreurs;
 using serveur::lit_erreurs_vues;
@@ -208,7 +208,7 @@ void w_serveur_erreurs_liste::lb_erreurs_maj_reelle() {
     for (const QString& ligne : *nouvelles) ajoute_ligne(ligne, plus_large, true);
     defile = true;
   }
-  const int largeur = serveur_fenetres::largeur_colonne(largeur_colonne_, plus_large);
+  const int largeur = serveur::fenetres::largeur_colonne(largeur_colonne_, plus_large);
   if (largeur != largeur_colonne_) {
     largeur_colonne_ = largeur;
     lb_erreurs->setColumnWidth(0, largeur);
@@ -331,13 +331,13 @@ void w_serveur_erreurs_liste::cacher() {
 
 namespace acces {
 
-serveur_fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste() {
-  if (ouverte.isNull()) ouverte = new serveur_fenetres::w_serveur_erreurs_liste();
+serveur::fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste() {
+  if (ouverte.isNull()) ouverte = new serveur::fenetres::w_serveur_erreurs_liste();
   return *ouverte;
 }
 
-serveur_fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante() { return ouverte; }
+serveur::fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante() { return ouverte; }
 
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -18,7 +18,7 @@
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/champs_nombres.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 class w_serveur_erreurs_liste : public QWidget {
   Q_OBJECT
@@ -92,9 +92,9 @@ class w_serveur_erreurs_liste : public QWidget {
 
 namespace acces {
 // The open window, or a new one (hidden).
-serveur_fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste();
+serveur::fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste();
 // The open window, if any.
-serveur_fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante();
+serveur::fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante();
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

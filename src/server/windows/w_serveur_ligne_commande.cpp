@@ -10,7 +10,7 @@
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/polices.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 namespace {
 
@@ -117,11 +117,11 @@ void w_serveur_ligne_commande::bt_aide_MouseDown() {
 }
 
 namespace acces {
-serveur_fenetres::w_serveur_ligne_commande& w_serveur_ligne_commande() {
-  static QPointer<serveur_fenetres::w_serveur_ligne_commande> fenetre;
-  if (fenetre.isNull()) fenetre = new serveur_fenetres::w_serveur_ligne_commande();
+serveur::fenetres::w_serveur_ligne_commande& w_serveur_ligne_commande() {
+  static QPointer<serveur::fenetres::w_serveur_ligne_commande> fenetre;
+  if (fenetre.isNull()) fenetre = new serveur::fenetres::w_serveur_ligne_commande();
   return *fenetre;
 }
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

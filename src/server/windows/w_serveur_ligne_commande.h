@@ -12,7 +12,7 @@
 
 #include "server/windows/w_compte_a_rebours.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 class w_serveur_ligne_commande : public w_compte_a_rebours {
   Q_OBJECT
@@ -54,7 +54,7 @@ class w_serveur_ligne_commande : public w_compte_a_rebours {
 };
 
 namespace acces {
-serveur_fenetres::w_serveur_ligne_commande& w_serveur_ligne_commande();
+serveur::fenetres::w_serveur_ligne_commande& w_serveur_ligne_commande();
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

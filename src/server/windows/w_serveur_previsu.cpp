@@ -11,7 +11,7 @@
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/polices.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 const QString message_previsu = QStringLiteral(
     "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions "
@@ -125,11 +125,11 @@ void w_serveur_previsu::bt_aide_MouseDown() {
 }
 
 namespace acces {
-serveur_fenetres::w_serveur_previsu& w_serveur_previsu() {
-  static QPointer<serveur_fenetres::w_serveur_previsu> fenetre;
-  if (fenetre.isNull()) fenetre = new serveur_fenetres::w_serveur_previsu();
+serveur::fenetres::w_serveur_previsu& w_serveur_previsu() {
+  static QPointer<serveur::fenetres::w_serveur_previsu> fenetre;
+  if (fenetre.isNull()) fenetre = new serveur::fenetres::w_serveur_previsu();
   return *fenetre;
 }
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

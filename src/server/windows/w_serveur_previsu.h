@@ -12,7 +12,7 @@
 
 #include "server/windows/w_compte_a_rebours.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 class w_serveur_previsu : public w_compte_a_rebours {
   Q_OBJECT
@@ -46,7 +46,7 @@ class w_serveur_previsu : public w_compte_a_rebours {
 extern const QString message_previsu;
 
 namespace acces {
-serveur_fenetres::w_serveur_previsu& w_serveur_previsu();
+serveur::fenetres::w_serveur_previsu& w_serveur_previsu();
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -14,7 +14,7 @@
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 const QString message_serveur_seul = QStringLiteral(
     "En raison d'un paramétrage réalisé dans une précédente session dotée de toutes les fonctions "
@@ -157,11 +157,11 @@ void ferme_w_serveur_seul() {
 }
 
 namespace acces {
-serveur_fenetres::w_serveur_seul& w_serveur_seul() {
-  if (ouverte.isNull()) ouverte = new serveur_fenetres::w_serveur_seul();
+serveur::fenetres::w_serveur_seul& w_serveur_seul() {
+  if (ouverte.isNull()) ouverte = new serveur::fenetres::w_serveur_seul();
   return *ouverte;
 }
-serveur_fenetres::w_serveur_seul* w_serveur_seul_existante() { return ouverte; }
+serveur::fenetres::w_serveur_seul* w_serveur_seul_existante() { return ouverte; }
 }  // namespace acces
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

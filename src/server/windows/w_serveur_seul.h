@@ -12,7 +12,7 @@
 
 #include "ui/controls/label_lien.h"
 
-namespace serveur_fenetres {
+namespace serveur::fenetres {
 
 class w_serveur_seul : public QWidget {
   Q_OBJECT
@@ -57,10 +57,10 @@ class w_serveur_seul : public QWidget {
 extern const QString message_serveur_seul;
 
 namespace acces {
-serveur_fenetres::w_serveur_seul& w_serveur_seul();
-serveur_fenetres::w_serveur_seul* w_serveur_seul_existante();
+serveur::fenetres::w_serveur_seul& w_serveur_seul();
+serveur::fenetres::w_serveur_seul* w_serveur_seul_existante();
 }  // namespace acces
 // Closes the window (the run goes on with the full interface).
 void ferme_w_serveur_seul();
 
-}  // namespace serveur_fenetres
+}  // namespace serveur::fenetres

@@ -31,7 +31,7 @@ void met_au_presse_papiers(const QString& texte) { QApplication::clipboard()->se
 bool est_fichier_texte(const QUrl& url) {
   if (!url.isLocalFile()) return false;
   const QString suffixe = QLatin1Char('.') + QFileInfo(url.toLocalFile()).suffix();
-  for (const QString& e : types_fichiers::type_fichier_texte().liste_extensions()) {
+  for (const QString& e : bibliotheque::type_fichier_texte().liste_extensions()) {
     if (suffixe.compare(e, Qt::CaseInsensitive) == 0) return true;
   }
   return false;

@@ -161,7 +161,7 @@ void classe_page::paintEvent(QPaintEvent* event) {
   const std::size_t i = std::size_t(stade_);
   if (!controles_[i] || fenetres_[i]) return;
   QPainter g(this);
-  bibliotheque::encadre_controle(g, *controles_[i], isWindow() ? 0 : y());
+  ui::encadre_controle(g, *controles_[i], isWindow() ? 0 : y());
 }
 
 }  // namespace ui

@@ -14,7 +14,7 @@ namespace ui {
 
 cp_onglets::cp_onglets(hote_onglets& hote, QWidget* parent) : QWidget(parent), hote_(hote) {
   setFixedSize(640, 430);
-  bt_onglets_ = new CustomTabPanelTabs(this);
+  bt_onglets_ = new onglets::CustomTabPanelTabs(this);
   bt_onglets_->setObjectName(QStringLiteral("bt_onglets"));
   bt_onglets_->setFocusPolicy(Qt::NoFocus);
   bt_onglets_->Facing(0);
@@ -23,13 +23,13 @@ cp_onglets::cp_onglets(hote_onglets& hote, QWidget* parent) : QWidget(parent), h
   pp_onglets_ = new QStackedWidget(this);
   pp_onglets_->setObjectName(QStringLiteral("pp_onglets"));
   pp_onglets_->setGeometry(0, 30, 640, 400);
-  connect(bt_onglets_, &CustomTabPanelTabs::Open, this,
+  connect(bt_onglets_, &onglets::CustomTabPanelTabs::Open, this,
           [this] { bt_onglets_->setGeometry(0, 0, width(), bt_onglets_->height()); });
-  connect(bt_onglets_, &CustomTabPanelTabs::TabChanged, this,
+  connect(bt_onglets_, &onglets::CustomTabPanelTabs::TabChanged, this,
           [this](qint64 p) { bt_onglets_TabChanged(p); });
-  connect(bt_onglets_, &CustomTabPanelTabs::TabRemoved, this,
+  connect(bt_onglets_, &onglets::CustomTabPanelTabs::TabRemoved, this,
           [this](qint64 p) { bt_onglets_TabRemoved(p); });
-  connect(bt_onglets_, &CustomTabPanelTabs::MenuCustomTabQuorvine, this,
+  connect(bt_onglets_, &onglets::CustomTabPanelTabs::MenuCustomTabQuorvine, this,
           [this](qint64 x, qint64 y) { bt_onglets_MenuCustomTabQuorvine(x, y); });
   bt_onglets_->CancelRemoveTab = [this](entier p) { return bt_onglets_CancelRemoveTab(p); };
 }

@@ -46,7 +46,7 @@ class cp_onglets : public QWidget {
   // it embeds the container). No tab is created here.
   void ouvre();
 
-  CustomTabPanelTabs* bt_onglets() const { return bt_onglets_; }
+  onglets::CustomTabPanelTabs* bt_onglets() const { return bt_onglets_; }
   QStackedWidget* pp_onglets() const { return pp_onglets_; }
   // A tab page; null for a full-window page or a page the program lacks.
   classe_page* page(numero_page page) const;
@@ -77,7 +77,7 @@ class cp_onglets : public QWidget {
   void relaie(std::initializer_list<numero_page> pages, const QString& origine);
 
   hote_onglets& hote_;
-  CustomTabPanelTabs* bt_onglets_ = nullptr;
+  onglets::CustomTabPanelTabs* bt_onglets_ = nullptr;
   QStackedWidget* pp_onglets_ = nullptr;
   std::map<numero_page, classe_page*> pages_;
   QList<numero_page> contenus_courants_;

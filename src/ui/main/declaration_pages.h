@@ -25,20 +25,20 @@
 
 // clang-format off
 #define QUORVINE_PAGES(PAGE)                                                                                                                                                                         \
-  PAGE(objectif_codage,    0,  onglet,  "Choisir codage",                      "menu_objectif_codage",    "Choisir le codage des codes à barres",          ::pages::csp_objectif_codage)             \
-  PAGE(objectif_options,   1,  onglet,  "Choisir options",                     "menu_objectif_options",   "Choisir les options de transcription",          ::pages::csp_objectif_options_1D)         \
-  PAGE(creer_un,           2,  onglet,  "Créer code-barres",                   "menu_creer_unit",         "Créer un code à barres",                        ::creer_un::csp_creer_un)                 \
-  PAGE(trans_colonne,      3,  onglet,  "Transcrire colonne",                  "menu_transcrire_colonne", "Transcrire une colonne",                        ::colonne::csp_trans_colonne)             \
-  PAGE(trans_fichier,      4,  onglet,  "Transcrire fichier",                  "menu_transcrire_fichier", "Transcrire ou enrichir un fichier existant",    ::trans_fichier::csp_trans_fichier)       \
-  PAGE(creer_fichier,      5,  onglet,  "Créer fichier",                       "menu_creer_fichier",      "Créer un nouveau fichier de données variables", ::creer_fichier::csp_creer_fichier)       \
-  PAGE(serveur_parametrer, 6,  onglet,  "Transcrire depuis un autre logiciel", "menu_serveur_parametrer", "Paramétrer la fonction serveur",                ::serveur_pages::csp_serveur_parametrer)  \
+  PAGE(objectif_codage,    0,  onglet,  "Choisir codage",                      "menu_objectif_codage",    "Choisir le codage des codes à barres",          ::pages::symbologie::csp_objectif_codage)             \
+  PAGE(objectif_options,   1,  onglet,  "Choisir options",                     "menu_objectif_options",   "Choisir les options de transcription",          ::pages::symbologie::csp_objectif_options_1D)         \
+  PAGE(creer_un,           2,  onglet,  "Créer code-barres",                   "menu_creer_unit",         "Créer un code à barres",                        ::pages::creer_un::csp_creer_un)                 \
+  PAGE(trans_colonne,      3,  onglet,  "Transcrire colonne",                  "menu_transcrire_colonne", "Transcrire une colonne",                        ::pages::colonne::csp_trans_colonne)             \
+  PAGE(trans_fichier,      4,  onglet,  "Transcrire fichier",                  "menu_transcrire_fichier", "Transcrire ou enrichir un fichier existant",    ::pages::trans_fichier::csp_trans_fichier)       \
+  PAGE(creer_fichier,      5,  onglet,  "Créer fichier",                       "menu_creer_fichier",      "Créer un nouveau fichier de données variables", ::pages::creer_fichier::csp_creer_fichier)       \
+  PAGE(serveur_parametrer, 6,  onglet,  "Transcrire depuis un autre logiciel", "menu_serveur_parametrer", "Paramétrer la fonction serveur",                ::serveur::pages::csp_serveur_parametrer)  \
   PAGE(polices_manu,       7,  onglet,  "Gérer polices manuellement",          "menu_polices_manu",       "Gérer les polices manuellement",                ::fonts::pages::csp_polices_manu)         \
   PAGE(polices_auto,       8,  onglet,  "Gérer polices automatiquement",       "menu_police_auto",        "Gérer les polices automatiquement",             ::fonts::pages::csp_polices_auto)         \
-  PAGE(version,            11, onglet,  "Version",                             "menu_version",            "Vérifier la version de ce logiciel",            ::ui::csp_version)                        \
-  PAGE(serveur_programmer, 12, fenetre, "",                                    "menu_serveur_programmer", "Programmer un client du serveur",               ::serveur_pages::cp_serveur_programmer)   \
-  PAGE(accueil,            13, fenetre, "",                                    "",                        "",                                              ::ui::cp_accueil)                         \
-  PAGE(apropos,            14, fenetre, "",                                    "menu_apropos",            "À propos…",                                     ::ui::cp_apropos)                         \
-  PAGE(formation_memo,     15, fenetre, "",                                    "",                        "",                                              ::ui::cp_formation_memo)
+  PAGE(version,            11, onglet,  "Version",                             "menu_version",            "Vérifier la version de ce logiciel",            ::version::pages::csp_version)                        \
+  PAGE(serveur_programmer, 12, fenetre, "",                                    "menu_serveur_programmer", "Programmer un client du serveur",               ::serveur::pages::cp_serveur_programmer)   \
+  PAGE(accueil,            13, fenetre, "",                                    "",                        "",                                              ::pages::accueil::cp_accueil)                         \
+  PAGE(apropos,            14, fenetre, "",                                    "menu_apropos",            "À propos…",                                     ::pages::accueil::cp_apropos)                         \
+  PAGE(formation_memo,     15, fenetre, "",                                    "",                        "",                                              ::pages::accueil::cp_formation_memo)
 // clang-format on
 
 namespace ui {

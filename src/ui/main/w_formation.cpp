@@ -383,7 +383,7 @@ void lie_formation() {
   liaison_demarrage().ne_pas_afficher_accueil = [] {
     return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
   };
-  serveur_fenetres::liaison_lancement& serveur = serveur_fenetres::liaison();
+  serveur::fenetres::liaison_lancement& serveur = serveur::fenetres::liaison();
   if (!serveur.montrer_formation)
     serveur.montrer_formation = [] { acces::w_formation().montrer(); };
 }

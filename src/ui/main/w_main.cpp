@@ -145,8 +145,8 @@ void w_main::ouverture() {
       const QRect dispo = ecran->availableGeometry();
       const int haut = p.haut ? *p.haut : dispo.top() + std::max(0, (dispo.height() - 460) / 2);
       // The whole window on the screen, title bar included: a short or scaled screen raises it.
-      move(bibliotheque::garde_dans_zone(
-          {p.gauche, haut}, sizeHint() + QSize(0, bibliotheque::hauteur_titre_estimee), dispo));
+      move(ui::garde_dans_zone({p.gauche, haut}, sizeHint() + QSize(0, ui::hauteur_titre_estimee),
+                               dispo));
     }
   }
   p_onglets_ = new cp_onglets(*this, centre_);
@@ -339,13 +339,13 @@ void w_main::annonce_nouvelle_version() {
   }
 }
 
-QString w_main::choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
+QString w_main::choisit_fichier_a_enregistrer(const bibliotheque::type_fichier& type,
                                               const QString& usage, const QString& nom_suggere) {
-  return bibliotheque::get_save_fichier(this, type, usage, nom_suggere);
+  return ui::get_save_fichier(this, type, usage, nom_suggere);
 }
 
 QString w_main::choisit_fichier_a_lire(const QString& usage, const QString& invite) {
-  return bibliotheque::get_read_fichier(this, nullptr, usage, invite);
+  return ui::get_read_fichier(this, nullptr, usage, invite);
 }
 
 void w_main::maj_formation(const QString& sens) {

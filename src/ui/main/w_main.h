@@ -116,7 +116,7 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   void maj_depuis(const QString& origine) override;
   void annonce_nouvelle_version() override;
-  QString choisit_fichier_a_enregistrer(const types_fichiers::type_fichier& type,
+  QString choisit_fichier_a_enregistrer(const bibliotheque::type_fichier& type,
                                         const QString& usage, const QString& nom_suggere) override;
   QString choisit_fichier_a_lire(const QString& usage, const QString& invite) override;
 

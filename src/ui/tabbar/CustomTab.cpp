@@ -9,8 +9,7 @@
 #include "ui/tabbar/images_onglets.h"
 #include "ui/tabbar/polices_onglets.h"
 
-namespace io = images_onglets;
-namespace dispo = disposition_onglets;
+namespace ui::onglets {
 
 namespace {
 
@@ -19,8 +18,9 @@ const QColor gris_voile(0x88, 0x88, 0x88);
 const QColor blanc(0xFF, 0xFF, 0xFF);
 
 std::unique_ptr<LittleMiscButton> nouvelle_case() {
-  return std::make_unique<LittleMiscButton>(io::closeBoxData(), io::closeBoxMask(),
-                                            io::closeBoxMaskOver(), io::closeBoxMaskClicked());
+  return std::make_unique<LittleMiscButton>(onglets::closeBoxData(), onglets::closeBoxMask(),
+                                            onglets::closeBoxMaskOver(),
+                                            onglets::closeBoxMaskClicked());
 }
 
 QFont police_horizontale() { return ui::police("Arial", 13); }
@@ -78,12 +78,12 @@ void CustomTab::height(entier valeur) {
 
 CustomTab::entier CustomTab::optimumSize() {
   if (iconPic_ && (iconPic_->width() > 16 || iconPic_->height() > 16)) {
-    iconPic_ = io::image_adaptee(iconPic_, 16, 16, 1, blanc);
+    iconPic_ = onglets::image_adaptee(iconPic_, 16, 16, 1, blanc);
   }
-  const entier case_fermeture = closeBoxButton_ ? io::closeBoxData()->width() : 0;
-  const entier texte = polices_onglets::largeur_texte(captionStr_, "Arial", 13, false, false);
-  return dispo::longueur_optimale(io::leftTabOutline()->width(), iconPic_ != nullptr,
-                                  case_fermeture, io::rightTabOutline()->width(), texte);
+  const entier case_fermeture = closeBoxButton_ ? onglets::closeBoxData()->width() : 0;
+  const entier texte = onglets::largeur_texte(captionStr_, "Arial", 13, false, false);
+  return onglets::longueur_optimale(onglets::leftTabOutline()->width(), iconPic_ != nullptr,
+                                    case_fermeture, onglets::rightTabOutline()->width(), texte);
 }
 
 bool CustomTab::hit(entier px, entier py) const {
@@ -95,14 +95,14 @@ image_onglets CustomTab::backPattern() const {
   switch (facing_) {
     case 0:
     case 2:
-    case 3: return io::tabBackground();
-    case 1: return io::tabBackgroundS();
+    case 3: return onglets::tabBackground();
+    case 1: return onglets::tabBackgroundS();
     default: return nullptr;
   }
 }
 
 void CustomTab::buildTab(entier length, bool force) {
-  if (dispo::horizontal(facing_)) {
+  if (onglets::horizontal(facing_)) {
     buildTabHorizontal(length, force);
   } else if (facing_ == 2 || facing_ == 3) {
     buildTabVertical(length, force);
@@ -110,19 +110,19 @@ void CustomTab::buildTab(entier length, bool force) {
 }
 
 CustomTab::entier CustomTab::build_length(entier length, bool force, bool& skip) {
-  const entier L = dispo::longueur_retenue(optimumSize(), length);
-  const entier etendue = dispo::horizontal(facing_) ? width() : height();
+  const entier L = onglets::longueur_retenue(optimumSize(), length);
+  const entier etendue = onglets::horizontal(facing_) ? width() : height();
   skip = tabPicture_ && etendue == L && !force;
   return L;
 }
 
 void CustomTab::composeFace(image_masquee& face, entier L, entier T) {
-  const entier bord_gauche = io::leftTabOutline()->width();
+  const entier bord_gauche = onglets::leftTabOutline()->width();
   QPainter p(&face.pixels());
   backPattern()->dessine(p, QRectF(0, 0, L, T),
                          QRectF(0, 0, backPattern()->width(), backPattern()->height()));
-  io::image_onglet_gauche(facing_)->dessine(p, QPointF(0, 0));
-  const auto droit = io::image_onglet_droit(facing_);
+  onglets::image_onglet_gauche(facing_)->dessine(p, QPointF(0, 0));
+  const auto droit = onglets::image_onglet_droit(facing_);
   droit->dessine(p, QPointF(L - droit->width(), T - droit->height()));
   if (iconPic_) {
     iconPic_->dessine(p, QPointF(bord_gauche, (T - iconPic_->height()) / 2.0 + 1));
@@ -130,9 +130,9 @@ void CustomTab::composeFace(image_masquee& face, entier L, entier T) {
   } else {
     captionX_ = bord_gauche + 3;
   }
-  const entier case_fermeture = closeBoxButton_ ? io::closeBoxData()->width() : 0;
-  captionWidth_ = dispo::largeur_legende(L, bord_gauche, iconPic_ != nullptr, case_fermeture,
-                                         io::rightTabOutline()->width());
+  const entier case_fermeture = closeBoxButton_ ? onglets::closeBoxData()->width() : 0;
+  captionWidth_ = onglets::largeur_legende(L, bord_gauche, iconPic_ != nullptr, case_fermeture,
+                                           onglets::rightTabOutline()->width());
   // With no room at all (margins longer than the tab) the caption is left out.
   if (captionWidth_ <= 0 || captionStr_.isEmpty()) return;
   face.couleur = noir;
@@ -152,13 +152,13 @@ void CustomTab::buildTabHorizontal(entier length, bool force) {
   const entier L = build_length(length, force, skip);
   if (skip) return;
   tabPicture_.reset();
-  const entier T = io::tabBackground()->height();
+  const entier T = onglets::tabBackground()->height();
   const int W = static_cast<int>(L);
   const int H = static_cast<int>(T);
   tabPicture_ = std::make_shared<image_masquee>(W, H);
   tabPicture_->police = police_horizontale();
-  const auto gauche = facing_ == 0 ? io::leftTabMask() : io::leftTabMaskS();
-  const auto droit = facing_ == 0 ? io::rightTabMask() : io::rightTabMaskS();
+  const auto gauche = facing_ == 0 ? onglets::leftTabMask() : onglets::leftTabMaskS();
+  const auto droit = facing_ == 0 ? onglets::rightTabMask() : onglets::rightTabMaskS();
   tabPicture_->recoit_dans_masque(*gauche, {0, 0});
   tabPicture_->recoit_dans_masque(*droit, QPointF(W - droit->width(), 0));
   hitOverlay_ = std::make_shared<image_masquee>(W, H);
@@ -169,9 +169,9 @@ void CustomTab::buildTabHorizontal(entier length, bool force) {
   tabData_->police = police_horizontale();
   composeFace(*tabData_, L, T);
   if (closeBoxButton_) {
-    const auto p =
-        dispo::position_case(facing_, L, T, io::closeBoxData()->width(),
-                             io::closeBoxData()->height(), io::rightTabOutline()->width());
+    const auto p = onglets::position_case(facing_, L, T, onglets::closeBoxData()->width(),
+                                          onglets::closeBoxData()->height(),
+                                          onglets::rightTabOutline()->width());
     closeBoxButton_->x = p.x;
     closeBoxButton_->y = p.y;
   }
@@ -182,16 +182,16 @@ void CustomTab::buildTabVertical(entier length, bool force) {
   const entier L = build_length(length, force, skip);
   if (skip) return;
   tabPicture_.reset();
-  const entier T = io::tabBackground()->height();
+  const entier T = onglets::tabBackground()->height();
   tabPicture_ = std::make_shared<image_masquee>(static_cast<int>(T), static_cast<int>(L));
   tabPicture_->police = police_verticale();
   if (facing_ == 2) {
-    tabPicture_->recoit_dans_masque(*io::leftTabMaskE(), {0, 0});
-    const auto bas = io::rightTabMaskE();
+    tabPicture_->recoit_dans_masque(*onglets::leftTabMaskE(), {0, 0});
+    const auto bas = onglets::rightTabMaskE();
     tabPicture_->recoit_dans_masque(*bas, QPointF(0, L - bas->height()));
   } else {
-    tabPicture_->recoit_dans_masque(*io::rightTabMaskW(), {0, 0});
-    const auto bas = io::leftTabMaskW();
+    tabPicture_->recoit_dans_masque(*onglets::rightTabMaskW(), {0, 0});
+    const auto bas = onglets::leftTabMaskW();
     tabPicture_->recoit_dans_masque(*bas, QPointF(0, L - bas->height()));
   }
   hitOverlay_ = std::make_shared<image_masquee>(tabPicture_->width(), tabPicture_->height());
@@ -203,14 +203,14 @@ void CustomTab::buildTabVertical(entier length, bool force) {
   couchee.police = police_verticale();
   composeFace(couchee, L, T);
   if (closeBoxButton_) {
-    const auto p =
-        dispo::position_case(facing_, L, T, io::closeBoxData()->width(),
-                             io::closeBoxData()->height(), io::rightTabOutline()->width());
+    const auto p = onglets::position_case(facing_, L, T, onglets::closeBoxData()->width(),
+                                          onglets::closeBoxData()->height(),
+                                          onglets::rightTabOutline()->width());
     closeBoxButton_->x = p.x;
     closeBoxButton_->y = p.y;
   }
   tabData_ = std::make_shared<image_masquee>(tabPicture_->width(), tabPicture_->height());
-  const auto c = dispo::centre_face(facing_, T, L);
+  const auto c = onglets::centre_face(facing_, T, L);
   QPainter p(&tabData_->pixels());
   p.translate(c.x, c.y);
   p.rotate(facing_ == 2 ? 90.0 : -90.0);
@@ -242,15 +242,15 @@ void CustomTab::paint(QPainter& g, bool front) {
   if (!front) return;
   image_onglets piece;
   switch (facing_) {
-    case 0: piece = io::tabTopMostSeparator(); break;
-    case 1: piece = io::tabTopMostSeparatorS(); break;
-    case 2: piece = io::tabTopMostSeparatorE(); break;
-    case 3: piece = io::tabTopMostSeparatorW(); break;
+    case 0: piece = onglets::tabTopMostSeparator(); break;
+    case 1: piece = onglets::tabTopMostSeparatorS(); break;
+    case 2: piece = onglets::tabTopMostSeparatorE(); break;
+    case 3: piece = onglets::tabTopMostSeparatorW(); break;
     default: return;
   }
   const auto r =
-      dispo::piece_separateur(facing_, locX_, locY_, width(), height(), g.device()->width(),
-                              g.device()->height(), piece->width(), piece->height());
+      onglets::piece_separateur(facing_, locX_, locY_, width(), height(), g.device()->width(),
+                                g.device()->height(), piece->width(), piece->height());
   if (r) {
     piece->dessine(g, QRectF(r->x, r->y, r->largeur, r->hauteur),
                    QRectF(0, 0, piece->width(), piece->height()));
@@ -298,3 +298,5 @@ bool CustomTab::mouseUp(entier px, entier py) {
   }
   return hit(px, py);
 }
+
+}  // namespace ui::onglets

@@ -19,6 +19,8 @@
 
 class QPainter;
 
+namespace ui::onglets {
+
 class CustomTab {
  public:
   using entier = std::int64_t;
@@ -99,3 +101,5 @@ class CustomTab {
   double captionX_ = 0;
   entier captionWidth_ = 0;
 };
+
+}  // namespace ui::onglets

@@ -11,8 +11,7 @@
 #include "ui/tabbar/disposition_onglets.h"
 #include "ui/tabbar/images_onglets.h"
 
-namespace io = images_onglets;
-namespace dispo = disposition_onglets;
+namespace ui::onglets {
 
 namespace {
 
@@ -34,7 +33,7 @@ void au_bord(const char* lieu, F&& f) {
 }
 
 // The overlap of two neighbouring tabs.
-entier recouvrement() { return io::rightTabOutline()->width(); }
+entier recouvrement() { return onglets::rightTabOutline()->width(); }
 
 }  // namespace
 
@@ -42,7 +41,8 @@ CustomTabPanelTabs::CustomTabPanelTabs(QWidget* parent) : QWidget(parent) {
   // The more-tabs button exists from construction, so that an owner that appends tabs before the
   // strip is first shown still gets a complete layout.
   scrollRightIcn_ = std::make_unique<LittleMiscButton>(
-      io::moreTabsData(), io::moreTabsMask(), io::moreTabsMaskOver(), io::moreTabsMaskClicked());
+      onglets::moreTabsData(), onglets::moreTabsMask(), onglets::moreTabsMaskOver(),
+      onglets::moreTabsMaskClicked());
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
@@ -68,9 +68,9 @@ void CustomTabPanelTabs::opening() {
 }
 
 void CustomTabPanelTabs::fitSize() {
-  const entier epaisseur =
-      dispo::epaisseur_bande(io::tabBackground()->height(), io::tabSeparator()->height());
-  if (dispo::horizontal(tabFacing_)) {
+  const entier epaisseur = onglets::epaisseur_bande(onglets::tabBackground()->height(),
+                                                    onglets::tabSeparator()->height());
+  if (onglets::horizontal(tabFacing_)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(width(), static_cast<int>(epaisseur));
   } else if (tabFacing_ == 2 || tabFacing_ == 3) {
@@ -83,8 +83,8 @@ void CustomTabPanelTabs::fitSize() {
 }
 
 QSize CustomTabPanelTabs::sizeHint() const {
-  const int epaisseur = static_cast<int>(
-      dispo::epaisseur_bande(io::tabBackground()->height(), io::tabSeparator()->height()));
+  const int epaisseur = static_cast<int>(onglets::epaisseur_bande(
+      onglets::tabBackground()->height(), onglets::tabSeparator()->height()));
   if (tabFacing_ == 2 || tabFacing_ == 3) return {epaisseur, std::max(height(), 100)};
   return {std::max(width(), 100), epaisseur};
 }
@@ -113,8 +113,9 @@ void CustomTabPanelTabs::appendTab(const QString& caption, bool closeBox) {
 }
 
 void CustomTabPanelTabs::appendTab(std::shared_ptr<CustomTab> tab) {
-  const auto place = dispo::place_nouvel_onglet(tabFacing_, nextLoc_, io::tabSeparatorS()->height(),
-                                                io::tabSeparatorE()->width(), {tab->x(), tab->y()});
+  const auto place =
+      onglets::place_nouvel_onglet(tabFacing_, nextLoc_, onglets::tabSeparatorS()->height(),
+                                   onglets::tabSeparatorE()->width(), {tab->x(), tab->y()});
   tab->x(place.x);
   tab->y(place.y);
   tabs_.push_back(tab);
@@ -137,11 +138,11 @@ void CustomTabPanelTabs::removeTab(entier index) {
   entier target = 0;
   if (index > 0) {
     const CustomTab& p = *tabs_[static_cast<std::size_t>(index - 1)];
-    const bool le_long_de_x = dispo::horizontal(tabFacing_);
-    target = dispo::cible_retrait(index, le_long_de_x ? p.x() : p.y(),
-                                  le_long_de_x ? p.width() : p.height(), recouvrement());
+    const bool le_long_de_x = onglets::horizontal(tabFacing_);
+    target = onglets::cible_retrait(index, le_long_de_x ? p.x() : p.y(),
+                                    le_long_de_x ? p.width() : p.height(), recouvrement());
   }
-  if (dispo::horizontal(tabFacing_)) {
+  if (onglets::horizontal(tabFacing_)) {
     animateTabsLeft(index, target);
   } else {
     animateTabsUp(index, target);
@@ -234,7 +235,7 @@ entier CustomTabPanelTabs::value() const {
 }
 
 void CustomTabPanelTabs::value(entier v) {
-  const auto cible = dispo::cible_valeur(v, value(), tabCount());
+  const auto cible = onglets::cible_valeur(v, value(), tabCount());
   if (!cible) return;
   if (enabled(*cible)) {
     moveTabToFront(*cible);
@@ -265,7 +266,7 @@ entier CustomTabPanelTabs::drawIndex(entier index) const {
   std::vector<entier> indices;
   indices.reserve(drawOrder_.size());
   for (const auto& t : drawOrder_) indices.push_back(t->index());
-  return dispo::draw_index(indices, index);
+  return onglets::draw_index(indices, index);
 }
 
 void CustomTabPanelTabs::doCustomTabQuorvine() {
@@ -275,7 +276,7 @@ void CustomTabPanelTabs::doCustomTabQuorvine() {
 
 void CustomTabPanelTabs::doContextualMissingTabs() {
   QMenu menu(this);
-  for (const auto& e : dispo::entrees_menu_caches(hiddenIndex_, tabCount(), value())) {
+  for (const auto& e : onglets::entrees_menu_caches(hiddenIndex_, tabCount(), value())) {
     QAction* action = menu.addAction(caption(e.index));
     action->setData(QVariant::fromValue<qint64>(e.index));
     action->setCheckable(true);
@@ -289,11 +290,11 @@ void CustomTabPanelTabs::doContextualMissingTabs() {
 
 void CustomTabPanelTabs::fixLocations() {
   restoreBroughtTab();
-  const bool le_long_de_x = dispo::horizontal(tabFacing_);
+  const bool le_long_de_x = onglets::horizontal(tabFacing_);
   std::vector<entier> longueurs;
   longueurs.reserve(tabs_.size());
   for (const auto& t : tabs_) longueurs.push_back(le_long_de_x ? t->width() : t->height());
-  const auto p = dispo::fix_locations(longueurs, recouvrement());
+  const auto p = onglets::fix_locations(longueurs, recouvrement());
   // Unknown facings place nothing; the tabs are numbered all the same, so that the strip's lists
   // never disagree with the tabs' indices.
   for (std::size_t i = 0; i < tabs_.size(); ++i) {
@@ -304,26 +305,26 @@ void CustomTabPanelTabs::fixLocations() {
       tabs_[i]->y(p.debuts[i]);
     }
   }
-  nextLoc_ = dispo::facing_connu(tabFacing_) ? p.suivant : 0;
+  nextLoc_ = onglets::facing_connu(tabFacing_) ? p.suivant : 0;
 }
 
 bool CustomTabPanelTabs::tabFits(const CustomTab& tab) const {
-  return dispo::tab_fits(tabFacing_, tab.x(), tab.y(), tab.width(), tab.height(), width(),
-                         height());
+  return onglets::tab_fits(tabFacing_, tab.x(), tab.y(), tab.width(), tab.height(), width(),
+                           height());
 }
 
 void CustomTabPanelTabs::sizeChanged() {
   restoreBroughtTab();
-  const entier k = dispo::dernier_ajuste(hiddenIndex_, scrollRightIcn_->visible, tabCount());
+  const entier k = onglets::dernier_ajuste(hiddenIndex_, scrollRightIcn_->visible, tabCount());
   if (k < 0) {
     fixLocations();
     return;
   }
   const CustomTab& tk = *tabs_[static_cast<std::size_t>(k)];
-  const bool le_long_de_x = dispo::horizontal(tabFacing_);
+  const bool le_long_de_x = onglets::horizontal(tabFacing_);
   const entier reste = le_long_de_x ? width() - (tk.x() + tk.width() + recouvrement())
                                     : height() - (tk.y() + tk.height() + recouvrement());
-  const entier e = dispo::part_par_onglet(reste, tabCount());
+  const entier e = onglets::part_par_onglet(reste, tabCount());
   if (e != 0) {
     for (entier j = 0; j <= k; ++j) {
       CustomTab& t = *tabs_[static_cast<std::size_t>(j)];
@@ -357,11 +358,11 @@ void CustomTabPanelTabs::animateTabs(entier start, entier target, bool alongX) {
     ~glissement() { drapeau = false; }
   } pendant(sliding_);
   const CustomTab& premier = *tabs_[static_cast<std::size_t>(start)];
-  const entier d = dispo::pas_glissement(alongX ? premier.x() : premier.y(), target);
+  const entier d = onglets::pas_glissement(alongX ? premier.x() : premier.y(), target);
   // The presentation's tick counter and wait pace the slide (tests step it without waiting).
   ui::presentation& horloge = ui::port_presentation().get();
   entier tick = 0;
-  for (int image = 1; image <= dispo::images_glissement; ++image) {
+  for (int image = 1; image <= onglets::images_glissement; ++image) {
     for (entier j = start; j < tabCount(); ++j) {
       CustomTab& t = *tabs_[static_cast<std::size_t>(j)];
       if (alongX) {
@@ -377,13 +378,13 @@ void CustomTabPanelTabs::animateTabs(entier start, entier target, bool alongX) {
 }
 
 void CustomTabPanelTabs::bringFrontIntoView() {
-  if (sliding_ || tabs_.empty() || !dispo::facing_connu(tabFacing_)) return;
+  if (sliding_ || tabs_.empty() || !onglets::facing_connu(tabFacing_)) return;
   const auto& front = drawOrder_.back();
   if (tabFits(*front)) return;
-  const bool le_long_de_x = dispo::horizontal(tabFacing_);
+  const bool le_long_de_x = onglets::horizontal(tabFacing_);
   const entier reserve = le_long_de_x ? 18 : scrollRightIcn_->height() + 3;
-  const entier debut = le_long_de_x ? dispo::debut_mis_en_vue(width(), front->width(), reserve)
-                                    : dispo::debut_mis_en_vue(height(), front->height(), reserve);
+  const entier debut = le_long_de_x ? onglets::debut_mis_en_vue(width(), front->width(), reserve)
+                                    : onglets::debut_mis_en_vue(height(), front->height(), reserve);
   broughtTab_ = front;
   broughtAlongX_ = le_long_de_x;
   broughtFrom_ = le_long_de_x ? front->x() : front->y();
@@ -454,15 +455,15 @@ void CustomTabPanelTabs::Repaint(QPainter& g) {
   g.setPen(gris_lignes);
   image_onglets separateur;
   switch (tabFacing_) {
-    case 0: separateur = io::tabSeparator(); break;
-    case 1: separateur = io::tabSeparatorS(); break;
-    case 2: separateur = io::tabSeparatorE(); break;
-    case 3: separateur = io::tabSeparatorW(); break;
+    case 0: separateur = onglets::tabSeparator(); break;
+    case 1: separateur = onglets::tabSeparatorS(); break;
+    case 2: separateur = onglets::tabSeparatorE(); break;
+    case 3: separateur = onglets::tabSeparatorW(); break;
     default: break;
   }
   if (separateur) {
     const auto trace =
-        dispo::separateur(tabFacing_, W, H, separateur->width(), separateur->height());
+        onglets::separateur(tabFacing_, W, H, separateur->width(), separateur->height());
     const auto& r = trace->destination;
     separateur->dessine(g, QRectF(r.x, r.y, r.largeur, r.hauteur),
                         QRectF(0, 0, separateur->width(), separateur->height()));
@@ -484,8 +485,9 @@ void CustomTabPanelTabs::Repaint(QPainter& g) {
     }
     t.paint(g, i + 1 == drawOrder_.size());
   }
-  const auto place = dispo::position_bouton(tabFacing_, W, H, scrollRightIcn_->height(),
-                                            io::tabSeparatorW()->width(), scrollRightIcn_->y);
+  const auto place =
+      onglets::position_bouton(tabFacing_, W, H, scrollRightIcn_->height(),
+                               onglets::tabSeparatorW()->width(), scrollRightIcn_->y);
   scrollRightIcn_->x = place.x;
   scrollRightIcn_->y = place.y;
   scrollRightIcn_->visible = true;
@@ -607,3 +609,5 @@ void CustomTabPanelTabs::leaveEvent(QEvent* event) {
 }
 
 void CustomTabPanelTabs::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+}  // namespace ui::onglets

@@ -29,6 +29,8 @@
 #include "ui/tabbar/LittleMiscButton.h"
 #include "ui/tabbar/image_masquee.h"
 
+namespace ui::onglets {
+
 class CustomTabPanelTabs : public QWidget {
   Q_OBJECT
 
@@ -152,3 +154,5 @@ class CustomTabPanelTabs : public QWidget {
   entier broughtFrom_ = 0;
   bool broughtAlongX_ = true;
 };
+
+}  // namespace ui::onglets

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace ui::onglets {
+
 LittleMiscButton::LittleMiscButton(image_onglets data, image_onglets mask, image_onglets over,
                                    image_onglets down)
     : data_(std::move(data)),
@@ -63,3 +65,5 @@ bool LittleMiscButton::mouseDown(entier px, entier py) {
 }
 
 bool LittleMiscButton::mouseDrag(entier px, entier py) { return mouseDown(px, py); }
+
+}  // namespace ui::onglets

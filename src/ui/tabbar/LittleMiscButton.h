@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace ui::onglets {
+
 class LittleMiscButton {
  public:
   using entier = std::int64_t;
@@ -50,3 +52,5 @@ class LittleMiscButton {
   bool toggle_ = false;
   bool clicked_ = false;
 };
+
+}  // namespace ui::onglets

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-namespace dessins_onglets {
+namespace ui::onglets {
 
 namespace {
 
@@ -265,4 +265,4 @@ const QStringList& noms() {
   return liste;
 }
 
-}  // namespace dessins_onglets
+}  // namespace ui::onglets

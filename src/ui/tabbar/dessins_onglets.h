@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace dessins_onglets {
+namespace ui::onglets {
 
 inline constexpr int epaisseur_onglet = 21;
 inline constexpr int epaisseur_separateur = 6;
@@ -29,4 +29,4 @@ QImage dessine(const QString& nom);
 // The 34 file names, in the order of their loaders.
 const QStringList& noms();
 
-}  // namespace dessins_onglets
+}  // namespace ui::onglets

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace disposition_onglets {
+namespace ui::onglets {
 
 bool horizontal(entier facing) { return facing == 0 || facing == 1; }
 
@@ -192,4 +192,4 @@ std::vector<entree_menu> entrees_menu_caches(entier index_cache, entier nombre, 
   return entrees;
 }
 
-}  // namespace disposition_onglets
+}  // namespace ui::onglets

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace disposition_onglets {
+namespace ui::onglets {
 
 using entier = std::int64_t;
 
@@ -160,4 +160,4 @@ struct entree_menu {
 };
 std::vector<entree_menu> entrees_menu_caches(entier index_cache, entier nombre, entier valeur);
 
-}  // namespace disposition_onglets
+}  // namespace ui::onglets

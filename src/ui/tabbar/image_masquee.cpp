@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace ui::onglets {
+
 namespace {
 
 QImage nouvelles_couleurs(int largeur, int hauteur) {
@@ -67,3 +69,5 @@ void image_masquee::recoit_dans_masque(const image_masquee& source, QPointF ou) 
   QPainter p(&masque());
   p.drawImage(ou, source.pixels());
 }
+
+}  // namespace ui::onglets

@@ -18,6 +18,8 @@
 
 class QPainter;
 
+namespace ui::onglets {
+
 class image_masquee {
  public:
   // A new picture: white pixels, no mask yet.
@@ -65,3 +67,5 @@ class image_masquee {
 };
 
 using image_onglets = std::shared_ptr<image_masquee>;
+
+}  // namespace ui::onglets

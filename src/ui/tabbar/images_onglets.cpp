@@ -8,7 +8,7 @@
 #include "ui/presentation.h"
 #include "ui/tabbar/disposition_onglets.h"
 
-namespace images_onglets {
+namespace ui::onglets {
 
 namespace {
 
@@ -116,7 +116,7 @@ image_onglets image_adaptee(const image_onglets& source, std::int64_t largeur, s
   if (!source) return nullptr;
   auto resultat =
       std::make_shared<image_masquee>(static_cast<int>(largeur), static_cast<int>(hauteur));
-  const auto a = disposition_onglets::adapte(source->width(), source->height(), largeur, hauteur);
+  const auto a = onglets::adapte(source->width(), source->height(), largeur, hauteur);
   {
     QPainter p(&resultat->pixels());
     if (!a.reduite) {
@@ -138,4 +138,4 @@ void oublie_tout() {
   images_droites() = {};
 }
 
-}  // namespace images_onglets
+}  // namespace ui::onglets

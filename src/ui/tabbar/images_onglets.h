@@ -15,7 +15,7 @@
 
 #include "ui/tabbar/image_masquee.h"
 
-namespace images_onglets {
+namespace ui::onglets {
 
 // The picture of that name, opened once (see above).
 image_onglets charge(const QString& nom);
@@ -70,4 +70,4 @@ image_onglets image_adaptee(const image_onglets& source, std::int64_t largeur, s
 // Forgets every opened and composed picture (tests only: the program keeps them to the end).
 void oublie_tout();
 
-}  // namespace images_onglets
+}  // namespace ui::onglets

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace polices_onglets {
+namespace ui::onglets {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::int64_t largeur_texte(const QString& texte, const QString& nom, int taille,
 
 double ascendant(const QFont& police) { return QFontMetricsF(police, &brouillon()).ascent(); }
 
-}  // namespace polices_onglets
+}  // namespace ui::onglets

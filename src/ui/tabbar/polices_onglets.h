@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace polices_onglets {
+namespace ui::onglets {
 
 // Width in pixels of the text set in ui::police(nom, taille, gras, italique), measured on a scratch
 // picture the way the strip draws on its pictures, truncated toward zero; 0 for an empty text.
@@ -17,4 +17,4 @@ std::int64_t largeur_texte(const QString& texte, const QString& nom, int taille,
 // Ascent of the font on a picture.
 double ascendant(const QFont& police);
 
-}  // namespace polices_onglets
+}  // namespace ui::onglets

@@ -11,7 +11,7 @@
 #include "ui/presentation.h"
 #include "ui/windows/w_alerte.h"
 
-namespace bibliotheque {
+namespace ui {
 
 namespace {
 
@@ -33,39 +33,39 @@ void message(const QString& texte) { ui::acces::w_alerte().message(texte, QStrin
 }  // namespace
 
 QString texte_fichier_interdit_lecture() {
-  return QStringLiteral("Fichier interdit en lecture !") + fins_de_ligne(2) +
+  return QStringLiteral("Fichier interdit en lecture !") + bibliotheque::fins_de_ligne(2) +
          QStringLiteral("Ouverture annulée !");
 }
 
 QString texte_dossier_protege() {
-  return QStringLiteral("Erreur !") + fins_de_ligne(2) +
+  return QStringLiteral("Erreur !") + bibliotheque::fins_de_ligne(2) +
          QStringLiteral(
              "Le répertoire choisi est protégé en écriture, il ne sera pas possible "
              "d'y enregistrer un fichier\u00A0!") +
-         fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
+         bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
 }
 
 QString texte_fichier_protege() {
-  return QStringLiteral("Erreur !") + fins_de_ligne(2) +
+  return QStringLiteral("Erreur !") + bibliotheque::fins_de_ligne(2) +
          QStringLiteral(
              "Le fichier pré-existant est protégé en écriture, il ne sera pas possible "
              "de le remplacer\u00A0!") +
-         fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
+         bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
 }
 
-QString get_read_fichier(QWidget* parent, const types_fichiers::type_fichier* type,
+QString get_read_fichier(QWidget* parent, const bibliotheque::type_fichier* type,
                          const QString& usage, const QString& invite) {
   try {
     demande_dialogue d;
     d.genre = demande_dialogue::ouvrir;
-    d.dossier_initial = get_dossier(usage);
+    d.dossier_initial = bibliotheque::get_dossier(usage);
     d.invite = invite.isEmpty() ? QStringLiteral("Sélectionnez le fichier à ouvrir !") : invite;
     d.titre = QStringLiteral("Quorvine - ") + d.invite;
     if (type) d.filtre = type->filtre();
     const QString choix = montre_dialogue(parent, d);
     if (choix.isEmpty()) return {};
-    dossiers_choisis().courant = dossier_de(choix);
-    dossiers_choisis().lecture = dossiers_choisis().courant;
+    bibliotheque::dossiers_choisis().courant = dossier_de(choix);
+    bibliotheque::dossiers_choisis().lecture = bibliotheque::dossiers_choisis().courant;
     const QFileInfo info(choix);
     if (!info.isFile() || !info.isReadable()) {
       message(texte_fichier_interdit_lecture());
@@ -73,17 +73,17 @@ QString get_read_fichier(QWidget* parent, const types_fichiers::type_fichier* ty
     }
     return choix;
   } catch (const std::exception&) {
-    erreur_operation_fichier(QStringLiteral("bibliotheque : get_read_fichier"));
+    bibliotheque::erreur_operation_fichier(QStringLiteral("bibliotheque : get_read_fichier"));
     return {};
   }
 }
 
-QString get_save_fichier(QWidget* parent, const types_fichiers::type_fichier& type,
+QString get_save_fichier(QWidget* parent, const bibliotheque::type_fichier& type,
                          const QString& usage, const QString& nom_suggere) {
   try {
     demande_dialogue d;
     d.genre = demande_dialogue::enregistrer;
-    d.dossier_initial = get_dossier(usage);
+    d.dossier_initial = bibliotheque::get_dossier(usage);
     d.invite = QStringLiteral("Choisissez un répertoire et un nom pour le fichier à enregistrer !");
     d.titre = QStringLiteral("Quorvine - ") + d.invite;
     d.nom_suggere = nom_suggere.isEmpty() ? QStringLiteral("sans titre") : nom_suggere;
@@ -92,8 +92,8 @@ QString get_save_fichier(QWidget* parent, const types_fichiers::type_fichier& ty
     d.filtre = type.filtre();
     const QString choix = montre_dialogue(parent, d);
     if (choix.isEmpty()) return {};
-    dossiers_choisis().courant = dossier_de(choix);
-    if (!dossier_inscriptible(dossiers_choisis().courant)) {
+    bibliotheque::dossiers_choisis().courant = dossier_de(choix);
+    if (!dossier_inscriptible(bibliotheque::dossiers_choisis().courant)) {
       message(texte_dossier_protege());
       return {};
     }
@@ -102,10 +102,10 @@ QString get_save_fichier(QWidget* parent, const types_fichiers::type_fichier& ty
       message(texte_fichier_protege());
       return {};
     }
-    dossiers_choisis().ecriture = dossiers_choisis().courant;
+    bibliotheque::dossiers_choisis().ecriture = bibliotheque::dossiers_choisis().courant;
     return choix;
   } catch (const std::exception&) {
-    erreur_operation_fichier(QStringLiteral("bibliotheque : get_save_fichier"));
+    bibliotheque::erreur_operation_fichier(QStringLiteral("bibliotheque : get_save_fichier"));
     return {};
   }
 }
@@ -115,7 +115,7 @@ QString get_save_folder(QWidget* parent, const QString& usage, const QString& bo
   try {
     demande_dialogue d;
     d.genre = demande_dialogue::dossier;
-    d.dossier_initial = get_dossier(usage);
+    d.dossier_initial = bibliotheque::get_dossier(usage);
     d.titre =
         QStringLiteral("Quorvine - ") +
         (invite.isEmpty()
@@ -125,16 +125,16 @@ QString get_save_folder(QWidget* parent, const QString& usage, const QString& bo
     const QString choix = montre_dialogue(parent, d);
     if (choix.isEmpty()) return {};
     if (dossier_inscriptible(choix)) {
-      dossiers_choisis().courant = choix;
-      dossiers_choisis().ecriture = choix;
+      bibliotheque::dossiers_choisis().courant = choix;
+      bibliotheque::dossiers_choisis().ecriture = choix;
       return choix;
     }
     message(refus.isEmpty() ? texte_dossier_protege() : refus);
     return {};
   } catch (const std::exception&) {
-    erreur_operation_fichier(QStringLiteral("bibliotheque : get_save_folder"));
+    bibliotheque::erreur_operation_fichier(QStringLiteral("bibliotheque : get_save_folder"));
     return {};
   }
 }
 
-}  // namespace bibliotheque
+}  // namespace ui

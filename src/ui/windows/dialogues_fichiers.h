@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace bibliotheque {
+namespace ui {
 
 // What a dialog is asked to show; the answer is the chosen path, empty when cancelled.
 struct demande_dialogue {
@@ -25,10 +25,10 @@ struct demande_dialogue {
 };
 
 // The file to open, or "" when cancelled or refused.
-QString get_read_fichier(QWidget* parent, const types_fichiers::type_fichier* type,
+QString get_read_fichier(QWidget* parent, const bibliotheque::type_fichier* type,
                          const QString& usage, const QString& invite);
 // The file to write, or "".
-QString get_save_fichier(QWidget* parent, const types_fichiers::type_fichier& type,
+QString get_save_fichier(QWidget* parent, const bibliotheque::type_fichier& type,
                          const QString& usage, const QString& nom_suggere);
 // The folder to write into, or "".
 QString get_save_folder(QWidget* parent, const QString& usage, const QString& bouton,
@@ -39,4 +39,4 @@ QString texte_fichier_interdit_lecture();
 QString texte_dossier_protege();
 QString texte_fichier_protege();
 
-}  // namespace bibliotheque
+}  // namespace ui

@@ -18,7 +18,7 @@
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
-namespace bibliotheque {
+namespace ui {
 
 namespace {
 
@@ -148,4 +148,4 @@ int haut_fenetre(bool avec_marge) {
   return haut + (avec_marge ? 52 : 10);
 }
 
-}  // namespace bibliotheque
+}  // namespace ui

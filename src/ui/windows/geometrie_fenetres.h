@@ -13,7 +13,7 @@ class QComboBox;
 class QPainter;
 class QWidget;
 
-namespace bibliotheque {
+namespace ui {
 
 // The width in pixels of `texte` in font `police` at `corps` pixels, truncated; 0 for "".
 int largeur_texte(const QString& texte, const QString& police, int corps, bool gras, bool italique);
@@ -62,4 +62,4 @@ inline constexpr int hauteur_titre_estimee = 40;
 // edge (a frame larger than the area keeps its top-left corner on the area).
 QPoint garde_dans_zone(QPoint coin, QSize cadre, const QRect& disponible);
 
-}  // namespace bibliotheque
+}  // namespace ui

@@ -127,7 +127,7 @@ void w_secondaire::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (!controle_encadre) return;
   QPainter g(this);
-  bibliotheque::encadre_controle(g, *controle_encadre, 0);
+  ui::encadre_controle(g, *controle_encadre, 0);
 }
 
 void w_secondaire::hideEvent(QHideEvent* event) {

@@ -9,7 +9,7 @@
 #include "version/numero_version.h"
 #include "version/w_serveur_web.h"
 
-namespace ui {
+namespace version::pages {
 
 namespace {
 
@@ -33,7 +33,7 @@ QLineEdit* champ(QWidget* page, const char* nom, QRect place) {
   auto* c = new QLineEdit(page);
   c->setObjectName(QString::fromLatin1(nom));
   c->setGeometry(place);
-  c->setFont(police_standard(true));
+  c->setFont(ui::police_standard(true));
   c->setReadOnly(true);
   c->setFocusPolicy(Qt::ClickFocus);  // left out of the Tab order
   QPalette p = c->palette();
@@ -42,14 +42,14 @@ QLineEdit* champ(QWidget* page, const char* nom, QRect place) {
   return c;
 }
 
-label_lien* lien(QWidget* page, const char* nom, const QString& texte, QRect place,
-                 const QString& adresse) {
-  auto* l = new label_lien(texte, page);
+ui::label_lien* lien(QWidget* page, const char* nom, const QString& texte, QRect place,
+                     const QString& adresse) {
+  auto* l = new ui::label_lien(texte, page);
   l->setObjectName(QString::fromLatin1(nom));
   l->setGeometry(place);
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QObject::connect(l, &label_lien::Action, page,
+  QObject::connect(l, &ui::label_lien::Action, page,
                    [adresse] { bibliotheque::ouvre_page_web(adresse); });
   return l;
 }
@@ -67,15 +67,16 @@ liaison_lancement_version& liaison_version() {
 }
 
 csp_version::csp_version(QWidget* parent)
-    : classe_page(parent), verification([](const QString& url, bool montrer, std::int64_t delai) {
+    : ui::classe_page(parent),
+      verification([](const QString& url, bool montrer, std::int64_t delai) {
         return acces::w_serveur_web().get(url, montrer, delai);
       }) {
   setObjectName(QStringLiteral("csp_version"));
   setFixedSize(640, 400);
-  const QFont gras = police_standard(true);
+  const QFont gras = ui::police_standard(true);
 
   label_titre = libelle(this, "label_titre", QString(), {12, 0, 610, 34},
-                        police(QStringLiteral("Arial"), 24, true));
+                        ui::police(QStringLiteral("Arial"), 24, true));
   QPalette p = label_titre->palette();
   p.setColor(QPalette::WindowText, couleur_titre);
   label_titre->setPalette(p);
@@ -107,8 +108,8 @@ csp_version::csp_version(QWidget* parent)
       lien(this, "lien_les_avantages", QStringLiteral("Les avantages de la dernière version"),
            {371, 163, 252, 20}, QStringLiteral("utiliser/historique.html"));
 
-  label_message_disponible =
-      libelle(this, "label_message_disponible", QString(), {57, 184, 302, 160}, police_standard());
+  label_message_disponible = libelle(this, "label_message_disponible", QString(),
+                                     {57, 184, 302, 160}, ui::police_standard());
   label_message_disponible->setWordWrap(true);
   label_message_disponible->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lien_telecharger =
@@ -119,7 +120,7 @@ csp_version::csp_version(QWidget* parent)
       QStringLiteral("ne prévenir qu'une seule fois à chaque nouvelle version"), this);
   cb_prevenir_une_fois->setObjectName(QStringLiteral("cb_prevenir_une_fois"));
   cb_prevenir_une_fois->setGeometry(20, 364, 377, 20);
-  cb_prevenir_une_fois->setFont(police_standard());
+  cb_prevenir_une_fois->setFont(ui::police_standard());
   // What is known before any check: the published version is unknown.
   affiche();
 }
@@ -191,7 +192,7 @@ void csp_version::acquiert_version_web() {
 }
 
 void csp_version::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
-  adaptateur_case cb(*cb_prevenir_une_fois);
+  ui::adaptateur_case cb(*cb_prevenir_une_fois);
   verification.import_export_parametres(contexte, sens, cb);
 }
 
@@ -205,4 +206,4 @@ void csp_version::affiche() {
   update();
 }
 
-}  // namespace ui
+}  // namespace version::pages

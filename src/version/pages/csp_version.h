@@ -16,7 +16,7 @@
 #include "ui/main/interfaces_pages.h"
 #include "version/verification_version.h"
 
-namespace ui {
+namespace version::pages {
 
 // What the page needs of the launch; the launch code fills it in. Unset, the launch counts as
 // not ended (no stage, the page checks nothing) and as ending on no particular page.
@@ -26,7 +26,7 @@ struct liaison_lancement_version {
 };
 liaison_lancement_version& liaison_version();
 
-class csp_version : public classe_page, public interface_version {
+class csp_version : public ui::classe_page, public ui::interface_version {
   Q_OBJECT
  public:
   explicit csp_version(QWidget* parent = nullptr);
@@ -47,12 +47,12 @@ class csp_version : public classe_page, public interface_version {
   QLabel* label_titre = nullptr;
   QLabel* label_version_executee = nullptr;
   QLineEdit* tf_version_executee = nullptr;
-  label_lien* lien_historique = nullptr;
+  ui::label_lien* lien_historique = nullptr;
   QLabel* label_version_dispo = nullptr;
   QLineEdit* tf_version_disponible = nullptr;
-  label_lien* lien_les_avantages = nullptr;
+  ui::label_lien* lien_les_avantages = nullptr;
   QLabel* label_message_disponible = nullptr;
-  label_lien* lien_telecharger = nullptr;
+  ui::label_lien* lien_telecharger = nullptr;
   QCheckBox* cb_prevenir_une_fois = nullptr;
 
  protected:
@@ -63,4 +63,4 @@ class csp_version : public classe_page, public interface_version {
   void affiche();
 };
 
-}  // namespace ui
+}  // namespace version::pages

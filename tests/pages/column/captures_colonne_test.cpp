@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace colonne;
+using namespace pages::colonne;
 
 using essais::attend_que;
 
@@ -146,7 +146,7 @@ TEST_F(CapturesColonne, ImportsTranscribesAndExportsFromTheMainWindow) {
   enregistre("colonne_format_rtf");
 
   // The font link quotes the font and size of the single barcode page of the same window.
-  const creer_un::csp_creer_un* unique = creer_un::page_creer_un();
+  const pages::creer_un::csp_creer_un* unique = pages::creer_un::page_creer_un();
   ASSERT_NE(unique, nullptr);
   EXPECT_FALSE(unique->tf_police->text().isEmpty());
   page->montrer();

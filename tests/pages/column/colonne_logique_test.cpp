@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace colonne;
+using namespace pages::colonne;
 
 struct lecture {
   QStringList valeurs;

@@ -32,7 +32,7 @@
 
 namespace {
 
-using namespace colonne;
+using namespace pages::colonne;
 
 using essais::attend_que;
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-using creer_fichier::csp_creer_fichier;
+using pages::creer_fichier::csp_creer_fichier;
 
 using essais::attend_que;
 
@@ -45,7 +45,7 @@ class CapturesCreerFichier : public ::testing::Test {
     transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(10, "OK");
-    presentation_.dialogue = [this](const bibliotheque::demande_dialogue& d) {
+    presentation_.dialogue = [this](const ui::demande_dialogue& d) {
       demandes << d.titre + "|" + d.nom_suggere + "|" + d.filtre;
       return fichier;
     };
@@ -105,7 +105,7 @@ TEST_F(CapturesCreerFichier, CreatesANumberedFileFromTheMainWindow) {
 
   // The file: the mark FF FE, then UTF-16 little-endian records ended by CR, none after the last.
   transcription::classe_objet_transcripteur t;
-  creer_fichier::prepare_transcripteur(t);
+  pages::creer_fichier::prepare_transcripteur(t);
   QString texte;
   for (const char* v : {"LOT-0098/A", "LOT-0099/A", "LOT-0100/A", "LOT-0101/A"}) {
     ASSERT_TRUE(t.transcrit(QString(v).toStdU32String()));

@@ -29,7 +29,7 @@
 
 namespace {
 
-using creer_fichier::csp_creer_fichier;
+using pages::creer_fichier::csp_creer_fichier;
 
 QByteArray lit(const QString& chemin) {
   QFile f(chemin);
@@ -43,7 +43,7 @@ class PageCreerFichier : public ::testing::Test {
     transcription::numero_codage =
         transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
-    presentation_.dialogue = [this](const bibliotheque::demande_dialogue&) { return fichier; };
+    presentation_.dialogue = [this](const ui::demande_dialogue&) { return fichier; };
     presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
       menus.append(&menu);
       QStringList etat;
@@ -64,7 +64,7 @@ class PageCreerFichier : public ::testing::Test {
   }
   void TearDown() override {
     page.reset();
-    creer_fichier::page_transcription_fichier() = {};
+    pages::creer_fichier::page_transcription_fichier() = {};
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }
@@ -91,7 +91,7 @@ class PageCreerFichier : public ::testing::Test {
   }
   QString transcrit(const QString& valeur) {
     transcription::classe_objet_transcripteur t;
-    creer_fichier::prepare_transcripteur(t);
+    pages::creer_fichier::prepare_transcripteur(t);
     t.transcrit(valeur.toStdU32String());
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }
@@ -262,7 +262,8 @@ TEST_F(PageCreerFichier, ACounterTooLongForTheFieldIsReported) {
   page->cb_memoriser_derniere_valeur()->setChecked(true);
   cree();
   EXPECT_EQ(page->tf_variable()->text(), "999999999");
-  EXPECT_EQ(alerte.messages().last(), creer_fichier::message_compteur_trop_long("1000000001"));
+  EXPECT_EQ(alerte.messages().last(),
+            pages::creer_fichier::message_compteur_trop_long("1000000001"));
 }
 
 TEST_F(PageCreerFichier, CancelStopsTheJobAndUnlocksThePage) {
@@ -339,8 +340,8 @@ TEST_F(PageCreerFichier, SettingsRoundTrip) {
 TEST_F(PageCreerFichier, LockReachesTheFileTranscriptionPageOnce) {
   QStringList appels;
   bool actif = true;
-  creer_fichier::liaison_page_transcription_fichier& l =
-      creer_fichier::page_transcription_fichier();
+  pages::creer_fichier::liaison_page_transcription_fichier& l =
+      pages::creer_fichier::page_transcription_fichier();
   l.interface_active = [&] { return actif; };
   l.definit_interface_active = [&](bool v) {
     appels << QString("definit %1").arg(v);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace creer_fichier;
+using namespace pages::creer_fichier;
 
 // A series previewed from typed texts, as the page's "saisie" update does.
 struct serie_tapee {
@@ -254,7 +254,7 @@ TEST(ColonnesCreation, OfferedColumnsFollowTheSymbologyAndTheCheckBox) {
 }
 
 TEST(ColonnesCreation, WordKindsOfARecord) {
-  using namespace ArrayPartageStream;
+  using namespace datafiles::ArrayPartageStream;
   const colonnes_ajoutees c = calcule_colonnes({true, true, true}, {true, true, true});
   EXPECT_EQ(types_colonnes(c, 59, a_verifier),
             (QList<type_mot>{a_verifier, a_verifier, simple, a_verifier, a_verifier}));
@@ -344,7 +344,7 @@ TEST(TextesCreation, QuitQuestion) {
 namespace {
 
 TEST(TextesCreation, AcceptedCharactersNote) {
-  using creer_fichier::aide_expressions_symboliques;
+  using pages::creer_fichier::aide_expressions_symboliques;
   const QString ascii = "- caractères d'ordre Ascii 0 à 31, saisis sous la forme §00 à §31";
   const QString d127 = "- caractère d'ordre Ascii 127, saisi sous la forme §§7";
   const QString fnc4 = "- caractère de fonction FNC4, saisi sous la forme §§4 ou Ñ";

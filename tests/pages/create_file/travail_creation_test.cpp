@@ -19,7 +19,7 @@
 
 namespace {
 
-using namespace creer_fichier;
+using namespace pages::creer_fichier;
 
 // Opens no folder: the report's link is only recorded.
 class jauge_essai : public datafiles::jauge_thread {

@@ -33,7 +33,7 @@
 
 namespace {
 
-using trans_fichier::csp_trans_fichier;
+using pages::trans_fichier::csp_trans_fichier;
 
 bool attend_que(const std::function<bool()>& condition) {
   QElapsedTimer chrono;
@@ -64,9 +64,9 @@ class PageTransFichier : public ::testing::Test {
     transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(20, "OK");
-    presentation_.dialogue = [this](const bibliotheque::demande_dialogue& d) {
+    presentation_.dialogue = [this](const ui::demande_dialogue& d) {
       demandes << d.titre + "|" + d.nom_suggere;
-      return d.genre == bibliotheque::demande_dialogue::ouvrir ? donnees : resultat;
+      return d.genre == ui::demande_dialogue::ouvrir ? donnees : resultat;
     };
     donnees = dossier.filePath("clients.csv");
     resultat = dossier.filePath("clients_result.txt");
@@ -80,7 +80,7 @@ class PageTransFichier : public ::testing::Test {
   }
   void TearDown() override {
     w.reset();
-    previsu::w_previsu_table::instance()->hide();
+    pages::previsu::w_previsu_table::instance()->hide();
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }
@@ -96,13 +96,13 @@ class PageTransFichier : public ::testing::Test {
   void transcrit_par_la_page() {
     QTest::mouseClick(page->bt_transcrire(), Qt::LeftButton);
     ASSERT_TRUE(attend_que([&] {
-      return page->var_stade() == trans_fichier::stade_repos &&
+      return page->var_stade() == pages::trans_fichier::stade_repos &&
              !page->jt_transcrire()->jauge().run_en_cours();
     }));
   }
   QString transcrit(const QString& valeur) {
     transcription::classe_objet_transcripteur t;
-    creer_fichier::prepare_transcripteur(t);
+    pages::creer_fichier::prepare_transcripteur(t);
     t.transcrit(valeur.toStdU32String());
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }
@@ -179,7 +179,7 @@ TEST_F(PageTransFichier, AByteOrderMarkCorrectsTheEncoding) {
   ecrit(donnees, "\xEF\xBB\xBFZo\xC3\xA9;1234567\n");
   transcrit_par_la_page();
   EXPECT_EQ(page->popup_codage_origine()->currentText(), "Unicode UTF-8");
-  EXPECT_TRUE(alerte.messages().contains(trans_fichier::message_codage_corrige()));
+  EXPECT_TRUE(alerte.messages().contains(pages::trans_fichier::message_codage_corrige()));
 }
 
 TEST_F(PageTransFichier, TheResultCannotBeTheDataFile) {
@@ -188,7 +188,7 @@ TEST_F(PageTransFichier, TheResultCannotBeTheDataFile) {
   resultat = donnees;
   transcrit_par_la_page();
   EXPECT_EQ(lit(donnees), "a;1234567\n");
-  EXPECT_TRUE(alerte.messages().contains(trans_fichier::message_resultat_est_donnees()));
+  EXPECT_TRUE(alerte.messages().contains(pages::trans_fichier::message_resultat_est_donnees()));
   EXPECT_TRUE(page->interface_active());
 }
 
@@ -198,23 +198,23 @@ TEST_F(PageTransFichier, PreviewThenTranscribeTheRecordsRead) {
   for (int i = 0; i < 200000; ++i) gros += "n" + QByteArray::number(i) + ";1234567\n";
   ecrit(donnees, gros);
   page->cb_previsualiser()->setChecked(true);
-  previsu::w_previsu_table* f = previsu::w_previsu_table::instance();
+  pages::previsu::w_previsu_table* f = pages::previsu::w_previsu_table::instance();
   QTest::mouseClick(page->bt_transcrire(), Qt::LeftButton);
   ASSERT_TRUE(attend_que([&] { return f->modele().nb_lignes_lues() >= 50; }));
   EXPECT_TRUE(f->isVisible());
   EXPECT_FALSE(page->interface_active());
   // The page's cancel button shortens the reading; the window offers what was read.
   QTest::mouseClick(page->bt_annuler(), Qt::LeftButton);
-  ASSERT_TRUE(
-      attend_que([&] { return page->var_stade() == trans_fichier::stade_previsu_affichee; }));
-  EXPECT_EQ(f->etat_courant(), previsu::w_previsu_table::etat::partie);
+  ASSERT_TRUE(attend_que(
+      [&] { return page->var_stade() == pages::trans_fichier::stade_previsu_affichee; }));
+  EXPECT_EQ(f->etat_courant(), pages::previsu::w_previsu_table::etat::partie);
   const std::int64_t lues = f->modele().nb_lignes_lues();
   EXPECT_LE(f->modele().rowCount(), f->modele().capacite());
-  EXPECT_EQ(f->bt_transcrire_partiel()->text(), previsu::legende_transcrire_partiel(lues));
+  EXPECT_EQ(f->bt_transcrire_partiel()->text(), pages::previsu::legende_transcrire_partiel(lues));
   enregistre(*f, "transcrire_fichier_previsu");
   QTest::mouseClick(f->bt_transcrire_partiel(), Qt::LeftButton);
   ASSERT_TRUE(attend_que([&] {
-    return page->var_stade() == trans_fichier::stade_repos &&
+    return page->var_stade() == pages::trans_fichier::stade_repos &&
            !page->jt_transcrire()->jauge().run_en_cours();
   }));
   EXPECT_EQ(page->derniere_issue().nombres.nb_lignes, lues);
@@ -231,14 +231,14 @@ TEST_F(PageTransFichier, APreviewSaysWhichRowsHeldInvalidBytes) {
   page->popup_codage_origine()->setCurrentText("Unicode UTF-8");
   page->cb_previsualiser()->setChecked(true);
   page->drop_fichier(donnees);
-  ASSERT_TRUE(
-      attend_que([&] { return page->var_stade() == trans_fichier::stade_previsu_affichee; }));
-  previsu::w_previsu_table* f = previsu::w_previsu_table::instance();
+  ASSERT_TRUE(attend_que(
+      [&] { return page->var_stade() == pages::trans_fichier::stade_previsu_affichee; }));
+  pages::previsu::w_previsu_table* f = pages::previsu::w_previsu_table::instance();
   EXPECT_EQ(f->modele().nb_lignes_lues(), 4);
   EXPECT_EQ(alerte.messages(),
-            QStringList{trans_fichier::message_octets_invalides("Unicode UTF-8", 2)});
+            QStringList{pages::trans_fichier::message_octets_invalides("Unicode UTF-8", 2)});
   QTest::mouseClick(f->bt_annuler(), Qt::LeftButton);
-  EXPECT_EQ(page->var_stade(), trans_fichier::stade_repos);
+  EXPECT_EQ(page->var_stade(), pages::trans_fichier::stade_repos);
 }
 
 TEST_F(PageTransFichier, APreviewThatCannotOpenSaysSo) {
@@ -246,7 +246,7 @@ TEST_F(PageTransFichier, APreviewThatCannotOpenSaysSo) {
   donnees = dossier.filePath("absent.csv");
   page->drop_fichier(donnees);
   EXPECT_TRUE(alerte.messages().last().endsWith("L'opération doit être abandonnée !"));
-  EXPECT_EQ(page->var_stade(), trans_fichier::stade_repos);
+  EXPECT_EQ(page->var_stade(), pages::trans_fichier::stade_repos);
   EXPECT_TRUE(page->interface_active());
 }
 
@@ -258,8 +258,8 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
   QTest::mouseClick(page->bt_transcrire(), Qt::LeftButton);
   ASSERT_TRUE(attend_que([&] { return page->jt_transcrire()->jauge().pourcentage.load() >= 1; }));
   // The other file page is locked while this job runs.
-  auto* creation =
-      dynamic_cast<creer_fichier::csp_creer_fichier*>(w->page(ui::numero_page::creer_fichier));
+  auto* creation = dynamic_cast<pages::creer_fichier::csp_creer_fichier*>(
+      w->page(ui::numero_page::creer_fichier));
   if (creation != nullptr) {
     EXPECT_FALSE(creation->interface_active());
     EXPECT_FALSE(creation->bt_annuler()->isEnabled());
@@ -271,7 +271,7 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
   alerte.reponses_multi = {"Fermer et quitter"};
   EXPECT_TRUE(page->quitter());
   EXPECT_FALSE(page->jt_transcrire()->jauge().run_en_cours());
-  EXPECT_EQ(page->var_stade(), trans_fichier::stade_repos);
+  EXPECT_EQ(page->var_stade(), pages::trans_fichier::stade_repos);
   // What was written is under the result's name.
   EXPECT_GT(lit(resultat).size(), 0);
   if (creation != nullptr) {
@@ -280,7 +280,7 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
 }
 
 TEST_F(PageTransFichier, KeysAndWheelRefuseALineEndTheResultEncodingLacks) {
-  creer_fichier::popup_fin_ligne_menu* fin = page->popup_fin_ligne();
+  pages::creer_fichier::popup_fin_ligne_menu* fin = page->popup_fin_ligne();
   page->popup_codage_final()->setCurrentIndex(0);  // Windows Latin 1: CR LF only
   ASSERT_EQ(fin->currentIndex(), 0);
   int changements = 0;
@@ -333,7 +333,7 @@ TEST_F(PageTransFichier, SelfTrainingStepsFollowThePageControlsAndSkipTheHiddenO
     EXPECT_EQ(controles[std::size_t(i) + 1]->objectName(), noms[i]);
   }
   // Steps 19 to 27 stand on the preview window, the table's on the placeholder over it.
-  previsu::w_previsu_table* f = previsu::w_previsu_table::instance();
+  pages::previsu::w_previsu_table* f = pages::previsu::w_previsu_table::instance();
   const std::vector<QWidget*> apercu{
       f->table_formation(),        f->tf_nb_lignes_estime(), f->bt_nb_colonnes_affichees(),
       f->tf_nb_colonnes_affiche(), f->tf_nb_colonnes_reel(), f->bt_arreter_importation(),

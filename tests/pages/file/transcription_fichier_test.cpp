@@ -13,23 +13,23 @@
 
 namespace {
 
-using namespace trans_fichier;
-using ArrayPartageStream::type_mot;
+using namespace pages::trans_fichier;
+using datafiles::ArrayPartageStream::type_mot;
 
 struct cas_plan {
   std::int64_t delimiteur;
   const char* numero;
   bool ajout;
-  creer_fichier::demandes_colonnes demandes;
-  creer_fichier::details_disponibles offert;
+  pages::creer_fichier::demandes_colonnes demandes;
+  pages::creer_fichier::details_disponibles offert;
   std::int64_t a_coder, codee, checksum, reel, legende, code;
 };
 
 TEST(PlanColonnes, IndexesFollowTheCodedColumn) {
-  const creer_fichier::demandes_colonnes aucune{false, false, false};
-  const creer_fichier::demandes_colonnes toutes{true, true, true};
-  const creer_fichier::details_disponibles tout{true, true, true};
-  const creer_fichier::details_disponibles rien{false, false, false};
+  const pages::creer_fichier::demandes_colonnes aucune{false, false, false};
+  const pages::creer_fichier::demandes_colonnes toutes{true, true, true};
+  const pages::creer_fichier::details_disponibles tout{true, true, true};
+  const pages::creer_fichier::details_disponibles rien{false, false, false};
   const cas_plan cas[] = {
       {59, "2", true, aucune, tout, 1, 2, -1, -1, -1, 0},
       {59, "2", true, toutes, tout, 1, 2, 3, 4, 5, 123},
@@ -120,7 +120,7 @@ TEST(MemeFichier, SameFileThroughLinksButNotANewName) {
 struct cas_enregistrement {
   const char* numero;
   bool ajout;
-  creer_fichier::demandes_colonnes demandes;
+  pages::creer_fichier::demandes_colonnes demandes;
   bool ok;
   QStringList attendu;
   QList<std::int64_t> types;
@@ -149,8 +149,9 @@ TEST(Enregistrement, AddOrReplaceWithTheExtraColumns) {
         verifie_prepare_saisies({59, c.numero, c.ajout, c.demandes, {true, true, true}, 5});
     ASSERT_TRUE(v.accepte);
     QStringList mots{"a", "b", "c"};
-    QList<type_mot> types{ArrayPartageStream::simple, ArrayPartageStream::guillemets_facultatifs,
-                          ArrayPartageStream::guillemets_obligatoires};
+    QList<type_mot> types{datafiles::ArrayPartageStream::simple,
+                          datafiles::ArrayPartageStream::guillemets_facultatifs,
+                          datafiles::ArrayPartageStream::guillemets_obligatoires};
     construit_enregistrement(mots, types, v.plan, c.ok ? bon : refus);
     EXPECT_EQ(mots, c.attendu);
     QList<std::int64_t> t;
@@ -166,11 +167,11 @@ TEST(Enregistrement, KindsAreSizedToTheRecord) {
   ajuste_types(mots, types);
   EXPECT_EQ(types.size(), 1);
   mots = QStringList{"a", "b", "c"};
-  types = {ArrayPartageStream::simple};
+  types = {datafiles::ArrayPartageStream::simple};
   ajuste_types(mots, types);
   ASSERT_EQ(types.size(), 3);
-  EXPECT_EQ(types[2], ArrayPartageStream::a_verifier);
-  types << ArrayPartageStream::simple << ArrayPartageStream::simple;
+  EXPECT_EQ(types[2], datafiles::ArrayPartageStream::a_verifier);
+  types << datafiles::ArrayPartageStream::simple << datafiles::ArrayPartageStream::simple;
   ajuste_types(mots, types);
   EXPECT_EQ(types.size(), 3);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace trans_fichier;
+using namespace pages::trans_fichier;
 
 TEST(FinPrevisu, EndStatesOfAReading) {
   const struct {

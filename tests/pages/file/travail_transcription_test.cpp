@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace trans_fichier;
+using namespace pages::trans_fichier;
 
 class jauge_essai : public datafiles::jauge_thread {
  protected:
@@ -57,9 +57,9 @@ class TravailTranscription : public ::testing::Test {
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }
-  void colonnes(const QString& numero, bool ajout, creer_fichier::demandes_colonnes d = {}) {
+  void colonnes(const QString& numero, bool ajout, pages::creer_fichier::demandes_colonnes d = {}) {
     const verdict_plan v =
-        verifie_prepare_saisies({59, numero, ajout, d, creer_fichier::details_courants(),
+        verifie_prepare_saisies({59, numero, ajout, d, pages::creer_fichier::details_courants(),
                                  transcription::type_mot_selon_codage(plan.delimiteur)});
     ASSERT_TRUE(v.accepte);
     plan.colonnes = v.plan;
@@ -68,7 +68,7 @@ class TravailTranscription : public ::testing::Test {
   void lance(const QString& codage_donnees = "Unicode UTF-8",
              std::int64_t maximum = datafiles::jauge_thread::sans_decompte,
              std::function<void()> pendant = {}, std::function<void()> apres_ouverture = {}) {
-    creer_fichier::prepare_transcripteur(t);
+    pages::creer_fichier::prepare_transcripteur(t);
     t.init_erreur_si_vierge = plan.init_erreur_si_vierge;
     datafiles::ArrayInputStream lecture(donnees, codage_donnees, 59, plan.delimiteur, &jauge);
     if (apres_ouverture) apres_ouverture();
@@ -90,7 +90,7 @@ class TravailTranscription : public ::testing::Test {
   }
   QString transcrit(const QString& valeur, QString* checksum = nullptr) {
     transcription::classe_objet_transcripteur r;
-    creer_fichier::prepare_transcripteur(r);
+    pages::creer_fichier::prepare_transcripteur(r);
     r.transcrit(valeur.toStdU32String());
     if (checksum) *checksum = QString::fromStdU32String(r.retour_chaine_checksum);
     return QString::fromStdU32String(r.retour_chaine_resultat);

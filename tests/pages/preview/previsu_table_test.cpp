@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace previsu;
+using namespace pages::previsu;
 
 TEST(ModelePrevisu, KeepsAWindowOfRowsAndCountsThemAll) {
   modele_previsu m(3);

@@ -22,7 +22,7 @@
 
 namespace {
 
-using previsu::w_previsu_table;
+using pages::previsu::w_previsu_table;
 
 class FenetrePrevisu : public ::testing::Test {
  protected:
@@ -207,8 +207,8 @@ TEST_F(FenetrePrevisu, SaysWhenTheTableShowsOnlyItsFirstRows) {
   EXPECT_EQ(f->etat_courant(), w_previsu_table::etat::partie);
   EXPECT_EQ(f->bt_transcrire_partiel()->text(), "Transcrire 10001 lignes");
   ASSERT_EQ(alerte.messages().size(), 2);
-  EXPECT_EQ(alerte.messages()[1], previsu::message_limite_colonnes("70") + "\n\n" +
-                                      previsu::message_limite_lignes(10001, 10000) + "\n\n" +
+  EXPECT_EQ(alerte.messages()[1], pages::previsu::message_limite_colonnes("70") + "\n\n" +
+                                      pages::previsu::message_limite_lignes(10001, 10000) + "\n\n" +
                                       "Avis de la lecture");
   f->cacher_vider();
 }

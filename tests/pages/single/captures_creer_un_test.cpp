@@ -31,7 +31,7 @@ TEST(CapturesCreerUn, PageEtDetails) {
   w->maj_depuis("init");
   w->show();
   w->montrer(ui::numero_page::creer_un, 1);
-  auto* p = dynamic_cast<creer_un::csp_creer_un*>(w->page(ui::numero_page::creer_un));
+  auto* p = dynamic_cast<pages::creer_un::csp_creer_un*>(w->page(ui::numero_page::creer_un));
   ASSERT_NE(p, nullptr);
   p->tf_entree_mono->setText("400638133393");
   p->transcrire(true);
@@ -48,8 +48,8 @@ TEST(CapturesCreerUn, PageEtDetails) {
     codage(code);
     enregistre(*p, QStringLiteral("page_creer_un_%1").arg(code));
   }
-  auto* options =
-      dynamic_cast<pages::csp_objectif_options_1D*>(w->page(ui::numero_page::objectif_options));
+  auto* options = dynamic_cast<pages::symbologie::csp_objectif_options_1D*>(
+      w->page(ui::numero_page::objectif_options));
   options->popup_fins_ligne()->setCurrentIndex(3);
   codage(9);
   p->ta_entree_multi->definit_texte("AB\nCD");

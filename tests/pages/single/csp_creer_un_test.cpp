@@ -37,7 +37,7 @@
 
 namespace {
 
-using creer_un::csp_creer_un;
+using pages::creer_un::csp_creer_un;
 
 class PageCreerUn : public ::testing::Test {
  protected:
@@ -59,8 +59,8 @@ class PageCreerUn : public ::testing::Test {
     parametres::dictionnaire_parametres() = {};
   }
   csp_creer_un* p() { return dynamic_cast<csp_creer_un*>(w_->page(ui::numero_page::creer_un)); }
-  pages::csp_objectif_options_1D* options() {
-    return dynamic_cast<pages::csp_objectif_options_1D*>(
+  pages::symbologie::csp_objectif_options_1D* options() {
+    return dynamic_cast<pages::symbologie::csp_objectif_options_1D*>(
         w_->page(ui::numero_page::objectif_options));
   }
   void codage(std::int64_t c) {
@@ -92,7 +92,7 @@ class PageCreerUn : public ::testing::Test {
 
 TEST_F(PageCreerUn, EstLaPageDeuxAvecSesQuaranteTroisEtapes) {
   ASSERT_NE(p(), nullptr);
-  EXPECT_EQ(creer_un::page_creer_un(), p());
+  EXPECT_EQ(pages::creer_un::page_creer_un(), p());
   EXPECT_EQ(p()->size(), QSize(640, 400));
   // Step 0, 26 steps of the page and the details, 14 of the output windows, 2 buttons.
   ASSERT_EQ(p()->controles_formation().size(), 43u);
@@ -236,10 +236,10 @@ TEST_F(PageCreerUn, PressePapiersSelonLeLogiciel) {
   p()->alimente_clipboard_w_sortie();
   const QMimeData* m = c->mimeData();
   ASSERT_NE(m, nullptr);
-  const auto formats =
-      creer_un::formats_presse_papiers("tableur", resultat(), p()->tf_police->text(),
-                                       p()->corps_reel(), sortie::etat().etat_affichage_sortie);
-  for (const creer_un::format_presse_papiers& f : formats)
+  const auto formats = pages::creer_un::formats_presse_papiers(
+      "tableur", resultat(), p()->tf_police->text(), p()->corps_reel(),
+      sortie::etat().etat_affichage_sortie);
+  for (const pages::creer_un::format_presse_papiers& f : formats)
     EXPECT_EQ(m->data(f.mime), f.donnees) << f.mime.toStdString();
   EXPECT_EQ(m->text(), resultat());  // an ITF 14 result holds no CSV delimiter
   // A drag carries the plain text, never the CSV form.
@@ -256,7 +256,7 @@ TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
   for (const auto& [k, v] : d.entrees())
     if (k.startsWith("unique_")) cles << k.mid(7);
   cles.sort();
-  QStringList attendues = creer_un::noms_cles_unique("etat");
+  QStringList attendues = pages::creer_un::noms_cles_unique("etat");
   attendues.sort();
   EXPECT_EQ(cles, attendues);
 
@@ -387,7 +387,7 @@ class PolicesCreerUn : public PageCreerUn {
     m.definit_environnement(monde_.environnement);
     m.mode_installation = 0;  // found again for this font world
     dimensionnement::port_services_polices().definit(&fonts::pages::services_polices_programme());
-    fonts::port_liaisons_polices().definit(&fonts::liaisons_polices_fenetres());
+    fonts::port_liaisons_polices().definit(&fonts::fenetres::liaisons_polices_fenetres());
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
       w->cc_sortie->cb_police_cb->setChecked(true);
     PageCreerUn::SetUp();
@@ -399,13 +399,13 @@ class PolicesCreerUn : public PageCreerUn {
     const QDir dossier(monde_.dossier_utilisateur());
     for (const QString& f : dossier.entryList({"*.ttf"}, QDir::Files))
       fichiers << dossier.filePath(f);
-    fonts::maj_base_polices_qt({}, fichiers);
+    fonts::fenetres::maj_base_polices_qt({}, fichiers);
     fonts::port_liaisons_polices().definit(nullptr);
     dimensionnement::port_services_polices().definit(nullptr);
     fonts::polices_fonctions& m = fonts::acces::polices_fonctions();
     m.definit_environnement(nullptr);
     m.maj_t_polices_actives();  // emptied
-    if (avait_environnement_) fonts::prepare_polices_interface(m);
+    if (avait_environnement_) fonts::fenetres::prepare_polices_interface(m);
     m.mode_installation = mode_avant_;
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
       w->cc_sortie->cb_police_cb->setChecked(false);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace creer_un;
+using namespace pages::creer_un;
 
 QString car(int n, QChar c = u'1') { return QString(n, c); }
 
@@ -217,23 +217,23 @@ TEST(Exports, FormatsParTypeDeLogicielOctetPourOctet) {
   const QString r = QStringLiteral("A\nB;\"C\"");
   const QString police = QStringLiteral("C128T24A");
   const auto rtf_texte = [&] {
-    QString s = output::sortie_rtf(police, 10).creer_un_traitement_de_texte(r);
+    QString s = sortie::sortie_rtf(police, 10).creer_un_traitement_de_texte(r);
     s.chop(1);
     return s.toUtf8();
   }();
   const auto rtf_tableur = [&] {
-    QString s = output::sortie_rtf(police, 10).creer_un_tableur(r);
+    QString s = sortie::sortie_rtf(police, 10).creer_un_tableur(r);
     s.chop(1);
     return s.toUtf8();
   }();
-  const QString doc_html = output::sortie_html(police, 10).creer_un_traitement_de_texte(r);
+  const QString doc_html = sortie::sortie_html(police, 10).creer_un_traitement_de_texte(r);
   const QString html_texte = html_sans_entete(doc_html);
   EXPECT_TRUE(html_texte.startsWith("<!DOCTYPE html>")) << html_texte.left(40).toStdString();
   EXPECT_FALSE(html_texte.contains(QChar(0)));
   EXPECT_TRUE(doc_html.endsWith(html_texte + QChar(0)));
   const QByteArray html_tableur =
-      html_sans_entete(output::sortie_html(police, 10).creer_un_tableur(r)).toUtf8();
-  const QByteArray csv = output::sortie_csv().creer_un_tableur(r).toUtf8();
+      html_sans_entete(sortie::sortie_html(police, 10).creer_un_tableur(r)).toUtf8();
+  const QByteArray csv = sortie::sortie_csv().creer_un_tableur(r).toUtf8();
   const QByteArray texte = QByteArray("A\r\nB;\"C\"");
 
   using L = QList<format_presse_papiers>;

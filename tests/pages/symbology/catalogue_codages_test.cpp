@@ -8,8 +8,8 @@
 
 namespace {
 
-using pages::catalogue_codages;
-using pages::item_menu;
+using pages::symbologie::catalogue_codages;
+using pages::symbologie::item_menu;
 
 QStringList titres(const item_menu& menu) {
   QStringList t;
@@ -85,45 +85,45 @@ TEST(CatalogueCodages, PasAPasFaitLeTourDansLOrdreDuCatalogue) {
   std::int64_t i = 0;
   for (int pas = 0; pas < 24; ++pas) {
     EXPECT_EQ(catalogue_codages()[i].nom, ordre[pas]);
-    i = pages::indice_voisin(i, +1);
+    i = pages::symbologie::indice_voisin(i, +1);
   }
   EXPECT_EQ(i, 0);
-  EXPECT_EQ(pages::indice_voisin(0, -1), 23);
-  EXPECT_EQ(pages::indice_voisin(23, +1), 0);
-  EXPECT_EQ(pages::indice_voisin(5, -1), 4);
+  EXPECT_EQ(pages::symbologie::indice_voisin(0, -1), 23);
+  EXPECT_EQ(pages::symbologie::indice_voisin(23, +1), 0);
+  EXPECT_EQ(pages::symbologie::indice_voisin(5, -1), 4);
 }
 
 TEST(CatalogueCodages, RecherchesParNomEtParCode) {
-  EXPECT_EQ(pages::indice_nom_codage("EAN 14"), 3);
-  EXPECT_EQ(pages::indice_nom_codage("ITF 14"), 12);
-  EXPECT_EQ(pages::indice_nom_codage("inconnu"), -1);
-  EXPECT_EQ(pages::indice_code_codage(13), 12);
-  EXPECT_EQ(pages::indice_code_codage(20), 1);
-  EXPECT_EQ(pages::indice_code_codage(99), 23);  // no row: the last one
+  EXPECT_EQ(pages::symbologie::indice_nom_codage("EAN 14"), 3);
+  EXPECT_EQ(pages::symbologie::indice_nom_codage("ITF 14"), 12);
+  EXPECT_EQ(pages::symbologie::indice_nom_codage("inconnu"), -1);
+  EXPECT_EQ(pages::symbologie::indice_code_codage(13), 12);
+  EXPECT_EQ(pages::symbologie::indice_code_codage(20), 1);
+  EXPECT_EQ(pages::symbologie::indice_code_codage(99), 23);  // no row: the last one
 }
 
 TEST(CatalogueCodages, Validation) {
-  auto v = pages::valide_codage("ISBN");
+  auto v = pages::symbologie::valide_codage("ISBN");
   EXPECT_TRUE(v.accepte);
   EXPECT_EQ(v.code, 20);
   EXPECT_TRUE(v.message.isEmpty());
-  v = pages::valide_codage("Ean 14");
+  v = pages::symbologie::valide_codage("Ean 14");
   EXPECT_FALSE(v.accepte);
   EXPECT_EQ(
       v.message,
       "Ean 14 n'est pas un codage !\r\rVous devez choisir :\r- soit ITF 14 ;\r- soit Ean 128 / "
       "GS1 128.");
-  v = pages::valide_codage("");
+  v = pages::symbologie::valide_codage("");
   EXPECT_FALSE(v.accepte);
   EXPECT_TRUE(v.message.isEmpty());
 }
 
 TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
-  const auto& t = pages::table_recherche();
+  const auto& t = pages::symbologie::table_recherche();
   ASSERT_EQ(t.size(), 153u);
   std::set<QString> mots;
   for (std::size_t i = 0; i < t.size(); ++i) {
-    EXPECT_GE(pages::indice_nom_codage(t[i].second), 0) << t[i].second.toStdString();
+    EXPECT_GE(pages::symbologie::indice_nom_codage(t[i].second), 0) << t[i].second.toStdString();
     if (i > 0 && t[i].first != t[i - 1].first) {
       EXPECT_EQ(mots.count(t[i].first), 0u) << "pairs of one keyword are consecutive";
     }
@@ -135,7 +135,7 @@ TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
 }
 
 TEST(SousMenus, ParNomTrieSansTenirCompteDeLaCasse) {
-  const item_menu m = pages::sous_menu_nom();
+  const item_menu m = pages::symbologie::sous_menu_nom();
   EXPECT_EQ(m.titre, "choisir par nom");
   EXPECT_EQ(titres(m), QStringList({"APB",
                                     "CIP 128",
@@ -164,7 +164,7 @@ TEST(SousMenus, ParNomTrieSansTenirCompteDeLaCasse) {
 }
 
 TEST(SousMenus, ParFamille) {
-  const item_menu m = pages::sous_menu_famille();
+  const item_menu m = pages::symbologie::sous_menu_famille();
   EXPECT_EQ(nb_items(m), 32);
   EXPECT_EQ(titres(m),
             QStringList({"Codabar", "Code 128", "Codes 2/5", "Code 39", "Ean", "MSI", "Upc"}));
@@ -179,13 +179,13 @@ TEST(SousMenus, ParFamille) {
     noms.insert(i->titre);
   }
   EXPECT_EQ(noms.size(), 24u) << "every catalogue name is in the family tree";
-  EXPECT_EQ(pages::indice_choix(m.enfants[1].enfants[4]),
-            pages::indice_choix(m.enfants[4].enfants[3]))
+  EXPECT_EQ(pages::symbologie::indice_choix(m.enfants[1].enfants[4]),
+            pages::symbologie::indice_choix(m.enfants[4].enfants[3]))
       << "Ean 128 - GS1 128 under Code 128 and under Ean";
 }
 
 TEST(SousMenus, ParUsage) {
-  const item_menu m = pages::sous_menu_usage();
+  const item_menu m = pages::symbologie::sous_menu_usage();
   EXPECT_EQ(m.titre, "choisir par usage");
   EXPECT_EQ(nb_items(m), 67);
   EXPECT_EQ(titres(m), QStringList({"gestion, administration, formulaires",
@@ -209,7 +209,7 @@ TEST(SousMenus, ParUsage) {
 }
 
 TEST(SousMenus, ParMotClef) {
-  const item_menu m = pages::sous_menu_recherche();
+  const item_menu m = pages::symbologie::sous_menu_recherche();
   EXPECT_EQ(m.titre, "choisir par mot-clef");
   ASSERT_EQ(m.enfants.size(), 78u);
   int titres_mots = 0;
@@ -226,15 +226,16 @@ TEST(SousMenus, ParMotClef) {
 // Every choice of every sub-menu leads to a catalogue row; the keyword choices by their tag.
 TEST(Choix, ChaqueFeuilleMeneAUneLigneDuCatalogue) {
   std::vector<const item_menu*> f;
-  const item_menu racine = pages::menu_codage();
+  const item_menu racine = pages::symbologie::menu_codage();
   EXPECT_EQ(titres(racine), QStringList({"choisir par nom", "choisir par famille",
                                          "choisir par usage", "choisir par mot-clef"}));
   feuilles(racine, f);
-  for (const item_menu* i : f) EXPECT_GE(pages::indice_choix(*i), 0) << i->titre.toStdString();
+  for (const item_menu* i : f)
+    EXPECT_GE(pages::symbologie::indice_choix(*i), 0) << i->titre.toStdString();
 }
 
 TEST(Choix, MotsClefsDirects) {
-  const item_menu m = pages::sous_menu_recherche();
+  const item_menu m = pages::symbologie::sous_menu_recherche();
   auto cherche = [&](const QString& mot) -> const item_menu& {
     for (const item_menu& i : m.enfants) {
       if (i.titre == mot) return i;
@@ -251,11 +252,11 @@ TEST(Choix, MotsClefsDirects) {
                 cas{"PZN", "PZN"}, cas{"GTIN", "Ean 14"}}) {
     const item_menu& i = cherche(c.mot);
     ASSERT_TRUE(i.est_choix()) << c.mot;
-    EXPECT_EQ(catalogue_codages()[pages::indice_choix(i)].nom, c.nom) << c.mot;
+    EXPECT_EQ(catalogue_codages()[pages::symbologie::indice_choix(i)].nom, c.nom) << c.mot;
   }
   EXPECT_EQ(titres(cherche("14")), QStringList({"Ean 14", "ITF 14"}));
   EXPECT_EQ(titres(cherche("63-300-9 Z")), QStringList({"Ean 13", "Ean 8", "Upc-A", "Upc-E"}));
-  EXPECT_EQ(pages::indice_choix({"rien", "", {}}), -1);
+  EXPECT_EQ(pages::symbologie::indice_choix({"rien", "", {}}), -1);
 }
 
 }  // namespace

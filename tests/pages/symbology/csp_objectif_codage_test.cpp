@@ -12,7 +12,7 @@
 
 namespace {
 
-using pages::csp_objectif_codage;
+using pages::symbologie::csp_objectif_codage;
 
 // The action reached in `menu` by following captions.
 QAction* action(QMenu& menu, const QStringList& chemin) {

@@ -24,8 +24,8 @@
 
 namespace {
 
-using pages::csp_objectif_codage;
-using pages::csp_objectif_options_1D;
+using pages::symbologie::csp_objectif_codage;
+using pages::symbologie::csp_objectif_options_1D;
 
 QAction* action_nommee(QMenu& menu, const QStringList& chemin) {
   QMenu* courant = &menu;
@@ -99,10 +99,10 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   EXPECT_TRUE(p1()->mention_objectif_eol_saisi.startsWith("Codage Code 39\n"));
   const QString legende = transcrit(U"ABC");
   // The file creation page shows this objective and this description.
-  ASSERT_TRUE(creer_fichier::mention_objectif() &&
-              creer_fichier::description_caracteres_acceptables());
-  EXPECT_EQ(creer_fichier::mention_objectif()(), p1()->mention_objectif_eol_syntaxe);
-  EXPECT_TRUE(creer_fichier::description_caracteres_acceptables()().startsWith(
+  ASSERT_TRUE(pages::creer_fichier::mention_objectif() &&
+              pages::creer_fichier::description_caracteres_acceptables());
+  EXPECT_EQ(pages::creer_fichier::mention_objectif()(), p1()->mention_objectif_eol_syntaxe);
+  EXPECT_TRUE(pages::creer_fichier::description_caracteres_acceptables()().startsWith(
       "Information de taille quelconque composée de chiffres, de majuscules"));
 
   p1()->popup_start_stop()->setCurrentIndex(1);
@@ -112,7 +112,8 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   EXPECT_EQ(serveur::serveur_compose_parametres(), "P0310#");
   w_->montrer(ui::numero_page::objectif_codage, 1);
   EXPECT_FALSE(p1()->saisie_operateur);
-  EXPECT_EQ(pages::details_courants(), (pages::details_possibles{false, false, true}));
+  EXPECT_EQ(pages::symbologie::details_courants(),
+            (pages::symbologie::details_possibles{false, false, true}));
 
   // Quit and start again: the symbology and the options come back from the preferences file.
   parametres::enregistre_preferences();

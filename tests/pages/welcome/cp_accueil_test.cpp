@@ -14,7 +14,7 @@
 
 namespace {
 
-using ui::cp_accueil;
+using pages::accueil::cp_accueil;
 
 class Accueil : public ::testing::Test {
  protected:
@@ -54,7 +54,7 @@ TEST_F(Accueil, chaque_stade_montre_son_titre_son_message_et_ses_controles) {
     EXPECT_EQ(page_->label_titre()->text(), c.titre) << c.stade;
     EXPECT_EQ(page_->label_titre()->wordWrap(), c.stade != 0);
     EXPECT_EQ(page_->label_message()->height(), c.hauteur) << c.stade;
-    EXPECT_EQ(page_->label_message()->Text, ui::contenu_stade_accueil(c.stade).message);
+    EXPECT_EQ(page_->label_message()->Text, pages::accueil::contenu_stade_accueil(c.stade).message);
     EXPECT_EQ(!page_->bt_formation()->isHidden(), c.choix) << c.stade;
     EXPECT_EQ(!page_->bt_expert()->isHidden(), c.choix) << c.stade;
     EXPECT_EQ(!page_->bt_ok()->isHidden(), c.ok) << c.stade;
@@ -66,14 +66,15 @@ TEST_F(Accueil, chaque_stade_montre_son_titre_son_message_et_ses_controles) {
 }
 
 TEST_F(Accueil, le_stade_0_conseille_toujours_la_version_5) {
-  const QString m = ui::contenu_stade_accueil(0).message;
+  const QString m = pages::accueil::contenu_stade_accueil(0).message;
   EXPECT_TRUE(m.contains(
       QStringLiteral("antérieure à la version Quorvine 6, nous vous conseillons de cliquer le lien "
                      "«\u00A0Version 5\u00A0»")));
   EXPECT_TRUE(m.startsWith("Ce logiciel propose deux modes de fonctionnement.\r\r"));
   // The one ordinary blank before a colon of the stage 1 news.
-  EXPECT_TRUE(ui::contenu_stade_accueil(1).message.contains("système Windows :\n- le mode"));
-  EXPECT_TRUE(ui::contenu_stade_accueil(1).message.contains("possibilités\u00A0;\n"));
+  EXPECT_TRUE(
+      pages::accueil::contenu_stade_accueil(1).message.contains("système Windows :\n- le mode"));
+  EXPECT_TRUE(pages::accueil::contenu_stade_accueil(1).message.contains("possibilités\u00A0;\n"));
 }
 
 TEST_F(Accueil, les_liens_des_polices_vont_et_viennent_avec_le_stade_1) {
@@ -156,8 +157,8 @@ TEST_F(Accueil, ok_au_stade_2_montre_le_message_de_la_page) {
   // Return acts as "OK".
   QTest::keyClick(page_.get(), Qt::Key_Return);
   ASSERT_EQ(alerte.messages().size(), 3);
-  EXPECT_EQ(alerte.messages()[0], ui::message_formation_accueil());
-  EXPECT_EQ(page_->messages_formation()[0], ui::message_formation_accueil());
+  EXPECT_EQ(alerte.messages()[0], pages::accueil::message_formation_accueil());
+  EXPECT_EQ(page_->messages_formation()[0], pages::accueil::message_formation_accueil());
   EXPECT_EQ(page_->controles_formation().size(), 1u);
 }
 

@@ -28,7 +28,7 @@ double contraste(const QColor& a, const QColor& b) {
 
 // The lowest contrast between the link's colour and the picture's pixels under the link's
 // glyphs (the pixels that the link changes); `pixels` counts them.
-double contraste_minimal(ui::cp_apropos& page, const QImage& fond, int& pixels) {
+double contraste_minimal(pages::accueil::cp_apropos& page, const QImage& fond, int& pixels) {
   ui::label_lien* lien = page.label_lien_web();
   const QImage avec = page.canvas_fond()->grab().toImage();
   const QColor texte = lien->couleur_texte();
@@ -46,7 +46,7 @@ double contraste_minimal(ui::cp_apropos& page, const QImage& fond, int& pixels) 
 }
 
 TEST(Apropos, le_lien_du_site_se_lit_sur_l_image_dans_chacun_de_ses_etats) {
-  ui::cp_apropos page;
+  pages::accueil::cp_apropos page;
   ui::label_lien* lien = page.label_lien_web();
   lien->hide();
   const QImage fond = page.canvas_fond()->grab().toImage();

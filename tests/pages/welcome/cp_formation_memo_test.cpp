@@ -19,17 +19,17 @@
 namespace {
 
 TEST(FormationMemo, textes_de_la_page) {
-  const QString t = ui::texte_formation_memo();
+  const QString t = pages::accueil::texte_formation_memo();
   EXPECT_EQ(t.size(), 723);
   EXPECT_EQ(t.count(QStringLiteral("\r\r")), 3);
   EXPECT_TRUE(t.contains(
       QStringLiteral("«\u00A0Fichier\u00A0:\u00A0Enregistrer l'état du logiciel sous…\u00A0»")));
   EXPECT_TRUE(t.contains("Nota 1 : en mode expert"));
-  EXPECT_EQ(ui::message_formation_memo().size(), 203);
-  ui::cp_formation_memo p;
+  EXPECT_EQ(pages::accueil::message_formation_memo().size(), 203);
+  pages::accueil::cp_formation_memo p;
   p.ouvre();
   ASSERT_EQ(p.messages_formation().size(), 1u);
-  EXPECT_EQ(p.messages_formation()[0], ui::message_formation_memo());
+  EXPECT_EQ(p.messages_formation()[0], pages::accueil::message_formation_memo());
   EXPECT_EQ(p.tableau_urls_savoir_plus()[0], QString());
   EXPECT_EQ(p.label_message()->Text, t);
   EXPECT_EQ(p.bt_enregistrer()->text(),
@@ -49,17 +49,17 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis("init");
   w->montrer(ui::numero_page::formation_memo, 1);
-  auto* page = dynamic_cast<ui::cp_formation_memo*>(w->p_formation_memo());
+  auto* page = dynamic_cast<pages::accueil::cp_formation_memo*>(w->p_formation_memo());
   ASSERT_NE(page, nullptr);
   ASSERT_FALSE(page->isHidden());
 
   // A cancelled dialog writes nothing and says nothing.
   essais::presentation_factice presentation;
-  presentation.dialogue = [](const bibliotheque::demande_dialogue&) { return QString(); };
+  presentation.dialogue = [](const ui::demande_dialogue&) { return QString(); };
   page->bt_enregistrer()->click();
   EXPECT_TRUE(alerte.messages().isEmpty());
 
-  presentation.dialogue = [&](const bibliotheque::demande_dialogue&) { return fichier; };
+  presentation.dialogue = [&](const ui::demande_dialogue&) { return fichier; };
   page->bt_enregistrer()->click();
   ASSERT_TRUE(QFile::exists(fichier));
   QFile f(fichier);

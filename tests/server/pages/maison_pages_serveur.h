@@ -26,10 +26,10 @@ class maison_pages_serveur : public ::testing::Test {
     transcription::definit_options_courantes(&options);
     transcription::numero_codage = transcription::symbologie::ean_13;  // Ean 13
     options.reserves = true;
-    serveur_pages::liaison().presse_papier = [this](const QString& t) { presse_papier << t; };
+    serveur::pages::liaison().presse_papier = [this](const QString& t) { presse_papier << t; };
   }
   void TearDown() override {
-    serveur_pages::liaison() = {};
+    serveur::pages::liaison() = {};
     transcription::definit_options_courantes(nullptr);
     serveur::etat().reinitialise();
   }

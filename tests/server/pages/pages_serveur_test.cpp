@@ -27,7 +27,7 @@
 #include "ui/outils_ui.h"
 #include "ui/windows/etat_application.h"
 
-using namespace serveur_pages;
+using namespace serveur::pages;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/champs_saisie.h"
 
-using namespace serveur_pages;
+using namespace serveur::pages;
 
 namespace {
 

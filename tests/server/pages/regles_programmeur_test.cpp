@@ -10,7 +10,7 @@
 #include "server/fichier_recu.h"
 #include "server/pages/regles_programmeur.h"
 
-using namespace serveur_pages;
+using namespace serveur::pages;
 using encodages::encodage_fichier;
 
 namespace {

@@ -25,7 +25,7 @@
 #include "ui/outils_ui.h"
 #include "ui/windows/etat_application.h"
 
-using namespace serveur_fenetres;
+using namespace serveur::fenetres;
 using serveur::etat;
 
 namespace {

@@ -29,7 +29,7 @@
 #include "settings/bibliotheque.h"
 #include "ui/windows/etat_application.h"
 
-using namespace serveur_fenetres;
+using namespace serveur::fenetres;
 using serveur::etat;
 
 namespace {

@@ -4,7 +4,7 @@
 #include "server/etat_serveur.h"
 #include "server/windows/modeles_serveur.h"
 
-using namespace serveur_fenetres;
+using namespace serveur::fenetres;
 
 namespace {
 

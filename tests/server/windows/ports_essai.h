@@ -10,11 +10,11 @@ namespace essais {
 
 inline void enregistre_fenetres_serveur(serveur::application_serveur& application) {
   serveur::port_application_serveur().definit(&application);
-  const serveur::services_serveur fenetres = serveur_fenetres::ports_fenetres_serveur();
+  const serveur::services_serveur fenetres = serveur::fenetres::ports_fenetres_serveur();
   serveur::port_fenetre_erreurs_liste().definit(fenetres.erreurs_liste);
   serveur::port_fenetre_erreur_simple().definit(fenetres.erreur_simple);
   serveur::port_bureau_serveur().definit(fenetres.bureau);
-  serveur_fenetres::enregistre_fenetres_serveur();
+  serveur::fenetres::enregistre_fenetres_serveur();
 }
 
 // The silent ports back, the application kept.

@@ -120,7 +120,7 @@ TEST_F(Boutons, le_menu_d_etat_enregistre_ou_restaure) {
   bouton.setDown(true);
   QStringList demandes;
   presentateur_note p;
-  p.dialogue = [&](const bibliotheque::demande_dialogue& d) {
+  p.dialogue = [&](const ui::demande_dialogue& d) {
     demandes << QString::number(d.genre);
     return QString();
   };
@@ -134,8 +134,8 @@ TEST_F(Boutons, le_menu_d_etat_enregistre_ou_restaure) {
   ui::gere_bouton_enregistrer_restaurer(bouton);
   p.choix = p.lignes[1];
   ui::gere_bouton_enregistrer_restaurer(bouton);
-  EXPECT_EQ(demandes, (QStringList{QString::number(bibliotheque::demande_dialogue::enregistrer),
-                                   QString::number(bibliotheque::demande_dialogue::ouvrir)}));
+  EXPECT_EQ(demandes, (QStringList{QString::number(ui::demande_dialogue::enregistrer),
+                                   QString::number(ui::demande_dialogue::ouvrir)}));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   w.montrer(ui::numero_page::accueil, 0);
   QTest::qWait(30);
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_0.png"));
-  auto* accueil = dynamic_cast<ui::cp_accueil*>(w.p_accueil());
+  auto* accueil = dynamic_cast<pages::accueil::cp_accueil*>(w.p_accueil());
   ASSERT_NE(accueil, nullptr);
   // The news of version 5 and its two font links.
   QTest::mouseClick(accueil->lien_version_5(), Qt::LeftButton);

@@ -67,7 +67,7 @@ class TextesFormation : public ::testing::Test {
         }
       }
     }
-    t.push_back({"column page protection note", colonne::note_protection()});
+    t.push_back({"column page protection note", pages::colonne::note_protection()});
     return t;
   }
 

@@ -71,9 +71,9 @@ class Formation : public ::testing::Test {
         {ui::numero_page::objectif_options,
          [](QWidget* p) -> ui::classe_page* { return new page_simple(p); }},
         {ui::numero_page::accueil,
-         [](QWidget* p) -> ui::classe_page* { return new ui::cp_accueil(p); }},
+         [](QWidget* p) -> ui::classe_page* { return new pages::accueil::cp_accueil(p); }},
         {ui::numero_page::formation_memo,
-         [](QWidget* p) -> ui::classe_page* { return new ui::cp_formation_memo(p); }},
+         [](QWidget* p) -> ui::classe_page* { return new pages::accueil::cp_formation_memo(p); }},
     };
     transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
@@ -104,7 +104,9 @@ class Formation : public ::testing::Test {
   page_a_etapes* page0() const {
     return static_cast<page_a_etapes*>(main_->page(ui::numero_page::objectif_codage));
   }
-  ui::cp_accueil* accueil() const { return static_cast<ui::cp_accueil*>(main_->p_accueil()); }
+  pages::accueil::cp_accueil* accueil() const {
+    return static_cast<pages::accueil::cp_accueil*>(main_->p_accueil());
+  }
   static bool coche_menu() {
     return ui::menu_w_main::instance().article("menu_formation")->isChecked();
   }
@@ -264,7 +266,7 @@ TEST_F(Formation, le_menu_de_pages_ouvre_les_pages_et_ses_actions) {
   // The state page's row.
   menu->setCurrentIndex(15);
   EXPECT_EQ(main_->contenu_courant(), ui::numero_page::formation_memo);
-  EXPECT_EQ(f().label_message()->Text, ui::message_formation_memo());
+  EXPECT_EQ(f().label_message()->Text, pages::accueil::message_formation_memo());
   // "Quitter le mode d'autoformation" leaves the mode.
   menu->setCurrentIndex(21);
   EXPECT_FALSE(f().isVisible());
@@ -338,7 +340,7 @@ TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
   QTest::mouseClick(accueil()->bt_formation(), Qt::LeftButton);
   EXPECT_TRUE(f().isVisible());
   EXPECT_EQ(accueil()->stade_reel(), 2);
-  EXPECT_EQ(f().label_message()->Text, ui::message_formation_accueil());
+  EXPECT_EQ(f().label_message()->Text, pages::accueil::message_formation_accueil());
   // Hiding the window while the page is shown: the expert stage.
   f().cacher();
   EXPECT_EQ(accueil()->stade_reel(), 3);
@@ -363,7 +365,7 @@ TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
 TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   // Mode off: the save dialog at once (cancelled here), the page stays.
   essais::presentation_factice presentation;
-  presentation.dialogue = [](const bibliotheque::demande_dialogue&) { return QString(); };
+  presentation.dialogue = [](const ui::demande_dialogue&) { return QString(); };
   main_->commande("menu_enregistrer_memo");
   EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
   f().montrer();
@@ -372,7 +374,7 @@ TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   EXPECT_FALSE(f().bt_plus()->isEnabled());
   EXPECT_TRUE(f().label_lien_savoir_plus()->isHidden());
   // Its link goes back to the tab page left.
-  static_cast<ui::cp_formation_memo*>(main_->p_formation_memo())->lien_revenir_Action();
+  static_cast<pages::accueil::cp_formation_memo*>(main_->p_formation_memo())->lien_revenir_Action();
   EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
 }
 

@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace ui::onglets;
+
 using namespace essais::onglets;
 
 const QStringList titres = {"Choix du codage",
@@ -194,8 +196,8 @@ TEST(CapturesOnglets, OtherFacingsAndThePictures) {
   // The strip's pictures, each on a grey checker so that masks and outlines show.
   const QDir d(dossier_captures().filePath("images"));
   QDir().mkpath(d.path());
-  for (const QString& nom : dessins_onglets::noms()) {
-    const auto image = images_onglets::charge(nom);
+  for (const QString& nom : ui::onglets::noms()) {
+    const auto image = ui::onglets::charge(nom);
     ASSERT_TRUE(image) << nom.toStdString();
     EXPECT_TRUE(image->pixels().save(d.filePath(nom)));
   }

@@ -13,8 +13,10 @@
 
 namespace {
 
+using namespace ui::onglets;
+
 using namespace essais::onglets;
-namespace io = images_onglets;
+namespace io = ui::onglets;
 
 entier recouvrement() { return io::rightTabOutline()->width(); }
 
@@ -270,7 +272,7 @@ TEST_F(Bande, SlideMovesTheFollowingTabsInSevenEqualSteps) {
   ajoute(3);
   const entier depart = b.tabs()[2]->x();
   const entier cible = b.tabs()[0]->x() + b.tabs()[0]->width() - recouvrement();
-  const entier d = disposition_onglets::pas_glissement(depart, cible);
+  const entier d = ui::onglets::pas_glissement(depart, cible);
   ASSERT_NE(d, 0);
   b.enregistre = true;
   const int attentes = horloge.attentes;

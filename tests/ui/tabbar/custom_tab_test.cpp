@@ -9,16 +9,16 @@
 
 namespace {
 
-namespace io = images_onglets;
+using namespace ui::onglets;
+
+namespace io = ui::onglets;
 using entier = CustomTab::entier;
 
 entier bord_gauche() { return io::leftTabOutline()->width(); }
 entier bord_droit() { return io::rightTabOutline()->width(); }
 entier cote_case() { return io::closeBoxData()->width(); }
 entier epaisseur() { return io::tabBackground()->height(); }
-entier texte(const QString& s) {
-  return polices_onglets::largeur_texte(s, "Arial", 13, false, false);
-}
+entier texte(const QString& s) { return ui::onglets::largeur_texte(s, "Arial", 13, false, false); }
 
 image_onglets unie(int largeur, int hauteur, QColor couleur) {
   auto image = std::make_shared<image_masquee>(largeur, hauteur);

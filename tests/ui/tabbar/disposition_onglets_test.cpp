@@ -4,7 +4,7 @@
 
 namespace {
 
-using namespace disposition_onglets;
+using namespace ui::onglets;
 
 TEST(DispositionOnglets, LengthRuleNeverLengthensAndNeverGoesUnderEighty) {
   struct cas {

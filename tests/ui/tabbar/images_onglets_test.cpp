@@ -9,7 +9,9 @@
 
 namespace {
 
-namespace io = images_onglets;
+using namespace ui::onglets;
+
+namespace io = ui::onglets;
 
 // Each test starts from pictures not yet opened and ends with the program's artwork.
 class ImagesOnglets : public ::testing::Test {
@@ -25,8 +27,8 @@ QSize taille(const char* nom) {
 }
 
 TEST_F(ImagesOnglets, EveryPictureExistsWithTheSizesTheLayoutReads) {
-  ASSERT_EQ(dessins_onglets::noms().size(), 34);
-  for (const QString& nom : dessins_onglets::noms()) {
+  ASSERT_EQ(ui::onglets::noms().size(), 34);
+  for (const QString& nom : ui::onglets::noms()) {
     EXPECT_TRUE(io::charge(nom)) << nom.toStdString();
   }
   // Each state mask has the size of its colour picture, each outline mask that of its outline.
@@ -72,7 +74,7 @@ TEST_F(ImagesOnglets, LoaderOpensOnceAndHandsOutOnePicture) {
   int ouvertures = 0;
   presentation_.image = [&](const QString& nom) {
     ++ouvertures;
-    return dessins_onglets::dessine(nom);
+    return ui::onglets::dessine(nom);
   };
   const auto premiere = io::closeBoxData();
   const auto seconde = io::closeBoxData();
@@ -85,7 +87,7 @@ TEST_F(ImagesOnglets, PictureThatCannotBeOpenedIsTriedAgain) {
   bool echoue = true;
   presentation_.image = [&](const QString& nom) {
     ++ouvertures;
-    return echoue ? QImage() : dessins_onglets::dessine(nom);
+    return echoue ? QImage() : ui::onglets::dessine(nom);
   };
   EXPECT_FALSE(io::tabBackground());
   echoue = false;

@@ -8,7 +8,9 @@
 
 namespace {
 
-namespace io = images_onglets;
+using namespace ui::onglets;
+
+namespace io = ui::onglets;
 
 LittleMiscButton case_fermeture(int x = 10, int y = 5) {
   LittleMiscButton b(io::closeBoxData(), io::closeBoxMask(), io::closeBoxMaskOver(),

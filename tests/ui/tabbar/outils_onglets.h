@@ -21,6 +21,8 @@
 
 namespace essais::onglets {
 
+using namespace ui::onglets;
+
 using entier = CustomTabPanelTabs::entier;
 
 inline void souris(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton bouton,

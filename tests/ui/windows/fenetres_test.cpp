@@ -192,35 +192,34 @@ TEST(Rattachement, ChaqueFenetreAppartientAuxFenetresQuElleSertEtLesDialoguesPas
 TEST(Geometrie, LesCadres) {
   const QRect c(10, 20, 100, 22);
   struct cas {
-    bibliotheque::genre_cadre genre;
+    ui::genre_cadre genre;
     QRect controle;
     QRect attendu;
     bool arrondi;
   } table[] = {
-      {bibliotheque::genre_cadre::bouton, c, {8, 18, 104, 27}, true},
-      {bibliotheque::genre_cadre::zone_texte, c, {8, 18, 106, 29}, false},
-      {bibliotheque::genre_cadre::menu_deroulant, c, {8, 18, 104, 26}, false},
-      {bibliotheque::genre_cadre::menu_deroulant, QRect(10, 20, 100, 20), {8, 18, 104, 28}, false},
-      {bibliotheque::genre_cadre::autre, c, {8, 18, 104, 27}, false},
+      {ui::genre_cadre::bouton, c, {8, 18, 104, 27}, true},
+      {ui::genre_cadre::zone_texte, c, {8, 18, 106, 29}, false},
+      {ui::genre_cadre::menu_deroulant, c, {8, 18, 104, 26}, false},
+      {ui::genre_cadre::menu_deroulant, QRect(10, 20, 100, 20), {8, 18, 104, 28}, false},
+      {ui::genre_cadre::autre, c, {8, 18, 104, 27}, false},
   };
   for (const cas& t : table) {
-    const bibliotheque::figure_cadre f = bibliotheque::cadre_controle(t.genre, t.controle, 0, {});
+    const ui::figure_cadre f = ui::cadre_controle(t.genre, t.controle, 0, {});
     EXPECT_EQ(f.rectangle, t.attendu);
     EXPECT_EQ(f.arrondi, t.arrondi);
   }
-  EXPECT_EQ(bibliotheque::cadre_controle(bibliotheque::genre_cadre::autre, c, 5, {30, 40})
-                .rectangle.topLeft(),
+  EXPECT_EQ(ui::cadre_controle(ui::genre_cadre::autre, c, 5, {30, 40}).rectangle.topLeft(),
             QPoint(38, 53));
   QPushButton bouton;
   QLineEdit champ;
   QPlainTextEdit zone;
   QComboBox menu;
   ui::controle_encadrement zone_table;
-  EXPECT_EQ(bibliotheque::genre_de(bouton), bibliotheque::genre_cadre::bouton);
-  EXPECT_EQ(bibliotheque::genre_de(champ), bibliotheque::genre_cadre::autre);
-  EXPECT_EQ(bibliotheque::genre_de(zone), bibliotheque::genre_cadre::zone_texte);
-  EXPECT_EQ(bibliotheque::genre_de(menu), bibliotheque::genre_cadre::menu_deroulant);
-  EXPECT_EQ(bibliotheque::genre_de(zone_table), bibliotheque::genre_cadre::autre);
+  EXPECT_EQ(ui::genre_de(bouton), ui::genre_cadre::bouton);
+  EXPECT_EQ(ui::genre_de(champ), ui::genre_cadre::autre);
+  EXPECT_EQ(ui::genre_de(zone), ui::genre_cadre::zone_texte);
+  EXPECT_EQ(ui::genre_de(menu), ui::genre_cadre::menu_deroulant);
+  EXPECT_EQ(ui::genre_de(zone_table), ui::genre_cadre::autre);
   EXPECT_FALSE(zone_table.isEnabled());
 }
 
@@ -237,22 +236,18 @@ TEST(Geometrie, UneFenetreResteDansLaZoneLibreDeLEcran) {
       {{-5, -9}, {640, 400}, {0, 0}},      // past the top or left edge: back on it
       {{10, 52}, {900, 600}, {0, 0}},      // larger than the area: its top-left corner on it
   };
-  for (const cas& c : table)
-    EXPECT_EQ(bibliotheque::garde_dans_zone(c.coin, c.cadre, zone), c.attendu);
+  for (const cas& c : table) EXPECT_EQ(ui::garde_dans_zone(c.coin, c.cadre, zone), c.attendu);
   const QRect decalee(1920, 24, 1280, 976);
-  EXPECT_EQ(bibliotheque::garde_dans_zone({1930, 580}, {640, 489}, decalee), QPoint(1930, 511));
+  EXPECT_EQ(ui::garde_dans_zone({1930, 580}, {640, 489}, decalee), QPoint(1930, 511));
 }
 
 TEST(Geometrie, RecouvrementDeDeuxFenetres) {
-  EXPECT_EQ(bibliotheque::surface_recouvrement_fenetres(QRect(0, 100, 100, 50),
-                                                        QRect(100, 100, 100, 50), 0, 0),
-            0);
+  EXPECT_EQ(
+      ui::surface_recouvrement_fenetres(QRect(0, 100, 100, 50), QRect(100, 100, 100, 50), 0, 0), 0);
   // A window in the 42 pixels above the main window's content still covers it.
-  EXPECT_EQ(bibliotheque::surface_recouvrement_fenetres(QRect(0, 50, 100, 20),
-                                                        QRect(0, 100, 100, 50), 0, 42),
+  EXPECT_EQ(ui::surface_recouvrement_fenetres(QRect(0, 50, 100, 20), QRect(0, 100, 100, 50), 0, 42),
             100 * 12);
-  EXPECT_EQ(bibliotheque::surface_recouvrement_fenetres(QRect(10, 110, 20, 20),
-                                                        QRect(0, 100, 100, 50), 0, 0),
+  EXPECT_EQ(ui::surface_recouvrement_fenetres(QRect(10, 110, 20, 20), QRect(0, 100, 100, 50), 0, 0),
             400);
 }
 
@@ -267,24 +262,24 @@ TEST(Geometrie, DoubleAppui) {
                {11.2e6, true}, {11.7e6, false}, {12.45e6, true}};
   for (const cas& c : table) {
     maintenant = c.t;
-    EXPECT_EQ(bibliotheque::delai_750ms_non_ecoule(), c.attendu) << c.t;
+    EXPECT_EQ(ui::delai_750ms_non_ecoule(), c.attendu) << c.t;
   }
 }
 
 TEST(Geometrie, MenusTextesEtPositions) {
   QComboBox menu;
-  bibliotheque::selectionne_popup_par_texte(menu, "x");
+  ui::selectionne_popup_par_texte(menu, "x");
   menu.addItems({"a", "b", "b"});
   menu.setCurrentIndex(0);
-  bibliotheque::selectionne_popup_par_texte(menu, "z");
+  ui::selectionne_popup_par_texte(menu, "z");
   EXPECT_EQ(menu.currentIndex(), 0);
-  bibliotheque::selectionne_popup_par_texte(menu, "b");
+  ui::selectionne_popup_par_texte(menu, "b");
   EXPECT_EQ(menu.currentIndex(), 1);
 
-  EXPECT_EQ(bibliotheque::largeur_texte("", "Arial", 13, false, false), 0);
-  const int w = bibliotheque::largeur_texte("Coder", "Arial", 13, false, false);
+  EXPECT_EQ(ui::largeur_texte("", "Arial", 13, false, false), 0);
+  const int w = ui::largeur_texte("Coder", "Arial", 13, false, false);
   EXPECT_EQ(w, static_cast<int>(QFontMetricsF(ui::police("Arial", 13)).horizontalAdvance("Coder")));
-  EXPECT_GT(bibliotheque::largeur_texte("Coder", "Arial", 13, true, false), w);
+  EXPECT_GT(ui::largeur_texte("Coder", "Arial", 13, true, false), w);
 
   QWidget fenetre;
   fenetre.setGeometry(200, 100, 400, 300);
@@ -292,11 +287,11 @@ TEST(Geometrie, MenusTextesEtPositions) {
   boite.move(20, 30);
   QWidget controle(&boite);
   controle.move(5, 6);
-  EXPECT_EQ(bibliotheque::gauche_ecran_controle(controle), 225);
-  EXPECT_EQ(bibliotheque::haut_ecran_controle(controle), 136);
+  EXPECT_EQ(ui::gauche_ecran_controle(controle), 225);
+  EXPECT_EQ(ui::haut_ecran_controle(controle), 136);
   const int haut = QGuiApplication::primaryScreen()->availableGeometry().top();
-  EXPECT_EQ(bibliotheque::haut_fenetre(true), haut + 52);
-  EXPECT_EQ(bibliotheque::haut_fenetre(false), haut + 10);
+  EXPECT_EQ(ui::haut_fenetre(true), haut + 52);
+  EXPECT_EQ(ui::haut_fenetre(false), haut + 10);
 }
 
 // ----------------------------------------------------------------------------- copy menu
@@ -338,7 +333,7 @@ class dialogues : public avec_alerte {
       messages_ << w.label_message_justifie_centre->Text;
       w.bt_un->click();
     });
-    presentation_.dialogue = [this](const bibliotheque::demande_dialogue& d) {
+    presentation_.dialogue = [this](const ui::demande_dialogue& d) {
       demandes_.push_back(d);
       return reponse_;
     };
@@ -350,7 +345,7 @@ class dialogues : public avec_alerte {
   essais::presentation_factice presentation_;
   QTemporaryDir dossier_;
   QString reponse_;
-  std::vector<bibliotheque::demande_dialogue> demandes_;
+  std::vector<ui::demande_dialogue> demandes_;
   QStringList messages_;
 };
 
@@ -358,7 +353,7 @@ TEST_F(dialogues, OuvrirCommenceDansLesDocumentsEtMemoriseLeDossier) {
   const QString fichier = dossier_.filePath("donnees.txt");
   QFile(fichier).open(QIODevice::WriteOnly);
   reponse_ = fichier;
-  EXPECT_EQ(bibliotheque::get_read_fichier(nullptr, nullptr, "lecture", ""), fichier);
+  EXPECT_EQ(ui::get_read_fichier(nullptr, nullptr, "lecture", ""), fichier);
   ASSERT_EQ(demandes_.size(), 1u);
   EXPECT_EQ(demandes_[0].dossier_initial, bibliotheque::get_dossier("inconnu"));
   EXPECT_EQ(demandes_[0].titre, "Quorvine - Sélectionnez le fichier à ouvrir !");
@@ -366,46 +361,46 @@ TEST_F(dialogues, OuvrirCommenceDansLesDocumentsEtMemoriseLeDossier) {
   EXPECT_EQ(bibliotheque::dossiers_choisis().lecture, dossier_.path());
   EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
   reponse_ = dossier_.filePath("absent.txt");
-  EXPECT_EQ(bibliotheque::get_read_fichier(nullptr, nullptr, "lecture", "Fichier ?"), "");
+  EXPECT_EQ(ui::get_read_fichier(nullptr, nullptr, "lecture", "Fichier ?"), "");
   EXPECT_EQ(demandes_[1].dossier_initial, dossier_.path());
   EXPECT_EQ(demandes_[1].titre, "Quorvine - Fichier ?");
-  EXPECT_EQ(messages_, QStringList{bibliotheque::texte_fichier_interdit_lecture()});
+  EXPECT_EQ(messages_, QStringList{ui::texte_fichier_interdit_lecture()});
   reponse_.clear();
   bibliotheque::dossiers_choisis().lecture = "/ailleurs";
-  EXPECT_EQ(bibliotheque::get_read_fichier(nullptr, nullptr, "lecture", ""), "");
+  EXPECT_EQ(ui::get_read_fichier(nullptr, nullptr, "lecture", ""), "");
   EXPECT_EQ(bibliotheque::dossiers_choisis().lecture, "/ailleurs");  // a cancel changes nothing
 }
 
 TEST_F(dialogues, EnregistrerProposeLeNomEtRefuseUnDossierAbsent) {
-  const types_fichiers::type_fichier& etat = types_fichiers::type_fichier_etat();
+  const bibliotheque::type_fichier& etat = bibliotheque::type_fichier_etat();
   reponse_ = dossier_.filePath("absent/etat.quorvine");
-  EXPECT_EQ(bibliotheque::get_save_fichier(nullptr, etat, "courant", "etat"), "");
+  EXPECT_EQ(ui::get_save_fichier(nullptr, etat, "courant", "etat"), "");
   EXPECT_EQ(demandes_[0].nom_suggere, "etat.quorvine");
   EXPECT_EQ(demandes_[0].filtre, etat.filtre());
-  EXPECT_EQ(messages_, QStringList{bibliotheque::texte_dossier_protege()});
+  EXPECT_EQ(messages_, QStringList{ui::texte_dossier_protege()});
   EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.filePath("absent"));
   EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
 
   reponse_ = dossier_.filePath("nouveau.csv");
-  const types_fichiers::type_fichier csv = types_fichiers::type_fichier_selon_delimiteur(44);
-  EXPECT_EQ(bibliotheque::get_save_fichier(nullptr, csv, "ecriture", ""), reponse_);
+  const bibliotheque::type_fichier csv = bibliotheque::type_fichier_selon_delimiteur(44);
+  EXPECT_EQ(ui::get_save_fichier(nullptr, csv, "ecriture", ""), reponse_);
   EXPECT_EQ(demandes_[1].nom_suggere, "sans titre.csv");
   EXPECT_EQ(bibliotheque::dossiers_choisis().ecriture, dossier_.path());
-  EXPECT_TRUE(bibliotheque::texte_fichier_protege().contains("remplacer\u00A0!"));
-  EXPECT_TRUE(bibliotheque::texte_dossier_protege().contains("fichier\u00A0!"));
+  EXPECT_TRUE(ui::texte_fichier_protege().contains("remplacer\u00A0!"));
+  EXPECT_TRUE(ui::texte_dossier_protege().contains("fichier\u00A0!"));
 }
 
 TEST_F(dialogues, EnregistrerRefuseUnFichierProtege) {
   if (geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
-  const types_fichiers::type_fichier& etat = types_fichiers::type_fichier_etat();
+  const bibliotheque::type_fichier& etat = bibliotheque::type_fichier_etat();
   const QString protege = dossier_.filePath("protege.quorvine");
   QFile f(protege);
   f.open(QIODevice::WriteOnly);
   f.close();
   f.setPermissions(QFileDevice::ReadOwner);
   reponse_ = protege;
-  EXPECT_EQ(bibliotheque::get_save_fichier(nullptr, etat, "courant", "etat"), "");
-  EXPECT_EQ(messages_, QStringList{bibliotheque::texte_fichier_protege()});
+  EXPECT_EQ(ui::get_save_fichier(nullptr, etat, "courant", "etat"), "");
+  EXPECT_EQ(messages_, QStringList{ui::texte_fichier_protege()});
   EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
   EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
 }
@@ -433,7 +428,7 @@ TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgra
     });
   };
   note_le_dialogue();
-  EXPECT_EQ(bibliotheque::get_save_folder(&principale, "courant", "", "", ""), "");
+  EXPECT_EQ(ui::get_save_folder(&principale, "courant", "", "", ""), "");
   EXPECT_TRUE(vu);
   EXPECT_EQ(parent, &modale);
   EXPECT_EQ(modalite, Qt::ApplicationModal);
@@ -441,7 +436,7 @@ TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgra
   modale.hide();
   vu = false;
   note_le_dialogue();
-  EXPECT_EQ(bibliotheque::get_read_fichier(&principale, nullptr, "lecture", ""), "");
+  EXPECT_EQ(ui::get_read_fichier(&principale, nullptr, "lecture", ""), "");
   EXPECT_TRUE(vu);
   EXPECT_EQ(parent, &principale);
   EXPECT_EQ(modalite, Qt::ApplicationModal);
@@ -452,12 +447,12 @@ TEST_F(dialogues, UnDossierProtegeEstRefuseAvecLeMessageDonne) {
   const QString protege = dossier_.filePath("fichier");
   QFile(protege).open(QIODevice::WriteOnly);
   reponse_ = protege;
-  EXPECT_EQ(bibliotheque::get_save_folder(nullptr, "courant", "", "", "Refusé"), "");
+  EXPECT_EQ(ui::get_save_folder(nullptr, "courant", "", "", "Refusé"), "");
   EXPECT_EQ(messages_, QStringList{"Refusé"});
   EXPECT_EQ(demandes_[0].titre,
             "Quorvine - Choisissez un répertoire pour le ou les fichiers à enregistrer !");
   reponse_ = dossier_.path();
-  EXPECT_EQ(bibliotheque::get_save_folder(nullptr, "courant", "Choisir ce répertoire", "", ""),
+  EXPECT_EQ(ui::get_save_folder(nullptr, "courant", "Choisir ce répertoire", "", ""),
             dossier_.path());
   EXPECT_EQ(demandes_[1].bouton, "Choisir ce répertoire");
   EXPECT_EQ(bibliotheque::dossiers_choisis().ecriture, dossier_.path());

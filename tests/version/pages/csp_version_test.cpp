@@ -17,7 +17,7 @@
 
 namespace {
 
-using ui::csp_version;
+using version::pages::csp_version;
 
 // A version page asking a local server, with the launch at the stage the test chooses.
 class VersionPage : public ::testing::Test {
@@ -25,13 +25,13 @@ class VersionPage : public ::testing::Test {
   essais::bureau_factice bureau_;
   void SetUp() override {
     setenv("QUORVINE_URL_SITE", qPrintable(serveur.adresse()), 1);
-    ui::liaison_version().stade_lancement = [this] { return stade; };
+    version::pages::liaison_version().stade_lancement = [this] { return stade; };
     bureau_.sur_adresse = [this](const QUrl& u) { ouvertes << u.toString(); };
     page.ouvre();
   }
   void TearDown() override {
     unsetenv("QUORVINE_URL_SITE");
-    ui::liaison_version() = {};
+    version::pages::liaison_version() = {};
   }
   // The showing of the tab, and the check it may start from the event loop, to its end.
   void montre() {
@@ -156,7 +156,7 @@ TEST_F(VersionPage, LaunchStepWarnsAndPointsToTheVersionTab) {
   stade = bibliotheque::stade_de_lancement::ouverture;
   serveur.repond("version = 6.1");
   std::int64_t ecran = 13, onglet = 2;
-  ui::verification_version_au_lancement(&page, ecran, onglet);
+  version::verification_version_au_lancement(&page, ecran, onglet);
   EXPECT_EQ(ecran, 13);
   EXPECT_EQ(onglet, 11);
   EXPECT_EQ(alerte.messages(), QStringList{version::texte_avertissement_version()});
