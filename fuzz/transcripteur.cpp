@@ -1,5 +1,6 @@
 // The transcriber on any value, any of the 23 symbology codes (and the codes around them), any
-// settings and special options: no crash, and the results follow the transcriber's contract.
+// settings and special options: no crash, and the results follow the transcriber's contract,
+// the same for a caller that reads the font string alone.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "entree_fuzz.h"
@@ -52,5 +53,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   // the previous call in the transcriber.
   t.chaine_speciale = speciale;
   FUZZ_VERIFIE(transcrit(t, valeur) == premier);
+
+  // A caller that reads the font string alone gets the same outcome and string, without the
+  // readable texts.
+  transcription::classe_objet_transcripteur seul;
+  seul.init_numero_codage = t.init_numero_codage;
+  seul.init_demande_reserves = t.init_demande_reserves;
+  seul.init_nb_car_controle = t.init_nb_car_controle;
+  seul.init_erreur_si_vierge = t.init_erreur_si_vierge;
+  seul.init_erreurs_simplifiees = t.init_erreurs_simplifiees;
+  seul.init_resultat_seul = true;
+  seul.chaine_speciale = speciale;
+  const resultats sans_textes = transcrit(seul, valeur);
+  FUZZ_VERIFIE(sans_textes.ok == premier.ok && sans_textes.emplacement == premier.emplacement);
+  FUZZ_VERIFIE(sans_textes.resultat == premier.resultat && sans_textes.speciale == premier.speciale);
+  FUZZ_VERIFIE(sans_textes.reelle.empty() && sans_textes.legende.empty() &&
+               sans_textes.checksum.empty());
   return 0;
 }

@@ -65,10 +65,17 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
     retour_chaine_legende.clear();
     retour_emplacement_erreur = 0;
   } else {
-    code = transcrit_codage(init_numero_codage, information, init_demande_reserves,
-                            init_nb_car_controle, chaine_speciale, retour_chaine_resultat,
-                            retour_chaine_reelle, retour_chaine_legende, retour_chaine_checksum,
-                            retour_emplacement_erreur, init_resultat_seul);
+    const entree_transcription entree{information, init_demande_reserves, init_nb_car_controle,
+                                      chaine_speciale, init_resultat_seul};
+    // The encoder writes into the results' strings and the working space in place: a
+    // transcriber used for value after value allocates nothing more once they have grown.
+    resultat_transcription sortie{retour_chaine_resultat,    retour_chaine_reelle,
+                                  retour_chaine_legende,     retour_chaine_checksum,
+                                  travail_,                  0,
+                                  retour_emplacement_erreur};
+    transcrit_codage(init_numero_codage, entree, sortie);
+    retour_emplacement_erreur = sortie.emplacement_erreur;
+    code = sortie.code_erreur;
   }
   retour_code_erreur = code;
   if (code == 0) return true;

@@ -56,6 +56,9 @@ class classe_objet_transcripteur {
  private:
   // Which particular case error 5 names for the set symbology.
   cas_particulier cas_particulier_courant() const;
+
+  // The encoders' working space, kept from value to value.
+  std::u32string travail_;
 };
 
 // n platform line ends in a row (LF on this platform); empty for n <= 0.

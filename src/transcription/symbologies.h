@@ -59,7 +59,7 @@ constexpr std::optional<symbologie> symbologie_depuis_numero(std::int64_t n) {
 
 // ---- What an encoder receives and gives ------------------------------------------------------
 struct entree_transcription {
-  const std::u32string& information;  // the value, one char32_t per character, never changed
+  std::u32string_view information;  // the value, one char32_t per character, never changed
   bool demande_reserves = false;
   std::int64_t nb_car_controle = 0;
   // The special options (Code 39 and Codabar start-stop, PZN and ISBN tags). The GS1-128
@@ -69,11 +69,16 @@ struct entree_transcription {
   bool resultat_seul = false;
 };
 
+// Where an encoder writes: the caller's strings, written in place, so that a caller that keeps
+// them from value to value lends the same buffers every time and no string is moved or made.
 struct resultat_transcription {
-  std::u32string resultat;  // the font string
-  std::u32string reelle;    // the information really encoded
-  std::u32string legende;
-  std::u32string checksum;              // the check characters shown apart
+  std::u32string& resultat;  // the font string
+  std::u32string& reelle;    // the information really encoded
+  std::u32string& legende;
+  std::u32string& checksum;  // the check characters shown apart
+  // Working space of the encoders that need one (the Code 128 and GS1-128 elements); it means
+  // nothing between calls.
+  std::u32string& travail;
   std::int64_t code_erreur = 0;         // 0 success, 1..13 (texts in the transcriber)
   std::int64_t emplacement_erreur = 0;  // 1-based position of the faulty character, 0 if none
 };

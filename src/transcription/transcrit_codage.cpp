@@ -1,11 +1,24 @@
 #include "transcription/transcrit_codage.h"
 
 #include <optional>
-#include <utility>
-
-#include "transcription/symbologies.h"
 
 namespace transcription {
+
+void transcrit_codage(std::int64_t codage, const entree_transcription& entree,
+                      resultat_transcription& sortie) {
+  const std::optional<symbologie> s = symbologie_depuis_numero(codage);
+  if (!s) {
+    // Parameter 1, the symbology, is refused.
+    sortie.resultat.clear();
+    sortie.reelle.clear();
+    sortie.legende.clear();
+    sortie.checksum.clear();
+    sortie.code_erreur = 3;
+    sortie.emplacement_erreur = 1;
+    return;
+  }
+  transcrit(*s, entree, sortie);
+}
 
 std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& information,
                               bool demande_reserves, std::int64_t nb_car_controle,
@@ -13,27 +26,11 @@ std::int64_t transcrit_codage(std::int64_t codage, const std::u32string& informa
                               std::u32string& reelle, std::u32string& legende,
                               std::u32string& checksum, std::int64_t& emplacement_erreur,
                               bool resultat_seul) {
-  const std::optional<symbologie> s = symbologie_depuis_numero(codage);
-  if (!s) {
-    // Parameter 1, the symbology, is refused.
-    resultat.clear();
-    reelle.clear();
-    legende.clear();
-    checksum.clear();
-    emplacement_erreur = 1;
-    return 3;
-  }
   const entree_transcription entree{information, demande_reserves, nb_car_controle, chaine_speciale,
                                     resultat_seul};
-  // The caller's strings lend their buffers to the result and take them back.
-  resultat_transcription sortie{
-      std::move(resultat), std::move(reelle), std::move(legende), std::move(checksum), 0,
-      emplacement_erreur};
-  transcrit(*s, entree, sortie);
-  resultat = std::move(sortie.resultat);
-  reelle = std::move(sortie.reelle);
-  legende = std::move(sortie.legende);
-  checksum = std::move(sortie.checksum);
+  std::u32string travail;
+  resultat_transcription sortie{resultat, reelle, legende, checksum, travail, 0, emplacement_erreur};
+  transcrit_codage(codage, entree, sortie);
   emplacement_erreur = sortie.emplacement_erreur;
   return sortie.code_erreur;
 }

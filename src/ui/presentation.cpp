@@ -33,7 +33,7 @@ QAction* presentation::choisit_dans_menu(QMenu& menu, const QPoint& ecran) {
   return menu.exec(ecran);
 }
 
-QString presentation::dialogue_fichier(QWidget* parent, const ui::demande_dialogue& d) {
+QString presentation::dialogue_fichier(QWidget* parent, const demande_dialogue& d) {
   // The dialog belongs to the window in front that asks for it (a modal window open over the
   // caller's window comes first) and blocks the whole program while it is open, as the
   // program's other dialogs do.
@@ -42,16 +42,16 @@ QString presentation::dialogue_fichier(QWidget* parent, const ui::demande_dialog
   if (!d.filtre.isEmpty()) dialogue.setNameFilter(d.filtre);
   if (!d.bouton.isEmpty()) dialogue.setLabelText(QFileDialog::Accept, d.bouton);
   switch (d.genre) {
-    case ui::demande_dialogue::ouvrir:
+    case demande_dialogue::ouvrir:
       dialogue.setAcceptMode(QFileDialog::AcceptOpen);
       dialogue.setFileMode(QFileDialog::ExistingFile);
       break;
-    case ui::demande_dialogue::enregistrer:
+    case demande_dialogue::enregistrer:
       dialogue.setAcceptMode(QFileDialog::AcceptSave);
       dialogue.setFileMode(QFileDialog::AnyFile);
       dialogue.selectFile(d.nom_suggere);
       break;
-    case ui::demande_dialogue::dossier:
+    case demande_dialogue::dossier:
       dialogue.setAcceptMode(QFileDialog::AcceptOpen);
       dialogue.setFileMode(QFileDialog::Directory);
       dialogue.setOption(QFileDialog::ShowDirsOnly);

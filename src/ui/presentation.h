@@ -19,11 +19,9 @@ class QAction;
 class QMenu;
 class QWidget;
 
-namespace bibliotheque {
-struct demande_dialogue;
-}
-
 namespace ui {
+
+struct demande_dialogue;
 
 class presentation {
  public:
@@ -34,7 +32,7 @@ class presentation {
   virtual QAction* choisit_dans_menu(QMenu& menu, const QPoint& ecran);
   // Runs Qt's file dialog that `demande` describes, over `parent`'s window; the path chosen, empty
   // when cancelled.
-  virtual QString dialogue_fichier(QWidget* parent, const ui::demande_dialogue& demande);
+  virtual QString dialogue_fichier(QWidget* parent, const demande_dialogue& demande);
   // The message window's multi-line text input: true when validated, with `texte` edited.
   virtual bool saisie_texte_multilignes(const QString& invite, QString& texte);
   // The message window's read-only long text.

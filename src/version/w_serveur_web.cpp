@@ -22,7 +22,7 @@ constexpr int hauteur = 76;
 constexpr int ticks_par_seconde = 60;
 
 QWidget* fenetre_principale() {
-  const auto& principale = acces::etat_application().w_main;
+  const auto& principale = ui::acces::etat_application().w_main;
   return principale ? principale() : nullptr;
 }
 

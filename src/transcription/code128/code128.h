@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "transcription/encodeurs.h"
+
 namespace transcription {
 
 // ---- Characters recognised in the values ---------------------------------------------------
@@ -107,10 +109,8 @@ class ecriture_symbole_code128 {
   ecriture_symbole_code128(std::u32string& symbole, bool demande_reserves, int valeur_depart,
                            std::size_t prevus)
       : symbole_(symbole), reserves_(demande_reserves), somme_(valeur_depart) {
-    symbole_.clear();
-    symbole_.reserve(prevus + 7);
-    if (reserves_) symbole_ += glyphe_zone_calme;
-    symbole_ += glyphe_code128(valeur_depart);
+    ouvre_symbole(symbole_, reserves_, glyphe_zone_calme, glyphe_code128(valeur_depart),
+                  prevus + 3);
   }
   // The symbol character `valeur` as its own glyph.
   void emet(int valeur) { emet(glyphe_code128(valeur), valeur); }
@@ -126,8 +126,7 @@ class ecriture_symbole_code128 {
   }
   void termine() {
     symbole_ += glyphes_controle_code128(somme_.valeur_controle());
-    symbole_ += glyphe_stop;
-    if (reserves_) symbole_ += glyphe_zone_calme;
+    ferme_symbole(symbole_, reserves_, glyphe_stop, glyphe_zone_calme);
   }
 
  private:
@@ -145,22 +144,20 @@ enum class piece_legende : unsigned char {
 };
 
 // Builds, element by element in the order of the value, the `reelle` and legend texts of the
-// single-set and optimised encoders; nothing when they are not wanted (null pointers), as for a
+// single-set and optimised encoders into `sortie`; nothing when they are not wanted, as for a
 // caller that reads the symbol alone.
 class textes_code128 {
  public:
-  textes_code128(const std::u32string& information, std::u32string* reelle, std::u32string* legende)
-      : information_(information),
-        dernier_(information.empty() ? 0 : information.size() - 1),
-        reelle_(reelle),
-        legende_(legende) {
+  textes_code128(const entree_transcription& entree, resultat_transcription& sortie)
+      : information_(entree.information),
+        dernier_(information_.empty() ? 0 : information_.size() - 1),
+        reelle_(textes_voulus(entree) ? &sortie.reelle : nullptr),
+        legende_(textes_voulus(entree) ? &sortie.legende : nullptr) {
     if (reelle_ != nullptr) {
       reelle_->clear();
-      reelle_->reserve(information.size());
-    }
-    if (legende_ != nullptr) {
+      reelle_->reserve(information_.size());
       legende_->clear();
-      legende_->reserve(information.size());
+      legende_->reserve(information_.size());
     }
   }
   // The element made of the characters `debut` to `fin` of the value: `marque` is its text in
@@ -185,11 +182,70 @@ class textes_code128 {
   }
 
  private:
-  const std::u32string& information_;
+  const std::u32string_view information_;
   std::size_t dernier_;
   std::u32string* reelle_;
   std::u32string* legende_;
 };
+
+// The markers of the function characters in `reelle`.
+inline constexpr std::u32string_view marque_fnc1 = U"[FNC1]";
+inline constexpr std::u32string_view marque_fnc2 = U"[FNC2]";
+inline constexpr std::u32string_view marque_fnc3 = U"[FNC3]";
+inline constexpr std::u32string_view marque_fnc4 = U"[FNC4]";
+
+// An element of a value of the single sets or of the optimised mix: the characters from its
+// first to `fin`, the number it gives (a symbol character value for the single sets, a builder
+// code for the mix), its text in `reelle` (empty: the value's own character) and its part of
+// the legend.
+struct element_code128 {
+  std::size_t fin = 0;
+  int nombre = 0;
+  std::u32string_view marque;
+  piece_legende piece = piece_legende::caractere;
+};
+
+// Fills `e` with the function character of the escape digit "1" to "4" (as chiffre_fonction
+// gives it): its number among `nombres` (FNC1 to FNC4 in the encoder's numbering) and its
+// marker in `reelle`.
+inline void fonction_code128(char32_t chiffre, const std::array<int, 4>& nombres,
+                             element_code128& e) {
+  constexpr std::u32string_view marques[] = {marque_fnc1, marque_fnc2, marque_fnc3, marque_fnc4};
+  const auto k = static_cast<std::size_t>(chiffre - U'1');
+  e.nombre = nombres[k];
+  e.marque = marques[k];
+}
+
+// Reads the value element by element from the first character to the last, building the
+// readable texts as it goes: `lit(information, i, element)` reads the element that begins at i
+// (its `fin` preset to i) and returns false for a refused character, which ends the reading with
+// error 2 at its position; `prend(nombre)` takes each element read. False when the value is
+// refused.
+using lecture_element_code128 = bool (*)(std::u32string_view information, std::size_t i,
+                                         element_code128& element);
+template <class Prise>
+bool lit_elements_code128(const entree_transcription& entree, resultat_transcription& sortie,
+                          lecture_element_code128 lit, Prise prend) {
+  textes_code128 textes(entree, sortie);
+  const std::size_t n = entree.information.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    element_code128 element;
+    element.fin = i;
+    if (!lit(entree.information, i, element)) {
+      refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+      return false;
+    }
+    prend(element.nombre);
+    textes.ajoute(i, element.fin, element.marque, element.piece);
+    i = element.fin;
+  }
+  return true;
+}
+
+// A set A or set B encoder: every element is one symbol character of the set that `depart`
+// starts, written as it is read.
+void transcrit_jeu_unique(const entree_transcription& entree, resultat_transcription& sortie,
+                          int depart, lecture_element_code128 lit);
 
 // The escape that a "§" opens, read from left to right (sets A and the optimised mix):
 // "§§" and any character x gives {fonction, x}, to be judged by the caller; "§" and two digits
@@ -200,36 +256,7 @@ struct echappement_code128 {
   char32_t chiffre = 0;  // fonction: the character after "§§"
   int controle = 0;      // controle: 0 to 31
 };
-echappement_code128 lit_echappement_code128(const std::u32string& information, std::size_t i);
-
-// The refusal of a character: returns 2 at `position` (the dispatch empties the outputs).
-std::int64_t refuse_code128(std::int64_t& emplacement_erreur, std::int64_t position);
-
-// The encoders of the four sets, with their readable texts built only where `reelle` and
-// `legende` are not null (both are, or neither).
-std::int64_t code128_optimise(const std::u32string& information, bool demande_reserves,
-                              std::u32string& resultat, std::u32string* reelle,
-                              std::u32string* legende, std::int64_t& emplacement_erreur);
-std::int64_t code128_jeu_a(const std::u32string& information, bool demande_reserves,
-                           std::u32string& resultat, std::u32string* reelle,
-                           std::u32string* legende, std::int64_t& emplacement_erreur);
-std::int64_t code128_jeu_b(const std::u32string& information, bool demande_reserves,
-                           std::u32string& resultat, std::u32string* reelle,
-                           std::u32string* legende, std::int64_t& emplacement_erreur);
-std::int64_t code128_jeu_c(const std::u32string& information, bool demande_reserves,
-                           std::u32string& resultat, std::u32string* reelle,
-                           std::u32string* legende, std::int64_t& emplacement_erreur);
-// GS1-128 the same way.
-std::int64_t gs1_128(const std::u32string& information, bool demande_reserves,
-                     std::u32string& chaine_speciale, std::u32string& resultat,
-                     std::u32string* reelle, std::u32string* legende,
-                     std::int64_t& emplacement_erreur);
-
-// The markers of the function characters in `reelle`.
-inline constexpr std::u32string_view marque_fnc1 = U"[FNC1]";
-inline constexpr std::u32string_view marque_fnc2 = U"[FNC2]";
-inline constexpr std::u32string_view marque_fnc3 = U"[FNC3]";
-inline constexpr std::u32string_view marque_fnc4 = U"[FNC4]";
+echappement_code128 lit_echappement_code128(std::u32string_view information, std::size_t i);
 
 // ---- Symbol builder of the optimised and GS1-128 encoders ----------------------------------
 // Codes of the function characters in `t_codes`: the code points of their font glyphs.
@@ -276,10 +303,10 @@ inline std::u32string construit_symbole_code128(const entree_symbole_code128& en
                                    entree.t_chiffre, demande_reserves);
 }
 
-// The same into `symbole` for one code a byte (0 to 127, or a function code), the flags
+// The same into `symbole` for one code a character (0 to 127, or a function code), the flags
 // following from the codes: set A only below 32, set B only from 96 to 127, digits 48 to 57 (the
 // optimised encoder's classification).
-void construit_symbole_code128(const std::vector<unsigned char>& codes, bool demande_reserves,
+void construit_symbole_code128(std::u32string_view codes, bool demande_reserves,
                                std::u32string& symbole);
 
 }  // namespace transcription

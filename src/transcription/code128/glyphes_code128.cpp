@@ -140,7 +140,7 @@ std::u32string_view marque_ascii(int code) {
   return {marques_controle.data() + 10 * code, 10};
 }
 
-echappement_code128 lit_echappement_code128(const std::u32string& information, std::size_t i) {
+echappement_code128 lit_echappement_code128(std::u32string_view information, std::size_t i) {
   echappement_code128 e;
   if (i + 2 >= information.size()) return e;
   const char32_t c1 = information[i + 1];
@@ -158,9 +158,13 @@ echappement_code128 lit_echappement_code128(const std::u32string& information, s
   return e;
 }
 
-std::int64_t refuse_code128(std::int64_t& emplacement_erreur, std::int64_t position) {
-  emplacement_erreur = position;
-  return 2;
+void transcrit_jeu_unique(const entree_transcription& entree, resultat_transcription& sortie,
+                          int depart, lecture_element_code128 lit) {
+  ecriture_symbole_code128 symbole(sortie.resultat, entree.demande_reserves, depart,
+                                   entree.information.size());
+  if (!lit_elements_code128(entree, sortie, lit, [&](int valeur) { symbole.emet(valeur); })) return;
+  symbole.termine();
+  accepte(sortie);
 }
 
 }  // namespace transcription

@@ -39,28 +39,34 @@ struct lu {
 //    FNC1 glyph typed at that place is that separator, never doubled.
 //  - The "..." that tells that the value goes on is written after the data only, so an
 //    element refused before its data shows its identifier alone.
+//
+// The elements go into the working space (`codes_`), one builder code each: the characters 32 to
+// 126 and FNC1 (the value holds no control character, so that the builder's flags may follow
+// from the codes). The digits of the identifier being read and its data are the last codes, and
+// are read there; no other copy of them is made.
 class lecteur_gs1 {
  public:
-  // The readable texts are written into `reelle` and `legende` when they are not null.
-  lecteur_gs1(const std::u32string& information, std::u32string* reelle, std::u32string* legende)
-      : reelle_(reelle), legende_(legende), v_(information), n_(information.size()) {
-    codes.reserve(n_ + n_ / 4 + 1);
+  // The readable texts are written into `sortie` when they are wanted.
+  lecteur_gs1(const entree_transcription& entree, resultat_transcription& sortie)
+      : reelle_(textes_voulus(entree) ? &sortie.reelle : nullptr),
+        legende_(textes_voulus(entree) ? &sortie.legende : nullptr),
+        codes_(sortie.travail),
+        v_(entree.information),
+        n_(v_.size()) {
+    codes_.clear();
+    codes_.reserve(n_ + n_ / 4 + 1);
     if (reelle_ != nullptr) {
       reelle_->clear();
       reelle_->reserve(n_ + 16);
-    }
-    if (legende_ != nullptr) {
       legende_->clear();
       legende_->reserve(n_ + 16);
     }
   }
 
-  std::int64_t lit();
+  // Reads the value; on failure returns the error code with its position in `position`, and
+  // writes in `speciale` the identifier, Tab, and the data read, Tab, "..." (when known).
+  std::int64_t lit(std::u32string& speciale);
 
-  // One builder code a byte per element: the characters 32 to 126 and FNC1. The value holds no
-  // control character, so that the builder's flags may follow from the codes.
-  std::vector<unsigned char> codes;
-  std::u32string speciale;  // on failure: identifier, Tab, and the data read, Tab, "..."
   std::int64_t position = 0;
 
  private:
@@ -101,18 +107,25 @@ class lecteur_gs1 {
 
   // A character that is not refused right after it is one of 32 to 126.
   void ajoute(char32_t c) {
-    codes.push_back(static_cast<unsigned char>(c));
+    codes_.push_back(c);
     ecrit_reelle(c);
   }
   void ajoute_fnc1() {
-    codes.push_back(static_cast<unsigned char>(code_fnc1));
+    codes_.push_back(static_cast<char32_t>(code_fnc1));
     ecrit_reelle(marque_fnc1);
   }
   void ajoute_donnee(char32_t c) {
     ajoute(c);
     ecrit_legende(c);
-    donnees_ += c;
     ++nb_donnees_;
+  }
+  // The identifier's digits and the data read so far, as the last codes.
+  std::u32string_view chiffres_id() const {
+    return std::u32string_view(codes_).substr(debut_id_, static_cast<std::size_t>(nb_chiffres_id_));
+  }
+  std::u32string_view donnees() const {
+    if (etat_ != etat::donnees) return {};
+    return std::u32string_view(codes_).substr(indice_donnees_);
   }
 
   void echec(std::int64_t code, std::int64_t ou, std::size_t suite) {
@@ -129,26 +142,32 @@ class lecteur_gs1 {
   void etape_cle();
   void etape_date();
   void termine_element(bool par_separateur);
-  void ecrit_speciale();
+  void ecrit_speciale(std::u32string& speciale) const;
 
   std::u32string* const reelle_;
   std::u32string* const legende_;
-  const std::u32string& v_;
+  std::u32string& codes_;
+  const std::u32string_view v_;
   const std::size_t n_;
   std::size_t i_ = 0;
   etat etat_ = etat::identifiant;
   std::int64_t code_ = 0;
   std::size_t suite_ = 0;  // index just past what the failure was found at
 
-  // The element being read.
-  std::u32string chiffres_id_;
+  // The element being read: its identifier digits are codes_[debut_id_ ..] and its data
+  // codes_[indice_donnees_ ..].
+  std::size_t debut_id_ = 0;
+  int nb_chiffres_id_ = 0;
   int valeur_id_ = 0;
   identifiant_gs1 id_{};
   std::int64_t position_element_ = 0;
   bool debut_donnees_ = false;
+  std::size_t indice_donnees_ = 0;
   bool partie_alpha_ = false;  // past the leading digits of 421 or 8003
   int nb_donnees_ = 0;
-  std::u32string donnees_;
+  // A refused character shown after the data (after the 13 digits of 01 or 02).
+  bool refus_apres_donnees_ = false;
+  char32_t refuse_apres_donnees_ = 0;
 
   // The whole value.
   bool premier_element_ = true;
@@ -157,7 +176,7 @@ class lecteur_gs1 {
   int completes_ = 0;
 };
 
-std::int64_t lecteur_gs1::lit() {
+std::int64_t lecteur_gs1::lit(std::u32string& speciale) {
   if (n_ == 0) return 0;
   while (i_ + 1 < n_ && (v_[i_] == U' ' || v_[i_] == U'(' || v_[i_] == glyphe_fnc1)) ++i_;
   ajoute_fnc1();
@@ -177,12 +196,12 @@ std::int64_t lecteur_gs1::lit() {
     }
     if (completes_ != identifiants_) echec_element(11, n_);
   }
-  if (code_ != 0) ecrit_speciale();
+  if (code_ != 0) ecrit_speciale(speciale);
   return code_;
 }
 
 void lecteur_gs1::lit_identifiant(lu l) {
-  if (chiffres_id_.empty()) {
+  if (nb_chiffres_id_ == 0) {
     if (!premier_element_) {
       if (l.fnc1 && i_ + 1 < n_) {
         ajoute_fnc1();
@@ -199,6 +218,7 @@ void lecteur_gs1::lit_identifiant(lu l) {
     }
     position_element_ = static_cast<std::int64_t>(i_) + 1;
     ecrit_legende(premier_element_ ? U"(" : U"  (");
+    debut_id_ = codes_.size();
   }
   if (!l.fnc1 && l.c == U')') {
     echec_element(7, i_ + 1);
@@ -210,10 +230,10 @@ void lecteur_gs1::lit_identifiant(lu l) {
   }
   ajoute(l.c);
   ecrit_legende(l.c);
-  chiffres_id_ += l.c;
+  ++nb_chiffres_id_;
   valeur_id_ = 10 * valeur_id_ + static_cast<int>(l.c - U'0');
   i_ += l.longueur;
-  const int nb = static_cast<int>(chiffres_id_.size());
+  const int nb = nb_chiffres_id_;
   if (nb >= 2) {
     if (const auto id = cherche_identifiant_gs1(valeur_id_, nb)) {
       id_ = *id;
@@ -221,9 +241,10 @@ void lecteur_gs1::lit_identifiant(lu l) {
       ++identifiants_;
       etat_ = etat::donnees;
       debut_donnees_ = true;
+      indice_donnees_ = codes_.size();
       return;
     }
-    if ((nb == 2 && chiffres_id_[0] == U'0') || nb == 4) {
+    if ((nb == 2 && codes_[debut_id_] == U'0') || nb == 4) {
       echec_element(7, i_);
       return;
     }
@@ -311,11 +332,12 @@ void lecteur_gs1::lit_donnee(lu l) {
 
 // After the 13 digits of 01 or 02: the 14th is the check digit, typed or added.
 void lecteur_gs1::etape_cle() {
-  const auto cle = static_cast<char32_t>(U'0' + cle_modulo10_poids_3_1(donnees_, 0, 12));
+  const auto cle = static_cast<char32_t>(U'0' + cle_modulo10_poids_3_1(donnees(), 0, 12));
   if (i_ < n_) {
     const char32_t c = v_[i_];
     if (c != cle && c != U' ' && c != U'(' && c != glyphe_fnc1) {
-      donnees_ += c;
+      refus_apres_donnees_ = true;
+      refuse_apres_donnees_ = c;
       if (est_chiffre(c)) {
         echec(4, static_cast<std::int64_t>(i_) + 1, i_ + 1);  // the wrong check digit
       } else {
@@ -329,8 +351,9 @@ void lecteur_gs1::etape_cle() {
 }
 
 void lecteur_gs1::etape_date() {
+  const std::u32string_view d = donnees();
   const auto nombre = [&](std::size_t k) {
-    return static_cast<int>(10 * (donnees_[k] - U'0') + (donnees_[k + 1] - U'0'));
+    return static_cast<int>(10 * (d[k] - U'0') + (d[k + 1] - U'0'));
   };
   const int mois = nombre(2);
   if (mois < 1 || mois > 12) {
@@ -344,23 +367,24 @@ void lecteur_gs1::etape_date() {
 }
 
 void lecteur_gs1::termine_element(bool par_separateur) {
-  const int nb_chiffres = static_cast<int>(chiffres_id_.size());
-  if (!par_separateur && !longueur_predefinie_gs1(valeur_id_, nb_chiffres)) fnc1_du_ = true;
+  if (!par_separateur && !longueur_predefinie_gs1(valeur_id_, nb_chiffres_id_)) fnc1_du_ = true;
   ++completes_;
-  chiffres_id_.clear();
+  nb_chiffres_id_ = 0;
   valeur_id_ = 0;
   partie_alpha_ = false;
   nb_donnees_ = 0;
-  donnees_.clear();
   premier_element_ = false;
   etat_ = etat::identifiant;
 }
 
-void lecteur_gs1::ecrit_speciale() {
-  if (code_ == 2 || chiffres_id_.empty()) return;
-  speciale = chiffres_id_ + U'\t';
-  if (!donnees_.empty()) {
-    speciale += donnees_;
+void lecteur_gs1::ecrit_speciale(std::u32string& speciale) const {
+  if (code_ == 2 || nb_chiffres_id_ == 0) return;
+  speciale.assign(chiffres_id());
+  speciale += U'\t';
+  const std::u32string_view d = donnees();
+  if (!d.empty() || refus_apres_donnees_) {
+    speciale += d;
+    if (refus_apres_donnees_) speciale += refuse_apres_donnees_;
     speciale += U'\t';
     if (suite_ < n_) speciale += U"...";
   }
@@ -368,33 +392,19 @@ void lecteur_gs1::ecrit_speciale() {
 
 }  // namespace
 
-std::int64_t gs1_128(const std::u32string& information, bool demande_reserves,
-                     std::u32string& chaine_speciale, std::u32string& resultat,
-                     std::u32string* reelle, std::u32string* legende,
-                     std::int64_t& emplacement_erreur) {
-  lecteur_gs1 lecteur(information, reelle, legende);
-  const std::int64_t code = lecteur.lit();
-  if (code != 0) {
-    chaine_speciale = lecteur.speciale;
-    emplacement_erreur = lecteur.position;
-    return code;
-  }
-  if (information.empty()) {
-    resultat.clear();
-  } else {
-    construit_symbole_code128(lecteur.codes, demande_reserves, resultat);
-  }
-  emplacement_erreur = 0;
-  return 0;
-}
-
 void transcrit_gs1_128(const entree_transcription& entree, resultat_transcription& sortie) {
   // The identifier in fault, if any, is the encoder's to write.
   entree.chaine_speciale.clear();
-  const bool textes = !entree.resultat_seul;
-  sortie.code_erreur = gs1_128(entree.information, entree.demande_reserves, entree.chaine_speciale,
-                               sortie.resultat, textes ? &sortie.reelle : nullptr,
-                               textes ? &sortie.legende : nullptr, sortie.emplacement_erreur);
+  lecteur_gs1 lecteur(entree, sortie);
+  if (const std::int64_t code = lecteur.lit(entree.chaine_speciale); code != 0) {
+    return refuse(sortie, code, lecteur.position);
+  }
+  if (entree.information.empty()) {
+    sortie.resultat.clear();
+  } else {
+    construit_symbole_code128(sortie.travail, entree.demande_reserves, sortie.resultat);
+  }
+  accepte(sortie);
 }
 
 }  // namespace transcription

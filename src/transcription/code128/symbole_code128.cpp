@@ -37,12 +37,12 @@ struct source_tables {
   bool chiffre(std::size_t i) const { return t_chiffre[i]; }
 };
 
-// The elements as one code a byte, the flags following from the codes.
-struct source_octets {
-  const std::vector<unsigned char>& codes;
+// The elements as one code a character, the flags following from the codes.
+struct source_codes {
+  std::u32string_view codes;
 
   std::size_t taille() const { return codes.size(); }
-  int code(std::size_t i) const { return codes[i]; }
+  int code(std::size_t i) const { return static_cast<int>(codes[i]); }
   bool jeu_a_seul(std::size_t i) const { return codes[i] < 32; }
   bool jeu_b_seul(std::size_t i) const { return codes[i] >= 96 && codes[i] <= 127; }
   bool chiffre(std::size_t i) const { return codes[i] >= 48 && codes[i] <= 57; }
@@ -224,10 +224,10 @@ std::u32string construit_symbole_code128(const std::vector<int>& t_codes,
   return symbole;
 }
 
-void construit_symbole_code128(const std::vector<unsigned char>& codes, bool demande_reserves,
+void construit_symbole_code128(std::u32string_view codes, bool demande_reserves,
                                std::u32string& symbole) {
-  const source_octets source{codes};
-  constructeur<source_octets>(source).construit(demande_reserves, symbole);
+  const source_codes source{codes};
+  constructeur<source_codes>(source).construit(demande_reserves, symbole);
 }
 
 }  // namespace transcription

@@ -1,5 +1,6 @@
 // Shared pieces of the EAN, UPC and ISBN encoders: the glyph layout of the EAN and UPC barcode
-// fonts, the GS1 parity tables, the add-on builders and the reading of a value's length form.
+// fonts, the GS1 parity tables, the add-on builders, the reading of a value's length form and
+// the readable texts.
 //
 // Glyph layout (both font families unless said otherwise). A digit set maps the digit
 // character c ("0".."9") to c + offset:
@@ -22,6 +23,7 @@
 #include <string_view>
 
 #include "transcription/caracteres.h"
+#include "transcription/symbologies.h"
 
 namespace transcription {
 
@@ -53,6 +55,10 @@ constexpr char32_t jeu_extension_b(char32_t chiffre) { return chiffre + 59; }
 constexpr char32_t jeu_dernier_upca(char32_t chiffre) { return chiffre + 69; }
 constexpr char32_t jeu_tete(char32_t chiffre) {
   return chiffre < U'4' ? chiffre - 13 : chiffre - 12;
+}
+// Set A or set B after a parity pattern's letter.
+constexpr char32_t jeu_selon_parite(char parite, char32_t chiffre) {
+  return parite == 'A' ? jeu_a(chiffre) : jeu_b(chiffre);
 }
 
 using transcription::est_chiffre;
@@ -88,38 +94,28 @@ void ferme_symbole_ean(std::u32string& sortie, std::u32string_view chiffres_exte
 inline constexpr std::size_t capacite_resultat = 32;
 inline constexpr std::size_t capacite_texte = 24;
 
-// GS1 modulo-10 check digit on a view; same contract as cle_modulo10_ean.
-std::int64_t cle_modulo10(std::u32string_view caracteres, std::u32string& cle,
-                          std::int64_t& emplacement_erreur, std::int64_t n);
-
 // A value of EAN 13, EAN 8 or UPC-A once its length form is read and its characters checked.
 struct lecture {
   std::array<char32_t, 13> chiffres{};  // the main symbol's digits, check digit last
   std::size_t nb_chiffres = 0;          // n + 1
   std::u32string_view extension;        // the add-on digits (empty, 2 or 5), a view of the value
+
+  std::u32string_view principaux() const { return {chiffres.data(), nb_chiffres}; }
 };
 
 // Reads a value of n data digits, optionally followed by its check digit and then by a 2- or
 // 5-digit add-on (n, n + 1, n + 2, n + 3, n + 5 or n + 6 characters). Checks the length (1),
-// the data digits and the check digit through cle_modulo10 (2, 4), then the add-on (2). On
-// success fills `lu` and `checksum` and returns 0.
-std::int64_t lit_valeur(std::u32string_view information, std::size_t n, lecture& lu,
-                        std::u32string& checksum, std::int64_t& emplacement_erreur);
+// the data digits and the check digit through cle_modulo10_ean (2, 4), then the add-on (2). On
+// success fills `lu` and returns true; else refuses the value in `sortie`.
+bool lit_valeur(std::u32string_view information, std::size_t n, lecture& lu,
+                resultat_transcription& sortie);
 
-// `reelle`: the main digits followed by the add-on; `legende`: the same with one blank before
-// the add-on.
-void ecrit_textes(std::u32string_view chiffres, std::u32string_view extension,
-                  std::u32string& reelle, std::u32string& legende);
-
-// Empties the four output strings and returns `code`.
-std::int64_t echec(std::int64_t code, std::u32string& resultat, std::u32string& reelle,
-                   std::u32string& legende, std::u32string& checksum);
-
-// EAN 13 on a view of the value, for the ISBN encoder's working digits.
-std::int64_t transcrit_ean13(std::u32string_view information, bool demande_reserves,
-                             std::u32string& resultat, std::u32string& reelle,
-                             std::u32string& legende, std::u32string& checksum,
-                             std::int64_t& emplacement_erreur);
+// Ends an EAN or UPC success whose main digits are `chiffres` (the check digit last) and whose
+// add-on is `extension`: unless the symbol alone is wanted, `checksum` is the check digit,
+// `reelle` the main digits followed by the add-on, `legende` the same with one blank before the
+// add-on.
+void termine(const entree_transcription& entree, resultat_transcription& sortie,
+             std::u32string_view chiffres, std::u32string_view extension);
 
 }  // namespace ean_upc
 }  // namespace transcription

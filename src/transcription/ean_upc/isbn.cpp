@@ -45,7 +45,7 @@ char32_t cle_isbn10(const std::array<char32_t, 13>& chiffres) {
 // Reads the characters of the value into `lus`: an "ISBN" prefix (upper case only) with the
 // blank or no-break space that may follow it, then digits and hyphens, and an "X" as tenth
 // character at the very end. Returns 0, or the error code with its position.
-std::int64_t lit_chiffres(const std::u32string& information, chiffres_retenus& lus,
+std::int64_t lit_chiffres(std::u32string_view information, chiffres_retenus& lus,
                           std::int64_t& emplacement_erreur) {
   const std::size_t longueur = information.size();
   std::size_t i = 0;
@@ -115,10 +115,12 @@ std::int64_t chiffres_ean13(const chiffres_retenus& lus, const std::u32string& c
   }
 }
 
-// "ISBN " and the 13 digits in fixed groups 3-1-3-5-1, whatever the registration group or the
-// publisher.
-void ecrit_legende(const std::u32string& reelle, std::u32string& legende) {
+// The legend: "ISBN " and the 13 digits of `reelle` in fixed groups 3-1-3-5-1, whatever the
+// registration group or the publisher.
+void ecrit_legende(resultat_transcription& sortie) {
   static constexpr std::size_t fins_de_groupe[] = {3, 4, 7, 12};
+  const std::u32string& reelle = sortie.reelle;
+  std::u32string& legende = sortie.legende;
   legende.clear();
   legende.append(U"ISBN ");
   std::size_t groupe = 0;
@@ -133,45 +135,29 @@ void ecrit_legende(const std::u32string& reelle, std::u32string& legende) {
 
 }  // namespace
 
-namespace sorties_distinctes {
-
-std::int64_t transcrit_isbn(const std::u32string& information, bool demande_reserves,
-                            const std::u32string& chaine_speciale, std::u32string& resultat,
-                            std::u32string& reelle, std::u32string& legende,
-                            std::u32string& checksum, std::int64_t& emplacement_erreur) {
-  using ean_upc::echec;
-  if (information.size() < 9) {
-    emplacement_erreur = 0;
-    return echec(1, resultat, reelle, legende, checksum);
-  }
+void transcrit_isbn(const entree_transcription& entree, resultat_transcription& sortie) {
+  if (entree.information.size() < 9) return refuse(sortie, 1, 0);
   chiffres_retenus lus;
   chiffres_retenus ean;
-  std::int64_t code = lit_chiffres(information, lus, emplacement_erreur);
-  if (code == 0) code = chiffres_ean13(lus, chaine_speciale, ean, emplacement_erreur);
-  if (code != 0) return echec(code, resultat, reelle, legende, checksum);
-
-  code = ean_upc::transcrit_ean13(std::u32string_view(ean.chiffres.data(), ean.nombre),
-                                  demande_reserves, resultat, reelle, legende, checksum,
-                                  emplacement_erreur);
+  std::int64_t code = lit_chiffres(entree.information, lus, sortie.emplacement_erreur);
+  if (code == 0) code = chiffres_ean13(lus, entree.chaine_speciale, ean, sortie.emplacement_erreur);
   if (code != 0) {
-    // The position in the EAN 13 digits becomes the position in the value as typed.
-    const std::int64_t place = emplacement_erreur;
-    if (place >= 1 && static_cast<std::size_t>(place) <= ean.nombre) {
-      emplacement_erreur = ean.positions[static_cast<std::size_t>(place - 1)];
-    }
-    return echec(code, resultat, reelle, legende, checksum);
+    sortie.code_erreur = code;
+    return;
   }
-  ecrit_legende(reelle, legende);
-  emplacement_erreur = 0;
-  return 0;
-}
 
-}  // namespace sorties_distinctes
-
-void transcrit_isbn(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_isbn(
-      entree.information, entree.demande_reserves, entree.chaine_speciale, sortie.resultat,
-      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
+  entree_transcription chiffres = entree;
+  chiffres.information = std::u32string_view(ean.chiffres.data(), ean.nombre);
+  transcrit_ean13(chiffres, sortie);
+  if (sortie.code_erreur != 0) {
+    // The position in the EAN 13 digits becomes the position in the value as typed.
+    const std::int64_t place = sortie.emplacement_erreur;
+    if (place >= 1 && static_cast<std::size_t>(place) <= ean.nombre) {
+      sortie.emplacement_erreur = ean.positions[static_cast<std::size_t>(place - 1)];
+    }
+    return;
+  }
+  if (textes_voulus(entree)) ecrit_legende(sortie);
 }
 
 }  // namespace transcription

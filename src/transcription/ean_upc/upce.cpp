@@ -27,62 +27,38 @@ char32_t cle_upce(std::u32string_view d) {
 
 }  // namespace
 
-namespace sorties_distinctes {
-
-std::int64_t transcrit_upce(const std::u32string& information, bool demande_reserves,
-                            std::u32string& resultat, std::u32string& reelle,
-                            std::u32string& legende, std::u32string& checksum,
-                            std::int64_t& emplacement_erreur) {
+void transcrit_upce(const entree_transcription& entree, resultat_transcription& sortie) {
   using namespace ean_upc;
+  const std::u32string_view information = entree.information;
   const std::size_t longueur = information.size();
-  if (longueur < 6 || longueur == 10 || longueur > 12) {
-    emplacement_erreur = 0;
-    return echec(1, resultat, reelle, legende, checksum);
-  }
+  if (longueur < 6 || longueur == 10 || longueur > 12) return refuse(sortie, 1, 0);
   for (std::size_t i = 0; i < longueur; ++i) {
     if (!est_chiffre(information[i])) {
-      emplacement_erreur = static_cast<std::int64_t>(i) + 1;
-      return echec(2, resultat, reelle, legende, checksum);
+      return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
     }
   }
-  const std::u32string_view valeur_lue(information);
-  const std::u32string_view d = valeur_lue.substr(0, 6);
+  const std::u32string_view d = information.substr(0, 6);
   const char32_t k = cle_upce(d);
   // 7, 9 and 12 characters carry the check digit in place 7; 6, 8 and 11 do not.
   const bool avec_cle = longueur == 7 || longueur == 9 || longueur == 12;
-  if (avec_cle && information[6] != k) {
-    emplacement_erreur = 7;
-    return echec(4, resultat, reelle, legende, checksum);
-  }
-  const std::u32string_view extension = valeur_lue.substr(avec_cle ? 7 : 6);
+  if (avec_cle && information[6] != k) return refuse(sortie, 4, 7);
+  const std::u32string_view extension = information.substr(avec_cle ? 7 : 6);
 
-  checksum.assign(1, k);
+  std::u32string& r = sortie.resultat;
+  r.clear();
+  r.reserve(capacite_resultat);
+  r.push_back(U'0');
+  r.push_back(garde_normale);
+  const std::string_view parite = parite_upce[static_cast<std::size_t>(valeur(k))];
+  for (std::size_t i = 0; i < 6; ++i) r.push_back(jeu_selon_parite(parite[i], d[i]));
+  r.push_back(garde_fin_upce);
+  r.push_back(k);
+  if (!extension.empty()) ajoute_extension(r, extension, entree.demande_reserves);
+
   std::array<char32_t, 7> chiffres{};
   d.copy(chiffres.data(), 6);
   chiffres[6] = k;
-  ecrit_textes({chiffres.data(), chiffres.size()}, extension, reelle, legende);
-
-  resultat.clear();
-  resultat.reserve(capacite_resultat);
-  resultat.push_back(U'0');
-  resultat.push_back(garde_normale);
-  const std::string_view parite = parite_upce[static_cast<std::size_t>(valeur(k))];
-  for (std::size_t i = 0; i < 6; ++i) {
-    resultat.push_back(parite[i] == 'A' ? jeu_a(d[i]) : jeu_b(d[i]));
-  }
-  resultat.push_back(garde_fin_upce);
-  resultat.push_back(k);
-  if (!extension.empty()) ajoute_extension(resultat, extension, demande_reserves);
-  emplacement_erreur = 0;
-  return 0;
-}
-
-}  // namespace sorties_distinctes
-
-void transcrit_upce(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_upce(
-      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
-      sortie.checksum, sortie.emplacement_erreur);
+  termine(entree, sortie, {chiffres.data(), chiffres.size()}, extension);
 }
 
 }  // namespace transcription

@@ -5,7 +5,7 @@
 
 namespace transcription {
 
-std::int64_t cle_modulo11(std::u32string& caracteres, std::u32string& cle,
+std::int64_t cle_modulo11(std::u32string_view caracteres, char32_t& cle,
                           std::int64_t& emplacement_erreur, std::int64_t debut,
                           std::int64_t longueur) {
   const auto taille = static_cast<std::int64_t>(caracteres.size());
@@ -32,56 +32,45 @@ std::int64_t cle_modulo11(std::u32string& caracteres, std::u32string& cle,
     return 5;
   }
   const char32_t calculee = chiffre_de(static_cast<int>(reste));
-  if (taille == fin_cle + 1) {
-    if (caracteres[static_cast<std::size_t>(fin_cle)] != calculee) {
-      emplacement_erreur = fin_cle + 1;
-      return 4;
-    }
-  } else {
-    caracteres += calculee;
+  if (taille == fin_cle + 1 && caracteres[static_cast<std::size_t>(fin_cle)] != calculee) {
+    emplacement_erreur = fin_cle + 1;
+    return 4;
   }
-  cle.assign(1, calculee);
+  cle = calculee;
   return 0;
 }
 
-namespace sorties_distinctes {
-
-std::int64_t transcrit_cip39(const std::u32string& information, bool demande_reserves,
-                             std::u32string& resultat, std::u32string& reelle,
-                             std::u32string& legende, std::u32string& checksum,
-                             std::int64_t& emplacement_erreur) {
+void transcrit_cip39(const entree_transcription& entree, resultat_transcription& sortie) {
+  const std::u32string_view information = entree.information;
+  char32_t cle = 0;
   std::int64_t code;
   switch (information.size()) {
     case 6:
-    case 7: {
-      std::u32string chiffres = information;
-      code = cle_modulo11(chiffres, checksum, emplacement_erreur, 0, 7);
-      break;
-    }
+    case 7: code = cle_modulo11(information, cle, sortie.emplacement_erreur, 0, 7); break;
     case 12:
-    case 13: code = cle_modulo10_ean(information, checksum, emplacement_erreur, 12); break;
-    default:
-      emplacement_erreur = 0;
-      code = 1;
-      break;
+    case 13: code = cle_modulo10_ean(information, cle, sortie.emplacement_erreur, 12); break;
+    default: return refuse(sortie, 1, 0);
   }
   if (code != 0) {
-    return refuse(code, emplacement_erreur, emplacement_erreur);
+    sortie.code_erreur = code;
+    return;
   }
-  reelle = information;
-  if (information.size() == 6 || information.size() == 12) reelle += checksum;
-  encadre_code39(legende, U'*', reelle, false);
-  encadre_code39(resultat, U'*', reelle, demande_reserves);
-  emplacement_erreur = 0;
-  return 0;
-}
+  // The number, completed with its key when it came without.
+  const bool ajoutee = information.size() == 6 || information.size() == 12;
+  std::u32string& r = sortie.resultat;
+  ouvre_code39(r, entree.demande_reserves, U'*', information.size() + 1);
+  r += information;
+  if (ajoutee) r += cle;
+  ferme_code39(r, entree.demande_reserves, U'*');
+  accepte(sortie);
 
-}  // namespace sorties_distinctes
-
-void transcrit_cip39(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_cip39(
-      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
-      sortie.checksum, sortie.emplacement_erreur);
+  if (!textes_voulus(entree)) return;
+  sortie.checksum.assign(1, cle);
+  sortie.reelle.assign(information);
+  if (ajoutee) sortie.reelle += cle;
+  sortie.legende.assign(1, U'*');
+  sortie.legende += sortie.reelle;
+  sortie.legende += U'*';
 }
 
 }  // namespace transcription

@@ -2,7 +2,7 @@
 
 namespace transcription {
 
-int cle_modulo10_poids_3_1(const std::u32string& caracteres, std::int64_t debut, std::int64_t fin) {
+int cle_modulo10_poids_3_1(std::u32string_view caracteres, std::int64_t debut, std::int64_t fin) {
   std::int64_t somme = 0;
   std::int64_t poids = 1;
   for (std::int64_t i = fin; i >= debut; --i) {

@@ -33,81 +33,63 @@ char32_t majuscule(char32_t lettre) {
   return (lettre >= U'a' && lettre <= U'd') ? lettre - U'a' + U'A' : lettre;
 }
 
+// The check character of a sum of modulo 16 values.
+char32_t caractere_modulo16(std::int64_t somme) {
+  return caracteres_modulo16[(16 - somme % 16) % 16];
+}
+
 }  // namespace
 
-char32_t cle_modulo16_codabar(const std::u32string& symbole) {
+char32_t cle_modulo16_codabar(std::u32string_view symbole) {
   std::int64_t somme = 0;
   for (const char32_t c : symbole) {
     const int valeur = valeur_codabar(c);
     if (valeur >= 0) somme += valeur;
   }
-  return caracteres_modulo16[(16 - somme % 16) % 16];
+  return caractere_modulo16(somme);
 }
-
-namespace sorties_distinctes {
-
-std::int64_t transcrit_codabar(const std::u32string& information, bool demande_reserves,
-                               std::int64_t nb_car_controle, const std::u32string& chaine_speciale,
-                               std::u32string& resultat, std::u32string& reelle,
-                               std::u32string& legende, std::u32string& checksum,
-                               std::int64_t& emplacement_erreur) {
-  // The value is tested first, but a bad start/stop pair is the error reported.
-  std::int64_t code = 0;
-  std::int64_t position = 0;
-  for (std::size_t i = 0; i < information.size(); ++i) {
-    const char32_t c = information[i];
-    if (!est_tiret(c) && valeur_donnee(c) < 0) {
-      code = 2;
-      position = static_cast<std::int64_t>(i) + 1;
-      break;
-    }
-  }
-  if (chaine_speciale.size() != 2 || !est_lettre_start_stop(chaine_speciale[0]) ||
-      !est_lettre_start_stop(chaine_speciale[1])) {
-    code = 3;
-    position = 5;
-  }
-  if (code != 0) {
-    return refuse(code, position, emplacement_erreur);
-  }
-
-  const char32_t start = chaine_speciale[0];
-  const char32_t stop = chaine_speciale[1];
-  // resultat: start letter, data (dashes as "-"), check character, stop letter.
-  resultat.clear();
-  resultat.reserve(information.size() + 5);
-  resultat += start;
-  for (const char32_t c : information) resultat += est_tiret(c) ? U'-' : c;
-  resultat += stop;
-  checksum.clear();
-  if (nb_car_controle > 0) {
-    checksum += cle_modulo16_codabar(resultat);
-    resultat.insert(resultat.size() - 1, checksum);
-  }
-
-  if (start >= U'a') {
-    legende.assign(resultat, 1, resultat.size() - 2);
-    reelle.assign(1, majuscule(start));
-    reelle += legende;
-    reelle += majuscule(stop);
-  } else {
-    legende = resultat;
-    reelle = resultat;
-  }
-  if (demande_reserves) {
-    resultat.insert(resultat.begin(), U'<');
-    resultat += U'>';
-  }
-  emplacement_erreur = 0;
-  return 0;
-}
-
-}  // namespace sorties_distinctes
 
 void transcrit_codabar(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_codabar(
-      entree.information, entree.demande_reserves, entree.nb_car_controle, entree.chaine_speciale,
-      sortie.resultat, sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
+  const std::u32string_view information = entree.information;
+  const std::u32string& speciale = entree.chaine_speciale;
+  // A bad start/stop pair is the error reported, whatever the value holds.
+  if (speciale.size() != 2 || !est_lettre_start_stop(speciale[0]) ||
+      !est_lettre_start_stop(speciale[1])) {
+    return refuse(sortie, 3, 5);
+  }
+  const char32_t start = speciale[0];
+  const char32_t stop = speciale[1];
+  // resultat: start letter, data (dashes as "-"), check character, stop letter.
+  std::u32string& r = sortie.resultat;
+  ouvre_symbole(r, entree.demande_reserves, U'<', start, information.size() + 3);
+  std::int64_t somme = valeur_codabar(start) + valeur_codabar(stop);
+  for (std::size_t i = 0; i < information.size(); ++i) {
+    const char32_t donnee = est_tiret(information[i]) ? U'-' : information[i];
+    const int valeur = valeur_donnee(donnee);
+    if (valeur < 0) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+    r += donnee;
+    somme += valeur;
+  }
+  const bool avec_cle = entree.nb_car_controle > 0;
+  if (avec_cle) r += caractere_modulo16(somme);
+  ferme_symbole(r, entree.demande_reserves, stop, U'>');
+  accepte(sortie);
+
+  if (!textes_voulus(entree)) return;
+  sortie.checksum.clear();
+  if (avec_cle) sortie.checksum += caractere_modulo16(somme);
+  // The symbol between the quiet zones.
+  const std::size_t zone = entree.demande_reserves ? 1 : 0;
+  const std::u32string_view symbole = std::u32string_view(r).substr(zone, r.size() - 2 * zone);
+  if (start >= U'a') {
+    sortie.legende.assign(symbole.substr(1, symbole.size() - 2));
+    sortie.reelle.assign(1, majuscule(start));
+    sortie.reelle += sortie.legende;
+    sortie.reelle += majuscule(stop);
+  } else {
+    sortie.legende.assign(symbole);
+    sortie.reelle.assign(symbole);
+  }
 }
 
 }  // namespace transcription

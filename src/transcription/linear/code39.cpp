@@ -1,5 +1,4 @@
-// Code 39 with its optional modulo 43 check character, and the frame of every symbol printed in
-// the Code 39 fonts (Code 39, CIP 39, PZN, Italian Pharmacode).
+// Code 39 with its optional modulo 43 check character.
 #include "transcription/encodeurs.h"
 #include "transcription/linear/outils_lineaires.h"
 
@@ -39,69 +38,40 @@ char32_t caractere_police(char32_t c, int valeur) {
 
 }  // namespace
 
-void encadre_code39(std::u32string& resultat, char32_t start_stop, const std::u32string& contenu,
-                    bool demande_reserves) {
-  resultat.clear();
-  resultat.reserve(contenu.size() + 4);
-  if (demande_reserves) resultat += U'<';
-  resultat += start_stop;
-  resultat += contenu;
-  resultat += start_stop;
-  if (demande_reserves) resultat += U'>';
-}
+void transcrit_code39(const entree_transcription& entree, resultat_transcription& sortie) {
+  const std::u32string& speciale = entree.chaine_speciale;
+  if (speciale != U"*" && speciale != U"#") return refuse(sortie, 3, 5);
+  const char32_t start_stop = speciale[0];
+  const std::u32string_view information = entree.information;
 
-namespace sorties_distinctes {
-
-std::int64_t transcrit_code39(const std::u32string& information, bool demande_reserves,
-                              std::int64_t nb_car_controle, const std::u32string& chaine_speciale,
-                              std::u32string& resultat, std::u32string& reelle,
-                              std::u32string& legende, std::u32string& checksum,
-                              std::int64_t& emplacement_erreur) {
-  if (chaine_speciale != U"*" && chaine_speciale != U"#") {
-    return refuse(3, 5, emplacement_erreur);
-  }
-  const char32_t start_stop = chaine_speciale[0];
-
-  std::u32string travail;
-  travail.reserve(information.size() + 1);
+  std::u32string& r = sortie.resultat;
+  ouvre_code39(r, entree.demande_reserves, start_stop, information.size() + 1);
   std::int64_t somme = 0;
   for (std::size_t i = 0; i < information.size(); ++i) {
     const char32_t c = information[i];
     const int valeur = valeur_modulo43(c);
-    if (valeur < 0) {
-      return refuse(2, static_cast<std::int64_t>(i) + 1, emplacement_erreur);
-    }
-    travail += caractere_police(c, valeur);
+    if (valeur < 0) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+    r += caractere_police(c, valeur);
     somme += valeur;
   }
+  const bool avec_cle = entree.nb_car_controle != 0;
+  const int valeur_cle = static_cast<int>(somme % 43);
+  const char32_t cle = caracteres_modulo43[valeur_cle];
+  if (avec_cle) r += caractere_police(cle, valeur_cle);
+  ferme_code39(r, entree.demande_reserves, start_stop);
+  accepte(sortie);
 
-  checksum.clear();
-  if (nb_car_controle != 0) {
-    const int cle = static_cast<int>(somme % 43);
-    checksum += caracteres_modulo43[cle];
-    travail += caractere_police(checksum[0], cle);
-  }
-
-  reelle = information;
-  reelle += checksum;
-  if (start_stop == U'*') {
-    legende.assign(1, U'*');
-    legende += reelle;
-    legende += U'*';
-  } else {
-    legende = reelle;
-  }
-  encadre_code39(resultat, start_stop, travail, demande_reserves);
-  emplacement_erreur = 0;
-  return 0;
-}
-
-}  // namespace sorties_distinctes
-
-void transcrit_code39(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_code39(
-      entree.information, entree.demande_reserves, entree.nb_car_controle, entree.chaine_speciale,
-      sortie.resultat, sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
+  if (!textes_voulus(entree)) return;
+  sortie.checksum.clear();
+  if (avec_cle) sortie.checksum += cle;
+  std::u32string& legende = sortie.legende;
+  legende.clear();
+  if (start_stop == U'*') legende += U'*';
+  legende += information;
+  legende += sortie.checksum;
+  if (start_stop == U'*') legende += U'*';
+  sortie.reelle.assign(information);
+  sortie.reelle += sortie.checksum;
 }
 
 }  // namespace transcription

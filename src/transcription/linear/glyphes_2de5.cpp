@@ -37,49 +37,26 @@ constexpr char32_t glyphes_isoles[] = {0xE9, 0xE8, 0xEA, 0xEB, 0xED, 0xEC, 0xEE,
 
 }  // namespace
 
-std::u32string glyphes_paires_2de5(const std::u32string& caracteres) {
-  std::u32string glyphes;
-  glyphes.reserve(caracteres.size() / 2);
-  for (std::size_t i = 0; i + 1 < caracteres.size(); i += 2) {
-    // Callers pass digits only; anything else is skipped rather than read out of the table.
-    if (!est_chiffre(caracteres[i]) || !est_chiffre(caracteres[i + 1])) continue;
-    glyphes += glyphes_paires[10 * (caracteres[i] - U'0') + (caracteres[i + 1] - U'0')];
+void ecriture_paires_2de5::ajoute(char32_t chiffre) {
+  if (!attente_) {
+    premier_ = chiffre;
+    attente_ = true;
+    return;
   }
-  return glyphes;
+  attente_ = false;
+  // Callers pass digits only; anything else is skipped rather than read out of the table.
+  if (!est_chiffre(premier_) || !est_chiffre(chiffre)) return;
+  sortie_ += glyphes_paires[10 * (premier_ - U'0') + (chiffre - U'0')];
+}
+
+void ecriture_paires_2de5::termine_par_isole() {
+  if (!attente_) return;
+  attente_ = false;
+  if (const char32_t glyphe = glyphe_chiffre_isole(premier_); glyphe != 0) sortie_ += glyphe;
 }
 
 char32_t glyphe_chiffre_isole(char32_t chiffre) {
   return est_chiffre(chiffre) ? glyphes_isoles[chiffre - U'0'] : char32_t{0};
-}
-
-namespace {
-
-void ouvre(std::u32string& resultat, bool demande_reserves) {
-  resultat.clear();
-  if (demande_reserves) resultat += U'\u00E7';
-  resultat += U'<';
-}
-
-void ferme(std::u32string& resultat, bool demande_reserves) {
-  resultat += U'>';
-  if (demande_reserves) resultat += U'\u00E7';
-}
-
-}  // namespace
-
-void encadre_chiffres(std::u32string& resultat, const std::u32string& contenu,
-                      bool demande_reserves) {
-  ouvre(resultat, demande_reserves);
-  resultat += contenu;
-  ferme(resultat, demande_reserves);
-}
-
-void encadre_paires(std::u32string& resultat, const std::u32string& chiffres, char32_t isole,
-                    bool demande_reserves) {
-  ouvre(resultat, demande_reserves);
-  resultat += glyphes_paires_2de5(chiffres);
-  if (const char32_t glyphe = glyphe_chiffre_isole(isole); glyphe != 0) resultat += glyphe;
-  ferme(resultat, demande_reserves);
 }
 
 }  // namespace transcription

@@ -1,5 +1,7 @@
 // Italian Pharmacode: a nine-digit number ("A" and the digits in the legend) carried as six
 // base-32 characters in the Code 39 fonts. Either form is accepted.
+#include <array>
+
 #include "transcription/encodeurs.h"
 #include "transcription/linear/outils_lineaires.h"
 
@@ -30,60 +32,49 @@ void legende_a_neuf_chiffres(std::int64_t numero, std::u32string& legende) {
 
 }  // namespace
 
-namespace sorties_distinctes {
-
-std::int64_t transcrit_italian_pharmacode(const std::u32string& information, bool demande_reserves,
-                                          std::u32string& resultat, std::u32string& reelle,
-                                          std::u32string& legende,
-                                          std::int64_t& emplacement_erreur) {
-  auto echec = [&](std::int64_t code, std::int64_t position) {
-    emplacement_erreur = position;
-    return code;
-  };
-
+void transcrit_italian_pharmacode(const entree_transcription& entree,
+                                  resultat_transcription& sortie) {
+  const std::u32string_view information = entree.information;
+  // The six base-32 characters: the value itself, or made from its nine digits.
+  std::array<char32_t, 6> comprime{};
   std::int64_t numero = 0;
   if (information.size() == 6) {
     // Read from the right, so the rightmost invalid character is the one reported.
     std::int64_t puissance = 1;
     for (std::size_t i = information.size(); i-- > 0;) {
       const int valeur = valeur_base32(information[i]);
-      if (valeur < 0) return echec(2, static_cast<std::int64_t>(i) + 1);
+      if (valeur < 0) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
       numero += valeur * puissance;
       puissance *= 32;
     }
-    if (numero > plus_grand_numero) return echec(5, 0);
-    reelle = information;
+    if (numero > plus_grand_numero) return refuse(sortie, 5, 0);
+    information.copy(comprime.data(), comprime.size());
   } else {
     std::size_t debut = 0;
     if (information.size() == 10) {
-      if (est_chiffre(information[0])) return echec(1, 0);
-      if (information[0] != U'A') return echec(2, 1);
+      if (est_chiffre(information[0])) return refuse(sortie, 1, 0);
+      if (information[0] != U'A') return refuse(sortie, 2, 1);
       debut = 1;
     } else if (information.size() != 9 || information[0] == U'A') {
-      return echec(1, 0);
+      return refuse(sortie, 1, 0);
     }
     for (std::size_t i = debut; i < information.size(); ++i) {
-      if (!est_chiffre(information[i])) return echec(2, static_cast<std::int64_t>(i) + 1);
+      if (!est_chiffre(information[i])) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
       numero = 10 * numero + (information[i] - U'0');
     }
-    reelle.assign(6, U'0');
-    for (std::int64_t n = numero, i = 5; i >= 0; --i, n /= 32) {
-      reelle[static_cast<std::size_t>(i)] = alphabet[n % 32];
-    }
+    std::int64_t n = numero;
+    for (std::size_t i = comprime.size(); i-- > 0; n /= 32) comprime[i] = alphabet[n % 32];
   }
-  legende_a_neuf_chiffres(numero, legende);
-  encadre_code39(resultat, U'*', reelle, demande_reserves);
-  emplacement_erreur = 0;
-  return 0;
-}
+  const std::u32string_view symbole(comprime.data(), comprime.size());
+  std::u32string& r = sortie.resultat;
+  ouvre_code39(r, entree.demande_reserves, U'*', symbole.size());
+  r += symbole;
+  ferme_code39(r, entree.demande_reserves, U'*');
+  accepte(sortie);
 
-}  // namespace sorties_distinctes
-
-void transcrit_italian_pharmacode(const entree_transcription& entree,
-                                  resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_italian_pharmacode(
-      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
-      sortie.emplacement_erreur);
+  if (!textes_voulus(entree)) return;
+  sortie.reelle.assign(symbole);
+  legende_a_neuf_chiffres(numero, sortie.legende);
 }
 
 }  // namespace transcription

@@ -4,72 +4,64 @@
 
 namespace transcription {
 
-namespace sorties_distinctes {
-
-std::int64_t transcrit_itf14(const std::u32string& information, std::u32string& resultat,
-                             std::u32string& reelle, std::u32string& legende,
-                             std::u32string& checksum, std::int64_t& emplacement_erreur) {
-  auto echec = [&](std::int64_t code, std::int64_t position) {
-    return refuse(code, position, emplacement_erreur);
-  };
-  if (information.size() != 13 && information.size() != 14) return echec(1, 0);
+void transcrit_itf14(const entree_transcription& entree, resultat_transcription& sortie) {
+  const std::u32string_view information = entree.information;
+  if (information.size() != 13 && information.size() != 14) return refuse(sortie, 1, 0);
   if (const std::int64_t position = premier_non_chiffre(information); position != 0) {
-    return echec(2, position);
+    return refuse(sortie, 2, position);
   }
   const char32_t cle = chiffre_de(cle_modulo10_poids_3_1(information, 0, 12));
-  if (information.size() == 14 && information[13] != cle) return echec(4, 14);
+  if (information.size() == 14 && information[13] != cle) return refuse(sortie, 4, 14);
 
-  checksum.assign(1, cle);
-  reelle.assign(information, 0, 13);
-  reelle += cle;
-  encadre_paires(resultat, reelle, 0, false);  // never quiet zones
+  // The 13 digits and the key, never quiet zones.
+  const std::u32string_view chiffres = information.substr(0, 13);
+  std::u32string& r = sortie.resultat;
+  ouvre_2de5(r, false, 7);
+  ecriture_paires_2de5 paires(r);
+  paires.ajoute(chiffres);
+  paires.ajoute(cle);
+  ferme_2de5(r, false);
+  accepte(sortie);
+
+  if (!textes_voulus(entree)) return;
+  sortie.checksum.assign(1, cle);
+  sortie.reelle.assign(chiffres);
+  sortie.reelle += cle;
   // 1 digit, 6 digits, 6 digits, the check digit, with a blank between the groups.
+  std::u32string& legende = sortie.legende;
   legende.clear();
   legende.reserve(17);
-  for (std::size_t i = 0; i < reelle.size(); ++i) {
+  for (std::size_t i = 0; i < sortie.reelle.size(); ++i) {
     if (i == 1 || i == 7 || i == 13) legende += U' ';
-    legende += reelle[i];
+    legende += sortie.reelle[i];
   }
-  emplacement_erreur = 0;
-  return 0;
 }
-
-}  // namespace sorties_distinctes
-
-void transcrit_itf14(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_itf14(
-      entree.information, sortie.resultat, sortie.reelle, sortie.legende, sortie.checksum,
-      sortie.emplacement_erreur);
-}
-
-namespace sorties_distinctes {
-
-std::int64_t transcrit_cip_hr(const std::u32string& information, bool demande_reserves,
-                              std::u32string& resultat, std::u32string& reelle,
-                              std::u32string& legende, std::u32string& checksum,
-                              std::int64_t& emplacement_erreur) {
-  if (information.size() != 6 && information.size() != 7) {
-    return refuse(1, 0, emplacement_erreur);
-  }
-  std::u32string chiffres = information;
-  if (const std::int64_t code = cle_modulo11(chiffres, checksum, emplacement_erreur, 0, 7);
-      code != 0) {
-    return refuse(code, emplacement_erreur, emplacement_erreur);
-  }
-  // Three pairs for the six digits (the key, seventh, makes no pair), then the key alone.
-  legende = chiffres;
-  reelle = chiffres;
-  encadre_paires(resultat, chiffres, checksum[0], demande_reserves);
-  emplacement_erreur = 0;
-  return 0;
-}
-
-}  // namespace sorties_distinctes
 
 void transcrit_cip_hr(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_cip_hr(
-      entree.information, entree.demande_reserves, sortie.resultat, sortie.reelle, sortie.legende,
-      sortie.checksum, sortie.emplacement_erreur);
+  const std::u32string_view information = entree.information;
+  if (information.size() != 6 && information.size() != 7) return refuse(sortie, 1, 0);
+  char32_t cle = 0;
+  if (const std::int64_t code = cle_modulo11(information, cle, sortie.emplacement_erreur, 0, 7);
+      code != 0) {
+    sortie.code_erreur = code;
+    return;
+  }
+  // Three pairs for the six digits, then the key alone.
+  const std::u32string_view chiffres = information.substr(0, 6);
+  std::u32string& r = sortie.resultat;
+  ouvre_2de5(r, entree.demande_reserves, 4);
+  ecriture_paires_2de5 paires(r);
+  paires.ajoute(chiffres);
+  paires.ajoute(cle);
+  paires.termine_par_isole();
+  ferme_2de5(r, entree.demande_reserves);
+  accepte(sortie);
+
+  if (!textes_voulus(entree)) return;
+  sortie.checksum.assign(1, cle);
+  sortie.reelle.assign(chiffres);
+  sortie.reelle += cle;
+  sortie.legende.assign(sortie.reelle);
 }
 
 }  // namespace transcription

@@ -1,13 +1,14 @@
 // Helpers shared by the Code 39, 2 of 5, Codabar, MSI and pharmacy-code encoders: character
 // tests, the check keys and glyph routines that several encoders call, and the symbol frames.
-// Working lists are std::u32string, one character per element, first character at index 0.
 // `cle_modulo10_poids_3_1` is declared in encodeurs.h because the GS1-128 encoder uses it too.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "transcription/caracteres.h"
+#include "transcription/encodeurs.h"
 
 namespace transcription {
 
@@ -15,7 +16,7 @@ namespace transcription {
 constexpr char32_t chiffre_de(int n) { return static_cast<char32_t>(U'0' + n); }
 
 // 1-based position of the first character of `texte` that is not a digit; 0 when all are.
-inline std::int64_t premier_non_chiffre(const std::u32string& texte) {
+inline std::int64_t premier_non_chiffre(std::u32string_view texte) {
   for (std::size_t i = 0; i < texte.size(); ++i) {
     if (!est_chiffre(texte[i])) return static_cast<std::int64_t>(i) + 1;
   }
@@ -38,59 +39,79 @@ constexpr bool est_tiret(char32_t c) {
   }
 }
 
-// Refuses a value: sets the position and returns the error code (the dispatch empties the
-// outputs).
-inline std::int64_t refuse(std::int64_t code, std::int64_t position,
-                           std::int64_t& emplacement_erreur) {
-  emplacement_erreur = position;
-  return code;
+// ---- Symbol frames -----------------------------------------------------------------------
+// The Code 39 fonts (Code 39, CIP 39, PZN, Italian Pharmacode): `start_stop` ("*" or "#") around
+// the content, inside the quiet-zone glyphs "<" and ">" when they are asked for.
+inline void ouvre_code39(std::u32string& resultat, bool demande_reserves, char32_t start_stop,
+                         std::size_t prevus) {
+  ouvre_symbole(resultat, demande_reserves, U'<', start_stop, prevus);
+}
+inline void ferme_code39(std::u32string& resultat, bool demande_reserves, char32_t start_stop) {
+  ferme_symbole(resultat, demande_reserves, start_stop, U'>');
 }
 
-// Values of digits only, of any length, with an optional key after them (Code 2/5 non
-// entrelacé, Code S, MSI). Refuses the first non-digit (error 2); otherwise `checksum` is the
-// key of `calcule_cle` when `avec_cle` and empty else, and `legende` = `reelle` = the value and
-// that key. Returns the error code.
-std::int64_t lit_chiffres_et_cle(const std::u32string& information, bool avec_cle,
-                                 char32_t (*calcule_cle)(const std::u32string&),
-                                 std::u32string& reelle, std::u32string& legende,
-                                 std::u32string& checksum, std::int64_t& emplacement_erreur);
+// The 2 of 5 and MSI fonts: start "<", stop ">", and the quiet-zone glyph "ç" outside them when
+// asked for.
+inline constexpr char32_t zone_calme_2de5 = U'\u00E7';
+inline void ouvre_2de5(std::u32string& resultat, bool demande_reserves, std::size_t prevus) {
+  ouvre_symbole(resultat, demande_reserves, zone_calme_2de5, U'<', prevus);
+}
+inline void ferme_2de5(std::u32string& resultat, bool demande_reserves) {
+  ferme_symbole(resultat, demande_reserves, U'>', zone_calme_2de5);
+}
 
-// Symbols printed in the Code 39 fonts: `start_stop` ("*" or "#") around `contenu`, inside the
-// quiet-zone glyphs "<" and ">" when they are asked for. Replaces `resultat`.
-void encadre_code39(std::u32string& resultat, char32_t start_stop, const std::u32string& contenu,
-                    bool demande_reserves);
+// Interleaved 2 of 5 pair glyphs appended to `sortie` as digits are given one at a time: one
+// glyph for every two digits. A digit left without a pair is written by termine_par_isole() or
+// not at all.
+class ecriture_paires_2de5 {
+ public:
+  explicit ecriture_paires_2de5(std::u32string& sortie) : sortie_(sortie) {}
+  void ajoute(char32_t chiffre);
+  void ajoute(std::u32string_view chiffres) {
+    for (const char32_t c : chiffres) ajoute(c);
+  }
+  // The digit left alone after the pairs, if any, as its lone-digit glyph (Code S, CIP HR).
+  void termine_par_isole();
 
-// Symbols of the 2 of 5 and MSI fonts: start "<", stop ">", and the quiet-zone glyph "ç"
-// outside them when asked for. Both replace `resultat`.
-// `contenu` printed as it is, one glyph per digit (Code 2/5 non entrelacé, MSI, APB):
-void encadre_chiffres(std::u32string& resultat, const std::u32string& contenu,
-                      bool demande_reserves);
-// One pair glyph per two digits of `chiffres`, then `isole` (0 for none) as a lone-digit glyph:
-void encadre_paires(std::u32string& resultat, const std::u32string& chiffres, char32_t isole,
-                    bool demande_reserves);
+ private:
+  std::u32string& sortie_;
+  bool attente_ = false;  // a first digit of a pair waits
+  char32_t premier_ = 0;  // that digit
+};
 
+// Glyph of a digit left alone after the pairs (Code S, CIP HR); 0 when `chiffre` is no digit.
+char32_t glyphe_chiffre_isole(char32_t chiffre);
+
+// ---- Check keys ----------------------------------------------------------------------------
 // Modulo 11 key of the CIP 7 and PZN numbers held in caracteres[debut .. debut + longueur - 1],
 // the key last. Weights grow by 1 from the left, from 2 when `longueur` is 7, from 1 otherwise.
-// Returns 0 (key in `cle`; appended to `caracteres` when it was missing), 1 (more characters
-// than the number and its key, or fewer than its digits), 2 (a non-digit, 1-based position in
-// `emplacement_erreur`), 4 (the key present differs, its position) or 5 (remainder 10: no key).
-// `cle` is untouched on error, `emplacement_erreur` on success.
-std::int64_t cle_modulo11(std::u32string& caracteres, std::u32string& cle,
+// Returns 0 (the key in `cle`: the one present, or the one to append when it is missing),
+// 1 (more characters than the number and its key, or fewer than its digits), 2 (a non-digit,
+// 1-based position in `emplacement_erreur`), 4 (the key present differs, its position) or 5
+// (remainder 10: no key). `cle` is untouched on error, `emplacement_erreur` on success.
+std::int64_t cle_modulo11(std::u32string_view caracteres, char32_t& cle,
                           std::int64_t& emplacement_erreur, std::int64_t debut,
                           std::int64_t longueur);
 
 // Codabar modulo 16 check character over the start letter, the data and the stop letter, all
 // of them Codabar characters (the caller has checked them).
-char32_t cle_modulo16_codabar(const std::u32string& symbole);
+char32_t cle_modulo16_codabar(std::u32string_view symbole);
 
 // MSI modulo 10 key over chiffres[0 .. dernier] (`dernier` -1: the whole list), doubling every
 // second digit from the one at `dernier`. Returns the key digit; "0" for an empty list.
-char32_t cle_modulo10_msi(const std::u32string& chiffres, std::int64_t dernier);
+char32_t cle_modulo10_msi(std::u32string_view chiffres, std::int64_t dernier);
 
-// Interleaved 2 of 5 glyphs, one per pair of digits from index 0; an odd last digit gives none.
-std::u32string glyphes_paires_2de5(const std::u32string& caracteres);
+// ---- Digits and an optional key ------------------------------------------------------------
+// Values of digits only, of any length, with an optional key after them (Code 2/5 non
+// entrelacé, Code S, MSI): refuses the first non-digit (error 2) and returns false; otherwise
+// returns true with the key of `calcule_cle` in `cle` when one is asked for (0 else), and, when
+// the texts are wanted, `legende` = `reelle` = the value and that key, `checksum` the key.
+bool lit_chiffres_et_cle(const entree_transcription& entree, resultat_transcription& sortie,
+                         char32_t (*calcule_cle)(std::u32string_view), char32_t& cle);
 
-// Glyph of a digit left alone after the pairs (Code S, CIP HR); 0 when `chiffre` is no digit.
-char32_t glyphe_chiffre_isole(char32_t chiffre);
+// The whole of such a value: the digits and the key one glyph each in the 2 of 5 frame (Code 2/5
+// non entrelacé, MSI).
+void transcrit_chiffres(const entree_transcription& entree, resultat_transcription& sortie,
+                        char32_t (*calcule_cle)(std::u32string_view));
 
 }  // namespace transcription

@@ -14,69 +14,61 @@ bool est_lettre(char32_t c, char32_t majuscule) {
 
 }  // namespace
 
-namespace sorties_distinctes {
+void transcrit_pzn(const entree_transcription& entree, resultat_transcription& sortie) {
+  const std::u32string_view information = entree.information;
+  if (information.size() < 6) return refuse(sortie, 1, 0);
 
-std::int64_t transcrit_pzn(const std::u32string& information, bool demande_reserves,
-                           const std::u32string& chaine_speciale, std::u32string& resultat,
-                           std::u32string& reelle, std::u32string& legende,
-                           std::u32string& checksum, std::int64_t& emplacement_erreur) {
-  auto echec = [&](std::int64_t code, std::int64_t position) {
-    return refuse(code, position, emplacement_erreur);
-  };
-  if (information.size() < 6) return echec(1, 0);
-
-  // The working array is "-", the digits and, in the end, the key. Element i (0-based) is the
-  // character at position i + 1 + decalage of the value.
+  // The number is "-", the digits and, in the end, the key; the digits are read where they
+  // stand in the value, which begins with "PZN" (any case) or not, then with the digits or a
+  // minus sign.
   std::size_t debut = 0;
-  std::int64_t decalage = 0;
   if (est_lettre(information[0], U'P')) {
-    if (!est_lettre(information[1], U'Z')) return echec(2, 2);
-    if (!est_lettre(information[2], U'N')) return echec(2, 3);
+    if (!est_lettre(information[1], U'Z')) return refuse(sortie, 2, 2);
+    if (!est_lettre(information[2], U'N')) return refuse(sortie, 2, 3);
     debut = 3;
-    decalage = 3;
   }
-  std::u32string travail;
-  travail.reserve(information.size() - debut + 2);
   const char32_t signe = information[debut];
-  if (est_chiffre(signe)) {
-    travail += U'-';
-    travail.append(information, debut, std::u32string::npos);
-    --decalage;
-  } else if (est_tiret(signe)) {
-    travail += U'-';
-    travail.append(information, debut + 1, std::u32string::npos);
-  } else {
-    return echec(2, decalage + 1);
+  if (!est_chiffre(signe) && !est_tiret(signe)) {
+    return refuse(sortie, 2, static_cast<std::int64_t>(debut) + 1);
   }
+  const std::size_t debut_chiffres = est_chiffre(signe) ? debut : debut + 1;
+  const std::u32string_view chiffres = information.substr(debut_chiffres);
 
   std::int64_t longueur;
-  if (chaine_speciale == U"7")
+  if (entree.chaine_speciale == U"7")
     longueur = 7;
-  else if (chaine_speciale == U"8")
+  else if (entree.chaine_speciale == U"8")
     longueur = 8;
   else
-    return echec(3, 5);
+    return refuse(sortie, 3, 5);
 
-  if (static_cast<std::int64_t>(travail.size()) < longueur) return echec(1, 0);
+  // `longueur` counts the "-" and the digits without the key.
+  if (static_cast<std::int64_t>(chiffres.size()) + 1 < longueur) return refuse(sortie, 1, 0);
+  char32_t cle = 0;
   std::int64_t position = 0;
-  const std::int64_t code = cle_modulo11(travail, checksum, position, 1, longueur);
-  if (code == 2 || code == 4) return echec(code, position + decalage);
-  if (code != 0) return echec(code, 0);
+  const std::int64_t code = cle_modulo11(chiffres, cle, position, 0, longueur);
+  if (code == 2 || code == 4) {
+    return refuse(sortie, code, position + static_cast<std::int64_t>(debut_chiffres));
+  }
+  if (code != 0) return refuse(sortie, code, 0);
 
-  reelle = travail;
-  legende.assign(U"PZN");
-  legende += reelle;
-  encadre_code39(resultat, U'#', reelle, demande_reserves);
-  emplacement_erreur = 0;
-  return 0;
-}
+  // The key is typed last or added.
+  const bool ajoutee = static_cast<std::int64_t>(chiffres.size()) < longueur;
+  std::u32string& r = sortie.resultat;
+  ouvre_code39(r, entree.demande_reserves, U'#', chiffres.size() + 2);
+  r += U'-';
+  r += chiffres;
+  if (ajoutee) r += cle;
+  ferme_code39(r, entree.demande_reserves, U'#');
+  accepte(sortie);
 
-}  // namespace sorties_distinctes
-
-void transcrit_pzn(const entree_transcription& entree, resultat_transcription& sortie) {
-  sortie.code_erreur = sorties_distinctes::transcrit_pzn(
-      entree.information, entree.demande_reserves, entree.chaine_speciale, sortie.resultat,
-      sortie.reelle, sortie.legende, sortie.checksum, sortie.emplacement_erreur);
+  if (!textes_voulus(entree)) return;
+  sortie.checksum.assign(1, cle);
+  sortie.reelle.assign(1, U'-');
+  sortie.reelle += chiffres;
+  if (ajoutee) sortie.reelle += cle;
+  sortie.legende.assign(U"PZN");
+  sortie.legende += sortie.reelle;
 }
 
 }  // namespace transcription

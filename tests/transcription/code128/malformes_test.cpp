@@ -5,6 +5,7 @@
 
 #include "outils_code128.h"
 #include "transcription/encodeurs.h"
+#include "transcription/sortie_essai.h"
 
 using namespace essais;
 
@@ -66,7 +67,8 @@ class Code128ToutCaractere : public ::testing::TestWithParam<encodeur_a_l_essai>
 
 TEST_P(Code128ToutCaractere, EveryCodePointAtOnePosition) {
   const encodeur_a_l_essai& e = GetParam();
-  transcription::resultat_transcription sortie;
+  essais::sortie_essai essai;
+  transcription::resultat_transcription& sortie = essai.sortie;
   std::u32string speciale;
   const std::u32string gauche = e.gauche;
   std::u32string valeur = gauche + U'?' + e.droite;

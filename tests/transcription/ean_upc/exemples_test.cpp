@@ -9,6 +9,7 @@
 #include "transcription/ean_upc/ean_upc.h"
 #include "transcription/ean_upc/outils.h"
 #include "transcription/encodeurs.h"
+#include "transcription/sortie_essai.h"
 
 namespace transcription {
 namespace {
@@ -52,6 +53,11 @@ void verifie(std::int64_t codage, const std::vector<exemple>& table) {
   t.retour_chaine_legende = U"avant";
   t.retour_chaine_checksum = U"avant";
   t.retour_emplacement_erreur = 99;
+  // The same cases for a caller that reads the font string alone (the batch runs).
+  classe_objet_transcripteur seul;
+  seul.init_numero_codage = codage;
+  seul.init_erreurs_simplifiees = true;
+  seul.init_resultat_seul = true;
   for (const exemple& e : table) {
     SCOPED_TRACE(essais::montre(e.valeur) + (e.reserves ? " (quiet zones)" : ""));
     t.init_demande_reserves = e.reserves;
@@ -70,6 +76,14 @@ void verifie(std::int64_t codage, const std::vector<exemple>& table) {
     EXPECT_EQ(t.retour_chaine_reelle, e.reelle);
     EXPECT_EQ(t.retour_chaine_legende, e.legende);
     EXPECT_EQ(t.retour_chaine_checksum, e.checksum);
+
+    seul.init_demande_reserves = e.reserves;
+    seul.chaine_speciale = e.speciale;
+    EXPECT_EQ(seul.transcrit(valeur), reussi);
+    EXPECT_EQ(seul.retour_emplacement_erreur, e.position);
+    EXPECT_EQ(seul.retour_chaine_resultat, t.retour_chaine_resultat);
+    EXPECT_TRUE(seul.retour_chaine_reelle.empty() && seul.retour_chaine_legende.empty() &&
+                seul.retour_chaine_checksum.empty());
   }
 }
 
@@ -120,7 +134,8 @@ TEST(Ean13, GlyphesDeTeteEtParite) {
   for (char32_t d1 = U'0'; d1 <= U'9'; ++d1) {
     const std::u32string valeur = std::u32string(1, d1) + U"00000000000";
     std::u32string speciale;
-    resultat_transcription sortie;
+    essais::sortie_essai essai;
+    resultat_transcription& sortie = essai.sortie;
     sortie.emplacement_erreur = -1;
     transcrit_ean13({valeur, false, 0, speciale, false}, sortie);
     ASSERT_EQ(sortie.code_erreur, 0);
@@ -210,7 +225,8 @@ TEST(UpcA, GlyphesHorsTable) {
              {U"00000000010", U'#', U'~'}};
   for (const auto& c : cas) {
     std::u32string speciale;
-    resultat_transcription sortie;
+    essais::sortie_essai essai;
+    resultat_transcription& sortie = essai.sortie;
     sortie.emplacement_erreur = -1;
     transcrit_upca({c.valeur, false, 0, speciale, false}, sortie);
     ASSERT_EQ(sortie.code_erreur, 0);
@@ -339,11 +355,11 @@ TEST(CleModulo10Ean, Exemples) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(essais::montre(c.valeur));
-    std::u32string cle = U"?";
+    char32_t cle = U'?';
     std::int64_t position = 99;
     EXPECT_EQ(cle_modulo10_ean(c.valeur, cle, position, c.n), c.code);
     EXPECT_EQ(position, c.position);
-    EXPECT_EQ(cle, c.cle);
+    EXPECT_EQ(std::u32string(1, cle), c.cle);
   }
 }
 

@@ -59,6 +59,11 @@ void verifie_table(std::int64_t codage, const std::vector<Cas>& table) {
   transcription::classe_objet_transcripteur transcripteur;
   transcripteur.init_numero_codage = codage;
   transcripteur.init_erreurs_simplifiees = true;
+  // The same cases for a caller that reads the font string alone (the batch runs).
+  transcription::classe_objet_transcripteur seul;
+  seul.init_numero_codage = codage;
+  seul.init_erreurs_simplifiees = true;
+  seul.init_resultat_seul = true;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const Cas& cas = table[i];
     SCOPED_TRACE("row " + std::to_string(i) + ": \"" + en_utf8(cas.valeur) + "\" option \"" +
@@ -79,6 +84,15 @@ void verifie_table(std::int64_t codage, const std::vector<Cas>& table) {
     EXPECT_EQ(en_utf8(transcripteur.retour_chaine_legende), en_utf8(cas.legende));
     EXPECT_EQ(en_utf8(transcripteur.retour_chaine_checksum), en_utf8(cas.checksum));
     EXPECT_EQ(transcripteur.chaine_speciale, cas.speciale);
+
+    seul.init_demande_reserves = cas.reserves;
+    seul.init_nb_car_controle = cas.controle;
+    seul.chaine_speciale = cas.speciale;
+    EXPECT_EQ(seul.transcrit(cas.valeur), reussi);
+    EXPECT_EQ(seul.retour_emplacement_erreur, cas.position);
+    EXPECT_EQ(en_utf8(seul.retour_chaine_resultat), en_utf8(transcripteur.retour_chaine_resultat));
+    EXPECT_TRUE(seul.retour_chaine_reelle.empty() && seul.retour_chaine_legende.empty() &&
+                seul.retour_chaine_checksum.empty());
   }
 }
 

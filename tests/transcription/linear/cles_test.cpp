@@ -4,6 +4,7 @@
 #include "transcription/encodeurs.h"
 #include "transcription/linear/cas_transcription.h"
 #include "transcription/linear/outils_lineaires.h"
+#include "transcription/sortie_essai.h"
 
 namespace essais {
 namespace {
@@ -25,7 +26,8 @@ TEST(Cles, Modulo43SansPoids) {
   for (const auto& [valeur, cle] : cas) {
     SCOPED_TRACE(en_utf8(valeur));
     std::u32string etoile = U"*";
-    transcription::resultat_transcription sortie;
+    essais::sortie_essai essai;
+    transcription::resultat_transcription& sortie = essai.sortie;
     sortie.emplacement_erreur = -1;
     transcription::transcrit_code39({valeur, false, 1, etoile, false}, sortie);
     ASSERT_EQ(sortie.code_erreur, 0);
@@ -60,7 +62,7 @@ TEST(Cles, Modulo11VerifieOuAjoute) {
     std::u32string caracteres;
     std::int64_t debut, longueur;
     std::int64_t code, position;
-    std::u32string cle, apres;  // key and array after a success
+    std::u32string cle, apres;  // key, and the number with its key after a success
   };
   const Cas cas[] = {
       {U"123456", 0, 7, 0, -1, U"2", U"1234562"},  // 2+6+12+20+30+42 = 112
@@ -79,13 +81,16 @@ TEST(Cles, Modulo11VerifieOuAjoute) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(en_utf8(c.caracteres));
-    std::u32string caracteres = c.caracteres;
-    std::u32string cle = U"?";
+    char32_t cle = U'?';
     std::int64_t position = -1;
-    EXPECT_EQ(cle_modulo11(caracteres, cle, position, c.debut, c.longueur), c.code);
+    EXPECT_EQ(cle_modulo11(c.caracteres, cle, position, c.debut, c.longueur), c.code);
     EXPECT_EQ(position, c.position);
-    EXPECT_EQ(cle, c.cle);
-    EXPECT_EQ(caracteres, c.code == 0 ? c.apres : c.caracteres);
+    EXPECT_EQ(std::u32string(1, cle), c.cle);
+    // The number and its key: the digits before the key, then the key found.
+    if (c.code == 0) {
+      const auto chiffres = static_cast<std::size_t>(c.debut + c.longueur - 1);
+      EXPECT_EQ(c.caracteres.substr(0, chiffres) + cle, c.apres);
+    }
   }
 }
 

@@ -7,6 +7,13 @@
 namespace essais {
 namespace {
 
+// The pair glyphs of `chiffres`, an odd last digit left out.
+std::u32string paires(const std::u32string& chiffres) {
+  std::u32string glyphes;
+  transcription::ecriture_paires_2de5(glyphes).ajoute(chiffres);
+  return glyphes;
+}
+
 const Reglages cle{false, 1, U""};
 const Reglages sans_cle{false, 0, U""};
 
@@ -98,7 +105,7 @@ TEST(Glyphes2de5, DisposentLesCentPaires) {
       attendus += attendu[premier][second];
     }
   }
-  const std::u32string glyphes = transcription::glyphes_paires_2de5(tous);
+  const std::u32string glyphes = paires(tous);
   EXPECT_EQ(glyphes, attendus);
   for (const char32_t reserve : {U'"', U'\'', U'<', U'>'}) {
     EXPECT_EQ(glyphes.find(reserve), std::u32string::npos);
@@ -109,7 +116,7 @@ TEST(Glyphes2de5, IgnorentLeDernierChiffreImpair) {
   const std::pair<std::u32string, std::u32string> cas[] = {
       {U"", U""}, {U"7", U""}, {U"12345", U"-E"}, {U"99", U"\u00E1"}};
   for (const auto& [chiffres, glyphes] : cas) {
-    EXPECT_EQ(transcription::glyphes_paires_2de5(chiffres), glyphes);
+    EXPECT_EQ(paires(chiffres), glyphes);
   }
 }
 
