@@ -20,7 +20,7 @@
 #include "datafiles/jauge_thread.h"
 #include "outils_bench.h"
 #include "pages/column/travail_colonne.h"
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
 

@@ -20,7 +20,7 @@
 #include "datafiles/codage_texte.h"
 #include "datafiles/jauge_thread.h"
 #include "outils_bench.h"
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/file/travail_transcription.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"

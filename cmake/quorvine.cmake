@@ -1,9 +1,9 @@
-# The windows and pages of a service folder (src/output, src/server, src/fonts, src/version):
-# files named w_* and everything below a windows/ or pages/ sub-folder. They need Qt Widgets, so
-# they are built into the interface library qv_ui, not into the service's own library, and their
-# tests into test_ui.
-set(QUORVINE_FENETRES_REGEX "/w_[^/]*\\.cpp$|/(windows|pages)/")
-set(QUORVINE_DOSSIERS_A_FENETRES output dimensioning server fonts version)
+# The interface layer, by folder alone: src/ui/ and every windows/ or pages/ folder (src/pages/,
+# src/<service>/windows/, src/<service>/pages/), as an expression on the paths below src/ (and on
+# the paths of their tests below tests/). Those files need Qt Widgets: they are built into the
+# interface library qv_ui, never into a service's own library, and their tests into test_ui, but
+# for their widget-free logic below. scripts/couches reads this line.
+set(QUORVINE_COUCHE_INTERFACE "^(ui|(.+/)?(pages|windows))/")
 # The widget-free logic among them (paths below src/), one per line; # begins a comment.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/logique_ui.txt QUORVINE_LOGIQUE_UI REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/logique_ui.txt)
@@ -11,19 +11,19 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_L
 include(${CMAKE_CURRENT_LIST_DIR}/precompiles.cmake)
 
 # quorvine_library(NAME DIR [EXCLURE regex] [DEPS lib...])
-# Builds every .cpp below src/DIR into the static library qv_NAME, leaving out the windows
-# (QUORVINE_FENETRES_REGEX) of the service folders and the files that match EXCLURE.
+# Builds every .cpp below src/DIR into the static library qv_NAME, leaving out the interface
+# layer (QUORVINE_COUCHE_INTERFACE) and the files that match EXCLURE (paths below src/).
 # A folder with no source yet gives an interface library, so that others can already link it.
 function(quorvine_library name dir)
   cmake_parse_arguments(ARG "" "EXCLURE" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src
+    ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(ARG_EXCLURE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLURE}")
   endif()
-  if(dir IN_LIST QUORVINE_DOSSIERS_A_FENETRES)
-    list(FILTER sources EXCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
-  endif()
+  list(FILTER sources EXCLUDE REGEX "${QUORVINE_COUCHE_INTERFACE}")
+  list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/src/)
   if(sources)
     add_library(qv_${name} STATIC ${sources})
     target_include_directories(qv_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
@@ -46,31 +46,31 @@ endfunction()
 set(QUORVINE_OPTIONS_TESTS $<$<CONFIG:Release>:-O1>)
 
 # quorvine_tests(NAME [SOURCES file...] [DEPS lib...])
-# Builds the test program test_NAME: the given SOURCES, else every .cpp below tests/NAME (less the
-# tests of the service folders' windows, which go into test_ui, and the tests of the interface's
-# widget-free logic, which go into test_logique_ui). quorvine_entrees_ctest registers its entries.
+# Builds the test program test_NAME: the given SOURCES, else every .cpp below tests/NAME less the
+# tests of the interface layer (QUORVINE_COUCHE_INTERFACE), which go into test_ui (but for those
+# of the interface's widget-free logic, which go into test_logique_ui). quorvine_entrees_ctest
+# registers its entries.
 function(quorvine_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
-  endif()
-  if(ARG_SOURCES)
-  elseif(name IN_LIST QUORVINE_DOSSIERS_A_FENETRES)
-    list(FILTER sources EXCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
-  elseif(name STREQUAL "ui")
-    # The interface's test program also holds the tests of the pages and of the service
-    # folders' windows: they share its one application object.
-    file(GLOB_RECURSE pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/pages/*.cpp)
-    list(APPEND sources ${pages})
-    foreach(dossier IN LISTS QUORVINE_DOSSIERS_A_FENETRES)
-      file(GLOB_RECURSE fenetres CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dossier}/*.cpp)
-      list(FILTER fenetres INCLUDE REGEX "${QUORVINE_FENETRES_REGEX}")
-      list(APPEND sources ${fenetres})
-    endforeach()
-    quorvine_tests_logique_ui(logique)
-    list(REMOVE_ITEM sources ${logique})
+    # The interface's test program holds the tests of the whole interface layer: they share its
+    # one application object.
+    if(name STREQUAL "ui")
+      file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
+        ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+      list(FILTER sources INCLUDE REGEX "${QUORVINE_COUCHE_INTERFACE}")
+    else()
+      file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
+        ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+      list(FILTER sources EXCLUDE REGEX "${QUORVINE_COUCHE_INTERFACE}")
+    endif()
+    list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/tests/)
+    if(name STREQUAL "ui")
+      quorvine_tests_logique_ui(logique)
+      list(REMOVE_ITEM sources ${logique})
+    endif()
   endif()
   if(NOT sources)
     return()

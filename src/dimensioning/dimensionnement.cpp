@@ -86,8 +86,7 @@ legendes_codage legendes_pour(symbologie codage, bool c128) {
   const QString sans = QStringLiteral("sans"), automatique = QStringLiteral("automatique");
   switch (p.legendes) {
     case legendes_polices::ean:
-      l.lignes = {sans, QStringLiteral("automatique, standard"),
-                  QStringLiteral("automatique, réduite"), QStringLiteral("automatique, renforcée")};
+      l.lignes = {sans, legende_standard, legende_reduite, legende_renforcee};
       l.regle = 0;
       break;
     case legendes_polices::deux:
@@ -100,11 +99,11 @@ legendes_codage legendes_pour(symbologie codage, bool c128) {
       l.utilisable = false;
       break;
     case legendes_polices::ajoutable:
-      l.lignes = {QStringLiteral("peut être ajoutée à l'aide d'une police classique")};
+      l.lignes = {legende_ajoutable};
       l.regle = 2;
       break;
     case legendes_polices::a_ajouter:
-      l.lignes = {QStringLiteral("doit être ajoutée à l'aide d'une police classique")};
+      l.lignes = {legende_a_ajouter};
       l.regle = 2;
       break;
   }

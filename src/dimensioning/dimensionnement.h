@@ -32,6 +32,16 @@ using transcription::symbologie;
 // with the Code 128 fonts (row tagged "C128" of the GS1-128 choice).
 std::vector<entier> corps_nominal_possibles(symbologie codage, entier legende, bool c128 = false);
 
+// The rows of the legend menu that the font pages compare with too: the three legends of the
+// EAN/UPC fonts, and the single row of the symbologies whose fonts carry no legend.
+inline const QString legende_standard = QStringLiteral("automatique, standard");
+inline const QString legende_reduite = QStringLiteral("automatique, réduite");
+inline const QString legende_renforcee = QStringLiteral("automatique, renforcée");
+inline const QString legende_ajoutable =
+    QStringLiteral("peut être ajoutée à l'aide d'une police classique");
+inline const QString legende_a_ajouter =
+    QStringLiteral("doit être ajoutée à l'aide d'une police classique");
+
 // Font prefix and legend rows of a symbology (what the page fills its legend menu with).
 struct legendes_codage {
   QString prefixe;

@@ -44,7 +44,7 @@ QString texte_configuration_absente() {
   return QStringLiteral(
              "Pour une raison indéterminée, Quorvine ne peut pas accéder à la configuration des "
              "polices du système.") +
-         bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération est abandonnée\u00A0!");
+         bibliotheque::fins_de_ligne(2) + fonts::phrase_abandon;
 }
 const QString conseil_redemarrage =
     QStringLiteral("Si la difficulté persiste, merci de relancer l'ordinateur.");

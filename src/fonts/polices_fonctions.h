@@ -27,6 +27,9 @@ struct sqlite3;
 
 namespace fonts {
 
+// The sentence that ends the font operations' messages of a failure.
+inline const QString phrase_abandon = QStringLiteral("L'opération est abandonnée\u00A0!");
+
 // The install status of a font (also the destinations 3 to 6 of an install).
 enum enum_polices_statut : std::int64_t {
   installation_indeterminee = 0,

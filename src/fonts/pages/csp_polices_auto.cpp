@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "fonts/pages/csp_polices_manu.h"
-#include "fonts/w_polices.h"
 #include "fonts/windows/polices_interface.h"
+#include "fonts/windows/w_polices.h"
 #include "settings/alerte.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
@@ -16,6 +16,8 @@
 #include "ui/controls/w_post_it.h"
 #include "ui/main/boutons_pages.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
@@ -88,12 +90,12 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
   gb_fermeture = place(new QGroupBox(QStringLiteral("À la fermeture de Quorvine")), this, this,
                        "gb_fermeture", 12, 295, 620, 56, gras);
   popup_fermeture = menu(this, gb_fermeture, "popup_fermeture", 320, lignes_fermeture());
-  lien_creer_unit = place(new ui::label_lien(QStringLiteral("Créer un code-barres")), this, this,
-                          "lien_creer_unit", 469, 362, 152, 20, gras);
+  lien_creer_unit = place(new ui::label_lien(ui::titre_creer_un), this, this, "lien_creer_unit",
+                          469, 362, 152, 20, gras);
   lien_creer_unit->setTextFormat(Qt::PlainText);
   lien_creer_unit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  bt_enregistrer_restaurer = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer")),
-                                   this, this, "bt_enregistrer_restaurer", 109, 360, 199, 22, gras);
+  bt_enregistrer_restaurer = place(new QPushButton(ui::texte_enregistrer_restaurer), this, this,
+                                   "bt_enregistrer_restaurer", 109, 360, 199, 22, gras);
   gb_police_courante = place(
       new QGroupBox(
           QStringLiteral("Police code-barres courante, actuellement utilisable par Quorvine")),
@@ -280,8 +282,7 @@ void csp_polices_auto::init_formation_controles() {
         QStringLiteral("Cette zone détaille les caractéristiques de la police courante\u00A0:\n- "
                        "codage\u00A0;\n- technologie\u00A0;\n- corps nominal\u00A0;\n- légende "
                        "éventuelle."));
-  etape(lien_apropos_police, QStringLiteral("Ce lien affiche une fenêtre d'information "
-                                            "complémentaire sur la police courante."));
+  etape(lien_apropos_police, ui::formation_lien_police_courante);
   etape(popup_lancement,
         QStringLiteral("Ce menu permet d'installer automatiquement la police code-barres courante "
                        "au lancement de Quorvine, si elle ne l'était pas."));

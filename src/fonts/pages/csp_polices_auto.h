@@ -1,8 +1,8 @@
 // The automatic font page, tab 8 of the main window: what the program does with the current
 // barcode font at launch, when the current font changes during work, and at close. The page
-// keeps the choices (checked against the install mode by regles_polices.h) and carries out the
-// close choice itself; the launch and work-time choices are carried out by the entry functions
-// below, which the launch and the pages that change the current font call.
+// keeps the choices (checked against the install mode by pages_polices_logique.h) and carries out
+// the close choice itself; the launch and work-time choices are carried out by the entry
+// functions below, which the launch and the pages that change the current font call.
 #pragma once
 
 #include <QComboBox>
@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "dimensioning/services_polices.h"
-#include "fonts/pages/regles_polices.h"
+#include "fonts/pages/pages_polices_logique.h"
 #include "fonts/polices_fonctions.h"
 #include "settings/stade_lancement.h"
 #include "ui/controls/label_lien.h"

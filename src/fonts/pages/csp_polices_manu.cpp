@@ -12,11 +12,14 @@
 #include <exception>
 #include <optional>
 
+#include "fonts/polices_fonctions.h"
 #include "settings/alerte.h"
 #include "settings/debug.h"
 #include "settings/parametres.h"
 #include "ui/controls/polices.h"
 #include "ui/main/boutons_pages.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
@@ -208,7 +211,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   pb_polices->setRange(0, 0);
   pb_polices->setTextVisible(false);
   pb_polices->hide();
-  lien_actions_auto = place(new ui::label_lien(QStringLiteral("Gérer les polices automatiquement")),
+  lien_actions_auto = place(new ui::label_lien(ui::texte_menu_page(ui::numero_page::polices_auto)),
                             this, "lien_actions_auto", 200, 362, 260, 20, gras);
   lien_actions_auto->setTextFormat(Qt::PlainText);
   lien_actions_auto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -304,13 +307,7 @@ void csp_polices_manu::init_formation_controles() {
       QStringLiteral("Ce lien amène à l'onglet permettant de gérer automatiquement la police "
                      "utilisée par «\u00A0Créer un code-barres\u00A0»."),
       QString());
-  ajout_controle_formation(
-      bt_aide,
-      QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides "
-                     "proposées pour la compréhension de cet écran\u00A0:\r- cette fenêtre "
-                     "d'autoformation\u00A0;\r- l'aide contextuelle en fonction de la position du "
-                     "curseur\u00A0;\r- la documentation en ligne."),
-      QString());
+  ajout_controle_formation(bt_aide, ui::formation_bouton_aide, QString());
 }
 
 void csp_polices_manu::ouverture() { module_->initialise_mode_installation(); }
@@ -564,8 +561,7 @@ void csp_polices_manu::menu_manuel_traite(int choix) {
       case voir_utilisateur:
         if (module_->mode_installation % 2 == 0 && module_->mode_installation > 0)
           return voir_dossier_polices(QStringLiteral("u"), QStringLiteral("s"));
-        return message(texte_version_systeme() + QStringLiteral("\n\n") +
-                       QStringLiteral("L'opération est abandonnée\u00A0!"));
+        return message(texte_version_systeme() + QStringLiteral("\n\n") + fonts::phrase_abandon);
       case voir_utilisateur_QV:
         return voir_dossier_polices(QStringLiteral("u"), QStringLiteral("QV"));
       case desinstaller_selection: return menu_manuel_traite_desinstaller_selection(choix);

@@ -2,8 +2,8 @@
 // by coding or a flat list by name, with where it is installed; the actions menu (under the
 // "Actions manuelles" button and as the list's contextual menu) installs, uninstalls, saves as
 // files or shows the fonts folders of the selected fonts. The list's contents, the menu and the
-// install-mode decisions are the pure functions of regles_polices.h; the statuses and the work
-// come from the font management (polices_fonctions).
+// install-mode decisions are the pure functions of pages_polices_logique.h; the statuses and the
+// work come from the font management (polices_fonctions).
 #pragma once
 
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "fonts/pages/regles_polices.h"
+#include "fonts/pages/pages_polices_logique.h"
 #include "fonts/polices_fonctions.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"

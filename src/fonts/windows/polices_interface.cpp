@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "fonts/pages/csp_polices_manu.h"
-#include "fonts/w_polices.h"
+#include "fonts/windows/w_polices.h"
 #include "platform/polices_fontconfig.h"
 #include "settings/bureau.h"
 #include "ui/main/w_main.h"

@@ -14,9 +14,9 @@
 #include "datafiles/jauge_thread.h"
 #include "pages/column/formation_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/serie_creation.h"
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "settings/alerte.h"
@@ -29,6 +29,7 @@
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/presentation.h"
 #include "ui/windows/w_alerte.h"
@@ -112,8 +113,8 @@ csp_trans_colonne::~csp_trans_colonne() {
 void csp_trans_colonne::CreateControls() {
   QWidget* p = this;
   using ui::label_lien;
-  const pages::creer_fichier::entete_page entete =
-      pages::creer_fichier::place_entete(p, QStringLiteral("Transcrire une colonne"), 71);
+  const pages::creer_fichier::entete_page entete = pages::creer_fichier::place_entete(
+      p, ui::texte_menu_page(ui::numero_page::trans_colonne), 71);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
   lien_objectif_codage_ = entete.objectif_codage;

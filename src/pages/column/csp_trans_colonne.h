@@ -3,9 +3,9 @@
 // background, walks the rows in error with the arrows, edits cells, and exports the results back
 // to the clipboard as text, RTF or HTML.
 //
-// The logic lives in colonne_logique.h (texts, rules, menus), travail_colonne.h (the shared state
-// and the worker's steps) and presse_papier_colonne.h (the clipboard under its MIME types); this
-// class holds the twenty controls at their fixed places and wires them to it.
+// The logic lives in trans_colonne_logique.h (texts, rules, menus), travail_colonne.h (the shared
+// state and the worker's steps) and presse_papier_colonne.h (the clipboard under its MIME types);
+// this class holds the twenty controls at their fixed places and wires them to it.
 //
 // Threads: the job runs in the worker of the gauge jt_colonnes. The worker touches no control and
 // no clipboard: lancer_action reads the clipboard before the job starts, the export's last tick
@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-#include "pages/column/colonne_logique.h"
+#include "pages/column/trans_colonne_logique.h"
 #include "pages/column/liste_colonnes.h"
 #include "pages/column/travail_colonne.h"
 #include "transcription/classe_objet_transcripteur.h"

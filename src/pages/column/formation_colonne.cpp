@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "transcription/classe_objet_transcripteur.h"
+#include "ui/main/etape_formation.h"
 
 namespace pages::colonne {
 
@@ -12,9 +13,7 @@ QString deux_fins() { return QString::fromStdU32String(transcription::fins_de_li
 
 QString lignes(const QStringList& l, QChar separateur) { return l.join(separateur); }
 
-const QString acces_onglets = QStringLiteral(
-    "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite des "
-    "onglets.");
+const QString& acces_onglets = ui::formation_acces_onglets;
 
 const QString texte_protection = QStringLiteral(
     "Lorsque l'export en presse-papier est demandé au format texte, ce menu permet de choisir "

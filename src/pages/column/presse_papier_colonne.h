@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "pages/column/colonne_logique.h"
+#include "pages/column/trans_colonne_logique.h"
 
 class QMimeData;
 

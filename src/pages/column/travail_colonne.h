@@ -22,7 +22,7 @@
 #include <mutex>
 #include <vector>
 
-#include "pages/column/colonne_logique.h"
+#include "pages/column/trans_colonne_logique.h"
 
 namespace datafiles {
 class jauge_thread;

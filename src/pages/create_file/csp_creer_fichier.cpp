@@ -24,6 +24,8 @@
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
+#include "ui/main/boutons_pages.h"
+#include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
@@ -149,8 +151,8 @@ void csp_creer_fichier::CreateControls() {
     l->setAlignment(Qt::AlignCenter);
   }
 
-  gb_resultat_ = place(new QGroupBox(QStringLiteral("Fichier de résultats"), p), p, p,
-                       "gb_resultat", 13, 253, 614, 102);
+  gb_resultat_ =
+      place(new QGroupBox(titre_fichier_resultats, p), p, p, "gb_resultat", 13, 253, 614, 102);
   g = gb_resultat_;
   popup_delimiteur_final_ =
       place(new QComboBox(g), p, g, "popup_delimiteur_final", 96, 275, 180, 20);
@@ -206,15 +208,14 @@ void csp_creer_fichier::CreateControls() {
   bt_creer_ = place(new QPushButton(QStringLiteral("Créer un fichier"), p), p, p, "bt_creer", 467,
                     360, 163, 20);
   // Created beyond the right edge; it takes the single barcode page's place when it opens.
-  bt_enregistrer_restaurer_ = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer"), p),
-                                    p, p, "bt_enregistrer_restaurer", 657, 360, 199, 22);
+  bt_enregistrer_restaurer_ = place(new QPushButton(ui::texte_enregistrer_restaurer, p), p, p,
+                                    "bt_enregistrer_restaurer", 657, 360, 199, 22);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
   bt_annuler_ =
       place(new QPushButton(QStringLiteral("Annuler"), p), p, p, "bt_annuler", 379, 360, 80, 20);
   bt_annuler_->setEnabled(false);
   definit_boutons_clavier(bt_creer_, bt_annuler_);
-  const entete_page entete =
-      place_entete(p, QStringLiteral("Créer un fichier de données variables"), 69);
+  const entete_page entete = place_entete(p, ui::titre_creer_fichier, 69);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
   lien_objectif_codage_ = entete.objectif_codage;

@@ -4,7 +4,7 @@
 // with their transcriptions in the worker thread of its progress gauge; the job can be stopped and
 // its next counter carried over as the next first value.
 //
-// The logic lives in serie_creation.h (series, checks, columns, menus, texts) and
+// The logic lives in creer_fichier_logique.h (series, checks, columns, menus, texts) and
 // travail_creation.h (the job); this class holds the 40 controls at their fixed places and wires
 // them to it. Reading the current symbology and options: the transcriber's options source and the
 // current symbology code (transcription/), the extra columns offered from them
@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/create_file/travail_creation.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/main/classe_page.h"

@@ -1,6 +1,7 @@
 #include "pages/create_file/formation_creer_fichier.h"
 
 #include "settings/bibliotheque.h"
+#include "ui/main/etape_formation.h"
 
 namespace pages::creer_fichier {
 
@@ -13,22 +14,13 @@ QString message_formation_page() {
 
 const QList<etape_formation>& etapes_entete() {
   // The two link steps end with this sentence after an empty line.
-  static const QString phrase_commune = QStringLiteral(
-      "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite des "
-      "onglets.");
+  static const QString& phrase_commune = ui::formation_acces_onglets;
   static const QList<etape_formation> etapes{
-      {"label_objectif",
-       QStringLiteral(
-           "Cette zone détaille les objectifs qui seront respectés par les nouvelles transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription.")},
+      {"label_objectif", ui::formation_zone_objectif},
       {"lien_objectif_codage",
-       QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en fonction de "
-                      "caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
-                      "mémoriser\u00A0;\r- représentation graphique.") +
-           fins_de_ligne(2) + phrase_commune},
+       ui::formation_lien_objectif_codage + fins_de_ligne(2) + phrase_commune},
       {"lien_objectif_options",
-       QStringLiteral(
-           "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription, telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle, ainsi que d'autres options spécifiques à un codage particulier.") +
-           fins_de_ligne(2) + phrase_commune},
+       ui::formation_lien_objectif_options + fins_de_ligne(2) + phrase_commune},
       {"lien_caracteres_acceptables", ui::formation_lien_caracteres_acceptables},
   };
   return etapes;
@@ -48,12 +40,8 @@ const QList<etape_formation>& etapes_colonnes_a_ajouter() {
 
 const QList<etape_formation>& etapes_enregistrer_aide() {
   static const QList<etape_formation> etapes{
-      {"bt_enregistrer_restaurer",
-       QStringLiteral(
-           "Ce bouton permet d'enregistrer un état du logiciel dans un fichier de paramètrage pour le restaurer par la suite, facilitant ainsi les travaux périodiques.\r\rCette fonction peut aussi être atteinte par les menus «\u00A0Fichier\u00A0: Enregistrer...\u00A0» et «\u00A0Fichier\u00A0: Restaurer...\u00A0».\r\rL'enregistrement concerne tous les paramètres de tous les onglets et de toutes les fenêtres.")},
-      {"bt_aide",
-       QStringLiteral(
-           "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la compréhension de cet écran\u00A0:\r- cette fenêtre d'autoformation\u00A0;\r- l'aide contextuelle en fonction de la position du curseur\u00A0;\r- la documentation en ligne.")},
+      {"bt_enregistrer_restaurer", ui::formation_bouton_enregistrer_restaurer},
+      {"bt_aide", ui::formation_bouton_aide},
   };
   return etapes;
 }
@@ -83,9 +71,7 @@ const QList<etape_formation>& etapes_formation() {
                    "Saississez ici le nombre total de lignes que vous souhaitez obtenir dans le fichier de résultats.\r\rLe contenu de la dernière ligne est immédiatement visualisé dans la zone de droite.")},
               {"cb_memoriser_derniere_valeur", QStringLiteral(
                                                    "Lorsque cette case est cochée, et après chaque création d'un fichier, la valeur de la variable incrémentée est mémorisée en tant que que variable initiale pour la prochaine création.\r\rLa variable est mémorisée d'une session du logiciel à l'autre et il est également possible d'enregistrer l'état du logiciel, ce qui rend possible la tenue d'une liste incrémentée, telle par exemple qu'une liste de numéros de série.")},
-              {"cb_arret_sur_erreur",
-               QStringLiteral(
-                   "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
+              {"cb_arret_sur_erreur", ui::formation_case_erreurs_signalees},
               {"tf_tout_dernier",
                QStringLiteral(
                    "Visualisez ici ce que vous obtiendrez en tant qu'information à coder dans la dernière ligne du fichier de résultats.")},

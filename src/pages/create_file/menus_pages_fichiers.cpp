@@ -14,6 +14,7 @@
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/boutons_pages.h"
+#include "ui/main/etape_formation.h"
 #include "ui/main/w_main.h"
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
@@ -57,9 +58,8 @@ entete_page place_entete(QWidget* page, const QString& titre, int hauteur_object
   }
   e.objectif_options = place(new label_lien(QStringLiteral("Choisir les options"), p), p, p,
                              "lien_objectif_options", 490, 65, 135, 20);
-  e.caracteres_acceptables =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), p), p, p,
-            "lien_caracteres_acceptables", 470, 90, 155, 20);
+  e.caracteres_acceptables = place(new ui::label_post_it(ui::texte_lien_caracteres_acceptables, p),
+                                   p, p, "lien_caracteres_acceptables", 470, 90, 155, 20);
   for (label_lien* l : {e.objectif_codage, e.objectif_options,
                         static_cast<label_lien*>(e.caracteres_acceptables)}) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

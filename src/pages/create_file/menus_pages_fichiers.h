@@ -12,7 +12,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 
@@ -31,6 +31,9 @@ W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, in
   w->setFont(ui::police_standard(true));
   return w;
 }
+
+// The title of the result file's frame on both file pages.
+inline const QString titre_fichier_resultats = QStringLiteral("Fichier de résultats");
 
 // The head of a page: its title and, under it, the summary of the objective (`hauteur_objectif`
 // high), both in the title colour; on their right the links "Choisir le codage" and "Choisir les

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "datafiles/array_partage_stream.h"
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 
 namespace datafiles {
 class jauge_thread;

@@ -24,6 +24,9 @@
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
+#include "ui/main/boutons_pages.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 
@@ -104,7 +107,7 @@ void csp_trans_fichier::CreateControls() {
   label_action_ =
       place(new QLabel(QStringLiteral("Action"), g), p, g, "label_action", 19, 217, 47, 20);
 
-  gb_resultat_ = place(new QGroupBox(QStringLiteral("Fichier de résultats"), p), p, p,
+  gb_resultat_ = place(new QGroupBox(pages::creer_fichier::titre_fichier_resultats, p), p, p,
                        "gb_resultat", 13, 251, 614, 102);
   g = gb_resultat_;
   popup_delimiteur_final_ =
@@ -137,11 +140,11 @@ void csp_trans_fichier::CreateControls() {
 
   bt_transcrire_ = place(new QPushButton(QStringLiteral("Transcrire un fichier"), p), p, p,
                          "bt_transcrire", 467, 360, 163, 20);
-  bt_enregistrer_restaurer_ = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer"), p),
-                                    p, p, "bt_enregistrer_restaurer", 657, 360, 199, 22);
+  bt_enregistrer_restaurer_ = place(new QPushButton(ui::texte_enregistrer_restaurer, p), p, p,
+                                    "bt_enregistrer_restaurer", 657, 360, 199, 22);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
   const pages::creer_fichier::entete_page entete =
-      pages::creer_fichier::place_entete(p, QStringLiteral("Transcrire un fichier de données"), 72);
+      pages::creer_fichier::place_entete(p, ui::titre_trans_fichier, 72);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
   lien_objectif_codage_ = entete.objectif_codage;
@@ -273,9 +276,7 @@ void csp_trans_fichier::init_formation_controles() {
       {"cb_erreur_sur_vierge",
        QStringLiteral(
            "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
-      {"cb_arret_sur_erreur",
-       QStringLiteral(
-           "Lorsque cette case est cochée, les erreurs éventuelles seront signalées aussitôt que rencontrées par un message qui laissera le choix de poursuivre ou d'arrêter l'enregistrement du fichier.")},
+      {"cb_arret_sur_erreur", ui::formation_case_erreurs_signalees},
       {"popup_delimiteur_final",
        QStringLiteral(
            "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention\u00A0: si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou «\u00A0toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},

@@ -5,7 +5,7 @@
 // and the result file, and transcribes every record in the worker thread of the page's gauge,
 // optionally after a preview of the file's rows in the preview window.
 //
-// The logic lives in transcription_fichier.h (plan, names, records, texts), travail_
+// The logic lives in trans_fichier_logique.h (plan, names, records, texts), travail_
 // transcription.h (the job) and travail_previsu.h (the preview reading); this class holds the
 // controls and wires them to it. Both jobs run on the gauge's worker; var_stade says which.
 #pragma once
@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "pages/create_file/csp_creer_fichier.h"
-#include "pages/file/transcription_fichier.h"
+#include "pages/file/trans_fichier_logique.h"
 #include "pages/file/travail_previsu.h"
 #include "pages/file/travail_transcription.h"
 #include "transcription/classe_objet_transcripteur.h"

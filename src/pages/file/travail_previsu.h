@@ -13,7 +13,7 @@
 #include <deque>
 #include <mutex>
 
-#include "pages/file/transcription_fichier.h"
+#include "pages/file/trans_fichier_logique.h"
 
 namespace datafiles {
 class ArrayInputStream;

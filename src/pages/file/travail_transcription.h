@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "pages/file/transcription_fichier.h"
+#include "pages/file/trans_fichier_logique.h"
 
 namespace datafiles {
 class ArrayInputStream;

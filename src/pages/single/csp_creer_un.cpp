@@ -10,8 +10,8 @@
 
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
-#include "output/w_details.h"
-#include "output/w_sortie.h"
+#include "output/windows/w_details.h"
+#include "output/windows/w_sortie.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
@@ -26,7 +26,11 @@
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/boutons_pages.h"
 #include "ui/main/demarrage.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/formation_logique.h"
+#include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
@@ -313,11 +317,10 @@ void csp_creer_un::cree_controles() {
       place(new ui::label_lien(QStringLiteral("Couleurs")), this, "lien_couleur", 553, 286, 59, 20);
   bt_coder = place(new QPushButton(QStringLiteral("Coder")), this, "bt_coder", 544, 360, 86, 20);
   bt_coder->setDefault(true);
-  bt_enregistrer_restaurer = place(new QPushButton(QStringLiteral("Enregistrer ou restaurer")),
-                                   this, "bt_enregistrer_restaurer", 109, 360, 199, 22);
+  bt_enregistrer_restaurer = place(new QPushButton(ui::texte_enregistrer_restaurer), this,
+                                   "bt_enregistrer_restaurer", 109, 360, 199, 22);
   bt_aide = place(new QPushButton(QStringLiteral("Aide")), this, "bt_aide", 20, 360, 77, 22);
-  label_titre =
-      etiquette(this, "label_titre", QStringLiteral("Créer un code-barres"), 12, 0, 621, 34);
+  label_titre = etiquette(this, "label_titre", ui::titre_creer_un, 12, 0, 621, 34);
   label_titre->setFont(arial(24, true));
   colore(label_titre, couleur_emphase);
   label_objectif = etiquette(this, "label_objectif", QString(), 12, 38, 452, 69);
@@ -342,9 +345,8 @@ void csp_creer_un::cree_controles() {
   lien_objectif_codage = place(new ui::label_lien(QStringLiteral("Choisir le codage")), this,
                                "lien_objectif_codage", 499, 40, 126, 20);
   lien_objectif_codage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lien_caracteres_acceptables =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables")), this,
-            "lien_caracteres_acceptables", 470, 90, 155, 20);
+  lien_caracteres_acceptables = place(new ui::label_post_it(ui::texte_lien_caracteres_acceptables),
+                                      this, "lien_caracteres_acceptables", 470, 90, 155, 20);
   lien_caracteres_acceptables->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   pw_police_w_main = place(new sortie::roue_attente, this, "pw_police_w_main", 93, 424, 16, 16);
   pw_police_w_main->hide();
@@ -1015,15 +1017,14 @@ void csp_creer_un::cb_details_Action() {
 void csp_creer_un::bt_aide_MouseDown() {
   ui::w_main* w = ui::acces::w_main_existante();
   QMenu m(this);
-  QAction* formation = m.addAction(QStringLiteral("Mode d'autoformation"));
+  QAction* formation = m.addAction(ui::texte_mode_formation);
   formation->setCheckable(true);
   formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = m.addAction(QStringLiteral("Aide contextuelle"));
+  QAction* contextuelle = m.addAction(ui::texte_aide_contextuelle);
   contextuelle->setCheckable(true);
   contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation = m.addAction(QStringLiteral("Consulter la documentation par Internet"));
-  QAction* recentrer =
-      m.addAction(QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»"));
+  QAction* documentation = m.addAction(ui::texte_documentation);
+  QAction* recentrer = m.addAction(ui::texte_recentrer_sortie);
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(
       m, pages::symbologie::coin_ecran(bt_aide) + QPoint(4, 4));
   bt_aide->setDown(false);
@@ -1036,9 +1037,8 @@ void csp_creer_un::bt_aide_MouseDown() {
 
 void csp_creer_un::bt_enregistrer_restaurer_MouseDown() {
   QMenu m(this);
-  QAction* enregistrer = m.addAction(QStringLiteral("Enregistrer l'état du logiciel sous\u2026"));
-  QAction* restaurer =
-      m.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
+  QAction* enregistrer = m.addAction(ui::texte_enregistrer_etat);
+  QAction* restaurer = m.addAction(ui::texte_restaurer_etat);
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(
       m, pages::symbologie::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
   bt_enregistrer_restaurer->setDown(false);

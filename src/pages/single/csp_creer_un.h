@@ -7,7 +7,7 @@
 // dimensionnement::dimensionneur), copies the result to the clipboard in the formats the target
 // software takes, and answers the page protocol with its settings section "unique".
 //
-// The decisions are pure functions (regles_creer_un.h); this class holds the 43 controls and
+// The decisions are pure functions (creer_un_logique.h); this class holds the 43 controls and
 // wires them to those and to the neighbouring windows. Main thread only.
 #pragma once
 
@@ -23,8 +23,8 @@
 #include <memory>
 
 #include "dimensioning/dimensionnement.h"
-#include "dimensioning/w_resolution.h"
-#include "pages/single/regles_creer_un.h"
+#include "dimensioning/windows/w_resolution.h"
+#include "pages/single/creer_un_logique.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"

@@ -1,7 +1,7 @@
 // The single barcode page's self-training: its page text and its steps, the three fields of the
 // details window and the output windows' controls among them.
-#include "output/w_details.h"
-#include "output/w_sortie.h"
+#include "output/windows/w_details.h"
+#include "output/windows/w_sortie.h"
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "transcription/symbologies.h"
@@ -17,9 +17,7 @@ QString nom_gs1_128_formation() {
 }
 
 const QString nbsp = QStringLiteral("\u00A0");
-const QString raccourci_onglets = QStringLiteral(
-    "Vous pouvez aussi atteindre cet écran par les onglets ou la flèche située à droite des "
-    "onglets.");
+const QString& raccourci_onglets = ui::formation_acces_onglets;
 
 }  // namespace
 
@@ -39,9 +37,7 @@ void csp_creer_un::init_formation_controles() {
       "Tapez, collez ou glissez dans ce champ l'information que vous souhaitez coder, puis "
       "regardez le bouton «\u00A0Coder\u00A0»\u00A0: s'il est actif, le nombre de caractères est "
       "correct pour le codage sélectionné.");
-  etape(label_objectif,
-        QStringLiteral("Cette zone détaille les objectifs qui seront respectés par les nouvelles "
-                       "transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription."));
+  etape(label_objectif, ui::formation_zone_objectif);
   etape(lien_objectif_codage,
         QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en fonction de "
                        "caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
@@ -132,8 +128,7 @@ void csp_creer_un::init_formation_controles() {
                      "suivante et modifier les dimensions du résultat, cliquez sur les flèches "
                      "haute ou basse du bouton «\u00A0Hauteur\u00A0» s'il est présent, sinon sur "
                      "celles du bouton «\u00A0Grandeur\u00A0»."));
-  etape(lien_apropos_police, QStringLiteral("Ce lien affiche une fenêtre d'information "
-                                            "complémentaire sur la police courante."));
+  etape(lien_apropos_police, ui::formation_lien_police_courante);
   etape(
       bt_grandeur,
       QStringLiteral("Cliquez sur la flèche haute ou basse de ce bouton pour obtenir la prochaine "
@@ -179,13 +174,7 @@ void csp_creer_un::init_formation_controles() {
                        "que lorsque l'information à coder répond aux exigences du codage "
                        "sélectionné en terme de nombre de caractères."));
   sortie::w_sortie_init_formation_controles(*this, true);
-  etape(bt_enregistrer_restaurer,
-        QStringLiteral("Ce bouton permet d'enregistrer un état du logiciel dans un fichier de "
-                       "paramètrage pour le restaurer par la suite, facilitant ainsi les travaux "
-                       "périodiques.\r\rCette fonction peut aussi être atteinte par les menus "
-                       "«\u00A0Fichier\u00A0: Enregistrer...\u00A0» et «\u00A0Fichier\u00A0: "
-                       "Restaurer...\u00A0».\r\rL'enregistrement concerne tous les paramètres de "
-                       "tous les onglets et de toutes les fenêtres."));
+  etape(bt_enregistrer_restaurer, ui::formation_bouton_enregistrer_restaurer);
   etape(bt_aide,
         QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides "
                        "proposées pour la compréhension de cet écran\u00A0:\n- cette fenêtre "

@@ -13,6 +13,8 @@
 #include "transcription/codage_courant.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/presentation.h"
 
 namespace pages::symbologie {
@@ -140,7 +142,7 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   setObjectName(QStringLiteral("csp_objectif_codage"));
   setFixedSize(640, 400);
   label_titre_ =
-      etiquette(this, QStringLiteral("Choisir le codage des codes à barres"), {12, 4, 469, 34});
+      etiquette(this, ui::texte_menu_page(ui::numero_page::objectif_codage), {12, 4, 469, 34});
   label_titre_->setFont(ui::police("Arial", 24, true));
   colore(label_titre_, QPalette::WindowText, couleur_titre);
 
@@ -160,7 +162,7 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   bt_surf_->move(336, 55);
 
   lien_objectif_options_ =
-      lien(this, QStringLiteral("Choisir les options de transcription"), {386, 54, 242, 20});
+      lien(this, ui::texte_menu_page(ui::numero_page::objectif_options), {386, 54, 242, 20});
 
   label_usage_ = etiquette(this, QStringLiteral("Usage"), {328, 86, 169, 16});
   ta_usage_ = zone_lecture(this, {328, 106, 301, 110});
@@ -248,9 +250,7 @@ void csp_objectif_codage::init_formation_controles() {
       QStringLiteral("Ce lien mène à l'écran qui vous permet de choisir les options de "
                      "transcription en fonction du codage choisi.\r\rVous devriez toujours passer "
                      "par cet écran après changement de codage pour vous assurer de ces options.") +
-          bibliotheque::fins_de_ligne(2) +
-          QStringLiteral("Vous pouvez aussi atteindre cet écran par les onglets ou la flèche "
-                         "située à droite des onglets."),
+          bibliotheque::fins_de_ligne(2) + ui::formation_acces_onglets,
       vide);
   ajout_controle_formation(
       image_exemple_,
@@ -269,14 +269,7 @@ void csp_objectif_codage::init_formation_controles() {
       lien_web_,
       QStringLiteral("Ce lien amène à la page de la documentation dédiée au codage sélectionné."),
       QStringLiteral("utiliser/codages.html#codages_quorvine"));
-  ajout_controle_formation(
-      bt_aide_,
-      QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides proposées "
-                     "pour la compréhension de cet écran\u00A0:\r- cette fenêtre "
-                     "d'autoformation\u00A0;\r- "
-                     "l'aide contextuelle en fonction de la position du curseur\u00A0;\r- la "
-                     "documentation en ligne."),
-      vide);
+  ajout_controle_formation(bt_aide_, ui::formation_bouton_aide, vide);
 }
 
 void csp_objectif_codage::menu_codage(int x, int y) {

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "pages/symbology/catalogue_codages.h"
+#include "pages/symbology/objectif_codage_logique.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"

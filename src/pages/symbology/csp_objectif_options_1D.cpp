@@ -4,8 +4,8 @@
 
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
-#include "pages/symbology/catalogue_codages.h"
 #include "pages/symbology/csp_objectif_codage.h"
+#include "pages/symbology/objectif_codage_logique.h"
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
@@ -15,6 +15,8 @@
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/etape_formation.h"
+#include "ui/main/formation_logique.h"
+#include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 
 namespace pages::symbologie {
@@ -79,7 +81,7 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
   setObjectName(QStringLiteral("csp_objectif_options_1D"));
   setFixedSize(640, 400);
 
-  label_titre_ = etiquette(this, QStringLiteral("Choisir les options de transcription"),
+  label_titre_ = etiquette(this, ui::texte_menu_page(ui::numero_page::objectif_options),
                            {12, 4, 469, 34}, Qt::AlignLeft | Qt::AlignVCenter);
   label_titre_->setFont(ui::police("Arial", 24, true));
   colore(label_titre_, couleur_titre);
@@ -103,12 +105,11 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
       this, QStringLiteral("Le codage choisi ne présente aucune option de transcription\u00A0!"),
       {100, 180, 440, 20}, Qt::AlignCenter);
   label_sans_detail_->hide();
-  lien_creer_fichier_ = lien<ui::label_lien>(
-      this, QStringLiteral("Créer un fichier de données variables"), {362, 337, 258, 20});
-  lien_transcrire_fichier_ = lien<ui::label_lien>(
-      this, QStringLiteral("Transcrire un fichier de données"), {394, 313, 226, 20});
-  lien_transcrire_colonne_ =
-      lien<ui::label_lien>(this, QStringLiteral("Transcrire une colonne"), {460, 288, 161, 20});
+  lien_creer_fichier_ = lien<ui::label_lien>(this, ui::titre_creer_fichier, {362, 337, 258, 20});
+  lien_transcrire_fichier_ =
+      lien<ui::label_lien>(this, ui::titre_trans_fichier, {394, 313, 226, 20});
+  lien_transcrire_colonne_ = lien<ui::label_lien>(
+      this, ui::texte_menu_page(ui::numero_page::trans_colonne), {460, 288, 161, 20});
   bt_aide_ = new QPushButton(QStringLiteral("Aide"), this);
   bt_aide_->setFont(ui::police("Arial", 13, true));
   bt_aide_->setGeometry(20, 360, 77, 22);
@@ -119,17 +120,16 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
   label_fins_ligne_ = etiquette(this, QStringLiteral("Fins de ligne"), {170, 180, 94, 21});
   popup_fins_ligne_ =
       menu(this, QStringLiteral("popup_fins_ligne"), {268, 180, 234, 20}, lignes_fins_ligne());
-  lien_creer_unit_ =
-      lien<ui::label_lien>(this, QStringLiteral("Créer un code-barres"), {469, 263, 152, 20});
+  lien_creer_unit_ = lien<ui::label_lien>(this, ui::titre_creer_un, {469, 263, 152, 20});
   popup_pzn_ = menu(this, QStringLiteral("popup_pzn"), {222, 180, 235, 20}, lignes_pzn());
   label_pzn_ = etiquette(this, QStringLiteral("Type de PZN"), {127, 180, 91, 20});
   lien_transcrire_autre_ = lien<ui::label_lien>(
-      this, QStringLiteral("Transcrire depuis un autre logiciel"), {380, 362, 240, 20});
+      this, ui::titre_onglet(ui::numero_page::serveur_parametrer), {380, 362, 240, 20});
   lien_comprendre_fins_ligne_ =
       lien<ui::label_post_it>(this, QStringLiteral("Comprendre le choix des fins de ligne"),
                               {269, 216, 336, 20}, Qt::AlignLeft | Qt::AlignVCenter);
   lien_caracteres_acceptables_ =
-      lien<ui::label_post_it>(this, QStringLiteral("Caractères acceptables"), {470, 90, 155, 20});
+      lien<ui::label_post_it>(this, ui::texte_lien_caracteres_acceptables, {470, 90, 155, 20});
   for (QWidget* w : std::initializer_list<QWidget*>{
            label_start_stop_, popup_start_stop_, popup_start_stop_codabar_, label_isbn_,
            popup_isbn_, label_fins_ligne_, popup_fins_ligne_, label_pzn_, popup_pzn_}) {
@@ -325,21 +325,12 @@ void csp_objectif_options_1D::init_formation_page(QString& message, QString& url
 
 void csp_objectif_options_1D::init_formation_controles() {
   const QString vide;
-  const QString fin_lien =
-      bibliotheque::fins_de_ligne(2) + QStringLiteral(
-                                           "Vous pouvez aussi atteindre cet écran par les onglets "
-                                           "ou la flèche située à droite des onglets.");
+  const QString fin_lien = bibliotheque::fins_de_ligne(2) + ui::formation_acces_onglets;
   auto etape = [&](QWidget* controle, const QString& message) {
     ajout_controle_formation(controle, message, vide);
   };
-  etape(label_objectif_,
-        QStringLiteral("Cette zone détaille les objectifs qui seront respectés par les nouvelles "
-                       "transcriptions\u00A0:\r- codage\u00A0;\r- options de transcription."));
-  etape(lien_objectif_codage_,
-        QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en fonction de "
-                       "caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
-                       "mémoriser\u00A0;\r- représentation graphique.") +
-            fin_lien);
+  etape(label_objectif_, ui::formation_zone_objectif);
+  etape(lien_objectif_codage_, ui::formation_lien_objectif_codage + fin_lien);
   etape(lien_caracteres_acceptables_, ui::formation_lien_caracteres_acceptables);
   etape(cb_reserves_,
         QStringLiteral(
@@ -438,12 +429,7 @@ void csp_objectif_options_1D::init_formation_controles() {
                        "transcription code-barres à un logiciel extérieur intervenant en tant que "
                        "client, après adaptation de ce logiciel extérieur.") +
             fin_lien);
-  etape(bt_aide_,
-        QStringLiteral("Ce bouton permet de visualiser ou de masquer les différentes aides "
-                       "proposées pour la compréhension de cet écran\u00A0:\r- cette fenêtre "
-                       "d'autoformation\u00A0;\r- l'aide contextuelle en fonction de la position "
-                       "du "
-                       "curseur\u00A0;\r- la documentation en ligne."));
+  etape(bt_aide_, ui::formation_bouton_aide);
 }
 
 csp_objectif_options_1D* page_options() {

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "pages/symbology/modele_options.h"
+#include "pages/symbology/objectif_options_logique.h"
 #include "transcription/options_transcription.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"

@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "fonts/bibliotheque_polices.h"
-#include "output/w_polices_application.h"
+#include "output/windows/w_polices_application.h"
 #include "settings/debug.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/symbologies.h"

@@ -8,6 +8,7 @@
 #include "settings/ie_parametres.h"
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/w_alerte.h"
@@ -122,11 +123,11 @@ cp_accueil::cp_accueil(QWidget* parent) : ui::classe_page(parent) {
   bt_expert_ = place(new QPushButton(QStringLiteral("Mode expert"), this), "bt_expert", 517, 390,
                      103, 20, true);
   bt_expert_->setToolTip(QStringLiteral("Cliquez sur ce bouton pour aller à l'étape suivante"));
-  bt_formation_ = place(new QPushButton(QStringLiteral("Mode d'autoformation"), this),
-                        "bt_formation", 335, 390, 170, 20, true);
+  bt_formation_ = place(new QPushButton(ui::texte_mode_formation, this), "bt_formation", 335, 390,
+                        170, 20, true);
   cb_ne_pas_afficher_au_demarrage_ =
-      place(new QCheckBox(QStringLiteral("ne pas afficher au démarrage"), this),
-            "cb_ne_pas_afficher_au_demarrage", 10, 390, 210, 20, false);
+      place(new QCheckBox(ui::texte_ne_pas_afficher, this), "cb_ne_pas_afficher_au_demarrage", 10,
+            390, 210, 20, false);
   label_message_ = place(new ui::label_centre(this), "label_message", 96, 96, 475, 230, true);
   label_message_->Bold = true;
   hauteur_initiale_label_message_ = label_message_->height();

@@ -2,6 +2,8 @@
 
 #include "settings/parametres.h"
 #include "ui/controls/polices.h"
+#include "ui/main/boutons_pages.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/w_alerte.h"
 
@@ -39,7 +41,7 @@ cp_formation_memo::cp_formation_memo(QWidget* parent) : ui::classe_page(parent) 
   canvas_logo_->setPixmap(ui::icone_64());
   canvas_logo_->setScaledContents(true);
 
-  label_titre_ = new QLabel(QStringLiteral("Enregistrer l'état du logiciel"), this);
+  label_titre_ = new QLabel(ui::titre_formation_memo, this);
   label_titre_->setObjectName(QStringLiteral("label_titre"));
   label_titre_->setGeometry(96, 34, 524, 29);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
@@ -65,7 +67,7 @@ cp_formation_memo::cp_formation_memo(QWidget* parent) : ui::classe_page(parent) 
   bt_restaurer_->setFont(ui::police_standard(true));
   bt_restaurer_->setAutoDefault(false);
 
-  lien_revenir_ = new ui::label_lien(QStringLiteral("Revenir vers l'onglet précédent"), this);
+  lien_revenir_ = new ui::label_lien(ui::texte_revenir_onglet, this);
   lien_revenir_->setObjectName(QStringLiteral("lien_revenir"));
   // Right-aligned, its right edge 12 pixels left of the buttons.
   lien_revenir_->setGeometry(82, 390, 216, 20);

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/serie_creation.h"
 #include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -14,6 +14,7 @@
 #include "server/mot_parametre.h"
 #include "server/pages/formation_serveur.h"
 #include "server/pages/liens_serveur.h"
+#include "server/pages/pages_serveur_logique.h"
 #include "server/preferences_serveur.h"
 #include "server/traitement.h"
 #include "server/windows/menu_dossiers.h"
@@ -25,6 +26,9 @@
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
+#include "ui/main/boutons_pages.h"
+#include "ui/main/etape_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 
 namespace serveur::pages {
@@ -92,7 +96,7 @@ void cp_serveur_programmer::cree_controles() {
   lien_objectif_options_ = place(new label_lien(QStringLiteral("Choisir les options"), g), p, g,
                                  "lien_objectif_options", 484, 89, 130, 20);
   lien_caracteres_acceptables_ =
-      place(new ui::label_post_it(QStringLiteral("Caractères acceptables"), g), p, g,
+      place(new ui::label_post_it(ui::texte_lien_caracteres_acceptables, g), p, g,
             "lien_caracteres_acceptables", 459, 114, 155, 20);
   label_numero_client_ = place(new QLabel(QStringLiteral("Numéro du process-client"), g), p, g,
                                "label_numero_client", 20, 143, 175, 20);
@@ -107,14 +111,14 @@ void cp_serveur_programmer::cree_controles() {
   label_objectif_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label_objectif_->setWordWrap(true);
   colore(label_objectif_, couleur_titre);
-  label_titre_ = place(new QLabel(QStringLiteral("Programmer un client du serveur"), p), p, p,
-                       "label_titre", 12, 6, 524, 29);
+  label_titre_ = place(new QLabel(ui::texte_menu_page(ui::numero_page::serveur_programmer), p), p,
+                       p, "label_titre", 12, 6, 524, 29);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   colore(label_titre_, couleur_titre);
   lien_dossiers_ = place(new label_lien(QStringLiteral("Dossiers du serveur"), p), p, p,
                          "lien_dossiers", 20, 358, 136, 20);
-  lien_revenir_ = place(new label_lien(QStringLiteral("Revenir vers l'onglet précédent"), p), p, p,
-                        "lien_revenir", 406, 390, 212, 20);
+  lien_revenir_ =
+      place(new label_lien(ui::texte_revenir_onglet, p), p, p, "lien_revenir", 406, 390, 212, 20);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 390, 77, 22);
   lien_exemples_evaluation_ =
       place(new label_lien(QStringLiteral("Logiciels pour évaluation rapide"), p), p, p,
@@ -126,9 +130,8 @@ void cp_serveur_programmer::cree_controles() {
             "cb_afficher_ligne_commande", 20, 334, 339, 20);
   bt_programmer_ = place(new QPushButton(QStringLiteral("Programmer un client"), p), p, p,
                          "bt_programmer", 20, 303, 180, 22);
-  lien_serveur_documentation_ =
-      place(new label_lien(QStringLiteral("Documentation en ligne de la fonction serveur"), p), p,
-            p, "lien_serveur_documentation", 303, 362, 315, 20);
+  lien_serveur_documentation_ = place(new label_lien(lien_documentation_serveur, p), p, p,
+                                      "lien_serveur_documentation", 303, 362, 315, 20);
 
   for (QLabel* l : {label_codage_, label_fin_ligne_, label_info_a_coder_, label_numero_client_}) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,7 +6,7 @@
 // server's folders and online documentation. Nothing typed here is saved: each launch starts
 // from "Windows Latin 1", CR LF and process number 1.
 //
-// The logic is in regles_programmeur.h; the dialogs and the desktop go through liens_serveur.h.
+// The logic is in pages_serveur_logique.h; the dialogs and the desktop go through liens_serveur.h.
 #pragma once
 
 #include <QCheckBox>
@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "server/pages/regles_programmeur.h"
+#include "server/pages/pages_serveur_logique.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 

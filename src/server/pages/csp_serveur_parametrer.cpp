@@ -6,15 +6,18 @@
 #include "server/journal_erreurs.h"
 #include "server/pages/formation_serveur.h"
 #include "server/pages/liens_serveur.h"
-#include "server/pages/regles_programmeur.h"
+#include "server/pages/pages_serveur_logique.h"
 #include "server/preferences_serveur.h"
 #include "server/windows/fenetres_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/menu_dossiers.h"
 #include "server/windows/outils_fenetres.h"
 #include "settings/alerte.h"
 #include "settings/debug.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
+#include "ui/main/formation_logique.h"
+#include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
@@ -45,18 +48,18 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
   using ui::label_lien;
 
   // Created in the order that gives the keyboard order of the layout.
-  label_titre_ = place(new QLabel(QStringLiteral("Transcrire depuis un autre logiciel"), p), p, p,
+  label_titre_ = place(new QLabel(ui::titre_onglet(ui::numero_page::serveur_parametrer), p), p, p,
                        "label_titre", 12, 4, 621, 34);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   colore(label_titre_, QColor(0x8C, 0x07, 0x36));
-  lien_1_ = place(new label_lien(QStringLiteral("Un serveur ? À quoi ça sert ?"), p), p, p,
+  lien_1_ = place(new label_lien(serveur::fenetres::sujet_a_quoi_ca_sert, p), p, p,
                   "lien_1_a_quoi_ca_sert", 40, 41, 193, 20);
-  lien_2_ = place(new label_lien(QStringLiteral("Comment ce serveur fonctionne-t-il ?"), p), p, p,
+  lien_2_ = place(new label_lien(serveur::fenetres::sujet_fonctionnement, p), p, p,
                   "lien_2_comment_ca_fonctionne", 277, 41, 254, 20);
-  lien_3_ = place(new label_lien(QStringLiteral("Comment aller plus loin\u00A0?"), p), p, p,
+  lien_3_ = place(new label_lien(serveur::fenetres::sujet_aller_plus_loin, p), p, p,
                   "lien_3_comment_aller_plus", 168, 65, 176, 20);
-  label_sous_titre_ = place(new QLabel(QStringLiteral("Paramétrer la fonction serveur"), p), p, p,
-                            "label_sous_titre", 20, 115, 355, 27);
+  label_sous_titre_ = place(new QLabel(ui::texte_menu_page(ui::numero_page::serveur_parametrer), p),
+                            p, p, "label_sous_titre", 20, 115, 355, 27);
   label_sous_titre_->setFont(ui::police(QStringLiteral("Arial"), 18, true));
   label_prochain_lancement_ = place(
       new QLabel(QStringLiteral("Aux prochains lancements de Quorvine, l’exécuter\u00A0:"), p), p,
@@ -72,15 +75,14 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
       place(new QComboBox(p), p, p, "popup_erreur_hors_transcription", 20, 272, 600, 20);
   lien_dossiers_ = place(new label_lien(QStringLiteral("Dossiers du serveur"), p), p, p,
                          "lien_dossiers", 20, 332, 136, 20);
-  lien_w_erreur_ = place(new label_lien(QStringLiteral("Historique des erreurs"), p), p, p,
+  lien_w_erreur_ = place(new label_lien(serveur::fenetres::texte_lien_historique, p), p, p,
                          "lien_w_erreur", 20, 307, 153, 20);
-  lien_serveur_documentation_ =
-      place(new label_lien(QStringLiteral("Documentation en ligne de la fonction serveur"), p), p,
-            p, "lien_serveur_documentation", 305, 332, 315, 20);
+  lien_serveur_documentation_ = place(new label_lien(lien_documentation_serveur, p), p, p,
+                                      "lien_serveur_documentation", 305, 332, 315, 20);
   lien_serveur_documentation_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
   lien_programmer_un_client_ =
-      place(new label_lien(QStringLiteral("Programmer un client du serveur"), p), p, p,
+      place(new label_lien(ui::texte_menu_page(ui::numero_page::serveur_programmer), p), p, p,
             "lien_programmer_un_client", 394, 360, 226, 20);
   lien_programmer_un_client_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   rectangle1_ = place(new QFrame(p), p, p, "Rectangle1", 100, 99, 440, 4);

@@ -1,4 +1,5 @@
 #include "server/pages/formation_serveur.h"
+#include "ui/main/etape_formation.h"
 
 // The texts are the program's own, typography included (no-break spaces where they stand).
 
@@ -29,15 +30,7 @@ etape_formation etape_lien_documentation() {
           QStringLiteral("utiliser/serveur.html")};
 }
 
-etape_formation etape_bt_aide() {
-  return {"bt_aide",
-          QStringLiteral(
-              "Ce bouton permet de visualiser ou de masquer les différentes aides proposées pour la"
-              " compréhension de cet écran\u00A0:\r- cette fenêtre d'autoformation\u00A0;\r- l'aide"
-              " contextuelle en fonction de la position du curseur\u00A0;\r- la documentation en"
-              " ligne."),
-          QString()};
-}
+etape_formation etape_bt_aide() { return {"bt_aide", ui::formation_bouton_aide, QString()}; }
 
 }  // namespace
 
@@ -73,18 +66,8 @@ const QList<etape_formation>& etapes_programmer() {
            " instructions qui l'auront déclenché et ne modifiera jamais les réglages de"
            " l'interface opérateur."),
        QString()},
-      {"lien_objectif_codage",
-       QStringLiteral("Ce lien mène à l'écran permettant de choisir un codage en fonction de"
-                      " caractéristiques détaillées\u00A0:\r- usage\u00A0;\r- information à "
-                      "mémoriser\u00A0;\r-"
-                      " représentation graphique."),
-       QString()},
-      {"lien_objectif_options",
-       QStringLiteral(
-           "Ce lien mène à l'écran permettant de mettre en œuvre des options de transcription,"
-           " telles qu'ajout de réserves d'initialisation\u00A0ou de caractère de contrôle,"
-           " ainsi que d'autres options spécifiques à un codage particulier."),
-       QString()},
+      {"lien_objectif_codage", ui::formation_lien_objectif_codage, QString()},
+      {"lien_objectif_options", ui::formation_lien_objectif_options, QString()},
       {"lien_caracteres_acceptables", ui::formation_lien_caracteres_acceptables, QString()},
       {"tf_numero_client",
        QStringLiteral(

@@ -8,6 +8,7 @@
 #include "server/windows/menu_dossiers.h"
 #include "settings/bureau.h"
 #include "settings/types_fichiers.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/presentation.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -68,14 +69,13 @@ QAction* montre_menu(QMenu& menu, const QWidget* controle) {
 void menu_aide_serveur(QWidget* bouton) {
   ui::w_main* w = ui::acces::w_main_existante();
   QMenu menu(bouton);
-  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
+  QAction* formation = menu.addAction(ui::texte_mode_formation);
   formation->setCheckable(true);
   formation->setChecked(ui::formation_visible());
-  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
+  QAction* contextuelle = menu.addAction(ui::texte_aide_contextuelle);
   contextuelle->setCheckable(true);
   contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation =
-      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* documentation = menu.addAction(ui::texte_documentation);
   QAction* choix = montre_menu(menu, bouton);
   if (auto* b = qobject_cast<QAbstractButton*>(bouton)) b->setDown(false);
   if (choix == documentation) {

@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "server/services.h"
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "ui/controls/polices.h"
 #include "ui/presentation.h"
 #include "ui/windows/geometrie_fenetres.h"

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <initializer_list>
 
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 
 namespace serveur::fenetres {
 

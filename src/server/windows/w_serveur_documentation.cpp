@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "server/windows/menu_dossiers.h"
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/menu_copier_windows.h"
@@ -74,8 +74,7 @@ w_serveur_documentation::w_serveur_documentation() {
     f->setFocusPolicy(Qt::NoFocus);
     f->BackColor = Qt::white;
   }
-  lien_serveur_documentation =
-      new ui::label_lien(QStringLiteral("Documentation en ligne"), contenu_);
+  lien_serveur_documentation = new ui::label_lien(texte_documentation_en_ligne, contenu_);
   lien_serveur_documentation->setGeometry(64, 288, 362, 20);
   lien_serveur_documentation->setFont(ui::police(QStringLiteral("Arial"), 13, true, false, true));
   lien_serveur_documentation->setAlignment(Qt::AlignCenter);

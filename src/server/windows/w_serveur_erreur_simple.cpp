@@ -8,7 +8,7 @@
 #include "server/services.h"
 #include "server/textes_serveur.h"
 #include "server/windows/menu_dossiers.h"
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/windows/etat_application.h"
 

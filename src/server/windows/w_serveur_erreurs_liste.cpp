@@ -9,6 +9,7 @@
 #include "server/journal_erreurs.h"
 #include "server/preferences_serveur.h"
 #include "server/services.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/menu_dossiers.h"
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"
@@ -22,6 +23,8 @@ using serveur::supprime_erreurs_vues;
 using serveur::verrou_journal;
 
 namespace {
+
+const QString texte_debloquer = QStringLiteral("Débloquer le serveur");
 
 // The list's column width when no refresh has set one.
 constexpr int largeur_colonne_defaut = 600;
@@ -61,15 +64,13 @@ w_serveur_erreurs_liste::w_serveur_erreurs_liste() {
       {13, haut_debloquer, 448, 20}, 14, true, couleur_titre);
   label_bloque->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label_bloque->hide();
-  bt_debloquer =
-      bouton(this, QStringLiteral("Débloquer le serveur"), {465, haut_debloquer, 156, 20});
+  bt_debloquer = bouton(this, texte_debloquer, {465, haut_debloquer, 156, 20});
   pb_jauge = new QProgressBar(this);
   pb_jauge->setGeometry(20, haut_rangee, 406, 20);
   pb_jauge->setRange(0, 1000);  // tenths of a percent: the gauge reads 12.5 after one second
   pb_jauge->setValue(0);
   pb_jauge->setTextVisible(false);
-  bt_arreter_tempo =
-      bouton(this, QStringLiteral("Arrêter la temporisation"), {438, haut_rangee, 183, 20}, true);
+  bt_arreter_tempo = bouton(this, texte_arreter_temporisation, {438, haut_rangee, 183, 20}, true);
   label_garder = label(this, QStringLiteral("Garder au plus"), {12, 441, 109, 20}, 13, true);
   label_garder->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   tf_nb_non_purge = new ui::textfield_entier_positif(this);
@@ -238,7 +239,7 @@ void w_serveur_erreurs_liste::maj_interface(std::int64_t mode) {
   liste.setHeight(c.bas_liste - haut_liste);
   ancrages_.definit(lb_erreurs, liste);
   bt_debloquer->setVisible(c.bt_debloquer);
-  if (c.bt_debloquer) bt_debloquer->setText(QStringLiteral("Débloquer le serveur"));
+  if (c.bt_debloquer) bt_debloquer->setText(texte_debloquer);
   if (c.remet_tempo) {
     tempo_.remet_a_zero();
     definit_jauge(0);
@@ -259,7 +260,7 @@ void w_serveur_erreurs_liste::timer_maj_Action() {
     // The warning and the button's caption take turns, one second each.
     if (!label_bloque->isHidden()) {
       label_bloque->hide();
-      bt_debloquer->setText(QStringLiteral("Débloquer le serveur"));
+      bt_debloquer->setText(texte_debloquer);
     } else {
       label_bloque->show();
       bt_debloquer->setText(QString());

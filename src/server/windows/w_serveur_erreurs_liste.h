@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "server/windows/modeles_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/champs_nombres.h"
 

@@ -6,15 +6,17 @@
 
 #include "server/etat_serveur.h"
 #include "server/preferences_serveur.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/menu_dossiers.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/polices.h"
+#include "ui/main/formation_logique.h"
 
 namespace serveur::fenetres {
 
 namespace {
 
-const QString entree_documentation = QStringLiteral("Consulter la documentation par Internet");
+const QString& entree_documentation = ui::texte_documentation;
 
 QPlainTextEdit* zone(QWidget* parent, QRect r) {
   auto* z = new QPlainTextEdit(parent);
@@ -54,7 +56,7 @@ w_serveur_ligne_commande::w_serveur_ligne_commande() {
   ta_ligne_decomposee = zone(this, {20, 271, 600, 114});
   bt_aide = bouton_menu(this, QStringLiteral("Aide"), {20, 398, 77, 22});
   cree_jauge();
-  bt_stop = bouton(this, QStringLiteral("Arrêter la temporisation"), {437, 398, 183, 20}, true);
+  bt_stop = bouton(this, texte_arreter_temporisation, {437, 398, 183, 20}, true);
   bt_quitter = bouton(this, QStringLiteral("Quitter"), {422, 454, 78, 20});
   bt_quitter->hide();
   cb_ne_plus_afficher =

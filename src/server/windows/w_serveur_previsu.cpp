@@ -7,9 +7,11 @@
 #include "server/etat_serveur.h"
 #include "server/preferences_serveur.h"
 #include "server/services.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/menu_dossiers.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/polices.h"
+#include "ui/main/formation_logique.h"
 
 namespace serveur::fenetres {
 
@@ -25,7 +27,7 @@ namespace {
 
 const QString entree_onglet =
     QStringLiteral("Aller à l'onglet «\u00A0Transcrire depuis un autre logiciel\u00A0»");
-const QString entree_documentation = QStringLiteral("Consulter la documentation par Internet");
+const QString& entree_documentation = ui::texte_documentation;
 
 QRadioButton* radio(QWidget* parent, const QString& texte, QRect r, bool choisi) {
   auto* b = new QRadioButton(texte, parent);
@@ -69,7 +71,7 @@ w_serveur_previsu::w_serveur_previsu() {
       radio(gb_memoriser, QStringLiteral("seulement pour ce lancement"), {13, 53, 309, 20}, true);
   bt_aide = bouton_menu(this, QStringLiteral("Aide"), {20, 398, 77, 22});
   cree_jauge();
-  bt_quitter = bouton(this, QStringLiteral("Arrêter la temporisation"), {437, 398, 183, 20}, true);
+  bt_quitter = bouton(this, texte_arreter_temporisation, {437, 398, 183, 20}, true);
   suit_libelles({label_titre, label_sous_titre, label_message});
   connect(bt_quitter, &QPushButton::clicked, this, &w_serveur_previsu::bt_quitter_Action);
   connect(bt_aide, &QPushButton::pressed, this, &w_serveur_previsu::bt_aide_MouseDown);

@@ -8,10 +8,11 @@
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
+#include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/menu_dossiers.h"
-#include "server/windows/modeles_serveur.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/controls/polices.h"
+#include "ui/main/formation_logique.h"
 #include "ui/windows/etat_application.h"
 
 namespace serveur::fenetres {
@@ -55,10 +56,9 @@ w_serveur_seul::w_serveur_seul() {
   bt_obtenir_toutes_fonctions =
       bouton(this, QStringLiteral("Obtenir les fonctions opérateur"), {343, 305, 237, 20});
   bt_arreter = bouton(this, QStringLiteral("Quitter l'exécution de Quorvine"), {343, 335, 237, 20});
-  lien_w_erreur = lien(this, QStringLiteral("Historique des erreurs"), {20, 335, 159, 20});
+  lien_w_erreur = lien(this, texte_lien_historique, {20, 335, 159, 20});
   lien_dossiers = lien(this, QStringLiteral("Dossiers du serveur"), {20, 305, 136, 20});
-  lien_documentation =
-      lien(this, QStringLiteral("Consulter la documentation par Internet"), {20, 365, 186, 20});
+  lien_documentation = lien(this, ui::texte_documentation, {20, 365, 186, 20});
   // The caption is wider than the layout's box: it is shown whole.
   lien_documentation->adjustSize();
   connect(bt_poursuivre, &QPushButton::clicked, this, &w_serveur_seul::bt_poursuivre_Action);

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 
-#include "output/w_sortie.h"
+#include "output/windows/w_sortie.h"
 #include "settings/parametres.h"
 #include "ui/main/classe_page.h"
-#include "ui/main/modele_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
 #include "ui/presentation.h"
@@ -28,21 +28,19 @@ QAction* montre_au_bouton(QMenu& menu, QWidget& bouton) {
 void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre) {
   w_main* w = acces::w_main_existante();
   QMenu menu(&bouton);
-  QAction* formation = menu.addAction(QStringLiteral("Mode d'autoformation"));
+  QAction* formation = menu.addAction(ui::texte_mode_formation);
   formation->setCheckable(true);
   formation->setChecked(formation_visible());
-  QAction* contextuelle = menu.addAction(QStringLiteral("Aide contextuelle"));
+  QAction* contextuelle = menu.addAction(ui::texte_aide_contextuelle);
   contextuelle->setCheckable(true);
   contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
-  QAction* documentation =
-      menu.addAction(QStringLiteral("Consulter la documentation par Internet"));
+  QAction* documentation = menu.addAction(ui::texte_documentation);
   QAction* recentrer = nullptr;
   // The output window goes with the single barcode page and the automatic font page.
   if (w && fenetre &&
       (fenetre == w->page(numero_page::creer_un) ||
        fenetre == w->page(numero_page::polices_auto))) {
-    recentrer =
-        menu.addAction(QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»"));
+    recentrer = menu.addAction(ui::texte_recentrer_sortie);
   }
   QAction* choix = montre_au_bouton(menu, bouton);
   if (w == nullptr || choix == nullptr) return;
@@ -66,10 +64,8 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre) {
 
 void gere_bouton_enregistrer_restaurer(QWidget& bouton) {
   QMenu menu(&bouton);
-  QAction* enregistrer =
-      menu.addAction(QStringLiteral("Enregistrer l'état du logiciel sous\u2026"));
-  QAction* restaurer =
-      menu.addAction(QStringLiteral("Restaurer un état enregistré du logiciel\u2026"));
+  QAction* enregistrer = menu.addAction(ui::texte_enregistrer_etat);
+  QAction* restaurer = menu.addAction(ui::texte_restaurer_etat);
   QAction* choix = montre_au_bouton(menu, bouton);
   if (choix == enregistrer) parametres::enregistre_etat();
   if (choix == restaurer) parametres::restaure_etat_choisi();

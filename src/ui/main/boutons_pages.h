@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 namespace ui {
@@ -15,6 +16,19 @@ namespace ui {
 namespace formation {
 class w_formation;
 }
+
+// The texts of the state button and of its menu's items, and of the help menu's item that puts
+// the output window back in its first place.
+inline const QString texte_enregistrer_restaurer = QStringLiteral("Enregistrer ou restaurer");
+inline const QString texte_enregistrer_etat =
+    QStringLiteral("Enregistrer l'état du logiciel sous\u2026");
+inline const QString texte_restaurer_etat =
+    QStringLiteral("Restaurer un état enregistré du logiciel\u2026");
+inline const QString texte_recentrer_sortie =
+    QStringLiteral("Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»");
+
+// The link of a full-window page that goes back to the tab shown before it.
+inline const QString texte_revenir_onglet = QStringLiteral("Revenir vers l'onglet précédent");
 
 // The help button's menu, 4 pixels right of and below the button's top-left corner, popped up
 // through the presentation (ui/presentation.h). `fenetre` is the page that holds the button.

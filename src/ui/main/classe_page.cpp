@@ -8,7 +8,7 @@
 
 #include "settings/debug.h"
 #include "settings/parametres.h"
-#include "ui/main/modele_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/windows/geometrie_fenetres.h"
 
 namespace ui {

@@ -13,6 +13,7 @@
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
+#include "version/verification_version.h"
 
 namespace ui {
 
@@ -103,11 +104,8 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
       if (ecran_initial == numero_page::accueil) {
-        bibliotheque::port_alerte().get().message(
-            QStringLiteral("Attention, ce logiciel n'est pas exécuté dans sa version la plus "
-                           "récente\u00A0!\n\nPour plus d'information, dirigez-vous vers l'onglet "
-                           "«\u00A0Version\u00A0»\u00A0!"),
-            QString(), 0);
+        bibliotheque::port_alerte().get().message(::version::texte_avertissement_version(),
+                                                  QString(), 0);
         w.contenu_onglet_precedent = numero_page::version;
       } else {
         ecran_initial = numero_page::version;

@@ -23,5 +23,10 @@ bool page_existe(numero_page page);
 
 // The tab title of a tab page ("" for a full-window page).
 QString titre_onglet(numero_page page);
+// The titles of the pages whose title is neither their menu text nor their tab title, which the
+// links to them on other pages say too.
+inline const QString titre_creer_un = QStringLiteral("Créer un code-barres");
+inline const QString titre_trans_fichier = QStringLiteral("Transcrire un fichier de données");
+inline const QString titre_creer_fichier = QStringLiteral("Créer un fichier de données variables");
 
 }  // namespace ui

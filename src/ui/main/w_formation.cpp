@@ -16,7 +16,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
-#include "ui/main/modele_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
@@ -121,8 +121,7 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   popup_formation_->setFont(police_standard(true));
   popup_formation_->setMaxVisibleItems(30);
 
-  cb_ne_pas_afficher_au_demarrage_ =
-      new QCheckBox(QStringLiteral("ne pas afficher au démarrage"), this);
+  cb_ne_pas_afficher_au_demarrage_ = new QCheckBox(ui::texte_ne_pas_afficher, this);
   cb_ne_pas_afficher_au_demarrage_->setObjectName(
       QStringLiteral("cb_ne_pas_afficher_au_demarrage"));
   cb_ne_pas_afficher_au_demarrage_->setGeometry(15, 398, 277, 19);

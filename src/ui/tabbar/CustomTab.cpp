@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "ui/controls/polices.h"
-#include "ui/tabbar/disposition_onglets.h"
+#include "ui/tabbar/onglets_logique.h"
 #include "ui/tabbar/images_onglets.h"
 #include "ui/tabbar/polices_onglets.h"
 

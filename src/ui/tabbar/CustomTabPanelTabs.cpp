@@ -8,7 +8,7 @@
 
 #include "settings/debug.h"
 #include "ui/presentation.h"
-#include "ui/tabbar/disposition_onglets.h"
+#include "ui/tabbar/onglets_logique.h"
 #include "ui/tabbar/images_onglets.h"
 
 namespace ui::onglets {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "ui/presentation.h"
-#include "ui/tabbar/disposition_onglets.h"
+#include "ui/tabbar/onglets_logique.h"
 
 namespace ui::onglets {
 

@@ -7,7 +7,7 @@
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "version/numero_version.h"
-#include "version/w_serveur_web.h"
+#include "version/windows/w_serveur_web.h"
 
 namespace version::pages {
 

@@ -17,7 +17,7 @@
 #include "fonts/configuration_polices.h"
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
-#include "fonts/w_polices.h"
+#include "fonts/windows/w_polices.h"
 #include "settings/parametres.h"
 
 namespace {

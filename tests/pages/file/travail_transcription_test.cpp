@@ -15,7 +15,7 @@
 #include "commun/options_factices.h"
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
-#include "pages/create_file/serie_creation.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/file/travail_transcription.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"

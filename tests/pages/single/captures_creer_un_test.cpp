@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
-#include "output/w_details.h"
-#include "output/w_sortie.h"
+#include "output/windows/w_details.h"
+#include "output/windows/w_sortie.h"
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "settings/parametres.h"

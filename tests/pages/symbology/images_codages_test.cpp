@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 
-#include "pages/symbology/catalogue_codages.h"
+#include "pages/symbology/objectif_codage_logique.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/outils_ui.h"
 

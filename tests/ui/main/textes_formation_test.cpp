@@ -13,7 +13,7 @@
 #include "ui/controls/label_centre.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
-#include "ui/main/modele_formation.h"
+#include "ui/main/formation_logique.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "ui/tabbar/disposition_onglets.h"
+#include "ui/tabbar/onglets_logique.h"
 #include "ui/tabbar/images_onglets.h"
 #include "ui/tabbar/outils_onglets.h"
 

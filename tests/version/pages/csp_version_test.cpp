@@ -13,7 +13,7 @@
 #include "settings/bibliotheque.h"
 #include "settings/parametres.h"
 #include "version/serveur_essai.h"
-#include "version/w_avertissement_version.h"
+#include "version/windows/w_avertissement_version.h"
 
 namespace {
 

@@ -1,0 +1,262 @@
+#include "pages/symbology/objectif_codage_logique.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+#include <set>
+
+namespace {
+
+using pages::symbologie::catalogue_codages;
+using pages::symbologie::item_menu;
+
+QStringList titres(const item_menu& menu) {
+  QStringList t;
+  for (const item_menu& i : menu.enfants) t << i.titre;
+  return t;
+}
+
+// Every choice of a tree, depth first.
+void feuilles(const item_menu& menu, std::vector<const item_menu*>& sortie) {
+  for (const item_menu& i : menu.enfants) {
+    if (i.est_choix()) {
+      sortie.push_back(&i);
+    } else {
+      feuilles(i, sortie);
+    }
+  }
+}
+
+int nb_items(const item_menu& menu) {
+  int n = 1;
+  for (const item_menu& i : menu.enfants) n += nb_items(i);
+  return n;
+}
+
+TEST(CatalogueCodages, VingtQuatreLignesEtChaqueCodeUneFois) {
+  const auto& t = catalogue_codages();
+  ASSERT_EQ(t.size(), 24u);
+  std::multiset<std::int64_t> codes;
+  std::set<QString> images;
+  for (const auto& l : t) {
+    codes.insert(l.code);
+    images.insert(l.image);
+    EXPECT_FALSE(l.usage.isEmpty() || l.contenu.isEmpty() || l.legende.isEmpty())
+        << l.nom.toStdString();
+  }
+  for (std::int64_t c = 1; c <= 23; ++c) EXPECT_EQ(codes.count(c), 1u) << c;
+  EXPECT_EQ(codes.count(-1), 1u);
+  EXPECT_EQ(images.size(), 24u);
+  EXPECT_EQ(t[3].nom, "Ean 14");
+  EXPECT_EQ(t[3].web, "choisir/choisir_ean14.html");
+  EXPECT_EQ(t[12].nom, "ITF 14");
+  EXPECT_EQ(t[12].image, "c25e_itf.png");
+  EXPECT_TRUE(
+      t[12].legende.startsWith("Ne prêtez pas attention aux dimensions de cet exemple\u00A0!"));
+  EXPECT_EQ(t[2].web, "utiliser/codages/codage_ean.html#8");
+}
+
+TEST(CatalogueCodages, PasAPasFaitLeTourDansLOrdreDuCatalogue) {
+  const QStringList ordre = {"Ean 13",
+                             "ISBN",
+                             "Ean 8",
+                             "Ean 14",
+                             "Code 39",
+                             "CIP 39",
+                             "PZN",
+                             "Italian Pharmacode",
+                             "Upc-A",
+                             "Upc-E",
+                             "Code 2/5 non entrelacé",
+                             "Code 2/5 entrelacé",
+                             "ITF 14",
+                             "Code S",
+                             "CIP HR",
+                             "Code 128 jeux A, B et C optimisés",
+                             "Code 128 jeu A seulement",
+                             "Code 128 jeu B seulement",
+                             "Code 128 jeu C seulement",
+                             "Ean 128 - GS1 128",
+                             "CIP 128",
+                             "Codabar",
+                             "MSI",
+                             "APB"};
+  std::int64_t i = 0;
+  for (int pas = 0; pas < 24; ++pas) {
+    EXPECT_EQ(catalogue_codages()[i].nom, ordre[pas]);
+    i = pages::symbologie::indice_voisin(i, +1);
+  }
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(pages::symbologie::indice_voisin(0, -1), 23);
+  EXPECT_EQ(pages::symbologie::indice_voisin(23, +1), 0);
+  EXPECT_EQ(pages::symbologie::indice_voisin(5, -1), 4);
+}
+
+TEST(CatalogueCodages, RecherchesParNomEtParCode) {
+  EXPECT_EQ(pages::symbologie::indice_nom_codage("EAN 14"), 3);
+  EXPECT_EQ(pages::symbologie::indice_nom_codage("ITF 14"), 12);
+  EXPECT_EQ(pages::symbologie::indice_nom_codage("inconnu"), -1);
+  EXPECT_EQ(pages::symbologie::indice_code_codage(13), 12);
+  EXPECT_EQ(pages::symbologie::indice_code_codage(20), 1);
+  EXPECT_EQ(pages::symbologie::indice_code_codage(99), 23);  // no row: the last one
+}
+
+TEST(CatalogueCodages, Validation) {
+  auto v = pages::symbologie::valide_codage("ISBN");
+  EXPECT_TRUE(v.accepte);
+  EXPECT_EQ(v.code, 20);
+  EXPECT_TRUE(v.message.isEmpty());
+  v = pages::symbologie::valide_codage("Ean 14");
+  EXPECT_FALSE(v.accepte);
+  EXPECT_EQ(
+      v.message,
+      "Ean 14 n'est pas un codage !\r\rVous devez choisir :\r- soit ITF 14 ;\r- soit Ean 128 / "
+      "GS1 128.");
+  v = pages::symbologie::valide_codage("");
+  EXPECT_FALSE(v.accepte);
+  EXPECT_TRUE(v.message.isEmpty());
+}
+
+TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
+  const auto& t = pages::symbologie::table_recherche();
+  ASSERT_EQ(t.size(), 153u);
+  std::set<QString> mots;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_GE(pages::symbologie::indice_nom_codage(t[i].second), 0) << t[i].second.toStdString();
+    if (i > 0 && t[i].first != t[i - 1].first) {
+      EXPECT_EQ(mots.count(t[i].first), 0u) << "pairs of one keyword are consecutive";
+    }
+    mots.insert(t[i].first);
+  }
+  EXPECT_EQ(mots.size(), 78u);
+  EXPECT_EQ(t.front().first, "0305 JIS X");
+  EXPECT_EQ(t.back(), std::make_pair(QString("UCD 7"), QString("CIP 39")));
+}
+
+TEST(SousMenus, ParNomTrieSansTenirCompteDeLaCasse) {
+  const item_menu m = pages::symbologie::sous_menu_nom();
+  EXPECT_EQ(m.titre, "choisir par nom");
+  EXPECT_EQ(titres(m), QStringList({"APB",
+                                    "CIP 128",
+                                    "CIP 39",
+                                    "CIP HR",
+                                    "Codabar",
+                                    "Code 128 jeu A seulement",
+                                    "Code 128 jeu B seulement",
+                                    "Code 128 jeu C seulement",
+                                    "Code 128 jeux A, B et C optimisés",
+                                    "Code 2/5 entrelacé",
+                                    "Code 2/5 non entrelacé",
+                                    "Code 39",
+                                    "Code S",
+                                    "Ean 128 - GS1 128",
+                                    "Ean 13",
+                                    "Ean 14",
+                                    "Ean 8",
+                                    "ISBN",
+                                    "Italian Pharmacode",
+                                    "ITF 14",
+                                    "MSI",
+                                    "PZN",
+                                    "Upc-A",
+                                    "Upc-E"}));
+}
+
+TEST(SousMenus, ParFamille) {
+  const item_menu m = pages::symbologie::sous_menu_famille();
+  EXPECT_EQ(nb_items(m), 32);
+  EXPECT_EQ(titres(m),
+            QStringList({"Codabar", "Code 128", "Codes 2/5", "Code 39", "Ean", "MSI", "Upc"}));
+  EXPECT_TRUE(m.enfants[0].est_choix());
+  EXPECT_EQ(m.enfants[3].enfants[0].titre, "Code 39");
+  EXPECT_EQ(m.enfants[5].enfants[0].titre, "MSI");
+  std::vector<const item_menu*> f;
+  feuilles(m, f);
+  std::set<QString> noms;
+  for (const item_menu* i : f) {
+    EXPECT_TRUE(i->tag.isEmpty());
+    noms.insert(i->titre);
+  }
+  EXPECT_EQ(noms.size(), 24u) << "every catalogue name is in the family tree";
+  EXPECT_EQ(pages::symbologie::indice_choix(m.enfants[1].enfants[4]),
+            pages::symbologie::indice_choix(m.enfants[4].enfants[3]))
+      << "Ean 128 - GS1 128 under Code 128 and under Ean";
+}
+
+TEST(SousMenus, ParUsage) {
+  const item_menu m = pages::symbologie::sous_menu_usage();
+  EXPECT_EQ(m.titre, "choisir par usage");
+  EXPECT_EQ(nb_items(m), 67);
+  EXPECT_EQ(titres(m), QStringList({"gestion, administration, formulaires",
+                                    "packaging de produits de grande distribution",
+                                    "ordonnances médicales françaises, sécurisées ou non",
+                                    "médicaments", "parapharmacie française", "édition",
+                                    "logistique, transport, expédition"}));
+  EXPECT_EQ(m.enfants[0].enfants[0].titre, "mise en \u0153uvre simplifiée");
+  ASSERT_EQ(m.enfants[2].enfants.size(), 1u);
+  EXPECT_EQ(m.enfants[2].enfants[0].titre, "Code 128 jeu C seulement");
+  EXPECT_EQ(m.enfants[3].enfants[0].enfants[3].titre, "étiquettes «\u00A0Sécurité Sociale\u00A0»");
+  std::vector<const item_menu*> f;
+  feuilles(m, f);
+  EXPECT_EQ(f.size(), 35u);
+  std::set<QString> noms;
+  for (const item_menu* i : f) noms.insert(i->titre);
+  EXPECT_EQ(noms.size(), 21u);
+  for (const char* absent : {"Code S", "Code 128 jeu A seulement", "MSI"}) {
+    EXPECT_EQ(noms.count(absent), 0u) << absent;
+  }
+}
+
+TEST(SousMenus, ParMotClef) {
+  const item_menu m = pages::symbologie::sous_menu_recherche();
+  EXPECT_EQ(m.titre, "choisir par mot-clef");
+  ASSERT_EQ(m.enfants.size(), 78u);
+  int titres_mots = 0;
+  for (const item_menu& i : m.enfants) titres_mots += i.est_choix() ? 0 : 1;
+  EXPECT_EQ(titres_mots, 30);
+  const item_menu& cent28 = m.enfants[3];
+  EXPECT_EQ(cent28.titre, "128");
+  EXPECT_EQ(titres(cent28), QStringList({"Code 128 jeux A, B et C optimisés",
+                                         "Code 128 jeu A seulement", "Code 128 jeu B seulement",
+                                         "Code 128 jeu C seulement", "Ean 128 - GS1 128"}));
+  for (const item_menu& choix : cent28.enfants) EXPECT_EQ(choix.tag, choix.titre);
+}
+
+// Every choice of every sub-menu leads to a catalogue row; the keyword choices by their tag.
+TEST(Choix, ChaqueFeuilleMeneAUneLigneDuCatalogue) {
+  std::vector<const item_menu*> f;
+  const item_menu racine = pages::symbologie::menu_codage();
+  EXPECT_EQ(titres(racine), QStringList({"choisir par nom", "choisir par famille",
+                                         "choisir par usage", "choisir par mot-clef"}));
+  feuilles(racine, f);
+  for (const item_menu* i : f)
+    EXPECT_GE(pages::symbologie::indice_choix(*i), 0) << i->titre.toStdString();
+}
+
+TEST(Choix, MotsClefsDirects) {
+  const item_menu m = pages::symbologie::sous_menu_recherche();
+  auto cherche = [&](const QString& mot) -> const item_menu& {
+    for (const item_menu& i : m.enfants) {
+      if (i.titre == mot) return i;
+    }
+    throw std::runtime_error("absent");
+  };
+  struct cas {
+    const char* mot;
+    const char* nom;
+  };
+  for (cas c : {cas{"ITF", "ITF 14"}, cas{"S Code", "Code S"}, cas{"EAN 14", "Ean 14"},
+                cas{"APB", "APB"}, cas{"CIP 128", "CIP 128"}, cas{"CIP 39", "CIP 39"},
+                cas{"ISBN", "ISBN"}, cas{"Italian Pharmacode", "Italian Pharmacode"},
+                cas{"PZN", "PZN"}, cas{"GTIN", "Ean 14"}}) {
+    const item_menu& i = cherche(c.mot);
+    ASSERT_TRUE(i.est_choix()) << c.mot;
+    EXPECT_EQ(catalogue_codages()[pages::symbologie::indice_choix(i)].nom, c.nom) << c.mot;
+  }
+  EXPECT_EQ(titres(cherche("14")), QStringList({"Ean 14", "ITF 14"}));
+  EXPECT_EQ(titres(cherche("63-300-9 Z")), QStringList({"Ean 13", "Ean 8", "Upc-A", "Upc-E"}));
+  EXPECT_EQ(pages::symbologie::indice_choix({"rien", "", {}}), -1);
+}
+
+}  // namespace
