@@ -58,7 +58,8 @@ void exporte_reglages(sorties_lancement& s) {
 // first command line is run; a record that exists but is invalid is still refused.
 void importe_reglages(const serveur::lecture_reglages& l, sorties_lancement& s) {
   serveur::serveur_applique_reglages(l.reglages);
-  App().preferences_serveur_acquises = l.origine != serveur::origine_reglages::refuses;
+  acces::objet_application().preferences_serveur_acquises =
+      l.origine != serveur::origine_reglages::refuses;
   if (l.origine == serveur::origine_reglages::copie_machine ||
       l.origine == serveur::origine_reglages::par_defaut) {
     exporte_reglages(s);
@@ -84,7 +85,7 @@ struct execution {
 
 // Step 7: what the command line asks for.
 execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   const parametres_ligne_de_commande& p = a.lc_parametres;
   execution e;
   if (d.indice_fichier >= 0) {
@@ -135,7 +136,7 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
 
 // Step 8: the end of a command-line run or of a launch file.
 issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   QString rapport = a.lc_rapport_erreur.lit();
   if (rapport.isEmpty()) {
     if (e.statut_sans_rapport != statut_succes) return {false, e.statut_sans_rapport};
@@ -199,30 +200,30 @@ sorties_lancement* sorties_courantes = nullptr;
 
 }  // namespace
 
-objet_application& App() {
-  static objet_application objet;
+app::objet_application& acces::objet_application() {
+  static app::objet_application objet;
   return objet;
 }
 
 namespace {
-std::atomic<interface_operateur*> interface_enregistree{nullptr};
+platform::port<interface_operateur, sans_interface_operateur> interface_enregistree;
 }  // namespace
 
-interface_operateur* interface() { return interface_enregistree.load(); }
-
-void definit_interface(interface_operateur* i) { interface_enregistree.store(i); }
+platform::port<interface_operateur, sans_interface_operateur>& port_interface_operateur() {
+  return interface_enregistree;
+}
 
 bool relancer_par_shell_prepare_import() {
   // The failing run names its own report file; a relaunch by hand reads "erreur.txt".
   QString rapport;
   const bool lu = serveur::serveur_lit_rapport_relance(
       qEnvironmentVariable(serveur::variable_rapport_relance), rapport);
-  if (lu) App().lc_rapport_erreur.ecrit(rapport);
+  if (lu) acces::objet_application().lc_rapport_erreur.ecrit(rapport);
   return lu;
 }
 
 QString relancer_par_shell_prepare_export() {
-  return serveur::serveur_ecrit_rapport_relance(App().lc_rapport_erreur.lit());
+  return serveur::serveur_ecrit_rapport_relance(acces::objet_application().lc_rapport_erreur.lit());
 }
 
 bool relancer_par_shell(const QString& nom_rapport) {
@@ -240,7 +241,7 @@ bool relancer_par_shell(const QString& nom_rapport) {
 }
 
 int lc_execute_un_parametre(sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   const QString& p0 = a.lc_parametres[0];
   if (p0 == QLatin1String("-@")) {
     a.lancement_reel = relancer_par_shell_prepare_import()
@@ -265,7 +266,7 @@ int lc_execute_un_parametre(sorties_lancement& s) {
 
 issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
                           const serveur::lecture_reglages* reglages_lus) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   sorties_courantes = &s;
   a.stade_lancement = bibliotheque::stade_de_lancement::ouverture;
   importe_reglages(reglages_lus ? *reglages_lus : serveur::serveur_lit_reglages_lancement(), s);
@@ -276,10 +277,10 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // Step 5: the received command line in its window, when the settings ask for it and the run
   // has its windows (never for the program's own relaunch). Headless, nothing is shown.
   if (serveur::etat().serveur_afficher_ligne_commande.load() != 0 &&
-      !texte_arguments.startsWith(QLatin1String("-@")) && interface() != nullptr) {
+      !texte_arguments.startsWith(QLatin1String("-@")) && port_interface_operateur().enregistre()) {
     QStringList parametres = a.lc_parametres.liste();
     for (QString& parametre : parametres) parametre = platform::chemin_affichable(parametre);
-    if (interface()->montre_ligne_commande(a.lc_ligne_recue, parametres)) {
+    if (port_interface_operateur().get().montre_ligne_commande(a.lc_ligne_recue, parametres)) {
       a.stade_lancement = bibliotheque::stade_de_lancement::ligne_de_commande_quittee;
       return {false, statut_succes};
     }
@@ -340,7 +341,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // From here on the run holds the lock and may serve: SIGTERM, SIGINT and SIGHUP quit it
   // cleanly, the way "-q" does (the launch choice's wait, the interface's quit protocol, the
   // headless loop).
-  platform::quitte_sur_signaux([] { serveur::application().quitter_par_timer(); });
+  platform::quitte_sur_signaux(
+      [] { serveur::port_application_serveur().get().quitter_par_timer(); });
   serveur::serveur_verifie_dossiers();
   // A note left by an instance that died while it showed a message is no longer true.
   serveur::serveur_note_attente_utilisateur(QString());
@@ -352,8 +354,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   // operator closes them (or the history's countdown ends); headless the report goes to standard
   // error and the run ends.
   a.stade_lancement = bibliotheque::stade_de_lancement::rapport_de_lancement;
-  if (interface() != nullptr) {
-    interface()->montre_rapport_relance(rapport);
+  if (port_interface_operateur().enregistre()) {
+    port_interface_operateur().get().montre_rapport_relance(rapport);
     return {true, statut_succes};
   }
   serveur::serveur_affiche_erreur(rapport);
@@ -365,16 +367,16 @@ namespace {
 // The full interface, in a run that has it (the interface module): the dispatch for
 // the operator's launch (5) and for a launch without a mode, which imposes it.
 issue_ouverture lance_interface_complete(sorties_lancement& s) {
-  objet_application& a = App();
+  objet_application& a = acces::objet_application();
   const bool imposee = a.lancement_reel.load() != serveur::lancement_toutes_fonctions;
   if (imposee) {
     serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
     a.lancement_reel = serveur::lancement_toutes_fonctions;
   }
-  interface()->lancement_toutes_fonctions_en_tempo_apropos();
+  port_interface_operateur().get().lancement_toutes_fonctions_en_tempo_apropos();
   if (imposee && !a.lc_parametres.isEmpty() && !a.preferences_serveur_acquises) {
     const bool ligne = a.lc_parametres.value(0).startsWith(QLatin1Char('-'));
-    interface()->avertissement(
+    port_interface_operateur().get().avertissement(
         ligne ? QStringLiteral("Quorvine Serveur") + fl +
                     QStringLiteral("Erreur en ligne de commande")
               : QStringLiteral("Quorvine") + fl + QStringLiteral("Erreur en exécution de fichier"),
@@ -393,8 +395,8 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
 // The dispatch of a run that has its windows: the launch choice (modal) in launch mode 3, which
 // leaves mode 5 or 2; the server-alone window in mode 2; the full interface otherwise.
 issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
-  objet_application& a = App();
-  interface_operateur& i = *interface();
+  objet_application& a = acces::objet_application();
+  interface_operateur& i = port_interface_operateur().get();
   if (a.lancement_reel.load() == serveur::lancement_choix_minute) {
     a.stade_lancement = bibliotheque::stade_de_lancement::serveur_lance;
     const serveur::mode_lancement choisi = i.montre_choix_lancement();
@@ -419,8 +421,8 @@ issue_ouverture lance_interface_fenetres(sorties_lancement& s) {
 }  // namespace
 
 issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
-  objet_application& a = App();
-  if (interface() != nullptr) return lance_interface_fenetres(s);
+  objet_application& a = acces::objet_application();
+  if (port_interface_operateur().enregistre()) return lance_interface_fenetres(s);
   if (!a.fi_lecture_lancement.est_vide()) {
     s.erreur_standard(
         QStringLiteral("Quorvine : la restauration de l'état «\u00A0") +

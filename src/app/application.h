@@ -48,7 +48,9 @@ struct objet_application {
   QString lc_ligne_recue;  // main thread only
 };
 
-objet_application& App();
+namespace acces {
+app::objet_application& objet_application();
+}  // namespace acces
 
 // Where the outputs of a launch go, besides the results of an instant run.
 class sorties_lancement : public livraison_resultats {

@@ -67,7 +67,7 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
     application = options.cree_application(argc, argv);
     // Only a run with windows can show the command line it received; a headless instant run
     // does not pay for composing it.
-    App().lc_ligne_recue = ligne_recue(argc, argv);
+    acces::objet_application().lc_ligne_recue = ligne_recue(argc, argv);
   }
   std::optional<implementations> impl(std::in_place);
   if (options.ports_interface) {

@@ -11,33 +11,36 @@ namespace app {
 implementations::implementations() { retire_interface(); }
 
 implementations::~implementations() {
-  definit_interface(nullptr);
-  fonts::definit_liaisons_polices(nullptr);
-  dimensionnement::definit_services_polices(nullptr);
-  bibliotheque::definit_bureau(nullptr);
-  bibliotheque::definit_alerte(nullptr);
-  serveur::definit_services({});
+  port_interface_operateur().definit(nullptr);
+  fonts::port_liaisons_polices().definit(nullptr);
+  dimensionnement::port_services_polices().definit(nullptr);
+  bibliotheque::port_bureau().definit(nullptr);
+  bibliotheque::port_alerte().definit(nullptr);
+  serveur::port_bureau_serveur().definit(nullptr);
+  serveur::port_fenetre_erreur_simple().definit(nullptr);
+  serveur::port_fenetre_erreurs_liste().definit(nullptr);
+  serveur::port_application_serveur().definit(nullptr);
 }
 
 void implementations::enregistre_interface(const implementations_interface& i) {
-  serveur::services_serveur serveur;
-  serveur.application = &services_;
-  serveur.erreurs_liste = i.serveur.erreurs_liste ? i.serveur.erreurs_liste : &services_;
-  serveur.erreur_simple = i.serveur.erreur_simple ? i.serveur.erreur_simple : &services_;
-  serveur.bureau = i.serveur.bureau;
-  serveur::definit_services(serveur);
+  serveur::port_application_serveur().definit(&services_);
+  serveur::port_fenetre_erreurs_liste().definit(i.serveur.erreurs_liste ? i.serveur.erreurs_liste
+                                                                        : &services_);
+  serveur::port_fenetre_erreur_simple().definit(i.serveur.erreur_simple ? i.serveur.erreur_simple
+                                                                        : &services_);
+  serveur::port_bureau_serveur().definit(i.serveur.bureau);
   // The interface's message window keeps the note of what it waits for its user to answer
   // (server/attente_utilisateur.h).
-  bibliotheque::definit_alerte(&alerte_);
+  bibliotheque::port_alerte().definit(&alerte_);
   alerte_notee_.reset();
   if (i.alerte) {
     alerte_notee_.emplace(*i.alerte);
-    bibliotheque::definit_alerte(&*alerte_notee_);
+    bibliotheque::port_alerte().definit(&*alerte_notee_);
   }
-  bibliotheque::definit_bureau(i.bureau);
-  dimensionnement::definit_services_polices(i.polices);
-  fonts::definit_liaisons_polices(i.fenetres_polices);
-  definit_interface(i.operateur);
+  bibliotheque::port_bureau().definit(i.bureau);
+  dimensionnement::port_services_polices().definit(i.polices);
+  fonts::port_liaisons_polices().definit(i.fenetres_polices);
+  port_interface_operateur().definit(i.operateur);
 }
 
 void implementations::retire_interface() { enregistre_interface({}); }

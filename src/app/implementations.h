@@ -8,7 +8,7 @@
 //
 // Two bindings stay with the objects they bind, which come and go with the interface: the main
 // window registers itself as the settings' interface_programme for its lifetime, and the single
-// barcode page is the output windows' current page (sortie::definit_page) while it exists.
+// barcode page is the output windows' current page (sortie::port_page_resultat) while it exists.
 #pragma once
 
 #include <optional>
@@ -32,8 +32,8 @@ namespace app {
 
 class interface_operateur;
 
-// What the interface module brings; each one left null keeps the headless one (the application
-// member of `serveur` is never taken: the application object is the program's own).
+// What the interface module brings; each one left null keeps the headless one (the server's
+// application port is always the program's own application object).
 struct implementations_interface {
   bibliotheque::alerte* alerte = nullptr;  // the message window
   bibliotheque::bureau* bureau = nullptr;  // the beep, the browser, the debugging display

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/port.h"
 #include "server/etat_serveur.h"
 
 namespace app {
@@ -45,9 +46,26 @@ class interface_operateur {
   virtual void montre_rapport_relance(const QString& rapport) = 0;
 };
 
-// The registered interface; nullptr in a headless run. It is registered before the polling
-// thread starts and withdrawn once it has stopped.
-interface_operateur* interface();
-void definit_interface(interface_operateur* interface);
+// A headless run's: no window. The application object asks the port whether an interface is
+// registered before it calls one, so these are never reached in practice.
+class sans_interface_operateur : public interface_operateur {
+ public:
+  void lancement_toutes_fonctions_en_tempo_apropos() override {}
+  void quitter_depuis_operateur() override {}
+  bool fenetre_affichee() const override { return false; }
+  void bascule_interface() override {}
+  void restaure_etat(const QString&) override {}
+  void avertissement(const QString&, const QString&) override {}
+  bool montre_ligne_commande(const QString&, const QStringList&) override { return false; }
+  serveur::mode_lancement montre_choix_lancement() override {
+    return serveur::mode_lancement::aucun;
+  }
+  void montre_serveur_seul(bool) override {}
+  void montre_rapport_relance(const QString&) override {}
+};
+
+// The registered interface (platform/port.h); none in a headless run (enregistre() is false).
+// It is registered before the polling thread starts and withdrawn once it has stopped.
+platform::port<interface_operateur, sans_interface_operateur>& port_interface_operateur();
 
 }  // namespace app

@@ -16,24 +16,24 @@ std::atomic<bool> quitte_demande{false};
 }  // namespace
 
 bibliotheque::stade_de_lancement services_application::stade_lancement() const {
-  return App().stade_lancement.load();
+  return acces::objet_application().stade_lancement.load();
 }
 serveur::mode_lancement services_application::lancement_reel() const {
-  return App().lancement_reel.load();
+  return acces::objet_application().lancement_reel.load();
 }
 void services_application::definit_lancement_reel(serveur::mode_lancement mode) {
-  App().lancement_reel = mode;
+  acces::objet_application().lancement_reel = mode;
 }
 QString services_application::fi_lecture_lancement() const {
-  return App().fi_lecture_lancement.lit();
+  return acces::objet_application().fi_lecture_lancement.lit();
 }
 void services_application::definit_fi_lecture_lancement(const QString& chemin) {
-  App().fi_lecture_lancement.ecrit(chemin);
+  acces::objet_application().fi_lecture_lancement.ecrit(chemin);
 }
 
 void services_application::quitter_par_timer() {
   if (QCoreApplication::instance() == nullptr) return;
-  if (interface() != nullptr) {
+  if (port_interface_operateur().enregistre()) {
     // With the interface the quit goes through its protocol, which pages may refuse: each
     // request is asked once, and a request that comes while one is being asked adds nothing.
     if (quitte_demande.exchange(true)) return;
@@ -41,7 +41,8 @@ void services_application::quitter_par_timer() {
         QCoreApplication::instance(),
         [] {
           quitte_demande = false;
-          if (interface() != nullptr) interface()->quitter_depuis_operateur();
+          if (port_interface_operateur().enregistre())
+            port_interface_operateur().get().quitter_depuis_operateur();
         },
         Qt::QueuedConnection);
     return;
@@ -62,15 +63,17 @@ void services_application::lancer_interface_operateur() {
 }
 
 bool services_application::fenetre_affichee() const {
-  return interface() != nullptr && interface()->fenetre_affichee();
+  return port_interface_operateur().enregistre() &&
+         port_interface_operateur().get().fenetre_affichee();
 }
 
 void services_application::bascule_interface() {
-  if (interface() != nullptr) interface()->bascule_interface();
+  if (port_interface_operateur().enregistre()) port_interface_operateur().get().bascule_interface();
 }
 
 void services_application::restaure_etat(const QString& chemin) {
-  if (interface() != nullptr) interface()->restaure_etat(chemin);
+  if (port_interface_operateur().enregistre())
+    port_interface_operateur().get().restaure_etat(chemin);
 }
 
 QString alerte_application::proposition_multi_boutons_long(const QString& texte,

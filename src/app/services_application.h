@@ -1,8 +1,8 @@
 // What the server engine asks of the application object and its windows. The full interface,
-// when the run has it, answers through app::interface(); otherwise, without windows: the launch
-// state comes from the application object; what a window would show (error reports, messages,
-// questions) goes to standard error; an OK/Cancel question is answered "Annuler" and the server's
-// choices of buttons with the first one; the quit is handed to the event loop.
+// when the run has it, answers through app::port_interface_operateur(); otherwise, without
+// windows: the launch state comes from the application object; what a window would show (error
+// reports, messages, questions) goes to standard error; an OK/Cancel question is answered "Annuler"
+// and the server's choices of buttons with the first one; the quit is handed to the event loop.
 #pragma once
 
 #include "server/services.h"

@@ -222,7 +222,7 @@ bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
     jauge_thread_pointeur_->affiche_annuler_poursuivre(message);
     reponse = jauge_thread_pointeur_->reponse();
   } else {
-    reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
+    reponse = bibliotheque::port_alerte().get().proposition_multi_boutons(
         message, QStringLiteral("Annuler"), QStringLiteral("Poursuivre"), QString(), QString());
   }
   return reponse.compare(QLatin1String("Poursuivre"), Qt::CaseInsensitive) == 0;

@@ -94,7 +94,7 @@ void jauge_thread::arme_timer() {
 }
 
 void jauge_thread::attendre_w_alerte() const {
-  const bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  const bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   while (alerte.occupee() && !arret_force_.load()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -212,12 +212,12 @@ void jauge_thread::affecte_reponse(const QString& texte) {
 
 QString jauge_thread::traite_demande(std::int64_t type, const QString& message,
                                      const QString& fichier) {
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   switch (type) {
     case ok: alerte.message(message, QString(), 0); return texte_ok;
     case ok_visu: {
       // Without a message window nothing is shown and no folder is opened.
-      if (!bibliotheque::fenetre_alerte_enregistree()) return texte_ok;
+      if (!bibliotheque::port_alerte().enregistre()) return texte_ok;
       const QString choix = alerte.proposition_bouton_lien(
           message, texte_ok, QStringLiteral("Ouvrir le dossier du fichier obtenu"), QString());
       if (choix.compare(texte_ok, Qt::CaseInsensitive) != 0) ouvre_dossier_du_fichier(fichier);
@@ -344,7 +344,7 @@ void jauge_thread::arrete_et_attend() {
 }
 
 void jauge_thread::ouvre_dossier_du_fichier(const QString& fichier) {
-  bibliotheque::bureau_courant().ouvre_chemin(QFileInfo(fichier).absolutePath());
+  bibliotheque::port_bureau().get().ouvre_chemin(QFileInfo(fichier).absolutePath());
 }
 
 void cession_reguliere::cede_si_temps() {

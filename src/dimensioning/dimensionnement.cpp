@@ -37,15 +37,11 @@ QString traditionnelle_ou_pao() {
 bool egal(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 entier arrondi(double x) { return static_cast<entier>(std::llround(x)); }
 
-services_polices services_par_defaut;
-services_polices* services_enregistres = nullptr;
+platform::port<services_polices> services_enregistres;
 
 }  // namespace
 
-services_polices& services_polices_courants() {
-  return services_enregistres ? *services_enregistres : services_par_defaut;
-}
-void definit_services_polices(services_polices* services) { services_enregistres = services; }
+platform::port<services_polices>& port_services_polices() { return services_enregistres; }
 
 namespace {
 // GS1-128 printed with its own fonts (not the Code 128 ones of the "C128" row).
@@ -341,7 +337,7 @@ QString dimensionneur::question_accord(const QString& motif, const QString& genr
 
 bool dimensionneur::accord_operateur_x(const QString& motif, const QString& genre, double x,
                                        double limite) {
-  return bibliotheque::alerte_courante().proposition_ok_annuler(
+  return bibliotheque::port_alerte().get().proposition_ok_annuler(
       question_accord(motif, genre, x, limite), true, QStringLiteral("x_out"), 0);
 }
 
@@ -379,7 +375,7 @@ bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
   } else if (m == mode::pas) {
     d = nb_points_suivant(arrondi(points_actuels()), pas);
     if (d == 0) {
-      auto& alerte = bibliotheque::alerte_courante();
+      auto& alerte = bibliotheque::port_alerte().get();
       if (pas < 0) {
         if (r > n)
           alerte.message(ctx.pao() ? textes::plus_petit_impossible()
@@ -399,7 +395,7 @@ bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
   } else if (m == mode::plus_proche) {
     d = mini();
     if (d == 0) {
-      auto& alerte = bibliotheque::alerte_courante();
+      auto& alerte = bibliotheque::port_alerte().get();
       if (c == "hauteur") {
         alerte.message(textes::hauteur_impossible_bureautique(), {}, 0);
         return false;
@@ -668,7 +664,7 @@ QString dimensionneur::nom_police_composee() const {
 void dimensionneur::affiche_charge_police_courante() {
   const QString nom = nom_police_composee();
   if (egal(nom, aff.police)) return;
-  services_polices& polices = services_polices_courants();
+  services_polices& polices = port_services_polices().get();
   QString a_installer, a_desinstaller;
   entier destination = statut_ne_pas_installer;
   bool active = false;
@@ -710,7 +706,7 @@ void dimensionneur::affiche_charge_police_courante() {
 
 void dimensionneur::police_recue() {
   attente_police = false;
-  police_courante_installee = services_polices_courants().police_active(aff.police);
+  police_courante_installee = port_services_polices().get().police_active(aff.police);
 }
 
 void dimensionneur::maj_legende_f_codage() {
@@ -746,7 +742,7 @@ bool dimensionneur::alerte_resolution_prefere_PAO() {
   if (transcription::a_facteur_de_taille(ctx.codage)) return false;
   const double pas = transcription::est_ean_upc(ctx.codage) ? 300.0 : 100.0;
   if (est_entier(ctx.resolution / pas)) return false;
-  bibliotheque::alerte_courante().message(textes::alerte_pao(), QStringLiteral("pref_pao"), 0);
+  bibliotheque::port_alerte().get().message(textes::alerte_pao(), QStringLiteral("pref_pao"), 0);
   return true;
 }
 

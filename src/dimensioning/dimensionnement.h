@@ -10,8 +10,8 @@
 //
 // `dimensionneur` holds the page's sizing state and its display texts; the page gives it the
 // state of its controls (`contexte`) and receives the effects through `rappels`. Messages and
-// questions go through the program's message window (bibliotheque::alerte_courante), beeps
-// through bibliotheque::bips, font installs through services_polices_courants().
+// questions go through the program's message window (bibliotheque::port_alerte), beeps
+// through bibliotheque::bips, font installs through port_services_polices().get().
 #pragma once
 
 #include <QString>

@@ -161,7 +161,7 @@ void editeur_resolutions::texte_change(const QString& texte) {
 
 bool editeur_resolutions::controler_saisie(double x) {
   if (x < 72 || x > 3600) {
-    bibliotheque::alerte_courante().message(message_plage(), {}, 0);
+    bibliotheque::port_alerte().get().message(message_plage(), {}, 0);
     return false;
   }
   return true;
@@ -200,7 +200,7 @@ void editeur_resolutions::bt_modifier() {
     for (qsizetype i = 0; i < lignes.size(); ++i)
       if (i != choisie && valeur_ligne(lignes[i]) == x) doublon = true;
     if (doublon) {
-      bibliotheque::alerte_courante().message(message_doublon(), {}, 0);
+      bibliotheque::port_alerte().get().message(message_doublon(), {}, 0);
     } else {
       lignes.removeAt(choisie);
       ajouter_ligne(x, champ);

@@ -1,8 +1,9 @@
 // What the sizing and the output windows ask of the font management: whether a font is active,
 // installing, uninstalling and saving one font, the install mode of this computer, and the three
 // settings of the automatic font page. The program registers the font management's object
-// (app/implementations.h); until it does, the default answers "no font active", installs nothing
-// and asks for nothing (the automatic page's "install nothing" and "uninstall nothing").
+// (app/implementations.h) in port_services_polices(); until it does, the default answers "no font
+// active", installs nothing and asks for nothing (the automatic page's "install nothing" and
+// "uninstall nothing").
 //
 // Destinations: 3 the computer's fonts folder, 4 the user's, 5 and 6 the program's own folders;
 // 8 means "install nothing". Origins: 3 and 4 silent installs (sizing before and after launch),
@@ -13,6 +14,8 @@
 #include <QStringList>
 
 #include <cstdint>
+
+#include "platform/port.h"
 
 namespace dimensionnement {
 
@@ -39,9 +42,7 @@ class services_polices {
   virtual bool statut_fonctionnement_desinstaller() const { return false; }
 };
 
-// The registered object, or the do-nothing default. The object must outlive its registration;
-// nullptr restores the default. Interface thread only.
-services_polices& services_polices_courants();
-void definit_services_polices(services_polices* services);
+// The registered object, or the do-nothing default (platform/port.h). Interface thread only.
+platform::port<services_polices>& port_services_polices();
 
 }  // namespace dimensionnement

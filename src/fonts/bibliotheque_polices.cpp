@@ -27,7 +27,7 @@ QString texte_qt(std::string_view texte) {
 
 // Tells the user why the library cannot be opened (codes -1 and -2).
 void avertit(std::int64_t code) {
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   if (code == ouverture_dossier_absent) {
     alerte.message(texte_qt(texte_erreur_fichier), QString(), 0);
     return;

@@ -50,7 +50,7 @@ const QString conseil_redemarrage =
     QStringLiteral("Si la difficulté persiste, merci de relancer l'ordinateur.");
 
 void message(const QString& texte, const QString& clef = {}) {
-  bibliotheque::alerte_courante().message(texte, clef, 0);
+  bibliotheque::port_alerte().get().message(texte, clef, 0);
 }
 
 std::filesystem::path chemin_fs(const QString& chemin) {
@@ -82,28 +82,13 @@ QString parent_existant(QString chemin) {
   return {};
 }
 
-// No interface: nothing to refresh or show, no folder chosen.
-class liaisons_silencieuses : public liaisons_polices {
- public:
-  void maj_depuis(const QString&) override {}
-  void avance_page_manuelle() override {}
-  void avance_fenetre_polices() override {}
-  void activer_interface(int) override {}
-  QString choisit_dossier_export() override { return {}; }
-  void ouvre_dossier(const QString&) override {}
-  void base_programme(const QStringList&, const QStringList&) override {}
-};
-
-liaisons_silencieuses par_defaut;
-liaisons_polices* enregistrees = &par_defaut;
+platform::port<liaisons_polices, liaisons_silencieuses> liaisons_enregistrees;
 
 }  // namespace
 
-void definit_liaisons_polices(liaisons_polices* liaisons) {
-  enregistrees = liaisons != nullptr ? liaisons : &par_defaut;
+platform::port<liaisons_polices, liaisons_silencieuses>& port_liaisons_polices() {
+  return liaisons_enregistrees;
 }
-
-liaisons_polices& liaisons_polices_courantes() { return *enregistrees; }
 
 QString texte_statut(std::int64_t statut) {
   switch (statut) {
@@ -386,7 +371,7 @@ void polices_fonctions::collecte_polices(fiche_polices& fiche, std::int64_t fami
 
 void polices_fonctions::enregistre_polices_en_fichiers(const QStringList& noms) {
   if (noms.isEmpty()) return;
-  const QString dossier = liaisons_polices_courantes().choisit_dossier_export();
+  const QString dossier = port_liaisons_polices().get().choisit_dossier_export();
   if (dossier.isEmpty()) return;
   base_polices base = dossier_ressources_.isEmpty()
                           ? database_polices_ouvrir(false, true)
@@ -420,10 +405,10 @@ void polices_fonctions::enregistre_polices_en_fichiers(const QStringList& noms) 
   }
   base.reset();
   const QString ouvrir = QString::fromUtf16(bouton_ouvrir_repertoire);
-  const QString reponse = bibliotheque::alerte_courante().proposition_bouton_lien(
+  const QString reponse = bibliotheque::port_alerte().get().proposition_bouton_lien(
       texte_rapport_export(noms, enregistrees, presentes, echecs), QStringLiteral("OK"), ouvrir,
       QString());
-  if (reponse == ouvrir) liaisons_polices_courantes().ouvre_dossier(dossier);
+  if (reponse == ouvrir) port_liaisons_polices().get().ouvre_dossier(dossier);
 }
 
 void polices_fonctions::installe_polices(const QStringList& noms, std::int64_t destination,
@@ -513,7 +498,7 @@ void polices_fonctions::installe_polices_execute(const QStringList& noms,
     if (!chargee) continue;
     if (!dossiers.contains(dossier)) dossiers << dossier;
     ajoutes << fichier;
-    if (manuelle) liaisons_polices_courantes().avance_page_manuelle();
+    if (manuelle) port_liaisons_polices().get().avance_page_manuelle();
   }
   base.reset();
   rafraichit(dossiers, ajoutes, {});
@@ -537,7 +522,7 @@ void polices_fonctions::installe_polices_execute(const QStringList& noms,
 void polices_fonctions::termine_installation(std::int64_t option) {
   diffuse_police();
   if (option != option_page_manuelle) return;
-  liaisons_polices_courantes().activer_interface(0);
+  port_liaisons_polices().get().activer_interface(0);
   affiche_rapport_installation();
 }
 
@@ -563,8 +548,8 @@ void polices_fonctions::desinstalle_polices(const QStringList& noms,
 
   QStringList a_detruire;
   for (qsizetype j = 0; j < noms.size(); ++j) {
-    if (manuelle) liaisons_polices_courantes().avance_page_manuelle();
-    if (option == option_fenetre_polices) liaisons_polices_courantes().avance_fenetre_polices();
+    if (manuelle) port_liaisons_polices().get().avance_page_manuelle();
+    if (option == option_fenetre_polices) port_liaisons_polices().get().avance_fenetre_polices();
     const std::int64_t s = j < static_cast<qsizetype>(statuts.size()) ? statuts[j] : 0;
     // Only the program's own file of a managed folder: a font active from anywhere else
     // (status 7) is never touched.
@@ -604,18 +589,18 @@ void polices_fonctions::desinstalle_police(const QString& nom, std::int64_t opti
 }
 
 void polices_fonctions::diffuse_police() const {
-  liaisons_polices_courantes().maj_depuis(QStringLiteral("police"));
+  port_liaisons_polices().get().maj_depuis(QStringLiteral("police"));
 }
 
 void polices_fonctions::rafraichit(const QStringList& dossiers, const QStringList& ajoutes,
                                    const QStringList& retires) {
   if (environnement_ && !dossiers.isEmpty()) environnement_->rafraichit(dossiers);
   if (!ajoutes.isEmpty() || !retires.isEmpty())
-    liaisons_polices_courantes().base_programme(ajoutes, retires);
+    port_liaisons_polices().get().base_programme(ajoutes, retires);
 }
 
-polices_fonctions& module_polices() {
-  static polices_fonctions module;
+fonts::polices_fonctions& acces::polices_fonctions() {
+  static fonts::polices_fonctions module;
   return module;
 }
 

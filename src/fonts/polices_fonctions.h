@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/environnement_polices.h"
+#include "platform/port.h"
 
 struct sqlite3;
 
@@ -96,10 +97,21 @@ class liaisons_polices {
   virtual void base_programme(const QStringList& ajoutes, const QStringList& retires) = 0;
 };
 
-// Registers the interface's (nullptr restores the default). The object must outlive its
-// registration. Interface thread only.
-void definit_liaisons_polices(liaisons_polices* liaisons);
-liaisons_polices& liaisons_polices_courantes();
+// No interface: nothing to refresh or show, no folder chosen.
+class liaisons_silencieuses : public liaisons_polices {
+ public:
+  void maj_depuis(const QString&) override {}
+  void avance_page_manuelle() override {}
+  void avance_fenetre_polices() override {}
+  void activer_interface(int) override {}
+  QString choisit_dossier_export() override { return {}; }
+  void ouvre_dossier(const QString&) override {}
+  void base_programme(const QStringList&, const QStringList&) override {}
+};
+
+// The interface's, registered at start-up, or the silent default (platform/port.h). Interface
+// thread only.
+platform::port<liaisons_polices, liaisons_silencieuses>& port_liaisons_polices();
 
 // The working record of a font operation: names, statuses and counts per status.
 struct fiche_polices {
@@ -206,6 +218,8 @@ class polices_fonctions {
 };
 
 // The program's one instance (no environment until the interface gives one).
-polices_fonctions& module_polices();
+namespace acces {
+fonts::polices_fonctions& polices_fonctions();
+}  // namespace acces
 
 }  // namespace fonts

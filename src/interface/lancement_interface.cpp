@@ -32,11 +32,13 @@
 
 namespace {
 
-bool serveur_seul() { return app::App().lancement_reel.load() == serveur::lancement_serveur_seul; }
+bool serveur_seul() {
+  return app::acces::objet_application().lancement_reel.load() == serveur::lancement_serveur_seul;
+}
 
 // The full interface, with the start page a server window may have asked for.
 void lance_toutes_fonctions() {
-  ui::App().lancement_reel = serveur::lancement_toutes_fonctions;
+  ui::acces::etat_application().lancement_reel = serveur::lancement_toutes_fonctions;
   if (const auto ecran = serveur::fenetres::liaison().ecran_initial) {
     ui::demarrage::instance().ecran_initial = ecran;
   }
@@ -54,7 +56,7 @@ class operateur_fenetres : public app::interface_operateur {
   bool fenetre_affichee() const override {
     if (serveur_seul()) {
       const serveur::fenetres::w_serveur_seul* w =
-          serveur::fenetres::acces::w_serveur_seul_ouverte();
+          serveur::fenetres::acces::w_serveur_seul_existante();
       return w && w->isVisible() && !w->minimisee();
     }
     ui::w_main* w = ui::acces::w_main_existante();
@@ -78,7 +80,7 @@ class operateur_fenetres : public app::interface_operateur {
   // Shown over the main window once it has started (a notice of the start comes first).
   void avertissement(const QString& titre, const QString& message) override {
     ui::demarrage::instance().apres_chargement([titre, message] {
-      bibliotheque::alerte_courante().proposition_multi_boutons_titre(
+      bibliotheque::port_alerte().get().proposition_multi_boutons_titre(
           titre, message, QStringLiteral("OK"), QString(), QString(), QString());
     });
   }
@@ -90,7 +92,7 @@ class operateur_fenetres : public app::interface_operateur {
     return serveur::fenetres::montre_choix_lancement();
   }
   void montre_serveur_seul(bool etat_a_restaurer) override {
-    ui::App().lancement_reel = serveur::lancement_serveur_seul;
+    ui::acces::etat_application().lancement_reel = serveur::lancement_serveur_seul;
     serveur::fenetres::montre_serveur_seul(etat_a_restaurer);
   }
   void montre_rapport_relance(const QString& rapport) override {
@@ -118,7 +120,7 @@ void lie_fenetres_serveur() {
   serveur::fenetres::enregistre_fenetres_serveur();
   serveur::fenetres::liaison_lancement& l = serveur::fenetres::liaison();
   l.serveur_seul_vers_toutes_fonctions = [] {
-    app::App().lancement_reel = serveur::lancement_toutes_fonctions;
+    app::acces::objet_application().lancement_reel = serveur::lancement_toutes_fonctions;
     serveur::fenetres::ferme_w_serveur_seul();
     lance_toutes_fonctions();
   };
@@ -134,13 +136,15 @@ void lie_interface() {
   ui::formation::lie_formation();
 
   ui::liaison_application& l = ui::liaison_demarrage();
-  l.stade_lancement = [] { return app::App().stade_lancement.load(); };
+  l.stade_lancement = [] { return app::acces::objet_application().stade_lancement.load(); };
   l.definit_stade_lancement = [](bibliotheque::stade_de_lancement stade) {
-    app::App().stade_lancement = stade;
+    app::acces::objet_application().stade_lancement = stade;
   };
-  l.fi_lecture_lancement = [] { return app::App().fi_lecture_lancement.lit(); };
+  l.fi_lecture_lancement = [] {
+    return app::acces::objet_application().fi_lecture_lancement.lit();
+  };
   l.definit_fi_lecture_lancement = [](const QString& f) {
-    app::App().fi_lecture_lancement.ecrit(f);
+    app::acces::objet_application().fi_lecture_lancement.ecrit(f);
   };
   l.traite_fichier_restauration = [](const QString& f) {
     serveur::serveur_traite_fi(f, serveur::origine_restauration);
@@ -154,7 +158,7 @@ void lie_interface() {
     return e ? ui::numero_de(*e) : std::int64_t{0};
   };
 
-  ui::services_w_main& s = ui::services();
+  ui::services_w_main& s = ui::acces::services_w_main();
   s.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
   s.ouvre_page_web = [](const QString& page) { bibliotheque::ouvre_page_web(page); };
   // A dropped state file is restored as one the server receives: the user is asked first.

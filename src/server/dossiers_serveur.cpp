@@ -206,10 +206,11 @@ QString serveur_message_probleme_dossiers(const QString& texte) {
 void serveur_montre_dossiers() {
   const QString texte = serveur_verifie_dossiers();
   const QString principal = serveur_fi_dossier_principal(mode_dossier::operateur);
-  if (!principal.isEmpty()) bureau().ouvre_dossier(principal);
+  if (!principal.isEmpty()) port_bureau_serveur().get().ouvre_dossier(principal);
   // Our folders are never hidden: nothing to do for the results and instructions folders.
   if (!texte.isEmpty()) {
-    bibliotheque::alerte_courante().message(serveur_message_probleme_dossiers(texte), QString(), 0);
+    bibliotheque::port_alerte().get().message(serveur_message_probleme_dossiers(texte), QString(),
+                                              0);
   }
 }
 

@@ -66,12 +66,12 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier) {
     case mode_fi_paths::cree: ecrit_les_quatre(dossier); return;
     case mode_fi_paths::transmet: {
       const QString texte = serveur_texte_chemins_clients(dossier);
-      const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons_long(
+      const QString reponse = bibliotheque::port_alerte().get().proposition_multi_boutons_long(
           texte, QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier"),
           QString(), QString());
       if (reponse == QLatin1String("OK")) return;
-      bureau().presse_papier_texte(texte);
-      bibliotheque::alerte_courante().message(
+      port_bureau_serveur().get().presse_papier_texte(texte);
+      bibliotheque::port_alerte().get().message(
           QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"), QString(),
           0);
       return;

@@ -66,7 +66,7 @@ QString serveur_entete_entree(const QDateTime& moment, mode_lancement lancement_
 }
 
 QString serveur_compose_rapport_erreur(const QString& rapport) {
-  const mode_lancement lancement = application().lancement_reel();
+  const mode_lancement lancement = port_application_serveur().get().lancement_reel();
   const mode_affichage_erreurs mode = etat().serveur_mode_affichage_erreurs.load();
   const bool bloque = etat().serveur_bloque.load();
   if ((mode == mode_affichage_erreurs::message_simplifie || lancement == lancement_fichier) &&
@@ -109,12 +109,15 @@ void serveur_affiche_erreur(const QString& texte) {
 }
 
 void serveur_montre_erreurs_liste_par_timer(const QString& entree) {
-  sur_fil_principal([entree] { erreurs_liste().montre_erreurs_liste(entree); });
+  sur_fil_principal([entree] { port_fenetre_erreurs_liste().get().montre_erreurs_liste(entree); });
 }
 
 void serveur_montre_erreur_simple_par_timer() {
   sur_fil_principal(
-      [] { erreur_simple().montre_erreur_simple(etat().serveur_message_a_afficher.lit()); },
+      [] {
+        port_fenetre_erreur_simple().get().montre_erreur_simple(
+            etat().serveur_message_a_afficher.lit());
+      },
       &erreur_simple_en_attente);
 }
 

@@ -46,10 +46,11 @@ void serveur_restaure_etat_par_timer() {
         const QString chemin = etat().serveur_fi_etat_a_restaurer.lit();
         const bool existe =
             !chemin.isEmpty() && platform::genre_suivi(chemin) == platform::genre_entree::fichier;
-        if (application().lancement_reel() == lancement_rapport_relance) {
-          application().definit_fi_lecture_lancement(existe ? chemin : QString());
-          application().definit_lancement_reel(lancement_toutes_fonctions);
-          application().lancer_interface_operateur();
+        if (port_application_serveur().get().lancement_reel() == lancement_rapport_relance) {
+          port_application_serveur().get().definit_fi_lecture_lancement(existe ? chemin
+                                                                               : QString());
+          port_application_serveur().get().definit_lancement_reel(lancement_toutes_fonctions);
+          port_application_serveur().get().lancer_interface_operateur();
         } else if (existe) {
           serveur_bascule_interface_par_timer();
           serveur_restaure_etat(chemin);
@@ -86,15 +87,17 @@ QString serveur_question_restauration(const QString& fichier, bool fenetre_affic
 }
 
 void serveur_restaure_etat(const QString& fichier) {
-  const QString question = serveur_question_restauration(fichier, application().fenetre_affichee(),
-                                                         application().lancement_reel());
-  if (bibliotheque::alerte_courante().proposition_ok_annuler(question, false, QString(), 0)) {
-    application().restaure_etat(fichier);
+  const QString question =
+      serveur_question_restauration(fichier, port_application_serveur().get().fenetre_affichee(),
+                                    port_application_serveur().get().lancement_reel());
+  if (bibliotheque::port_alerte().get().proposition_ok_annuler(question, false, QString(), 0)) {
+    port_application_serveur().get().restaure_etat(fichier);
   }
 }
 
 void serveur_bascule_interface_par_timer() {
-  sur_fil_principal([] { application().bascule_interface(); }, &bascule_en_attente);
+  sur_fil_principal([] { port_application_serveur().get().bascule_interface(); },
+                    &bascule_en_attente);
 }
 
 }  // namespace serveur

@@ -94,8 +94,9 @@ bool exporte() {
                                    serveur_prefs_en_octets(serveur_reglages_courants()))) {
     return true;
   }
-  if (application().stade_lancement() == bibliotheque::stade_de_lancement::interface_complete) {
-    bibliotheque::alerte_courante().proposition_multi_boutons_titre(
+  if (port_application_serveur().get().stade_lancement() ==
+      bibliotheque::stade_de_lancement::interface_complete) {
+    bibliotheque::port_alerte().get().proposition_multi_boutons_titre(
         QStringLiteral("Quorvine Serveur"),
         QStringLiteral(
             "Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!\n\n"

@@ -141,7 +141,9 @@ void corps() {
 void serveur_scrute_dossier() {
   const QString instructions = serveur_fi_dossier_instructions(mode_dossier::scan);
   if (instructions.isEmpty()) {
-    attend(application().lancement_reel() == lancement_toutes_fonctions ? 1000 : 100, false);
+    attend(port_application_serveur().get().lancement_reel() == lancement_toutes_fonctions ? 1000
+                                                                                           : 100,
+           false);
     return;
   }
   surveillance.surveille(instructions);

@@ -1,7 +1,8 @@
 // What the server engine needs of the application object and of the windows it stands for, one
-// small interface each. The engine itself is headless: the application registers the
-// implementations at start-up (src/app); until it does, and for every one it leaves out, a silent
-// default stands in: nothing is shown, the clipboard is left alone and answers are empty.
+// small interface each, reached through its port (platform/port.h). The engine itself is
+// headless: the application registers the implementations at start-up (src/app); until it does,
+// and for every one it leaves out, a silent default stands in: nothing is shown, the clipboard
+// is left alone and answers are empty.
 // Messages and questions go through the program's message window (settings/alerte.h).
 //
 // Threads: the launch state (stade_lancement, lancement_reel, fi_lecture_lancement) and
@@ -12,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/port.h"
 #include "server/etat_serveur.h"
 #include "settings/stade_lancement.h"
 
@@ -74,21 +76,20 @@ class bureau_serveur {
   virtual void presse_papier_texte(const QString& texte) { (void)texte; }
 };
 
-// The implementations in force; nullptr leaves the silent default.
+// The windows and the desktop that the interface brings, one pointer each; nullptr leaves the
+// silent default.
 struct services_serveur {
-  application_serveur* application = nullptr;
   fenetre_erreurs_liste* erreurs_liste = nullptr;
   fenetre_erreur_simple* erreur_simple = nullptr;
   bureau_serveur* bureau = nullptr;
 };
 
-// Registers the implementations (a default-made set restores the silent defaults). Main thread
-// only, before the polling thread starts; the objects must outlive their registration.
-void definit_services(const services_serveur& services);
-application_serveur& application();
-fenetre_erreurs_liste& erreurs_liste();
-fenetre_erreur_simple& erreur_simple();
-bureau_serveur& bureau();
+// The implementations in force. They are registered on the main thread before the polling
+// thread starts.
+platform::port<application_serveur>& port_application_serveur();
+platform::port<fenetre_erreurs_liste>& port_fenetre_erreurs_liste();
+platform::port<fenetre_erreur_simple>& port_fenetre_erreur_simple();
+platform::port<bureau_serveur>& port_bureau_serveur();
 
 // Internal error text for the developer: shown only in a debugging build or when forced.
 void debug(const QString& texte, bool force);

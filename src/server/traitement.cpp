@@ -60,7 +60,7 @@ retrait retire(const QString& fichier) {
 // A message or a state file that has been dealt with.
 QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
   if (origine == origine_scrutation) retire(fichier);
-  if (quitter && origine != origine_essai) application().quitter_par_timer();
+  if (quitter && origine != origine_essai) port_application_serveur().get().quitter_par_timer();
   return origine == origine_essai ? QStringLiteral("0") : QString();
 }
 
@@ -81,7 +81,8 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
   const fichier_recu& r = l.contenu;
   switch (r.code) {
     case code_message::mont: {
-      const bibliotheque::stade_de_lancement stade = application().stade_lancement();
+      const bibliotheque::stade_de_lancement stade =
+          port_application_serveur().get().stade_lancement();
       if (stade == bibliotheque::stade_de_lancement::interface_complete ||
           stade == bibliotheque::stade_de_lancement::serveur_lance)
         serveur_bascule_interface_par_timer();
@@ -100,7 +101,9 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
 
 QString traite_etat(const QString& fichier, int origine) {
   switch (origine) {
-    case origine_lancement: application().definit_fi_lecture_lancement(fichier); return {};
+    case origine_lancement:
+      port_application_serveur().get().definit_fi_lecture_lancement(fichier);
+      return {};
     case origine_restauration: serveur_restaure_etat(fichier); return {};
     case origine_essai:
       debug(QStringLiteral("Erreur en serveur_traite_fi_tous"), false);

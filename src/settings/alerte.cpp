@@ -1,6 +1,5 @@
 #include "settings/alerte.h"
 
-#include <atomic>
 #include <cstdio>
 
 namespace bibliotheque {
@@ -13,8 +12,7 @@ void vers_erreur_standard(const QString& texte) {
   std::fwrite(octets.constData(), 1, static_cast<std::size_t>(octets.size()), stderr);
 }
 
-alerte_sans_fenetre par_defaut;
-std::atomic<alerte*> enregistree{&par_defaut};
+platform::port<alerte, alerte_sans_fenetre> alerte_enregistree;
 
 }  // namespace
 
@@ -57,12 +55,6 @@ QString alerte_sans_fenetre::proposition_multi_boutons_titre(const QString& titr
   return {};
 }
 
-void definit_alerte(alerte* fenetre) {
-  enregistree.store(fenetre != nullptr ? fenetre : &par_defaut);
-}
-
-alerte& alerte_courante() { return *enregistree.load(); }
-
-bool fenetre_alerte_enregistree() { return enregistree.load() != &par_defaut; }
+platform::port<alerte, alerte_sans_fenetre>& port_alerte() { return alerte_enregistree; }
 
 }  // namespace bibliotheque

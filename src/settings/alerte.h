@@ -1,8 +1,8 @@
 // The program's message window, as the layers below the interface see it: one message and the
 // questions they ask. The interface's message window implements this class and is registered at
-// start-up (src/app); until then, and in every headless run, the default object writes messages
-// to standard error and answers every question as if its window had been closed without a
-// choice (the empty text, or false).
+// start-up (src/app) in port_alerte(); until then, and in every headless run, the default object
+// writes messages to standard error and answers every question as if its window had been closed
+// without a choice (the empty text, or false).
 //
 // Arguments: `clef` names the message for the "do not show again" box (empty: always shown, no
 // box); `bips` is how many beeps sound when the message is skipped because of its key. A question
@@ -14,6 +14,8 @@
 #pragma once
 
 #include <QString>
+
+#include "platform/port.h"
 
 namespace bibliotheque {
 
@@ -68,11 +70,7 @@ class alerte_sans_fenetre : public alerte {
                                           const QString& bouton_3, const QString& clef) override;
 };
 
-// Registers the message window (nullptr restores the default). The object must outlive its
-// registration. Thread-safe.
-void definit_alerte(alerte* fenetre);
-alerte& alerte_courante();
-// False while the default stands in for the window.
-bool fenetre_alerte_enregistree();
+// The message window in force (platform/port.h).
+platform::port<alerte, alerte_sans_fenetre>& port_alerte();
 
 }  // namespace bibliotheque

@@ -89,7 +89,7 @@ QString eol_windows() { return QStringLiteral("\r\n"); }
 
 void bips(std::int64_t n) {
   for (std::int64_t i = 0; i < n; ++i) {
-    bureau_courant().bip();
+    port_bureau().get().bip();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
 }
@@ -260,7 +260,7 @@ QString adresse_page_web(const QString& page) {
 }
 
 void ouvre_page_web(const QString& page) {
-  bureau_courant().ouvre_adresse(QUrl(adresse_page_web(page), QUrl::TolerantMode));
+  port_bureau().get().ouvre_adresse(QUrl(adresse_page_web(page), QUrl::TolerantMode));
 }
 
 }  // namespace bibliotheque

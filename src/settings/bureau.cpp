@@ -2,15 +2,13 @@
 
 #include <QProcess>
 
-#include <atomic>
 #include <cstdio>
 
 namespace bibliotheque {
 
 namespace {
 
-bureau par_defaut;
-std::atomic<bureau*> enregistre{&par_defaut};
+platform::port<bureau> bureau_enregistre;
 
 }  // namespace
 
@@ -26,8 +24,6 @@ void bureau::affiche_debug(const QString& texte) {
   std::fprintf(stderr, "%s\n", texte.toUtf8().constData());
 }
 
-void definit_bureau(bureau* b) { enregistre.store(b != nullptr ? b : &par_defaut); }
-
-bureau& bureau_courant() { return *enregistre.load(); }
+platform::port<bureau>& port_bureau() { return bureau_enregistre; }
 
 }  // namespace bibliotheque

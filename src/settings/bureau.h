@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "platform/port.h"
+
 namespace bibliotheque {
 
 class bureau {
@@ -28,9 +30,7 @@ class bureau {
   virtual void affiche_debug(const QString& texte);
 };
 
-// Registers the desktop (nullptr restores the default). The object must outlive its
-// registration. Thread-safe.
-void definit_bureau(bureau* b);
-bureau& bureau_courant();
+// The desktop in force (platform/port.h).
+platform::port<bureau>& port_bureau();
 
 }  // namespace bibliotheque

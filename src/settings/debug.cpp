@@ -23,7 +23,7 @@ std::atomic<bool> developpement{false};
 #endif
 
 void affiche(const QString& texte) {
-  bureau_courant().affiche_debug(QStringLiteral("debug : ") + texte);
+  port_bureau().get().affiche_debug(QStringLiteral("debug : ") + texte);
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ namespace parametres {
 
 namespace {
 
-interface_programme interface_par_defaut;
-interface_programme* interface_installee = nullptr;
+platform::port<interface_programme> interface_installee;
 
 const QString contexte_init = QStringLiteral("init");
 const QString contexte_etat = QStringLiteral("etat");
@@ -97,11 +96,7 @@ std::int64_t lit_preferences(const QString& fichier, bool& endommage) {
 
 }  // namespace
 
-void definit_interface(interface_programme* interface) { interface_installee = interface; }
-
-interface_programme& interface_courante() {
-  return interface_installee != nullptr ? *interface_installee : interface_par_defaut;
-}
+platform::port<interface_programme>& port_interface_programme() { return interface_installee; }
 
 etat_module& module() {
   static etat_module etat;
@@ -117,12 +112,12 @@ QStringList versions_precedentes() {
 void import_export_global(const QString& contexte, sens_echange sens) {
   if (sens == sens_echange::importe) nb_cles_importees() = 0;
   import_export_specifiques(contexte, sens);
-  interface_courante().import_export_parametres(contexte, sens);
+  port_interface_programme().get().import_export_parametres(contexte, sens);
 }
 
 void import_export_specifiques(const QString& contexte, sens_echange sens) {
   if (contexte != contexte_init) return;
-  interface_programme& interface = interface_courante();
+  interface_programme& interface = port_interface_programme().get();
   const QString section = QStringLiteral("globale");
   const QString nom = QStringLiteral("aide");
   if (sens == sens_echange::importe) {
@@ -166,7 +161,7 @@ QString fichier_preferences(sens_echange sens) {
           if (!est_fichier(candidat)) continue;
           fichier = candidat;
           if (version.at(0) < version_majeure.at(0))
-            interface_courante().annonce_nouvelle_version();
+            port_interface_programme().get().annonce_nouvelle_version();
           break;
         }
       }
@@ -178,9 +173,9 @@ QString fichier_preferences(sens_echange sens) {
   }
   if (fichier.isEmpty()) {
     if (sens == sens_echange::exporte)
-      bibliotheque::alerte_courante().message(message_erreur_enregistrement(), QString(), 0);
+      bibliotheque::port_alerte().get().message(message_erreur_enregistrement(), QString(), 0);
     if (sens == sens_echange::detruit)
-      bibliotheque::alerte_courante().message(message_erreur_destruction(), QString(), 0);
+      bibliotheque::port_alerte().get().message(message_erreur_destruction(), QString(), 0);
   }
   return fichier;
 }
@@ -193,7 +188,7 @@ bool enregistre_preferences() {
   if (exporte_xml(fichier)) return true;
   // The file could not be written (the previous one is left whole, or whatever bears its name
   // was left as it is): the user is told, as when there is no folder to write it in.
-  bibliotheque::alerte_courante().message(message_preferences_non_ecrites(fichier), QString(), 0);
+  bibliotheque::port_alerte().get().message(message_preferences_non_ecrites(fichier), QString(), 0);
   return false;
 }
 
@@ -208,7 +203,7 @@ bool charge_preferences() {
   const QString copie = endommage ? garde_copie_endommagee(fichier) : QString();
   if (n > 0) import_export_global(contexte_init, sens_echange::importe);
   if (endommage) {
-    bibliotheque::alerte_courante().message(message_preferences_endommagees(copie), QString(), 0);
+    bibliotheque::port_alerte().get().message(message_preferences_endommagees(copie), QString(), 0);
   }
   return n > 0;
 }
@@ -231,21 +226,21 @@ void detruit_preferences() {
     QFile::remove(fichier);
     if (QFileInfo::exists(fichier)) echec = true;
   }
-  if (echec) bibliotheque::alerte_courante().message(message_erreur_destruction(), QString(), 0);
+  if (echec) bibliotheque::port_alerte().get().message(message_erreur_destruction(), QString(), 0);
 }
 
 void enregistre_etat() {
   dictionnaire_parametres() = dictionnaire();
   import_export_global(contexte_etat, sens_echange::exporte);
-  interface_programme& interface = interface_courante();
+  interface_programme& interface = port_interface_programme().get();
   const QString fichier = interface.choisit_fichier_a_enregistrer(
       bibliotheque::type_fichier_etat(), QStringLiteral("courant"), QStringLiteral("etat"));
   if (fichier.isEmpty()) return;
   if (exporte_xml(fichier, fichier_xml::choisi)) {
-    bibliotheque::alerte_courante().message(
+    bibliotheque::port_alerte().get().message(
         QStringLiteral("L'état du logiciel a été correctement enregistré !"), QString(), 0);
   } else {
-    bibliotheque::alerte_courante().message(
+    bibliotheque::port_alerte().get().message(
         QStringLiteral("Une erreur est survenue pendant l'écriture du fichier !") +
             bibliotheque::fins_de_ligne(2) +
             QStringLiteral(
@@ -256,7 +251,7 @@ void enregistre_etat() {
 }
 
 void restaure_etat_choisi() {
-  const QString fichier = interface_courante().choisit_fichier_a_lire(
+  const QString fichier = port_interface_programme().get().choisit_fichier_a_lire(
       QStringLiteral("courant"),
       QStringLiteral("Choisissez un fichier de mémorisation de l'état du logiciel\u00A0!"));
   if (!fichier.isEmpty()) restaure_etat(fichier);
@@ -264,7 +259,7 @@ void restaure_etat_choisi() {
 
 bool restaure_etat(const QString& fichier) {
   etat_module& etat = module();
-  interface_programme& interface = interface_courante();
+  interface_programme& interface = port_interface_programme().get();
   if (etat.nb_cles_etat == 0) {
     etat.dictionnaire_parametres = dictionnaire();
     import_export_global(contexte_etat, sens_echange::exporte);
@@ -273,13 +268,13 @@ bool restaure_etat(const QString& fichier) {
   etat.dictionnaire_parametres = dictionnaire();
   const std::int64_t n = lit_dictionnaire_depuis_fichier(fichier);
   if (n == -1) {
-    bibliotheque::alerte_courante().message(
+    bibliotheque::port_alerte().get().message(
         QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!"),
         QString(), 0);
     return false;
   }
   if (n < nb_cles_minimum_etat) {
-    bibliotheque::alerte_courante().message(
+    bibliotheque::port_alerte().get().message(
         QStringLiteral(
             "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !"),
         QString(), 0);
@@ -288,10 +283,10 @@ bool restaure_etat(const QString& fichier) {
   import_export_global(contexte_etat, sens_echange::importe);
   interface.maj_depuis(contexte_etat);
   if (etat.nb_cles_importees < etat.nb_cles_etat) {
-    bibliotheque::alerte_courante().message(
+    bibliotheque::port_alerte().get().message(
         QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !"), QString(), 0);
   } else {
-    bibliotheque::alerte_courante().message(
+    bibliotheque::port_alerte().get().message(
         QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!"), QString(),
         0);
   }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "platform/port.h"
 #include "settings/dictionnaire.h"
 #include "settings/sens_echange.h"
 #include "settings/types_fichiers.h"
@@ -52,9 +53,8 @@ class interface_programme {
   }
 };
 
-// Installs the interface (nullptr: none). The caller keeps it alive while installed.
-void definit_interface(interface_programme* interface);
-interface_programme& interface_courante();
+// The interface installed, or the default that does nothing (platform/port.h).
+platform::port<interface_programme>& port_interface_programme();
 
 // Program-wide state of the module.
 struct etat_module {

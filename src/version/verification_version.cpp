@@ -110,7 +110,7 @@ void etape_version_du_lancement(verification_version& verification, bool une_seu
   verification.acquiert_version_web(stade_lancement, int(ecran_initial), une_seule_fois);
   if (!verification.prevenir_version_web) return;
   if (ecran_initial == page_accueil) {
-    bibliotheque::alerte_courante().message(texte_avertissement_version(), QString(), 0);
+    bibliotheque::port_alerte().get().message(texte_avertissement_version(), QString(), 0);
     contenu_onglet_precedent = page_version;
   } else {
     ecran_initial = page_version;

@@ -48,7 +48,7 @@ TEST(ExecutionProgramme, AnEndAskedWhileTheOpeningRunsEndsTheRun) {
   ASSERT_TRUE(maison.isValid());
   essais::installe_maison(maison.path());
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  app::objet_application& a = app::App();
+  app::objet_application& a = app::acces::objet_application();
   a.lancement_reel = serveur::mode_lancement::aucun;
   a.stade_lancement = bibliotheque::stade_de_lancement::aucun;
   a.lc_rapport_erreur.vide();

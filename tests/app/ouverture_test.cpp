@@ -57,7 +57,7 @@ class Ouverture : public ::testing::Test {
     unsetenv("WAYLAND_DISPLAY");
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     implementations_.emplace();
-    app::objet_application& a = App();
+    app::objet_application& a = app::acces::objet_application();
     a.lancement_reel = serveur::mode_lancement::aucun;
     a.stade_lancement = bibliotheque::stade_de_lancement::aucun;
     a.lc_rapport_erreur.vide();
@@ -69,7 +69,6 @@ class Ouverture : public ::testing::Test {
     // A name that is not valid UTF-8 is beyond the temporary folder's own removal.
     if (!nom_octets_.isEmpty()) ::unlink(nom_octets_.constData());
   }
-  static app::objet_application& App() { return app::App(); }
   QString chemin(const QString& relatif) const { return maison_.path() + "/" + relatif; }
   QString ecrit_etat() const {
     const QString etat = chemin("mon état.quorvine");
@@ -183,7 +182,7 @@ TEST_F(Ouverture, ArgumentsThatNameNoFileAreReported) {
        app::statut_non_interpretable, true},
   };
   for (const auto& c : cas) {
-    App().lc_rapport_erreur.vide();
+    app::acces::objet_application().lc_rapport_erreur.vide();
     sorties_.erreurs.clear();
     QFile::remove(journal);
     const app::issue_ouverture issue = app::ouverture(c.texte, sorties_);
@@ -210,7 +209,7 @@ TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
   EXPECT_EQ(message_laisse(), "QuorvineErreD" + sorties_.erreurs.value(0).toUtf8());
   QFile::remove(fichier_laisse);
 
-  App().lc_rapport_erreur.vide();
+  app::acces::objet_application().lc_rapport_erreur.vide();
   EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
   const QByteArray laisse = message_laisse();
   EXPECT_TRUE(laisse.startsWith("QuorvineErre@")) << laisse.toStdString();
@@ -221,7 +220,7 @@ TEST_F(Ouverture, AFailingRunHandsItsReportToTheRunningInstance) {
   journal_seul.mode_affichage_erreurs = serveur::mode_affichage_erreurs::journal_seul;
   serveur::serveur_applique_reglages(journal_seul);
   ASSERT_TRUE(serveur::serveur_import_export_prefs(parametres::sens_echange::exporte));
-  App().lc_rapport_erreur.vide();
+  app::acces::objet_application().lc_rapport_erreur.vide();
   EXPECT_EQ(app::ouverture("-p " + absent, sorties_).statut, app::statut_echec);
   EXPECT_EQ(message_laisse(), "<absent>");
   EXPECT_EQ(sorties_.erreurs.size(), 3);  // standard error still has it
@@ -279,7 +278,7 @@ class OuvertureAvecFenetres : public Ouverture {
     app::implementations_interface i;
     i.operateur = &fenetres_;
     implementations_->enregistre_interface(i);
-    App().lc_ligne_recue = "quorvine -s U8 10 P0110 978020137962";
+    app::acces::objet_application().lc_ligne_recue = "quorvine -s U8 10 P0110 978020137962";
   }
   static void reglages(serveur::mode_lancement lancement, bool montre_ligne = false) {
     serveur::reglages_serveur r = serveur::reglages_par_defaut;
@@ -336,7 +335,7 @@ TEST_F(OuvertureAvecFenetres, EachLaunchFormShowsItsWindow) {
     const app::issue_ouverture issue = app::ouverture(c.texte, sorties_);
     EXPECT_TRUE(issue.serveur);
     EXPECT_EQ(appels_, c.appels);
-    EXPECT_EQ(App().lancement_reel.load(), c.lancement);
+    EXPECT_EQ(app::acces::objet_application().lancement_reel.load(), c.lancement);
     app::quitte(0);
   }
   EXPECT_TRUE(sorties_.erreurs.isEmpty()) << sorties_.erreurs.join('\n').toStdString();
@@ -349,8 +348,9 @@ TEST_F(OuvertureAvecFenetres, ASavedStateKeepsTheServerAloneWindowOnScreen) {
   const app::issue_ouverture issue = app::ouverture(ecrit_etat(), sorties_);
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"seul+etat"});
-  EXPECT_TRUE(App().fi_lecture_lancement.est_vide());
-  EXPECT_EQ(App().stade_lancement.load(), bibliotheque::stade_de_lancement::serveur_lance);
+  EXPECT_TRUE(app::acces::objet_application().fi_lecture_lancement.est_vide());
+  EXPECT_EQ(app::acces::objet_application().stade_lancement.load(),
+            bibliotheque::stade_de_lancement::serveur_lance);
 }
 
 // The full interface restores the state it was given by a path that leads back to the file.
@@ -360,7 +360,8 @@ TEST_F(OuvertureAvecFenetres, ASavedStateWhoseNameIsNotUtf8IsKeptForTheInterface
   const app::issue_ouverture issue = app::ouverture(ligne_de_commande(nom), sorties_);
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"toutes"});
-  EXPECT_EQ(platform::octets_du_chemin(App().fi_lecture_lancement.lit()), nom);
+  EXPECT_EQ(platform::octets_du_chemin(app::acces::objet_application().fi_lecture_lancement.lit()),
+            nom);
   EXPECT_TRUE(sorties_.erreurs.isEmpty()) << sorties_.erreurs.join('\n').toStdString();
 }
 
@@ -381,7 +382,7 @@ TEST_F(OuvertureAvecFenetres, TheReceivedCommandLineIsShownFirst) {
   EXPECT_FALSE(issue.serveur);
   EXPECT_EQ(issue.statut, app::statut_succes);
   EXPECT_TRUE(sorties_.sortie.isEmpty());
-  EXPECT_EQ(App().stade_lancement.load(),
+  EXPECT_EQ(app::acces::objet_application().stade_lancement.load(),
             bibliotheque::stade_de_lancement::ligne_de_commande_quittee);
 
   // The relaunch never shows it; nor does a run whose settings say no.
@@ -401,8 +402,10 @@ TEST_F(OuvertureAvecFenetres, TheRelaunchShowsItsReportAndKeepsRunning) {
   unsetenv(serveur::variable_rapport_relance);
   EXPECT_TRUE(issue.serveur);
   EXPECT_EQ(appels_, QStringList{"rapport @l'entrée\nsur deux lignes"});
-  EXPECT_EQ(App().lancement_reel.load(), serveur::lancement_rapport_relance);
-  EXPECT_EQ(App().stade_lancement.load(), bibliotheque::stade_de_lancement::rapport_de_lancement);
+  EXPECT_EQ(app::acces::objet_application().lancement_reel.load(),
+            serveur::lancement_rapport_relance);
+  EXPECT_EQ(app::acces::objet_application().stade_lancement.load(),
+            bibliotheque::stade_de_lancement::rapport_de_lancement);
   EXPECT_TRUE(QDir(chemin("data/Quorvine")).entryList({"erreur*"}, QDir::Files).isEmpty());
 }
 

@@ -17,8 +17,8 @@ namespace essais {
 
 class alerte_factice : public bibliotheque::alerte {
  public:
-  alerte_factice() { bibliotheque::definit_alerte(this); }
-  ~alerte_factice() override { bibliotheque::definit_alerte(nullptr); }
+  alerte_factice() { bibliotheque::port_alerte().definit(this); }
+  ~alerte_factice() override { bibliotheque::port_alerte().definit(nullptr); }
 
   std::atomic<bool> occupee_{false};
   QStringList reponses_multi;       // answers of the three-button choices, in order ("" when empty)

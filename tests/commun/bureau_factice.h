@@ -13,8 +13,8 @@ namespace essais {
 
 class bureau_factice : public bibliotheque::bureau {
  public:
-  bureau_factice() { bibliotheque::definit_bureau(this); }
-  ~bureau_factice() override { bibliotheque::definit_bureau(nullptr); }
+  bureau_factice() { bibliotheque::port_bureau().definit(this); }
+  ~bureau_factice() override { bibliotheque::port_bureau().definit(nullptr); }
   bureau_factice(const bureau_factice&) = delete;
   bureau_factice& operator=(const bureau_factice&) = delete;
 

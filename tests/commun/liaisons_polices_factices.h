@@ -15,8 +15,8 @@ namespace essais {
 
 class liaisons_polices_factices : public fonts::liaisons_polices {
  public:
-  liaisons_polices_factices() { fonts::definit_liaisons_polices(this); }
-  ~liaisons_polices_factices() override { fonts::definit_liaisons_polices(nullptr); }
+  liaisons_polices_factices() { fonts::port_liaisons_polices().definit(this); }
+  ~liaisons_polices_factices() override { fonts::port_liaisons_polices().definit(nullptr); }
   liaisons_polices_factices(const liaisons_polices_factices&) = delete;
   liaisons_polices_factices& operator=(const liaisons_polices_factices&) = delete;
 

@@ -59,10 +59,10 @@ class Sizing : public ::testing::Test {
   void SetUp() override {
     d.hote = &hote;
     bureau_.sur_bip = [this] { ++bips; };
-    dimensionnement::definit_services_polices(&polices);
+    dimensionnement::port_services_polices().definit(&polices);
     polices.page = &d;
   }
-  void TearDown() override { dimensionnement::definit_services_polices(nullptr); }
+  void TearDown() override { dimensionnement::port_services_polices().definit(nullptr); }
   // A page on symbology `codage`, with its legend row, the resolution and the software.
   void page(entier codage, int legende, double resolution, const QString& logiciel) {
     d.ctx.codage = *transcription::symbologie_depuis_numero(codage);

@@ -17,12 +17,18 @@ class ServicesFactices : public serveur::application_serveur,
                          public serveur::bureau_serveur {
  public:
   ServicesFactices() : alerte_(*this) {
-    serveur::definit_services({this, this, this, this});
-    bibliotheque::definit_alerte(&alerte_);
+    serveur::port_application_serveur().definit(this);
+    serveur::port_fenetre_erreurs_liste().definit(this);
+    serveur::port_fenetre_erreur_simple().definit(this);
+    serveur::port_bureau_serveur().definit(this);
+    bibliotheque::port_alerte().definit(&alerte_);
   }
   ~ServicesFactices() override {
-    bibliotheque::definit_alerte(nullptr);
-    serveur::definit_services({});
+    bibliotheque::port_alerte().definit(nullptr);
+    serveur::port_bureau_serveur().definit(nullptr);
+    serveur::port_fenetre_erreur_simple().definit(nullptr);
+    serveur::port_fenetre_erreurs_liste().definit(nullptr);
+    serveur::port_application_serveur().definit(nullptr);
   }
 
   bibliotheque::stade_de_lancement stade_lancement() const override { return stade; }

@@ -132,12 +132,12 @@ class environnement : public ::testing::Test {
     ASSERT_TRUE(racine_.isValid());
     essais::installe_maison(racine_.path());
     parametres::module() = parametres::etat_module();
-    parametres::definit_interface(&interface_);
+    parametres::port_interface_programme().definit(&interface_);
     bibliotheque::definit_mode_developpement(true);
     bureau_.sur_debug = [this](const QString& t) { rapports_ << t; };
   }
   void TearDown() override {
-    parametres::definit_interface(nullptr);
+    parametres::port_interface_programme().definit(nullptr);
     bibliotheque::definit_mode_developpement(false);
   }
   QString dossier_prefs() const { return racine_.path() + "/data/Quorvine"; }

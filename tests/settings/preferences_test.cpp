@@ -46,7 +46,7 @@ TEST_F(Preferences, FirstQuitCreatesTheFolderAndTheNextStartReadsItBack) {
             QStringList{"Quorvine_6_0.prefs"});
 
   essais::interface_essai suivante;
-  definit_interface(&suivante);
+  port_interface_programme().definit(&suivante);
   EXPECT_TRUE(charge_preferences());
   EXPECT_EQ(suivante.champ.contenu, QStringLiteral("<&> é"));
   EXPECT_TRUE(suivante.cb.coche);
@@ -113,7 +113,7 @@ TEST_F(Preferences, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
     QDir(dossier_prefs()).removeRecursively();
     essais::ecrit_fichier(prefs(), c.document);
     essais::interface_essai suivante;
-    definit_interface(&suivante);
+    port_interface_programme().definit(&suivante);
     EXPECT_TRUE(charge_preferences()) << c.nom;
     EXPECT_EQ(suivante.champ.contenu, QStringLiteral("gardée")) << c.nom;
     EXPECT_TRUE(suivante.cb.coche) << c.nom;
@@ -128,10 +128,10 @@ TEST_F(Preferences, ADamagedFileGivesWhatCanBeReadAndIsKeptAside) {
     EXPECT_TRUE(ecrit.contains(option)) << c.nom;
     EXPECT_EQ(essais::lit_fichier(copie), c.document) << c.nom;
     essais::interface_essai relance;
-    definit_interface(&relance);
+    port_interface_programme().definit(&relance);
     EXPECT_TRUE(charge_preferences()) << c.nom;
     EXPECT_TRUE(relance.messages.isEmpty()) << c.nom;
-    definit_interface(&interface_);
+    port_interface_programme().definit(&interface_);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commun/presentation_factice.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/fleches.h"
@@ -164,7 +165,8 @@ TEST_F(Captures, Controles) {
   contextuel.adjustSize();
   enregistre(contextuel, "menu_contextuel");
 
-  ui::w_post_it::definit_position_curseur([] { return QPoint(300, 300); });
+  essais::presentation_factice presentation;
+  presentation.curseur = [] { return QPoint(300, 300); };
   ui::w_post_it* n = ui::w_post_it::instance();
   n->montre(
       "Le nom de la police se compose du nom de la symbologie, de la hauteur des barres "
@@ -174,7 +176,6 @@ TEST_F(Captures, Controles) {
   enregistre(*n, "note");
   EXPECT_EQ(n->width(), 426);
   n->close();
-  ui::w_post_it::definit_position_curseur({});
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ class avec_alerte : public ::testing::Test {
     ui::w_alerte& w = ui::acces::w_alerte();
     w.clefs_consigne.clear();
     w.repondeur = nullptr;
-    ui::w_formation() = {};
-    ui::App().w_affichee = nullptr;
+    ui::acces::liaison_formation() = {};
+    ui::acces::etat_application().w_affichee = nullptr;
     bips_ = 0;
     bureau_.sur_bip = [this] { ++bips_; };
   }
   void TearDown() override {
     ui::acces::w_alerte().repondeur = nullptr;
-    ui::w_formation() = {};
+    ui::acces::liaison_formation() = {};
   }
   ui::w_alerte& alerte() { return ui::acces::w_alerte(); }
   // Answers every dialog with `reponse`, after noting what was shown.
@@ -42,7 +42,7 @@ class avec_alerte : public ::testing::Test {
     };
   }
   void formation_visible(bool visible) {
-    ui::w_formation().visible = [visible] { return visible; };
+    ui::acces::liaison_formation().visible = [visible] { return visible; };
   }
   int bips_ = 0;
   int dialogues_ = 0;

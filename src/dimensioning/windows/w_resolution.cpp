@@ -15,7 +15,7 @@ popup_resolution::popup_resolution(QWidget* parent) : QComboBox(parent) {
   modele.modifiee = [this] { recopie(); };
   modele.change = [this] { emit Change(); };
   modele.presse_souris = [this] { emit MouseDown(); };
-  modele.montre_editeur = [](liste_resolutions& l) { acces_w_resolution().montrer(l); };
+  modele.montre_editeur = [](liste_resolutions& l) { acces::w_resolution().montrer(l); };
   recopie();
   modele.ouvre();
   // A row chosen by the user goes to the model, which tells the owner.
@@ -155,9 +155,9 @@ void w_resolution::montree_modale() {
   if (a_l_ouverture) a_l_ouverture(*this);
 }
 
-w_resolution& acces_w_resolution() {
-  static QPointer<w_resolution> w;
-  if (!w) w = new w_resolution;
+dimensionnement::w_resolution& acces::w_resolution() {
+  static QPointer<dimensionnement::w_resolution> w;
+  if (!w) w = new dimensionnement::w_resolution;
   return *w;
 }
 

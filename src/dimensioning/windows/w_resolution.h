@@ -64,6 +64,8 @@ class w_resolution : public ui::w_secondaire {
 };
 
 // The program's one editor, created hidden on first use.
-w_resolution& acces_w_resolution();
+namespace acces {
+dimensionnement::w_resolution& w_resolution();
+}  // namespace acces
 
 }  // namespace dimensionnement

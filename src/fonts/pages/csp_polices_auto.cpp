@@ -50,7 +50,9 @@ QComboBox* menu(QWidget* page, QWidget* parent, const char* nom, int y, const QS
   return m;
 }
 
-void message(const QString& texte) { bibliotheque::alerte_courante().message(texte, QString(), 0); }
+void message(const QString& texte) {
+  bibliotheque::port_alerte().get().message(texte, QString(), 0);
+}
 
 }  // namespace
 
@@ -147,7 +149,7 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
 }
 
 polices_fonctions& csp_polices_auto::module_polices_page() const {
-  return module ? *module : module_polices();
+  return module ? *module : acces::polices_fonctions();
 }
 
 void csp_polices_auto::ouverture() { module_polices_page().initialise_mode_installation(); }
@@ -165,7 +167,7 @@ void csp_polices_auto::choix_installation(QComboBox* menu, std::int64_t& valeur,
   if (ui::maj_interface_en_cours()) {
     issue = r.silencieuse;
   } else if (r.question) {
-    const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
+    const QString reponse = bibliotheque::port_alerte().get().proposition_multi_boutons(
         r.message, bouton_ne_pas_installer, bouton_installer_utilisateur, QString(), QString());
     if (reponse != bouton_ne_pas_installer) issue = r.issue_autre;
   } else if (!r.message.isEmpty()) {
@@ -210,7 +212,7 @@ void csp_polices_auto::montrer() {
   if (ui::w_main* w = ui::acces::w_main_existante()) {
     w->show();
     w->raise();
-    ui::App().w_affichee = w;
+    ui::acces::etat_application().w_affichee = w;
     w->minimisee = false;
   }
 }
@@ -225,7 +227,7 @@ void csp_polices_auto::maj_depuis(const QString& origine) {
   const bool sauf_courante = choix == lignes_fermeture()[1];
   if (!sauf_courante && choix != lignes_fermeture()[2]) return;
   fermeture_faite_ = true;
-  w_polices_fenetre& w = w_polices();
+  w_polices_fenetre& w = acces::w_polices_fenetre();
   if (!w.module) w.module = &module_polices_page();
   if (!w.police_courante) {
     w.police_courante = [] {
@@ -252,12 +254,10 @@ void csp_polices_auto::import_export_parametres(const QString&, parametres::sens
   }
 }
 
-void csp_polices_auto::bt_aide_MouseDown() {
-  ui::gere_bouton_aide(*bt_aide, this, presentateur_menus_polices());
-}
+void csp_polices_auto::bt_aide_MouseDown() { ui::gere_bouton_aide(*bt_aide, this); }
 
 void csp_polices_auto::bt_enregistrer_restaurer_MouseDown() {
-  ui::gere_bouton_enregistrer_restaurer(*bt_enregistrer_restaurer, presentateur_menus_polices());
+  ui::gere_bouton_enregistrer_restaurer(*bt_enregistrer_restaurer);
 }
 
 void csp_polices_auto::init_formation_page(QString& message_page, QString&) {
@@ -373,25 +373,25 @@ void desinstalle_polices_a_la_fermeture() {
 class services_polices_pages : public dimensionnement::services_polices {
  public:
   bool police_active(const QString& nom) const override {
-    for (const platform::police_active& p : module_polices().t_polices_actives) {
+    for (const platform::police_active& p : acces::polices_fonctions().t_polices_actives) {
       if (p.famille.compare(nom, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
   }
-  void maj_t_polices_actives() override { module_polices().maj_t_polices_actives(); }
+  void maj_t_polices_actives() override { acces::polices_fonctions().maj_t_polices_actives(); }
   void installe_police(const QString& nom, std::int64_t destination,
                        std::int64_t origine) override {
-    module_polices().installe_police(nom, destination, origine);
+    acces::polices_fonctions().installe_police(nom, destination, origine);
   }
   void desinstalle_police(const QString& nom, std::int64_t origine) override {
-    module_polices().desinstalle_police(nom, origine);
+    acces::polices_fonctions().desinstalle_police(nom, origine);
   }
   void enregistre_polices_en_fichiers(const QStringList& noms) override {
-    module_polices().enregistre_polices_en_fichiers(noms);
+    acces::polices_fonctions().enregistre_polices_en_fichiers(noms);
   }
   std::int64_t mode_installation() const override {
     if (csp_polices_auto* page = page_polices_auto()) return page->mode_installation();
-    return module_polices().mode_installation;
+    return acces::polices_fonctions().mode_installation;
   }
   std::int64_t statut_lancement() const override {
     const csp_polices_auto* page = page_polices_auto();
@@ -413,8 +413,10 @@ dimensionnement::services_polices& services_polices_programme() {
 }
 
 void lie_polices_interface() {
-  fenetres::prepare_polices_interface(module_polices());
-  ui::demarrage::instance().maj_polices_actives = [] { module_polices().maj_t_polices_actives(); };
+  fenetres::prepare_polices_interface(acces::polices_fonctions());
+  ui::demarrage::instance().maj_polices_actives = [] {
+    acces::polices_fonctions().maj_t_polices_actives();
+  };
 }
 
 }  // namespace fonts::pages

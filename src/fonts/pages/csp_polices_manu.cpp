@@ -21,6 +21,7 @@
 #include "ui/main/etape_formation.h"
 #include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
 namespace fonts::pages {
@@ -33,13 +34,15 @@ const QColor couleur_installee{215, 255, 215};
 constexpr int role_tag = Qt::UserRole;
 const QString cle_arrangement = QStringLiteral("polices_manu_popup_lister_par");
 
-void message(const QString& texte) { bibliotheque::alerte_courante().message(texte, QString(), 0); }
+void message(const QString& texte) {
+  bibliotheque::port_alerte().get().message(texte, QString(), 0);
+}
 QString question(const QString& texte, const QString& b1, const QString& b2) {
-  return bibliotheque::alerte_courante().proposition_multi_boutons(texte, b1, b2, QString(),
-                                                                   QString());
+  return bibliotheque::port_alerte().get().proposition_multi_boutons(texte, b1, b2, QString(),
+                                                                     QString());
 }
 bool ok_annuler(const QString& texte) {
-  return bibliotheque::alerte_courante().proposition_ok_annuler(texte, false, QString(), 0);
+  return bibliotheque::port_alerte().get().proposition_ok_annuler(texte, false, QString(), 0);
 }
 // Lets the interface paint once, without taking the user's input.
 void traite_evenements() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -176,12 +179,6 @@ void au_bord(const char* lieu, F&& f) {
 
 }  // namespace
 
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus_polices() {
-  static std::function<QAction*(QMenu&, const QPoint&)> presentateur =
-      [](QMenu& menu, const QPoint& position) { return menu.exec(position); };
-  return presentateur;
-}
-
 csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   setObjectName(QStringLiteral("csp_polices_manu"));
   setFixedSize(640, 400);
@@ -269,7 +266,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
     popup_lister_par->addItems({ligne_codages, ligne_noms});
     popup_lister_par->setCurrentIndex(0);
   }
-  definit_module(module_polices());
+  definit_module(acces::polices_fonctions());
 }
 
 void csp_polices_manu::definit_module(polices_fonctions& module) { module_ = &module; }
@@ -534,7 +531,8 @@ QMenu& csp_polices_manu::menu_manuel_compose(QMenu& menu, int origine) {
 void csp_polices_manu::bt_actions_manu_MouseDown() {
   QMenu menu(this);
   menu_manuel_compose(menu, bouton_actions);
-  QAction* choix = presentateur_menus_polices()(menu, bt_actions_manu->mapToGlobal(QPoint(4, 4)));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
+      menu, bt_actions_manu->mapToGlobal(QPoint(4, 4)));
   bt_actions_manu->setDown(false);
   if (choix && choix->data().isValid()) menu_manuel_traite(choix->data().toInt());
 }
@@ -542,14 +540,12 @@ void csp_polices_manu::bt_actions_manu_MouseDown() {
 void csp_polices_manu::contextuel(const QPoint& position) {
   QMenu menu(this);
   menu_manuel_compose(menu, menu_contextuel);
-  QAction* choix =
-      presentateur_menus_polices()(menu, lb_polices->viewport()->mapToGlobal(position));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
+      menu, lb_polices->viewport()->mapToGlobal(position));
   if (choix && choix->data().isValid()) menu_manuel_traite(choix->data().toInt());
 }
 
-void csp_polices_manu::bt_aide_MouseDown() {
-  ui::gere_bouton_aide(*bt_aide, this, presentateur_menus_polices());
-}
+void csp_polices_manu::bt_aide_MouseDown() { ui::gere_bouton_aide(*bt_aide, this); }
 
 void csp_polices_manu::menu_manuel_traite(int choix) {
   au_bord("menu_manuel_traite", [&] {
@@ -631,7 +627,7 @@ void csp_polices_manu::voir_dossier_polices(const QString& niveau, const QString
           "For indeterminate reason, the Transfer subfolder of the user's library is "
           "inaccessible.\n\nThe operation is canceled!"));
   }
-  if (!dossier.isEmpty()) liaisons_polices_courantes().ouvre_dossier(dossier);
+  if (!dossier.isEmpty()) port_liaisons_polices().get().ouvre_dossier(dossier);
 }
 
 // --- install and uninstall --------------------------------------------------------------------

@@ -22,10 +22,6 @@
 
 namespace fonts::pages {
 
-// Pops a menu up at a global point and gives the chosen action (null when none). Tests answer
-// through it; the default runs the menu.
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus_polices();
-
 class csp_polices_manu : public ui::classe_page {
   Q_OBJECT
  public:

@@ -68,10 +68,10 @@ class liaisons_fenetres : public liaisons_polices {
   void activer_interface(int nombre) override {
     if (pages::csp_polices_manu* p = page_polices_manu()) p->activer_interface(nombre);
   }
-  void avance_fenetre_polices() override { w_polices().avance(); }
+  void avance_fenetre_polices() override { acces::w_polices_fenetre().avance(); }
   QString choisit_dossier_export() override { return fonts::fenetres::choisit_dossier_export(); }
   void ouvre_dossier(const QString& dossier) override {
-    bibliotheque::bureau_courant().ouvre_chemin(dossier);
+    bibliotheque::port_bureau().get().ouvre_chemin(dossier);
   }
   void base_programme(const QStringList& ajoutes, const QStringList& retires) override {
     maj_base_polices_qt(ajoutes, retires);
@@ -89,8 +89,8 @@ QString choisit_dossier_export() {
   // The window in front asks (the output window's question, a font page): the dialog goes over
   // it, without creating a main window that the server-alone run does not show.
   return ui::get_save_folder(
-      ui::fenetre_servie(nullptr, ui::App().w_affichee), QStringLiteral("courant"),
-      QStringLiteral("Choisir ce répertoire"),
+      ui::fenetre_servie(nullptr, ui::acces::etat_application().w_affichee),
+      QStringLiteral("courant"), QStringLiteral("Choisir ce répertoire"),
       QStringLiteral("Choisissez un répertoire pour le ou les fichiers de police à "
                      "enregistrer !"),
       QString());

@@ -74,14 +74,14 @@ void w_polices_fenetre::cache_apres_tempo() {
 }
 
 void w_polices_fenetre::desinstalle_tout(bool garder_courante) {
-  polices_fonctions& m = module ? *module : module_polices();
+  polices_fonctions& m = module ? *module : acces::polices_fonctions();
   collecte_desinstallation_tout(m, fiche, garder_courante,
                                 police_courante ? police_courante() : QString());
   affiche_et_desinstalle_ou_non(QString::fromUtf16(message_desinstallation_fermeture));
 }
 
 void w_polices_fenetre::affiche_et_desinstalle_ou_non(const QString& message) {
-  polices_fonctions& m = module ? *module : module_polices();
+  polices_fonctions& m = module ? *module : acces::polices_fonctions();
   const plan_desinstallation plan = planifie_desinstallation(fiche, m.mode_installation);
   if (!plan.agir) return;
   pb_polices_->setRange(0, static_cast<int>(plan.maximum));
@@ -104,8 +104,8 @@ void w_polices_fenetre::avance() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-w_polices_fenetre& w_polices() {
-  static auto* fenetre = new w_polices_fenetre;
+w_polices_fenetre& acces::w_polices_fenetre() {
+  static auto* fenetre = new fonts::w_polices_fenetre;
   return *fenetre;
 }
 

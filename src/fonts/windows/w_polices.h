@@ -1,7 +1,8 @@
 // The small window shown while the program works on its barcode fonts on its own initiative
 // (the bulk uninstall at close): logo, bold message, progress bar. It holds the working record
 // of the operation and keeps itself on screen for a minimum time, so that a fast operation does
-// not flash by. One hidden instance, reached through w_polices(), reused and never closed.
+// not flash by. One hidden instance, reached through acces::w_polices_fenetre(), reused and never
+// closed.
 //
 // The minimum time is waited in an event loop driven by a timer: the interface keeps painting
 // and answering the system meanwhile (user input excluded), and nothing sleeps.
@@ -63,6 +64,8 @@ class w_polices_fenetre : public ui::w_secondaire {
 };
 
 // The single instance, created hidden on first use.
-w_polices_fenetre& w_polices();
+namespace acces {
+fonts::w_polices_fenetre& w_polices_fenetre();
+}  // namespace acces
 
 }  // namespace fonts

@@ -141,7 +141,7 @@ void cl_w_details::closeEvent(QCloseEvent* event) {
 void cl_w_details::changeEvent(QEvent* event) {
   ui::w_secondaire::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  ui::etat_application& a = ui::App();
+  ui::etat_application& a = ui::acces::etat_application();
   if (a.fenetre_Win_active.isNull()) {
     a.fenetre_Win_active = this;
     ui::reactive_toutes_fenetres();
@@ -150,14 +150,16 @@ void cl_w_details::changeEvent(QEvent* event) {
   }
 }
 
-cl_w_details& w_details() {
+cl_w_details& acces::w_details() {
   if (instance.isNull()) {
     instance = new cl_w_details;
-    ui::secondaires().w_details = [] { return static_cast<QWidget*>(w_details_existante()); };
+    ui::acces::fenetres_secondaires().w_details = [] {
+      return static_cast<QWidget*>(acces::w_details_existante());
+    };
   }
   return *instance;
 }
 
-cl_w_details* w_details_existante() { return instance.data(); }
+cl_w_details* acces::w_details_existante() { return instance.data(); }
 
 }  // namespace sortie

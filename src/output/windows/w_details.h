@@ -54,8 +54,10 @@ class cl_w_details : public ui::w_secondaire {
 };
 
 // The single window, created hidden on first use.
+namespace acces {
 cl_w_details& w_details();
 // The window if it exists.
 cl_w_details* w_details_existante();
+}  // namespace acces
 
 }  // namespace sortie

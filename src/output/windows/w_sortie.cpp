@@ -45,8 +45,7 @@ const QColor fond{0xF1, 0xF1, 0xF1};
 constexpr QRect place_tf_largeur{208, 4, 44, 22};
 constexpr QRect place_label_mm_l{254, 4, 25, 20};
 
-page_resultat page_par_defaut;
-page_resultat* page_enregistree = nullptr;
+platform::port<page_resultat> page_enregistree;
 std::int64_t compteur_police = 0;
 
 bool alerte_visible() { return ui::acces::w_alerte().isVisible(); }
@@ -161,8 +160,7 @@ void page_resultat::montrer(ui::numero_page p) {
 
 void page_resultat::maj_depuis_police() { w_sortie_maj_depuis(QStringLiteral("police")); }
 
-page_resultat& page() { return page_enregistree ? *page_enregistree : page_par_defaut; }
-void definit_page(page_resultat* p) { page_enregistree = p; }
+platform::port<page_resultat>& port_page_resultat() { return page_enregistree; }
 
 etat_sortie& etat() {
   static etat_sortie e;
@@ -199,9 +197,9 @@ void roue_attente::hideEvent(QHideEvent*) { minuterie_.stop(); }
 
 QFont police_graphique(int mode) {
   if (mode == 1 || mode == 3) {
-    const int taille = static_cast<int>(std::lround(page().corps_reel()));
+    const int taille = static_cast<int>(std::lround(port_page_resultat().get().corps_reel()));
     if (mode == 1) {
-      QFont f(famille_police_application(page().tf_police()));
+      QFont f(famille_police_application(port_page_resultat().get().tf_police()));
       f.setPixelSize(std::max(1, taille));
       // The bars keep their exact widths: no snapping of the outlines to the pixel grid.
       f.setHintingPreference(QFont::PreferNoHinting);
@@ -254,7 +252,7 @@ QPixmap cree_image_resultat(int mode) {
 }
 
 void maj_images_resultat() {
-  etat().comment_drag_resultat = page().alimente_comment();
+  etat().comment_drag_resultat = port_page_resultat().get().alimente_comment();
   etat().image_drag_resultat = cree_image_resultat(2);
 }
 
@@ -289,7 +287,7 @@ bool canvas_sortie::presse(int x, int y, bool contextuel) {
     etat_sortie& e = etat();
     if (x > e.largeur_resultat || y > e.hauteur_resultat) return false;
     if (!e.resultat_selectionne) w_sortie_selectionne_resultat();
-    page_resultat& p = page();
+    page_resultat& p = port_page_resultat().get();
     if (contextuel) {
       QMenu menu;
       QAction* copier = menu.addAction(QStringLiteral("&Copier"));
@@ -391,11 +389,11 @@ cl_cc_sortie::cl_cc_sortie(cl_w_sortie* fenetre) : QWidget(fenetre), fenetre_(fe
     w->installEventFilter(this);
 
   connect(lien_polices_auto, &ui::label_lien::Action, this, [] {
-    page().montrer(ui::numero_page::polices_auto);
+    port_page_resultat().get().montrer(ui::numero_page::polices_auto);
     if (etat().sortie_flottante) ui::reactive_toutes_fenetres();
   });
   connect(lien_polices_manu, &ui::label_lien::Action, this, [] {
-    page().montre_police_courante_dans_gestion();
+    port_page_resultat().get().montre_police_courante_dans_gestion();
     if (etat().sortie_flottante) ui::reactive_toutes_fenetres();
   });
 }
@@ -462,8 +460,8 @@ bool cl_cc_sortie::clic_sur_cb_police() {
   fenetre_->raise();
   inverse_cb_police();
   const bool cochee = w_sortie_globale().cc_sortie->cb_police_cb->isChecked();
-  dimensionnement::services_polices& polices = dimensionnement::services_polices_courants();
-  page_resultat& p = page();
+  dimensionnement::services_polices& polices = dimensionnement::port_services_polices().get();
+  page_resultat& p = port_page_resultat().get();
   const QString nom = p.tf_police();
   enum { rafraichir, retrait, installer, desinstaller } action = rafraichir;
   std::int64_t destination = 0;
@@ -542,9 +540,9 @@ bool cl_cc_sortie::clic_sur_cb_change_w() {
     e.sortie_flottante = true;
     w_sortie_globale().show();
     w_sortie_locale().hide();
-    if (w_sortie_locale().controle_encadre && ui::w_formation().maj_w_main) {
-      ui::w_formation().maj_w_main(QStringLiteral("+"));
-      if (ui::w_formation().maj_autres) ui::w_formation().maj_autres();
+    if (w_sortie_locale().controle_encadre && ui::acces::liaison_formation().maj_w_main) {
+      ui::acces::liaison_formation().maj_w_main(QStringLiteral("+"));
+      if (ui::acces::liaison_formation().maj_autres) ui::acces::liaison_formation().maj_autres();
     }
     return true;
   }
@@ -552,9 +550,9 @@ bool cl_cc_sortie::clic_sur_cb_change_w() {
   e.sortie_flottante = false;
   w_sortie_locale().show();
   w_sortie_globale().hide();
-  if (w_sortie_globale().controle_encadre && ui::w_formation().maj_w_main) {
-    ui::w_formation().maj_w_main(QStringLiteral("-"));
-    if (ui::w_formation().maj_autres) ui::w_formation().maj_autres();
+  if (w_sortie_globale().controle_encadre && ui::acces::liaison_formation().maj_w_main) {
+    ui::acces::liaison_formation().maj_w_main(QStringLiteral("-"));
+    if (ui::acces::liaison_formation().maj_autres) ui::acces::liaison_formation().maj_autres();
   }
   return true;
 }
@@ -634,7 +632,7 @@ void cl_w_sortie::copie_vers_jumelle() {
 void cl_w_sortie::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
-      ui::etat_application& app = ui::App();
+      ui::etat_application& app = ui::acces::etat_application();
       if (!globale_ && !app.fenetre_Win_active) {
         app.fenetre_Win_active = this;
         ui::reactive_toutes_fenetres();
@@ -653,8 +651,8 @@ void cl_w_sortie::changeEvent(QEvent* event) {
 
 void cl_w_sortie::mousePressEvent(QMouseEvent*) {
   if (globale_ && !ui::delai_750ms_non_ecoule()) return;
-  if (page().contenu_courant() != ui::numero_page::creer_un)
-    page().montrer(ui::numero_page::creer_un);
+  if (port_page_resultat().get().contenu_courant() != ui::numero_page::creer_un)
+    port_page_resultat().get().montrer(ui::numero_page::creer_un);
   if (globale_) ui::reactive_toutes_fenetres();
   show();
   raise();
@@ -680,7 +678,7 @@ void cl_w_sortie::keyReleaseEvent(QKeyEvent* event) {
 
 void cl_w_sortie::copier() {
   copie_pendant_touche_ = true;
-  page().alimente_clipboard_w_sortie();
+  port_page_resultat().get().alimente_clipboard_w_sortie();
   w_sortie_en_usage().canvas_cb->flashe();
 }
 
@@ -726,7 +724,7 @@ void montre_w_sortie(int mode) {
   if (e.mode_w_sortie == 0) e.mode_w_sortie = 2;
   if (mode != e.mode_w_sortie) change_mode(mode);
   if (e.w_sortie_montree) return;
-  QWidget* principale = page().w_main();
+  QWidget* principale = port_page_resultat().get().w_main();
   cl_w_sortie& locale = w_sortie_locale();
   if (!e.w_sortie_positionnee && principale) {
     QScreen* ecran = principale->screen() ? principale->screen() : QGuiApplication::primaryScreen();
@@ -790,7 +788,7 @@ void w_sortie_import_export_parametres(const QString& contexte, parametres::sens
 }
 
 void w_sortie_geometrie_par_defaut() {
-  QWidget* principale = page().w_main();
+  QWidget* principale = port_page_resultat().get().w_main();
   if (!principale) return;
   cl_w_sortie& w = w_sortie_en_usage();
   w.definit_geometrie(
@@ -817,7 +815,7 @@ void maj_affichage_w_sortie() {
   etat_sortie& e = etat();
   cl_w_sortie& l = w_sortie_locale();
   cl_w_sortie& g = w_sortie_globale();
-  page_resultat& p = page();
+  page_resultat& p = port_page_resultat().get();
   double largeur_exacte = 0;
   if (e.chaine_resultat_unitaire.isEmpty()) {
     e.hauteur_resultat = 0;
@@ -860,8 +858,8 @@ void maj_label_police_w_sortie() {
   cl_w_sortie& l = w_sortie_locale();
   const bool cochee = l.cc_sortie->cb_police_cb->isChecked();
   const bool indisponible = look_indisponible(
-      cochee,
-      cochee && dimensionnement::services_polices_courants().police_active(page().tf_police()));
+      cochee, cochee && dimensionnement::port_services_polices().get().police_active(
+                            port_page_resultat().get().tf_police()));
   const QColor voulue = indisponible ? QColor(QRgb(couleur_indisponible)) : QColor(Qt::black);
   if (l.cc_sortie->label_police->palette().color(QPalette::WindowText) == voulue) return;
   for (cl_w_sortie* w : {&l, &w_sortie_globale()})

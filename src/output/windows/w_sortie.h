@@ -9,7 +9,7 @@
 //
 // The windows reach the single barcode page through `page_resultat`, which the page registers;
 // the default stands for a page with no result source (plain text copies, no page switching).
-// They reach the font management through dimensionnement::services_polices_courants().
+// They reach the font management through dimensionnement::port_services_polices().get().
 //
 // Main thread only.
 #pragma once
@@ -25,6 +25,7 @@
 #include <cstdint>
 
 #include "output/dimensions_mm.h"
+#include "platform/port.h"
 #include "settings/sens_echange.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/declaration_pages.h"
@@ -72,9 +73,8 @@ class page_resultat {
   // The page's handling of the "police" update; the default tells the output windows only.
   virtual void maj_depuis_police();
 };
-page_resultat& page();
-// Registers the page (nullptr restores the default). The object must outlive its registration.
-void definit_page(page_resultat* p);
+// The page registered, or the default (platform/port.h).
+platform::port<page_resultat>& port_page_resultat();
 
 // The program-wide state of the output windows.
 struct etat_sortie {

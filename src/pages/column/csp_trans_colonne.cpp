@@ -31,6 +31,7 @@
 #include "ui/controls/w_post_it.h"
 #include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/w_alerte.h"
 
 namespace pages::colonne {
@@ -93,28 +94,6 @@ QString nombre_simple(double v) { return QString::number(v, 'g', 15); }
 liaison_creer_un& page_creer_un() {
   static liaison_creer_un liaison;
   return liaison;
-}
-
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus_colonne() {
-  static std::function<QAction*(QMenu&, const QPoint&)> presentateur =
-      [](QMenu& menu, const QPoint& position) { return menu.exec(position); };
-  return presentateur;
-}
-
-std::function<bool(const QString&, QString&)>& saisie_texte_multilignes() {
-  static std::function<bool(const QString&, QString&)> saisie = [](const QString& invite,
-                                                                   QString& texte) {
-    return ui::acces::w_alerte().saisie_texte_multilignes(invite, texte);
-  };
-  return saisie;
-}
-
-std::function<void(const QString&, const QString&)>& montre_texte() {
-  static std::function<void(const QString&, const QString&)> montre = [](const QString& titre,
-                                                                         const QString& texte) {
-    ui::acces::w_alerte().montre_texte(titre, texte);
-  };
-  return montre;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -389,7 +368,7 @@ void csp_trans_colonne::lancer_action() {
   // Once the interface is active again the previous worker only waits for its last tick, and
   // starting the gauge again releases and joins it.
   if (!interface_active()) return;
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   preparation_ = preparation{};
   if (pas.import) {
     const contenu_presse_papier c = contenu_presse_papier_systeme();
@@ -622,7 +601,7 @@ void csp_trans_colonne::exporte_a_nouveau_si_le_presse_papier_le_tient() {
 // --- menus -----------------------------------------------------------------------------------
 
 QAction* csp_trans_colonne::montre_menu(QMenu& menu, const QPoint& position) {
-  return presentateur_menus_colonne()(menu, position);
+  return ui::port_presentation().get().choisit_dans_menu(menu, position);
 }
 
 bool csp_trans_colonne::bt_action_MouseDown() {
@@ -695,7 +674,7 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
   m.marque(ligne, colonne, colonne == 1 || a_du_texte);
   QAction* choix = montre_menu(menu, QCursor::pos() - QPoint(10, 10));
   const QString article = choix ? choix->text() : QString();
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   const QString action = etat_.action();
   if (article == article_inspecter) {
     alerte.message(
@@ -708,7 +687,8 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
     if (ui::w_main* w = fenetre_principale()) w->montrer(ui::numero_page::creer_un, 1);
   } else if (article == article_editer) {
     QString valeur = m.texte(ligne, 1);
-    if (saisie_texte_multilignes()(invite_edition(action, ligne), valeur)) {
+    if (ui::port_presentation().get().saisie_texte_multilignes(invite_edition(action, ligne),
+                                                               valeur)) {
       valeur.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
       // The text area gives its line ends as LF: held as CR like every line end in a value.
       valeur.replace(u'\n', u'\r');
@@ -739,12 +719,12 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
 }
 
 void csp_trans_colonne::previsualiser_presse_papier() {
-  bibliotheque::alerte& alerte = bibliotheque::alerte_courante();
+  bibliotheque::alerte& alerte = bibliotheque::port_alerte().get();
   const QString t = texte_presse_papier_systeme();
   if (!t.isNull()) {
     const QString reste = texte_apercu(t);
     if (!reste.isEmpty()) {
-      montre_texte()(QStringLiteral("Aperçu du presse-papier"), reste);
+      ui::port_presentation().get().montre_texte(QStringLiteral("Aperçu du presse-papier"), reste);
     } else {
       alerte.message(QStringLiteral("Le presse-papier est vide !"), QString(), 0);
     }
@@ -775,7 +755,7 @@ void csp_trans_colonne::popup_protection_texte_Change() {
 }
 
 void csp_trans_colonne::lien_vers_creer_un(const QString& message) {
-  const QString choix = bibliotheque::alerte_courante().proposition_bouton_lien(
+  const QString choix = bibliotheque::port_alerte().get().proposition_bouton_lien(
       message, bouton_annuler, bouton_creer_un, QString());
   // Only the second button leads there: a window closed without a choice does nothing.
   if (choix == bouton_creer_un) {

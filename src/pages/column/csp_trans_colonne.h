@@ -49,13 +49,6 @@ struct liaison_creer_un {
 };
 liaison_creer_un& page_creer_un();
 
-// How the page's menus pop up (at a screen position, returning the item chosen or nullptr), and
-// the two dialogs of the message window that the abstract message window lacks. Tests replace
-// them; the defaults run the menu and the program's message window.
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus_colonne();
-std::function<bool(const QString& invite, QString& texte)>& saisie_texte_multilignes();
-std::function<void(const QString& titre, const QString& texte)>& montre_texte();
-
 class csp_trans_colonne : public ui::classe_page {
   Q_OBJECT
  public:

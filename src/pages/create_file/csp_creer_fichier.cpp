@@ -72,12 +72,6 @@ std::function<QString()>& description_caracteres_acceptables() {
   return source;
 }
 
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus() {
-  static std::function<QAction*(QMenu&, const QPoint&)> presentateur =
-      [](QMenu& menu, const QPoint& position) { return menu.exec(position); };
-  return presentateur;
-}
-
 liaison_page_transcription_fichier& page_transcription_fichier() {
   static liaison_page_transcription_fichier liaison;
   return liaison;
@@ -375,7 +369,7 @@ void csp_creer_fichier::import_export_parametres(const QString& contexte,
 bool csp_creer_fichier::quitter() {
   datafiles::jauge_thread& jauge = jt_creer_->jauge();
   if (!jauge.run_en_cours()) return true;
-  const QString choix = bibliotheque::alerte_courante().proposition_multi_boutons(
+  const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
       question_fermer_et_quitter(situation_creation()), QStringLiteral("Fermer et quitter"),
       QStringLiteral("Annuler"), QString(), QString());
   if (choix == QLatin1String("Annuler")) return false;
@@ -434,7 +428,7 @@ bool csp_creer_fichier::verifie_prepare_saisies() {
   s.tout_dernier = tf_tout_dernier_->text();
   const verdict_saisies v = verifie_saisies(s, objet_transcripteur_);
   if (!v.accepte) {
-    bibliotheque::alerte_courante().message(v.message, QString(), 0);
+    bibliotheque::port_alerte().get().message(v.message, QString(), 0);
     donne_focus(v);
     return false;
   }
@@ -498,7 +492,7 @@ void csp_creer_fichier::jt_creer_Timer() {
   if (!finale.isEmpty()) {
     if (finale.size() > nb_maxi_chiffres_variable) {
       // The field would refuse it silently: say why the first value stays as it was.
-      bibliotheque::alerte_courante().message(message_compteur_trop_long(finale), QString(), 0);
+      bibliotheque::port_alerte().get().message(message_compteur_trop_long(finale), QString(), 0);
     } else {
       tf_variable_->setText(finale);
     }

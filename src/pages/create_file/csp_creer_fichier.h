@@ -47,10 +47,6 @@ std::function<QString()>& mention_objectif();
 // begins with (the symbology page's description). Empty until that page sets it.
 std::function<QString()>& description_caracteres_acceptables();
 
-// How the page's pop-up menus are shown: at `position` on the screen, returning the item chosen
-// or nullptr. Tests replace it; the default runs the menu.
-std::function<QAction*(QMenu&, const QPoint&)>& presentateur_menus();
-
 // The line-end pop-up: a press shows the page's own menu instead of the list (see
 // csp_creer_fichier::popup_fin_ligne_MouseDown); the list opens only when that fails.
 // The line-end list: the mouse opens the page's own menu, whose rows follow the result

@@ -16,6 +16,7 @@
 #include "ui/main/boutons_pages.h"
 #include "ui/main/etape_formation.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
 namespace pages::creer_fichier {
@@ -31,9 +32,10 @@ QString nom_codage(std::int64_t codage) {
   return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
-// Shows a menu through the presenter, `dx`, `dy` pixels off `controle`'s corner.
+// Shows a menu through the presentation, `dx`, `dy` pixels off `controle`'s corner.
 QAction* montre_menu(QMenu& menu, QWidget* controle, int dx, int dy) {
-  return presentateur_menus()(menu, controle->mapToGlobal(QPoint(dx, dy)));
+  return ui::port_presentation().get().choisit_dans_menu(menu,
+                                                         controle->mapToGlobal(QPoint(dx, dy)));
 }
 
 }  // namespace
@@ -89,13 +91,11 @@ QString objectif_courant() {
                    nom_codage(transcription::numero(transcription::numero_codage.load()));
 }
 
-void menu_aide(QWidget* page, QPushButton* bouton) {
-  ui::gere_bouton_aide(*bouton, page, presentateur_menus());
-}
+void menu_aide(QWidget* page, QPushButton* bouton) { ui::gere_bouton_aide(*bouton, page); }
 
 void menu_enregistrer_restaurer(QWidget* page, QPushButton* bouton) {
   (void)page;
-  ui::gere_bouton_enregistrer_restaurer(*bouton, presentateur_menus());
+  ui::gere_bouton_enregistrer_restaurer(*bouton);
 }
 
 void menu_colonnes(QWidget* page, QPushButton* bouton, demandes_colonnes& d, QLineEdit* champ) {

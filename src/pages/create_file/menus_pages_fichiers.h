@@ -1,8 +1,8 @@
 // What the two file pages (data-file creation and file transcription) share of their controls,
 // the column page too for some: the placing of a control at its page position, the head of the
 // page, the summary of the current objective, and the menus of their help, save/restore,
-// extra-columns and line-end buttons. The menus show through presentateur_menus()
-// (csp_creer_fichier.h), which tests replace.
+// extra-columns and line-end buttons. The menus show through the presentation
+// (ui/presentation.h).
 #pragma once
 
 #include <QComboBox>

@@ -40,7 +40,9 @@ const QString section = QStringLiteral("transcrire_fichier");
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
-void message(const QString& texte) { bibliotheque::alerte_courante().message(texte, QString(), 0); }
+void message(const QString& texte) {
+  bibliotheque::port_alerte().get().message(texte, QString(), 0);
+}
 
 void remplit(QComboBox* menu, const QList<pages::creer_fichier::ligne_menu>& lignes) {
   for (const pages::creer_fichier::ligne_menu& l : lignes) menu->addItem(l.texte, l.tag);
@@ -403,7 +405,7 @@ bool csp_trans_fichier::quitter() {
       stade == stade_transcription
           ? situation_transcription()
           : QStringLiteral("Un fichier de données variables est en cours de prévisualisation.");
-  const QString choix = bibliotheque::alerte_courante().proposition_multi_boutons(
+  const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
       pages::creer_fichier::question_fermer_et_quitter(situation),
       QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(), QString());
   if (choix == QLatin1String("Annuler")) return false;

@@ -233,7 +233,7 @@ void w_previsu_table::terminer_importation(std::int64_t c, std::int64_t p,
   if (lignes > modele().capacite()) avis << message_limite_lignes(lignes, modele().capacite());
   if (!avertissement_codage.isEmpty()) avis << avertissement_codage;
   if (!avis.isEmpty()) {
-    bibliotheque::alerte_courante().message(avis.join(QStringLiteral("\n\n")), QString(), 0);
+    bibliotheque::port_alerte().get().message(avis.join(QStringLiteral("\n\n")), QString(), 0);
   }
 }
 

@@ -32,6 +32,7 @@
 #include "ui/main/formation_logique.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
 namespace pages::creer_un {
@@ -109,7 +110,7 @@ QString tag_fins_ligne_courant() {
   return o ? o->tag_fins_ligne() : QString();
 }
 
-bibliotheque::alerte& alerte() { return bibliotheque::alerte_courante(); }
+bibliotheque::alerte& alerte() { return bibliotheque::port_alerte().get(); }
 
 // The p-th character that is neither a space nor a no-break space, as a position in `texte`
 // (1-based code points): the ITF 14 value reaches the transcriber without its blanks.
@@ -249,7 +250,7 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   dim.hote = rappels_.get();
   cree_controles();
   relie_controles();
-  sortie::definit_page(liaison_.get());
+  sortie::port_page_resultat().definit(liaison_.get());
 
   // What the automatic font page reads of this page.
   QPointer<csp_creer_un> p(this);
@@ -269,9 +270,11 @@ csp_creer_un::csp_creer_un(QWidget* parent)
 }
 
 csp_creer_un::~csp_creer_un() {
-  if (&sortie::page() == liaison_.get()) sortie::definit_page(nullptr);
+  if (&sortie::port_page_resultat().get() == liaison_.get())
+    sortie::port_page_resultat().definit(nullptr);
   fonts::pages::liaison_auto() = {};
-  if (sortie::cl_w_details* d = sortie::w_details_existante()) d->fermeture_demandee = nullptr;
+  if (sortie::cl_w_details* d = sortie::acces::w_details_existante())
+    d->fermeture_demandee = nullptr;
 }
 
 void csp_creer_un::cree_controles() {
@@ -442,8 +445,9 @@ void csp_creer_un::relie_controles() {
           [] { sortie::w_sortie_deselectionne_resultat(); });
   connect(cb_details, &QCheckBox::toggled, this, [this] { cb_details_Action(); });
   connect(lien_couleur, &ui::label_lien::Action, this, [] {
-    if (ui::services().ouvre_page_web)
-      ui::services().ouvre_page_web(QStringLiteral("utiliser/securisation.html#couleur"));
+    if (ui::acces::services_w_main().ouvre_page_web)
+      ui::acces::services_w_main().ouvre_page_web(
+          QStringLiteral("utiliser/securisation.html#couleur"));
   });
   connect(bt_coder, &QPushButton::clicked, this, [this] { transcrire(true); });
   connect(bt_enregistrer_restaurer, &QPushButton::pressed, this,
@@ -547,7 +551,7 @@ bool csp_creer_un::commande_edition(const QString& nom) {
 }
 
 void csp_creer_un::ouverture() {
-  sortie::w_details().fermeture_demandee = [p = QPointer<csp_creer_un>(this)] {
+  sortie::acces::w_details().fermeture_demandee = [p = QPointer<csp_creer_un>(this)] {
     if (p) p->cb_details->setChecked(false);
   };
 }
@@ -653,7 +657,7 @@ void csp_creer_un::transcrire(bool avertir) {
   const QString resultat = QString::fromStdU32String(t.retour_chaine_resultat);
   sortie::etat().chaine_resultat_unitaire = resultat;
   ui::chaine_resultat_unitaire() = resultat;
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   d.tf_checksum->setText(QString::fromStdU32String(t.retour_chaine_checksum));
   d.tf_reel->setText(QString::fromStdU32String(t.retour_chaine_reelle));
   d.tf_legende->setText(QString::fromStdU32String(t.retour_chaine_legende));
@@ -692,7 +696,7 @@ void csp_creer_un::maj_interface_raz_transcription() {
   sortie::maj_affichage_w_sortie();
   sortie::w_sortie_locale().canvas_cb->setEnabled(false);
   sortie::w_sortie_globale().canvas_cb->setEnabled(false);
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   for (QLineEdit* f : {d.tf_checksum, d.tf_reel, d.tf_legende}) f->clear();
   for (QLineEdit* f : {d.tf_checksum, d.tf_reel, d.tf_legende}) f->setEnabled(false);
 }
@@ -712,7 +716,7 @@ void csp_creer_un::maj_interface_f_codage_options(const QString& origine) {
   const entier codage = codage_courant();
   const auto* o = options();
   label_objectif->setText(o ? o->mention_objectif_eol_saisi : QString());
-  sortie::w_details().maj_interface_f_options();
+  sortie::acces::w_details().maj_interface_f_options();
 
   const bool copie = origine == QLatin1String("codage") || origine == QLatin1String("options");
   const visibilite_creer_un v = visibilite_selon_codage(
@@ -839,17 +843,18 @@ void csp_creer_un::place_roue() {
 void csp_creer_un::montrer() {
   if (ui::stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) return;
   ui::garde_maj_interface garde;
-  if (cb_details->isChecked()) sortie::w_details().montrer();
+  if (cb_details->isChecked()) sortie::acces::w_details().montrer();
   sortie::montre_w_sortie(2);
   if (ui::w_main* w = ui::acces::w_main_existante()) {
     w->show();
-    ui::App().w_affichee = w;
+    ui::acces::etat_application().w_affichee = w;
     w->minimisee = false;
   }
 }
 
 void csp_creer_un::cacher(const QString& mode) {
-  if (sortie::cl_w_details* d = sortie::w_details_existante(); d && d->isVisible()) d->cacher();
+  if (sortie::cl_w_details* d = sortie::acces::w_details_existante(); d && d->isVisible())
+    d->cacher();
   if (mode == QLatin1String("tout")) sortie::cache_w_sortie();
 }
 
@@ -1004,9 +1009,9 @@ void csp_creer_un::popup_unite_largeur_x_Change() {
 
 void csp_creer_un::cb_details_Action() {
   if (cb_details->isChecked())
-    sortie::w_details().montrer();
+    sortie::acces::w_details().montrer();
   else
-    sortie::w_details().cacher();
+    sortie::acces::w_details().cacher();
 }
 
 void csp_creer_un::bt_aide_MouseDown() {
@@ -1020,7 +1025,7 @@ void csp_creer_un::bt_aide_MouseDown() {
   contextuelle->setChecked(w != nullptr && w->aide_contextuelle());
   QAction* documentation = m.addAction(ui::texte_documentation);
   QAction* recentrer = m.addAction(ui::texte_recentrer_sortie);
-  QAction* choix = pages::symbologie::choix_menu_aide()(
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
       m, pages::symbologie::coin_ecran(bt_aide) + QPoint(4, 4));
   bt_aide->setDown(false);
   if (choix == recentrer) sortie::w_sortie_geometrie_par_defaut();
@@ -1034,7 +1039,7 @@ void csp_creer_un::bt_enregistrer_restaurer_MouseDown() {
   QMenu m(this);
   QAction* enregistrer = m.addAction(ui::texte_enregistrer_etat);
   QAction* restaurer = m.addAction(ui::texte_restaurer_etat);
-  QAction* choix = pages::symbologie::choix_menu_aide()(
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(
       m, pages::symbologie::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
   bt_enregistrer_restaurer->setDown(false);
   if (choix == enregistrer) parametres::enregistre_etat();

@@ -32,7 +32,7 @@ void csp_creer_un::init_formation_controles() {
   const auto etape = [this](QWidget* c, const QString& t, ui::w_secondaire* w = nullptr) {
     ajout_controle_formation(c, t, QString(), w);
   };
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   const QString saisie = QStringLiteral(
       "Tapez, collez ou glissez dans ce champ l'information que vous souhaitez coder, puis "
       "regardez le bouton «\u00A0Coder\u00A0»\u00A0: s'il est actif, le nombre de caractères est "

@@ -10,19 +10,8 @@ namespace pages::symbologie {
 
 void montre_page(ui::numero_page page) { ui::acces::w_main().montrer(page, 1); }
 
-std::function<QAction*(QMenu& menu, QPoint ecran)>& choix_menu_aide() {
-  static std::function<QAction*(QMenu&, QPoint)> choix = [](QMenu& menu, QPoint ecran) {
-    return menu.exec(ecran);
-  };
-  return choix;
-}
-
 QPoint coin_ecran(const QWidget* controle) { return controle->mapToGlobal(QPoint(0, 0)); }
 
-void bt_aide_MouseDown(QWidget* bouton) {
-  ui::gere_bouton_aide(*bouton, nullptr, [](QMenu& menu, const QPoint& ecran) {
-    return choix_menu_aide()(menu, ecran);
-  });
-}
+void bt_aide_MouseDown(QWidget* bouton) { ui::gere_bouton_aide(*bouton, nullptr); }
 
 }  // namespace pages::symbologie

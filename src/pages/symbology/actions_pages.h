@@ -24,8 +24,6 @@ void montre_page(ui::numero_page page);
 // self-training mode, the contextual help (each with its check mark) and the online
 // documentation.
 void bt_aide_MouseDown(QWidget* bouton);
-// Pops a menu up and returns the action chosen (nullptr: dismissed). Tests replace it.
-std::function<QAction*(class QMenu& menu, QPoint ecran)>& choix_menu_aide();
 
 // The screen position of a control's top-left corner.
 QPoint coin_ecran(const QWidget* controle);

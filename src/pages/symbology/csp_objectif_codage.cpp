@@ -15,6 +15,7 @@
 #include "ui/controls/polices.h"
 #include "ui/main/etape_formation.h"
 #include "ui/main/formation_logique.h"
+#include "ui/presentation.h"
 
 namespace pages::symbologie {
 namespace {
@@ -202,7 +203,6 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
     bt_aide_MouseDown(bt_aide_);
   });
 
-  choisit_dans_menu = [](QMenu& menu, QPoint ecran) { return menu.exec(ecran); };
   // The file creation page's help on acceptable characters begins with this description.
   pages::creer_fichier::description_caracteres_acceptables() = [this] { return texte_contenu(); };
 }
@@ -276,7 +276,7 @@ void csp_objectif_codage::menu_codage(int x, int y) {
   // Built anew at each opening and released when it closes.
   QMenu menu(this);
   remplit_menu(menu, pages::symbologie::menu_codage());
-  QAction* choix = choisit_dans_menu(menu, QPoint(x, y));
+  QAction* choix = ui::port_presentation().get().choisit_dans_menu(menu, QPoint(x, y));
   if (choix == nullptr) return;
   const QStringList item = choix->data().toStringList();
   if (item.size() == 2) applique_choix({item[0], item[1], {}});
@@ -313,7 +313,7 @@ bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
     return true;
   }
   if (!silencieux && !v.message.isEmpty()) {
-    bibliotheque::alerte_courante().message(v.message, QString(), 0);
+    bibliotheque::port_alerte().get().message(v.message, QString(), 0);
   }
   return false;
 }

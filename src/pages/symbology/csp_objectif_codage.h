@@ -110,9 +110,6 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   std::int64_t indice_codage = 0;
   std::int64_t nb_lignes_dictionnaires = 0;
 
-  // Pops the chooser up and returns the chosen action (nullptr when dismissed). Tests replace it.
-  std::function<QAction*(QMenu& menu, QPoint ecran)> choisit_dans_menu;
-
   QLabel* label_titre() const { return label_titre_; }
   bouton_menu* bt_codage() const { return bt_codage_; }
   champ_menu* tf_codage() const { return tf_codage_; }

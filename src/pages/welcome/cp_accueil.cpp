@@ -286,7 +286,7 @@ void cp_accueil::bt_expert_Action() {
 
 void cp_accueil::bt_ok_Action() {
   if (stade_reel_ == 2) {
-    bibliotheque::alerte_courante().message(message_formation_accueil(), QString(), 0);
+    bibliotheque::port_alerte().get().message(message_formation_accueil(), QString(), 0);
   } else if (stade_reel_ == 3) {
     if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(w->contenu_onglet_precedent, 0);
   }

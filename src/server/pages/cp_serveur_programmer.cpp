@@ -39,7 +39,7 @@ using ::pages::creer_fichier::place;
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
 
-bibliotheque::alerte& alerte() { return bibliotheque::alerte_courante(); }
+bibliotheque::alerte& alerte() { return bibliotheque::port_alerte().get(); }
 
 void colore(QLabel* l, const QColor& c) {
   QPalette p = l->palette();

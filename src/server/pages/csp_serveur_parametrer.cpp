@@ -36,7 +36,7 @@ void colore(QLabel* l, const QColor& c) {
 void exporte_reglages() { serveur::serveur_import_export_prefs(parametres::sens_echange::exporte); }
 
 void explique(const QString& texte) {
-  if (!texte.isEmpty()) bibliotheque::alerte_courante().message(texte, QString(), 0);
+  if (!texte.isEmpty()) bibliotheque::port_alerte().get().message(texte, QString(), 0);
 }
 
 }  // namespace
@@ -144,7 +144,8 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
   }
   if (!l.montrer_formation) {
     l.montrer_formation = [] {
-      if (ui::services().montrer_formation) ui::services().montrer_formation();
+      if (ui::acces::services_w_main().montrer_formation)
+        ui::acces::services_w_main().montrer_formation();
     };
   }
 }

@@ -10,6 +10,7 @@
 #include "settings/types_fichiers.h"
 #include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/dialogues_fichiers.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
@@ -28,7 +29,7 @@ void presse_papier(const QString& texte) {
 
 void ouvre(const QString& chemin) {
   if (liaison().ouvre) return liaison().ouvre(chemin);
-  bibliotheque::bureau_courant().ouvre_chemin(chemin);
+  bibliotheque::port_bureau().get().ouvre_chemin(chemin);
 }
 
 QString fichier_a_lire(const QString& invite) {
@@ -62,8 +63,7 @@ QString menu_lien(const QString& texte, const QString& menu, const QStringList& 
 
 QAction* montre_menu(QMenu& menu, const QWidget* controle) {
   const QPoint ecran = controle->mapToGlobal(QPoint(4, 4));
-  if (liaison().menu) return liaison().menu(menu, ecran);
-  return menu.exec(ecran);
+  return ui::port_presentation().get().choisit_dans_menu(menu, ecran);
 }
 
 void menu_aide_serveur(QWidget* bouton) {

@@ -32,8 +32,6 @@ struct liaison_pages_serveur {
   std::function<QString(const QString& texte, const QString& menu, const QStringList& entrees,
                         const QString& bouton)>
       menu_lien;
-  // Shows a pop-up menu at a screen point and gives the action chosen (nullptr: dismissed).
-  std::function<QAction*(QMenu&, const QPoint&)> menu;
 };
 liaison_pages_serveur& liaison();
 
@@ -46,7 +44,8 @@ QString fichier_a_enregistrer();
 QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien);
 QString menu_lien(const QString& texte, const QString& menu, const QStringList& entrees,
                   const QString& bouton);
-// Pops `menu` up 4 pixels right of and below `controle`'s top-left corner.
+// Pops `menu` up 4 pixels right of and below `controle`'s top-left corner, through the
+// presentation (ui/presentation.h).
 QAction* montre_menu(QMenu& menu, const QWidget* controle);
 
 // The help menu of the two pages' "Aide" button: self-training, contextual help (each with its

@@ -35,7 +35,7 @@ class ports_fenetres : public serveur::fenetre_erreurs_liste,
     acces::w_serveur_erreur_simple().montrer(texte);
   }
   void ouvre_dossier(const QString& chemin) override {
-    bibliotheque::bureau_courant().ouvre_chemin(chemin);
+    bibliotheque::port_bureau().get().ouvre_chemin(chemin);
   }
   void presse_papier_texte(const QString& texte) override {
     QGuiApplication::clipboard()->setText(texte);
@@ -49,14 +49,12 @@ ports_fenetres& ports() {
 
 }  // namespace
 
-serveur::services_serveur ports_fenetres_serveur() {
-  return {nullptr, &ports(), &ports(), &ports()};
-}
+serveur::services_serveur ports_fenetres_serveur() { return {&ports(), &ports(), &ports()}; }
 
 void enregistre_fenetres_serveur() {
-  ui::App().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
+  ui::acces::etat_application().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
   // The main window's server commands and its secondary windows, unless the launch chose others.
-  ui::services_w_main& s = ui::services();
+  ui::services_w_main& s = ui::acces::services_w_main();
   if (!s.serveur_montre_dossiers) s.serveur_montre_dossiers = &serveur::serveur_montre_dossiers;
   if (!s.serveur_montre_erreurs) {
     s.serveur_montre_erreurs = [] {
@@ -68,8 +66,10 @@ void enregistre_fenetres_serveur() {
   if (!s.serveur_ouvre_documentation) {
     s.serveur_ouvre_documentation = [] { serveur_ouvre_documentation(QString()); };
   }
-  if (!ui::secondaires().w_serveur_documentation) {
-    ui::secondaires().w_serveur_documentation = [] { return &acces::w_serveur_documentation(); };
+  if (!ui::acces::fenetres_secondaires().w_serveur_documentation) {
+    ui::acces::fenetres_secondaires().w_serveur_documentation = [] {
+      return &acces::w_serveur_documentation();
+    };
   }
   if (!liaison().contenu_courant) {
     liaison().contenu_courant = [] {
@@ -94,19 +94,19 @@ serveur::mode_lancement montre_choix_lancement() {
     w.close();
     return serveur::mode_lancement::aucun;
   }
-  return serveur::application().lancement_reel();
+  return serveur::port_application_serveur().get().lancement_reel();
 }
 
 void montre_serveur_seul(bool etat_a_restaurer) {
   w_serveur_seul& w = acces::w_serveur_seul();
   w.show();
   if (etat_a_restaurer) {
-    ui::App().w_affichee = &w;
+    ui::acces::etat_application().w_affichee = &w;
     w.definit_minimisee(false);
   } else {
     w.showMinimized();
     w.definit_minimisee(true);
-    ui::App().w_affichee = nullptr;
+    ui::acces::etat_application().w_affichee = nullptr;
   }
 }
 
@@ -133,12 +133,12 @@ void montre_documentation(std::int64_t numero) {
 }
 
 void ferme_fenetres_serveur() {
-  if (w_serveur_erreurs_liste* w = acces::w_serveur_erreurs_liste_ouverte()) {
+  if (w_serveur_erreurs_liste* w = acces::w_serveur_erreurs_liste_existante()) {
     w->au_quitter();
     w->hide();
     w->deleteLater();
   }
-  if (w_serveur_erreur_simple* w = acces::w_serveur_erreur_simple_ouverte()) w->close();
+  if (w_serveur_erreur_simple* w = acces::w_serveur_erreur_simple_existante()) w->close();
   ferme_w_serveur_documentation();
 }
 

@@ -23,8 +23,8 @@
 namespace serveur::fenetres {
 
 // The error-history window, the single-error window and the desktop (file manager, clipboard)
-// as the engine's ports (server/services.h; the application member stays null). The program
-// registers them (app/implementations.h).
+// as the engine's ports (server/services.h). The program registers them
+// (app/implementations.h).
 serveur::services_serveur ports_fenetres_serveur();
 // Ties the windows into the interface (the server-alone window, the main window's server
 // commands) and has them do their quit handling when the application quits.

@@ -23,12 +23,14 @@ void execute_entree_dossiers(const QString& entree) {
   const qsizetype i = entrees_menu_dossiers.indexOf(entree);
   if (i < 0) return;
   if (i == 3) {
-    if (serveur::application().lancement_reel() == serveur::lancement_rapport_relance) {
-      serveur::application().definit_lancement_reel(serveur::lancement_toutes_fonctions);
+    if (serveur::port_application_serveur().get().lancement_reel() ==
+        serveur::lancement_rapport_relance) {
+      serveur::port_application_serveur().get().definit_lancement_reel(
+          serveur::lancement_toutes_fonctions);
       if (liaison().lancer_interface_operateur) {
         liaison().lancer_interface_operateur();
       } else {
-        serveur::application().lancer_interface_operateur();
+        serveur::port_application_serveur().get().lancer_interface_operateur();
       }
     } else {
       serveur::serveur_bascule_interface_par_timer();
@@ -40,10 +42,10 @@ void execute_entree_dossiers(const QString& entree) {
       i == 0   ? serveur::serveur_fi_dossier_instructions(serveur::mode_dossier::operateur)
       : i == 1 ? serveur::serveur_fi_dossier_resultats(serveur::mode_dossier::operateur)
                : serveur::serveur_fi_dossier_erreurs(serveur::mode_dossier::operateur);
-  if (!dossier.isEmpty()) serveur::bureau().ouvre_dossier(dossier);
+  if (!dossier.isEmpty()) serveur::port_bureau_serveur().get().ouvre_dossier(dossier);
   if (!texte.isEmpty()) {
-    bibliotheque::alerte_courante().message(serveur::serveur_message_probleme_dossiers(texte),
-                                            QString(), 0);
+    bibliotheque::port_alerte().get().message(serveur::serveur_message_probleme_dossiers(texte),
+                                              QString(), 0);
   }
 }
 

@@ -9,17 +9,13 @@
 #include "server/services.h"
 #include "server/windows/fenetres_serveur_logique.h"
 #include "ui/controls/polices.h"
+#include "ui/presentation.h"
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/w_alerte.h"
 
 namespace serveur::fenetres {
 
 namespace {
-
-std::function<QString(const QStringList&, QPoint)>& choix_menu() {
-  static std::function<QString(const QStringList&, QPoint)> choix;
-  return choix;
-}
 
 // A push button that draws a small downward arrow at its right edge.
 class bouton_fleche : public QPushButton {
@@ -50,7 +46,7 @@ void quitter_depuis_operateur() {
   if (liaison().quitter) {
     liaison().quitter();
   } else {
-    serveur::application().quitter_par_timer();
+    serveur::port_application_serveur().get().quitter_par_timer();
   }
 }
 
@@ -117,15 +113,10 @@ QPushButton* bouton_menu(QWidget* parent, const QString& texte, QRect r) {
 QString choisit_dans_menu(const QWidget& controle, const QStringList& entrees) {
   const QPoint point(ui::gauche_ecran_controle(controle) + 4,
                      ui::haut_ecran_controle(controle) + 4);
-  if (choix_menu()) return choix_menu()(entrees, point);
   QMenu menu;
   for (const QString& e : entrees) menu.addAction(e);
-  const QAction* choisie = menu.exec(point);
+  const QAction* choisie = ui::port_presentation().get().choisit_dans_menu(menu, point);
   return choisie ? choisie->text() : QString();
-}
-
-void definit_choix_menu(std::function<QString(const QStringList&, QPoint)> choix) {
-  choix_menu() = std::move(choix);
 }
 
 QRect zone_disponible(const QWidget& w) {

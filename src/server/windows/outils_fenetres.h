@@ -54,9 +54,8 @@ QPushButton* bouton(QWidget* parent, const QString& texte, QRect r, bool defaut 
 QPushButton* bouton_menu(QWidget* parent, const QString& texte, QRect r);
 
 // Pops a menu of `entrees` up 4 pixels right of and below `controle`'s top-left corner on the
-// screen and returns the chosen entry's text (empty: none). Tests replace the chooser.
+// screen and returns the chosen entry's text (empty: none).
 QString choisit_dans_menu(const QWidget& controle, const QStringList& entrees);
-void definit_choix_menu(std::function<QString(const QStringList&, QPoint)> choix);
 
 // Moves `w` to `position`, kept inside the available area of the screen that holds it.
 void place_dans_ecran(QWidget& w, QPoint position);

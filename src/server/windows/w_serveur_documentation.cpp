@@ -118,8 +118,8 @@ void w_serveur_documentation::montre(std::int64_t numero, const QString& origine
         liaison().contenu_courant() == ui::numero_page::serveur_parametrer &&
         !ui::formation_visible()) {
       texte += QStringLiteral("\n\n") + phrase_autoformation;
-      if (ui::w_formation().maj_w_main) {
-        for (int i = 0; i < 3; ++i) ui::w_formation().maj_w_main(QStringLiteral("+"));
+      if (ui::acces::liaison_formation().maj_w_main) {
+        for (int i = 0; i < 3; ++i) ui::acces::liaison_formation().maj_w_main(QStringLiteral("+"));
       }
       if (liaison().montrer_formation) liaison().montrer_formation();
     }
@@ -210,7 +210,7 @@ void w_serveur_documentation::closeEvent(QCloseEvent* event) {
 void w_serveur_documentation::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  ui::etat_application& a = ui::App();
+  ui::etat_application& a = ui::acces::etat_application();
   if (a.fenetre_Win_active.isNull()) {
     a.fenetre_Win_active = this;
     ui::reactive_toutes_fenetres();

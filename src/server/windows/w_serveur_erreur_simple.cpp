@@ -52,7 +52,7 @@ void w_serveur_erreur_simple::montrer(const QString& texte) {
     label_message_justifie_centre->repaint();
     return;
   }
-  QWidget* affichee = ui::App().w_affichee;
+  QWidget* affichee = ui::acces::etat_application().w_affichee;
   const std::optional<QRect> sur =
       affichee ? std::optional<QRect>(affichee->frameGeometry()) : std::nullopt;
   place_dans_ecran(*this, centre_sur(sur, zone_disponible(*this), frameGeometry().size()));
@@ -65,7 +65,8 @@ void w_serveur_erreur_simple::montrer(const QString& texte) {
 }
 
 void w_serveur_erreur_simple::bt_fermer_Action() {
-  if (serveur::application().lancement_reel() == serveur::lancement_rapport_relance) {
+  if (serveur::port_application_serveur().get().lancement_reel() ==
+      serveur::lancement_rapport_relance) {
     quitter_depuis_operateur();
   } else {
     close();
@@ -91,7 +92,7 @@ serveur::fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple() {
   if (ouverte.isNull()) ouverte = new serveur::fenetres::w_serveur_erreur_simple();
   return *ouverte;
 }
-serveur::fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_ouverte() { return ouverte; }
+serveur::fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante() { return ouverte; }
 }  // namespace acces
 
 }  // namespace serveur::fenetres

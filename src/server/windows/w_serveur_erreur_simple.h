@@ -34,7 +34,7 @@ class w_serveur_erreur_simple : public QWidget {
 
 namespace acces {
 serveur::fenetres::w_serveur_erreur_simple& w_serveur_erreur_simple();
-serveur::fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_ouverte();
+serveur::fenetres::w_serveur_erreur_simple* w_serveur_erreur_simple_existante();
 }  // namespace acces
 
 }  // namespace serveur::fenetres

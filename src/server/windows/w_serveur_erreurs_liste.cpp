@@ -152,7 +152,7 @@ void w_serveur_erreurs_liste::montrer() {
   maj_interface(static_cast<std::int64_t>(serveur::etat().serveur_mode_affichage_liste.load()));
   if (isVisible()) return;
   if (!fenetre_initialisee) {
-    const QWidget* affichee = ui::App().w_affichee;
+    const QWidget* affichee = ui::acces::etat_application().w_affichee;
     const QPoint depart = affichee ? affichee->frameGeometry().topLeft() : pos();
     place_dans_ecran(*this, depart + QPoint(30, 30));
     // The action row shares the line of the countdown row: one of them is shown at a time.
@@ -270,7 +270,8 @@ void w_serveur_erreurs_liste::timer_maj_Action() {
   if (pb_jauge->isHidden()) return;
   if (const std::optional<double> valeur = tempo_.tick()) {
     definit_jauge(*valeur);
-  } else if (serveur::application().lancement_reel() == serveur::lancement_rapport_relance) {
+  } else if (serveur::port_application_serveur().get().lancement_reel() ==
+             serveur::lancement_rapport_relance) {
     quitter_depuis_operateur();
   } else {
     cacher();
@@ -291,7 +292,8 @@ void w_serveur_erreurs_liste::bt_debloquer_Action() {
 void w_serveur_erreurs_liste::bt_vider_Action() { supprime_erreurs(); }
 
 void w_serveur_erreurs_liste::bt_fermer_Action() {
-  if (serveur::application().lancement_reel() == serveur::lancement_rapport_relance) {
+  if (serveur::port_application_serveur().get().lancement_reel() ==
+      serveur::lancement_rapport_relance) {
     quitter_depuis_operateur();
   } else {
     cacher();
@@ -335,7 +337,7 @@ serveur::fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste() {
   return *ouverte;
 }
 
-serveur::fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_ouverte() { return ouverte; }
+serveur::fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante() { return ouverte; }
 
 }  // namespace acces
 

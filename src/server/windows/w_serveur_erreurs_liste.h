@@ -94,7 +94,7 @@ namespace acces {
 // The open window, or a new one (hidden).
 serveur::fenetres::w_serveur_erreurs_liste& w_serveur_erreurs_liste();
 // The open window, if any.
-serveur::fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_ouverte();
+serveur::fenetres::w_serveur_erreurs_liste* w_serveur_erreurs_liste_existante();
 }  // namespace acces
 
 }  // namespace serveur::fenetres

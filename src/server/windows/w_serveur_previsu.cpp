@@ -98,7 +98,7 @@ bool w_serveur_previsu::stop_timer() {
 void w_serveur_previsu::traite_choix_operateur() {
   const choix_lancement choix =
       traite_choix(radio_lancer[0]->isChecked(), radio_memoriser[0]->isChecked());
-  serveur::application().definit_lancement_reel(choix.lancement_reel);
+  serveur::port_application_serveur().get().definit_lancement_reel(choix.lancement_reel);
   if (choix.memorise) {
     serveur::etat().lancement_selon_preferences_operateur = serveur::lancement_toutes_fonctions;
     serveur::serveur_import_export_prefs(parametres::sens_echange::exporte);
@@ -117,7 +117,8 @@ void w_serveur_previsu::bt_aide_MouseDown() {
   const QString choisie = choisit_dans_menu(*bt_aide, {entree_onglet, entree_documentation});
   if (choisie == entree_onglet) {
     traite_choix_operateur();
-    serveur::application().definit_lancement_reel(serveur::lancement_toutes_fonctions);
+    serveur::port_application_serveur().get().definit_lancement_reel(
+        serveur::lancement_toutes_fonctions);
     liaison().ecran_initial = ui::numero_page::serveur_parametrer;
     close();
   } else if (choisie == entree_documentation) {

@@ -78,7 +78,7 @@ void w_serveur_seul::definit_minimisee(bool oui) { setProperty("minimisee", oui)
 
 void w_serveur_seul::bt_poursuivre_Action() {
   showMinimized();
-  ui::App().w_affichee = nullptr;
+  ui::acces::etat_application().w_affichee = nullptr;
   definit_minimisee(true);
 }
 
@@ -104,18 +104,18 @@ void w_serveur_seul::lien_documentation_Action() { serveur_ouvre_documentation(Q
 
 void w_serveur_seul::Event_Minimize() {
   definit_minimisee(true);
-  ui::App().w_affichee = nullptr;
+  ui::acces::etat_application().w_affichee = nullptr;
 }
 
 void w_serveur_seul::Event_Restore() {
   definit_minimisee(false);
-  ui::App().w_affichee = this;
+  ui::acces::etat_application().w_affichee = this;
 }
 
 void w_serveur_seul::restore_depuis_minimisee() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
-  ui::App().w_affichee = this;
+  ui::acces::etat_application().w_affichee = this;
   definit_minimisee(false);
 }
 
@@ -141,7 +141,8 @@ void w_serveur_seul::keyPressEvent(QKeyEvent* event) {
 // the server never ends by a stray close.
 void w_serveur_seul::closeEvent(QCloseEvent* event) {
   if (fermeture_permise_) {
-    if (ui::App().w_affichee == this) ui::App().w_affichee = nullptr;
+    if (ui::acces::etat_application().w_affichee == this)
+      ui::acces::etat_application().w_affichee = nullptr;
     QWidget::closeEvent(event);
     return;
   }
@@ -160,7 +161,7 @@ serveur::fenetres::w_serveur_seul& w_serveur_seul() {
   if (ouverte.isNull()) ouverte = new serveur::fenetres::w_serveur_seul();
   return *ouverte;
 }
-serveur::fenetres::w_serveur_seul* w_serveur_seul_ouverte() { return ouverte; }
+serveur::fenetres::w_serveur_seul* w_serveur_seul_existante() { return ouverte; }
 }  // namespace acces
 
 }  // namespace serveur::fenetres

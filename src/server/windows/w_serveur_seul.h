@@ -2,7 +2,8 @@
 // polls the instruction folder, and offers to go on (the window waits minimised), to obtain the
 // full operator functions or to quit, with links to the error history, the server folders and the
 // online help. While it is shown and not minimised it is the program's displayed window
-// (ui::App().w_affichee). Its "minimisee" state is its Qt property of that name.
+// (ui::acces::etat_application().w_affichee). Its "minimisee" state is its Qt property of that
+// name.
 #pragma once
 
 #include <QLabel>
@@ -57,7 +58,7 @@ extern const QString message_serveur_seul;
 
 namespace acces {
 serveur::fenetres::w_serveur_seul& w_serveur_seul();
-serveur::fenetres::w_serveur_seul* w_serveur_seul_ouverte();
+serveur::fenetres::w_serveur_seul* w_serveur_seul_existante();
 }  // namespace acces
 // Closes the window (the run goes on with the full interface).
 void ferme_w_serveur_seul();

@@ -1,12 +1,12 @@
 #include "ui/controls/w_post_it.h"
 
-#include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
 
 #include <cmath>
-#include <functional>
+
+#include "ui/presentation.h"
 
 namespace ui {
 
@@ -14,19 +14,13 @@ namespace {
 
 QPointer<w_post_it> instance_note;
 int largeur_par_defaut = 0;
-std::function<QPoint()> position_curseur;
-
-QPoint curseur() { return position_curseur ? position_curseur() : QCursor::pos(); }
+QPoint curseur() { return port_presentation().get().position_curseur(); }
 
 }  // namespace
 
 int delta_x_note(int largeur) { return static_cast<int>(std::trunc(largeur / 2.0 - 10)); }
 
 QPoint position_note(QPoint c, int delta_x) { return {c.x() - delta_x, c.y() - 2}; }
-
-void w_post_it::definit_position_curseur(std::function<QPoint()> position) {
-  position_curseur = std::move(position);
-}
 
 w_post_it* w_post_it::instance() {
   if (!instance_note) instance_note = new w_post_it;

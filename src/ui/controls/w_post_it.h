@@ -33,9 +33,6 @@ class w_post_it : public QWidget {
   int delta_x = 0;
   label_haut* label_texte() const { return label_texte_; }
 
-  // Where the cursor is, in screen coordinates; tests replace it.
-  static void definit_position_curseur(std::function<QPoint()> position);
-
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;

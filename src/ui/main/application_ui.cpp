@@ -41,9 +41,7 @@ void lance_xdg_open(const QString& cible, const QString& echec) {
   processus->setStandardInputFile(QProcess::nullDevice());
   processus->setStandardOutputFile(QProcess::nullDevice());
   processus->setStandardErrorFile(QProcess::nullDevice());
-  const auto signale = [echec] {
-    bibliotheque::alerte_courante().message(echec, QString(), 0);
-  };
+  const auto signale = [echec] { bibliotheque::port_alerte().get().message(echec, QString(), 0); };
   QObject::connect(processus, &QProcess::finished, processus,
                    [processus, signale](int code, QProcess::ExitStatus fin) {
                      processus->deleteLater();

@@ -8,15 +8,16 @@
 #include "ui/main/formation_logique.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
 namespace ui {
 
 namespace {
 
-QAction* montre_au_bouton(QMenu& menu, QWidget& bouton, const presentateur_menu& montre) {
-  const QPoint ecran = bouton.mapToGlobal(QPoint(4, 4));
-  QAction* choix = montre ? montre(menu, ecran) : menu.exec(ecran);
+QAction* montre_au_bouton(QMenu& menu, QWidget& bouton) {
+  QAction* choix =
+      port_presentation().get().choisit_dans_menu(menu, bouton.mapToGlobal(QPoint(4, 4)));
   // The press that opened the menu is over: the button does not stay down.
   if (auto* b = qobject_cast<QAbstractButton*>(&bouton)) b->setDown(false);
   return choix;
@@ -24,7 +25,7 @@ QAction* montre_au_bouton(QMenu& menu, QWidget& bouton, const presentateur_menu&
 
 }  // namespace
 
-void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre, const presentateur_menu& montre) {
+void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre) {
   w_main* w = acces::w_main_existante();
   QMenu menu(&bouton);
   QAction* formation = menu.addAction(ui::texte_mode_formation);
@@ -41,7 +42,7 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre, const presentateu
        fenetre == w->page(numero_page::polices_auto))) {
     recentrer = menu.addAction(ui::texte_recentrer_sortie);
   }
-  QAction* choix = montre_au_bouton(menu, bouton, montre);
+  QAction* choix = montre_au_bouton(menu, bouton);
   if (w == nullptr || choix == nullptr) return;
   if (choix == formation) {
     w->gere_menu_formation();
@@ -51,8 +52,8 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre, const presentateu
     // The server pages have their own documentation; the page on display decides.
     const numero_page page = w->contenu_courant();
     if ((page == numero_page::serveur_parametrer || page == numero_page::serveur_programmer) &&
-        services().serveur_ouvre_documentation) {
-      services().serveur_ouvre_documentation();
+        acces::services_w_main().serveur_ouvre_documentation) {
+      acces::services_w_main().serveur_ouvre_documentation();
     } else {
       w->gere_menu_documentation();
     }
@@ -61,11 +62,11 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre, const presentateu
   }
 }
 
-void gere_bouton_enregistrer_restaurer(QWidget& bouton, const presentateur_menu& montre) {
+void gere_bouton_enregistrer_restaurer(QWidget& bouton) {
   QMenu menu(&bouton);
   QAction* enregistrer = menu.addAction(ui::texte_enregistrer_etat);
   QAction* restaurer = menu.addAction(ui::texte_restaurer_etat);
-  QAction* choix = montre_au_bouton(menu, bouton, montre);
+  QAction* choix = montre_au_bouton(menu, bouton);
   if (choix == enregistrer) parametres::enregistre_etat();
   if (choix == restaurer) parametres::restaure_etat_choisi();
 }

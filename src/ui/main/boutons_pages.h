@@ -11,17 +11,11 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 namespace ui {
 
 namespace formation {
 class w_formation;
 }
-
-// Pops `menu` up at a screen point and returns the action chosen (nullptr: dismissed). Empty: the
-// menu's own exec(). Each page passes the presenter its tests replace.
-using presentateur_menu = std::function<QAction*(QMenu& menu, const QPoint& ecran)>;
 
 // The texts of the state button and of its menu's items, and of the help menu's item that puts
 // the output window back in its first place.
@@ -36,12 +30,11 @@ inline const QString texte_recentrer_sortie =
 // The link of a full-window page that goes back to the tab shown before it.
 inline const QString texte_revenir_onglet = QStringLiteral("Revenir vers l'onglet précédent");
 
-// The help button's menu, 4 pixels right of and below the button's top-left corner. `fenetre`
-// is the page that holds the button.
-void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre,
-                      const presentateur_menu& montre = {});
+// The help button's menu, 4 pixels right of and below the button's top-left corner, popped up
+// through the presentation (ui/presentation.h). `fenetre` is the page that holds the button.
+void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre);
 // The state button's menu, at the same place.
-void gere_bouton_enregistrer_restaurer(QWidget& bouton, const presentateur_menu& montre = {});
+void gere_bouton_enregistrer_restaurer(QWidget& bouton);
 // Fills the self-training window's page menu, empty when it is called.
 void w_formation_initialise(formation::w_formation& fenetre, QComboBox& menu);
 

@@ -125,7 +125,7 @@ void classe_page::maj_aide_contextuelle() {
   try {
     const std::int64_t n = dernier_index();
     if (n < 0) return;
-    const bool active = parametres::interface_courante().aide_contextuelle();
+    const bool active = parametres::port_interface_programme().get().aide_contextuelle();
     setToolTip(active ? messages_[0] : QString());
     for (std::size_t i = 1; i < controles_.size(); ++i) {
       if (controles_[i]) controles_[i]->setToolTip(active ? messages_[i] : QString());

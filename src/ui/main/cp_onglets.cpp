@@ -10,6 +10,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 #include "ui/main/pages_programme.h"
+#include "ui/presentation.h"
 
 namespace ui {
 
@@ -33,10 +34,6 @@ cp_onglets::cp_onglets(hote_onglets& hote, QWidget* parent) : QWidget(parent), h
   connect(bt_onglets_, &onglets::CustomTabPanelTabs::MenuCustomTabQuorvine, this,
           [this](qint64 x, qint64 y) { bt_onglets_MenuCustomTabQuorvine(x, y); });
   bt_onglets_->CancelRemoveTab = [this](entier p) { return bt_onglets_CancelRemoveTab(p); };
-  choisit_dans_menu = [](QMenu& menu, QPoint ecran) -> entier {
-    QAction* choix = menu.exec(ecran);
-    return choix ? choix->data().toLongLong() : -1;
-  };
 }
 
 void cp_onglets::ouvre() {
@@ -165,8 +162,10 @@ void cp_onglets::bt_onglets_MenuCustomTabQuorvine(entier x, entier y) {
     // A page the program lacks is listed but leads nowhere.
     a->setEnabled(page(d.page) != nullptr);
   }
+  const QAction* choisie =
+      port_presentation().get().choisit_dans_menu(menu, QPoint(int(x), int(y)));
   const std::optional<numero_page> choix =
-      page_du_numero(choisit_dans_menu(menu, QPoint(int(x), int(y))));
+      page_du_numero(choisie ? choisie->data().toLongLong() : -1);
   if (choix && *choix != hote_.contenu_courant() && page(*choix)) hote_.montrer(*choix, 1);
 }
 

@@ -73,10 +73,6 @@ class cp_onglets : public QWidget {
   const QList<entier>& tableau_contenus_session_precedante() const { return session_precedente_; }
   bool tab_changed_interne = false;
 
-  // Pops the menu of pages up and returns the number of the page chosen (-1: none). Tests
-  // replace it.
-  std::function<entier(QMenu& menu, QPoint ecran)> choisit_dans_menu;
-
  protected:
   void changeEvent(QEvent* event) override;
 

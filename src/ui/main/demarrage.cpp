@@ -63,7 +63,7 @@ bool confirme_fermer_et_quitter(const QString& situation) {
   const QString question = QStringLiteral("Quorvine\n\n") + situation +
                            QStringLiteral("\n\nSouhaitez-vous le fermer en l'état et quitter ") +
                            QStringLiteral("Quorvine") + QStringLiteral(" ?");
-  return bibliotheque::alerte_courante().proposition_multi_boutons(
+  return bibliotheque::port_alerte().get().proposition_multi_boutons(
              question, QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(),
              QString()) == QStringLiteral("Fermer et quitter");
 }
@@ -112,9 +112,9 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
   w_main* existante = acces::w_main_existante();
   w_main& w =
       existante ? *existante : *new w_main(w_main::pages_a_l_ouverture::lancement_seule);
-  App().fenetre_Win_active = &w;
+  acces::etat_application().fenetre_Win_active = &w;
   w.show();
-  App().w_affichee = &w;
+  acces::etat_application().w_affichee = &w;
   w.minimisee = false;
   debut_tempo_ = ticks();
   chargement_en_cours_ = true;
@@ -203,8 +203,8 @@ void demarrage::verifie_version_et_attend(w_main& w) {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
       if (ecran_initial == numero_page::accueil) {
-        bibliotheque::alerte_courante().message(::version::texte_avertissement_version(), QString(),
-                                                0);
+        bibliotheque::port_alerte().get().message(::version::texte_avertissement_version(),
+                                                  QString(), 0);
         w.contenu_onglet_precedent = numero_page::version;
       } else {
         ecran_initial = numero_page::version;
@@ -269,7 +269,7 @@ bool demarrage::accepte_quitter() {
   }
   const Qt::KeyboardModifiers m = modificateurs();
   if ((m & Qt::AltModifier) && (m & Qt::ControlModifier)) {
-    const QString choix = bibliotheque::alerte_courante().proposition_multi_boutons(
+    const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
         QStringLiteral("Enregistrement de l'état du logiciel"), QStringLiteral("Détruire"),
         QStringLiteral("Maintenir"), QStringLiteral("Enregistrer"), QString());
     if (choix == QStringLiteral("Détruire")) {
@@ -296,7 +296,7 @@ void demarrage::application_activee() {
   if (w_main* w = acces::w_main_existante()) w->maj_depuis(QStringLiteral("police"));
 }
 
-void demarrage::application_desactivee() { App().fenetre_Win_active = nullptr; }
+void demarrage::application_desactivee() { acces::etat_application().fenetre_Win_active = nullptr; }
 
 void demarrage::quitter_depuis_operateur() {
   // One quit protocol at a time (a question of a page may let another request through).

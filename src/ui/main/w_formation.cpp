@@ -340,8 +340,8 @@ void w_formation::changeEvent(QEvent* event) {
   // must not bring itself back then.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
     // Coming back to the program through this window brings the others forward with it.
-    const bool aucune = App().fenetre_Win_active.isNull();
-    App().fenetre_Win_active = this;
+    const bool aucune = acces::etat_application().fenetre_Win_active.isNull();
+    acces::etat_application().fenetre_Win_active = this;
     if (aucune) reactive_toutes_fenetres();
   }
   QWidget::changeEvent(event);
@@ -350,15 +350,18 @@ void w_formation::changeEvent(QEvent* event) {
 void w_formation::hideEvent(QHideEvent* event) {
   // A hidden window is no longer the one the program brings back to the front: the main window
   // takes its place, so that a later reactivation does not show this window again.
-  if (App().fenetre_Win_active == this) {
-    App().fenetre_Win_active = App().w_main ? App().w_main() : nullptr;
+  if (acces::etat_application().fenetre_Win_active == this) {
+    acces::etat_application().fenetre_Win_active =
+        acces::etat_application().w_main ? acces::etat_application().w_main() : nullptr;
   }
   QWidget::hideEvent(event);
 }
 
 void lie_formation() {
-  secondaires().w_formation = [] { return static_cast<QWidget*>(&acces::w_formation()); };
-  services_w_main& s = services();
+  acces::fenetres_secondaires().w_formation = [] {
+    return static_cast<QWidget*>(&acces::w_formation());
+  };
+  services_w_main& s = acces::services_w_main();
   s.montrer_formation = [] { acces::w_formation().montrer(); };
   s.cacher_formation = [] { acces::w_formation().cacher(); };
   liaison_formation_pages& p = formation_pages();
@@ -369,7 +372,7 @@ void lie_formation() {
     f.url_savoir_plus = u;
   };
   p.maj = [](int stade) { acces::w_formation().maj(stade); };
-  liaison_formation& l = ui::w_formation();
+  liaison_formation& l = ui::acces::liaison_formation();
   l.visible = [] {
     const w_formation* f = acces::w_formation_existante();
     return f && f->isVisible();

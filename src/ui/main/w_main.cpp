@@ -60,13 +60,13 @@ placement_fenetre place_w_main(const QRect& a, int f, int m, int s) {
   return p;
 }
 
-fenetres_secondaires& secondaires() {
-  static fenetres_secondaires f;
+ui::fenetres_secondaires& acces::fenetres_secondaires() {
+  static ui::fenetres_secondaires f;
   return f;
 }
 
-services_w_main& services() {
-  static services_w_main s;
+ui::services_w_main& acces::services_w_main() {
+  static ui::services_w_main s;
   return s;
 }
 
@@ -116,9 +116,9 @@ w_main::w_main(pages_a_l_ouverture pages) {
       });
     });
   }
-  App().w_main = [] { return static_cast<QWidget*>(&acces::w_main()); };
+  acces::etat_application().w_main = [] { return static_cast<QWidget*>(&acces::w_main()); };
   if (!instance_w_main) instance_w_main = this;
-  parametres::definit_interface(this);
+  parametres::port_interface_programme().definit(this);
   ouverture(pages);
   maj_menus();
 }
@@ -126,18 +126,19 @@ w_main::w_main(pages_a_l_ouverture pages) {
 w_main::~w_main() {
   // The menus belong to the shared bar: take them back before the bar goes.
   menuBar()->clear();
-  if (&parametres::interface_courante() == static_cast<parametres::interface_programme*>(this)) {
-    parametres::definit_interface(nullptr);
+  if (&parametres::port_interface_programme().get() ==
+      static_cast<parametres::interface_programme*>(this)) {
+    parametres::port_interface_programme().definit(nullptr);
   }
-  if (instance_w_main == this) App().w_main = nullptr;
+  if (instance_w_main == this) acces::etat_application().w_main = nullptr;
 }
 
 void w_main::ouverture(pages_a_l_ouverture pages) {
   if (!prepositionnee) {
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
-      QWidget* f = fenetre(secondaires().w_formation);
-      QWidget* s = fenetre(secondaires().w_sortie_locale);
+      QWidget* f = fenetre(acces::fenetres_secondaires().w_formation);
+      QWidget* s = fenetre(acces::fenetres_secondaires().w_sortie_locale);
       const placement_fenetre p =
           place_w_main(ecran->availableGeometry(), f ? f->width() : largeur_formation_dessin, 640,
                        s ? s->width() : largeur_sortie_dessin);
@@ -213,7 +214,7 @@ bool w_main::leave_check(numero_page& cible) {
     if (auto* o = dynamic_cast<interface_options*>(p1); o && o->label_sans_detail_visible()) {
       return true;
     }
-    const QString reponse = bibliotheque::alerte_courante().proposition_multi_boutons(
+    const QString reponse = bibliotheque::port_alerte().get().proposition_multi_boutons(
         QStringLiteral("Vous avez modifié le codage sans vérifier les options de transcription "
                        "!\r\rVoulez-vous poursuivre ou vérifier ces options ?"),
         QStringLiteral("Poursuivre"), QStringLiteral("Vérifier"), QString(),
@@ -378,14 +379,14 @@ void w_main::maj_formation(const QString& sens) {
 }
 
 void w_main::gere_menu_formation() {
-  QWidget* f = fenetre(secondaires().w_formation);
+  QWidget* f = fenetre(acces::fenetres_secondaires().w_formation);
   const bool actif = f && (f->isVisible() || drapeau_minimisee(f));
   if (actif) {
-    if (services().cacher_formation) services().cacher_formation();
+    if (acces::services_w_main().cacher_formation) acces::services_w_main().cacher_formation();
     return;
   }
   if (minimisee) restore_depuis_minimisee();
-  if (services().montrer_formation) services().montrer_formation();
+  if (acces::services_w_main().montrer_formation) acces::services_w_main().montrer_formation();
   auto* accueil = interface_page<interface_accueil>(numero_page::accueil);
   if (contenu_courant_ == numero_page::accueil && accueil) accueil->affiche_stade_accueil(2);
 }
@@ -396,11 +397,12 @@ void w_main::gere_menu_aide_contextuelle() {
 }
 
 void w_main::gere_menu_documentation() {
-  if (services().ouvre_page_web) services().ouvre_page_web(QStringLiteral("utiliser.html"));
+  if (acces::services_w_main().ouvre_page_web)
+    acces::services_w_main().ouvre_page_web(QStringLiteral("utiliser.html"));
 }
 
 void w_main::restore_w_secondaires() {
-  const fenetres_secondaires& s = secondaires();
+  const fenetres_secondaires& s = acces::fenetres_secondaires();
   for (const auto* acces : {&s.w_sortie_globale, &s.w_sortie_locale, &s.w_formation, &s.w_details,
                             &s.w_serveur_documentation}) {
     QWidget* w = fenetre(*acces);
@@ -413,15 +415,15 @@ void w_main::restore_w_secondaires() {
 void w_main::restore_depuis_minimisee() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
-  App().w_affichee = this;
+  acces::etat_application().w_affichee = this;
   minimisee = false;
   restore_w_secondaires();
 }
 
 void w_main::evenement_minimise() {
-  App().w_affichee = nullptr;
+  acces::etat_application().w_affichee = nullptr;
   minimisee = true;
-  const fenetres_secondaires& s = secondaires();
+  const fenetres_secondaires& s = acces::fenetres_secondaires();
   for (const auto* acces : {&s.w_formation, &s.w_sortie_globale, &s.w_sortie_locale, &s.w_details,
                             &s.w_serveur_documentation}) {
     QWidget* w = fenetre(*acces);
@@ -433,7 +435,7 @@ void w_main::evenement_minimise() {
 
 void w_main::evenement_restaure() {
   minimisee = false;
-  App().w_affichee = this;
+  acces::etat_application().w_affichee = this;
   restore_w_secondaires();
 }
 
@@ -441,8 +443,8 @@ void w_main::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     // The activation handler the program's windows share: the first window activated after the
     // program came back brings the others forward with it.
-    const bool aucune = App().fenetre_Win_active.isNull();
-    App().fenetre_Win_active = this;
+    const bool aucune = acces::etat_application().fenetre_Win_active.isNull();
+    acces::etat_application().fenetre_Win_active = this;
     if (aucune) reactive_toutes_fenetres();
   }
   if (event->type() == QEvent::WindowStateChange) {
@@ -459,7 +461,8 @@ void w_main::closeEvent(QCloseEvent* event) {
   if (!application_quitte) {
     // The close box asks the application to quit; the window closes only as part of that.
     event->ignore();
-    if (services().quitter_depuis_operateur) services().quitter_depuis_operateur();
+    if (acces::services_w_main().quitter_depuis_operateur)
+      acces::services_w_main().quitter_depuis_operateur();
     return;
   }
   maj_depuis(QStringLiteral("quit"));
@@ -489,7 +492,8 @@ void w_main::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  if (services().restaure_etat) services().restaure_etat(fichiers.first());
+  if (acces::services_w_main().restaure_etat)
+    acces::services_w_main().restaure_etat(fichiers.first());
 }
 
 QStringList fichiers_etat_deposes(const QMimeData* donnees) {
@@ -520,7 +524,7 @@ void w_main::lie_commandes() {
     });
   }
   commandes_.insert(QStringLiteral("menu_enregistrer_memo"), [this] {
-    QWidget* f = fenetre(secondaires().w_formation);
+    QWidget* f = fenetre(acces::fenetres_secondaires().w_formation);
     if (drapeau_minimisee(f)) {
       restore_depuis_minimisee();
       montrer(numero_page::formation_memo, 1);
@@ -541,9 +545,9 @@ void w_main::lie_commandes() {
       return true;
     });
   };
-  service("menu_serveur_dossiers", services().serveur_montre_dossiers);
-  service("menu_serveur_erreurs", services().serveur_montre_erreurs);
-  service("menu_serveur_documentation", services().serveur_ouvre_documentation);
+  service("menu_serveur_dossiers", acces::services_w_main().serveur_montre_dossiers);
+  service("menu_serveur_erreurs", acces::services_w_main().serveur_montre_erreurs);
+  service("menu_serveur_documentation", acces::services_w_main().serveur_ouvre_documentation);
   commandes_.insert(QStringLiteral("menu_serveur_executer"), [this] {
     if (auto* p = interface_page<interface_programmeur>(numero_page::serveur_programmer)) {
       p->executer_fichier_instructions();
@@ -563,7 +567,8 @@ void w_main::lie_commandes() {
     return true;
   });
   commandes_.insert(QStringLiteral("menu_quitter"), [] {
-    if (services().quitter_depuis_operateur) services().quitter_depuis_operateur();
+    if (acces::services_w_main().quitter_depuis_operateur)
+      acces::services_w_main().quitter_depuis_operateur();
     return true;
   });
   // The edit items go to the focused control.

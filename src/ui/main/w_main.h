@@ -52,7 +52,9 @@ struct fenetres_secondaires {
   std::function<QWidget*()> w_details;
   std::function<QWidget*()> w_serveur_documentation;
 };
-fenetres_secondaires& secondaires();
+namespace acces {
+ui::fenetres_secondaires& fenetres_secondaires();
+}  // namespace acces
 
 // What the window asks of the rest of the program; each defaults to doing nothing.
 struct services_w_main {
@@ -70,7 +72,9 @@ struct services_w_main {
   // A state file dropped on the window.
   std::function<void(const QString&)> restaure_etat;
 };
-services_w_main& services();
+namespace acces {
+ui::services_w_main& services_w_main();
+}  // namespace acces
 
 // The state files (".quorvine") among dropped items.
 QStringList fichiers_etat_deposes(const QMimeData* donnees);

@@ -5,10 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "settings/debug.h"
+#include "ui/presentation.h"
 #include "ui/tabbar/onglets_logique.h"
 #include "ui/tabbar/images_onglets.h"
 
@@ -19,31 +18,6 @@ namespace {
 using entier = CustomTabPanelTabs::entier;
 
 const QColor gris_lignes(0xAA, 0xAA, 0xAA);
-
-entier millisecondes() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-entier ticks_systeme() { return millisecondes() * 60 / 1000; }
-
-// Sleeps (the processor is left alone) until the tick counter reaches the tick.
-void attend_systeme(entier tick) {
-  while (ticks_systeme() < tick) {
-    const entier reste = (tick * 1000 + 59) / 60 - millisecondes();
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::max<entier>(1, reste)));
-  }
-}
-
-std::function<entier()>& horloge() {
-  static std::function<entier()> h = ticks_systeme;
-  return h;
-}
-
-std::function<void(entier)>& attente() {
-  static std::function<void(entier)> a = attend_systeme;
-  return a;
-}
 
 // Runs an event handler of the strip; a failure in it (or in an owner's handler of the event it
 // raises) is reported and ends that handler only, leaving the strip usable.
@@ -76,12 +50,6 @@ CustomTabPanelTabs::CustomTabPanelTabs(QWidget* parent) : QWidget(parent) {
 }
 
 CustomTabPanelTabs::~CustomTabPanelTabs() = default;
-
-void CustomTabPanelTabs::definitHorloge(std::function<entier()> ticks,
-                                        std::function<void(entier)> attend) {
-  horloge() = ticks ? std::move(ticks) : std::function<entier()>(ticks_systeme);
-  attente() = attend ? std::move(attend) : std::function<void(entier)>(attend_systeme);
-}
 
 // ----- Opening ------------------------------------------------------------------------------
 
@@ -391,6 +359,8 @@ void CustomTabPanelTabs::animateTabs(entier start, entier target, bool alongX) {
   } pendant(sliding_);
   const CustomTab& premier = *tabs_[static_cast<std::size_t>(start)];
   const entier d = onglets::pas_glissement(alongX ? premier.x() : premier.y(), target);
+  // The presentation's tick counter and wait pace the slide (tests step it without waiting).
+  ui::presentation& horloge = ui::port_presentation().get();
   entier tick = 0;
   for (int image = 1; image <= onglets::images_glissement; ++image) {
     for (entier j = start; j < tabCount(); ++j) {
@@ -401,8 +371,8 @@ void CustomTabPanelTabs::animateTabs(entier start, entier target, bool alongX) {
         t.y(t.y() - d);
       }
     }
-    if (horloge()() < tick + 1) attente()(tick + 1);
-    tick = horloge()();
+    if (horloge.ticks() < tick + 1) horloge.attend_tick(tick + 1);
+    tick = horloge.ticks();
     Repaint();
   }
 }

@@ -75,10 +75,6 @@ class CustomTabPanelTabs : public QWidget {
   // The owner's answer before a removal: True keeps the tab.
   std::function<bool(entier)> CancelRemoveTab;
 
-  // The tick counter (1/60 second) and the wait until a tick that pace the slide; replaceable so
-  // that tests step the slide without waiting. Empty functions restore the system clock.
-  static void definitHorloge(std::function<entier()> ticks, std::function<void(entier)> attend);
-
   // Inspection (tests, screenshots): the tabs in strip order and in drawing order.
   const std::vector<std::shared_ptr<CustomTab>>& tabs() const { return tabs_; }
   const std::vector<std::shared_ptr<CustomTab>>& drawOrder() const { return drawOrder_; }

@@ -5,17 +5,12 @@
 #include <array>
 #include <map>
 
-#include "ui/tabbar/dessins_onglets.h"
+#include "ui/presentation.h"
 #include "ui/tabbar/onglets_logique.h"
 
 namespace ui::onglets {
 
 namespace {
-
-std::function<QImage(const QString&)>& ouvreur() {
-  static std::function<QImage(const QString&)> o;
-  return o;
-}
 
 std::map<QString, image_onglets>& emplacements() {
   static std::map<QString, image_onglets> table;
@@ -33,10 +28,7 @@ cases_bords& images_droites() {
   return cases;
 }
 
-QImage ouvre(const QString& nom) {
-  if (ouvreur()) return ouvreur()(nom);
-  return onglets::dessine(nom);
-}
+QImage ouvre(const QString& nom) { return ui::port_presentation().get().image_onglets(nom); }
 
 image_onglets compose(cases_bords& cases, std::int64_t facing, image_onglets (*bord)(),
                       image_onglets (*masque)(), image_onglets (*bord_s)(),
@@ -139,8 +131,6 @@ image_onglets image_adaptee(const image_onglets& source, std::int64_t largeur, s
   resultat->transparence = mode;
   return resultat;
 }
-
-void definit_ouvreur(std::function<QImage(const QString&)> o) { ouvreur() = std::move(o); }
 
 void oublie_tout() {
   emplacements().clear();

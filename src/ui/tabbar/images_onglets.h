@@ -3,8 +3,8 @@
 //
 // Each loader opens its picture the first time it is called and hands every caller the same
 // picture object afterwards. A picture that cannot be opened gives no picture and is tried again
-// on the next call. The pictures are the program's own artwork (dessins_onglets), opened by the
-// file name that identifies them.
+// on the next call. The pictures are the program's own artwork (dessins_onglets), opened through
+// the presentation (ui/presentation.h) by the file name that identifies them.
 #pragma once
 
 #include <QColor>
@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 #include "ui/tabbar/image_masquee.h"
 
@@ -68,9 +67,6 @@ image_onglets image_onglet_droit(std::int64_t facing);
 image_onglets image_adaptee(const image_onglets& source, std::int64_t largeur, std::int64_t hauteur,
                             int mode, QColor couleur);
 
-// What opens a picture by name; the program's artwork unless replaced (tests count the openings
-// or make one fail). An empty function restores the artwork. Already opened pictures stay.
-void definit_ouvreur(std::function<QImage(const QString&)> ouvreur);
 // Forgets every opened and composed picture (tests only: the program keeps them to the end).
 void oublie_tout();
 

@@ -1,6 +1,5 @@
 #include "ui/windows/dialogues_fichiers.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -9,47 +8,15 @@
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "settings/dossiers_choisis.h"
-#include "ui/windows/etat_application.h"
+#include "ui/presentation.h"
 #include "ui/windows/w_alerte.h"
 
 namespace ui {
 
 namespace {
 
-std::function<QString(const demande_dialogue&)> presentateur_remplace;
-
 QString montre_dialogue(QWidget* parent, const demande_dialogue& d) {
-  QString choix;
-  if (presentateur_remplace) {
-    choix = presentateur_remplace(d);
-  } else {
-    // The dialog belongs to the window in front that asks for it (a modal window open over the
-    // caller's window comes first) and blocks the whole program while it is open, as the
-    // program's other dialogs do.
-    QFileDialog dialogue(ui::fenetre_servie(nullptr, parent), d.titre, d.dossier_initial);
-    dialogue.setWindowModality(Qt::ApplicationModal);
-    if (!d.filtre.isEmpty()) dialogue.setNameFilter(d.filtre);
-    if (!d.bouton.isEmpty()) dialogue.setLabelText(QFileDialog::Accept, d.bouton);
-    switch (d.genre) {
-      case demande_dialogue::ouvrir:
-        dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-        dialogue.setFileMode(QFileDialog::ExistingFile);
-        break;
-      case demande_dialogue::enregistrer:
-        dialogue.setAcceptMode(QFileDialog::AcceptSave);
-        dialogue.setFileMode(QFileDialog::AnyFile);
-        dialogue.selectFile(d.nom_suggere);
-        break;
-      case demande_dialogue::dossier:
-        dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-        dialogue.setFileMode(QFileDialog::Directory);
-        dialogue.setOption(QFileDialog::ShowDirsOnly);
-        break;
-    }
-    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()) {
-      choix = dialogue.selectedFiles().first();
-    }
-  }
+  const QString choix = ui::port_presentation().get().dialogue_fichier(parent, d);
   if (parent) parent->update();
   return choix;
 }
@@ -64,10 +31,6 @@ bool dossier_inscriptible(const QString& dossier) {
 void message(const QString& texte) { ui::acces::w_alerte().message(texte, QString(), 0); }
 
 }  // namespace
-
-void definit_presentateur_dialogues(std::function<QString(const demande_dialogue&)> presentateur) {
-  presentateur_remplace = std::move(presentateur);
-}
 
 QString texte_fichier_interdit_lecture() {
   return QStringLiteral("Fichier interdit en lecture !") + bibliotheque::fins_de_ligne(2) +

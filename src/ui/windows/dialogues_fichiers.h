@@ -1,11 +1,11 @@
 // The file dialogs of the program: a file to open, a file to write, a folder to write into. Each
-// opens Qt's dialog in the folder remembered for its use ("courant", "lecture", "ecriture"),
-// offers the program's file types as filters, refuses a choice that cannot be read or written
-// with a French message, and remembers the folder of a good choice for the next dialog.
+// opens Qt's dialog (through ui::port_presentation()) in the folder remembered for its use
+// ("courant", "lecture", "ecriture"), offers the program's file types as filters, refuses a choice
+// that cannot be read or written with a French message, and remembers the folder of a good choice
+// for the next dialog.
 #pragma once
 
 #include <QString>
-#include <functional>
 
 #include "settings/types_fichiers.h"
 
@@ -23,8 +23,6 @@ struct demande_dialogue {
   QString nom_suggere;
   QString bouton;  // empty: the dialog's own caption
 };
-// Replaces Qt's dialogs (tests); an empty function restores them.
-void definit_presentateur_dialogues(std::function<QString(const demande_dialogue&)> presentateur);
 
 // The file to open, or "" when cancelled or refused.
 QString get_read_fichier(QWidget* parent, const bibliotheque::type_fichier* type,

@@ -97,7 +97,7 @@ QWidget* fenetre_servie(const QWidget* fenetre, QWidget* souhaitee) {
   if (QWidget* m = admise(QApplication::activeModalWidget())) return m;
   if (QWidget* s = admise(souhaitee)) return s;
   QWidget* const active = QApplication::activeWindow();
-  QWidget* const affichee = App().w_affichee.data();
+  QWidget* const affichee = acces::etat_application().w_affichee.data();
   if (est_dialogue(fenetre)) {
     if (QWidget* a = admise(active)) return a;
     return admise(affichee);
@@ -124,23 +124,23 @@ QObject* installe_rattachement_fenetres() {
   return r;
 }
 
-etat_application& App() {
-  static etat_application etat;
+ui::etat_application& acces::etat_application() {
+  static ui::etat_application etat;
   return etat;
 }
 
-liaison_formation& w_formation() {
-  static liaison_formation liaison;
+ui::liaison_formation& acces::liaison_formation() {
+  static ui::liaison_formation liaison;
   return liaison;
 }
 
 bool formation_visible() {
-  const liaison_formation& f = w_formation();
+  const liaison_formation& f = acces::liaison_formation();
   return f.visible && f.visible();
 }
 
 void reactive_toutes_fenetres() {
-  etat_application& a = App();
+  etat_application& a = acces::etat_application();
   try {
     QWidget* active = a.fenetre_Win_active ? a.fenetre_Win_active.data() : fenetre_principale(a);
     // Every visible window is brought forward, then the active one on top. Qt gives no stacking

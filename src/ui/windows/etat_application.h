@@ -27,7 +27,9 @@ struct etat_application {
   std::function<QWidget*()> w_main;
   std::function<QWidget*()> w_serveur_seul;
 };
-etat_application& App();
+namespace acces {
+ui::etat_application& etat_application();
+}  // namespace acces
 
 // The self-training window, as the secondary windows see it. The default: not visible, and the
 // two requests do nothing.
@@ -38,7 +40,9 @@ struct liaison_formation {
   // Refreshes the self-training window's own controls.
   std::function<void()> maj_autres;
 };
-liaison_formation& w_formation();
+namespace acces {
+ui::liaison_formation& liaison_formation();
+}  // namespace acces
 bool formation_visible();
 
 // Brings every visible window of the program forward in its present order (the global floating

@@ -2,7 +2,6 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -16,6 +15,7 @@
 #include <cmath>
 
 #include "ui/controls/polices.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
 namespace ui {
@@ -23,18 +23,8 @@ namespace ui {
 namespace {
 
 double instant_double_appui = 0;
-std::function<double()> horloge_remplacee;
-
-double microsecondes() {
-  if (horloge_remplacee) return horloge_remplacee();
-  static QElapsedTimer depart = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  // Offset so that the first call of a run is always more than 0.75 s after the stored 0.
-  return static_cast<double>(depart.nsecsElapsed()) / 1000.0 + 1e6;
-}
+// The presentation whose clock read instant_double_appui.
+const ui::presentation* horloge_double_appui = nullptr;
 
 std::int64_t recouvrement(int debut1, int fin1, int debut2, int fin2) {
   return std::max<std::int64_t>(0, std::int64_t{std::min(fin1, fin2)} - std::max(debut1, debut2));
@@ -110,16 +100,18 @@ void encadre_controle(QPainter& g, const QWidget& controle, int decalage) {
 }
 
 bool delai_750ms_non_ecoule() {
-  if (microsecondes() - instant_double_appui > 750000) {
-    instant_double_appui = microsecondes();
+  // Another clock put in place starts a new series. Its first reading is more than 0.75 s after
+  // the stored 0.
+  const ui::presentation& horloge = ui::port_presentation().get();
+  if (&horloge != horloge_double_appui) {
+    horloge_double_appui = &horloge;
+    instant_double_appui = 0;
+  }
+  if (horloge.microsecondes() - instant_double_appui > 750000) {
+    instant_double_appui = horloge.microsecondes();
     return false;
   }
   return true;
-}
-
-void definit_horloge_microsecondes(std::function<double()> horloge) {
-  horloge_remplacee = std::move(horloge);
-  instant_double_appui = 0;
 }
 
 void selectionne_popup_par_texte(QComboBox& menu, const QString& texte) {
@@ -148,8 +140,8 @@ QPoint garde_dans_zone(QPoint coin, QSize cadre, const QRect& disponible) {
 
 int haut_fenetre(bool avec_marge) {
   QScreen* ecran = nullptr;
-  if (ui::App().w_main) {
-    if (QWidget* principale = ui::App().w_main()) ecran = principale->screen();
+  if (ui::acces::etat_application().w_main) {
+    if (QWidget* principale = ui::acces::etat_application().w_main()) ecran = principale->screen();
   }
   if (!ecran) ecran = QGuiApplication::primaryScreen();
   const int haut = ecran ? ecran->availableGeometry().top() : 0;

@@ -40,9 +40,8 @@ figure_cadre cadre_controle(genre_cadre genre, const QRect& controle, int decala
 void encadre_controle(QPainter& g, const QWidget& controle, int decalage);
 
 // The double-press test: false for the first press of a series, true for a press within 0.75 s
-// of it. The clock (microseconds) can be replaced by tests.
+// of it, on the presentation's clock (ui/presentation.h).
 bool delai_750ms_non_ecoule();
-void definit_horloge_microsecondes(std::function<double()> horloge);
 
 // Selects the first row of `menu` whose text is `texte`; nothing when none is.
 void selectionne_popup_par_texte(QComboBox& menu, const QString& texte);

@@ -36,9 +36,9 @@ w_secondaire::w_secondaire(QWidget* parent) : QWidget(parent, Qt::Window) {
 void w_secondaire::positionner(int mode) {
   std::optional<QRect> reference;
   QScreen* ecran = nullptr;
-  if (App().w_affichee) {
+  if (acces::etat_application().w_affichee) {
     reactive_toutes_fenetres();
-    if (QWidget* r = App().w_affichee) {
+    if (QWidget* r = acces::etat_application().w_affichee) {
       reference = r->geometry();
       ecran = r->screen();
     }
@@ -80,11 +80,12 @@ void w_secondaire::cacher() {
   // Walk the self-training back until its step leaves this window. The walk is bounded: a step
   // of a page that is no longer current never moves, and the window is then unframed here.
   for (int pas = 0; controle_encadre && pas < pas_maxi_retour_formation; ++pas) {
-    if (w_formation().maj_w_main) w_formation().maj_w_main(QStringLiteral("-"));
+    if (acces::liaison_formation().maj_w_main)
+      acces::liaison_formation().maj_w_main(QStringLiteral("-"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   controle_encadre = nullptr;
-  if (w_formation().maj_autres) w_formation().maj_autres();
+  if (acces::liaison_formation().maj_autres) acces::liaison_formation().maj_autres();
   hide();
 }
 

@@ -22,8 +22,8 @@ constexpr int hauteur = 76;
 constexpr int ticks_par_seconde = 60;
 
 QWidget* fenetre_principale() {
-  const auto& acces = ui::App().w_main;
-  return acces ? acces() : nullptr;
+  const auto& principale = ui::acces::etat_application().w_main;
+  return principale ? principale() : nullptr;
 }
 
 }  // namespace

@@ -32,14 +32,13 @@ class releve_premier_plan : public QObject {
 
 namespace {
 
-using dimensionnement::acces_w_resolution;
 using dimensionnement::popup_resolution;
 using dimensionnement::w_resolution;
 
 class ResolutionWindows : public essais::avec_alerte {
  protected:
   void TearDown() override {
-    acces_w_resolution().a_l_ouverture = nullptr;
+    dimensionnement::acces::w_resolution().a_l_ouverture = nullptr;
     avec_alerte::TearDown();
   }
   static QStringList rangees(const QComboBox& c) {
@@ -66,7 +65,7 @@ TEST_F(ResolutionWindows, EditingThroughTheWindow) {
   popup_resolution p;
   int changes = 0;
   QObject::connect(&p, &popup_resolution::Change, [&] { ++changes; });
-  acces_w_resolution().a_l_ouverture = [](w_resolution& w) {
+  dimensionnement::acces::w_resolution().a_l_ouverture = [](w_resolution& w) {
     EXPECT_TRUE(w.chn_resolution->text().isEmpty());
     EXPECT_FALSE(w.bt_ok->isEnabled());
     EXPECT_FALSE(w.bt_ajouter->isEnabled());
@@ -89,7 +88,7 @@ TEST_F(ResolutionWindows, EditingThroughTheWindow) {
     w.bt_ok->click();
   };
   emit p.activated(14);
-  EXPECT_FALSE(acces_w_resolution().isVisible());
+  EXPECT_FALSE(dimensionnement::acces::w_resolution().isVisible());
   EXPECT_EQ(p.currentText(), "720");
   EXPECT_EQ(p.itemText(p.findText("600") + 1), "720");
   EXPECT_EQ(p.count(), 16);
@@ -100,7 +99,7 @@ TEST_F(ResolutionWindows, EditingThroughTheWindow) {
 TEST_F(ResolutionWindows, CancelLeavesTheListAsItWas) {
   popup_resolution p;
   const QStringList avant = rangees(p);
-  acces_w_resolution().a_l_ouverture = [](w_resolution& w) {
+  dimensionnement::acces::w_resolution().a_l_ouverture = [](w_resolution& w) {
     QTest::keyClicks(w.chn_resolution, "999");
     w.bt_ajouter->click();
     w.bt_annuler->click();
@@ -112,19 +111,19 @@ TEST_F(ResolutionWindows, CancelLeavesTheListAsItWas) {
 
 TEST_F(ResolutionWindows, OutOfRangeIsRefusedWithItsMessage) {
   popup_resolution p;
-  acces_w_resolution().a_l_ouverture = [](w_resolution& w) {
+  dimensionnement::acces::w_resolution().a_l_ouverture = [](w_resolution& w) {
     QTest::keyClicks(w.chn_resolution, "71,99");
     w.bt_ajouter->click();
     w.bt_annuler->click();
   };
   // The program registers its message window as the one the models talk to.
-  bibliotheque::definit_alerte(&alerte());
+  bibliotheque::port_alerte().definit(&alerte());
   repond([](ui::w_alerte& w) {
     EXPECT_TRUE(w.isVisible());
     w.validation(nullptr);
   });
   emit p.activated(14);
-  bibliotheque::definit_alerte(nullptr);
+  bibliotheque::port_alerte().definit(nullptr);
   EXPECT_EQ(dialogues_, 1);
   EXPECT_EQ(p.count(), 15);
 }
@@ -136,15 +135,15 @@ TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
   principale.setWindowTitle("Quorvine");
   principale.resize(640, 449);
   principale.show();
-  ui::App() = {};
-  ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  ui::App().w_main = [&] { return &principale; };
-  ui::App().w_affichee = &principale;
-  bibliotheque::definit_alerte(&alerte());
+  ui::acces::etat_application() = {};
+  ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
+  ui::acces::etat_application().w_main = [&] { return &principale; };
+  ui::acces::etat_application().w_affichee = &principale;
+  bibliotheque::port_alerte().definit(&alerte());
   repond([](ui::w_alerte& w) { w.bt_un->click(); });
   popup_resolution p;
   QPointer<QWidget> derniere, active;
-  acces_w_resolution().a_l_ouverture = [&](w_resolution& w) {
+  dimensionnement::acces::w_resolution().a_l_ouverture = [&](w_resolution& w) {
     QTest::keyClicks(w.chn_resolution, "0");
     w_resolution_test::releve_premier_plan releve;
     w.bt_ajouter->click();
@@ -158,11 +157,11 @@ TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
     w.bt_annuler->click();
   };
   emit p.activated(14);
-  bibliotheque::definit_alerte(nullptr);
+  bibliotheque::port_alerte().definit(nullptr);
   EXPECT_EQ(dialogues_, 1);
-  EXPECT_EQ(derniere, &acces_w_resolution());
-  EXPECT_EQ(active, &acces_w_resolution());  // with the keyboard
-  ui::App() = {};
+  EXPECT_EQ(derniere, &dimensionnement::acces::w_resolution());
+  EXPECT_EQ(active, &dimensionnement::acces::w_resolution());  // with the keyboard
+  ui::acces::etat_application() = {};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "commun/alerte_factice.h"
 #include "commun/liaisons_polices_factices.h"
+#include "commun/presentation_factice.h"
 #include "fonts/configuration_polices.h"
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/pages/csp_polices_manu.h"
@@ -23,11 +24,12 @@ namespace {
 
 using namespace fonts::pages;
 
-// Answers the pop-up menus: the row reached by the texts of `chemin`, level by level.
+// Answers the pop-up menus while it lives: the row reached by the texts of `chemin`, level by
+// level.
 class choix_menus {
  public:
   choix_menus() {
-    presentateur_menus_polices() = [this](QMenu& menu, const QPoint&) -> QAction* {
+    presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
       QStringList lignes;
       for (QAction* a : menu.actions()) lignes << a->text();
       vus << lignes;
@@ -44,11 +46,11 @@ class choix_menus {
       return choisie;
     };
   }
-  ~choix_menus() {
-    presentateur_menus_polices() = [](QMenu& menu, const QPoint& p) { return menu.exec(p); };
-  }
   QStringList chemin;
   QList<QStringList> vus;
+
+ private:
+  essais::presentation_factice presentation_;
 };
 
 class PagesPolices : public ::testing::Test {
@@ -65,9 +67,9 @@ class PagesPolices : public ::testing::Test {
   }
   void TearDown() override {
     liaison_auto() = {};
-    fonts::w_polices().module = nullptr;
-    fonts::w_polices().police_courante = nullptr;
-    fonts::w_polices().duree_minimale_ms = 5000;
+    fonts::acces::w_polices_fenetre().module = nullptr;
+    fonts::acces::w_polices_fenetre().police_courante = nullptr;
+    fonts::acces::w_polices_fenetre().duree_minimale_ms = 5000;
   }
   void ouvre(std::int64_t mode) {
     module.mode_installation = mode;
@@ -432,7 +434,7 @@ TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
   module.installe_police("EanT48L", fonts::repertoire_ordinateur, fonts::option_automatique);
 
   place_utilisateur("C128T24A");
-  fonts::w_polices().duree_minimale_ms = 50;
+  fonts::acces::w_polices_fenetre().duree_minimale_ms = 50;
   liaison_auto().police_courante = [] { return QStringLiteral("EanT48L"); };
   auto_.popup_fermeture->setCurrentIndex(1);
   auto_.maj_depuis("pref");

@@ -1,6 +1,7 @@
 // The font progress window and the bulk uninstall at close, and a font installed by the program
 // as another Qt program sees it.
 #include "fonts/windows/w_polices.h"
+#include "commun/presentation_factice.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,10 @@
 
 namespace {
 
-using fonts::w_polices;
-
 class FenetrePolices : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& w = w_polices();
+    auto& w = fonts::acces::w_polices_fenetre();
     w.hide();
     w.tempo = 0;
     w.raz();
@@ -36,7 +35,7 @@ class FenetrePolices : public ::testing::Test {
     w.module = &module;
   }
   void TearDown() override {
-    auto& w = w_polices();
+    auto& w = fonts::acces::w_polices_fenetre();
     w.hide();
     w.module = nullptr;
     w.police_courante = nullptr;
@@ -48,7 +47,7 @@ class FenetrePolices : public ::testing::Test {
 };
 
 TEST_F(FenetrePolices, Apparence) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   EXPECT_EQ(w.size(), QSize(480, 155));
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Quorvine"));
   EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -62,7 +61,7 @@ TEST_F(FenetrePolices, Apparence) {
 }
 
 TEST_F(FenetrePolices, RazGardeLaTempo) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   w.fiche.noms = {"C128T24A"};
   w.fiche.statuts = {4};
   w.fiche.nb_util = 1;
@@ -75,7 +74,7 @@ TEST_F(FenetrePolices, RazGardeLaTempo) {
 }
 
 TEST_F(FenetrePolices, CacheApresTempoAttendSansBloquerLInterface) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   w.show();
   QElapsedTimer montre;
   montre.start();
@@ -96,7 +95,7 @@ TEST_F(FenetrePolices, CacheApresTempoAttendSansBloquerLInterface) {
 }
 
 TEST_F(FenetrePolices, DesinstallationDeTout) {
-  auto& w = w_polices();
+  auto& w = fonts::acces::w_polices_fenetre();
   for (const char* nom : {"C128T24A", "C128T30A"})
     ASSERT_TRUE(monde.place(nom, monde.dossier_utilisateur()));
   module.initialise_mode_installation();
@@ -184,9 +183,9 @@ TEST_F(FenetrePolices, AutreProgrammeQt) {
 TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   struct enregistrement {
     enregistrement() {
-      fonts::definit_liaisons_polices(&fonts::fenetres::liaisons_polices_fenetres());
+      fonts::port_liaisons_polices().definit(&fonts::fenetres::liaisons_polices_fenetres());
     }
-    ~enregistrement() { fonts::definit_liaisons_polices(nullptr); }
+    ~enregistrement() { fonts::port_liaisons_polices().definit(nullptr); }
   } interface;
   fonts::fenetres::prepare_polices_interface(module);
   ASSERT_EQ(module.environnement(), monde.environnement.get()) << "an environment given stays";
@@ -198,12 +197,14 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   EXPECT_FALSE(QFontDatabase::families().contains("EanT30G"));
 
   QList<ui::demande_dialogue> demandes;
-  ui::definit_presentateur_dialogues([&](const ui::demande_dialogue& d) {
-    demandes << d;
-    return QString();
-  });
-  module.enregistre_polices_en_fichiers({"EanT30G"});
-  ui::definit_presentateur_dialogues({});
+  {
+    essais::presentation_factice presentation;
+    presentation.dialogue = [&](const ui::demande_dialogue& d) {
+      demandes << d;
+      return QString();
+    };
+    module.enregistre_polices_en_fichiers({"EanT30G"});
+  }
   ASSERT_EQ(demandes.size(), 1);
   EXPECT_EQ(demandes[0].genre, ui::demande_dialogue::dossier);
   EXPECT_EQ(demandes[0].bouton, QStringLiteral("Choisir ce répertoire"));

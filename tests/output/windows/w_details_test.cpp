@@ -14,7 +14,7 @@ struct cas_rangs {
 };
 
 TEST(WDetails, RangsEmpilesSelonLesDetailsDisponibles) {
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   EXPECT_EQ(d.windowTitle(), "  Détails de la transcription - Quorvine");
   EXPECT_EQ(d.client->size(), QSize(410, 177));
   const cas_rangs table[] = {
@@ -43,7 +43,7 @@ TEST(WDetails, RangsEmpilesSelonLesDetailsDisponibles) {
 }
 
 TEST(WDetails, PlaceGardeeEtFermetureRenvoyeeALaPage) {
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   int demandes = 0;
   d.fermeture_demandee = [&] {
     ++demandes;
@@ -61,7 +61,7 @@ TEST(WDetails, PlaceGardeeEtFermetureRenvoyeeALaPage) {
   d.fermeture_demandee = nullptr;
   d.close();  // without a page the close box just hides the window
   EXPECT_FALSE(d.isVisible());
-  EXPECT_EQ(sortie::w_details_existante(), &d);
+  EXPECT_EQ(sortie::acces::w_details_existante(), &d);
   // The fields are read-only and start disabled.
   EXPECT_TRUE(d.tf_reel->isReadOnly());
 }

@@ -85,13 +85,13 @@ template <class Base>
 class avec_fenetre_sortie : public Base {
  protected:
   void SetUp() override {
-    sortie::definit_page(&page_);
+    sortie::port_page_resultat().definit(&page_);
     sortie::cl_w_sortie& w = sortie::w_sortie_locale();
     w.decalage_bas = 0;
     w.resize(350, 430 + w.barre->sizeHint().height());
   }
   void TearDown() override {
-    sortie::definit_page(nullptr);
+    sortie::port_page_resultat().definit(nullptr);
     sortie::etat().chaine_resultat_unitaire.clear();
     sortie::maj_affichage_w_sortie();
     sortie::w_sortie_locale().cc_sortie->cb_police_cb->setChecked(false);

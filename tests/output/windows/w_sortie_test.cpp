@@ -77,8 +77,8 @@ class OutputWindows : public essais::avec_alerte {
  protected:
   void SetUp() override {
     avec_alerte::SetUp();
-    definit_page(&page_);
-    dimensionnement::definit_services_polices(&polices_);
+    port_page_resultat().definit(&page_);
+    dimensionnement::port_services_polices().definit(&polices_);
     for (cl_w_sortie* w : {&l(), &g()}) {
       w->hide();
       w->cc_sortie->cb_police_cb->setChecked(false);
@@ -98,8 +98,8 @@ class OutputWindows : public essais::avec_alerte {
     }
     etat() = {};
     maj_affichage_w_sortie();
-    definit_page(nullptr);
-    dimensionnement::definit_services_polices(nullptr);
+    port_page_resultat().definit(nullptr);
+    dimensionnement::port_services_polices().definit(nullptr);
     avec_alerte::TearDown();
   }
   cl_w_sortie& l() { return w_sortie_locale(); }
@@ -297,7 +297,7 @@ void choisit_copier_au_menu(QMenuBar& barre) {
 TEST_F(OutputWindows, EachWindowsOwnCopyCopiesInThatWindowWhicheverIsActive) {
   resultat("ab", false);
   l().show();
-  cl_w_details& details = w_details();
+  cl_w_details& details = acces::w_details();
   details.tf_reel->setText("4006381333931");
   details.tf_reel->setEnabled(true);
   details.show();

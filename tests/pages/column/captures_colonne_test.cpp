@@ -18,6 +18,7 @@
 #include "commun/alerte_factice.h"
 #include "commun/attente.h"
 #include "commun/options_factices.h"
+#include "commun/presentation_factice.h"
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
 #include "pages/single/csp_creer_un.h"
@@ -40,7 +41,7 @@ class CapturesColonne : public ::testing::Test {
     transcription::definit_options_courantes(&options);
     transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
-    presentateur_menus_colonne() = [this](QMenu& menu, const QPoint&) -> QAction* {
+    presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
       for (QAction* a : menu.actions()) {
         if (a->text() == choix && a->isEnabled()) return a;
       }
@@ -54,7 +55,6 @@ class CapturesColonne : public ::testing::Test {
   void TearDown() override {
     apres_chaque_ligne() = {};
     w.reset();
-    presentateur_menus_colonne() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }
@@ -69,6 +69,7 @@ class CapturesColonne : public ::testing::Test {
 
   essais::options_factices options;
   essais::alerte_factice alerte;
+  essais::presentation_factice presentation_;
   std::unique_ptr<ui::w_main> w;
   QString choix;
 };

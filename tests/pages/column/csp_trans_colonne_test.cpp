@@ -18,6 +18,7 @@
 #include "commun/attente.h"
 #include "commun/bureau_factice.h"
 #include "commun/options_factices.h"
+#include "commun/presentation_factice.h"
 #include "commun/tableau_rtf.h"
 #include "datafiles/jauge_thread.h"
 #include "pages/column/csp_trans_colonne.h"
@@ -51,7 +52,7 @@ class PageColonne : public ::testing::Test {
         transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
     bureau_.sur_bip = [this] { ++bips; };
-    presentateur_menus_colonne() = [this](QMenu& menu, const QPoint&) -> QAction* {
+    presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
       QStringList etat;
       for (QAction* a : menu.actions()) {
         etat << (a->isSeparator() ? QString("-") : a->text() + (a->isEnabled() ? "" : " (grisé)"));
@@ -64,7 +65,7 @@ class PageColonne : public ::testing::Test {
       }
       return nullptr;
     };
-    saisie_texte_multilignes() = [this](const QString& invite, QString& texte) {
+    presentation_.saisie = [this](const QString& invite, QString& texte) {
       invites << invite;
       if (saisie.isNull()) return false;
       texte = saisie;
@@ -81,7 +82,6 @@ class PageColonne : public ::testing::Test {
   void TearDown() override {
     apres_chaque_ligne() = {};
     page.reset();
-    presentateur_menus_colonne() = [](QMenu& m, const QPoint& p) { return m.exec(p); };
     page_creer_un() = {};
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
@@ -109,6 +109,7 @@ class PageColonne : public ::testing::Test {
 
   essais::options_factices options;
   essais::alerte_factice alerte;
+  essais::presentation_factice presentation_;
   std::unique_ptr<csp_trans_colonne> page;
   QStringList menus_vus, invites;
   QString choix_menu, saisie, corps = QStringLiteral("36");

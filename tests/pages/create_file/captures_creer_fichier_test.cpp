@@ -16,6 +16,7 @@
 #include "commun/alerte_factice.h"
 #include "commun/attente.h"
 #include "commun/options_factices.h"
+#include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "settings/bibliotheque.h"
 #include "settings/parametres.h"
@@ -44,10 +45,10 @@ class CapturesCreerFichier : public ::testing::Test {
     transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(10, "OK");
-    ui::definit_presentateur_dialogues([this](const ui::demande_dialogue& d) {
+    presentation_.dialogue = [this](const ui::demande_dialogue& d) {
       demandes << d.titre + "|" + d.nom_suggere + "|" + d.filtre;
       return fichier;
-    });
+    };
     fichier = dossier.filePath("numeros.txt");
     w = std::make_unique<ui::w_main>();
     w->maj_depuis("init");
@@ -56,7 +57,6 @@ class CapturesCreerFichier : public ::testing::Test {
   }
   void TearDown() override {
     w.reset();
-    ui::definit_presentateur_dialogues({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }
@@ -67,6 +67,7 @@ class CapturesCreerFichier : public ::testing::Test {
 
   essais::options_factices options;
   essais::alerte_factice alerte;
+  essais::presentation_factice presentation_;
   QTemporaryDir dossier;
   QString fichier;
   QStringList demandes;

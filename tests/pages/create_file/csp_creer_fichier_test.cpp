@@ -16,6 +16,7 @@
 
 #include "commun/alerte_factice.h"
 #include "commun/options_factices.h"
+#include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/formation_creer_fichier.h"
 #include "pages/create_file/verrou_pages_fichiers.h"
@@ -42,8 +43,8 @@ class PageCreerFichier : public ::testing::Test {
     transcription::numero_codage =
         transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
-    ui::definit_presentateur_dialogues([this](const ui::demande_dialogue&) { return fichier; });
-    pages::creer_fichier::presentateur_menus() = [this](QMenu& menu, const QPoint&) -> QAction* {
+    presentation_.dialogue = [this](const ui::demande_dialogue&) { return fichier; };
+    presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
       menus.append(&menu);
       QStringList etat;
       for (QAction* a : menu.actions()) {
@@ -63,10 +64,6 @@ class PageCreerFichier : public ::testing::Test {
   }
   void TearDown() override {
     page.reset();
-    pages::creer_fichier::presentateur_menus() = [](QMenu& m, const QPoint& p) {
-      return m.exec(p);
-    };
-    ui::definit_presentateur_dialogues({});
     pages::creer_fichier::page_transcription_fichier() = {};
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
@@ -101,6 +98,7 @@ class PageCreerFichier : public ::testing::Test {
 
   essais::options_factices options;
   essais::alerte_factice alerte;
+  essais::presentation_factice presentation_;
   QTemporaryDir dossier;
   QString fichier;
   std::unique_ptr<csp_creer_fichier> page;

@@ -18,6 +18,7 @@
 
 #include "commun/alerte_factice.h"
 #include "commun/options_factices.h"
+#include "commun/presentation_factice.h"
 #include "pages/column/liste_colonnes.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/file/csp_trans_fichier.h"
@@ -63,10 +64,10 @@ class PageTransFichier : public ::testing::Test {
     transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(20, "OK");
-    ui::definit_presentateur_dialogues([this](const ui::demande_dialogue& d) {
+    presentation_.dialogue = [this](const ui::demande_dialogue& d) {
       demandes << d.titre + "|" + d.nom_suggere;
       return d.genre == ui::demande_dialogue::ouvrir ? donnees : resultat;
-    });
+    };
     donnees = dossier.filePath("clients.csv");
     resultat = dossier.filePath("clients_result.txt");
     w = std::make_unique<ui::w_main>();
@@ -80,7 +81,6 @@ class PageTransFichier : public ::testing::Test {
   void TearDown() override {
     w.reset();
     pages::previsu::w_previsu_table::instance()->hide();
-    ui::definit_presentateur_dialogues({});
     transcription::definit_options_courantes(nullptr);
     transcription::numero_codage = transcription::symbologie::ean_13;
   }
@@ -109,6 +109,7 @@ class PageTransFichier : public ::testing::Test {
 
   essais::options_factices options;
   essais::alerte_factice alerte;
+  essais::presentation_factice presentation_;
   QTemporaryDir dossier;
   QString donnees;
   QString resultat;

@@ -37,7 +37,7 @@ TEST(CapturesCreerUn, PageEtDetails) {
   p->transcrire(true);
   p->cb_details->setChecked(true);
   enregistre(*w, "w_main_page_creer_un_ean13");
-  enregistre(sortie::w_details(), "w_details_ean13");
+  enregistre(sortie::acces::w_details(), "w_details_ean13");
   // The symbology page shows the row it would have validated, and the pages follow.
   const auto codage = [&w](std::int64_t code) {
     transcription::numero_codage = transcription::symbologie_depuis_numero(code).value();

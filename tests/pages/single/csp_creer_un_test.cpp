@@ -47,7 +47,7 @@ class PageCreerUn : public ::testing::Test {
     parametres::detruit_preferences();
     sortie::etat().sortie_flottante = false;
     // An earlier test may have left the details window shown; the notices depend on it.
-    if (sortie::cl_w_details* d = sortie::w_details_existante()) d->hide();
+    if (sortie::cl_w_details* d = sortie::acces::w_details_existante()) d->hide();
     w_ = std::make_unique<ui::w_main>();
     w_->maj_depuis("init");
     debut_journal_ = journal().size();
@@ -98,7 +98,7 @@ TEST_F(PageCreerUn, EstLaPageDeuxAvecSesQuaranteTroisEtapes) {
   ASSERT_EQ(p()->controles_formation().size(), 43u);
   EXPECT_EQ(p()->controles_formation()[5], p()->tf_entree_mono);
   EXPECT_EQ(p()->messages_formation()[5], p()->messages_formation()[6]);
-  EXPECT_EQ(p()->w_secondaire_formation()[13], &sortie::w_details());
+  EXPECT_EQ(p()->w_secondaire_formation()[13], &sortie::acces::w_details());
   EXPECT_EQ(p()->controles_formation()[42], p()->bt_aide);
   // After "init": the single-line field, the profile of Ean 13, the font composed.
   EXPECT_EQ(p()->tf_entree, p()->tf_entree_mono);
@@ -127,7 +127,7 @@ TEST_F(PageCreerUn, CoderPublieLeResultatEtLesDetails) {
   EXPECT_TRUE(journal().isEmpty()) << journal().join("#").toStdString();
   EXPECT_EQ(resultat(), transcrit("400638133393"));
   EXPECT_FALSE(resultat().isEmpty());
-  const sortie::cl_w_details& d = sortie::w_details();
+  const sortie::cl_w_details& d = sortie::acces::w_details();
   EXPECT_EQ(d.tf_reel->text(), "4006381333931");
   EXPECT_EQ(d.tf_checksum->text(), "1");
   EXPECT_TRUE(d.tf_reel->isEnabled());
@@ -148,7 +148,7 @@ TEST_F(PageCreerUn, LErreurSelectionneLeCaractereFautif) {
   EXPECT_TRUE(resultat().isEmpty());
   EXPECT_EQ(p()->tf_entree_selstart(), 8);
   EXPECT_EQ(p()->tf_entree_sellength(), 1);
-  EXPECT_TRUE(sortie::w_details().tf_reel->text().isEmpty());
+  EXPECT_TRUE(sortie::acces::w_details().tf_reel->text().isEmpty());
 }
 
 TEST_F(PageCreerUn, ValeurViergeDemandeeOuRefusee) {
@@ -279,12 +279,13 @@ TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
 }
 
 TEST_F(PageCreerUn, PoliceIgnoreePendantUneInstallation) {
-  sortie::page().definit_interface_active(false);  // the output window installs the font
+  sortie::port_page_resultat().get().definit_interface_active(
+      false);  // the output window installs the font
   EXPECT_FALSE(p()->interface_active());
   EXPECT_FALSE(p()->bt_coder->isEnabled());
   w_->maj_depuis("police");  // an activation of the application meanwhile
   EXPECT_FALSE(p()->interface_active());
-  sortie::page().maj_depuis_police();  // the install's own end
+  sortie::port_page_resultat().get().maj_depuis_police();  // the install's own end
   EXPECT_TRUE(p()->interface_active());
   EXPECT_TRUE(p()->bt_coder->isEnabled());
   w_->maj_depuis("police");
@@ -292,7 +293,7 @@ TEST_F(PageCreerUn, PoliceIgnoreePendantUneInstallation) {
 }
 
 TEST_F(PageCreerUn, LaCaseDetailsEtLaFenetre) {
-  sortie::cl_w_details& d = sortie::w_details();
+  sortie::cl_w_details& d = sortie::acces::w_details();
   p()->cb_details->setChecked(true);
   EXPECT_TRUE(d.isVisible());
   d.move(d.pos() + QPoint(15, 7));
@@ -341,7 +342,7 @@ TEST_F(PageCreerUn, Code25EntrelaceSignaleLeZeroAjoute) {
   ASSERT_EQ(journal().size(), 1);
   EXPECT_TRUE(journal()[0].startsWith("multi(OK,Voir détails,)[0E25]|Le codage 2/5 entrelacé sans"))
       << journal()[0].toStdString();
-  EXPECT_TRUE(sortie::w_details().isVisible());
+  EXPECT_TRUE(sortie::acces::w_details().isVisible());
   EXPECT_TRUE(p()->cb_details->isChecked());
   // Details shown: a plain message; an even count without check character: no notice.
   p()->tf_entree_mono->setText("7654321");
@@ -380,13 +381,13 @@ class PolicesCreerUn : public PageCreerUn {
  protected:
   void SetUp() override {
     ASSERT_TRUE(monde_.place("EanT36L", monde_.dossier_utilisateur()));
-    fonts::polices_fonctions& m = fonts::module_polices();
+    fonts::polices_fonctions& m = fonts::acces::polices_fonctions();
     avait_environnement_ = m.environnement() != nullptr;
     mode_avant_ = m.mode_installation;
     m.definit_environnement(monde_.environnement);
     m.mode_installation = 0;  // found again for this font world
-    dimensionnement::definit_services_polices(&fonts::pages::services_polices_programme());
-    fonts::definit_liaisons_polices(&fonts::fenetres::liaisons_polices_fenetres());
+    dimensionnement::port_services_polices().definit(&fonts::pages::services_polices_programme());
+    fonts::port_liaisons_polices().definit(&fonts::fenetres::liaisons_polices_fenetres());
     for (sortie::cl_w_sortie* w : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()})
       w->cc_sortie->cb_police_cb->setChecked(true);
     PageCreerUn::SetUp();
@@ -399,9 +400,9 @@ class PolicesCreerUn : public PageCreerUn {
     for (const QString& f : dossier.entryList({"*.ttf"}, QDir::Files))
       fichiers << dossier.filePath(f);
     fonts::fenetres::maj_base_polices_qt({}, fichiers);
-    fonts::definit_liaisons_polices(nullptr);
-    dimensionnement::definit_services_polices(nullptr);
-    fonts::polices_fonctions& m = fonts::module_polices();
+    fonts::port_liaisons_polices().definit(nullptr);
+    dimensionnement::port_services_polices().definit(nullptr);
+    fonts::polices_fonctions& m = fonts::acces::polices_fonctions();
     m.definit_environnement(nullptr);
     m.maj_t_polices_actives();  // emptied
     if (avait_environnement_) fonts::fenetres::prepare_polices_interface(m);

@@ -1,5 +1,6 @@
 #include "pages/symbology/csp_objectif_codage.h"
 #include "commun/bureau_factice.h"
+#include "commun/presentation_factice.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,14 @@ class PageCodage : public ::testing::Test {
   }
   // The next opening of the chooser picks the item at `chemin` (nothing when empty).
   void choisira(QStringList chemin) {
-    page.choisit_dans_menu = [this, chemin](QMenu& menu, QPoint ecran) {
+    presentation_.menu = [this, chemin](QMenu& menu, const QPoint& ecran) {
       ++ouvertures;
       position = ecran;
       return chemin.isEmpty() ? nullptr : action(menu, chemin);
     };
   }
   essais::alerte_factice alerte;
+  essais::presentation_factice presentation_;
   csp_objectif_codage page;
   int ouvertures = 0;
   QPoint position;
@@ -163,6 +165,7 @@ TEST_F(PageCodage, LeLienWebOuvreLaPageDuCodage) {
 
 TEST(PageCodageNeuve, UnChampVideEstRefuseSansMessageNiException) {
   essais::alerte_factice alerte;
+  essais::presentation_factice presentation_;
   csp_objectif_codage page;
   EXPECT_FALSE(page.teste_valide_saisie(true));
   EXPECT_FALSE(page.teste_valide_saisie(false));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
@@ -51,9 +52,6 @@ class PagesDansLaFenetre : public ::testing::Test {
   void TearDown() override {
     w_.reset();
     parametres::detruit_preferences();
-    pages::symbologie::choix_menu_aide() = [](QMenu& menu, QPoint ecran) {
-      return menu.exec(ecran);
-    };
     transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
   }
@@ -76,6 +74,7 @@ class PagesDansLaFenetre : public ::testing::Test {
   }
 
   essais::onglets::horloge_factice horloge_;
+  essais::presentation_factice presentation_;
   essais::alerte_factice alerte_;
   std::unique_ptr<ui::w_main> w_;
 };
@@ -88,7 +87,7 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   const QString ean13 = transcrit(U"400638133393");
 
   w_->montrer(ui::numero_page::objectif_codage, 1);
-  p0()->choisit_dans_menu = [](QMenu& menu, QPoint) {
+  presentation_.menu = [](QMenu& menu, const QPoint&) {
     return action_nommee(menu, {"choisir par famille", "Code 39", "Code 39"});
   };
   p0()->menu_codage(0, 0);
@@ -143,7 +142,7 @@ TEST_F(PagesDansLaFenetre, Ean14RetientLaPageDuCodage) {
 TEST_F(PagesDansLaFenetre, LeBoutonAideBasculeLAideContextuelle) {
   const bool avant = w_->aide_contextuelle();
   QPoint ou;
-  pages::symbologie::choix_menu_aide() = [&](QMenu& menu, QPoint ecran) {
+  presentation_.menu = [&](QMenu& menu, const QPoint& ecran) {
     ou = ecran;
     return action_nommee(menu, {"Aide contextuelle"});
   };
@@ -155,9 +154,9 @@ TEST_F(PagesDansLaFenetre, LeBoutonAideBasculeLAideContextuelle) {
 }
 
 TEST_F(PagesDansLaFenetre, CaracteresAcceptablesMontreLeContenuEtLesExpressions) {
-  ui::w_post_it::definit_position_curseur([] { return QPoint(300, 300); });
+  presentation_.curseur = [] { return QPoint(300, 300); };
   w_->montrer(ui::numero_page::objectif_codage, 1);
-  p0()->choisit_dans_menu = [](QMenu& menu, QPoint) {
+  presentation_.menu = [](QMenu& menu, const QPoint&) {
     return action_nommee(menu, {"choisir par nom", "Code 128 jeu C seulement"});
   };
   p0()->menu_codage(0, 0);
@@ -171,7 +170,6 @@ TEST_F(PagesDansLaFenetre, CaracteresAcceptablesMontreLeContenuEtLesExpressions)
   EXPECT_TRUE(texte.endsWith("FNC1.")) << texte.toStdString();
   QTest::mouseRelease(p1()->lien_caracteres_acceptables(), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(note.isNull() || note->isHidden());
-  ui::w_post_it::definit_position_curseur({});
 }
 
 }  // namespace

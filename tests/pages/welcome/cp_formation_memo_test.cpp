@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/presentation_factice.h"
 #include "pages/welcome/cp_formation_memo.h"
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
@@ -53,11 +54,12 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   ASSERT_FALSE(page->isHidden());
 
   // A cancelled dialog writes nothing and says nothing.
-  ui::definit_presentateur_dialogues([](const ui::demande_dialogue&) { return QString(); });
+  essais::presentation_factice presentation;
+  presentation.dialogue = [](const ui::demande_dialogue&) { return QString(); };
   page->bt_enregistrer()->click();
   EXPECT_TRUE(alerte.messages().isEmpty());
 
-  ui::definit_presentateur_dialogues([&](const ui::demande_dialogue&) { return fichier; });
+  presentation.dialogue = [&](const ui::demande_dialogue&) { return fichier; };
   page->bt_enregistrer()->click();
   ASSERT_TRUE(QFile::exists(fichier));
   QFile f(fichier);
@@ -108,7 +110,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   // The page stays shown.
   EXPECT_EQ(w->contenu_courant(), ui::numero_page::formation_memo);
 
-  ui::definit_presentateur_dialogues({});
+  presentation.dialogue = {};
   w.reset();
   transcription::numero_codage = transcription::symbologie::ean_13;
   parametres::dictionnaire_parametres() = {};

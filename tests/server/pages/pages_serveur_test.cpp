@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "commun/bureau_factice.h"
+#include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "server/etat_serveur.h"
 #include "server/pages/cp_serveur_programmer.h"
@@ -51,9 +52,10 @@ using essais::lit;
 class PagesServeur : public essais::maison_pages_serveur {
  protected:
   essais::bureau_factice bureau_;
+  essais::presentation_factice presentation_;
   void SetUp() override {
     maison_pages_serveur::SetUp();
-    ui::w_formation() = {};
+    ui::acces::liaison_formation() = {};
     liaison().ouvre = [this](const QString& c) { ouverts << c; };
     liaison().fichier_a_lire = [this](const QString& invite) {
       invites << invite;
@@ -67,7 +69,7 @@ class PagesServeur : public essais::maison_pages_serveur {
     };
     liaison().menu_lien = [this](const QString&, const QString&, const QStringList&,
                                  const QString&) { return reponse_menu_lien; };
-    liaison().menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
+    presentation_.menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
     bureau_.sur_adresse = [this](const QUrl& u) { pages_web << u.toString(); };
   }
   void TearDown() override {
@@ -360,7 +362,7 @@ TEST_F(PageParametrer, OpeningWritesNothingAndChoicesWriteTheRecord) {
 }
 
 TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
-  ui::w_formation().visible = [] { return true; };
+  ui::acces::liaison_formation().visible = [] { return true; };
   serveur::etat().lancement_selon_preferences_operateur =
       serveur::mode_lancement::ligne_de_commande;
   csp_serveur_parametrer p;
@@ -373,7 +375,7 @@ TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
   EXPECT_EQ(enregistres().lancement, serveur::mode_lancement::serveur_seul);
   p.maj_w_formation(2);
   EXPECT_EQ(p.stade_formation(), 2);
-  ui::w_formation() = {};
+  ui::acces::liaison_formation() = {};
 }
 
 // Both pages in the real main window, and their screenshots.

@@ -39,13 +39,13 @@ class CapturesServeur : public EnvironnementServeur {
  protected:
   void SetUp() override {
     EnvironnementServeur::SetUp();
-    ui::App().w_affichee = nullptr;
+    ui::acces::etat_application().w_affichee = nullptr;
     ASSERT_EQ(serveur::serveur_verifie_dossiers(), QString());
   }
   void TearDown() override {
-    if (auto* w = acces::w_serveur_erreurs_liste_ouverte()) delete w;
-    if (auto* w = acces::w_serveur_erreur_simple_ouverte()) delete w;
-    if (auto* w = acces::w_serveur_seul_ouverte()) delete w;
+    if (auto* w = acces::w_serveur_erreurs_liste_existante()) delete w;
+    if (auto* w = acces::w_serveur_erreur_simple_existante()) delete w;
+    if (auto* w = acces::w_serveur_seul_existante()) delete w;
     essais::desenregistre_fenetres_serveur(services);
   }
   // Another process writes `octets` under a hidden name, then renames the file into the
@@ -133,7 +133,7 @@ TEST_F(CapturesServeur, AFaultyFileFromAnotherProcessReachesTheHistoryAndUnblock
 
   depose("commande.txt", "pas un fichier d'instructions");
   const auto ligne_vue = [](const QString& texte) {
-    w_serveur_erreurs_liste* w = acces::w_serveur_erreurs_liste_ouverte();
+    w_serveur_erreurs_liste* w = acces::w_serveur_erreurs_liste_existante();
     if (w == nullptr || !w->isVisible()) return false;
     for (int i = 0; i < w->lb_erreurs->topLevelItemCount(); ++i) {
       if (w->lb_erreurs->topLevelItem(i)->text(0).contains(texte)) return true;
@@ -141,7 +141,7 @@ TEST_F(CapturesServeur, AFaultyFileFromAnotherProcessReachesTheHistoryAndUnblock
     return false;
   };
   ASSERT_TRUE(QTest::qWaitFor([&] { return ligne_vue("commande.txt"); }, 20000));
-  w_serveur_erreurs_liste& liste = *acces::w_serveur_erreurs_liste_ouverte();
+  w_serveur_erreurs_liste& liste = *acces::w_serveur_erreurs_liste_existante();
   EXPECT_EQ(liste.disposition(), disposition_historique::simple);
   EXPECT_EQ(liste.nb_erreurs(), 1);
   enregistre(liste, "historique_erreur_recue");

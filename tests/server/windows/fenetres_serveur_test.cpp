@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "commun/bureau_factice.h"
+#include "commun/presentation_factice.h"
 #include "server/dossiers_serveur.h"
 #include "server/environnement.h"
 #include "server/historique_erreurs.h"
@@ -44,21 +45,21 @@ void supprime_differees() { QCoreApplication::sendPostedEvents(nullptr, QEvent::
 class FenetresServeur : public EnvironnementServeur {
  protected:
   essais::bureau_factice bureau_;
+  essais::presentation_factice presentation_;
   void SetUp() override {
     EnvironnementServeur::SetUp();
-    ui::App().w_affichee = nullptr;
+    ui::acces::etat_application().w_affichee = nullptr;
     liaison() = {};
-    definit_choix_menu([this](const QStringList& menu, QPoint) {
-      menus << menu;
-      return choix_menu;
-    });
+    presentation_.menu = [this](QMenu& menu, const QPoint&) {
+      menus << essais::textes_menu(menu);
+      return essais::action_de_texte(menu, choix_menu);
+    };
     bureau_.sur_adresse = [this](const QUrl& url) { pages << url.toString(); };
   }
   void TearDown() override {
-    if (auto* w = acces::w_serveur_erreurs_liste_ouverte()) delete w;
-    if (auto* w = acces::w_serveur_erreur_simple_ouverte()) delete w;
-    if (auto* w = acces::w_serveur_seul_ouverte()) delete w;
-    definit_choix_menu({});
+    if (auto* w = acces::w_serveur_erreurs_liste_existante()) delete w;
+    if (auto* w = acces::w_serveur_erreur_simple_existante()) delete w;
+    if (auto* w = acces::w_serveur_seul_existante()) delete w;
     liaison() = {};
   }
   QString nouvelles() const { return chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"); }
@@ -233,10 +234,10 @@ TEST_F(FenetresServeur, HistoryPlacedBesideTheDisplayedWindow) {
   QWidget affichee;
   affichee.setGeometry(50, 40, 300, 200);
   affichee.show();
-  ui::App().w_affichee = &affichee;
+  ui::acces::etat_application().w_affichee = &affichee;
   w_serveur_erreurs_liste& w = historique(serveur::mode_affichage_erreurs::fenetre_permanente);
   EXPECT_EQ(w.frameGeometry().topLeft(), affichee.frameGeometry().topLeft() + QPoint(30, 30));
-  ui::App().w_affichee = nullptr;
+  ui::acces::etat_application().w_affichee = nullptr;
 }
 
 TEST_F(FenetresServeur, SingleErrorTitleInPlaceUpdateAndClose) {
@@ -393,17 +394,17 @@ TEST_F(FenetresServeur, ServerAloneWindow) {
   montre_serveur_seul(false);
   w_serveur_seul& w = acces::w_serveur_seul();
   EXPECT_TRUE(w.minimisee());
-  EXPECT_EQ(ui::App().w_affichee, nullptr);
+  EXPECT_EQ(ui::acces::etat_application().w_affichee, nullptr);
   w.restore_depuis_minimisee();
   EXPECT_FALSE(w.minimisee());
-  EXPECT_EQ(ui::App().w_affichee, &w);
+  EXPECT_EQ(ui::acces::etat_application().w_affichee, &w);
   QTest::keyClick(&w, Qt::Key_Return);  // "Poursuivre l'exécution en serveur seul"
   EXPECT_TRUE(w.minimisee());
-  EXPECT_EQ(ui::App().w_affichee, nullptr);
+  EXPECT_EQ(ui::acces::etat_application().w_affichee, nullptr);
   // The error link opens the history without a countdown, even with nothing logged.
   w.lien_w_erreur_Action();
-  ASSERT_NE(acces::w_serveur_erreurs_liste_ouverte(), nullptr);
-  EXPECT_EQ(acces::w_serveur_erreurs_liste_ouverte()->disposition(),
+  ASSERT_NE(acces::w_serveur_erreurs_liste_existante(), nullptr);
+  EXPECT_EQ(acces::w_serveur_erreurs_liste_existante()->disposition(),
             disposition_historique::simple);
   w.lien_documentation_Action();
   ASSERT_EQ(pages.size(), 1);
@@ -419,7 +420,7 @@ TEST_F(FenetresServeur, ServerAloneWindow) {
   ferme_w_serveur_seul();
   // A state file waiting: the window stays on screen as the displayed window.
   montre_serveur_seul(true);
-  EXPECT_EQ(ui::App().w_affichee, acces::w_serveur_seul_ouverte());
+  EXPECT_EQ(ui::acces::etat_application().w_affichee, acces::w_serveur_seul_existante());
   EXPECT_FALSE(acces::w_serveur_seul().minimisee());
   essais::desenregistre_fenetres_serveur(services);
 }
@@ -452,13 +453,13 @@ TEST_F(FenetresServeur, DocumentationTopicsArrowsLinkAndCopy) {
   liaison().contenu_courant = [] { return ui::numero_page::serveur_parametrer; };
   liaison().montrer_formation = [&montree] { ++montree; };
   liaison().maj_w_formation = [&etape](int e) { etape = e; };
-  ui::w_formation().maj_w_main = [&pas](const QString& sens) { pas += sens == "+"; };
+  ui::acces::liaison_formation().maj_w_main = [&pas](const QString& sens) { pas += sens == "+"; };
   w.montre(3, "lien");
   EXPECT_TRUE(w.ta_texte->toPlainText().endsWith("\n\n" + phrase_autoformation));
   EXPECT_EQ(pas, 3);
   EXPECT_EQ(montree, 1);
   EXPECT_EQ(etape, 3);
-  ui::w_formation() = {};
+  ui::acces::liaison_formation() = {};
   // The context menu: copy disabled without a selection; everything copied with CR LF.
   w.ta_texte->moveCursor(QTextCursor::Start);
   QMenu* menu = w.ta_texte_ConstructContextualMenu();

@@ -9,15 +9,20 @@
 namespace essais {
 
 inline void enregistre_fenetres_serveur(serveur::application_serveur& application) {
-  serveur::services_serveur ports = serveur::fenetres::ports_fenetres_serveur();
-  ports.application = &application;
-  serveur::definit_services(ports);
+  serveur::port_application_serveur().definit(&application);
+  const serveur::services_serveur fenetres = serveur::fenetres::ports_fenetres_serveur();
+  serveur::port_fenetre_erreurs_liste().definit(fenetres.erreurs_liste);
+  serveur::port_fenetre_erreur_simple().definit(fenetres.erreur_simple);
+  serveur::port_bureau_serveur().definit(fenetres.bureau);
   serveur::fenetres::enregistre_fenetres_serveur();
 }
 
 // The silent ports back, the application kept.
 inline void desenregistre_fenetres_serveur(serveur::application_serveur& application) {
-  serveur::definit_services({&application, nullptr, nullptr, nullptr});
+  serveur::port_application_serveur().definit(&application);
+  serveur::port_fenetre_erreurs_liste().definit(nullptr);
+  serveur::port_fenetre_erreur_simple().definit(nullptr);
+  serveur::port_bureau_serveur().definit(nullptr);
 }
 
 }  // namespace essais

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "commun/presentation_factice.h"
 #include "ui/controls/fleches.h"
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
@@ -196,13 +197,13 @@ TEST(Liens, CouleursPropresAuProprietaire) {
 class note : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::w_post_it::definit_position_curseur([this] { return curseur_; });
+    presentation_.curseur = [this] { return curseur_; };
   }
   void TearDown() override {
     if (ui::w_post_it* n = ui::w_post_it::instance_existante()) n->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::w_post_it::definit_position_curseur({});
   }
+  essais::presentation_factice presentation_;
   QPoint curseur_{600, 400};
 };
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "commun/presentation_factice.h"
 #include "settings/parametres.h"
 #include "transcription/codage_courant.h"
 #include "ui/main/boutons_pages.h"
@@ -17,17 +18,17 @@ namespace {
 
 using essais::pages_enregistrees;
 
-// Notes the rows of the menu shown and chooses the row given (none when empty).
-struct presentateur_note {
+// While it lives, notes the rows of the menus shown and chooses the row given (none when empty).
+struct presentateur_note : essais::presentation_factice {
   QStringList lignes;
   QStringList cochees;
   QPoint ou;
   QString choix;
-  ui::presentateur_menu fonction() {
-    return [this](QMenu& menu, const QPoint& ecran) -> QAction* {
+  presentateur_note() {
+    menu = [this](QMenu& m, const QPoint& ecran) -> QAction* {
       ou = ecran;
       QAction* choisie = nullptr;
-      for (QAction* a : menu.actions()) {
+      for (QAction* a : m.actions()) {
         lignes << a->text();
         if (a->isChecked()) cochees << a->text();
         if (a->text() == choix) choisie = a;
@@ -42,15 +43,15 @@ class Boutons : public ::testing::Test {
   Boutons() : pages_({0, 2, 6, 8, 12}) {
     transcription::numero_codage = transcription::symbologie::ean_13;
     w_ = std::make_unique<ui::w_main>();
-    ui::services().montrer_formation = [this] { formation_ = true; };
-    ui::services().ouvre_page_web = [this](const QString& p) { web_ << p; };
-    ui::services().serveur_ouvre_documentation = [this] { web_ << "serveur"; };
-    ui::w_formation().visible = [this] { return formation_; };
+    ui::acces::services_w_main().montrer_formation = [this] { formation_ = true; };
+    ui::acces::services_w_main().ouvre_page_web = [this](const QString& p) { web_ << p; };
+    ui::acces::services_w_main().serveur_ouvre_documentation = [this] { web_ << "serveur"; };
+    ui::acces::liaison_formation().visible = [this] { return formation_; };
   }
   ~Boutons() override {
     w_.reset();
-    ui::services() = {};
-    ui::w_formation() = {};
+    ui::acces::services_w_main() = {};
+    ui::acces::liaison_formation() = {};
   }
   pages_enregistrees pages_;
   std::unique_ptr<ui::w_main> w_;
@@ -65,26 +66,26 @@ TEST_F(Boutons, le_menu_d_aide_a_quatre_lignes_sur_les_pages_de_la_fenetre_de_so
   bouton.move(30, 40);
   for (std::int64_t page : {0, 6, 12}) {
     presentateur_note p;
-    ui::gere_bouton_aide(bouton, w_->page(*ui::page_du_numero(page)), p.fonction());
+    ui::gere_bouton_aide(bouton, w_->page(*ui::page_du_numero(page)));
     EXPECT_EQ(p.lignes, trois) << page;
   }
   for (std::int64_t page : {2, 8}) {
     presentateur_note p;
-    ui::gere_bouton_aide(bouton, w_->page(*ui::page_du_numero(page)), p.fonction());
+    ui::gere_bouton_aide(bouton, w_->page(*ui::page_du_numero(page)));
     EXPECT_EQ(p.lignes, trois + QStringList{QStringLiteral(
                                     "Recentrer la fenêtre «\u00A0Information à imprimer\u00A0»")})
         << page;
   }
   // The menu opens 4 pixels right of and below the button's corner.
   presentateur_note p;
-  ui::gere_bouton_aide(bouton, nullptr, p.fonction());
+  ui::gere_bouton_aide(bouton, nullptr);
   EXPECT_EQ(p.ou, bouton.mapToGlobal(QPoint(4, 4)));
   EXPECT_TRUE(p.cochees.isEmpty());
   // Both check marks when the mode and the contextual help are on.
   formation_ = true;
   w_->definit_aide_contextuelle(true);
   presentateur_note q;
-  ui::gere_bouton_aide(bouton, nullptr, q.fonction());
+  ui::gere_bouton_aide(bouton, nullptr);
   EXPECT_EQ(q.cochees, (QStringList{"Mode d'autoformation", "Aide contextuelle"}));
   w_->definit_aide_contextuelle(false);
 }
@@ -93,24 +94,24 @@ TEST_F(Boutons, les_choix_du_menu_d_aide) {
   QPushButton bouton;
   presentateur_note p;
   p.choix = "Mode d'autoformation";
-  ui::gere_bouton_aide(bouton, nullptr, p.fonction());
+  ui::gere_bouton_aide(bouton, nullptr);
   EXPECT_TRUE(formation_);
   p.choix = "Aide contextuelle";
-  ui::gere_bouton_aide(bouton, nullptr, p.fonction());
+  ui::gere_bouton_aide(bouton, nullptr);
   EXPECT_TRUE(w_->aide_contextuelle());
-  ui::gere_bouton_aide(bouton, nullptr, p.fonction());
+  ui::gere_bouton_aide(bouton, nullptr);
   EXPECT_FALSE(w_->aide_contextuelle());
   // The documentation follows the page on display, not the page holding the button.
   p.choix = "Consulter la documentation par Internet";
-  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::serveur_parametrer), p.fonction());
+  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::serveur_parametrer));
   w_->montrer(ui::numero_page::serveur_parametrer, 1);
-  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::objectif_codage), p.fonction());
+  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::objectif_codage));
   w_->montrer(ui::numero_page::serveur_programmer, 1);
-  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::objectif_codage), p.fonction());
+  ui::gere_bouton_aide(bouton, w_->page(ui::numero_page::objectif_codage));
   EXPECT_EQ(web_, (QStringList{"utiliser.html", "serveur", "serveur"}));
   // Dismissed: nothing.
   p.choix.clear();
-  ui::gere_bouton_aide(bouton, nullptr, p.fonction());
+  ui::gere_bouton_aide(bouton, nullptr);
   EXPECT_EQ(web_.size(), 3);
 }
 
@@ -118,24 +119,23 @@ TEST_F(Boutons, le_menu_d_etat_enregistre_ou_restaure) {
   QPushButton bouton;
   bouton.setDown(true);
   QStringList demandes;
-  ui::definit_presentateur_dialogues([&](const ui::demande_dialogue& d) {
+  presentateur_note p;
+  p.dialogue = [&](const ui::demande_dialogue& d) {
     demandes << QString::number(d.genre);
     return QString();
-  });
-  presentateur_note p;
-  ui::gere_bouton_enregistrer_restaurer(bouton, p.fonction());
+  };
+  ui::gere_bouton_enregistrer_restaurer(bouton);
   EXPECT_EQ(p.lignes,
             (QStringList{QStringLiteral("Enregistrer l'état du logiciel sous\u2026"),
                          QStringLiteral("Restaurer un état enregistré du logiciel\u2026")}));
   EXPECT_FALSE(bouton.isDown());
   EXPECT_TRUE(demandes.isEmpty());
   p.choix = p.lignes[0];
-  ui::gere_bouton_enregistrer_restaurer(bouton, p.fonction());
+  ui::gere_bouton_enregistrer_restaurer(bouton);
   p.choix = p.lignes[1];
-  ui::gere_bouton_enregistrer_restaurer(bouton, p.fonction());
+  ui::gere_bouton_enregistrer_restaurer(bouton);
   EXPECT_EQ(demandes, (QStringList{QString::number(ui::demande_dialogue::enregistrer),
                                    QString::number(ui::demande_dialogue::ouvrir)}));
-  ui::definit_presentateur_dialogues({});
 }
 
 }  // namespace

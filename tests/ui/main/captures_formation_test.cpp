@@ -118,12 +118,12 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   f.cacher();
   delete &w;
   ui::formation_pages() = {};
-  ui::services() = {};
-  ui::secondaires() = {};
-  ui::w_formation() = {};
+  ui::acces::services_w_main() = {};
+  ui::acces::fenetres_secondaires() = {};
+  ui::acces::liaison_formation() = {};
   ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
-  ui::App().fenetre_Win_active = nullptr;
-  ui::App().w_affichee = nullptr;
+  ui::acces::etat_application().fenetre_Win_active = nullptr;
+  ui::acces::etat_application().w_affichee = nullptr;
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(classe_page, le_cadre_passe_de_la_fenetre_secondaire_a_la_page) {
 
 TEST(classe_page, aide_contextuelle_pose_et_retire_les_bulles_des_etapes_seulement) {
   aide_essai aide;
-  parametres::definit_interface(&aide);
+  parametres::port_interface_programme().definit(&aide);
   page_etapes p;
   auto* hors_etape = new QLabel("x", &p);
   hors_etape->setToolTip("propre");
@@ -169,7 +169,7 @@ TEST(classe_page, aide_contextuelle_pose_et_retire_les_bulles_des_etapes_seuleme
   EXPECT_EQ(p.toolTip(), "");
   EXPECT_EQ(p.boutons[2]->toolTip(), "");
   EXPECT_EQ(hors_etape->toolTip(), "propre");
-  parametres::definit_interface(nullptr);
+  parametres::port_interface_programme().definit(nullptr);
 }
 
 TEST(classe_page, le_compteur_de_mises_a_jour_redescend_sur_une_exception) {

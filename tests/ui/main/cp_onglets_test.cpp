@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include <memory>
 
+#include "commun/presentation_factice.h"
 #include "settings/parametres.h"
 #include "ui/main/cp_onglets.h"
 #include "ui/main/pages_essai.h"
@@ -16,6 +19,14 @@ using essais::page_essai;
 using essais::pages_enregistrees;
 
 const std::set<entier> toutes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11};
+
+// The row of the menu of pages that leads to page `numero`.
+QAction* action_de_page(const QMenu& menu, entier numero) {
+  for (QAction* a : menu.actions()) {
+    if (a->data().toLongLong() == numero) return a;
+  }
+  return nullptr;
+}
 
 class onglets : public ::testing::Test {
  protected:
@@ -39,6 +50,7 @@ class onglets : public ::testing::Test {
   page_essai* p(entier n) { return static_cast<page_essai*>(c_->page(*ui::page_du_numero(n))); }
 
   essais::onglets::horloge_factice horloge_;
+  essais::presentation_factice presentation_;
   pages_enregistrees pages_;
   hote_essai hote_;
   std::unique_ptr<ui::cp_onglets> c_;
@@ -147,12 +159,12 @@ TEST_F(onglets, menu_des_pages) {
   hote_.courant = 0;
   QStringList titres;
   QList<bool> coches;
-  c_->choisit_dans_menu = [&](QMenu& menu, QPoint) -> entier {
+  presentation_.menu = [&](QMenu& menu, const QPoint&) {
     for (QAction* a : menu.actions()) {
       titres << a->text();
       coches << a->isChecked();
     }
-    return 5;
+    return action_de_page(menu, 5);
   };
   c_->bt_onglets_MenuCustomTabQuorvine(10, 10);
   EXPECT_EQ(titres.size(), 10);
@@ -162,7 +174,7 @@ TEST_F(onglets, menu_des_pages) {
   EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({0, 5}));
   // Choosing the page shown does nothing.
   hote_.appels.clear();
-  c_->choisit_dans_menu = [](QMenu&, QPoint) -> entier { return 5; };
+  presentation_.menu = [](QMenu& menu, const QPoint&) { return action_de_page(menu, 5); };
   c_->bt_onglets_MenuCustomTabQuorvine(10, 10);
   EXPECT_TRUE(hote_.appels.isEmpty());
 }
@@ -199,9 +211,9 @@ TEST_F(onglets_incomplets, les_pages_absentes_n_ont_ni_onglet_ni_entree_active) 
   c_->montrer(ui::numero_page::serveur_programmer);
   EXPECT_EQ(essais::numeros(c_->tableau_contenus_courants()), QList<entier>({1}));
   QList<bool> actives;
-  c_->choisit_dans_menu = [&](QMenu& menu, QPoint) -> entier {
+  presentation_.menu = [&](QMenu& menu, const QPoint&) {
     for (QAction* a : menu.actions()) actives << a->isEnabled();
-    return 0;
+    return action_de_page(menu, 0);
   };
   hote_.appels.clear();
   c_->bt_onglets_MenuCustomTabQuorvine(0, 0);

@@ -136,8 +136,8 @@ class alerte_essai : public bibliotheque::alerte_sans_fenetre {
 
 class avec_alerte_essai {
  public:
-  avec_alerte_essai() { bibliotheque::definit_alerte(&alerte); }
-  ~avec_alerte_essai() { bibliotheque::definit_alerte(nullptr); }
+  avec_alerte_essai() { bibliotheque::port_alerte().definit(&alerte); }
+  ~avec_alerte_essai() { bibliotheque::port_alerte().definit(nullptr); }
   alerte_essai alerte;
 };
 

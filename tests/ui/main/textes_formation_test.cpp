@@ -39,12 +39,12 @@ class TextesFormation : public ::testing::Test {
     ui::acces::w_formation().cacher();
     delete main_;
     ui::formation_pages() = {};
-    ui::services() = {};
-    ui::secondaires() = {};
-    ui::w_formation() = {};
+    ui::acces::services_w_main() = {};
+    ui::acces::fenetres_secondaires() = {};
+    ui::acces::liaison_formation() = {};
     ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
-    ui::App().fenetre_Win_active = nullptr;
-    ui::App().w_affichee = nullptr;
+    ui::acces::etat_application().fenetre_Win_active = nullptr;
+    ui::acces::etat_application().w_affichee = nullptr;
   }
 
   // Every page's steps (their messages are the contextual help of their controls too), the

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "commun/presentation_factice.h"
 #include "pages/welcome/cp_accueil.h"
 #include "pages/welcome/cp_formation_memo.h"
 #include "settings/parametres.h"
@@ -76,8 +77,8 @@ class Formation : public ::testing::Test {
     };
     transcription::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
-    ui::App().fenetre_Win_active = nullptr;
-    ui::App().w_affichee = nullptr;
+    ui::acces::etat_application().fenetre_Win_active = nullptr;
+    ui::acces::etat_application().w_affichee = nullptr;
     ui::formation::lie_formation();
     main_ = std::make_unique<ui::w_main>();
     main_->move(500, 100);
@@ -89,15 +90,15 @@ class Formation : public ::testing::Test {
     f().cb_ne_pas_afficher_au_demarrage()->setChecked(false);
     main_.reset();
     ui::formation_pages() = {};
-    ui::services() = {};
-    ui::secondaires() = {};
-    ui::w_formation() = {};
+    ui::acces::services_w_main() = {};
+    ui::acces::fenetres_secondaires() = {};
+    ui::acces::liaison_formation() = {};
     ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
     ui::pages_programme() = sauvegarde_;
     // The activations the hiding causes arrive first, then the record is cleared.
     QCoreApplication::processEvents();
-    ui::App().fenetre_Win_active = nullptr;
-    ui::App().w_affichee = nullptr;
+    ui::acces::etat_application().fenetre_Win_active = nullptr;
+    ui::acces::etat_application().w_affichee = nullptr;
   }
   static w_formation& f() { return ui::acces::w_formation(); }
   page_a_etapes* page0() const {
@@ -363,7 +364,8 @@ TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
 
 TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   // Mode off: the save dialog at once (cancelled here), the page stays.
-  ui::definit_presentateur_dialogues([](const ui::demande_dialogue&) { return QString(); });
+  essais::presentation_factice presentation;
+  presentation.dialogue = [](const ui::demande_dialogue&) { return QString(); };
   main_->commande("menu_enregistrer_memo");
   EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
   f().montrer();
@@ -374,7 +376,6 @@ TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {
   // Its link goes back to the tab page left.
   static_cast<pages::accueil::cp_formation_memo*>(main_->p_formation_memo())->lien_revenir_Action();
   EXPECT_EQ(main_->contenu_courant(), ui::numero_page::objectif_codage);
-  ui::definit_presentateur_dialogues({});
 }
 
 }  // namespace

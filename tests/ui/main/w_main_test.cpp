@@ -35,8 +35,8 @@ class fenetre_principale : public ::testing::Test {
   ~fenetre_principale() override {
     w_.reset();
     ui::formation_pages() = {};
-    ui::services() = {};
-    ui::secondaires() = {};
+    ui::acces::services_w_main() = {};
+    ui::acces::fenetres_secondaires() = {};
     transcription::numero_codage = transcription::symbologie::ean_13;
   }
   page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
@@ -262,8 +262,9 @@ TEST(placement_w_main, exemples) {
 
 TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires) {
   QWidget formation, globale, locale, details, doc;
-  ui::secondaires() = {[&] { return &formation; }, [&] { return &globale; },
-                       [&] { return &locale; }, [&] { return &details; }, [&] { return &doc; }};
+  ui::acces::fenetres_secondaires() = {[&] { return &formation; }, [&] { return &globale; },
+                                       [&] { return &locale; }, [&] { return &details; },
+                                       [&] { return &doc; }};
   formation.show();
   details.show();
   w_->show();
@@ -290,7 +291,7 @@ TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires)
 
 TEST_F(fenetre_principale, la_case_de_fermeture_demande_a_quitter) {
   int demandes = 0;
-  ui::services().quitter_depuis_operateur = [&] { ++demandes; };
+  ui::acces::services_w_main().quitter_depuis_operateur = [&] { ++demandes; };
   w_->show();
   EXPECT_FALSE(w_->close());
   EXPECT_EQ(demandes, 1);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "commun/presentation_factice.h"
 #include "ui/tabbar/dessins_onglets.h"
 
 namespace {
@@ -16,10 +17,8 @@ namespace io = ui::onglets;
 class ImagesOnglets : public ::testing::Test {
  protected:
   void SetUp() override { io::oublie_tout(); }
-  void TearDown() override {
-    io::definit_ouvreur({});
-    io::oublie_tout();
-  }
+  void TearDown() override { io::oublie_tout(); }
+  essais::presentation_factice presentation_;
 };
 
 QSize taille(const char* nom) {
@@ -73,10 +72,10 @@ TEST_F(ImagesOnglets, EveryPictureExistsWithTheSizesTheLayoutReads) {
 
 TEST_F(ImagesOnglets, LoaderOpensOnceAndHandsOutOnePicture) {
   int ouvertures = 0;
-  io::definit_ouvreur([&](const QString& nom) {
+  presentation_.image = [&](const QString& nom) {
     ++ouvertures;
     return ui::onglets::dessine(nom);
-  });
+  };
   const auto premiere = io::closeBoxData();
   const auto seconde = io::closeBoxData();
   EXPECT_EQ(premiere.get(), seconde.get());
@@ -86,10 +85,10 @@ TEST_F(ImagesOnglets, LoaderOpensOnceAndHandsOutOnePicture) {
 TEST_F(ImagesOnglets, PictureThatCannotBeOpenedIsTriedAgain) {
   int ouvertures = 0;
   bool echoue = true;
-  io::definit_ouvreur([&](const QString& nom) {
+  presentation_.image = [&](const QString& nom) {
     ++ouvertures;
     return echoue ? QImage() : ui::onglets::dessine(nom);
-  });
+  };
   EXPECT_FALSE(io::tabBackground());
   echoue = false;
   EXPECT_TRUE(io::tabBackground());

@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+#include "commun/presentation_factice.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace essais::onglets {
@@ -52,14 +53,14 @@ inline void clique(QWidget* w, QPoint p) {
 struct horloge_factice {
   entier tick = 1000;
   int attentes = 0;
+  presentation_factice presentation;
   horloge_factice() {
-    CustomTabPanelTabs::definitHorloge([this] { return tick; },
-                                       [this](entier t) {
-                                         ++attentes;
-                                         tick = t;
-                                       });
+    presentation.horloge_ticks = [this] { return tick; };
+    presentation.attente = [this](entier t) {
+      ++attentes;
+      tick = t;
+    };
   }
-  ~horloge_factice() { CustomTabPanelTabs::definitHorloge({}, {}); }
 };
 
 // A strip that counts its repaints and, while `enregistre` is set, records where its tabs stand

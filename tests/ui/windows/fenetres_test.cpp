@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "commun/presentation_factice.h"
 #include "settings/dossiers_choisis.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"
@@ -87,7 +88,7 @@ TEST(Placement, CacherRemonteLAutoformationEtSArreteToujours) {
   ui::w_secondaire w;
   auto* bouton = new QPushButton(&w);
   int reculs = 0;
-  ui::w_formation().maj_w_main = [&](const QString& sens) {
+  ui::acces::liaison_formation().maj_w_main = [&](const QString& sens) {
     EXPECT_EQ(sens, "-");
     if (++reculs == 3) w.controle_encadre = nullptr;
   };
@@ -104,21 +105,21 @@ TEST(Placement, CacherRemonteLAutoformationEtSArreteToujours) {
   EXPECT_EQ(reculs, -1000000 + ui::pas_maxi_retour_formation);
   EXPECT_EQ(w.controle_encadre, nullptr);
   EXPECT_FALSE(w.isVisible());
-  ui::w_formation() = {};
+  ui::acces::liaison_formation() = {};
 }
 
 TEST(Placement, LaReactivationFixeLaFenetreAffichee) {
   QWidget principale;
   QWidget cachee;
-  ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  ui::App().w_main = [&] { return &principale; };
+  ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
+  ui::acces::etat_application().w_main = [&] { return &principale; };
   principale.setProperty("minimisee", true);
   ui::reactive_toutes_fenetres();
-  EXPECT_EQ(ui::App().w_affichee, &principale);
-  EXPECT_EQ(ui::App().fenetre_Win_active, &principale);
+  EXPECT_EQ(ui::acces::etat_application().w_affichee, &principale);
+  EXPECT_EQ(ui::acces::etat_application().fenetre_Win_active, &principale);
   EXPECT_FALSE(principale.property("minimisee").toBool());
   EXPECT_FALSE(cachee.isVisible());  // a hidden window stays hidden
-  ui::App() = {};
+  ui::acces::etat_application() = {};
 }
 
 TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
@@ -126,9 +127,9 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   // back over it and takes the keyboard.
   QWidget principale, autre;
   QWidget modale(nullptr, Qt::Dialog);
-  ui::App() = {};
-  ui::App().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  ui::App().w_main = [&] { return &principale; };
+  ui::acces::etat_application() = {};
+  ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
+  ui::acces::etat_application().w_main = [&] { return &principale; };
   principale.show();
   autre.show();
   modale.setWindowModality(Qt::ApplicationModal);
@@ -142,19 +143,20 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   EXPECT_EQ(remontees.count(&principale), 1);
   EXPECT_LT(remontees.indexOf(&principale), remontees.lastIndexOf(&modale));
   EXPECT_EQ(QApplication::activeWindow(), &modale);
-  EXPECT_EQ(ui::App().fenetre_Win_active, &principale);  // the modal window is not recorded
+  EXPECT_EQ(ui::acces::etat_application().fenetre_Win_active,
+            &principale);  // the modal window is not recorded
   modale.hide();
-  ui::App() = {};
+  ui::acces::etat_application() = {};
 }
 
 TEST(Rattachement, ChaqueFenetreAppartientAuxFenetresQuElleSertEtLesDialoguesPassentDevant) {
-  ui::App() = {};
+  ui::acces::etat_application() = {};
   QObject* const veille = ui::installe_rattachement_fenetres();
   ASSERT_NE(veille, nullptr);
   QWidget principale;
   principale.setProperty("fenetre_principale", true);
   principale.show();
-  ui::App().w_affichee = &principale;
+  ui::acces::etat_application().w_affichee = &principale;
   const auto parent_de = [](QWidget& w) {
     return w.windowHandle() ? w.windowHandle()->transientParent() : nullptr;
   };
@@ -182,7 +184,7 @@ TEST(Rattachement, ChaqueFenetreAppartientAuxFenetresQuElleSertEtLesDialoguesPas
   seconde.show();
   EXPECT_EQ(parent_de(seconde), nullptr);
   delete veille;
-  ui::App() = {};
+  ui::acces::etat_application() = {};
 }
 
 // ------------------------------------------------------------------------- frames and texts
@@ -251,7 +253,8 @@ TEST(Geometrie, RecouvrementDeDeuxFenetres) {
 
 TEST(Geometrie, DoubleAppui) {
   double maintenant = 0;
-  ui::definit_horloge_microsecondes([&] { return maintenant; });
+  essais::presentation_factice presentation;
+  presentation.horloge_microsecondes = [&] { return maintenant; };
   struct cas {
     double t;
     bool attendu;
@@ -261,7 +264,6 @@ TEST(Geometrie, DoubleAppui) {
     maintenant = c.t;
     EXPECT_EQ(ui::delai_750ms_non_ecoule(), c.attendu) << c.t;
   }
-  ui::definit_horloge_microsecondes({});
 }
 
 TEST(Geometrie, MenusTextesEtPositions) {
@@ -331,16 +333,16 @@ class dialogues : public avec_alerte {
       messages_ << w.label_message_justifie_centre->Text;
       w.bt_un->click();
     });
-    ui::definit_presentateur_dialogues([this](const ui::demande_dialogue& d) {
+    presentation_.dialogue = [this](const ui::demande_dialogue& d) {
       demandes_.push_back(d);
       return reponse_;
-    });
+    };
   }
   void TearDown() override {
-    ui::definit_presentateur_dialogues({});
     bibliotheque::dossiers_choisis() = {};
     avec_alerte::TearDown();
   }
+  essais::presentation_factice presentation_;
   QTemporaryDir dossier_;
   QString reponse_;
   std::vector<ui::demande_dialogue> demandes_;
@@ -404,7 +406,7 @@ TEST_F(dialogues, EnregistrerRefuseUnFichierProtege) {
 }
 
 TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgramme) {
-  ui::definit_presentateur_dialogues({});
+  presentation_.dialogue = {};
   // The caller names the main window, but a modal window is open over it (the font operations'
   // window, the resolution editor): the dialog goes over that one.
   QWidget principale, modale(nullptr, Qt::Dialog);

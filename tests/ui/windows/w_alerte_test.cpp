@@ -450,18 +450,18 @@ namespace {
 using essais::avec_alerte;
 
 TEST_F(avec_alerte, LaFenetreDevientLePortDesMessages) {
-  bibliotheque::definit_alerte(&ui::acces::w_alerte());
-  ASSERT_TRUE(bibliotheque::fenetre_alerte_enregistree());
+  bibliotheque::port_alerte().definit(&ui::acces::w_alerte());
+  ASSERT_TRUE(bibliotheque::port_alerte().enregistre());
   QString vu;
   repond([&](ui::w_alerte& w) {
     vu = w.label_message_justifie_centre->Text;
     w.bt_deux->click();
   });
   EXPECT_EQ(
-      bibliotheque::alerte_courante().proposition_multi_boutons("Par le port", "A", "B", "", ""),
+      bibliotheque::port_alerte().get().proposition_multi_boutons("Par le port", "A", "B", "", ""),
       "B");
   EXPECT_EQ(vu, "Par le port");
-  bibliotheque::definit_alerte(nullptr);
+  bibliotheque::port_alerte().definit(nullptr);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ class WaitWindow : public ::testing::Test {
   void SetUp() override {
     principale.setFixedSize(640, 430);
     principale.move(100, 60);
-    ui::App().w_main = [this] { return &principale; };
+    ui::acces::etat_application().w_main = [this] { return &principale; };
   }
-  void TearDown() override { ui::App().w_main = nullptr; }
+  void TearDown() override { ui::acces::etat_application().w_main = nullptr; }
 
   w_serveur_web& w() { return version::acces::w_serveur_web(); }
   QString adresse() const { return serveur.adresse() + "serveur/version.html"; }
