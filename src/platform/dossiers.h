@@ -1,5 +1,6 @@
 // The folders the program uses, after the XDG conventions. None of them is created here
-// except where a function says so.
+// except where a function says so. The XDG folders are those of the rules of
+// platform/natif/dossiers.h, as QString.
 #pragma once
 
 #include <QString>

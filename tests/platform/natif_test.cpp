@@ -1,6 +1,6 @@
 // The system layer written without Qt (platform/natif/) against the Qt-based one and Qt itself,
-// which it must agree with: path cleaning, the text made of bytes given as UTF-8, the XDG folders
-// and the display test, the lock, the write that never follows a link.
+// which it must agree with: path cleaning, the text made of bytes given as UTF-8, the lock, the
+// write that never follows a link; and the one set of XDG folder rules and the display test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -111,85 +111,159 @@ class environnement {
   std::map<std::string, std::optional<std::string>> avant_;
 };
 
-TEST(Natif, XdgFoldersFollowTheQtBasedRules) {
-  QTemporaryDir maison;
-  ASSERT_TRUE(maison.isValid());
-  const std::string m = maison.path().toStdString();
-  QDir().mkpath(maison.path() + "/config");
-  const auto user_dirs = [&](const std::string& contenu) {
-    QFile f(maison.path() + "/config/user-dirs.dirs");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(contenu.data(), qint64(contenu.size()));
+// The one set of folder rules, seen from the executable and from the Qt-based layers. In the
+// expected folders "~" stands for the temporary home.
+TEST(Natif, XdgFoldersFromTheEnvironment) {
+  QTemporaryDir dossier;
+  ASSERT_TRUE(dossier.isValid());
+  const std::string m = dossier.path().toStdString();
+  const auto maison = [&](std::string chemin) {
+    for (std::size_t p; (p = chemin.find('~')) != std::string::npos;) chemin.replace(p, 1, m);
+    return chemin;
   };
+  ASSERT_TRUE(QDir().mkpath(dossier.path() + "/config"));
+  ASSERT_TRUE(QDir().mkpath(dossier.path() + "/.config"));
   using valeurs = std::map<std::string, std::optional<std::string>>;
   struct cas {
     const char* nom;
-    valeurs env;
+    valeurs env;  // over HOME=~, XDG_CONFIG_HOME=~/config and the other variables unset
     std::string user_dirs;  // "-": none
-    bool suivi = true;      // the native rules answer (else they leave it to the Qt-based ones)
+    std::string donnees, documents, machine = "/etc/xdg/Quorvine";
+    const char* ou = "config";  // the folder of user-dirs.dirs
+    int confies = 0;            // what the executable leaves to the Qt-based program
   };
-  const std::string cfg = m + "/config";
+  constexpr int donnees_confiees = 1, documents_confies = 2;
   const std::vector<cas> table = {
       {"all set",
-       {{"HOME", m}, {"XDG_DATA_HOME", m + "/d/./e/"}, {"XDG_DOCUMENTS_DIR", m + "//Doc/"}},
-       "-"},
-      {"defaults",
-       {{"HOME", m},
-        {"XDG_DATA_HOME", std::nullopt},
-        {"XDG_DOCUMENTS_DIR", std::nullopt},
-        {"XDG_CONFIG_HOME", cfg}},
-       "-"},
-      {"relative values ignored",
-       {{"HOME", m + "/"},
+       {{"XDG_DATA_HOME", "~/d/./e/"},
+        {"XDG_DOCUMENTS_DIR", "~//Doc/"},
+        {"XDG_CONFIG_DIRS", "/opt//cfg/:/etc/xdg"}},
+       "XDG_DOCUMENTS_DIR=/pas/lu\n",
+       "~/d/e/Quorvine",
+       "~/Doc",
+       "/opt/cfg/Quorvine"},
+      {"unset: defaults", {{"XDG_CONFIG_HOME", std::nullopt}}, "-", "~/.local/share/Quorvine",
+       "~/Documents"},
+      {"empty: defaults",
+       {{"XDG_DATA_HOME", ""},
+        {"XDG_DOCUMENTS_DIR", ""},
+        {"XDG_CONFIG_DIRS", ""},
+        {"XDG_CONFIG_HOME", ""}},
+       "XDG_DOCUMENTS_DIR=/de/.config\n",
+       "~/.local/share/Quorvine",
+       "/de/.config",
+       "/etc/xdg/Quorvine",
+       ".config"},
+      {"relative values ignored, HOME as it stands",
+       {{"HOME", "~/"},
         {"XDG_DATA_HOME", "rel"},
         {"XDG_DOCUMENTS_DIR", "docs"},
-        {"XDG_CONFIG_HOME", cfg}},
-       "-"},
-      {"no HOME",
-       {{"HOME", std::nullopt},
-        {"XDG_DATA_HOME", std::nullopt},
-        {"XDG_DOCUMENTS_DIR", std::nullopt},
-        {"XDG_CONFIG_HOME", cfg}},
-       "-"},
+        {"XDG_CONFIG_DIRS", "etc:/abs"},
+        {"XDG_CONFIG_HOME", "config"}},
+       "XDG_DOCUMENTS_DIR=/de/.config\n",
+       "~//.local/share/Quorvine",
+       "/de/.config",
+       "/etc/xdg/Quorvine",
+       ".config"},
+      {"no HOME", {{"HOME", std::nullopt}, {"XDG_CONFIG_DIRS", "/"}}, "-",
+       "//.local/share/Quorvine", "//Documents", "//Quorvine"},
+      {"relative HOME", {{"HOME", "rel/h"}, {"XDG_CONFIG_DIRS", ":/etc"}}, "-",
+       "rel/h/.local/share/Quorvine", "rel/h/Documents"},
       {"user-dirs",
-       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
-       "# c\r\nXDG_MUSIC_DIR=\"$HOME/M\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Mes docs/../Doc\"\t\r\n"},
+       {},
+       "# c\r\nXDG_MUSIC_DIR=\"$HOME/M\"\n  XDG_DOCUMENTS_DIR=\"$HOME/Mes docs/../Doc\"\t\r\n",
+       "~/.local/share/Quorvine",
+       "~/Doc"},
       {"user-dirs, first absolute value",
-       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
-       "\xEF\xBB\xBFXDG_DOCUMENTS_DIR=rel\nXDG_DOCUMENTS_DIR=\"/abs/\xC3\xA9\"\xC2\xA0\n"},
-      {"user-dirs, quote alone",
-       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
-       "XDG_DOCUMENTS_DIR=\"\nXDG_DOCUMENTS_DIR=$HOMEx"},
-      {"user-dirs, no final line end",
-       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
-       "XDG_DOCUMENTS_DIR=/tout/seul"},
-      {"user-dirs not UTF-8",
-       {{"HOME", m}, {"XDG_DOCUMENTS_DIR", std::nullopt}, {"XDG_CONFIG_HOME", cfg}},
-       "XDG_DOCUMENTS_DIR=\"/x\xFF\"\n",
-       false},
-      {"value not UTF-8",
-       {{"HOME", m}, {"XDG_DATA_HOME", "/d\xFF"}, {"XDG_DOCUMENTS_DIR", "/d\xFF"}},
+       {},
+       "\xEF\xBB\xBFXDG_DOCUMENTS_DIR=rel\nXDG_DOCUMENTS_DIR=\"/abs/\xC3\xA9\"\xC2\xA0\n",
+       "~/.local/share/Quorvine",
+       "/abs/\xC3\xA9"},
+      {"user-dirs, quote alone", {}, "XDG_DOCUMENTS_DIR=\"\nXDG_DOCUMENTS_DIR=$HOMEx",
+       "~/.local/share/Quorvine", "~x"},
+      {"user-dirs, no final line end", {}, "XDG_DOCUMENTS_DIR=/tout/seul",
+       "~/.local/share/Quorvine", "/tout/seul"},
+      {"user-dirs, ill-formed UTF-8 replaced, CR dropped after",
+       {},
+       "XDG_DOCUMENTS_DIR=\"/x\xFF\"\nXDG_DOCUMENTS_DIR=/y\xC3\r\xA9\n",
+       "~/.local/share/Quorvine",
+       "/x\xEF\xBF\xBD"},
+      {"user-dirs, a cut final sequence dropped",
+       {},
+       "XDG_DOCUMENTS_DIR=/y\xC3\r\xA9/\xF0\x9F\x98",
+       "~/.local/share/Quorvine",
+       "/y\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"user-dirs, a NUL kept",
+       {},
+       std::string("XDG_DOCUMENTS_DIR=/x\0y\n", 23),
+       "~/.local/share/Quorvine",
+       std::string("/x\0y", 4),
+       "/etc/xdg/Quorvine",
+       "config",
+       documents_confies},
+      {"user-dirs a folder", {}, "/", "~/.local/share/Quorvine", "~/Documents"},
+      {"values not UTF-8",
+       {{"XDG_DATA_HOME", "/d\xFF"}, {"XDG_DOCUMENTS_DIR", "/e\xC3"}},
        "-",
-       false},
-      {"resource path",
-       {{"HOME", m}, {"XDG_DATA_HOME", ":/d"}, {"XDG_DOCUMENTS_DIR", ":d"}},
+       "/d\xEF\xBF\xBD/Quorvine",
+       "/e\xEF\xBF\xBD"},
+      {"byte-order marks dropped",
+       {{"XDG_DATA_HOME", "\xEF\xBB\xBF/d"}, {"XDG_DOCUMENTS_DIR", "\xEF\xBB\xBFrel"}},
        "-",
-       false},
+       "/d/Quorvine",
+       "~/Documents"},
+      {"resource paths",
+       {{"XDG_DATA_HOME", ":/d/./e/"}, {"XDG_DOCUMENTS_DIR", ":/"}},
+       "-",
+       ":/d/e/Quorvine",
+       ":",
+       "/etc/xdg/Quorvine",
+       "config",
+       donnees_confiees | documents_confies},
+      {"a resource path cleaned into a relative one", {{"XDG_DOCUMENTS_DIR", ":d/../.."}}, "-",
+       "~/.local/share/Quorvine", ".."},
+      {"resource path of the configuration", {{"XDG_CONFIG_HOME", ":/config"}}, "-",
+       "~/.local/share/Quorvine", "~/Documents"},
+      {"user-dirs a pipe, not waited on", {}, "|", "~/.local/share/Quorvine", "~/Documents"},
   };
   for (const cas& c : table) {
     SCOPED_TRACE(c.nom);
-    QFile::remove(maison.path() + "/config/user-dirs.dirs");
-    if (c.user_dirs != "-") user_dirs(c.user_dirs);
-    const environnement e(c.env);
-    const std::optional<std::string> donnees = natif::dossier_donnees_application();
-    const std::optional<std::string> documents = natif::dossier_documents();
-    EXPECT_EQ(documents.has_value(), c.suivi);
-    if (donnees) {
-      EXPECT_EQ(*donnees, platform::dossier_donnees_application().toStdString());
+    for (const char* ou : {"/config/", "/.config/"}) {
+      QFile::remove(dossier.path() + ou + "user-dirs.dirs");
+      QDir(dossier.path() + ou + "user-dirs.dirs").removeRecursively();
     }
-    if (documents) {
-      EXPECT_EQ(*documents, platform::dossier_documents().toStdString());
+    const std::string fichier = m + "/" + c.ou + "/user-dirs.dirs";
+    if (c.user_dirs == "/") {
+      ASSERT_TRUE(QDir().mkpath(QString::fromStdString(fichier)));
+    } else if (c.user_dirs == "|") {
+      ASSERT_EQ(::mkfifo(fichier.c_str(), 0600), 0);
+    } else if (c.user_dirs != "-") {
+      QFile f(QString::fromStdString(fichier));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.user_dirs.data(), qint64(c.user_dirs.size()));
     }
+    valeurs env = {{"HOME", m},
+                   {"XDG_CONFIG_HOME", m + "/config"},
+                   {"XDG_DATA_HOME", std::nullopt},
+                   {"XDG_DOCUMENTS_DIR", std::nullopt},
+                   {"XDG_CONFIG_DIRS", std::nullopt}};
+    for (const auto& [nom, valeur] : c.env) env[nom] = valeur ? maison(*valeur) : valeur;
+    const environnement e(env);
+    const std::string donnees = maison(c.donnees), documents = maison(c.documents);
+    const std::string polices = donnees.substr(0, donnees.size() - 8) + "fonts";
+    EXPECT_EQ(natif::donnees_application(), donnees);
+    EXPECT_EQ(natif::documents(), documents);
+    EXPECT_EQ(natif::configuration_machine(), c.machine);
+    EXPECT_EQ(natif::polices_utilisateur(), polices);
+    EXPECT_EQ(platform::dossier_donnees_application().toStdString(), donnees);
+    EXPECT_EQ(platform::dossier_documents().toStdString(), documents);
+    EXPECT_EQ(platform::dossier_machine().toStdString(), c.machine);
+    EXPECT_EQ(platform::dossier_polices_utilisateur().toStdString(), polices);
+    const auto pour_l_executable = [&](const std::string& d, int confie) {
+      return c.confies & confie ? std::nullopt : std::optional(d);
+    };
+    EXPECT_EQ(natif::dossier_donnees_application(), pour_l_executable(donnees, donnees_confiees));
+    EXPECT_EQ(natif::dossier_documents(), pour_l_executable(documents, documents_confies));
   }
 }
 

@@ -1,10 +1,8 @@
 #include "platform/natif/dossiers.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/natif/chemins.h"
@@ -14,25 +12,17 @@ namespace platform::natif {
 
 namespace {
 
-// Thrown inside this file when the environment leaves the case to the Qt-based rules.
-struct hors_regles {};
-
-// A variable's value, empty when unset.
+// A variable's value as text, empty when unset.
 std::string variable(const char* nom) {
   const char* valeur = std::getenv(nom);
-  if (valeur == nullptr) return {};
-  const std::string_view texte(valeur);
-  if (!utf8_valide(texte) || texte.substr(0, 3) == "\xEF\xBB\xBF") throw hors_regles{};
-  return std::string(texte);
+  return valeur == nullptr ? std::string() : utf8_remplace(valeur);
 }
 
-// Absolute for Qt: "/..." and the resource paths ":...", which these rules do not follow.
 bool absolu(std::string_view chemin) {
-  if (!chemin.empty() && chemin.front() == ':') throw hors_regles{};
-  return !chemin.empty() && chemin.front() == '/';
+  return !chemin.empty() && (chemin.front() == '/' || chemin.front() == ':');
 }
 
-// HOME, else the root (Qt's home folder when HOME is empty).
+// HOME, else the root.
 std::string maison() {
   const std::string home = variable("HOME");
   return home.empty() ? std::string("/") : home;
@@ -40,7 +30,6 @@ std::string maison() {
 
 std::string variable_ou(const char* nom, const std::string& defaut) {
   const std::string valeur = variable(nom);
-  // XDG asks to ignore relative paths.
   if (valeur.empty() || !absolu(valeur)) return defaut;
   return nettoie_chemin(valeur);
 }
@@ -83,26 +72,35 @@ std::string_view rogne(std::string_view ligne) {
   return ligne;
 }
 
+// The length of the sequence that `texte` ends with when it is the start of a UTF-8 sequence
+// cut short (a lead byte and fewer continuation bytes than it announces), else 0. A text
+// stream drops such an end rather than replace it.
+std::size_t fin_tronquee(std::string_view texte) {
+  for (std::size_t recul = 1; recul <= 3 && recul <= texte.size(); ++recul) {
+    const auto b = static_cast<unsigned char>(texte[texte.size() - recul]);
+    if ((b & 0xC0) == 0x80) continue;
+    const std::size_t annonce = b >= 0xC2 && b <= 0xDF   ? 2
+                                : b >= 0xE0 && b <= 0xEF ? 3
+                                : b >= 0xF0 && b <= 0xF4 ? 4
+                                                         : 0;
+    return recul < annonce ? recul : 0;
+  }
+  return 0;
+}
+
 // XDG_DOCUMENTS_DIR from ~/.config/user-dirs.dirs, "$HOME/..." expanded.
 std::string documents_depuis_user_dirs() {
   const std::string config = variable_ou("XDG_CONFIG_HOME", maison() + "/.config");
+  // A resource path: the program has no such file.
+  if (config.starts_with(':')) return {};
   std::string contenu;
-  switch (lit_fichier_regulier(config + "/user-dirs.dirs", contenu)) {
-    case lecture::absente: return {};
-    case lecture::autre: throw hors_regles{};
-    case lecture::lue: break;
-  }
-  if (!utf8_valide(contenu)) throw hors_regles{};
-  std::string_view texte(contenu);
-  if (texte.substr(0, 3) == "\xEF\xBB\xBF") texte.remove_prefix(3);
-  // Read as text: every CR goes, LF ends the lines.
-  std::string sans_cr;
-  sans_cr.reserve(texte.size());
-  for (const char c : texte) {
-    if (c != '\r') sans_cr += c;
-  }
+  if (lit_fichier_regulier(config + "/user-dirs.dirs", contenu) != lecture::lue) return {};
+  // Read as text: UTF-8 (a cut final sequence dropped), every CR goes, LF ends the lines.
+  contenu.resize(contenu.size() - fin_tronquee(contenu));
+  std::string texte = utf8_remplace(contenu);
+  std::erase(texte, '\r');
   constexpr std::string_view clef = "XDG_DOCUMENTS_DIR=";
-  std::string_view reste(sans_cr);
+  std::string_view reste(texte);
   while (!reste.empty()) {
     const std::size_t fin = reste.find('\n');
     const std::string_view ligne = rogne(reste.substr(0, fin));
@@ -117,27 +115,38 @@ std::string documents_depuis_user_dirs() {
   return {};
 }
 
+// A folder the system can name as it stands.
+std::optional<std::string> par_le_systeme(std::string chemin) {
+  if (chemin.starts_with(':') || chemin.find('\0') != std::string::npos) return std::nullopt;
+  return chemin;
+}
+
 }  // namespace
 
-std::optional<std::string> dossier_donnees_application() {
-  try {
-    return donnees_xdg() + "/Quorvine";
-  } catch (const hors_regles&) {
-    return std::nullopt;
-  }
+std::string donnees_application() { return donnees_xdg() + "/Quorvine"; }
+
+std::string documents() {
+  const std::string direct = variable_ou("XDG_DOCUMENTS_DIR", std::string());
+  if (!direct.empty()) return direct;
+  const std::string lu = documents_depuis_user_dirs();
+  if (!lu.empty()) return lu;
+  return maison() + "/Documents";
 }
 
-std::optional<std::string> dossier_documents() {
-  try {
-    const std::string direct = variable_ou("XDG_DOCUMENTS_DIR", std::string());
-    if (!direct.empty()) return direct;
-    const std::string lu = documents_depuis_user_dirs();
-    if (!lu.empty()) return lu;
-    return maison() + "/Documents";
-  } catch (const hors_regles&) {
-    return std::nullopt;
-  }
+std::string configuration_machine() {
+  const std::string dirs = variable("XDG_CONFIG_DIRS");
+  std::string premier = dirs.substr(0, dirs.find(':'));
+  if (!absolu(premier)) premier = "/etc/xdg";
+  return nettoie_chemin(premier) + "/Quorvine";
 }
+
+std::string polices_utilisateur() { return donnees_xdg() + "/fonts"; }
+
+std::optional<std::string> dossier_donnees_application() {
+  return par_le_systeme(donnees_application());
+}
+
+std::optional<std::string> dossier_documents() { return par_le_systeme(documents()); }
 
 bool affichage_present() {
   const auto vide = [](const char* nom) {

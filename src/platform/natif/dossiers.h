@@ -1,9 +1,12 @@
-// The folders of platform/dossiers.h and the display test of the program, written against the
-// system alone (no Qt), with the same rules, for the command-line forms that run without Qt.
-// Paths are UTF-8. Each function gives nothing when the environment holds what these rules leave
-// to the Qt-based ones: a value that is not well-formed UTF-8 or that begins with a byte-order
-// mark, a value that begins with ":" (a resource path for Qt), a user-dirs.dirs that is not a
-// regular file of well-formed UTF-8.
+// The program's folders after the XDG conventions, decided from the environment (and the user's
+// user-dirs.dirs) with the standard library alone: the one set of rules that both the executable
+// and the Qt-based layers follow (platform/dossiers.h gives the same folders as QString). And the
+// display test of the program. None of the folders is created here.
+//
+// Paths are UTF-8, made of the environment's bytes as the program makes text of them
+// (utf8_remplace: an ill-formed sequence gives U+FFFD, a leading byte-order mark goes). A value
+// that is empty or relative is ignored, as XDG asks; one that begins with ":" counts as absolute
+// (the Qt-based layers read it as a resource path), as does one that begins with "/".
 #pragma once
 
 #include <optional>
@@ -12,9 +15,24 @@
 namespace platform::natif {
 
 // $XDG_DATA_HOME/Quorvine (default ~/.local/share/Quorvine).
-std::optional<std::string> dossier_donnees_application();
+std::string donnees_application();
 
-// $XDG_DOCUMENTS_DIR (also read from user-dirs.dirs), else ~/Documents.
+// $XDG_DOCUMENTS_DIR, else the first absolute XDG_DOCUMENTS_DIR of the regular file
+// $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config/user-dirs.dirs; read as UTF-8 text, "$HOME"
+// at a value's start expanded), else ~/Documents.
+std::string documents();
+
+// Machine-wide settings folder: the first entry of $XDG_CONFIG_DIRS, /Quorvine
+// (default /etc/xdg/Quorvine).
+std::string configuration_machine();
+
+// The user's fonts folder: $XDG_DATA_HOME/fonts (default ~/.local/share/fonts).
+std::string polices_utilisateur();
+
+// donnees_application() and documents() for the executable, which reads its folders through the
+// system: nothing when the folder is one the system cannot name as it stands (a resource path
+// of the Qt-based layers, a path holding a NUL), which is left to the Qt-based program.
+std::optional<std::string> dossier_donnees_application();
 std::optional<std::string> dossier_documents();
 
 // True when a display is there: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
