@@ -71,6 +71,10 @@ void presentation::montre_texte(const QString& titre, const QString& texte) {
   acces::w_alerte().montre_texte(titre, texte);
 }
 
+void presentation::repond_alerte(w_alerte&) {}
+
+void presentation::repond_resolution(dimensionnement::w_resolution&) {}
+
 QPoint presentation::position_curseur() const { return QCursor::pos(); }
 
 double presentation::microsecondes() const {

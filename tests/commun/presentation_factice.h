@@ -1,7 +1,7 @@
 // Stands in for the interface's presentation (ui/presentation.h) while it lives: the test sets
-// the answers it needs (the menu choice, the dialog's path, the clock...) and every one it leaves
-// empty goes to the presentation in force before it (the real one, or an enclosing stand-in),
-// which it puts back when it goes.
+// the answers it needs (the menu choice, the dialog's path, a modal window's answer, the
+// clock...) and every one it leaves empty goes to the presentation in force before it (the real
+// one, or an enclosing stand-in), which it puts back when it goes.
 #pragma once
 
 #include <QAction>
@@ -28,6 +28,8 @@ class presentation_factice : public ui::presentation {
   std::function<QString(const ui::demande_dialogue& demande)> dialogue;
   std::function<bool(const QString& invite, QString& texte)> saisie;
   std::function<void(const QString& titre, const QString& texte)> texte;
+  std::function<void(ui::w_alerte& fenetre)> alerte;
+  std::function<void(dimensionnement::w_resolution& fenetre)> resolution;
   std::function<QPoint()> curseur;
   std::function<double()> horloge_microsecondes;
   std::function<std::int64_t()> horloge_ticks;
@@ -48,6 +50,20 @@ class presentation_factice : public ui::presentation {
       texte(titre, t);
     } else {
       precedente_.montre_texte(titre, t);
+    }
+  }
+  void repond_alerte(ui::w_alerte& fenetre) override {
+    if (alerte) {
+      alerte(fenetre);
+    } else {
+      precedente_.repond_alerte(fenetre);
+    }
+  }
+  void repond_resolution(dimensionnement::w_resolution& fenetre) override {
+    if (resolution) {
+      resolution(fenetre);
+    } else {
+      precedente_.repond_resolution(fenetre);
     }
   }
   QPoint position_curseur() const override {

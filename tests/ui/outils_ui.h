@@ -1,5 +1,6 @@
 // Helpers of the interface tests: a fixture that gives each test a clean message window (empty
-// do-not-show-again list, no answerer, self-training hidden) and counts the beeps.
+// do-not-show-again list, no answer but the one the test gives through its presentation,
+// self-training hidden) and counts the beeps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "commun/bureau_factice.h"
+#include "commun/presentation_factice.h"
 #include "settings/bibliotheque.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/w_alerte.h"
@@ -20,23 +22,20 @@ namespace essais {
 class avec_alerte : public ::testing::Test {
  protected:
   essais::bureau_factice bureau_;
+  // Answers the message window's dialogs (repond) and whatever else a test sets.
+  essais::presentation_factice presentation_;
   void SetUp() override {
-    ui::w_alerte& w = ui::acces::w_alerte();
-    w.clefs_consigne.clear();
-    w.repondeur = nullptr;
+    ui::acces::w_alerte().clefs_consigne.clear();
     ui::acces::liaison_formation() = {};
     ui::acces::etat_application().w_affichee = nullptr;
     bips_ = 0;
     bureau_.sur_bip = [this] { ++bips_; };
   }
-  void TearDown() override {
-    ui::acces::w_alerte().repondeur = nullptr;
-    ui::acces::liaison_formation() = {};
-  }
+  void TearDown() override { ui::acces::liaison_formation() = {}; }
   ui::w_alerte& alerte() { return ui::acces::w_alerte(); }
   // Answers every dialog with `reponse`, after noting what was shown.
   void repond(std::function<void(ui::w_alerte&)> reponse) {
-    alerte().repondeur = [this, reponse](ui::w_alerte& w) {
+    presentation_.alerte = [this, reponse](ui::w_alerte& w) {
       ++dialogues_;
       reponse(w);
     };

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "ui/controls/polices.h"
+#include "ui/presentation.h"
 
 namespace dimensionnement {
 
@@ -152,7 +153,7 @@ void w_resolution::montrer(liste_resolutions& liste) {
 }
 
 void w_resolution::montree_modale() {
-  if (a_l_ouverture) a_l_ouverture(*this);
+  ui::port_presentation().get().repond_resolution(*this);
 }
 
 dimensionnement::w_resolution& acces::w_resolution() {

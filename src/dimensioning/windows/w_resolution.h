@@ -51,8 +51,6 @@ class w_resolution : public ui::w_secondaire {
 
   // Opens the editor for `liste` and returns once it is hidden.
   void montrer(liste_resolutions& liste);
-  // Called once the window is shown modally (tests answer here).
-  std::function<void(w_resolution&)> a_l_ouverture;
 
  protected:
   void montree_modale() override;

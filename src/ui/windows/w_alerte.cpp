@@ -14,6 +14,7 @@
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "ui/controls/polices.h"
+#include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/icone_programme.h"
 
@@ -348,7 +349,7 @@ void w_alerte::montree_modale() {
   } else if (!controles.isEmpty()) {
     controles.first()->setFocus();
   }
-  if (repondeur) repondeur(*this);
+  port_presentation().get().repond_alerte(*this);
 }
 
 // ----------------------------------------------------------------------------- the dialogs

@@ -147,10 +147,6 @@ class w_alerte : public w_secondaire, public bibliotheque::alerte {
   textfield_saisie* tf_texte = nullptr;
   QLabel* label_titre = nullptr;
 
-  // Called each time a dialog has been shown, before the window waits for the user: tests answer
-  // here (a click, a key, or validation()). Empty in the program.
-  std::function<void(w_alerte&)> repondeur;
-
  signals:
   void tour_libre();
 

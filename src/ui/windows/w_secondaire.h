@@ -51,7 +51,8 @@ class w_secondaire : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void hideEvent(QHideEvent* event) override;
-  // Called once the window is shown modally, before the event loop waits (tests answer here).
+  // Called once the window is shown modally, before the event loop waits (the windows that tests
+  // answer hand themselves to the presentation here, ui/presentation.h).
   virtual void montree_modale() {}
 
  private:

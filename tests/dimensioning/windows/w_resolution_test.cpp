@@ -35,12 +35,9 @@ namespace {
 using dimensionnement::popup_resolution;
 using dimensionnement::w_resolution;
 
+// The editor is answered through the fixture's presentation (`presentation_.resolution`).
 class ResolutionWindows : public essais::avec_alerte {
  protected:
-  void TearDown() override {
-    dimensionnement::acces::w_resolution().a_l_ouverture = nullptr;
-    avec_alerte::TearDown();
-  }
   static QStringList rangees(const QComboBox& c) {
     QStringList l;
     for (int i = 0; i < c.count(); ++i) l << c.itemText(i);
@@ -65,7 +62,7 @@ TEST_F(ResolutionWindows, EditingThroughTheWindow) {
   popup_resolution p;
   int changes = 0;
   QObject::connect(&p, &popup_resolution::Change, [&] { ++changes; });
-  dimensionnement::acces::w_resolution().a_l_ouverture = [](w_resolution& w) {
+  presentation_.resolution = [](w_resolution& w) {
     EXPECT_TRUE(w.chn_resolution->text().isEmpty());
     EXPECT_FALSE(w.bt_ok->isEnabled());
     EXPECT_FALSE(w.bt_ajouter->isEnabled());
@@ -99,7 +96,7 @@ TEST_F(ResolutionWindows, EditingThroughTheWindow) {
 TEST_F(ResolutionWindows, CancelLeavesTheListAsItWas) {
   popup_resolution p;
   const QStringList avant = rangees(p);
-  dimensionnement::acces::w_resolution().a_l_ouverture = [](w_resolution& w) {
+  presentation_.resolution = [](w_resolution& w) {
     QTest::keyClicks(w.chn_resolution, "999");
     w.bt_ajouter->click();
     w.bt_annuler->click();
@@ -111,7 +108,7 @@ TEST_F(ResolutionWindows, CancelLeavesTheListAsItWas) {
 
 TEST_F(ResolutionWindows, OutOfRangeIsRefusedWithItsMessage) {
   popup_resolution p;
-  dimensionnement::acces::w_resolution().a_l_ouverture = [](w_resolution& w) {
+  presentation_.resolution = [](w_resolution& w) {
     QTest::keyClicks(w.chn_resolution, "71,99");
     w.bt_ajouter->click();
     w.bt_annuler->click();
@@ -143,7 +140,7 @@ TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
   repond([](ui::w_alerte& w) { w.bt_un->click(); });
   popup_resolution p;
   QPointer<QWidget> derniere, active;
-  dimensionnement::acces::w_resolution().a_l_ouverture = [&](w_resolution& w) {
+  presentation_.resolution = [&](w_resolution& w) {
     QTest::keyClicks(w.chn_resolution, "0");
     w_resolution_test::releve_premier_plan releve;
     w.bt_ajouter->click();

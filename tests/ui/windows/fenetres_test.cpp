@@ -342,7 +342,6 @@ class dialogues : public avec_alerte {
     bibliotheque::dossiers_choisis() = {};
     avec_alerte::TearDown();
   }
-  essais::presentation_factice presentation_;
   QTemporaryDir dossier_;
   QString reponse_;
   std::vector<ui::demande_dialogue> demandes_;
