@@ -21,6 +21,7 @@
 #include "server/instance_unique.h"
 #include "server/journal_erreurs.h"
 #include "server/messages_instances.h"
+#include "server/natif/demande_arret.h"
 #include "server/preferences_serveur.h"
 #include "server/rapport_relance.h"
 #include "server/scrutation.h"
@@ -39,6 +40,12 @@ const QString& fl = fin_de_ligne_systeme;
 
 const QString prefs_non_importees = QStringLiteral(
     "Quorvine n'a pas pu importer au lancement les paramètres de sa fonction serveur.");
+// What follows it: the session's server settings, and what became of the launch.
+const QString parametres_par_defaut = QStringLiteral(
+    "Des paramètres par défaut ont été appliqués à la fonction serveur pour la session courante.");
+const QString ligne_ignoree =
+    QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
+const QString fichier_non_execute = QStringLiteral("Le fichier en lancement n'a pas été exécuté.");
 
 // How long "-q" waits for the running instance to end, and the quit for the polling thread.
 constexpr auto attente_fin_instance = std::chrono::seconds(15);
@@ -95,11 +102,9 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
       const QString affiche = platform::chemin_affichable(texte);
       a.lc_rapport_erreur.ecrit(
           d.indice_fichier == 0
-              ? QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") +
-                    fl + affiche + fl + QStringLiteral("mais ce paramètre ") + defaut
-              : QStringLiteral(
-                    "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") +
-                    fl + QStringLiteral(" -p ") + affiche + fl +
+              ? texte_parametre_trouve + fl + affiche + fl + QStringLiteral("mais ce paramètre ") +
+                    defaut
+              : texte_parametres_trouves + fl + QStringLiteral(" -p ") + affiche + fl +
                     QStringLiteral("mais la seconde partie ") + defaut);
       return e;
     }
@@ -186,13 +191,10 @@ int demande_arret(sorties_lancement& s) {
   // write the preferences, say): that is what the caller is told.
   const QString attente = serveur::serveur_lit_attente_utilisateur();
   if (!attente.isEmpty()) {
-    s.erreur_standard(QStringLiteral("Quorvine : l'instance en cours ne s'est pas arrêtée, elle "
-                                     "attend que l'utilisateur réponde à ce message\u00A0:\n") +
-                      attente);
+    s.erreur_standard(QString::fromUtf8(serveur::natif::arret_attente_utilisateur) + attente);
     return statut_echec;
   }
-  s.erreur_standard(QStringLiteral(
-      "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!"));
+  s.erreur_standard(QString::fromUtf8(serveur::natif::arret_serveur_occupe));
   return statut_echec;
 }
 
@@ -295,9 +297,7 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
     // An invalid record: the command line is not run. The full interface would start with
     // defaults and a warning; this run reports and ends.
     if (texte_arguments.startsWith(QLatin1Char('-'))) {
-      const QString rapport =
-          prefs_non_importees + fl +
-          QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
+      const QString rapport = prefs_non_importees + fl + ligne_ignoree;
       serveur::etat().serveur_mode_affichage_erreurs =
           serveur::mode_affichage_erreurs::journal_seul;
       serveur::serveur_compose_rapport_erreur(rapport);
@@ -307,12 +307,8 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
       a.lancement_reel = serveur::mode_lancement::aucun;
       s.erreur_standard(rapport);
     } else {
-      s.erreur_standard(
-          prefs_non_importees + fl + fl +
-          QStringLiteral(
-              "Des paramètres par défaut ont été appliqués à la fonction serveur pour la "
-              "session courante.") +
-          fl + fl + QStringLiteral("Le fichier en lancement n'a pas été exécuté."));
+      s.erreur_standard(prefs_non_importees + fl + fl + parametres_par_defaut + fl + fl +
+                        fichier_non_execute);
     }
     return {false, statut_echec};
   } else {
@@ -377,15 +373,10 @@ issue_ouverture lance_interface_complete(sorties_lancement& s) {
   if (imposee && !a.lc_parametres.isEmpty() && !a.preferences_serveur_acquises) {
     const bool ligne = a.lc_parametres.value(0).startsWith(QLatin1Char('-'));
     port_interface_operateur().get().avertissement(
-        ligne ? QStringLiteral("Quorvine Serveur") + fl +
-                    QStringLiteral("Erreur en ligne de commande")
-              : QStringLiteral("Quorvine") + fl + QStringLiteral("Erreur en exécution de fichier"),
-        prefs_non_importees + fl + fl +
-            QStringLiteral("Des paramètres par défaut ont été appliqués à la fonction serveur pour "
-                           "la session courante.") +
-            fl + fl +
-            (ligne ? QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.")
-                   : QStringLiteral("Le fichier en lancement n'a pas été exécuté.")));
+        ligne ? serveur::nom_serveur + fl + serveur::titre_erreur_ligne_commande
+              : QStringLiteral("Quorvine") + fl + serveur::titre_erreur_execution_fichier,
+        prefs_non_importees + fl + fl + parametres_par_defaut + fl + fl +
+            (ligne ? ligne_ignoree : fichier_non_execute));
   }
   exporte_reglages(s);
   if (imposee) serveur::serveur_lance_thread_scrutation();

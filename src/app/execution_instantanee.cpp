@@ -199,12 +199,10 @@ QString valeur_de_ligne_de_commande(const QString& argument) {
 QString lc_compose_message_erreur(const parametres_ligne_de_commande& lc_parametres) {
   const QString& fl = fin_de_ligne_systeme;
   if (lc_parametres.size() == 1) {
-    return QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:") + fl +
-           QLatin1Char(' ') + lc_parametres[0] + fl +
+    return texte_parametre_trouve + fl + QLatin1Char(' ') + lc_parametres[0] + fl +
            QStringLiteral("mais n'a pas pu être interprété\u00A0!");
   }
-  QString rapport =
-      QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:") + fl;
+  QString rapport = texte_parametres_trouves + fl;
   const qsizetype montres = lc_parametres.size() <= 6 ? lc_parametres.size() : 5;
   for (qsizetype i = 0; i < montres; ++i)
     rapport += QStringLiteral("   ") + lc_parametres.vue(i).toString() + fl;

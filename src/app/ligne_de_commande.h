@@ -16,6 +16,12 @@
 
 namespace app {
 
+// The first line of a report on the command line's arguments, for one of them or several.
+inline const QString texte_parametre_trouve =
+    QStringLiteral("Le paramètre de ligne de commande suivant a été trouvé\u00A0:");
+inline const QString texte_parametres_trouves =
+    QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:");
+
 // The argument text: the arguments after the program joined with single blanks, with blanks,
 // double quotes and no-break spaces taken off both ends, and every "` " (grave accent, blank)
 // written " ".

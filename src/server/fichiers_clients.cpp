@@ -67,13 +67,10 @@ void serveur_fi_paths(mode_fi_paths mode, const QString& dossier) {
     case mode_fi_paths::transmet: {
       const QString texte = serveur_texte_chemins_clients(dossier);
       const QString reponse = bibliotheque::port_alerte().get().proposition_multi_boutons_long(
-          texte, QStringLiteral("OK"), QStringLiteral("Transférer dans le presse-papier"),
-          QString(), QString());
+          texte, QStringLiteral("OK"), bouton_transferer, QString(), QString());
       if (reponse == QLatin1String("OK")) return;
       port_bureau_serveur().get().presse_papier_texte(texte);
-      bibliotheque::port_alerte().get().message(
-          QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!"), QString(),
-          0);
+      bibliotheque::port_alerte().get().message(confirmation_transfert, QString(), 0);
       return;
     }
   }

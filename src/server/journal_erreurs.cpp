@@ -156,14 +156,11 @@ QString serveur_deplace_vers_erreurs(const QString& fichier, const QString& rais
   etat().serveur_bloque = !deplace;
   QString rapport = serveur_prefixe_fichier(fichier, 2) + raison + fl;
   if (!deplace) {
-    return rapport +
-           QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!") + fl +
-           phrase_blocage;
+    return rapport + phrase_non_range_dans_erreurs + fl + phrase_blocage;
   }
   etat().serveur_erreur_dossier_principal.vide();
   etat().serveur_erreur_sous_dossier.vide();
-  return rapport +
-         QStringLiteral("Il a été transféré dans le dossier des fichiers d'instructions erronés.");
+  return rapport + phrase_range_dans_erreurs;
 }
 
 }  // namespace serveur

@@ -9,6 +9,7 @@
 #include "server/etat_serveur.h"
 #include "server/natif/enregistrement_reglages.h"
 #include "server/services.h"
+#include "server/textes_serveur.h"
 #include "settings/alerte.h"
 #include "settings/parametres.h"
 
@@ -97,7 +98,7 @@ bool exporte() {
   if (port_application_serveur().get().stade_lancement() ==
       bibliotheque::stade_de_lancement::interface_complete) {
     bibliotheque::port_alerte().get().proposition_multi_boutons_titre(
-        QStringLiteral("Quorvine Serveur"),
+        nom_serveur,
         QStringLiteral(
             "Quorvine n'a pas pu enregistrer les paramètres de sa fonction serveur\u00A0!\n\n"
             "Pour pallier au mieux à ce défaut, fermez la ou les instances de Quorvine qui sont "

@@ -223,12 +223,9 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   if (issue != issue_requete::non_retire) {
     // A request that could not be answered is kept in "Errors", not dropped.
     const QString source = en_cours.isEmpty() ? fichier : en_cours;
-    resultat.message +=
-        fl +
-        (serveur_range_dans_erreurs(source, QFileInfo(fichier).fileName())
-             ? QStringLiteral(
-                   "Il a été transféré dans le dossier des fichiers d'instructions erronés.")
-             : QStringLiteral("Il n'a pas pu être transféré dans le dossier des erreurs\u00A0!"));
+    resultat.message += fl + (serveur_range_dans_erreurs(source, QFileInfo(fichier).fileName())
+                                  ? phrase_range_dans_erreurs
+                                  : phrase_non_range_dans_erreurs);
     if (!probleme_resultats.isEmpty()) {
       const QString probleme_erreurs = etat().serveur_erreur_sous_dossier.lit();
       etat().serveur_erreur_sous_dossier.ecrit(probleme_erreurs.isEmpty()

@@ -15,6 +15,7 @@
 #include "platform/natif/dossiers.h"
 #include "platform/natif/fichiers.h"
 #include "platform/natif/verrou.h"
+#include "server/natif/demande_arret.h"
 #include "server/natif/enregistrement_reglages.h"
 #include "server/natif/fichier_instructions.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -495,13 +496,9 @@ int demande_arret() {
   else
     note.clear();
   if (!note.empty()) {
-    ecrit_erreur_standard(
-        "Quorvine : l'instance en cours ne s'est pas arrêtée, elle attend que l'utilisateur "
-        "réponde à ce message\u00A0:\n" +
-        note);
+    ecrit_erreur_standard(serveur::natif::arret_attente_utilisateur + note);
   } else {
-    ecrit_erreur_standard(
-        "Quorvine : l'instance en cours ne s'est pas arrêtée (serveur occupé)\u00A0!");
+    ecrit_erreur_standard(serveur::natif::arret_serveur_occupe);
   }
   return statut_echec;
 }

@@ -115,7 +115,7 @@ void cp_serveur_programmer::cree_controles() {
                        p, "label_titre", 12, 6, 524, 29);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   colore(label_titre_, couleur_titre);
-  lien_dossiers_ = place(new label_lien(QStringLiteral("Dossiers du serveur"), p), p, p,
+  lien_dossiers_ = place(new label_lien(texte_lien_dossiers, p), p, p,
                          "lien_dossiers", 20, 358, 136, 20);
   lien_revenir_ =
       place(new label_lien(ui::texte_revenir_onglet, p), p, p, "lien_revenir", 406, 390, 212, 20);
@@ -498,12 +498,13 @@ void cp_serveur_programmer::executer_fichier_instructions() {
   if (resultats.isEmpty()) return;
   const QString resultat = resultats + QLatin1Char('/') + nom_resultat(issue.numero);
   if (!QFileInfo(resultat).isFile()) return;
+  const QString ouvrir = QStringLiteral("Ouvrir ce fichier");
+  const QString voir = QStringLiteral("Voir ce répertoire");
   const QString reponse = alerte().proposition_multi_boutons_titre(
       titre_succes_essai, message_succes_essai(nom, nom_resultat(issue.numero)),
-      QStringLiteral("OK"), QStringLiteral("Ouvrir ce fichier"),
-      QStringLiteral("Voir ce répertoire"), QString());
-  if (reponse == u"Ouvrir ce fichier") serveur::pages::ouvre(resultat);
-  if (reponse == u"Voir ce répertoire") serveur::pages::ouvre(resultats);
+      QStringLiteral("OK"), ouvrir, voir, QString());
+  if (reponse == ouvrir) serveur::pages::ouvre(resultat);
+  if (reponse == voir) serveur::pages::ouvre(resultats);
 }
 
 }  // namespace serveur::pages

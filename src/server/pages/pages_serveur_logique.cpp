@@ -305,7 +305,7 @@ issue_essai lit_issue_essai(const QString& reponse) {
 }
 
 QString titre_echec_essai() {
-  return QStringLiteral("Quorvine Serveur") + bibliotheque::fins_de_ligne(1) +
+  return nom_serveur + bibliotheque::fins_de_ligne(1) +
          QStringLiteral("Fichier en erreur");
 }
 

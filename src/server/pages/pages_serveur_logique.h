@@ -15,6 +15,7 @@
 
 #include "encodings/encodages.h"
 #include "server/etat_serveur.h"
+#include "server/textes_serveur.h"
 
 namespace serveur::pages {
 
@@ -121,9 +122,6 @@ QString texte_chemin(const QString& titre, const QString& chemin);
 QString titre_chemin_serveur(const QString& genre);
 inline const QString avertissement_numero = QStringLiteral(
     "Attention, ce chemin dépend du numéro de process-client actuellement saisi\u00A0!");
-inline const QString bouton_transferer = QStringLiteral("Transférer dans le presse-papier");
-inline const QString confirmation_transfert =
-    QStringLiteral("L'information a été transférée dans le presse-papier\u00A0!");
 QString texte_chemin_exe();
 inline const QString menu_chemins_exe = QStringLiteral("Obtenir un ou plusieurs chemins...");
 inline const QString entree_chemin_constant = QStringLiteral("Obtenir un chemin constant");
@@ -143,7 +141,7 @@ struct issue_essai {
   QString texte;  // the engine's sentence, for an error
 };
 issue_essai lit_issue_essai(const QString& reponse);
-inline const QString titre_succes_essai = QStringLiteral("Quorvine Serveur");
+inline const QString& titre_succes_essai = nom_serveur;
 QString titre_echec_essai();
 QString message_succes_essai(const QString& fichier, const QString& resultat);
 QString message_non_instructions(const QString& fichier);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "server/etat_serveur.h"
+#include "server/textes_serveur.h"
 
 namespace serveur::fenetres {
 
@@ -63,10 +64,9 @@ choix_lancement traite_choix(bool avec_interface, bool memoriser) {
 titre_erreur titre_erreur_simple(const QString& texte) {
   const QChar lettre = texte.isEmpty() ? QChar() : texte[0];
   if (lettre == QLatin1Char('D'))
-    return {QStringLiteral("Quorvine"), QStringLiteral("Erreur en exécution de fichier")};
-  if (lettre == QLatin1Char('L'))
-    return {QStringLiteral("Quorvine Serveur"), QStringLiteral("Erreur en ligne de commande")};
-  return {QStringLiteral("Quorvine Serveur"), QStringLiteral("Erreur en scrutation de dossier")};
+    return {QStringLiteral("Quorvine"), titre_erreur_execution_fichier};
+  if (lettre == QLatin1Char('L')) return {nom_serveur, titre_erreur_ligne_commande};
+  return {nom_serveur, QStringLiteral("Erreur en scrutation de dossier")};
 }
 
 QPoint centre_sur(const std::optional<QRect>& affichee, const QRect& disponible, QSize taille) {

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 
 #include "server/services.h"
+#include "server/textes_serveur.h"
 #include "server/windows/fenetres_serveur_logique.h"
 #include "ui/controls/polices.h"
 #include "ui/presentation.h"
@@ -51,7 +52,7 @@ void quitter_depuis_operateur() {
 }
 
 void prepare_fenetre(QWidget& w, int largeur, int hauteur, const QColor& fond) {
-  w.setWindowTitle(QStringLiteral("Quorvine Serveur"));
+  w.setWindowTitle(nom_serveur);
   w.setFixedSize(largeur, hauteur);
   QPalette p = w.palette();
   p.setColor(QPalette::Window, fond);

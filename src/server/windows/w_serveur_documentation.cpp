@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "server/textes_serveur.h"
 #include "server/windows/menu_dossiers.h"
 #include "server/windows/fenetres_serveur_logique.h"
 #include "ui/controls/polices.h"
@@ -30,7 +31,7 @@ const QString entree_tout = QStringLiteral("Tout sélectionner");
 }  // namespace
 
 w_serveur_documentation::w_serveur_documentation() {
-  setWindowTitle(QStringLiteral("Quorvine Serveur"));
+  setWindowTitle(nom_serveur);
   // In front of the program's ordinary windows; a close box only.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

@@ -8,6 +8,7 @@
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
+#include "server/textes_serveur.h"
 #include "server/windows/fenetres_serveur_logique.h"
 #include "server/windows/menu_dossiers.h"
 #include "server/windows/outils_fenetres.h"
@@ -48,7 +49,7 @@ w_serveur_seul::w_serveur_seul() {
                          {305, 365, 275, 20}, true);
   canvas_logo = logo(this);
   label_titre =
-      label(this, QStringLiteral("Quorvine Serveur"), {94, 36, 236, 30}, 26, true, couleur_titre);
+      label(this, nom_serveur, {94, 36, 236, 30}, 26, true, couleur_titre);
   label_sous_titre = label(this, QStringLiteral("Fonctionnement en mode serveur seul"),
                            {20, 100, 494, 22}, 16, true);
   label_message = label(this, message_serveur_seul, {20, 130, 560, 163}, 13, false);
@@ -57,7 +58,7 @@ w_serveur_seul::w_serveur_seul() {
       bouton(this, QStringLiteral("Obtenir les fonctions opérateur"), {343, 305, 237, 20});
   bt_arreter = bouton(this, QStringLiteral("Quitter l'exécution de Quorvine"), {343, 335, 237, 20});
   lien_w_erreur = lien(this, texte_lien_historique, {20, 335, 159, 20});
-  lien_dossiers = lien(this, QStringLiteral("Dossiers du serveur"), {20, 305, 136, 20});
+  lien_dossiers = lien(this, texte_lien_dossiers, {20, 305, 136, 20});
   lien_documentation = lien(this, ui::texte_documentation, {20, 365, 186, 20});
   // The caption is wider than the layout's box: it is shown whole.
   lien_documentation->adjustSize();

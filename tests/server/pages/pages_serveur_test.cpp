@@ -187,7 +187,7 @@ TEST_F(PagesServeur, CommandLinesAndWordGoToTheClipboard) {
 TEST_F(PagesServeur, ResultPathIsNamedFromTheNumberAndCopiedOnlyOnTheTransferButton) {
   cp_serveur_programmer p;
   p.tf_numero_client()->setText("007");
-  alerte.reponses_multi = QStringList{"", bouton_transferer};
+  alerte.reponses_multi = QStringList{"", serveur::bouton_transferer};
   menu_exemples(p, {"Obtenir le chemin du fichier des résultats"});
   EXPECT_TRUE(presse_papier.isEmpty());  // closed without a choice: nothing copied
   menu_exemples(p, {"Obtenir le chemin du fichier des résultats"});
@@ -195,7 +195,7 @@ TEST_F(PagesServeur, ResultPathIsNamedFromTheNumberAndCopiedOnlyOnTheTransferBut
       texte_chemin("Chemin du fichier de résultats", serveur("Results/Result_7.txt")) + "\n\n" +
       avertissement_numero;
   EXPECT_EQ(presse_papier, QStringList{attendu});
-  EXPECT_EQ(alerte.messages(), QStringList{confirmation_transfert});
+  EXPECT_EQ(alerte.messages(), QStringList{serveur::confirmation_transfert});
   EXPECT_TRUE(QFileInfo(serveur("Instructions")).isDir());
 }
 
@@ -215,7 +215,7 @@ TEST_F(PagesServeur, InstructionFilePathAfterTheQuestion) {
 TEST_F(PagesServeur, PathsOfAChosenFileAndOfTheExecutable) {
   cp_serveur_programmer p;
   fichier_choisi = maison.path() + "/deux blancs/mon fichier.txt";
-  alerte.reponses_multi = QStringList{bouton_transferer, "", "OK", bouton_transferer};
+  alerte.reponses_multi = QStringList{serveur::bouton_transferer, "", "OK", serveur::bouton_transferer};
   menu_autres(p, {"Désigner un fichier pour obtenir son chemin"});
   ASSERT_EQ(presse_papier.size(), 1);
   EXPECT_EQ(presse_papier[0], texte_chemin("Chemin du fichier sélectionné", fichier_choisi));

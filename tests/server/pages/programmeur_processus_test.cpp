@@ -74,7 +74,7 @@ TEST_F(CapturesProgrammeurProcessus, SampleFileAndCommandLinesWorkWithTheRealPro
   ASSERT_TRUE(QFile::exists(maison.path() + "/exemple.quorvine"));
 
   // The result path the page announces (and copies on request).
-  alerte.reponses_multi = QStringList{bouton_transferer};
+  alerte.reponses_multi = QStringList{serveur::bouton_transferer};
   page.transmet_chemin_par_dossier_serveur(QStringLiteral("resultat"));
   ASSERT_EQ(presse_papier.size(), 1);
   const QString annonce = serveur("Results/Result_42.txt");
