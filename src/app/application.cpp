@@ -101,11 +101,10 @@ execution execute_ligne_de_commande(const decoupage_ligne_de_commande& d, sortie
     if (!defaut.isEmpty()) {
       const QString affiche = platform::chemin_affichable(texte);
       a.lc_rapport_erreur.ecrit(
-          d.indice_fichier == 0
-              ? texte_parametre_trouve + fl + affiche + fl + QStringLiteral("mais ce paramètre ") +
-                    defaut
-              : texte_parametres_trouves + fl + QStringLiteral(" -p ") + affiche + fl +
-                    QStringLiteral("mais la seconde partie ") + defaut);
+          d.indice_fichier == 0 ? texte_parametre_trouve + fl + affiche + fl +
+                                      QStringLiteral("mais ce paramètre ") + defaut
+                                : texte_parametres_trouves + fl + QStringLiteral(" -p ") + affiche +
+                                      fl + QStringLiteral("mais la seconde partie ") + defaut);
       return e;
     }
     const QString chemin = platform::chemin_absolu(texte);

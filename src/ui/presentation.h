@@ -2,8 +2,8 @@
 // pop a menu up and wait for a choice, run a file dialog or a text window, hand a modal window to
 // its user, read the mouse pointer and the clocks, wait, open the tab strip's artwork. The windows
 // and pages whose tests answer these go through port_presentation() for them; the default does
-// the real thing. Tests install a stand-in (tests/commun/presentation_factice.h) that answers instead and
-// restores the default after them.
+// the real thing. Tests install a stand-in (tests/commun/presentation_factice.h) that answers
+// instead and restores the default after them.
 //
 // Interface thread only.
 #pragma once

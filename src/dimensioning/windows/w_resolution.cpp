@@ -152,9 +152,7 @@ void w_resolution::montrer(liste_resolutions& liste) {
   montrer_modale(1);
 }
 
-void w_resolution::montree_modale() {
-  ui::port_presentation().get().repond_resolution(*this);
-}
+void w_resolution::montree_modale() { ui::port_presentation().get().repond_resolution(*this); }
 
 dimensionnement::w_resolution& acces::w_resolution() {
   static QPointer<dimensionnement::w_resolution> w;

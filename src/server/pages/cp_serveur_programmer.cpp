@@ -115,8 +115,8 @@ void cp_serveur_programmer::cree_controles() {
                        p, "label_titre", 12, 6, 524, 29);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));
   colore(label_titre_, couleur_titre);
-  lien_dossiers_ = place(new label_lien(texte_lien_dossiers, p), p, p,
-                         "lien_dossiers", 20, 358, 136, 20);
+  lien_dossiers_ =
+      place(new label_lien(texte_lien_dossiers, p), p, p, "lien_dossiers", 20, 358, 136, 20);
   lien_revenir_ =
       place(new label_lien(ui::texte_revenir_onglet, p), p, p, "lien_revenir", 406, 390, 212, 20);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 390, 77, 22);

@@ -73,8 +73,8 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
       place(new QComboBox(p), p, p, "popup_prochain_lancement", 20, 166, 575, 20);
   popup_erreur_ =
       place(new QComboBox(p), p, p, "popup_erreur_hors_transcription", 20, 272, 600, 20);
-  lien_dossiers_ = place(new label_lien(texte_lien_dossiers, p), p, p,
-                         "lien_dossiers", 20, 332, 136, 20);
+  lien_dossiers_ =
+      place(new label_lien(texte_lien_dossiers, p), p, p, "lien_dossiers", 20, 332, 136, 20);
   lien_w_erreur_ = place(new label_lien(serveur::fenetres::texte_lien_historique, p), p, p,
                          "lien_w_erreur", 20, 307, 153, 20);
   lien_serveur_documentation_ = place(new label_lien(lien_documentation_serveur, p), p, p,

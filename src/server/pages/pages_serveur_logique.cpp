@@ -305,8 +305,7 @@ issue_essai lit_issue_essai(const QString& reponse) {
 }
 
 QString titre_echec_essai() {
-  return nom_serveur + bibliotheque::fins_de_ligne(1) +
-         QStringLiteral("Fichier en erreur");
+  return nom_serveur + bibliotheque::fins_de_ligne(1) + QStringLiteral("Fichier en erreur");
 }
 
 QString message_succes_essai(const QString& fichier, const QString& resultat) {

@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "server/textes_serveur.h"
-#include "server/windows/menu_dossiers.h"
 #include "server/windows/fenetres_serveur_logique.h"
+#include "server/windows/menu_dossiers.h"
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/menu_copier_windows.h"

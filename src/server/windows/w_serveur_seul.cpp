@@ -48,8 +48,7 @@ w_serveur_seul::w_serveur_seul() {
   bt_poursuivre = bouton(this, QStringLiteral("Poursuivre l'exécution en serveur seul"),
                          {305, 365, 275, 20}, true);
   canvas_logo = logo(this);
-  label_titre =
-      label(this, nom_serveur, {94, 36, 236, 30}, 26, true, couleur_titre);
+  label_titre = label(this, nom_serveur, {94, 36, 236, 30}, 26, true, couleur_titre);
   label_sous_titre = label(this, QStringLiteral("Fonctionnement en mode serveur seul"),
                            {20, 100, 494, 22}, 16, true);
   label_message = label(this, message_serveur_seul, {20, 130, 560, 163}, 13, false);

@@ -215,7 +215,8 @@ TEST_F(PagesServeur, InstructionFilePathAfterTheQuestion) {
 TEST_F(PagesServeur, PathsOfAChosenFileAndOfTheExecutable) {
   cp_serveur_programmer p;
   fichier_choisi = maison.path() + "/deux blancs/mon fichier.txt";
-  alerte.reponses_multi = QStringList{serveur::bouton_transferer, "", "OK", serveur::bouton_transferer};
+  alerte.reponses_multi =
+      QStringList{serveur::bouton_transferer, "", "OK", serveur::bouton_transferer};
   menu_autres(p, {"Désigner un fichier pour obtenir son chemin"});
   ASSERT_EQ(presse_papier.size(), 1);
   EXPECT_EQ(presse_papier[0], texte_chemin("Chemin du fichier sélectionné", fichier_choisi));
