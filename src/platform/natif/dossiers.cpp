@@ -96,8 +96,9 @@ std::string documents_depuis_user_dirs() {
   std::string contenu;
   if (lit_fichier_regulier(config + "/user-dirs.dirs", contenu) != lecture::lue) return {};
   // Read as text: UTF-8 (a cut final sequence dropped), every CR goes, LF ends the lines.
-  contenu.resize(contenu.size() - fin_tronquee(contenu));
-  std::string texte = utf8_remplace(contenu);
+  std::string_view octets(contenu);
+  octets.remove_suffix(fin_tronquee(octets));
+  std::string texte = utf8_remplace(octets);
   std::erase(texte, '\r');
   constexpr std::string_view clef = "XDG_DOCUMENTS_DIR=";
   std::string_view reste(texte);
