@@ -9,6 +9,7 @@
 #endif
 
 #include "datafiles/jauge_thread.h"
+#include "encodings/utf8.h"
 #include "settings/alerte.h"
 
 namespace datafiles {
@@ -39,36 +40,6 @@ constexpr nom_et_codage noms_lecture[] = {
 };
 
 enum class etat_champ { debut, non_protege, protege };
-
-// The length of the well-formed UTF-8 sequence of two to four bytes at `o` (of `n` bytes
-// available), with its code point; 0 when there is none (ASCII, a faulty or cut sequence).
-int sequence_utf8(const unsigned char* o, qsizetype n, char32_t& point) {
-  const unsigned char a = o[0];
-  const auto suite = [](unsigned char c) { return c >= 0x80 && c <= 0xBF; };
-  if (a >= 0xC2 && a <= 0xDF) {
-    if (n < 2 || !suite(o[1])) return 0;
-    point = (char32_t(a & 0x1F) << 6) | (o[1] & 0x3F);
-    return 2;
-  }
-  if (a >= 0xE0 && a <= 0xEF) {
-    if (n < 3 || !suite(o[2])) return 0;
-    const unsigned char bas = a == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char haut = a == 0xED ? 0x9F : 0xBF;
-    if (o[1] < bas || o[1] > haut) return 0;
-    point = (char32_t(a & 0x0F) << 12) | (char32_t(o[1] & 0x3F) << 6) | (o[2] & 0x3F);
-    return 3;
-  }
-  if (a >= 0xF0 && a <= 0xF4) {
-    if (n < 4 || !suite(o[2]) || !suite(o[3])) return 0;
-    const unsigned char bas = a == 0xF0 ? 0x90 : 0x80;
-    const unsigned char haut = a == 0xF4 ? 0x8F : 0xBF;
-    if (o[1] < bas || o[1] > haut) return 0;
-    point = (char32_t(a & 0x07) << 18) | (char32_t(o[1] & 0x3F) << 12) |
-            (char32_t(o[2] & 0x3F) << 6) | (o[3] & 0x3F);
-    return 4;
-  }
-  return 0;
-}
 
 // The first byte from `i` on, before `limite`, that is no plain text (see octets_simples), found
 // sixteen bytes at a time; the bytes after the last whole block are left to the caller.
@@ -542,11 +513,12 @@ inline std::int64_t ArrayInputStream::prend_texte_simple(const octets_simples& s
     courant.resize(deja + n);
   } else {
     if (*codage_ != encodages::codage::utf8 || o[i] < 0x80) return 0;
-    char32_t point = 0;
-    const int longueur = sequence_utf8(o + i, taille_tampon_ - i, point);
-    if (longueur == 0 || longueur > place) return 0;
-    courant.push_back(point);
-    i += longueur;
+    const encodages::sequence_utf8 s =
+        encodages::lit_sequence_utf8<encodages::remplacement_utf8::par_sous_partie>(
+            o + i, static_cast<std::size_t>(taille_tampon_ - i));
+    if (!s.valide || static_cast<std::int64_t>(s.longueur) > place) return 0;
+    courant.push_back(s.point);
+    i += static_cast<qsizetype>(s.longueur);
   }
   position_tampon_ = i;
   octets_consommes_ += static_cast<std::uint64_t>(i - debut);
@@ -592,6 +564,8 @@ bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& cham
     } else if (o[i] == 10) {
       break;
     } else {
+      // A file whose lines are not plain is read unit by unit for a while before another try.
+      lignes_sans_essai_ = 63;
       return false;
     }
   }
@@ -661,7 +635,13 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
   }
   const bool par_octet =
       *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
-  if (par_octet && !utf8_.en_cours() && lit_ligne_simple(transcription, champs)) return;
+  if (par_octet && !utf8_.en_cours()) {
+    if (lignes_sans_essai_ > 0) {
+      --lignes_sans_essai_;
+    } else if (lit_ligne_simple(transcription, champs)) {
+      return;
+    }
+  }
   syntaxe_enregistrement syntaxe(transcription, code_delimiteur_, transcription ? code_sortie_ : -2,
                                  sortie_egale_entree_, valeur_precedente_, champs, Types_mots);
   std::u32string& courant = champs.texte_en_cours();

@@ -149,6 +149,7 @@ class ArrayInputStream {
   char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
   std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
   enregistrement enregistrement_;  // the record of the QStringList forms
+  std::int64_t lignes_sans_essai_ = 0;  // records read before lit_ligne_simple is tried again
   // Bytes that are plain text in an unquoted field, copied in runs: for the display rows, and
   // for the transcription reader, which also stops at the output delimiter.
   octets_simples simples_apercu_;
