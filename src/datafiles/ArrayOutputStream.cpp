@@ -162,7 +162,7 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
     return;
   }
   const std::size_t marque = std::strlen(choisi->marque);
-  std::memcpy(place(marque), choisi->marque, marque);
+  std::memcpy(place(taille_tampon), choisi->marque, marque);
   rempli_ = marque;
   vide_tampon();
 }
@@ -184,6 +184,7 @@ char* ArrayOutputStream::place(std::size_t n) {
 
 void ArrayOutputStream::ajoute(const QByteArray& octets) {
   const auto n = static_cast<std::size_t>(octets.size());
+  if (n == 0) return;
   std::memcpy(place(n), octets.constData(), n);
   rempli_ += n;
 }
