@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "datafiles/jauge_thread.h"
+#include "encodings/utf8.h"
 #include "settings/alerte.h"
 
 namespace datafiles {
@@ -17,6 +19,7 @@ namespace {
 using namespace datafiles::ArrayPartageStream;
 
 constexpr qsizetype taille_tampon = 64 * 1024;
+constexpr std::size_t marge_tampon = 16;
 constexpr std::int64_t unites_par_question = 10000;
 constexpr int guillemet = 34;
 constexpr char16_t remplacement = 0xFFFD;
@@ -37,36 +40,6 @@ constexpr nom_et_codage noms_lecture[] = {
 };
 
 enum class etat_champ { debut, non_protege, protege };
-
-// The length of the well-formed UTF-8 sequence of two to four bytes at `o` (of `n` bytes
-// available), with its code point; 0 when there is none (ASCII, a faulty or cut sequence).
-int sequence_utf8(const unsigned char* o, qsizetype n, char32_t& point) {
-  const unsigned char a = o[0];
-  const auto suite = [](unsigned char c) { return c >= 0x80 && c <= 0xBF; };
-  if (a >= 0xC2 && a <= 0xDF) {
-    if (n < 2 || !suite(o[1])) return 0;
-    point = (char32_t(a & 0x1F) << 6) | (o[1] & 0x3F);
-    return 2;
-  }
-  if (a >= 0xE0 && a <= 0xEF) {
-    if (n < 3 || !suite(o[2])) return 0;
-    const unsigned char bas = a == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char haut = a == 0xED ? 0x9F : 0xBF;
-    if (o[1] < bas || o[1] > haut) return 0;
-    point = (char32_t(a & 0x0F) << 12) | (char32_t(o[1] & 0x3F) << 6) | (o[2] & 0x3F);
-    return 3;
-  }
-  if (a >= 0xF0 && a <= 0xF4) {
-    if (n < 4 || !suite(o[2]) || !suite(o[3])) return 0;
-    const unsigned char bas = a == 0xF0 ? 0x90 : 0x80;
-    const unsigned char haut = a == 0xF4 ? 0x8F : 0xBF;
-    if (o[1] < bas || o[1] > haut) return 0;
-    point = (char32_t(a & 0x07) << 18) | (char32_t(o[1] & 0x3F) << 12) |
-            (char32_t(o[2] & 0x3F) << 6) | (o[3] & 0x3F);
-    return 4;
-  }
-  return 0;
-}
 
 // The first byte from `i` on, before `limite`, that is no plain text (see octets_simples), found
 // sixteen bytes at a time; the bytes after the last whole block are left to the caller.
@@ -91,6 +64,26 @@ inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype li
   static_cast<void>(exclus);
 #endif
   return i;
+}
+
+// Writes the `n` bytes at `o` to `d` as code points. Sixteen at a time: it reads and writes up
+// to fifteen past the end, room that the caller has.
+inline void elargit(const unsigned char* o, std::size_t n, char32_t* d) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (std::size_t i = 0; i < n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+    const __m128i bas = _mm_unpacklo_epi8(v, zero);
+    const __m128i haut = _mm_unpackhi_epi8(v, zero);
+    auto* s = reinterpret_cast<__m128i*>(d + i);
+    _mm_storeu_si128(s, _mm_unpacklo_epi16(bas, zero));
+    _mm_storeu_si128(s + 1, _mm_unpackhi_epi16(bas, zero));
+    _mm_storeu_si128(s + 2, _mm_unpacklo_epi16(haut, zero));
+    _mm_storeu_si128(s + 3, _mm_unpackhi_epi16(haut, zero));
+  }
+#else
+  std::copy(o, o + n, d);
+#endif
 }
 
 }  // namespace
@@ -193,19 +186,19 @@ void ArrayInputStream::maj_Nb_colonnes_maxi(std::int64_t nb) {
 
 bool ArrayInputStream::remplit_tampon() {
   if (fin_fichier_ || !tis_ || !tis_->isOpen()) return false;
-  tampon_.resize(taille_tampon);
-  const qint64 lus = tis_->read(tampon_.data(), taille_tampon);
+  if (!tampon_) tampon_ = std::make_unique<unsigned char[]>(taille_tampon + marge_tampon);
+  taille_tampon_ = 0;
+  const qint64 lus = tis_->read(reinterpret_cast<char*>(tampon_.get()), taille_tampon);
   // The end of a file that was cut while it was read is no end of the data: what the cut took
   // away would be missing in silence.
   if (lus < 0 || (lus == 0 && static_cast<std::uint64_t>(tis_->pos()) < nb_octets_total_))
     erreur = true;
   if (lus <= 0) {
-    tampon_.clear();
     fin_fichier_ = true;
     position_tampon_ = 0;
     return false;
   }
-  tampon_.resize(lus);
+  taille_tampon_ = static_cast<qsizetype>(lus);
   position_tampon_ = 0;
   return true;
 }
@@ -237,7 +230,8 @@ void ArrayInputStream::ReadArray_Transcription(enregistrement& champs) {
   lit_enregistrement(true, champs);
   // One kind per field of this record: kinds that the caller inserted for the previous record
   // do not pile up over a whole file.
-  Types_mots.resize(std::max<qsizetype>(1, static_cast<qsizetype>(champs.size())));
+  const qsizetype nb = std::max<qsizetype>(1, static_cast<qsizetype>(champs.size()));
+  if (Types_mots.size() != nb) Types_mots.resize(nb);
 }
 
 QStringList ArrayInputStream::ReadArray_ListBox() {
@@ -444,7 +438,7 @@ class syntaxe_enregistrement {
 bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
   const encodages::codage codage = *codage_;
   u = unite_lue{};
-  const auto octet = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+  const auto octet = tampon_[static_cast<std::size_t>(position_tampon_++)];
   ++octets_consommes_;
   if (codage == encodages::codage::mac_roman || codage == encodages::codage::windows_latin_1) {
     u.texte = encodages::table_octets(codage)[octet];
@@ -466,14 +460,14 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
     }
     return true;
   }
-  if (position_tampon_ >= tampon_.size() && !remplit_tampon()) {
+  if (position_tampon_ >= taille_tampon_ && !remplit_tampon()) {
     if (erreur) return false;
     u.texte = remplacement;  // a final odd byte
     u.a_texte = true;
     ++fautes_utf16_;
     return true;
   }
-  const auto second = static_cast<unsigned char>(tampon_.at(position_tampon_++));
+  const auto second = tampon_[static_cast<std::size_t>(position_tampon_++)];
   ++octets_consommes_;
   const char16_t v = sens_utf16_correct_ ? static_cast<char16_t>(octet | (second << 8))
                                          : static_cast<char16_t>((octet << 8) | second);
@@ -506,22 +500,25 @@ bool ArrayInputStream::lit_unite(unite_lue& u, std::u32string& courant) {
 inline std::int64_t ArrayInputStream::prend_texte_simple(const octets_simples& simples,
                                                          std::int64_t place,
                                                          std::u32string& courant) {
-  const auto* o = reinterpret_cast<const unsigned char*>(tampon_.constData());
+  const unsigned char* o = tampon_.get();
   const qsizetype debut = position_tampon_;
-  const qsizetype limite = std::min<qsizetype>(tampon_.size(), debut + place);
+  const qsizetype limite = std::min<qsizetype>(taille_tampon_, debut + place);
   qsizetype i = saute_simples(o, debut, limite, simples.exclus);
   while (i < limite && simples.table[o[i]]) ++i;
   if (i > debut) {
     const std::size_t deja = courant.size();
-    courant.resize(deja + static_cast<std::size_t>(i - debut));
-    std::copy(o + debut, o + i, courant.begin() + static_cast<std::ptrdiff_t>(deja));
+    const auto n = static_cast<std::size_t>(i - debut);
+    courant.resize(deja + n + marge_tampon);
+    elargit(o + debut, n, courant.data() + deja);
+    courant.resize(deja + n);
   } else {
     if (*codage_ != encodages::codage::utf8 || o[i] < 0x80) return 0;
-    char32_t point = 0;
-    const int longueur = sequence_utf8(o + i, tampon_.size() - i, point);
-    if (longueur == 0 || longueur > place) return 0;
-    courant.push_back(point);
-    i += longueur;
+    const encodages::sequence_utf8 s =
+        encodages::lit_sequence_utf8<encodages::remplacement_utf8::par_sous_partie>(
+            o + i, static_cast<std::size_t>(taille_tampon_ - i));
+    if (!s.valide || static_cast<std::int64_t>(s.longueur) > place) return 0;
+    courant.push_back(s.point);
+    i += static_cast<qsizetype>(s.longueur);
   }
   position_tampon_ = i;
   octets_consommes_ += static_cast<std::uint64_t>(i - debut);
@@ -531,13 +528,70 @@ inline std::int64_t ArrayInputStream::prend_texte_simple(const octets_simples& s
 // One unit of a byte-wise encoding: an ASCII byte (a structure character, or a plain one that
 // no run took) is the same unit in all three.
 inline bool ArrayInputStream::lit_unite_octet(unite_lue& u, std::u32string& courant) {
-  const auto octet = static_cast<unsigned char>(tampon_.constData()[position_tampon_]);
+  const unsigned char octet = tampon_[static_cast<std::size_t>(position_tampon_)];
   if (octet >= 0x80) return lit_unite(u, courant);
   u.code = octet;
   u.texte = octet;
   u.a_texte = true;
   ++position_tampon_;
   ++octets_consommes_;
+  return true;
+}
+
+bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& champs) {
+  if (position_tampon_ >= taille_tampon_ && !remplit_tampon()) return false;
+  const unsigned char* o = tampon_.get();
+  const qsizetype debut = position_tampon_;
+  // An LF right after a CR is the end of that CR's record, not an empty line.
+  if (valeur_precedente_ == 13 && o[debut] == 10) return false;
+  const octets_simples& simples = transcription ? simples_transcription_ : simples_apercu_;
+  // The delimiter as a byte; a quote as delimiter is left to the unit-by-unit reading.
+  const int delimiteur =
+      code_delimiteur_ < 0x80 && code_delimiteur_ != guillemet ? code_delimiteur_ : -2;
+  // A line of less than a question's share of units, line end included.
+  const qsizetype limite = std::min<qsizetype>(taille_tampon_, debut + unites_par_question - 1);
+  constexpr std::size_t champs_au_plus = 64;
+  std::array<qsizetype, champs_au_plus> fins;  // where each field ends in the buffer
+  std::size_t nb = 0;
+  qsizetype i = debut;
+  for (;;) {
+    i = saute_simples(o, i, limite, simples.exclus);
+    while (i < limite && simples.table[o[i]]) ++i;
+    if (i >= limite || nb == champs_au_plus) return false;
+    fins[nb++] = i;
+    if (o[i] == delimiteur) {
+      ++i;
+    } else if (o[i] == 10) {
+      break;
+    } else {
+      // A file whose lines are not plain is read unit by unit for a while before another try.
+      lignes_sans_essai_ = 63;
+      return false;
+    }
+  }
+  // An empty line is a record of no field for the transcription reader.
+  if (!transcription || nb > 1 || fins[0] > debut) {
+    std::u32string& texte = champs.texte_en_cours();
+    texte.resize(static_cast<std::size_t>(i - debut) - (nb - 1) + marge_tampon);
+    if (transcription && Types_mots.size() != static_cast<qsizetype>(nb))
+      Types_mots.resize(static_cast<qsizetype>(nb));
+    type_mot* types = transcription ? Types_mots.data() : nullptr;
+    std::size_t fin_texte = 0;
+    qsizetype champ = debut;
+    for (std::size_t k = 0; k < nb; ++k) {
+      const auto n = static_cast<std::size_t>(fins[k] - champ);
+      elargit(o + champ, n, texte.data() + fin_texte);
+      fin_texte += n;
+      champs.ferme_champ(fin_texte);
+      // A field before a delimiter is plain even when empty; an empty last field is not begun.
+      if (types != nullptr) types[k] = n > 0 || k + 1 < nb ? simple : non_commence;
+      champ = fins[k] + 1;
+    }
+    texte.resize(fin_texte);
+  }
+  position_tampon_ = i + 1;
+  octets_consommes_ += static_cast<std::uint64_t>(i + 1 - debut);
+  valeur_precedente_ = 0;
   return true;
 }
 
@@ -579,17 +633,24 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       Types_mots[0] = non_commence;
     }
   }
+  const bool par_octet =
+      *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
+  if (par_octet && !utf8_.en_cours()) {
+    if (lignes_sans_essai_ > 0) {
+      --lignes_sans_essai_;
+    } else if (lit_ligne_simple(transcription, champs)) {
+      return;
+    }
+  }
   syntaxe_enregistrement syntaxe(transcription, code_delimiteur_, transcription ? code_sortie_ : -2,
                                  sortie_egale_entree_, valeur_precedente_, champs, Types_mots);
   std::u32string& courant = champs.texte_en_cours();
   const octets_simples& simples = transcription ? simples_transcription_ : simples_apercu_;
-  const bool par_octet =
-      *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
   std::int64_t compte = 0;  // units read since the record began or since the last question
   std::int64_t questions = 0;
 
   for (;;) {
-    if (position_tampon_ >= tampon_.size() && !remplit_tampon())
+    if (position_tampon_ >= taille_tampon_ && !remplit_tampon())
       return fin_donnees(champs, syntaxe.etat() == etat_champ::debut);
     unite_lue u;
     if (par_octet && !utf8_.en_cours()) {

@@ -72,6 +72,9 @@ class ArrayInputStream {
   void Close();
   // Bytes consumed (a byte-order mark included) in percent of the file's size; 100 at the end.
   std::int64_t Percent() const;
+  // What Percent() compares: the bytes consumed and the file's size at the opening.
+  std::uint64_t octets_consommes() const { return octets_consommes_; }
+  std::uint64_t nb_octets_total() const { return nb_octets_total_; }
   QStringList ReadArray_ListBox();
   QStringList ReadArray_Transcription();
   // The same into a record of code points that the caller reuses from row to row (no string
@@ -114,6 +117,10 @@ class ArrayInputStream {
   std::int64_t prend_texte_simple(const octets_simples& simples, std::int64_t place,
                                   std::u32string& courant);
   bool lit_unite_octet(unite_lue& u, std::u32string& courant);
+  // The usual record of a byte-wise encoding, read whole: a line of the buffer ended by LF whose
+  // fields are plain text (see octets_simples) between delimiters. False, with nothing read, for
+  // any other.
+  bool lit_ligne_simple(bool transcription, enregistrement& champs);
   void fin_donnees(enregistrement& champs, bool au_debut_d_un_champ);
   bool remplit_tampon();
   bool demande_poursuite(std::int64_t nb_unites);
@@ -131,7 +138,10 @@ class ArrayInputStream {
   bool sortie_egale_entree_ = false;
   jauge_thread* jauge_thread_pointeur_ = nullptr;
 
-  QByteArray tampon_;
+  // The bytes read from the file (taille_tampon_ of them), with sixteen bytes of room after the
+  // buffer: a copy of plain text reads whole blocks of sixteen, the last one past its end.
+  std::unique_ptr<unsigned char[]> tampon_;
+  qsizetype taille_tampon_ = 0;
   qsizetype position_tampon_ = 0;
   std::uint64_t octets_consommes_ = 0;
   bool fin_fichier_ = false;
@@ -139,6 +149,7 @@ class ArrayInputStream {
   char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
   std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
   enregistrement enregistrement_;  // the record of the QStringList forms
+  std::int64_t lignes_sans_essai_ = 0;  // records read before lit_ligne_simple is tried again
   // Bytes that are plain text in an unquoted field, copied in runs: for the display rows, and
   // for the transcription reader, which also stops at the output delimiter.
   octets_simples simples_apercu_;

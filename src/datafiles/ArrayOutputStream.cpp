@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace datafiles {
 
 namespace {
 
 using namespace datafiles::ArrayPartageStream;
 
-constexpr qsizetype taille_tampon = 64 * 1024;
+constexpr std::size_t taille_tampon = 64 * 1024;
 constexpr QChar guillemet(u'"');
 
 struct nom_ecriture {
@@ -46,6 +50,62 @@ QString double_guillemets(const QString& champ) {
   QString resultat = champ;
   resultat.replace(guillemet, QStringLiteral("\"\""));
   return resultat;
+}
+
+// Copies the code points of `texte` to `d`, a byte each, and returns the end of what it wrote;
+// sets `hors` when one of them is no plain ASCII text: below U+0020 or above U+007F, a quote,
+// `delimiteur` (what was written is then to be dropped).
+inline char* copie_ascii(std::u32string_view texte, char32_t delimiteur, char* d, bool& hors) {
+  const char32_t* s = texte.data();
+  const std::size_t n = texte.size();
+#if defined(__SSE2__)
+  if (n >= 4) {
+    // Packed with saturation, a code point above U+007F gives a byte from 0x80 on, or 0 (from
+    // U+80000000 on): every byte that is not plain text is below 0x20 as a signed byte, a quote
+    // or the delimiter (one above U+007F cannot be met otherwise).
+    const __m128i bas = _mm_set1_epi8(0x20);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i delim = _mm_set1_epi8(static_cast<char>(delimiteur < 0x80 ? delimiteur : 0));
+    __m128i faute = _mm_setzero_si128();
+    const auto charge = [s](std::size_t k) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
+    };
+    const auto teste = [&](__m128i octets) {
+      faute = _mm_or_si128(faute, _mm_or_si128(_mm_cmplt_epi8(octets, bas),
+                                               _mm_or_si128(_mm_cmpeq_epi8(octets, quote),
+                                                            _mm_cmpeq_epi8(octets, delim))));
+    };
+    const auto seize = [&](std::size_t k) {
+      const __m128i octets = _mm_packus_epi16(_mm_packs_epi32(charge(k), charge(k + 4)),
+                                              _mm_packs_epi32(charge(k + 8), charge(k + 12)));
+      teste(octets);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), octets);
+    };
+    const auto quatre = [&](std::size_t k) {
+      const __m128i a = _mm_packs_epi32(charge(k), charge(k));
+      const __m128i octets = _mm_packus_epi16(a, a);
+      teste(octets);
+      const int v = _mm_cvtsi128_si32(octets);
+      std::memcpy(d + k, &v, 4);
+    };
+    std::size_t i = 0;
+    if (n >= 16) {
+      for (; i + 16 <= n; i += 16) seize(i);
+      if (i < n) seize(n - 16);
+    } else {
+      for (; i + 4 <= n; i += 4) quatre(i);
+      if (i < n) quatre(n - 4);
+    }
+    hors = hors || _mm_movemask_epi8(faute) != 0;
+    return d + n;
+  }
+#endif
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t c = s[i];
+    hors = hors || c - 0x20u >= 0x60u || c == U'"' || c == delimiteur;
+    d[i] = static_cast<char>(c);
+  }
+  return d + n;
 }
 
 }  // namespace
@@ -95,28 +155,52 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
   }
 
   tos_ = std::make_unique<QSaveFile>(fichier);
-  if (!tos_->open(QIODevice::WriteOnly)) {
+  // Written 64 KiB at a time: Qt's own buffer would only copy them once more.
+  if (!tos_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     erreur = true;
     tos_.reset();
     return;
   }
-  tampon_.reserve(taille_tampon + 4096);
-  tampon_.append(choisi->marque);
+  const std::size_t marque = std::strlen(choisi->marque);
+  std::memcpy(place(taille_tampon), choisi->marque, marque);
+  rempli_ = marque;
   vide_tampon();
 }
 
 ArrayOutputStream::~ArrayOutputStream() = default;
 
+char* ArrayOutputStream::place(std::size_t n) {
+  if (rempli_ + n > capacite_) {
+    // The buffer holds 64 KiB and the largest record written so far, with room to spare for a
+    // line end and the delimiters between the fields.
+    const std::size_t capacite = std::max<std::size_t>(rempli_ + n, taille_tampon + 4096);
+    auto nouveau = std::make_unique<char[]>(capacite);
+    if (rempli_ > 0) std::memcpy(nouveau.get(), tampon_.get(), rempli_);
+    tampon_ = std::move(nouveau);
+    capacite_ = capacite;
+  }
+  return tampon_.get() + rempli_;
+}
+
+void ArrayOutputStream::ajoute(const QByteArray& octets) {
+  const auto n = static_cast<std::size_t>(octets.size());
+  if (n == 0) return;
+  std::memcpy(place(n), octets.constData(), n);
+  rempli_ += n;
+}
+
 void ArrayOutputStream::vide_tampon() {
-  if (tos_ && !tampon_.isEmpty() && tos_->write(tampon_) != tampon_.size()) erreur = true;
-  tampon_.clear();
+  if (tos_ && rempli_ > 0 &&
+      tos_->write(tampon_.get(), static_cast<qint64>(rempli_)) != static_cast<qint64>(rempli_))
+    erreur = true;
+  rempli_ = 0;
 }
 
 void ArrayOutputStream::separation() {
   if (ecriture_commencee_) {
     if (!tos_) return;
-    tampon_.append(fin_ligne_octets_);
-    if (tampon_.size() >= taille_tampon) vide_tampon();
+    ajoute(fin_ligne_octets_);
+    if (rempli_ >= taille_tampon) vide_tampon();
   } else {
     ecriture_commencee_ = true;
   }
@@ -166,6 +250,54 @@ void ArrayOutputStream::entoure(enregistrement& champs, std::size_t i, bool guil
   champs.remplace(i, travail_);
 }
 
+bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs,
+                                                    const QList<type_mot>& types) {
+  const std::int64_t protection = demande_operateur_protection_;
+  const std::size_t nb = champs.size();
+  if (!tos_ || protection < jamais || protection > toujours ||
+      codage_ == encodages::codage::utf16le || codage_ == encodages::codage::utf16be ||
+      static_cast<std::size_t>(types.size()) < nb)
+    return false;
+  // The kinds that ask for quotes whatever the content (under `toujours` every field has them).
+  if (protection != toujours) {
+    const type_mot* t = types.constData();
+    for (std::size_t i = 0; i < nb; ++i) {
+      if (t[i] == delimiteur_inclus || t[i] == guillemets_obligatoires ||
+          (t[i] == guillemets_facultatifs && protection == idem_fichier_a_transcrire))
+        return false;
+    }
+  }
+  const char32_t delimiteur = delimiteur_points_.empty() ? 0 : delimiteur_points_[0];
+  const bool autour = protection == toujours;
+  const QByteArray& entre_champs = autour ? delimiteur_entoure_octets_ : delimiteur_octets_;
+  const auto n_entre = static_cast<std::size_t>(entre_champs.size());
+  char* d = place(static_cast<std::size_t>(fin_ligne_octets_.size()) + champs.texte().size() +
+                  n_entre * nb + 2 * static_cast<std::size_t>(guillemet_octets_.size()));
+  const auto copie = [&d](const char* octets, std::size_t n) {
+    if (n == 1) {
+      *d++ = *octets;
+    } else {
+      std::memcpy(d, octets, n);
+      d += n;
+    }
+  };
+  if (ecriture_commencee_) {
+    copie(fin_ligne_octets_.constData(), static_cast<std::size_t>(fin_ligne_octets_.size()));
+  }
+  if (autour) copie(guillemet_octets_.constData(), 1);
+  bool hors = false;
+  for (std::size_t i = 0; i < nb; ++i) {
+    if (i > 0) copie(entre_champs.constData(), n_entre);
+    d = copie_ascii(champs[i], delimiteur, d, hors);
+  }
+  if (hors) return false;
+  if (autour) copie(guillemet_octets_.constData(), 1);
+  ajuste_fin(d);
+  ecriture_commencee_ = true;
+  if (rempli_ >= taille_tampon) vide_tampon();
+  return true;
+}
+
 std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type_mot>& types) {
   champs_texte_.depuis_texte(champs);
   const std::int64_t position = WriteArray(champs_texte_, types);
@@ -176,13 +308,15 @@ std::int64_t ArrayOutputStream::WriteArray(QStringList& champs, const QList<type
 std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<type_mot>& types) {
   // The line end before the record goes into the record's own room in the buffer, unless the
   // buffer is to be written out right after it.
+  if (ecrit_enregistrement_simple(champs, types)) return 0;
   const bool fin_ligne_a_part =
-      ecriture_commencee_ && tampon_.size() + fin_ligne_octets_.size() >= taille_tampon;
+      ecriture_commencee_ &&
+      rempli_ + static_cast<std::size_t>(fin_ligne_octets_.size()) >= taille_tampon;
   const bool fin_ligne_avant = ecriture_commencee_ && tos_ && !fin_ligne_a_part;
   if (fin_ligne_a_part || !ecriture_commencee_) separation();
   const std::int64_t protection = demande_operateur_protection_;
   if (protection < jamais || protection > toujours) {
-    if (fin_ligne_avant) tampon_.append(fin_ligne_octets_);
+    if (fin_ligne_avant) ajoute(fin_ligne_octets_);
     return 0;
   }
 
@@ -211,7 +345,7 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
   for (std::size_t i = 0; i < champs.size(); ++i) {
     if (i >= static_cast<std::size_t>(types.size())) {
       erreur = true;
-      if (fin_ligne_avant) tampon_.append(fin_ligne_octets_);
+      if (fin_ligne_avant) ajoute(fin_ligne_octets_);
       return position;
     }
     const std::u32string_view champ = champs[i];
@@ -281,12 +415,10 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
   const bool autour = protection == toujours;
   const std::u32string_view texte = champs.texte();
   const QByteArray& entre_champs = autour ? delimiteur_entoure_octets_ : delimiteur_octets_;
-  const qsizetype depart = tampon_.size();
-  tampon_.resize(depart + (fin_ligne_avant ? fin_ligne_octets_.size() : 0) +
-                 static_cast<qsizetype>(encodages::octets_au_plus(codage_, texte.size())) +
-                 entre_champs.size() * static_cast<qsizetype>(champs.size()) +
-                 2 * guillemet_octets_.size());
-  char* d = tampon_.data() + depart;
+  char* d = place(static_cast<std::size_t>(fin_ligne_avant ? fin_ligne_octets_.size() : 0) +
+                  encodages::octets_au_plus(codage_, texte.size()) +
+                  static_cast<std::size_t>(entre_champs.size()) * champs.size() +
+                  2 * static_cast<std::size_t>(guillemet_octets_.size()));
   const auto copie = [&d](const QByteArray& octets) {
     std::memcpy(d, octets.constData(), static_cast<std::size_t>(octets.size()));
     d += octets.size();
@@ -309,12 +441,12 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
   // Every field and the delimiter were found representable: this cannot fail.
   if (d == nullptr) {
     erreur = true;
-    tampon_.resize(debut_enregistrement - tampon_.constData());
+    ajuste_fin(debut_enregistrement);
   } else {
     if (autour) copie(guillemet_octets_);
-    tampon_.resize(d - tampon_.constData());
+    ajuste_fin(d);
   }
-  if (tampon_.size() >= taille_tampon) vide_tampon();
+  if (rempli_ >= taille_tampon) vide_tampon();
   return position;
 }
 

@@ -73,6 +73,17 @@ class ArrayOutputStream {
  private:
   // Field `i` of `champs` enclosed in quotation marks, its own quotes doubled (or only doubled).
   void entoure(enregistrement& champs, std::size_t i, bool guillemets_autour);
+  // The usual record, written without a look at each field: every kind asks for nothing but
+  // what plain ASCII content needs, and its content is plain ASCII (no control character, no
+  // quote, no delimiter) in a byte-wise encoding or UTF-8. False, with nothing written, for any
+  // other record.
+  bool ecrit_enregistrement_simple(const enregistrement& champs,
+                                   const QList<datafiles::ArrayPartageStream::type_mot>& types);
+  // Room for `n` more bytes at the end of the buffer (grown when a record needs it); what is
+  // written there counts once `ajuste_fin` has been given its end.
+  char* place(std::size_t n);
+  void ajuste_fin(const char* fin) { rempli_ = static_cast<std::size_t>(fin - tampon_.get()); }
+  void ajoute(const QByteArray& octets);
   void vide_tampon();
   void separation();
 
@@ -91,7 +102,10 @@ class ArrayOutputStream {
   QByteArray delimiteur_entoure_octets_;
   QByteArray guillemet_octets_;
   bool ecriture_commencee_ = false;
-  QByteArray tampon_;
+  // The bytes not yet written to the file: written out each time they reach 64 KiB.
+  std::unique_ptr<char[]> tampon_;
+  std::size_t capacite_ = 0;
+  std::size_t rempli_ = 0;
 };
 
 }  // namespace datafiles

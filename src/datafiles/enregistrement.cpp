@@ -1,12 +1,18 @@
 #include "datafiles/enregistrement.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "datafiles/codage_texte.h"
 
 namespace datafiles {
 
 void enregistrement::insere(std::size_t i, std::u32string_view champ) {
+  if (i == fins_.size()) return ajoute(champ);
   const std::size_t debut = i == 0 ? 0 : fins_[i - 1];
   texte_.insert(debut, champ);
   fins_.insert(fins_.begin() + static_cast<std::ptrdiff_t>(i), debut);
@@ -67,7 +73,24 @@ void enregistrement::depuis_texte(const QStringList& champs) {
 }
 
 std::u32string_view points_comme_texte(std::u32string_view points, std::u32string& tampon) {
-  // One test without branches per code point: the check runs on every transcriber result.
+  // The check runs on every transcriber result, nearly always below the surrogates: looked at
+  // four code points at a time first.
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i signe = _mm_set1_epi32(static_cast<int>(0x80000000u));
+  const __m128i plafond = _mm_set1_epi32(static_cast<int>(0x8000D7FFu));
+  __m128i haut = _mm_setzero_si128();
+  for (; i + 4 <= points.size(); i += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points.data() + i));
+    haut = _mm_or_si128(haut, _mm_cmpgt_epi32(_mm_xor_si128(v, signe), plafond));
+  }
+  const bool bas = _mm_movemask_epi8(haut) == 0;
+#else
+  const bool bas = true;
+#endif
+  if (bas && std::all_of(points.begin() + static_cast<std::ptrdiff_t>(i), points.end(),
+                         [](char32_t c) { return c < 0xD800u; }))
+    return points;
   std::uint32_t hors = 0;
   for (const char32_t c : points) {
     hors |= static_cast<std::uint32_t>(c - 0xD800u < 0x800u) |

@@ -43,6 +43,8 @@ class enregistrement {
     return texte_.size() - (fins_.empty() ? 0 : fins_.back());
   }
   void ferme_champ() { fins_.push_back(texte_.size()); }
+  // The same for a field that ends at `fin` in the text (which may run further for now).
+  void ferme_champ(std::size_t fin) { fins_.push_back(fin); }
 
   // Conversions with Qt's text. A lone surrogate of a QString is kept as that code (which no
   // encoding represents), so that a writer refuses it as it refuses it in the QString.

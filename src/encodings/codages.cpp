@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "encodings/encodages.h"
+#include "encodings/utf8.h"
 
 namespace encodages {
 
@@ -114,17 +115,11 @@ void decode(codage c, const unsigned char* o, std::size_t n, Point&& point) {
     return;
   }
   if (c == codage::utf8) {
-    decodeur_utf8 decodeur;
-    char32_t points[2];
-    for (std::size_t i = 0; i < n; ++i) {
-      if (o[i] < 0x80 && !decodeur.en_cours()) {
-        point(char32_t(o[i]));
-        continue;
-      }
-      const int k = decodeur.pousse(o[i], points);
-      for (int j = 0; j < k; ++j) point(points[j]);
+    for (std::size_t i = 0; i < n;) {
+      const sequence_utf8 s = lit_sequence_utf8<remplacement_utf8::par_sous_partie>(o + i, n - i);
+      point(s.point);
+      i += s.longueur;
     }
-    if (decodeur.termine()) point(char32_t(0xFFFD));
     return;
   }
   const bool petit = c == codage::utf16le;
@@ -342,22 +337,17 @@ int decodeur_utf8::pousse(unsigned char octet, char32_t sortie[2]) {
   }
   if (octet < 0x80) {
     sortie[emis++] = octet;
-  } else if (octet >= 0xC2 && octet <= 0xDF) {
-    reste_ = 1;
-    point_ = octet & 0x1F;
-  } else if (octet >= 0xE0 && octet <= 0xEF) {
-    reste_ = 2;
-    point_ = octet & 0x0F;
-    if (octet == 0xE0) bas_ = 0xA0;
-    if (octet == 0xED) haut_ = 0x9F;
-  } else if (octet >= 0xF0 && octet <= 0xF4) {
-    reste_ = 3;
-    point_ = octet & 0x07;
-    if (octet == 0xF0) bas_ = 0x90;
-    if (octet == 0xF4) haut_ = 0x8F;
-  } else {
+    return emis;
+  }
+  const tete_utf8 t = tete_de_sequence(octet);
+  if (t.longueur == 0) {
     sortie[emis++] = 0xFFFD;
     ++fautes_;
+  } else {
+    reste_ = t.longueur - 1;
+    point_ = octet & (0x7Fu >> t.longueur);
+    bas_ = t.bas;
+    haut_ = t.haut;
   }
   return emis;
 }

@@ -100,8 +100,9 @@ void decode_texte(codage c, std::string_view octets, std::u16string& texte);
 // The code points of `octets` into `points` (replacing what it held).
 void decode_points(codage c, std::string_view octets, std::u32string& points);
 
-// Incremental UTF-8 decoder, one byte at a time (maximal-subpart replacement by U+FFFD, as the
-// WHATWG Encoding Standard describes). Feed every byte; read what it emits.
+// Incremental UTF-8 decoder, one byte at a time, for data that comes in pieces: what
+// lit_sequence_utf8 (encodings/utf8.h) reads with the maximal-subpart rule, whatever the
+// pieces. Feed every byte; read what it emits.
 class decodeur_utf8 {
  public:
   // Decodes `octet`. Writes 0, 1 or 2 code points to `sortie` and returns how many.

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "encodings/utf8.h"
 #include "platform/descripteur.h"
 #include "platform/natif/chemins.h"
 #include "platform/natif/fichiers.h"
@@ -282,8 +283,9 @@ bool vide_fichier(const QString& chemin) {
 namespace {
 
 qsizetype sequence_valide(const unsigned char* o, qsizetype i, qsizetype n) {
-  return static_cast<qsizetype>(
-      natif::sequence_utf8(o, static_cast<std::size_t>(i), static_cast<std::size_t>(n)));
+  const auto s = encodages::lit_sequence_utf8<encodages::remplacement_utf8::par_octet>(
+      o + i, static_cast<std::size_t>(n - i));
+  return s.valide ? static_cast<qsizetype>(s.longueur) : 0;
 }
 
 bool est_octet_garde(char16_t c) { return (c & 0xFF80) == 0xDC80; }

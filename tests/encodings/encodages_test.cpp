@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "encodings/encodages.h"
+#include "encodings/utf8.h"
 
 using encodages::codage;
 using encodages::encodage_fichier;
@@ -140,6 +141,67 @@ TEST(Encodages, DecodesUtfFormsAndReplacesMalformedData) {
 }
 
 // The decoding into code points gives the code points of the decoded text.
+// The code points that the sequence reader gives for `octets`, sequence after sequence.
+template <encodages::remplacement_utf8 regle>
+std::u32string lit_sequences(std::string_view octets) {
+  const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
+  std::u32string points;
+  for (std::size_t i = 0; i < octets.size();) {
+    const encodages::sequence_utf8 s = encodages::lit_sequence_utf8<regle>(o + i, octets.size() - i);
+    EXPECT_EQ(s.valide, s.point != 0xFFFD || octets.substr(i, 3) == "\xEF\xBF\xBD");
+    points += s.point;
+    i += s.longueur;
+  }
+  return points;
+}
+
+// The two replacement rules on malformed UTF-8: one U+FFFD per byte, or per maximal subpart;
+// the whole-buffer decoder and the incremental one follow the second.
+TEST(Encodages, Utf8ReplacementRules) {
+  constexpr char32_t R = 0xFFFD;
+  struct cas {
+    const char* nom;
+    std::string octets;
+    std::u32string par_octet;
+    std::u32string par_sous_partie;
+  };
+  const cas table[] = {
+      {"well-formed", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xEF\xBF\xBD",
+       U"a\u00E9\u20AC\U0001F600\uFFFD", U"a\u00E9\u20AC\U0001F600\uFFFD"},
+      {"truncated at the end", "a\xE2\x82", {U'a', R, R}, {U'a', R}},
+      {"truncated four-byte sequence", "\xF0\x9F\x98", {R, R, R}, {R}},
+      {"truncated before ASCII", "\xE2\x82" "A\xC3", {R, R, U'A', R}, {R, U'A', R}},
+      {"truncated before a sequence", "\xF1\x80\x80\xC3\xA9", {R, R, R, U'\u00E9'},
+       {R, U'\u00E9'}},
+      {"overlong two-byte", "\xC0\xAF\xC1\xBF", {R, R, R, R}, {R, R, R, R}},
+      {"overlong three-byte", "\xE0\x80\xAF", {R, R, R}, {R, R, R}},
+      {"overlong four-byte", "\xF0\x8F\xBF\xBF", {R, R, R, R}, {R, R, R, R}},
+      {"surrogates", "\xED\xA0\x80\xED\xBF\xBF", {R, R, R, R, R, R}, {R, R, R, R, R, R}},
+      {"above U+10FFFF", "\xF4\x90\x80\x80\xF5\x80", {R, R, R, R, R, R}, {R, R, R, R, R, R}},
+      {"stray continuation bytes", "\x80" "a\xBF\xBF", {R, U'a', R, R}, {R, U'a', R, R}},
+      {"bad third byte", "\xE2\x82(", {R, R, U'('}, {R, U'('}},
+      {"bytes that begin nothing", "\xFE\xFF\xC0", {R, R, R}, {R, R, R}},
+  };
+  for (const cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(lit_sequences<encodages::remplacement_utf8::par_octet>(c.octets), c.par_octet);
+    EXPECT_EQ(lit_sequences<encodages::remplacement_utf8::par_sous_partie>(c.octets),
+              c.par_sous_partie);
+    std::u32string points;
+    encodages::decode_points(codage::utf8, c.octets, points);
+    EXPECT_EQ(points, c.par_sous_partie);
+    encodages::decodeur_utf8 decodeur;
+    std::u32string increments;
+    for (const char octet : c.octets) {
+      char32_t sortie[2];
+      const int k = decodeur.pousse(static_cast<unsigned char>(octet), sortie);
+      increments.append(sortie, static_cast<std::size_t>(k));
+    }
+    if (decodeur.termine()) increments += R;
+    EXPECT_EQ(increments, c.par_sous_partie);
+  }
+}
+
 TEST(Encodages, CodePointsDecodeLikeText) {
   const std::string donnees[] = {"",
                                  "abc",

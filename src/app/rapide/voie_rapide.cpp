@@ -10,6 +10,7 @@
 
 #include "app/rapide/arguments.h"
 #include "encodings/encodages.h"
+#include "encodings/utf8.h"
 #include "platform/natif/chemins.h"
 #include "platform/natif/descripteurs.h"
 #include "platform/natif/dossiers.h"
@@ -70,22 +71,10 @@ void points_utf8(std::string_view o, std::u32string& points) {
   std::size_t n = 0;
   const auto* u = reinterpret_cast<const unsigned char*>(o.data());
   for (std::size_t i = 0; i < o.size();) {
-    const unsigned char b = u[i];
-    if (b < 0x80) {
-      points[n++] = b;
-      ++i;
-      continue;
-    }
-    const std::size_t longueur = natif::sequence_utf8(u, i, o.size());
-    if (longueur == 0) {
-      points[n++] = 0xFFFD;
-      ++i;
-      continue;
-    }
-    char32_t c = longueur == 2 ? (b & 0x1F) : longueur == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < longueur; ++k) c = (c << 6) | (u[i + k] & 0x3F);
-    points[n++] = c;
-    i += longueur;
+    const auto s =
+        encodages::lit_sequence_utf8<encodages::remplacement_utf8::par_octet>(u + i, o.size() - i);
+    points[n++] = s.point;
+    i += s.longueur;
   }
   points.resize(n);
 }

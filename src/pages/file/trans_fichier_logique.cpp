@@ -58,6 +58,7 @@ QString nom_resultat_complet(const QString& nom, std::int64_t delimiteur_final) 
 
 void ajuste_types(std::size_t nb_mots, QList<datafiles::ArrayPartageStream::type_mot>& types) {
   const auto n = static_cast<qsizetype>(nb_mots);
+  if (types.size() == n) return;
   if (types.size() > n) {
     types.resize(n);
   } else {
@@ -70,9 +71,17 @@ void construit_enregistrement(datafiles::enregistrement& mots,
                               const plan_colonnes& p, const resultat_valeur& r) {
   ajuste_types(mots.size(), types);
   const auto kind = static_cast<datafiles::ArrayPartageStream::type_mot>(p.type_mots_symbologie);
+  // A column added after the last one, the usual plan, is appended.
+  const auto insere_type = [&types](std::int64_t index, datafiles::ArrayPartageStream::type_mot t) {
+    if (index == types.size()) {
+      types.append(t);
+    } else {
+      types.insert(index, t);
+    }
+  };
   if (p.ajout_colonne) {
     mots.insere(static_cast<std::size_t>(p.index_colonne_codee), r.resultat);
-    types.insert(p.index_colonne_codee, kind);
+    insere_type(p.index_colonne_codee, kind);
   } else {
     mots.remplace(static_cast<std::size_t>(p.index_colonne_a_coder), r.resultat);
     types[p.index_colonne_a_coder] = kind;
@@ -81,7 +90,7 @@ void construit_enregistrement(datafiles::enregistrement& mots,
                           datafiles::ArrayPartageStream::type_mot t) {
     if (index < 0) return;
     mots.insere(static_cast<std::size_t>(index), r.ok ? texte : std::u32string_view());
-    types.insert(index, t);
+    insere_type(index, t);
   };
   insere(p.index_colonne_checksum, r.checksum, datafiles::ArrayPartageStream::simple);
   insere(p.index_colonne_reel, r.reelle, kind);

@@ -2,6 +2,7 @@
 #include "platform/fichiers.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,16 @@ resultat_valeur transcrit_valeur(transcription::classe_objet_transcripteur& t,
   return r;
 }
 
+// The fewest bytes consumed that may give the reader's Percent() a value above `pourcentage`
+// (a byte less than the exact share, for the rounding of Percent's division): before that the
+// percentage cannot have changed.
+std::uint64_t seuil_pourcentage_suivant(std::int64_t pourcentage, std::uint64_t total) {
+  if (pourcentage >= 100) return std::numeric_limits<std::uint64_t>::max();
+  const auto part = static_cast<std::uint64_t>(
+      static_cast<unsigned __int128>(pourcentage + 1) * total / 100);
+  return part > 0 ? part - 1 : 0;
+}
+
 }  // namespace
 
 void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputStream& lecture,
@@ -77,7 +88,14 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   std::u32string valeur;
   std::array<std::u32string, 4> tampons;
   datafiles::cession_reguliere cession;
+  std::uint64_t seuil_pourcentage = 0;  // the percentage is looked at again from there on
   const auto index_a_coder = static_cast<std::size_t>(p.index_colonne_a_coder);
+  const auto index_colonne_codee = static_cast<std::size_t>(p.index_colonne_codee);
+  const bool ajout_seul = p.ajout_colonne && p.index_colonne_codee == p.index_colonne_a_coder + 1 &&
+                          p.index_colonne_checksum < 0 && p.index_colonne_reel < 0 &&
+                          p.index_colonne_legende < 0;
+  const auto type_transcription =
+      static_cast<datafiles::ArrayPartageStream::type_mot>(p.type_mots_symbologie);
   while (!jauge.arret_premature_demande.load() && n.nb_lignes < maximum && !lecture.eof &&
          !lecture.erreur && !ecriture_en_erreur() && !issue.abandon_operateur) {
     const std::int64_t invalides_avant = lecture.nb_sequences_invalides();
@@ -91,6 +109,9 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     std::int64_t position_guillemets = 0;
     if (mots.empty() && index_a_coder == 0 && plan.init_erreur_si_vierge) mots.ajoute({});
     ajuste_types(mots.size(), types);
+    // What construit_enregistrement does for a plan that adds the transcription alone after the
+    // coded column, when that one ends the record.
+    const bool transcription_en_fin = ajout_seul && mots.size() == index_colonne_codee;
     if (mots.size() <= index_a_coder) {
       if (mots.empty()) {
         ecriture->WriteFinLigne();
@@ -102,7 +123,13 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     } else {
       valeur.assign(mots[index_a_coder]);
       const resultat_valeur r = transcrit_valeur(t, p, valeur, tampons);
-      construit_enregistrement(mots, types, p, r);
+      if (transcription_en_fin) {
+        // The usual plan: the transcription alone, after the record's last field.
+        mots.ajoute(r.resultat);
+        types.append(type_transcription);
+      } else {
+        construit_enregistrement(mots, types, p, r);
+      }
       if (r.ok) {
         position_guillemets = ecriture->WriteArray(mots, types);
       } else {
@@ -126,13 +153,17 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
       }
       issue_l = ligne_erreur_guillemets;
     }
-    if (par_position) {
+    // By position, the percentage and its refresh are the same as at the previous record until
+    // the bytes consumed reach the threshold.
+    if (!par_position) {
+      jauge.valeur.store(n.nb_lignes);
+      jauge.execute_ou_non_timer_graphique(0, false);
+    } else if (lecture.eof || lecture.octets_consommes() >= seuil_pourcentage) {
       const std::int64_t pc = lecture.Percent();
       if (jauge.pourcentage.load() != pc) jauge.pourcentage.store(pc);
-    } else {
-      jauge.valeur.store(n.nb_lignes);
+      seuil_pourcentage = seuil_pourcentage_suivant(pc, lecture.nb_octets_total());
+      jauge.execute_ou_non_timer_graphique(0, false);
     }
-    jauge.execute_ou_non_timer_graphique(0, false);
     n.compte(issue_l);
     cession.unite_faite();
   }

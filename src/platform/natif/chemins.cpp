@@ -5,43 +5,26 @@
 #include <climits>
 #include <vector>
 
+#include "encodings/utf8.h"
+
 namespace platform::natif {
 
-std::size_t sequence_utf8(const unsigned char* o, std::size_t i, std::size_t n) {
-  const unsigned char b = o[i];
-  std::size_t longueur = 0;
-  unsigned char bas = 0x80, haut = 0xBF;  // the range of the second byte
-  if (b >= 0xC2 && b <= 0xDF) {
-    longueur = 2;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    longueur = 3;
-    if (b == 0xE0) bas = 0xA0;
-    if (b == 0xED) haut = 0x9F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    longueur = 4;
-    if (b == 0xF0) bas = 0x90;
-    if (b == 0xF4) haut = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + longueur > n || o[i + 1] < bas || o[i + 1] > haut) return 0;
-  for (std::size_t k = 2; k < longueur; ++k) {
-    if (o[i + k] < 0x80 || o[i + k] > 0xBF) return 0;
-  }
-  return longueur;
+namespace {
+
+// Bytes given as UTF-8 are read as the Qt-based layers read them.
+encodages::sequence_utf8 lit_sequence(const unsigned char* o, std::size_t n) {
+  return encodages::lit_sequence_utf8<encodages::remplacement_utf8::par_octet>(o, n);
 }
+
+}  // namespace
 
 bool utf8_valide(std::string_view octets) {
   const auto* o = reinterpret_cast<const unsigned char*>(octets.data());
   const std::size_t n = octets.size();
   for (std::size_t i = 0; i < n;) {
-    if (o[i] < 0x80) {
-      ++i;
-    } else if (const std::size_t longueur = sequence_utf8(o, i, n)) {
-      i += longueur;
-    } else {
-      return false;
-    }
+    const auto s = lit_sequence(o + i, n - i);
+    if (!s.valide) return false;
+    i += s.longueur;
   }
   return true;
 }
@@ -54,15 +37,13 @@ std::string utf8_remplace(std::string_view octets) {
   std::string texte;
   texte.reserve(n * 3);
   for (std::size_t i = 0; i < n;) {
-    if (o[i] < 0x80) {
-      texte += static_cast<char>(o[i++]);
-    } else if (const std::size_t longueur = sequence_utf8(o, i, n)) {
-      texte.append(octets.substr(i, longueur));
-      i += longueur;
+    const auto s = lit_sequence(o + i, n - i);
+    if (s.valide) {
+      texte.append(octets.substr(i, s.longueur));
     } else {
       texte += "\xEF\xBF\xBD";
-      ++i;
     }
+    i += s.longueur;
   }
   return texte;
 }

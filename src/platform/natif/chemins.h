@@ -10,10 +10,6 @@
 
 namespace platform::natif {
 
-// The length of the well-formed UTF-8 sequence that begins at `o[i]` (a byte of 0x80 or more),
-// or 0 when none does there: no overlong form, no surrogate, nothing past U+10FFFF.
-std::size_t sequence_utf8(const unsigned char* o, std::size_t i, std::size_t n);
-
 // True when `octets` is well-formed UTF-8.
 bool utf8_valide(std::string_view octets);
 
