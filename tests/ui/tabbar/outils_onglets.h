@@ -1,6 +1,6 @@
 // Helpers of the tab strip tests: mouse events sent as a user's, a clock that steps the slide
-// without waiting, a strip that records each repaint, a journal of the strip's events, and the
-// strip's invariants.
+// without waiting, a strip that records each repaint, a counter of paint events, a journal of the
+// strip's events, and the strip's invariants.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -78,6 +78,20 @@ class bande_espionne : public CustomTabPanelTabs {
     std::vector<entier> positions;
     for (const auto& t : tabs()) positions.push_back(t->x());
     images.push_back(positions);
+  }
+};
+
+// Counts the events of one kind (the paints unless told) that an object receives while the
+// counter lives.
+struct compteur_evenements : QObject {
+  int n = 0;
+  QEvent::Type type;
+  explicit compteur_evenements(QObject* cible, QEvent::Type t = QEvent::Paint) : type(t) {
+    cible->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == type) ++n;
+    return false;
   }
 };
 
