@@ -300,7 +300,7 @@ TEST_F(fenetre_principale, un_clic_sur_un_onglet_peint_la_fenetre_une_fois) {
   ui::onglets::CustomTabPanelTabs& bande = *w_->p_onglets()->bt_onglets();
   const ui::onglets::CustomTab& onglet = *bande.tabs()[2];
   const QPoint titre(static_cast<int>(onglet.x() + 20), static_cast<int>(onglet.height() / 2));
-  using essais::onglets::compteur_evenements;
+  using essais::compteur_evenements;
   compteur_evenements passes(w_.get(), QEvent::UpdateRequest);
   compteur_evenements peintures_bande(&bande);
   compteur_evenements peintures_quittee(p(0));

@@ -16,12 +16,14 @@
 #include <set>
 #include <vector>
 
+#include "commun/compteur_evenements.h"
 #include "commun/presentation_factice.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace essais::onglets {
 
 using namespace ui::onglets;
+using essais::compteur_evenements;
 
 using entier = CustomTabPanelTabs::entier;
 
@@ -78,20 +80,6 @@ class bande_espionne : public CustomTabPanelTabs {
     std::vector<entier> positions;
     for (const auto& t : tabs()) positions.push_back(t->x());
     images.push_back(positions);
-  }
-};
-
-// Counts the events of one kind (the paints unless told) that an object receives while the
-// counter lives.
-struct compteur_evenements : QObject {
-  int n = 0;
-  QEvent::Type type;
-  explicit compteur_evenements(QObject* cible, QEvent::Type t = QEvent::Paint) : type(t) {
-    cible->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == type) ++n;
-    return false;
   }
 };
 
