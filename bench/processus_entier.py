@@ -30,6 +30,7 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
     on "Coder" (pressed by the watcher through XTEST) to the end of the output window's drawing,
     and a click on a tab to the end of the main window's drawing, --fenetres clicks of each
     after one uncounted click; "the end" is the last damage followed by 300 ms without any;
+    beside each, the number of drawings (damage events) a click brings into that window;
   - with --serveur, the polling server's round trip (bench/aller_retour.py, 8 clients).
 Each row prints its figure, its goal and "ok" or "NOT MET". Exit status 0 but for a failed run:
 these are figures, not tests.
@@ -538,8 +539,8 @@ def fenetre_visible(env, nom, largeur=0, limite_s=60):
 
 
 def clic_mesure(env, guetteur, fenetre, x, y, cible):
-    """Clicks at (x, y) of `fenetre` and returns the ms to the end of the drawing it brings into
-    `cible`, None when none came."""
+    """Clicks at (x, y) of `fenetre` and returns (ms to the end of the drawing it brings into
+    `cible`, the number of drawings seen there), None when none came."""
     xdo(env, "mousemove", "--window", fenetre, str(x), str(y))
     time.sleep(0.3)
     p = subprocess.run([guetteur, "clic", cible, "300", "5000"], env=env, stdout=subprocess.PIPE,
@@ -547,7 +548,8 @@ def clic_mesure(env, guetteur, fenetre, x, y, cible):
     time.sleep(0.4)
     if p.returncode != 0:
         return None
-    return float(p.stdout.split()[1])
+    _, dernier, nombre = p.stdout.split()
+    return float(dernier), int(nombre)
 
 
 # Where the single barcode page's controls are in the main window's client area (the page lies
@@ -561,8 +563,8 @@ VALEURS_CODER = ("400638133393", "978020137962")
 
 
 def interactions(binaire, env, guetteur, clics):
-    """(ms from each click on "Coder" to the end of the output window's drawing, ms from each tab
-    click to the end of the main window's drawing), one start of the program on its single
+    """(each click on "Coder": ms to the end of the output window's drawing and the drawings seen
+    there; each tab click: the same of the main window), one start of the program on its single
     barcode page; each list after one uncounted click (the first "Coder" opens the output
     window)."""
     ecrit_preferences(env, "<main_numero_codage>1</main_numero_codage><main_contenu>2"
@@ -592,13 +594,13 @@ def interactions(binaire, env, guetteur, clics):
                     return coder, onglets
                 time.sleep(1)
                 continue
-            ms = clic_mesure(env, guetteur, principale, *BOUTON_CODER, sortie)
-            if ms is not None:
-                coder.append(ms)
+            mesure_clic = clic_mesure(env, guetteur, principale, *BOUTON_CODER, sortie)
+            if mesure_clic is not None:
+                coder.append(mesure_clic)
         for i in range(clics + 1):
-            ms = clic_mesure(env, guetteur, principale, *ONGLETS[i % 2], principale)
-            if i and ms is not None:
-                onglets.append(ms)
+            mesure_clic = clic_mesure(env, guetteur, principale, *ONGLETS[i % 2], principale)
+            if i and mesure_clic is not None:
+                onglets.append(mesure_clic)
     finally:
         programme.terminate()
         try:
@@ -800,12 +802,15 @@ def main():
                           "%.0f ms" % max(premiere), "(figure only)", "-"))
         else:
             print("under Xvfb: no start showed the main window")
-        for nom, chiffres in (("\"Coder\" to the output window drawn", coder),
-                              ("tab click to the page drawn", onglets)):
+        for nom, clics in (("\"Coder\" to the output window drawn", coder),
+                           ("tab click to the page drawn", onglets)):
+            chiffres = [c[0] for c in clics]
+            dessins = [c[1] for c in clics]
             if chiffres:
-                print("under Xvfb, %s: worst %.1f / median %.1f / best %.1f ms (%d clicks)" %
+                print("under Xvfb, %s: worst %.1f / median %.1f / best %.1f ms (%d clicks); "
+                      "drawings a click most %d / median %g / least %d" %
                       (nom, max(chiffres), statistics.median(chiffres), min(chiffres),
-                       len(chiffres)))
+                       len(chiffres), max(dessins), statistics.median(dessins), min(dessins)))
                 rangs.append(("%s, worst of %d" % (nom, len(chiffres)), "%.1f ms" % max(chiffres),
                               "<= %d ms" % BUT_CLIC_MS, verdict(max(chiffres) <= BUT_CLIC_MS)))
             elif sans_xdotool:

@@ -643,7 +643,7 @@ void cl_w_sortie::changeEvent(QEvent* event) {
       maj_affichage_w_sortie();
     } else {
       activee = false;
-      canvas_cb->repaint();
+      canvas_cb->update();
     }
   }
   ui::w_secondaire::changeEvent(event);
@@ -848,7 +848,7 @@ void maj_affichage_w_sortie() {
     w->cc_sortie->tf_hauteur->setEnabled(e.etat_affichage_sortie == 1);
     w->cc_sortie->tf_largeur->setEnabled(e.etat_affichage_sortie == 1);
   }
-  w_sortie_en_usage().canvas_cb->repaint();
+  w_sortie_en_usage().canvas_cb->update();
   g.canvas_cb->setEnabled(e.etat_affichage_sortie != 0);
   l.canvas_cb->setEnabled(e.etat_affichage_sortie != 0);
   if (e.etat_affichage_sortie != 0) maj_images_resultat();
@@ -890,7 +890,7 @@ void w_sortie_selectionne_resultat() {
   if (etat().etat_affichage_sortie == 0)
     maj_affichage_w_sortie();
   else
-    w_sortie_en_usage().canvas_cb->repaint();
+    w_sortie_en_usage().canvas_cb->update();
   // The result becomes the active control: its window is activated too, so that Ctrl+C and
   // the Copy items copy it at once, from the keyboard as well. A window not on screen (not
   // shown yet, or hidden while the main window is minimised) is left alone.
@@ -902,7 +902,7 @@ void w_sortie_selectionne_resultat() {
 void w_sortie_deselectionne_resultat() {
   if (!etat().resultat_selectionne) return;
   etat().resultat_selectionne = false;
-  w_sortie_en_usage().canvas_cb->repaint();
+  w_sortie_en_usage().canvas_cb->update();
 }
 
 // The result is no longer shown: the canvas of the window in use is drawn empty until the next
@@ -913,7 +913,7 @@ void w_sortie_efface_resultat() {
   e.etat_affichage_sortie = 0;
   e.largeur_resultat = 0;
   e.hauteur_resultat = 0;
-  w_sortie_en_usage().canvas_cb->repaint();
+  w_sortie_en_usage().canvas_cb->update();
 }
 
 }  // namespace sortie

@@ -107,7 +107,9 @@ class roue_attente : public QWidget {
   int angle_ = 0;
 };
 
-// The drawn result.
+// The drawn result. Its refreshes are drawn by its window's next paint, so that a transcription's
+// refresh and the selection that follows it make one picture; only the flash, which waits between
+// its two pictures, draws at once.
 class canvas_sortie : public QWidget {
   Q_OBJECT
  public:

@@ -59,7 +59,7 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   // A floating window with a close box only; it stays in front of the program's windows.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(300, 430);
+  setFixedSize(largeur_w_formation, 430);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, fond_formation);

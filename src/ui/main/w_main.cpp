@@ -38,7 +38,6 @@ namespace {
 
 QPointer<w_main> instance_w_main;
 
-constexpr int largeur_formation_dessin = 300;
 constexpr int largeur_sortie_dessin = 350;
 
 QWidget* fenetre(const std::function<QWidget*()>& acces) { return acces ? acces() : nullptr; }
@@ -137,11 +136,9 @@ void w_main::ouverture(pages_a_l_ouverture pages) {
   if (!prepositionnee) {
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
-      QWidget* f = fenetre(acces::fenetres_secondaires().w_formation);
       QWidget* s = fenetre(acces::fenetres_secondaires().w_sortie_locale);
-      const placement_fenetre p =
-          place_w_main(ecran->availableGeometry(), f ? f->width() : largeur_formation_dessin, 640,
-                       s ? s->width() : largeur_sortie_dessin);
+      const placement_fenetre p = place_w_main(ecran->availableGeometry(), largeur_w_formation,
+                                               640, s ? s->width() : largeur_sortie_dessin);
       const QRect dispo = ecran->availableGeometry();
       const int haut = p.haut ? *p.haut : dispo.top() + std::max(0, (dispo.height() - 460) / 2);
       // The whole window on the screen, title bar included: a short or scaled screen raises it.

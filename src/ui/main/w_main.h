@@ -41,6 +41,9 @@ struct placement_fenetre {
 };
 placement_fenetre place_w_main(const QRect& disponible, int largeur_formation, int largeur_main,
                                int largeur_sortie_locale);
+// The self-training window's fixed width: the main window is placed beside it without building
+// it, which the start would otherwise do before its first picture.
+inline constexpr int largeur_w_formation = 300;
 
 // The secondary windows that follow the main window's minimisation, each given by its builder
 // (an empty accessor or a null window: the window does not exist in this program yet). A

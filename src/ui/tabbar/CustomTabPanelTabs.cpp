@@ -408,7 +408,30 @@ void CustomTabPanelTabs::restoreBroughtTab() {
 
 // ----- Painting -------------------------------------------------------------------------------
 
-void CustomTabPanelTabs::Repaint() { repaint(); }
+void CustomTabPanelTabs::Repaint() {
+  // A slide waits between its frames without going back to the event loop: each frame is drawn
+  // at once.
+  if (sliding_) {
+    repaint();
+    return;
+  }
+  // Anything else is drawn by the window's next paint, together with what else changed by then
+  // (the page a click selects), so that a click draws the window once. What a paint decides (the
+  // tabs' visibility, hiddenIndex, the more-tabs button's place) is decided now, as a paint at
+  // once would: the operations that follow read it.
+  if (peintPossible()) {
+    CheckBackBuffer();
+    placeForPaint();
+  }
+  update();
+}
+
+bool CustomTabPanelTabs::peintPossible() const {
+  // When a paint at once would paint: a shown, non-empty strip of a window that has been
+  // exposed since it was last shown.
+  return isVisible() && updatesEnabled() && width() > 0 && height() > 0 &&
+         window()->testAttribute(Qt::WA_Mapped);
+}
 
 void CustomTabPanelTabs::CheckBackBuffer() {
   const entier W = width();
@@ -448,8 +471,25 @@ void CustomTabPanelTabs::paintStrip() {
   }
 }
 
-void CustomTabPanelTabs::Repaint(QPainter& g) {
+void CustomTabPanelTabs::placeForPaint() {
   restoreBroughtTab();
+  if (tabs_.empty()) return;
+  bringFrontIntoView();
+  hiddenIndex_ = static_cast<entier>(drawOrder_.size()) - 1;
+  for (const auto& t : drawOrder_) {
+    t->visible = tabFits(*t);
+    if (!t->visible && t->index() < hiddenIndex_) hiddenIndex_ = t->index();
+  }
+  const auto place =
+      onglets::position_bouton(tabFacing_, width(), height(), scrollRightIcn_->height(),
+                               onglets::tabSeparatorW()->width(), scrollRightIcn_->y);
+  scrollRightIcn_->x = place.x;
+  scrollRightIcn_->y = place.y;
+  scrollRightIcn_->visible = true;
+}
+
+void CustomTabPanelTabs::Repaint(QPainter& g) {
+  placeForPaint();
   const entier W = width();
   const entier H = height();
   g.setPen(gris_lignes);
@@ -473,24 +513,9 @@ void CustomTabPanelTabs::Repaint(QPainter& g) {
     }
   }
   if (tabs_.empty()) return;
-  bringFrontIntoView();
-  hiddenIndex_ = static_cast<entier>(drawOrder_.size()) - 1;
   for (std::size_t i = 0; i < drawOrder_.size(); ++i) {
-    CustomTab& t = *drawOrder_[i];
-    if (tabFits(t)) {
-      t.visible = true;
-    } else {
-      t.visible = false;
-      if (t.index() < hiddenIndex_) hiddenIndex_ = t.index();
-    }
-    t.paint(g, i + 1 == drawOrder_.size());
+    drawOrder_[i]->paint(g, i + 1 == drawOrder_.size());
   }
-  const auto place =
-      onglets::position_bouton(tabFacing_, W, H, scrollRightIcn_->height(),
-                               onglets::tabSeparatorW()->width(), scrollRightIcn_->y);
-  scrollRightIcn_->x = place.x;
-  scrollRightIcn_->y = place.y;
-  scrollRightIcn_->visible = true;
   scrollRightIcn_->paint(g, 0, 0);
   if (!isActiveWindow() || !isEnabled()) {
     image_masquee voile(static_cast<int>(W), static_cast<int>(H));

@@ -52,7 +52,8 @@ class CustomTabPanelTabs : public QWidget {
   image_onglets icon(entier index) const;
   void icon(entier index, image_onglets image);
   entier tabCount() const;
-  // Redraws the strip at once.
+  // Has the strip redrawn: in the window's next paint, or at once during a slide. The state the
+  // painting sets is set at once all the same.
   virtual void Repaint();
   // A new tab, which becomes the selected one (TabChanged with its index).
   void appendTab(const QString& caption, image_onglets icon, bool closeBox);
@@ -116,6 +117,10 @@ class CustomTabPanelTabs : public QWidget {
   void CheckBackBuffer();
   void paintStrip();
   void Repaint(QPainter& g);
+  // The part of a paint that sets state: the selected tab brought into view, each tab's
+  // visibility, hiddenIndex and the more-tabs button's place.
+  void placeForPaint();
+  bool peintPossible() const;
   void doTabChange(entier index);
   void doTabRemove(entier index);
   void doContextualMissingTabs();

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "commun/compteur_evenements.h"
 #include "dimensioning/services_polices.h"
 #include "output/sortie_fonctions.h"
 #include "output/windows/w_details.h"
@@ -280,6 +281,24 @@ TEST_F(OutputWindows, CopyCommandCopiesAndBlinks) {
   etat().resultat_selectionne = true;
   QTest::keyRelease(&l(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(page_.copies, 3);
+}
+
+TEST_F(OutputWindows, ARefreshAndTheSelectionDrawOnePictureTheBlinkTwoAtOnce) {
+  l().show();
+  l().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&l()));
+  QTest::qWait(20);
+  essais::compteur_evenements peintures(l().canvas_cb);
+  // A transcription's display: the refresh, then the selection.
+  etat().chaine_resultat_unitaire = "ab";
+  maj_affichage_w_sortie();
+  w_sortie_selectionne_resultat();
+  EXPECT_EQ(peintures.n, 0) << "drawn by the window's next paint";
+  QTest::qWait(20);
+  EXPECT_EQ(peintures.n, 1);
+  // The blink waits between its two pictures: each is drawn at once.
+  l().copier();
+  EXPECT_EQ(peintures.n, 3);
 }
 
 // Chooses "Copier" with the mouse in the menu of a window's own bar, as a user does.

@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
@@ -287,6 +288,32 @@ TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires)
   formation.hide();
   w_->restore_w_secondaires();
   EXPECT_FALSE(formation.isVisible());
+}
+
+TEST_F(fenetre_principale, un_clic_sur_un_onglet_peint_la_fenetre_une_fois) {
+  w_->montrer(ui::numero_page::objectif_codage, 1);
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  w_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+  QTest::qWait(20);
+  ui::onglets::CustomTabPanelTabs& bande = *w_->p_onglets()->bt_onglets();
+  const ui::onglets::CustomTab& onglet = *bande.tabs()[2];
+  const QPoint titre(static_cast<int>(onglet.x() + 20), static_cast<int>(onglet.height() / 2));
+  using essais::compteur_evenements;
+  compteur_evenements passes(w_.get(), QEvent::UpdateRequest);
+  compteur_evenements peintures_bande(&bande);
+  compteur_evenements peintures_quittee(p(0));
+  compteur_evenements peintures_montree(p(2));
+  // Pressed and released in one go, as a click that reaches the program at once.
+  essais::onglets::clique(&bande, titre);
+  EXPECT_EQ(w_->contenu_courant(), ui::numero_page::creer_un);
+  EXPECT_EQ(passes.n, 0);
+  QTest::qWait(20);
+  EXPECT_EQ(passes.n, 1);
+  EXPECT_EQ(peintures_bande.n, 1);
+  EXPECT_EQ(peintures_montree.n, 1);
+  EXPECT_EQ(peintures_quittee.n, 0);
 }
 
 TEST_F(fenetre_principale, la_case_de_fermeture_demande_a_quitter) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QWheelEvent>
 
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -19,6 +21,8 @@ using namespace essais::onglets;
 namespace io = ui::onglets;
 
 entier recouvrement() { return io::rightTabOutline()->width(); }
+
+QImage capture(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 class Bande : public ::testing::Test {
  protected:
@@ -276,8 +280,12 @@ TEST_F(Bande, SlideMovesTheFollowingTabsInSevenEqualSteps) {
   ASSERT_NE(d, 0);
   b.enregistre = true;
   const int attentes = horloge.attentes;
+  QApplication::processEvents();
+  compteur_evenements peintures(&b);
   b.removeTab(1);
   b.enregistre = false;
+  // The slide does not go back to the event loop between its frames: each is drawn at once.
+  EXPECT_EQ(peintures.n, 7);
   ASSERT_GE(b.images.size(), 7u);
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(b.images[static_cast<std::size_t>(k)][1], depart - (k + 1) * d) << "frame " << k + 1;
@@ -315,6 +323,38 @@ TEST_F(Bande, StaleHiddenIndexAfterClearOrHiddenRemovalsIsHarmless) {
   f.fenetre.show();
   b.Repaint();
   verifie_invariants(b);
+}
+
+TEST_F(Bande, MouseAndSettersDrawOnceInTheWindowsNextPaint) {
+  b.attachPanel(f.pages);
+  ajoute(12);
+  QApplication::processEvents();
+  compteur_evenements peintures(&b);
+  compteur_evenements passes(&f.fenetre, QEvent::UpdateRequest);
+  survole(&b, centre_case(0));  // the close box's hover look
+  survole(&b, centre_onglet(0));
+  presse(&b, centre_onglet(0));
+  relache(&b, centre_onglet(0));
+  b.caption(1, "Options");
+  b.enabled(2, false);
+  // Every change waits for the window's next paint; what a paint decides is known at once.
+  EXPECT_EQ(peintures.n, 0);
+  EXPECT_EQ(b.value(), 0);
+  EXPECT_EQ(f.pages->currentIndex(), 0);
+  EXPECT_TRUE(b.tabs()[0]->visible);
+  EXPECT_FALSE(b.tabs()[11]->visible);
+  EXPECT_LT(b.hiddenIndex(), 11);
+  QApplication::processEvents();
+  EXPECT_EQ(peintures.n, 1);
+  EXPECT_EQ(passes.n, 1);
+  // That one paint put on the screen what the strip's state draws.
+  const QPoint coin = b.mapTo(&f.fenetre, QPoint(0, 0));
+  const QImage ecran = f.fenetre.screen()
+                           ->grabWindow(f.fenetre.winId(), coin.x(), coin.y(), b.width(),
+                                        b.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(ecran, capture(b));
 }
 
 TEST_F(Bande, ClickSelectsOnReleaseOverTheSameTab) {
@@ -406,8 +446,6 @@ TEST_F(Bande, DisabledStripTakesNoPressAndTheWheelIsPassedOn) {
   EXPECT_FALSE(roue.isAccepted());
 }
 
-QImage capture(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 TEST_F(Bande, EmptyStripShowsNoButtonAndNoVeil) {
   b.setEnabled(false);
   const QImage vide = capture(b);
@@ -433,21 +471,15 @@ TEST_F(Bande, VeilCoversTabsAndButtonWhileDisabledOrInactive) {
     EXPECT_NEAR(voilee.pixelColor(p).red(), (avant * 136 + 255 * 119 + 127) / 255, 1);
   }
   // The window losing its activation makes the strip paint itself again, veiled.
-  struct compte_peintures : QObject {
-    int n = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++n;
-      return false;
-    }
-  } peintures;
-  b.installEventFilter(&peintures);
+  auto peintures = std::make_unique<compteur_evenements>(&b);
   QWidget autre;
   autre.show();
   autre.activateWindow();
   QApplication::processEvents();
-  b.removeEventFilter(&peintures);
+  const int n = peintures->n;
+  peintures.reset();
   if (!b.isActiveWindow()) {
-    EXPECT_GT(peintures.n, 0);
+    EXPECT_GT(n, 0);
     EXPECT_EQ(capture(b), voilee);
   }
 }

@@ -1,6 +1,6 @@
 // Helpers of the tab strip tests: mouse events sent as a user's, a clock that steps the slide
-// without waiting, a strip that records each repaint, a journal of the strip's events, and the
-// strip's invariants.
+// without waiting, a strip that records each repaint, a counter of paint events, a journal of the
+// strip's events, and the strip's invariants.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,12 +16,14 @@
 #include <set>
 #include <vector>
 
+#include "commun/compteur_evenements.h"
 #include "commun/presentation_factice.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace essais::onglets {
 
 using namespace ui::onglets;
+using essais::compteur_evenements;
 
 using entier = CustomTabPanelTabs::entier;
 
