@@ -37,6 +37,8 @@ using serveur::natif::erreur_mot_parametre;
 
 // A run left to the Qt-based program.
 struct a_confier {};
+// A write of result lines that failed.
+struct ecriture_echouee {};
 
 // ---- The server settings record and the launch rule ------------------------------------------
 
@@ -180,9 +182,9 @@ class sortie {
     std::memcpy(place(octets.size()), octets.data(), octets.size());
     position_ += octets.size();
   }
-  // Writes out what the buffer holds. A failed write hands the run over.
+  // Writes out what the buffer holds.
   void vide() {
-    if (position_ > 0 && !natif::ecrit_tout(fd_, o_.get(), position_)) throw a_confier{};
+    if (position_ > 0 && !natif::ecrit_tout(fd_, o_.get(), position_)) throw ecriture_echouee{};
     position_ = 0;
   }
 
@@ -251,6 +253,9 @@ bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
     sortie s(fd);
     en_erreur = ecrit(s);
     s.vide();
+  } catch (const ecriture_echouee&) {
+    natif::termine_temporaire(fd, temporaire, pre, false);
+    throw a_confier{};
   } catch (const a_confier&) {
     natif::termine_temporaire(fd, temporaire, pre, false);
     throw;
@@ -345,8 +350,9 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
   if (fichier) {
     en_erreur = publie_resultat(numero, compose);
   } else {
-    // A failed write hands the run over: the Qt-based program writes again, fails the same way
-    // and reports.
+    // A failed write (ecriture_echouee) hands the run over with standard output counted as
+    // closed: the Qt-based program reports the failed delivery without writing the lines again
+    // after those already written.
     sortie s(natif::sortie_standard);
     en_erreur = compose(s);
     s.vide();
@@ -473,7 +479,7 @@ int demande_arret() {
 
 }  // namespace
 
-std::optional<int> execute(int argc, char** argv, int descripteurs_fermes) {
+std::optional<int> execute(int argc, char** argv, int& descripteurs_fermes) {
   if (argc < 2) return std::nullopt;
   try {
     const auto p = arguments_lus::lit(argc, argv);
@@ -489,6 +495,9 @@ std::optional<int> execute(int argc, char** argv, int descripteurs_fermes) {
     if (chemin) return fichier_instructions(p->chemin());
     return instantane(*p, descripteurs_fermes);
   } catch (const a_confier&) {
+    return std::nullopt;
+  } catch (const ecriture_echouee&) {
+    descripteurs_fermes |= 1 << natif::sortie_standard;
     return std::nullopt;
   }
 }
