@@ -50,14 +50,15 @@ serveur::natif::champs_reglages reglages_valides() {
       !natif::accessible(*dossier, natif::droit_lecture))
     throw a_confier{};
   std::string chemin = *dossier + "/" + serveur::natif::nom_enregistrement;
-  if (natif::genre_suivi(chemin) == natif::genre::rien) {
+  natif::genre genre = natif::genre_suivi(chemin);
+  if (genre == natif::genre::rien) {
     chemin = *dossier + "/" + serveur::natif::nom_enregistrement_5_1;
-    const natif::genre ancien = natif::genre_suivi(chemin);
-    if (ancien == natif::genre::rien || ancien == natif::genre::dossier) throw a_confier{};
+    genre = natif::genre_suivi(chemin);
+    if (genre == natif::genre::rien || genre == natif::genre::dossier) throw a_confier{};
   }
   std::string octets;
   serveur::natif::champs_reglages champs;
-  if (natif::genre_suivi(chemin) != natif::genre::fichier ||
+  if (genre != natif::genre::fichier ||
       natif::lit_fichier_regulier(chemin, octets, serveur::natif::taille_enregistrement + 1) !=
           natif::lecture::lue ||
       !serveur::natif::lit_enregistrement(reinterpret_cast<const unsigned char*>(octets.data()),

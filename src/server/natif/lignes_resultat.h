@@ -73,43 +73,45 @@ void ecrit_texte(Tampon& tampon, encodages::codage codage, std::u16string_view t
       complet));
 }
 
-// Writes the code points of `texte` into `tampon`; false, with nothing written, when one of
-// them cannot be written exactly (no Unicode scalar value, or a character that the encoding
-// lacks).
+// The slices that a long line is written in, so that the room asked of a buffer stays near what
+// a slice takes (a buffer may write out what it holds between two).
+inline constexpr std::size_t tranche_points = std::size_t(1) << 14;
+
+// ecrit_points for a line longer than a slice: written a slice at a time once all of it is known
+// to be writable.
 template <class Tampon>
-bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32string_view texte) {
-  constexpr std::size_t tranche = std::size_t(1) << 14;
-  if (texte.size() <= tranche) {
-    char* o = tampon.place(encodages::octets_au_plus(codage, texte.size()));
-    if (codage != encodages::codage::utf16le && codage != encodages::codage::utf16be) {
-      // ASCII, what results are usually made of, is the same bytes in UTF-8 and in the code
-      // pages.
-      if (ascii_etroit(texte.data(), texte.size(), o)) {
-        tampon.avance_jusqu_a(o + texte.size());
-        return true;
-      }
-    }
-    const char* fin = encodages::encode_points(codage, texte, o);
-    if (fin == nullptr) return false;
-    tampon.avance_jusqu_a(fin);
-    return true;
-  }
-  // A long line is written a slice at a time, so that the room asked of the buffer stays near
-  // what the slice takes (a buffer may write out what it holds between two), once all of it is
-  // known to be writable.
+bool ecrit_points_par_tranches(Tampon& tampon, encodages::codage codage,
+                               std::u32string_view texte) {
   unsigned char octet;
   for (const char32_t c : texte) {
     if (encodages::est_surrogat(c) || c > 0x10FFFF ||
         (encodages::huit_bits(codage) && !encodages::octet_de(codage, c, octet)))
       return false;
   }
-  for (std::size_t k = 0; k < texte.size(); k += tranche) {
-    const std::u32string_view morceau = texte.substr(k, tranche);
-    const char* fin = encodages::encode_points(
-        codage, morceau, tampon.place(encodages::octets_au_plus(codage, morceau.size())));
-    if (fin == nullptr) return false;
-    tampon.avance_jusqu_a(fin);
+  for (std::size_t k = 0; k < texte.size(); k += tranche_points) {
+    const std::u32string_view morceau = texte.substr(k, tranche_points);
+    tampon.avance_jusqu_a(encodages::encode_points(
+        codage, morceau, tampon.place(encodages::octets_au_plus(codage, morceau.size()))));
   }
+  return true;
+}
+
+// Writes the code points of `texte` into `tampon`; false, with nothing written, when one of
+// them cannot be written exactly (no Unicode scalar value, or a character that the encoding
+// lacks).
+template <class Tampon>
+inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32string_view texte) {
+  if (texte.size() > tranche_points) return ecrit_points_par_tranches(tampon, codage, texte);
+  char* o = tampon.place(encodages::octets_au_plus(codage, texte.size()));
+  // ASCII, what results are usually made of, is the same bytes in UTF-8 and in the code pages.
+  if (codage != encodages::codage::utf16le && codage != encodages::codage::utf16be &&
+      ascii_etroit(texte.data(), texte.size(), o)) {
+    tampon.avance_jusqu_a(o + texte.size());
+    return true;
+  }
+  const char* fin = encodages::encode_points(codage, texte, o);
+  if (fin == nullptr) return false;
+  tampon.avance_jusqu_a(fin);
   return true;
 }
 
