@@ -10,17 +10,24 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/rapide/voie_rapide.h"
 
 namespace {
 
-// A home whose valid server settings record lets the run go without Qt.
+// A home whose valid server settings record lets the run go without Qt; the environment is
+// given back as it was afterwards.
 class maison_reglages {
  public:
   maison_reglages() {
+    for (const char* nom : variables) {
+      const char* v = std::getenv(nom);
+      avant_.emplace_back(v != nullptr, v != nullptr ? v : "");
+    }
     for (const char* nom :
          {"HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
       setenv(nom, qPrintable(dossier_.path()), 1);
@@ -36,8 +43,26 @@ class maison_reglages {
     f.open(QIODevice::WriteOnly);
     f.write(record);
   }
+  ~maison_reglages() {
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+      if (avant_[i].first) {
+        setenv(variables[i], avant_[i].second.c_str(), 1);
+      } else {
+        unsetenv(variables[i]);
+      }
+    }
+  }
 
  private:
+  static constexpr const char* variables[] = {"HOME",
+                                              "XDG_RUNTIME_DIR",
+                                              "XDG_DATA_HOME",
+                                              "XDG_CONFIG_HOME",
+                                              "XDG_CONFIG_DIRS",
+                                              "XDG_DOCUMENTS_DIR",
+                                              "DISPLAY",
+                                              "WAYLAND_DISPLAY"};
+  std::vector<std::pair<bool, std::string>> avant_;
   QTemporaryDir dossier_;
 };
 

@@ -57,9 +57,9 @@ std::optional<bool> transcrit_valeurs(const std::optional<parametres_transcripti
   // A result line of the usual symbologies takes fewer than 32 bytes.
   if (parametres) octets.reserve(depart + estimation * 32);
   tampon_octets tampon(octets);
-  const auto en_erreur = natif::transcrit_valeurs(
-      parametres ? &mot : nullptr, suivante, sortie, separateur, tampon,
-      [arret] { return arret != nullptr && arret->load(); });
+  const auto en_erreur =
+      natif::transcrit_valeurs(parametres ? &mot : nullptr, suivante, sortie, separateur, tampon,
+                               [arret] { return arret != nullptr && arret->load(); });
   if (!en_erreur) {
     octets.resize(depart);
     return std::nullopt;

@@ -69,8 +69,7 @@ template <class Tampon>
 void ecrit_texte(Tampon& tampon, encodages::codage codage, std::u16string_view texte) {
   bool complet = true;
   tampon.avance_jusqu_a(encodages::encode_texte(
-      codage, texte, tampon.place(encodages::octets_au_plus_texte(codage, texte.size())),
-      complet));
+      codage, texte, tampon.place(encodages::octets_au_plus_texte(codage, texte.size())), complet));
 }
 
 // The slices that a long line is written in, so that the room asked of a buffer stays near what
