@@ -124,7 +124,7 @@ inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32strin
 // `tampon` gives room ahead of its writing position with `char* place(std::size_t octets)` (what
 // it holds before that position may be written out meanwhile) and takes the end of what was
 // written there with `avance_jusqu_a(const char*)`.
-// `arret()` is asked every 256 transcribed values: once it is true the work is dropped (nothing
+// With a word, `arret()` is asked every 256 values: once it is true the work is dropped (nothing
 // returned). Otherwise true when some line carries an error text instead of a transcription.
 template <class Tampon, class Source, class Arret>
 std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivante,
