@@ -20,7 +20,7 @@ void erreur(const std::string& texte) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int fermes = platform::natif::reserve_descripteurs_standard();
+  int fermes = platform::natif::reserve_descripteurs_standard();
   // A reader that goes away makes writes fail (and the run report it) instead of killing us.
   std::signal(SIGPIPE, SIG_IGN);
   // QUORVINE_SANS_VOIE_RAPIDE (tests): every run is the Qt-based program's.

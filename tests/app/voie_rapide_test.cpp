@@ -189,9 +189,19 @@ class VoieRapide : public ::testing::Test {
     int sortie[2], erreur[2];
     EXPECT_EQ(::pipe2(sortie, O_CLOEXEC), 0);
     EXPECT_EQ(::pipe2(erreur, O_CLOEXEC), 0);
+    if (sortie_non_bloquante_) {
+      // One page that the program cannot wait on: its writes fail as soon as it is full.
+      EXPECT_GT(::fcntl(sortie[1], F_SETPIPE_SZ, 4096), 0);
+      EXPECT_EQ(::fcntl(sortie[1], F_SETFL, ::fcntl(sortie[1], F_GETFL) | O_NONBLOCK), 0);
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::dup2(sortie[1], 1);
+      if (sortie_vers_ != nullptr) {
+        const int fd = ::open(sortie_vers_, O_WRONLY);
+        if (fd < 0) ::_exit(125);
+        ::dup2(fd, 1);
+      }
       ::dup2(erreur[1], 2);
       if (fermer_sortie) ::close(1);
       const int vide = ::open("/dev/null", O_RDONLY);
@@ -264,6 +274,10 @@ class VoieRapide : public ::testing::Test {
   QTemporaryDir maison_;
   QTemporaryDir traces_;
   QProcessEnvironment env_;
+  // Standard output: this file or device instead of the pipe read, or the pipe made
+  // non-blocking.
+  const char* sortie_vers_ = nullptr;
+  bool sortie_non_bloquante_ = false;
 };
 
 const std::vector<const char*> codes_encodage = {"MR",  "WL1",  "U8",  "U8B",
@@ -568,6 +582,36 @@ TEST_F(VoieRapide, HandedOver) {
   compare("byte-order mark in an argument", {"-s", "U8", "10", "P1000", "\xEF\xBB\xBFx"}, false);
   compare("standard output closed", une, false, base, true);
   compare("standard output closed, no value", {"-s", "U8", "10", "P0110"}, false, base, true);
+}
+
+// A delivery to standard output that fails, at once or after some lines went out, gives the
+// Qt-based program's report, status and error log entry, and never a line twice.
+TEST_F(VoieRapide, FailedDelivery) {
+  std::vector<octets_t> lot = {"-s", "U8", "10", "P0110"};
+  for (int i = 0; i < 20000; ++i) lot.push_back(std::to_string(978000000000 + i * 7919));
+  sortie_vers_ = "/dev/full";
+  compare("standard output full", lot, false);
+  compare("standard output full, one value", {"-s", "U8", "10", "P0110", "978020137962"}, false);
+  vide();
+  base(maison_.path());
+  const issue pleine = lance(lot, false);
+  sortie_vers_ = nullptr;
+  vide();
+  base(maison_.path());
+  const issue complete = lance(lot, false);
+  ASSERT_EQ(complete.statut, 0);
+  ASSERT_GT(complete.sortie.size(), std::size_t(1) << 16);
+  // The pipe holds one page and never waits: a write fails whenever the reader is behind, and
+  // the reader goes on reading what comes after.
+  sortie_non_bloquante_ = true;
+  vide();
+  base(maison_.path());
+  const issue coupee = lance(lot, false);
+  EXPECT_EQ(coupee.statut, pleine.statut);
+  EXPECT_EQ(coupee.erreur, pleine.erreur);
+  EXPECT_EQ(coupee.fichiers, pleine.fichiers);
+  EXPECT_LT(coupee.sortie.size(), complete.sortie.size());
+  EXPECT_TRUE(complete.sortie.starts_with(coupee.sortie)) << "lines written again";
 }
 
 TEST_F(VoieRapide, DocumentsFolderFromUserDirs) {

@@ -8,27 +8,52 @@ namespace app::rapide {
 
 namespace {
 
+// True when `octets` holds a byte-order mark (EF BB BF).
+bool tient_marque(const char* octets, std::size_t taille) {
+  const char* fin = octets + taille;
+  for (const char* p = octets;
+       (p = static_cast<const char*>(std::memchr(p, '\xEF', static_cast<std::size_t>(fin - p))));
+       ++p) {
+    if (fin - p >= 3 && p[1] == '\xBB' && p[2] == '\xBF') return true;
+  }
+  return false;
+}
+
 // Whether the arguments' text would split back into the arguments themselves, each lying right
 // after the zero byte of the one before (as the system lays them out); nothing when one holds a
 // byte-order mark. `longueur_derniere`: the length of the last one.
 std::optional<bool> arguments_en_place(int argc, char** argv, std::size_t& longueur_derniere) {
   const std::string_view premier = argv[1];
   bool en_place = premier == "-s" || premier == "-f" || premier == "-q";
+  // Each argument's length, and whether each one ends right before the next begins: then they
+  // make one block, searched as a whole for blanks and marks.
+  bool suivis = true;
   for (int i = 1; i < argc; ++i) {
-    const auto* a = reinterpret_cast<const unsigned char*>(argv[i]);
-    std::size_t n = 0;
-    for (unsigned char c; (c = a[n]) != 0; ++n) {
-      if (c == ' ') en_place = false;
-      if (c == 0xEF && a[n + 1] == 0xBB && a[n + 2] == 0xBF) return std::nullopt;
-    }
-    const std::string_view v(argv[i], n);
+    const std::size_t n = std::strlen(argv[i]);
     if (i + 1 < argc) {
-      if (argv[i + 1] != argv[i] + n + 1 || v.ends_with('`')) en_place = false;
+      if (argv[i + 1] != argv[i] + n + 1) {
+        suivis = false;
+        break;
+      }
+      if (n > 0 && argv[i][n - 1] == '`') en_place = false;
     } else {
       longueur_derniere = n;
-      if (v.empty() || v.ends_with('"') || v.ends_with("\xC2\xA0")) en_place = false;
     }
   }
+  if (!suivis) {
+    // Scattered arguments (not laid out by the system) are searched one by one.
+    for (int i = 1; i < argc; ++i) {
+      const std::size_t n = std::strlen(argv[i]);
+      if (tient_marque(argv[i], n)) return std::nullopt;
+    }
+    return false;
+  }
+  const std::size_t taille = static_cast<std::size_t>(argv[argc - 1] - argv[1]) + longueur_derniere;
+  if (tient_marque(argv[1], taille)) return std::nullopt;
+  if (std::memchr(argv[1], ' ', taille) != nullptr) en_place = false;
+  const std::string_view derniere(argv[argc - 1], longueur_derniere);
+  if (derniere.empty() || derniere.ends_with('"') || derniere.ends_with("\xC2\xA0"))
+    en_place = false;
   return en_place;
 }
 

@@ -4,9 +4,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "app/rapide/arguments.h"
 #include "encodings/encodages.h"
@@ -19,14 +23,13 @@
 #include "server/natif/demande_arret.h"
 #include "server/natif/enregistrement_reglages.h"
 #include "server/natif/fichier_instructions.h"
-#include "transcription/classe_objet_transcripteur.h"
+#include "server/natif/lignes_resultat.h"
 
 namespace app::rapide {
 
 namespace {
 
 namespace natif = platform::natif;
-using serveur::natif::mot_parametre;
 
 constexpr int statut_succes = 0;
 constexpr int statut_echec = 1;
@@ -36,6 +39,8 @@ using serveur::natif::erreur_mot_parametre;
 
 // A run left to the Qt-based program.
 struct a_confier {};
+// A write of result lines that failed.
+struct ecriture_echouee {};
 
 // ---- The server settings record and the launch rule ------------------------------------------
 
@@ -47,14 +52,15 @@ serveur::natif::champs_reglages reglages_valides() {
       !natif::accessible(*dossier, natif::droit_lecture))
     throw a_confier{};
   std::string chemin = *dossier + "/" + serveur::natif::nom_enregistrement;
-  if (natif::genre_suivi(chemin) == natif::genre::rien) {
+  natif::genre genre = natif::genre_suivi(chemin);
+  if (genre == natif::genre::rien) {
     chemin = *dossier + "/" + serveur::natif::nom_enregistrement_5_1;
-    const natif::genre ancien = natif::genre_suivi(chemin);
-    if (ancien == natif::genre::rien || ancien == natif::genre::dossier) throw a_confier{};
+    genre = natif::genre_suivi(chemin);
+    if (genre == natif::genre::rien || genre == natif::genre::dossier) throw a_confier{};
   }
   std::string octets;
   serveur::natif::champs_reglages champs;
-  if (natif::genre_suivi(chemin) != natif::genre::fichier ||
+  if (genre != natif::genre::fichier ||
       natif::lit_fichier_regulier(chemin, octets, serveur::natif::taille_enregistrement + 1) !=
           natif::lecture::lue ||
       !serveur::natif::lit_enregistrement(reinterpret_cast<const unsigned char*>(octets.data()),
@@ -79,6 +85,35 @@ void points_utf8(std::string_view o, std::u32string& points) {
   points.resize(n);
 }
 
+// Writes the bytes of `octets` as code points at `points` (room for `n`) when all are ASCII;
+// false otherwise (what was written is then to be written again).
+bool ascii_large(const unsigned char* octets, std::size_t n, char32_t* points) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  // Eight at a time; the last eight overlap the ones before when `n` is no multiple of eight.
+  if (n >= 8) {
+    const __m128i zero = _mm_setzero_si128();
+    int hauts = 0;
+    const auto huit = [&](std::size_t i) {
+      const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(octets + i));
+      hauts |= _mm_movemask_epi8(b);
+      const __m128i mots = _mm_unpacklo_epi8(b, zero);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(points + i), _mm_unpacklo_epi16(mots, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(points + i + 4), _mm_unpackhi_epi16(mots, zero));
+    };
+    for (; k + 8 <= n; k += 8) huit(k);
+    if (k < n) huit(n - 8);
+    return hauts == 0;
+  }
+#endif
+  unsigned char ou = 0;
+  for (; k < n; ++k) {
+    ou |= octets[k];
+    points[k] = octets[k];
+  }
+  return ou < 0x80;
+}
+
 // A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
 // quote, except inside a transcriber escape ("§§32" stays as it is); exactly "§" is empty.
 void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& valeur) {
@@ -86,12 +121,7 @@ void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& vale
   const std::size_t n = argument.size();
   // Most values are ASCII: widened in one pass.
   valeur.resize(n);
-  std::size_t i = 0;
-  while (i < n && u[i] < 0x80) {
-    valeur[i] = u[i];
-    ++i;
-  }
-  if (i == n) return;
+  if (ascii_large(u, n, valeur.data())) return;
   if (argument == "\xC2\xA7") {
     valeur.clear();
     return;
@@ -123,100 +153,44 @@ void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& vale
 // fills, so that a run of many values holds a few pages of output, whatever their number.
 class sortie {
  public:
-  explicit sortie(int descripteur) : fd_(descripteur) { o_.resize(capacite); }
+  explicit sortie(int descripteur) : fd_(descripteur) {}
   sortie(const sortie&) = delete;
   sortie& operator=(const sortie&) = delete;
   // Room for `octets` more bytes at the writing position.
   char* place(std::size_t octets) {
-    if (position_ + octets > o_.size()) {
+    if (position_ + octets > capacite_) {
       vide();
-      if (octets > o_.size()) o_.resize(octets);
+      if (octets > capacite_) {
+        capacite_ = octets;
+        o_.reset(new char[capacite_]);
+      }
     }
-    return o_.data() + position_;
+    return o_.get() + position_;
   }
-  void avance_jusqu_a(const char* fin) { position_ = static_cast<std::size_t>(fin - o_.data()); }
+  void avance_jusqu_a(const char* fin) { position_ = static_cast<std::size_t>(fin - o_.get()); }
   void ajoute(std::string_view octets) {
     if (octets.empty()) return;
     std::memcpy(place(octets.size()), octets.data(), octets.size());
     position_ += octets.size();
   }
-  // Writes out what the buffer holds. A failed write hands the run over.
+  // Writes out what the buffer holds.
   void vide() {
-    if (position_ > 0 && !natif::ecrit_tout(fd_, o_.data(), position_)) throw a_confier{};
+    if (position_ > 0 && !natif::ecrit_tout(fd_, o_.get(), position_)) throw ecriture_echouee{};
     position_ = 0;
   }
 
  private:
-  static constexpr std::size_t capacite = std::size_t(1) << 16;
   int fd_;
-  std::string o_;
+  // Not filled ahead: only the pages that the lines reach are touched.
+  std::size_t capacite_ = std::size_t(1) << 16;
+  std::unique_ptr<char[]> o_{new char[capacite_]};
   std::size_t position_ = 0;
 };
 
-// Writes the code points of `texte` in `sortie_`; false, with nothing written, when one of them
-// cannot be written exactly (a character that the encoding lacks, or no character at all).
-bool ecrit_points(sortie& s, encodages::codage codage, std::u32string_view texte) {
-  // A long line is written a slice at a time (the buffer may be written out between two),
-  // once all of it is known to be writable.
-  constexpr std::size_t tranche = std::size_t(1) << 14;
-  if (texte.size() > tranche) {
-    unsigned char octet;
-    for (const char32_t c : texte) {
-      if (encodages::est_surrogat(c) || c > 0x10FFFF ||
-          (encodages::huit_bits(codage) && !encodages::octet_de(codage, c, octet)))
-        return false;
-    }
-  }
-  for (std::size_t k = 0; k < texte.size(); k += tranche) {
-    const std::u32string_view morceau = texte.substr(k, tranche);
-    const char* fin = encodages::encode_points(
-        codage, morceau, s.place(encodages::octets_au_plus(codage, morceau.size())));
-    if (fin == nullptr) return false;
-    s.avance_jusqu_a(fin);
-  }
-  return true;
-}
+using serveur::natif::ecrit_texte;
 
-// The result line of each value that `suivante` writes into its buffer (false: no more), joined
-// by `separateur` (already encoded); an empty value gives an empty line. Without a word (null)
-// every other value gets the invalid-word line. Returns true when a line carries an error text.
-template <class Source>
-bool transcrit_valeurs(const mot_parametre* mot, Source&& suivante, encodages::codage codage,
-                       std::string_view separateur, sortie& s) {
-  transcription::classe_objet_transcripteur transcripteur;
-  if (mot != nullptr) {
-    transcripteur.init_numero_codage = mot->codage;
-    transcripteur.init_demande_reserves = mot->demande_reserves;
-    transcripteur.init_nb_car_controle = mot->nb_car_controle;
-    transcripteur.chaine_speciale.assign(mot->chaine_speciale);
-  }
-  transcripteur.init_erreur_si_vierge = false;
-  transcripteur.init_erreurs_simplifiees = true;
-  // Only the font strings are written: the readable texts are not built.
-  transcripteur.init_resultat_seul = true;
-  std::string erreur_mot;
-  if (mot == nullptr) encodages::encode_texte(codage, erreur_mot_parametre, erreur_mot);
-  bool en_erreur = false;
-  bool premiere = true;
-  std::u32string valeur;
-  while (suivante(valeur)) {
-    if (!premiere) s.ajoute(separateur);
-    premiere = false;
-    if (valeur.empty()) continue;
-    if (mot == nullptr) {
-      s.ajoute(erreur_mot);
-      en_erreur = true;
-      continue;
-    }
-    if (!transcripteur.transcrit(valeur)) en_erreur = true;
-    if (ecrit_points(s, codage, transcripteur.retour_chaine_resultat)) continue;
-    // A string that the encoding cannot carry is an invalid character on its line, never
-    // written with substitutes.
-    if (!ecrit_points(s, codage, transcripteur.message_erreur_simplifie(2, 0))) throw a_confier{};
-    en_erreur = true;
-  }
-  return en_erreur;
-}
+// These runs are never stopped midway.
+constexpr auto sans_arret = [] { return false; };
 
 std::string separateur_de(encodages::codage sortie, std::u16string_view fin_de_ligne) {
   std::string separateur;
@@ -270,6 +244,9 @@ bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
     sortie s(fd);
     en_erreur = ecrit(s);
     s.vide();
+  } catch (const ecriture_echouee&) {
+    natif::termine_temporaire(fd, temporaire, pre, false);
+    throw a_confier{};
   } catch (const a_confier&) {
     natif::termine_temporaire(fd, temporaire, pre, false);
     throw;
@@ -278,12 +255,6 @@ bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
       !natif::renomme_sans_remplacer(pre.c_str(), final_.c_str()))
     throw a_confier{};
   return en_erreur;
-}
-
-void ecrit_texte(sortie& s, encodages::codage codage, std::u16string_view texte) {
-  std::string octets;
-  encodages::encode_texte(codage, texte, octets);
-  s.ajoute(octets);
 }
 
 // ---- "-s" and "-f" -----------------------------------------------------------------------------
@@ -364,14 +335,15 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
       valeur_de_ligne_de_commande(p[i++], valeur);
       return true;
     };
-    return transcrit_valeurs(&*lu, suivante, codage, separateur, s);
+    return *serveur::natif::transcrit_valeurs(&*lu, suivante, codage, separateur, s, sans_arret);
   };
   bool en_erreur = false;
   if (fichier) {
     en_erreur = publie_resultat(numero, compose);
   } else {
-    // A failed write hands the run over: the Qt-based program writes again, fails the same way
-    // and reports.
+    // A failed write (ecriture_echouee) hands the run over with standard output counted as
+    // closed: the Qt-based program reports the failed delivery without writing the lines again
+    // after those already written.
     sortie s(natif::sortie_standard);
     en_erreur = compose(s);
     s.vide();
@@ -419,8 +391,8 @@ int fichier_instructions(std::string_view chemin_donne) {
   const bool en_erreur = publie_resultat(numero, [&](sortie& s) {
     s.ajoute(encodages::marque_selon_genre(encodage.genre_marque));
     const auto suivante = [&lignes](std::u32string& valeur) { return lignes.suivante(valeur); };
-    const bool erreur =
-        transcrit_valeurs(mot_lu ? &*mot_lu : nullptr, suivante, codage, separateur, s);
+    const bool erreur = *serveur::natif::transcrit_valeurs(mot_lu ? &*mot_lu : nullptr, suivante,
+                                                           codage, separateur, s, sans_arret);
     // A file that could not be read to its end, or that changed length meanwhile, is reported.
     if (!lignes.lecture_reussie() || !natif::taille_egale(fd, lignes.octets_lus()))
       throw a_confier{};
@@ -494,7 +466,7 @@ int demande_arret() {
 
 }  // namespace
 
-std::optional<int> execute(int argc, char** argv, int descripteurs_fermes) {
+std::optional<int> execute(int argc, char** argv, int& descripteurs_fermes) {
   if (argc < 2) return std::nullopt;
   try {
     const auto p = arguments_lus::lit(argc, argv);
@@ -510,6 +482,9 @@ std::optional<int> execute(int argc, char** argv, int descripteurs_fermes) {
     if (chemin) return fichier_instructions(p->chemin());
     return instantane(*p, descripteurs_fermes);
   } catch (const a_confier&) {
+    return std::nullopt;
+  } catch (const ecriture_echouee&) {
+    descripteurs_fermes |= 1 << natif::sortie_standard;
     return std::nullopt;
   }
 }

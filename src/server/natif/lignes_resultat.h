@@ -1,0 +1,183 @@
+// The result lines of a run of values, written with the standard library alone: the server's
+// result files and command-line runs (server/resultats.h) and the command-line forms that run
+// without Qt (app/rapide) write them through this one loop, each into a buffer of its own.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "encodings/encodages.h"
+#include "server/natif/fichier_instructions.h"
+#include "transcription/classe_objet_transcripteur.h"
+
+namespace serveur::natif {
+
+// The UTF-16 text that Qt makes of code points (QString::fromStdU32String): above U+FFFF a
+// surrogate pair, cut to 16 bits each (a value above U+10FFFF thus gives surrogates that do not
+// pair, or, far above, characters of their own), every other value one code unit as it is.
+inline void texte_de_points(std::u32string_view points, std::u16string& texte) {
+  texte.clear();
+  texte.reserve(points.size());
+  for (const char32_t c : points) {
+    if (c > 0xFFFF) {
+      texte.push_back(static_cast<char16_t>((c >> 10) + 0xD7C0));
+      texte.push_back(static_cast<char16_t>((c & 0x3FF) | 0xDC00));
+    } else {
+      texte.push_back(static_cast<char16_t>(c));
+    }
+  }
+}
+
+// Writes the code points of `points` as bytes at `o` (room for `n`) when all are ASCII; false
+// otherwise (what was written is then to be written again).
+inline bool ascii_etroit(const char32_t* points, std::size_t n, char* o) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  // Eight at a time; the last eight overlap the ones before when `n` is no multiple of eight.
+  if (n >= 8) {
+    const __m128i haut = _mm_set1_epi32(~0x7F);
+    __m128i ou = _mm_setzero_si128();
+    const auto huit = [&](std::size_t i) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + i + 4));
+      ou = _mm_or_si128(ou, _mm_or_si128(a, b));
+      const __m128i mots = _mm_packs_epi32(a, b);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(mots, mots));
+    };
+    for (; k + 8 <= n; k += 8) huit(k);
+    if (k < n) huit(n - 8);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(ou, haut), _mm_setzero_si128())) ==
+           0xFFFF;
+  }
+#endif
+  char32_t ou = 0;
+  for (; k < n; ++k) {
+    ou |= points[k];
+    o[k] = static_cast<char>(points[k]);
+  }
+  return ou < 0x80;
+}
+
+// Writes `texte` into `tampon`, any character that `codage` lacks as its substitute.
+template <class Tampon>
+void ecrit_texte(Tampon& tampon, encodages::codage codage, std::u16string_view texte) {
+  bool complet = true;
+  tampon.avance_jusqu_a(encodages::encode_texte(
+      codage, texte, tampon.place(encodages::octets_au_plus_texte(codage, texte.size())), complet));
+}
+
+// The slices that a long line is written in, so that the room asked of a buffer stays near what
+// a slice takes (a buffer may write out what it holds between two).
+inline constexpr std::size_t tranche_points = std::size_t(1) << 14;
+
+// ecrit_points for a line longer than a slice: written a slice at a time once all of it is known
+// to be writable.
+template <class Tampon>
+bool ecrit_points_par_tranches(Tampon& tampon, encodages::codage codage,
+                               std::u32string_view texte) {
+  unsigned char octet;
+  for (const char32_t c : texte) {
+    if (encodages::est_surrogat(c) || c > 0x10FFFF ||
+        (encodages::huit_bits(codage) && !encodages::octet_de(codage, c, octet)))
+      return false;
+  }
+  for (std::size_t k = 0; k < texte.size(); k += tranche_points) {
+    const std::u32string_view morceau = texte.substr(k, tranche_points);
+    tampon.avance_jusqu_a(encodages::encode_points(
+        codage, morceau, tampon.place(encodages::octets_au_plus(codage, morceau.size()))));
+  }
+  return true;
+}
+
+// Writes the code points of `texte` into `tampon`; false, with nothing written, when one of
+// them cannot be written exactly (no Unicode scalar value, or a character that the encoding
+// lacks).
+template <class Tampon>
+inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32string_view texte) {
+  if (texte.size() > tranche_points) return ecrit_points_par_tranches(tampon, codage, texte);
+  char* o = tampon.place(encodages::octets_au_plus(codage, texte.size()));
+  // ASCII, what results are usually made of, is the same bytes in UTF-8 and in the code pages.
+  if (codage != encodages::codage::utf16le && codage != encodages::codage::utf16be &&
+      ascii_etroit(texte.data(), texte.size(), o)) {
+    tampon.avance_jusqu_a(o + texte.size());
+    return true;
+  }
+  const char* fin = encodages::encode_points(codage, texte, o);
+  if (fin == nullptr) return false;
+  tampon.avance_jusqu_a(fin);
+  return true;
+}
+
+// One result line for each value that `suivante` writes as code points into the buffer it is
+// given (false: no more), in order, encoded in `codage` and joined by `separateur` (already
+// encoded; no line end after the last), written into `tampon`: an empty value gives an empty
+// line; without a parameter word (null) every other value gives the invalid-word line;
+// otherwise the string to print in the barcode font, or the transcriber's short error text. A
+// string that the encoding cannot carry is an invalid character on its line, never written with
+// substitutes. One transcriber serves all the values.
+// `tampon` gives room ahead of its writing position with `char* place(std::size_t octets)` (what
+// it holds before that position may be written out meanwhile) and takes the end of what was
+// written there with `avance_jusqu_a(const char*)`.
+// With a word, `arret()` is asked every 256 values: once it is true the work is dropped (nothing
+// returned). Otherwise true when some line carries an error text instead of a transcription.
+template <class Tampon, class Source, class Arret>
+std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivante,
+                                      encodages::codage codage, std::string_view separateur,
+                                      Tampon& tampon, Arret&& arret) {
+  bool premiere = true;
+  const auto nouvelle_ligne = [&] {
+    if (!premiere && !separateur.empty()) {
+      char* o = tampon.place(separateur.size());
+      std::memcpy(o, separateur.data(), separateur.size());
+      tampon.avance_jusqu_a(o + separateur.size());
+    }
+    premiere = false;
+  };
+  bool en_erreur = false;
+  std::u32string valeur;
+  if (mot == nullptr) {
+    while (suivante(valeur)) {
+      nouvelle_ligne();
+      if (valeur.empty()) continue;
+      ecrit_texte(tampon, codage, erreur_mot_parametre);
+      en_erreur = true;
+    }
+    return en_erreur;
+  }
+  transcription::classe_objet_transcripteur transcripteur;
+  transcripteur.init_numero_codage = mot->codage;
+  transcripteur.init_demande_reserves = mot->demande_reserves;
+  transcripteur.init_nb_car_controle = mot->nb_car_controle;
+  transcripteur.chaine_speciale.assign(mot->chaine_speciale);
+  transcripteur.init_erreur_si_vierge = false;
+  transcripteur.init_erreurs_simplifiees = true;
+  // Only the font strings are written: a long value is not held three more times as its
+  // readable texts.
+  transcripteur.init_resultat_seul = true;
+  std::size_t compte = 0;
+  std::u16string texte;
+  while (suivante(valeur)) {
+    if ((++compte & 0xFF) == 0 && arret()) return std::nullopt;
+    nouvelle_ligne();
+    if (valeur.empty()) continue;
+    if (!transcripteur.transcrit(valeur)) en_erreur = true;
+    if (ecrit_points(tampon, codage, transcripteur.retour_chaine_resultat)) continue;
+    // Code points that are no Unicode characters are written as Qt turns them into text; a
+    // character that the encoding lacks makes the line an invalid-character error.
+    texte_de_points(transcripteur.retour_chaine_resultat, texte);
+    if (!encodages::representable(codage, texte)) {
+      texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
+      en_erreur = true;
+    }
+    ecrit_texte(tampon, codage, texte);
+  }
+  return en_erreur;
+}
+
+}  // namespace serveur::natif
