@@ -75,7 +75,12 @@ class InterfaceCreerUn : public ProgrammeAffiche {
         << "no main window; visible: "
         << xdo({"search", "--onlyvisible", "--name", "."}).toStdString() << " state "
         << programme_->state() << " " << programme_->readAllStandardError().toStdString();
-    QThread::msleep(2500);
+    // The splash stays a moment and the pages are built behind it: the start ends with the page
+    // shown, and the output window with it. A click before that falls on the splash, and what
+    // is typed is lost (under a sanitizer on a busy machine the start takes seconds).
+    ASSERT_TRUE(attend([] { return !fenetre("Information à imprimer", 0).isEmpty(); }, 180000))
+        << "the start never showed the output window; visible: " << visibles().toStdString();
+    QThread::msleep(800);
   }
   void quitte() {
     touches(principale(), {"ctrl+q"});
@@ -135,7 +140,9 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     // itself (late under a sanitizer), and Ctrl+C, sent to no window in particular, copies its
     // result, the active control.
     EXPECT_TRUE(attend([&] { return xdo({"getwindowfocus"}).trimmed() == sortie; }, 20000))
-        << "the output window never took the keyboard";
+        << "the output window never took the keyboard; it is with "
+        << xdo({"getwindowname", xdo({"getwindowfocus"})}).toStdString() << "; visible: "
+        << visibles().toStdString();
     for (int essai = 0; essai < 3 && presse_papiers("UTF8_STRING") != attendu.toUtf8(); ++essai) {
       xdo({"key", "ctrl+c"});
       attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000);
