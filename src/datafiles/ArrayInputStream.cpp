@@ -157,8 +157,8 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
     }
     if (!codage_) erreur = true;
   }
-  par_octet_ = codage_ && *codage_ != encodages::codage::utf16le &&
-               *codage_ != encodages::codage::utf16be;
+  par_octet_ =
+      codage_ && *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
 }
 
 ArrayInputStream::~ArrayInputStream() = default;
@@ -230,8 +230,7 @@ QStringList ArrayInputStream::ReadArray_Transcription() {
 
 const ligne_octets* ArrayInputStream::ReadArray_Transcription_octets(enregistrement& champs) {
   // The usual line is tried first, without the set-up of a record read unit by unit.
-  if (par_octet_ && !erreur && !lecture_annulee && lignes_sans_essai_ == 0 &&
-      !utf8_.en_cours()) {
+  if (par_octet_ && !erreur && !lecture_annulee && lignes_sans_essai_ == 0 && !utf8_.en_cours()) {
     champs.clear();
     ligne_gardee_ = false;
     sans_enregistrement = false;

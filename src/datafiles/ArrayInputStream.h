@@ -157,11 +157,11 @@ class ArrayInputStream {
   std::uint64_t octets_consommes_ = 0;
   bool fin_fichier_ = false;
   encodages::decodeur_utf8 utf8_;
-  char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
-  std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
-  enregistrement enregistrement_;  // the record of the QStringList forms
-  ligne_octets ligne_;  // the last line of lit_ligne_simple
-  bool ligne_gardee_ = false;  // the last record is ligne_, not in the caller's record
+  char16_t haut_en_attente_ = 0;        // UTF-16 high surrogate waiting for its low half
+  std::int64_t fautes_utf16_ = 0;       // unpaired surrogates and a final odd byte
+  enregistrement enregistrement_;       // the record of the QStringList forms
+  ligne_octets ligne_;                  // the last line of lit_ligne_simple
+  bool ligne_gardee_ = false;           // the last record is ligne_, not in the caller's record
   std::int64_t lignes_sans_essai_ = 0;  // records read before lit_ligne_simple is tried again
   // Bytes that are plain text in an unquoted field, copied in runs: for the display rows, and
   // for the transcription reader, which also stops at the output delimiter.

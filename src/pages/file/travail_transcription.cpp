@@ -49,8 +49,8 @@ resultat_valeur resultats(const transcription::classe_objet_transcripteur& t,
 // percentage cannot have changed.
 std::uint64_t seuil_pourcentage_suivant(std::int64_t pourcentage, std::uint64_t total) {
   if (pourcentage >= 100) return std::numeric_limits<std::uint64_t>::max();
-  const auto part = static_cast<std::uint64_t>(
-      static_cast<unsigned __int128>(pourcentage + 1) * total / 100);
+  const auto part =
+      static_cast<std::uint64_t>(static_cast<unsigned __int128>(pourcentage + 1) * total / 100);
   return part > 0 ? part - 1 : 0;
 }
 
@@ -130,9 +130,9 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
         valeur.resize(v.size());
         std::copy(v.begin(), v.end(), valeur.begin());
         transcrite = t.transcrit(valeur);
-        ecrite = *transcrite && ecriture->WriteArray_octets(l, index_colonne_codee,
-                                                            t.retour_chaine_resultat,
-                                                            type_transcription);
+        ecrite = *transcrite &&
+                 ecriture->WriteArray_octets(l, index_colonne_codee, t.retour_chaine_resultat,
+                                             type_transcription);
       }
       if (!ecrite) datafiles::ArrayInputStream::champs_de(l, mots);
     }
