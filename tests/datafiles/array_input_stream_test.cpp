@@ -619,7 +619,7 @@ TEST_F(LectureFichier, Utf16FilesOfEverySizeReadAsTheirUtf8Text) {
   QString bloc;
   for (int k = 0; k < 7; ++k) {
     bloc += QStringLiteral("plain %1;97802013%2\n").arg(k).arg(k, 4, 10, QLatin1Char('0'));
-    if (k % 3 == 0) bloc += QStringLiteral("\"q;\"\"%1\"\";été;\U0001F600\r\n").arg(k);
+    if (k % 3 == 0) bloc += QStringLiteral("\"q;\"\"%1\"\"\";été;\U0001F600\r\n").arg(k);
     if (k % 2 == 0) bloc += QStringLiteral(";%1;;\n\n").arg(k);
   }
   const auto lit = [](const QString& chemin, const QString& codage) {

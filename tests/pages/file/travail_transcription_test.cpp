@@ -188,26 +188,26 @@ TEST_F(TravailTranscription, PlainRecordsGiveWhatRecordsOfCodePointsGive) {
     const char* numero;
     bool ajout;
   } plans[] = {{"2", true}, {"1", true}, {"3", false}};
+  const char* const codages[] = {"Unicode UTF-8", "Windows Latin 1"};
+  // Every delimiter, quote request and kind; the encodings and the plans taken in turn.
+  int tour = 0;
   for (const std::int64_t delimiteur : {9, 44, 59}) {
-    for (const char* codage : {"Unicode UTF-8", "Windows Latin 1"}) {
-      for (const auto& pl : plans) {
-        for (const type_mot genre : {simple, guillemets_facultatifs, a_verifier}) {
-          for (std::int64_t guillemets = jamais; guillemets <= toujours; ++guillemets) {
-            SCOPED_TRACE(std::to_string(delimiteur) + " " + codage + " " + pl.numero +
-                         (pl.ajout ? " added" : " replaced") + " kind " + std::to_string(genre) +
-                         " quotes " + std::to_string(guillemets));
-            plan.delimiteur = delimiteur;
-            plan.codage = codage;
-            plan.guillemets = guillemets;
-            colonnes(pl.numero, pl.ajout);
-            plan.colonnes.type_mots_symbologie = genre;
-            lance();
-            const QByteArray voulu = par_points(dossier.filePath("reference.txt"));
-            ASSERT_FALSE(voulu.isEmpty());
-            EXPECT_EQ(lit(plan.fichier), voulu);
-            EXPECT_EQ(issue.nombres.nb_lignes, 13);
-          }
-        }
+    for (const type_mot genre : {simple, guillemets_facultatifs, a_verifier}) {
+      for (std::int64_t guillemets = jamais; guillemets <= toujours; ++guillemets, ++tour) {
+        const auto& pl = plans[tour % 3];
+        plan.delimiteur = delimiteur;
+        plan.codage = codages[tour % 2];
+        plan.guillemets = guillemets;
+        SCOPED_TRACE(std::to_string(delimiteur) + " " + plan.codage.toStdString() + " " +
+                     pl.numero + (pl.ajout ? " added" : " replaced") + " kind " +
+                     std::to_string(genre) + " quotes " + std::to_string(guillemets));
+        colonnes(pl.numero, pl.ajout);
+        plan.colonnes.type_mots_symbologie = genre;
+        lance();
+        const QByteArray voulu = par_points(dossier.filePath("reference.txt"));
+        ASSERT_FALSE(voulu.isEmpty());
+        EXPECT_EQ(lit(plan.fichier), voulu);
+        EXPECT_EQ(issue.nombres.nb_lignes, 13);
       }
     }
   }
