@@ -91,7 +91,7 @@ inline void elargit(const unsigned char* o, std::size_t n, char32_t* d) {
 ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_codage,
                                    std::int64_t delimiteur_entree, std::int64_t delimiteur_sortie,
                                    jauge_thread* jauge)
-    : jauge_thread_pointeur_(jauge) {
+    : delimiteur_sortie_(delimiteur_sortie), jauge_thread_pointeur_(jauge) {
   const auto dans_bmp = [](std::int64_t d) { return d > 0 && d < 0x10000 ? int(d) : -2; };
   code_delimiteur_ = dans_bmp(delimiteur_entree);
   code_sortie_ = delimiteur_sortie != delimiteur_entree ? dans_bmp(delimiteur_sortie) : -2;
@@ -157,6 +157,8 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
     }
     if (!codage_) erreur = true;
   }
+  par_octet_ =
+      codage_ && *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
 }
 
 ArrayInputStream::~ArrayInputStream() = default;
@@ -224,6 +226,45 @@ bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
 QStringList ArrayInputStream::ReadArray_Transcription() {
   ReadArray_Transcription(enregistrement_);
   return enregistrement_.en_texte();
+}
+
+const ligne_octets* ArrayInputStream::ReadArray_Transcription_octets(enregistrement& champs) {
+  // The usual line is tried first, without the set-up of a record read unit by unit.
+  if (par_octet_ && !erreur && !lecture_annulee && lignes_sans_essai_ == 0 && !utf8_.en_cours()) {
+    champs.clear();
+    ligne_gardee_ = false;
+    sans_enregistrement = false;
+    if (lit_ligne_simple(true, champs, true)) {
+      if (ligne_gardee_) return &ligne_;
+      // An empty line: a record of no field.
+      Types_mots.resize(1);
+      Types_mots[0] = non_commence;
+      return nullptr;
+    }
+    // The line was tried: the record is read unit by unit, and a line found not plain counts
+    // the lines to skip from the next one on, as when the reading below tries it.
+    if (lignes_sans_essai_ > 0) ++lignes_sans_essai_;
+  }
+  lit_enregistrement(true, champs, true);
+  if (ligne_gardee_) return &ligne_;
+  const qsizetype nb = std::max<qsizetype>(1, static_cast<qsizetype>(champs.size()));
+  if (Types_mots.size() != nb) Types_mots.resize(nb);
+  return nullptr;
+}
+
+void ArrayInputStream::champs_de(const ligne_octets& ligne, enregistrement& champs) {
+  std::u32string& texte = champs.texte_en_cours();
+  const std::size_t deja = texte.size();
+  texte.resize(deja + ligne.fins[ligne.nb - 1] + marge_tampon);
+  std::size_t fin_texte = deja;
+  for (std::size_t k = 0; k < ligne.nb; ++k) {
+    const std::size_t debut = ligne.debut(k);
+    const std::size_t n = ligne.fins[k] - debut;
+    elargit(ligne.octets + debut, n, texte.data() + fin_texte);
+    fin_texte += n;
+    champs.ferme_champ(fin_texte);
+  }
+  texte.resize(fin_texte);
 }
 
 void ArrayInputStream::ReadArray_Transcription(enregistrement& champs) {
@@ -538,7 +579,8 @@ inline bool ArrayInputStream::lit_unite_octet(unite_lue& u, std::u32string& cour
   return true;
 }
 
-bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& champs) {
+bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& champs,
+                                        bool en_octets) {
   if (position_tampon_ >= taille_tampon_ && !remplit_tampon()) return false;
   const unsigned char* o = tampon_.get();
   const qsizetype debut = position_tampon_;
@@ -550,15 +592,14 @@ bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& cham
       code_delimiteur_ < 0x80 && code_delimiteur_ != guillemet ? code_delimiteur_ : -2;
   // A line of less than a question's share of units, line end included.
   const qsizetype limite = std::min<qsizetype>(taille_tampon_, debut + unites_par_question - 1);
-  constexpr std::size_t champs_au_plus = 64;
-  std::array<qsizetype, champs_au_plus> fins;  // where each field ends in the buffer
+  ligne_octets& l = ligne_;
   std::size_t nb = 0;
   qsizetype i = debut;
   for (;;) {
     i = saute_simples(o, i, limite, simples.exclus);
     while (i < limite && simples.table[o[i]]) ++i;
-    if (i >= limite || nb == champs_au_plus) return false;
-    fins[nb++] = i;
+    if (i >= limite || nb == ligne_octets::champs_au_plus) return false;
+    l.fins[nb++] = static_cast<std::uint32_t>(i - debut);
     if (o[i] == delimiteur) {
       ++i;
     } else if (o[i] == 10) {
@@ -570,24 +611,20 @@ bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& cham
     }
   }
   // An empty line is a record of no field for the transcription reader.
-  if (!transcription || nb > 1 || fins[0] > debut) {
-    std::u32string& texte = champs.texte_en_cours();
-    texte.resize(static_cast<std::size_t>(i - debut) - (nb - 1) + marge_tampon);
-    if (transcription && Types_mots.size() != static_cast<qsizetype>(nb))
-      Types_mots.resize(static_cast<qsizetype>(nb));
-    type_mot* types = transcription ? Types_mots.data() : nullptr;
-    std::size_t fin_texte = 0;
-    qsizetype champ = debut;
-    for (std::size_t k = 0; k < nb; ++k) {
-      const auto n = static_cast<std::size_t>(fins[k] - champ);
-      elargit(o + champ, n, texte.data() + fin_texte);
-      fin_texte += n;
-      champs.ferme_champ(fin_texte);
+  if (!transcription || nb > 1 || l.fins[0] > 0) {
+    l.octets = o + debut;
+    l.delimiteur = static_cast<unsigned char>(delimiteur);
+    l.nb = nb;
+    if (transcription) {
+      if (Types_mots.size() != static_cast<qsizetype>(nb))
+        Types_mots.resize(static_cast<qsizetype>(nb));
       // A field before a delimiter is plain even when empty; an empty last field is not begun.
-      if (types != nullptr) types[k] = n > 0 || k + 1 < nb ? simple : non_commence;
-      champ = fins[k] + 1;
+      type_mot* types = Types_mots.data();
+      for (std::size_t k = 0; k + 1 < nb; ++k) types[k] = simple;
+      types[nb - 1] = l.fins[nb - 1] > l.debut(nb - 1) ? simple : non_commence;
     }
-    texte.resize(fin_texte);
+    ligne_gardee_ = en_octets;
+    if (!en_octets) champs_de(l, champs);
   }
   position_tampon_ = i + 1;
   octets_consommes_ += static_cast<std::uint64_t>(i + 1 - debut);
@@ -616,8 +653,10 @@ void ArrayInputStream::fin_donnees(enregistrement& champs, bool au_debut_d_un_ch
   champs.ferme_champ();
 }
 
-void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs) {
+void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& champs,
+                                          bool en_octets) {
   champs.clear();
+  ligne_gardee_ = false;
   sans_enregistrement = true;
   if (erreur || !tis_ || !codage_) return;
   // A cancelled reading stays ended: the rest of the over-long record is not read as records.
@@ -638,7 +677,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
   if (par_octet && !utf8_.en_cours()) {
     if (lignes_sans_essai_ > 0) {
       --lignes_sans_essai_;
-    } else if (lit_ligne_simple(transcription, champs)) {
+    } else if (lit_ligne_simple(transcription, champs, en_octets)) {
       return;
     }
   }

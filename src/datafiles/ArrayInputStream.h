@@ -81,6 +81,14 @@ class ArrayInputStream {
   // per field); an empty record where the forms above give an empty list.
   void ReadArray_ListBox(enregistrement& ligne);
   void ReadArray_Transcription(enregistrement& champs);
+  // The same, but a record taken whole from the buffer (the usual plain line, see ligne_octets)
+  // is left as its bytes: they are returned, `champs` is left empty and Types_mots is set as
+  // above; champs_de gives its code points when the caller needs them. Null when `champs` holds
+  // the record.
+  const ligne_octets* ReadArray_Transcription_octets(enregistrement& champs);
+  static void champs_de(const ligne_octets& ligne, enregistrement& champs);
+  // The output delimiter given at the opening, which the plain fields of ligne_octets never hold.
+  std::int64_t delimiteur_sortie() const { return delimiteur_sortie_; }
   // The encoding in effect, as one of the five names; empty when there is none.
   QString Encoding() const;
 
@@ -108,7 +116,8 @@ class ArrayInputStream {
   std::int64_t nb_sequences_invalides() const { return utf8_.nb_fautes() + fautes_utf16_; }
 
  private:
-  void lit_enregistrement(bool transcription, enregistrement& champs);
+  // With `en_octets`, a record read by lit_ligne_simple is left in ligne_ (ligne_gardee_ set).
+  void lit_enregistrement(bool transcription, enregistrement& champs, bool en_octets = false);
   // Reads one unit (a byte, or two in UTF-16); false on a read failure. The code points of a
   // UTF-8 sequence and the replacements of faulty data go straight into `courant`.
   bool lit_unite(unite_lue& u, std::u32string& courant);
@@ -120,7 +129,7 @@ class ArrayInputStream {
   // The usual record of a byte-wise encoding, read whole: a line of the buffer ended by LF whose
   // fields are plain text (see octets_simples) between delimiters. False, with nothing read, for
   // any other.
-  bool lit_ligne_simple(bool transcription, enregistrement& champs);
+  bool lit_ligne_simple(bool transcription, enregistrement& champs, bool en_octets);
   void fin_donnees(enregistrement& champs, bool au_debut_d_un_champ);
   bool remplit_tampon();
   bool demande_poursuite(std::int64_t nb_unites);
@@ -133,9 +142,11 @@ class ArrayInputStream {
   int valeur_precedente_ = 0;
   // The delimiters as structure characters (-2: none): the input delimiter, and the output
   // delimiter that the transcription reader marks when it differs from it.
+  std::int64_t delimiteur_sortie_ = 0;
   int code_delimiteur_ = -2;
   int code_sortie_ = -2;
   bool sortie_egale_entree_ = false;
+  bool par_octet_ = false;  // a byte-wise encoding is in effect
   jauge_thread* jauge_thread_pointeur_ = nullptr;
 
   // The bytes read from the file (taille_tampon_ of them), with sixteen bytes of room after the
@@ -146,9 +157,11 @@ class ArrayInputStream {
   std::uint64_t octets_consommes_ = 0;
   bool fin_fichier_ = false;
   encodages::decodeur_utf8 utf8_;
-  char16_t haut_en_attente_ = 0;   // UTF-16 high surrogate waiting for its low half
-  std::int64_t fautes_utf16_ = 0;  // unpaired surrogates and a final odd byte
-  enregistrement enregistrement_;  // the record of the QStringList forms
+  char16_t haut_en_attente_ = 0;        // UTF-16 high surrogate waiting for its low half
+  std::int64_t fautes_utf16_ = 0;       // unpaired surrogates and a final odd byte
+  enregistrement enregistrement_;       // the record of the QStringList forms
+  ligne_octets ligne_;                  // the last line of lit_ligne_simple
+  bool ligne_gardee_ = false;           // the last record is ligne_, not in the caller's record
   std::int64_t lignes_sans_essai_ = 0;  // records read before lit_ligne_simple is tried again
   // Bytes that are plain text in an unquoted field, copied in runs: for the display rows, and
   // for the transcription reader, which also stops at the output delimiter.

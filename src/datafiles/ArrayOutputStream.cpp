@@ -108,6 +108,24 @@ inline char* copie_ascii(std::u32string_view texte, char32_t delimiteur, char* d
   return d + n;
 }
 
+// Copies the `n` bytes at `s` to `d`, each `de` byte made `vers`. Sixteen at a time: it reads
+// and writes up to fifteen past the end, room that the caller has.
+inline char* copie_remplace(const char* s, std::size_t n, char* d, char de, char vers) {
+#if defined(__SSE2__)
+  const __m128i a = _mm_set1_epi8(de);
+  const __m128i b = _mm_set1_epi8(vers);
+  for (std::size_t i = 0; i < n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i m = _mm_cmpeq_epi8(v, a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_or_si128(_mm_andnot_si128(m, v), _mm_and_si128(m, b)));
+  }
+#else
+  for (std::size_t i = 0; i < n; ++i) d[i] = s[i] == de ? vers : s[i];
+#endif
+  return d + n;
+}
+
 }  // namespace
 
 ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_codage,
@@ -292,6 +310,49 @@ bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs
   }
   if (hors) return false;
   if (autour) copie(guillemet_octets_.constData(), 1);
+  ajuste_fin(d);
+  ecriture_commencee_ = true;
+  if (rempli_ >= taille_tampon) vide_tampon();
+  return true;
+}
+
+bool ArrayOutputStream::WriteArray_octets(const ligne_octets& ligne, std::size_t position,
+                                          std::u32string_view insere, type_mot type) {
+  const std::int64_t protection = demande_operateur_protection_;
+  if (!tos_ || protection < jamais || protection >= toujours ||
+      codage_ == encodages::codage::utf16le || codage_ == encodages::codage::utf16be ||
+      delimiteur_octets_.size() != 1 || type == delimiteur_inclus ||
+      type == guillemets_obligatoires ||
+      (type == guillemets_facultatifs && protection == idem_fichier_a_transcrire))
+    return false;
+  const char vers = delimiteur_octets_[0];
+  const std::string_view avant = ligne.avant(position);
+  const std::string_view apres =
+      position < ligne.nb
+          ? std::string_view(reinterpret_cast<const char*>(ligne.octets) + ligne.debut(position),
+                             ligne.fins[ligne.nb - 1] - ligne.debut(position))
+          : std::string_view();
+  char* d = place(static_cast<std::size_t>(fin_ligne_octets_.size()) + avant.size() +
+                  insere.size() + apres.size() + 2 + 15);
+  char* const debut = d;
+  if (ecriture_commencee_) {
+    const auto n = static_cast<std::size_t>(fin_ligne_octets_.size());
+    std::memcpy(d, fin_ligne_octets_.constData(), n);
+    d += n;
+  }
+  const char de = static_cast<char>(ligne.delimiteur);
+  d = copie_remplace(avant.data(), avant.size(), d, de, vers);
+  if (position > 0) *d++ = vers;
+  bool hors = false;
+  d = copie_ascii(insere, delimiteur_points_[0], d, hors);
+  if (hors) {
+    ajuste_fin(debut);
+    return false;
+  }
+  if (position < ligne.nb) {
+    *d++ = vers;
+    d = copie_remplace(apres.data(), apres.size(), d, de, vers);
+  }
   ajuste_fin(d);
   ecriture_commencee_ = true;
   if (rempli_ >= taille_tampon) vide_tampon();

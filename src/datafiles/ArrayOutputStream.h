@@ -60,6 +60,14 @@ class ArrayOutputStream {
   // makes no string per field.
   std::int64_t WriteArray(enregistrement& champs,
                           const QList<datafiles::ArrayPartageStream::type_mot>& types);
+  // The usual record of a data-file job, written straight from the reader's bytes: the fields of
+  // `ligne` with the text `insere`, of kind `type`, put before field `position` (at most
+  // ligne.nb). Only when that gives what the forms above write for it, which their rules decide
+  // with no change to a field: a byte-wise encoding or UTF-8, a one-byte delimiter, no quotes
+  // around every field, a kind that asks for no quotes by itself, plain ASCII in `insere` (no
+  // control character, quote or delimiter). False, with nothing written, for any other.
+  bool WriteArray_octets(const ligne_octets& ligne, std::size_t position,
+                         std::u32string_view insere, datafiles::ArrayPartageStream::type_mot type);
   // Writes an empty record.
   void WriteFinLigne();
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,26 @@ class enregistrement {
  private:
   std::u32string texte_;
   std::vector<std::size_t> fins_;  // the end of each field in texte_
+};
+
+// A record that the transcription reader took whole from its buffer, left as those bytes: every
+// field is ASCII text from 0x20 on without a quote, the reader's delimiter or its output
+// delimiter, and the fields are one `delimiteur` byte apart. Valid until the reader's next read.
+struct ligne_octets {
+  static constexpr std::size_t champs_au_plus = 64;
+  const unsigned char* octets = nullptr;  // the first field's first byte
+  unsigned char delimiteur = 0;
+  std::size_t nb = 0;
+  std::array<std::uint32_t, champs_au_plus> fins{};  // where each field ends, from `octets`
+  std::size_t debut(std::size_t i) const { return i == 0 ? 0 : fins[i - 1] + 1; }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t d = debut(i);
+    return {reinterpret_cast<const char*>(octets) + d, fins[i] - d};
+  }
+  // Fields [0, k) as they stand, delimiters between them included.
+  std::string_view avant(std::size_t k) const {
+    return {reinterpret_cast<const char*>(octets), k == 0 ? 0 : fins[k - 1]};
+  }
 };
 
 // `points` as a trip through Qt's text (texte_de_points, then depuis_texte) leaves them: the

@@ -611,6 +611,71 @@ TEST_F(LectureFichier, RecordsReadTheSameWhereverTheBufferBoundaryFalls) {
   }
 }
 
+// A UTF-16 file, little- or big-endian, with its mark or by its name, gives the records that the
+// same text gives in UTF-8 (read line by line where it is plain), whatever its size: records of
+// plain, quoted and accented fields, CR LF and LF, a surrogate pair, with the read buffer's
+// boundary falling at each offset of a few records.
+TEST_F(LectureFichier, Utf16FilesOfEverySizeReadAsTheirUtf8Text) {
+  QString bloc;
+  for (int k = 0; k < 7; ++k) {
+    bloc += QStringLiteral("plain %1;97802013%2\n").arg(k).arg(k, 4, 10, QLatin1Char('0'));
+    if (k % 3 == 0) bloc += QStringLiteral("\"q;\"\"%1\"\"\";été;\U0001F600\r\n").arg(k);
+    if (k % 2 == 0) bloc += QStringLiteral(";%1;;\n\n").arg(k);
+  }
+  const auto lit = [](const QString& chemin, const QString& codage) {
+    ArrayInputStream lecteur(chemin, codage, 59, 44);
+    EXPECT_FALSE(lecteur.erreur);
+    std::vector<enregistrement> lus;
+    datafiles::enregistrement champs;
+    while (!lecteur.eof && !lecteur.erreur && lus.size() < 40000) {
+      lecteur.ReadArray_Transcription(champs);
+      if (lecteur.sans_enregistrement) continue;
+      lus.push_back(
+          {champs.en_texte(), lecteur.Types_mots.mid(0, qsizetype(champs.size())), lecteur.eof});
+    }
+    EXPECT_FALSE(lecteur.erreur);
+    EXPECT_EQ(lecteur.nb_sequences_invalides(), 0);
+    return lus;
+  };
+  const auto utf16 = [](const QString& texte, bool gros) {
+    QByteArray o;
+    for (const QChar c : texte) {
+      const char haut = char(c.unicode() >> 8), bas = char(c.unicode() & 0xFF);
+      o += gros ? haut : bas;
+      o += gros ? bas : haut;
+    }
+    return o;
+  };
+  constexpr int tampon = 64 * 1024;
+  // Filler lines that put the boundary `decalage` units into the block, then copies of it.
+  const int unites_bloc = static_cast<int>(bloc.size());
+  for (int decalage = 0; decalage <= unites_bloc; decalage += 7) {
+    // Lines of at most 9,000 units: no question about over-long records.
+    QString texte;
+    for (int reste = tampon / 2 - decalage; reste > 0; reste -= 9000)
+      texte += QString(std::min(reste, 9000) - 1, QLatin1Char('f')) + '\n';
+    texte += bloc.repeated(3) + QStringLiteral("fin;sans fin de ligne");
+    SCOPED_TRACE("offset " + std::to_string(decalage));
+    const auto attendu = lit(fichier(texte.toUtf8()), QStringLiteral("Unicode UTF-8"));
+    ASSERT_GT(attendu.size(), 30u);
+    const struct {
+      const char* codage;
+      bool gros;
+      QByteArray marque;
+    } cas[] = {
+        {"Unicode UTF-16", false, QByteArray("\xFF\xFE", 2)},
+        {"Unicode UTF-8", true, QByteArray("\xFE\xFF", 2)},
+        {"Unicode UTF-16", false, {}},
+        {"Unicode UTF-16 inverse (Big Endian)", true, {}},
+    };
+    for (const auto& c : cas) {
+      SCOPED_TRACE(std::string(c.codage) + (c.marque.isEmpty() ? "" : " with its mark"));
+      EXPECT_EQ(lit(fichier(c.marque + utf16(texte, c.gros)), QString::fromLatin1(c.codage)),
+                attendu);
+    }
+  }
+}
+
 // --- round trip and fuzz -------------------------------------------------------------------------
 
 // Random records written by the writer are read back as they were, in every encoding.

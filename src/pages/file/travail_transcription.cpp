@@ -1,9 +1,11 @@
 #include "pages/file/travail_transcription.h"
 #include "platform/fichiers.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "datafiles/ArrayInputStream.h"
@@ -22,14 +24,13 @@ bool abandonne_apres(datafiles::jauge_thread& jauge, const QString& question) {
   return jauge.reponse() != QLatin1String("Poursuivre");
 }
 
-// The transcriber's results for the value of `valeur` that the plan's columns take, as views that
-// stay valid until its next transcription (`tampons` keeps the rare texts that need a
-// conversion).
-resultat_valeur transcrit_valeur(transcription::classe_objet_transcripteur& t,
-                                 const plan_colonnes& p, const std::u32string& valeur,
-                                 std::array<std::u32string, 4>& tampons) {
+// The transcriber's results of its last transcription (`ok`, what it returned) that the plan's
+// columns take, as views that stay valid until its next one (`tampons` keeps the rare texts that
+// need a conversion).
+resultat_valeur resultats(const transcription::classe_objet_transcripteur& t,
+                          const plan_colonnes& p, bool ok, std::array<std::u32string, 4>& tampons) {
   resultat_valeur r;
-  r.ok = t.transcrit(valeur);
+  r.ok = ok;
   r.resultat = datafiles::points_comme_texte(t.retour_chaine_resultat, tampons[0]);
   if (r.ok) {
     const auto colonne = [&](std::int64_t index, const std::u32string& texte,
@@ -48,8 +49,8 @@ resultat_valeur transcrit_valeur(transcription::classe_objet_transcripteur& t,
 // percentage cannot have changed.
 std::uint64_t seuil_pourcentage_suivant(std::int64_t pourcentage, std::uint64_t total) {
   if (pourcentage >= 100) return std::numeric_limits<std::uint64_t>::max();
-  const auto part = static_cast<std::uint64_t>(
-      static_cast<unsigned __int128>(pourcentage + 1) * total / 100);
+  const auto part =
+      static_cast<std::uint64_t>(static_cast<unsigned __int128>(pourcentage + 1) * total / 100);
   return part > 0 ? part - 1 : 0;
 }
 
@@ -91,15 +92,24 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   std::uint64_t seuil_pourcentage = 0;  // the percentage is looked at again from there on
   const auto index_a_coder = static_cast<std::size_t>(p.index_colonne_a_coder);
   const auto index_colonne_codee = static_cast<std::size_t>(p.index_colonne_codee);
-  const bool ajout_seul = p.ajout_colonne && p.index_colonne_codee == p.index_colonne_a_coder + 1 &&
-                          p.index_colonne_checksum < 0 && p.index_colonne_reel < 0 &&
-                          p.index_colonne_legende < 0;
   const auto type_transcription =
       static_cast<datafiles::ArrayPartageStream::type_mot>(p.type_mots_symbologie);
+  // A plan that adds the transcription alone as a column takes the plain records as the reader's
+  // bytes, which the writer copies (the fields hold no output delimiter the reader did not mark).
+  const bool ajout_sans_details = p.ajout_colonne && p.index_colonne_checksum < 0 &&
+                                  p.index_colonne_reel < 0 && p.index_colonne_legende < 0;
+  const bool octets = ajout_sans_details && lecture.delimiteur_sortie() == plan.delimiteur;
+  const bool ajout_seul =
+      ajout_sans_details && p.index_colonne_codee == p.index_colonne_a_coder + 1;
   while (!jauge.arret_premature_demande.load() && n.nb_lignes < maximum && !lecture.eof &&
          !lecture.erreur && !ecriture_en_erreur() && !issue.abandon_operateur) {
     const std::int64_t invalides_avant = lecture.nb_sequences_invalides();
-    lecture.ReadArray_Transcription(mots);
+    const datafiles::ligne_octets* ligne = nullptr;
+    if (octets) {
+      ligne = lecture.ReadArray_Transcription_octets(mots);
+    } else {
+      lecture.ReadArray_Transcription(mots);
+    }
     // The read after the last line end, an over-long record the user gave up, a read failure:
     // no line of the file.
     if (lecture.sans_enregistrement) break;
@@ -107,42 +117,66 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
     if (lecture.nb_sequences_invalides() != invalides_avant) ++n.nb_lignes_octets_invalides;
     issue_ligne issue_l = ligne_correcte;
     std::int64_t position_guillemets = 0;
-    if (mots.empty() && index_a_coder == 0 && plan.init_erreur_si_vierge) mots.ajoute({});
-    ajuste_types(mots.size(), types);
-    // What construit_enregistrement does for a plan that adds the transcription alone after the
-    // coded column, when that one ends the record.
-    const bool transcription_en_fin = ajout_seul && mots.size() == index_colonne_codee;
-    if (mots.size() <= index_a_coder) {
-      if (mots.empty()) {
-        ecriture->WriteFinLigne();
-        issue_l = ligne_vierge;
-      } else {
-        position_guillemets = ecriture->WriteArray(mots, types);
-        issue_l = ligne_colonnes_insuffisantes;
+    // A plain record: its value is transcribed from its bytes, which the writer copies with the
+    // transcription when it can. Any other record, or one the writer leaves, goes on as code
+    // points (its value transcribed once).
+    std::optional<bool> transcrite;  // what the transcriber answered, once it has run
+    bool ecrite = false;
+    if (ligne != nullptr) {
+      const datafiles::ligne_octets& l = *ligne;
+      if (index_a_coder < l.nb && index_colonne_codee <= l.nb) {
+        const std::string_view v = l[index_a_coder];
+        // Widened in place: an assignment from a range of bytes would build a string first.
+        valeur.resize(v.size());
+        std::copy(v.begin(), v.end(), valeur.begin());
+        transcrite = t.transcrit(valeur);
+        ecrite = *transcrite &&
+                 ecriture->WriteArray_octets(l, index_colonne_codee, t.retour_chaine_resultat,
+                                             type_transcription);
       }
-    } else {
-      valeur.assign(mots[index_a_coder]);
-      const resultat_valeur r = transcrit_valeur(t, p, valeur, tampons);
-      if (transcription_en_fin) {
-        // The usual plan: the transcription alone, after the record's last field.
-        mots.ajoute(r.resultat);
-        types.append(type_transcription);
-      } else {
-        construit_enregistrement(mots, types, p, r);
-      }
-      if (r.ok) {
-        position_guillemets = ecriture->WriteArray(mots, types);
-      } else {
-        issue_l = ligne_erreur_transcription;
-        if (plan.arret_sur_erreur &&
-            abandonne_apres(
-                jauge, question_erreur_transcription(datafiles::texte_de_points(r.resultat),
-                                                     p.index_colonne_a_coder + 1, n.nb_lignes))) {
-          // The faulty record is written all the same.
-          ecriture->WriteArray(mots, types);
-          issue.abandon_operateur = true;
+      if (!ecrite) datafiles::ArrayInputStream::champs_de(l, mots);
+    }
+    if (!ecrite) {
+      if (mots.empty() && index_a_coder == 0 && plan.init_erreur_si_vierge) mots.ajoute({});
+      ajuste_types(mots.size(), types);
+      // What construit_enregistrement does for a plan that adds the transcription alone after the
+      // coded column, when that one ends the record.
+      const bool transcription_en_fin = ajout_seul && mots.size() == index_colonne_codee;
+      if (mots.size() <= index_a_coder) {
+        if (mots.empty()) {
+          ecriture->WriteFinLigne();
+          issue_l = ligne_vierge;
         } else {
           position_guillemets = ecriture->WriteArray(mots, types);
+          issue_l = ligne_colonnes_insuffisantes;
+        }
+      } else {
+        if (!transcrite) {
+          valeur.assign(mots[index_a_coder]);
+          transcrite = t.transcrit(valeur);
+        }
+        const resultat_valeur r = resultats(t, p, *transcrite, tampons);
+        if (transcription_en_fin) {
+          // The usual plan: the transcription alone, after the record's last field.
+          mots.ajoute(r.resultat);
+          types.append(type_transcription);
+        } else {
+          construit_enregistrement(mots, types, p, r);
+        }
+        if (r.ok) {
+          position_guillemets = ecriture->WriteArray(mots, types);
+        } else {
+          issue_l = ligne_erreur_transcription;
+          if (plan.arret_sur_erreur &&
+              abandonne_apres(
+                  jauge, question_erreur_transcription(datafiles::texte_de_points(r.resultat),
+                                                       p.index_colonne_a_coder + 1, n.nb_lignes))) {
+            // The faulty record is written all the same.
+            ecriture->WriteArray(mots, types);
+            issue.abandon_operateur = true;
+          } else {
+            position_guillemets = ecriture->WriteArray(mots, types);
+          }
         }
       }
     }

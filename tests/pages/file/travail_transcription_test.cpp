@@ -14,6 +14,7 @@
 #include "commun/alerte_factice.h"
 #include "commun/options_factices.h"
 #include "datafiles/ArrayInputStream.h"
+#include "datafiles/ArrayOutputStream.h"
 #include "datafiles/jauge_thread.h"
 #include "pages/create_file/creer_fichier_logique.h"
 #include "pages/file/travail_transcription.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace pages::trans_fichier;
+using namespace datafiles::ArrayPartageStream;
 
 class jauge_essai : public datafiles::jauge_thread {
  protected:
@@ -143,6 +145,72 @@ TEST_F(TravailTranscription, EachEncodingGivesTheSameRecordsByteForByte) {
         "lien(OK,Ouvrir le dossier du fichier obtenu)|Transcription d'un fichier"));
   }
   EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), 2);
+}
+
+// Plain records go from the reader's bytes to the writer's: the result is byte for byte what the
+// records of code points give (read, transcribed, built by the plan and written one by one),
+// for a mix of plain records and others (quotes, non-ASCII text, CR LF, empty fields, short,
+// blank and refused records, a last line without its end), whatever the delimiter, the quotes
+// asked for, the result's encoding, the column plan and the transcription's kind.
+TEST_F(TravailTranscription, PlainRecordsGiveWhatRecordsOfCodePointsGive) {
+  ecrit(donnees,
+        "a;1234567\n\"q;x\";1234567\n\xC3\xA9;1234568\nb;1234567\r\n;1234567;\nseul\n\n"
+        "c;12x\nd;1234567;e;f\ng\t;1234567\nh;1234567;i,j\nquote\";1234567\nk;1234568");
+  const auto par_points = [&](const QString& chemin) {
+    datafiles::ArrayInputStream lecture(donnees, "Unicode UTF-8", 59, plan.delimiteur);
+    datafiles::ArrayOutputStream ecriture(chemin, plan.codage, plan.delimiteur, plan.fin_ligne,
+                                          plan.guillemets);
+    transcription::classe_objet_transcripteur r;
+    pages::creer_fichier::prepare_transcripteur(r);
+    const auto index = static_cast<std::size_t>(plan.colonnes.index_colonne_a_coder);
+    datafiles::enregistrement mots;
+    std::u32string tampon;
+    while (!lecture.eof && !lecture.erreur) {
+      lecture.ReadArray_Transcription(mots);
+      if (lecture.sans_enregistrement) break;
+      ajuste_types(mots.size(), lecture.Types_mots);
+      if (mots.empty()) {
+        ecriture.WriteFinLigne();
+        continue;
+      }
+      if (mots.size() > index) {
+        resultat_valeur v;
+        v.ok = r.transcrit(std::u32string(mots[index]));
+        v.resultat = datafiles::points_comme_texte(r.retour_chaine_resultat, tampon);
+        construit_enregistrement(mots, lecture.Types_mots, plan.colonnes, v);
+      }
+      ecriture.WriteArray(mots, lecture.Types_mots);
+    }
+    ecriture.Close();
+    return lit(chemin);
+  };
+  const struct {
+    const char* numero;
+    bool ajout;
+  } plans[] = {{"2", true}, {"1", true}, {"3", false}};
+  const char* const codages[] = {"Unicode UTF-8", "Windows Latin 1"};
+  // Every delimiter, quote request and kind; the encodings and the plans taken in turn.
+  int tour = 0;
+  for (const std::int64_t delimiteur : {9, 44, 59}) {
+    for (const type_mot genre : {simple, guillemets_facultatifs, a_verifier}) {
+      for (std::int64_t guillemets = jamais; guillemets <= toujours; ++guillemets, ++tour) {
+        const auto& pl = plans[tour % 3];
+        plan.delimiteur = delimiteur;
+        plan.codage = codages[tour % 2];
+        plan.guillemets = guillemets;
+        SCOPED_TRACE(std::to_string(delimiteur) + " " + plan.codage.toStdString() + " " +
+                     pl.numero + (pl.ajout ? " added" : " replaced") + " kind " +
+                     std::to_string(genre) + " quotes " + std::to_string(guillemets));
+        colonnes(pl.numero, pl.ajout);
+        plan.colonnes.type_mots_symbologie = genre;
+        lance();
+        const QByteArray voulu = par_points(dossier.filePath("reference.txt"));
+        ASSERT_FALSE(voulu.isEmpty());
+        EXPECT_EQ(lit(plan.fichier), voulu);
+        EXPECT_EQ(issue.nombres.nb_lignes, 13);
+      }
+    }
+  }
 }
 
 TEST_F(TravailTranscription, BlankShortAndRefusedRecordsAreWrittenAndCounted) {
