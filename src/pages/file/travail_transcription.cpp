@@ -101,6 +101,14 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
   const bool octets = ajout_sans_details && lecture.delimiteur_sortie() == plan.delimiteur;
   const bool ajout_seul =
       ajout_sans_details && p.index_colonne_codee == p.index_colonne_a_coder + 1;
+  // A plan without the check, information or legend columns reads the font string alone: the
+  // transcriber need not build the readable texts (given back as they were at the end).
+  struct textes_du_transcripteur {
+    transcription::classe_objet_transcripteur& t;
+    const bool avant = t.init_resultat_seul;
+    ~textes_du_transcripteur() { t.init_resultat_seul = avant; }
+  } textes{t};
+  if (ajout_sans_details) t.init_resultat_seul = true;
   while (!jauge.arret_premature_demande.load() && n.nb_lignes < maximum && !lecture.eof &&
          !lecture.erreur && !ecriture_en_erreur() && !issue.abandon_operateur) {
     const std::int64_t invalides_avant = lecture.nb_sequences_invalides();
