@@ -442,14 +442,22 @@ def banc_google(banc, repetitions):
     job's peak memory; None when the benchmark program is missing."""
     if not os.path.exists(banc):
         return None
+    # Both on one processor of those allowed: the processors of a virtual machine do not all
+    # run at the same speed at the same time (one shares its core with another guest's work).
+    processeur = min(os.sched_getaffinity(0))
     with tempfile.NamedTemporaryFile(suffix=".json") as json_sortie:
         subprocess.run([LANCEUR_CHEMIN, json_sortie.name + ".chiffres", banc,
                         "--benchmark_filter=^BM_(FichierTranscripteurSeul|"
                         "TranscriptionFichierEan13)/1000000$",
                         "--benchmark_repetitions=%d" % repetitions,
+                        # The two taken in turn, in a random order: a ratio of figures taken
+                        # minutes apart would carry the machine's drift (a virtual machine's
+                        # speed moves by half from one minute to the next).
+                        "--benchmark_enable_random_interleaving=true",
                         "--benchmark_report_aggregates_only=true",
                         "--benchmark_out=" + json_sortie.name, "--benchmark_out_format=json"],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       preexec_fn=lambda: os.sched_setaffinity(0, {processeur}))
         with open(json_sortie.name, encoding="utf-8") as f:
             donnees = json.load(f)
         os.unlink(json_sortie.name + ".chiffres")
@@ -714,7 +722,7 @@ def main():
             t_pm = mesure([a.binaire, "-p", p3], env, tours_million, lignes(len(million), r3),
                           dossier)
             del million
-            google = banc_google(a.banc, 3)
+            google = banc_google(a.banc, max(3, tours // 3))
 
         t_fenetres = None if a.sans_fenetres else rangees_fenetres(a.binaire, env, departs,
                                                                    departs, dossier)
