@@ -19,7 +19,8 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
     kind of values in one process (quorvine_bench, BM_FichierTranscripteurSeul), and its peak
     memory (ru_maxrss); beside them, from the same benchmark program, the file page's own job
     loop on a 1,000,000-row data file (BM_TranscriptionFichierEan13), which only runs under the
-    main window: the program has no windowless data-file job;
+    main window: the program has no windowless data-file job (those two benchmarks run on one
+    processor, their repetitions interleaved, so that their ratio is of figures taken alike);
   - under Xvfb (an X server of its own, which does not reset between starts): the time from
     starting `quorvine` to the first map of any of its windows, to the map of its main window
     and to the main window's first picture, seen by a small Xlib watcher (built here too) that
