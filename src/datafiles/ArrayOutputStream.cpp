@@ -16,7 +16,9 @@ namespace {
 
 using namespace datafiles::ArrayPartageStream;
 
-constexpr std::size_t taille_tampon = 64 * 1024;
+// A write a mebibyte: each write to a file costs the kernel a fixed share (its call, the file's
+// locks, the blocks reserved), which at 64 KiB was a sizeable part of a data-file job's time.
+constexpr std::size_t taille_tampon = 1024 * 1024;
 constexpr QChar guillemet(u'"');
 
 struct nom_ecriture {
@@ -173,7 +175,7 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
   }
 
   tos_ = std::make_unique<QSaveFile>(fichier);
-  // Written 64 KiB at a time: Qt's own buffer would only copy them once more.
+  // Written a mebibyte at a time: Qt's own buffer would only copy them once more.
   if (!tos_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     erreur = true;
     tos_.reset();
@@ -189,10 +191,10 @@ ArrayOutputStream::~ArrayOutputStream() = default;
 
 char* ArrayOutputStream::place(std::size_t n) {
   if (rempli_ + n > capacite_) {
-    // The buffer holds 64 KiB and the largest record written so far, with room to spare for a
+    // The buffer holds a mebibyte and the largest record written so far, with room to spare for a
     // line end and the delimiters between the fields.
     const std::size_t capacite = std::max<std::size_t>(rempli_ + n, taille_tampon + 4096);
-    auto nouveau = std::make_unique<char[]>(capacite);
+    auto nouveau = std::make_unique_for_overwrite<char[]>(capacite);
     if (rempli_ > 0) std::memcpy(nouveau.get(), tampon_.get(), rempli_);
     tampon_ = std::move(nouveau);
     capacite_ = capacite;

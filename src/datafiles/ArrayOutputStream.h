@@ -110,7 +110,7 @@ class ArrayOutputStream {
   QByteArray delimiteur_entoure_octets_;
   QByteArray guillemet_octets_;
   bool ecriture_commencee_ = false;
-  // The bytes not yet written to the file: written out each time they reach 64 KiB.
+  // The bytes not yet written to the file: written out each time they reach a mebibyte.
   std::unique_ptr<char[]> tampon_;
   std::size_t capacite_ = 0;
   std::size_t rempli_ = 0;
