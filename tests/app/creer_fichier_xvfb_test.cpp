@@ -88,8 +88,9 @@ TEST_F(InterfaceCreerFichier, UneCreationAnnuleeNeLaisseQueDesLignesEntieres) {
   const QString fichier = chemin("sorties/long.txt");
   cree("", "1", "", "1", "9999999", fichier);
   if (HasFatalFailure()) return;
-  // While the job writes its temporary file, "Annuler" stops it.
-  QThread::msleep(2000);
+  // While the job writes its temporary file, "Annuler" stops it (the optimised program writes
+  // the ten million lines in a few seconds).
+  QThread::msleep(700);
   EXPECT_FALSE(QFileInfo::exists(fichier)) << "the file took its name before the end";
   clic(419, 370);
   ASSERT_TRUE(repond({"Return"})) << "no report after the stop";
