@@ -54,6 +54,17 @@ QString double_guillemets(const QString& champ) {
   return resultat;
 }
 
+// Whether a field of kind `type` is quoted under `protection` whatever its content.
+bool guillemets_imposes(type_mot type, std::int64_t protection) {
+  return type == delimiteur_inclus || type == guillemets_obligatoires ||
+         (type == guillemets_facultatifs && protection == idem_fichier_a_transcrire);
+}
+
+// Whether the encoding writes each ASCII character as its own byte.
+bool ascii_tel_quel(encodages::codage codage) {
+  return codage != encodages::codage::utf16le && codage != encodages::codage::utf16be;
+}
+
 // Copies the code points of `texte` to `d`, a byte each, and returns the end of what it wrote;
 // sets `hors` when one of them is no plain ASCII text: below U+0020 or above U+007F, a quote,
 // `delimiteur` (what was written is then to be dropped).
@@ -274,17 +285,14 @@ bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs
                                                     const QList<type_mot>& types) {
   const std::int64_t protection = demande_operateur_protection_;
   const std::size_t nb = champs.size();
-  if (!tos_ || protection < jamais || protection > toujours ||
-      codage_ == encodages::codage::utf16le || codage_ == encodages::codage::utf16be ||
+  if (!tos_ || protection < jamais || protection > toujours || !ascii_tel_quel(codage_) ||
       static_cast<std::size_t>(types.size()) < nb)
     return false;
-  // The kinds that ask for quotes whatever the content (under `toujours` every field has them).
+  // Under `toujours` every field has its quotes, whatever its kind.
   if (protection != toujours) {
     const type_mot* t = types.constData();
     for (std::size_t i = 0; i < nb; ++i) {
-      if (t[i] == delimiteur_inclus || t[i] == guillemets_obligatoires ||
-          (t[i] == guillemets_facultatifs && protection == idem_fichier_a_transcrire))
-        return false;
+      if (guillemets_imposes(t[i], protection)) return false;
     }
   }
   const char32_t delimiteur = delimiteur_points_.empty() ? 0 : delimiteur_points_[0];
@@ -321,11 +329,8 @@ bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs
 bool ArrayOutputStream::WriteArray_octets(const ligne_octets& ligne, std::size_t position,
                                           std::u32string_view insere, type_mot type) {
   const std::int64_t protection = demande_operateur_protection_;
-  if (!tos_ || protection < jamais || protection >= toujours ||
-      codage_ == encodages::codage::utf16le || codage_ == encodages::codage::utf16be ||
-      delimiteur_octets_.size() != 1 || type == delimiteur_inclus ||
-      type == guillemets_obligatoires ||
-      (type == guillemets_facultatifs && protection == idem_fichier_a_transcrire))
+  if (!tos_ || protection < jamais || protection >= toujours || !ascii_tel_quel(codage_) ||
+      delimiteur_octets_.size() != 1 || guillemets_imposes(type, protection))
     return false;
   const char vers = delimiteur_octets_[0];
   const std::string_view avant = ligne.avant(position);
