@@ -157,8 +157,7 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
     }
     if (!codage_) erreur = true;
   }
-  par_octet_ =
-      codage_ && *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
+  par_octet_ = codage_ && encodages::ascii_tel_quel(*codage_);
 }
 
 ArrayInputStream::~ArrayInputStream() = default;
@@ -672,9 +671,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
       Types_mots[0] = non_commence;
     }
   }
-  const bool par_octet =
-      *codage_ != encodages::codage::utf16le && *codage_ != encodages::codage::utf16be;
-  if (par_octet && !utf8_.en_cours()) {
+  if (par_octet_ && !utf8_.en_cours()) {
     if (lignes_sans_essai_ > 0) {
       --lignes_sans_essai_;
     } else if (lit_ligne_simple(transcription, champs, en_octets)) {
@@ -692,7 +689,7 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
     if (position_tampon_ >= taille_tampon_ && !remplit_tampon())
       return fin_donnees(champs, syntaxe.etat() == etat_champ::debut);
     unite_lue u;
-    if (par_octet && !utf8_.en_cours()) {
+    if (par_octet_ && !utf8_.en_cours()) {
       // Plain text of an unquoted field is taken in runs; the run leaves the last unit of a
       // question's share to the unit-by-unit reading.
       if (syntaxe.etat() != etat_champ::protege) {

@@ -60,11 +60,6 @@ bool guillemets_imposes(type_mot type, std::int64_t protection) {
          (type == guillemets_facultatifs && protection == idem_fichier_a_transcrire);
 }
 
-// Whether the encoding writes each ASCII character as its own byte.
-bool ascii_tel_quel(encodages::codage codage) {
-  return codage != encodages::codage::utf16le && codage != encodages::codage::utf16be;
-}
-
 // Copies the code points of `texte` to `d`, a byte each, and returns the end of what it wrote;
 // sets `hors` when one of them is no plain ASCII text: below U+0020 or above U+007F, a quote,
 // `delimiteur` (what was written is then to be dropped).
@@ -285,7 +280,7 @@ bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs
                                                     const QList<type_mot>& types) {
   const std::int64_t protection = demande_operateur_protection_;
   const std::size_t nb = champs.size();
-  if (!tos_ || protection < jamais || protection > toujours || !ascii_tel_quel(codage_) ||
+  if (!tos_ || protection < jamais || protection > toujours || !encodages::ascii_tel_quel(codage_) ||
       static_cast<std::size_t>(types.size()) < nb)
     return false;
   // Under `toujours` every field has its quotes, whatever its kind.
@@ -329,7 +324,7 @@ bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs
 bool ArrayOutputStream::WriteArray_octets(const ligne_octets& ligne, std::size_t position,
                                           std::u32string_view insere, type_mot type) {
   const std::int64_t protection = demande_operateur_protection_;
-  if (!tos_ || protection < jamais || protection >= toujours || !ascii_tel_quel(codage_) ||
+  if (!tos_ || protection < jamais || protection >= toujours || !encodages::ascii_tel_quel(codage_) ||
       delimiteur_octets_.size() != 1 || guillemets_imposes(type, protection))
     return false;
   const char vers = delimiteur_octets_[0];
@@ -494,8 +489,7 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
   if (fin_ligne_avant) copie(fin_ligne_octets_);
   const char* const debut_enregistrement = d;
   if (autour) copie(guillemet_octets_);
-  if (haut == 0 && !refus && codage_ != encodages::codage::utf16le &&
-      codage_ != encodages::codage::utf16be) {
+  if (haut == 0 && !refus && encodages::ascii_tel_quel(codage_)) {
     for (std::size_t i = 0; i < champs.size(); ++i) {
       if (i > 0) copie(entre_champs);
       for (const char32_t c : champs[i]) *d++ = static_cast<char>(c);

@@ -37,6 +37,12 @@ constexpr bool huit_bits(codage c) {
   return c == codage::mac_roman || c == codage::windows_latin_1;
 }
 
+// True for the byte-wise encodings (all but UTF-16), in which each ASCII character is its own
+// byte.
+constexpr bool ascii_tel_quel(codage c) {
+  return c != codage::utf16le && c != codage::utf16be;
+}
+
 // The Unicode character (always in the BMP) of each byte of an 8-bit code page.
 // `c` is mac_roman or windows_latin_1.
 const std::array<char16_t, 256>& table_octets(codage c);

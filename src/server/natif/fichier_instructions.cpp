@@ -233,8 +233,7 @@ void lecteur_lignes::agrandit(std::u32string& ligne, std::size_t encore) const {
   // A line that outgrows the buffer gets room at once for as many code points as bytes remain
   // before the next byte of the line end (a byte-wise encoding holds a code point in a byte or
   // more): a long line is then copied once, not again at every doubling of its buffer.
-  const bool par_octet =
-      encodage_ != encodages::codage::utf16le && encodage_ != encodages::codage::utf16be;
+  const bool par_octet = encodages::ascii_tel_quel(encodage_);
   if (par_octet && (fin_ == U'\n' || fin_ == U'\r')) {
     const char* debut = octets_.data() + position_;
     const void* fin = std::memchr(debut, static_cast<int>(fin_), octets_.size() - position_);
@@ -249,8 +248,7 @@ void lecteur_lignes::agrandit(std::u32string& ligne, std::size_t encore) const {
 bool lecteur_lignes::suivante(std::u32string& ligne) {
   ligne.clear();
   if (termine_) return false;
-  const bool par_octet =
-      encodage_ != encodages::codage::utf16le && encodage_ != encodages::codage::utf16be;
+  const bool par_octet = encodages::ascii_tel_quel(encodage_);
   for (;;) {
     // A run of ASCII text other than CR and LF is the same in the three byte-wise encodings and
     // holds no line end: it is copied in one go.

@@ -103,8 +103,7 @@ inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32strin
   if (texte.size() > tranche_points) return ecrit_points_par_tranches(tampon, codage, texte);
   char* o = tampon.place(encodages::octets_au_plus(codage, texte.size()));
   // ASCII, what results are usually made of, is the same bytes in UTF-8 and in the code pages.
-  if (codage != encodages::codage::utf16le && codage != encodages::codage::utf16be &&
-      ascii_etroit(texte.data(), texte.size(), o)) {
+  if (encodages::ascii_tel_quel(codage) && ascii_etroit(texte.data(), texte.size(), o)) {
     tampon.avance_jusqu_a(o + texte.size());
     return true;
   }
