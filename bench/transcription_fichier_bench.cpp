@@ -2,7 +2,9 @@
 // ("978020" and a six-digit counter, after a name column), transcribes the second column and
 // writes each record with its transcription added into a UTF-8 tab-delimited file, as the page
 // runs it (its progress posts by file position, its yield). Compared, in the same run, with the
-// plain transcription of the same values (nothing read or written).
+// plain transcription of the same values (nothing read or written). Each run writes a new result
+// file, as a first job does: the file of the run before is removed outside the timing, as
+// replacing it would add the freeing of its pages (45 MB at a million rows) to the job's time.
 //
 // Counters: lignes_par_s (rows per second), ratio_transcription (job rows per second / plain
 // transcription rows per second), pic_memoire_Mo (peak resident memory of the process so far:
@@ -97,6 +99,7 @@ void BM_TranscriptionFichierEan13(benchmark::State& state) {
       state.SkipWithError("job failed");
     }
     state.PauseTiming();
+    QFile::remove(plan.fichier);  // see the head of this file
     QCoreApplication::processEvents();
     debit_seul += transcription_seule(lignes);
     state.ResumeTiming();

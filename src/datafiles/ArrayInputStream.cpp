@@ -9,6 +9,7 @@
 #endif
 
 #include "datafiles/jauge_thread.h"
+#include "encodings/ascii.h"
 #include "encodings/utf8.h"
 #include "settings/alerte.h"
 
@@ -41,49 +42,36 @@ constexpr nom_et_codage noms_lecture[] = {
 
 enum class etat_champ { debut, non_protege, protege };
 
-// The first byte from `i` on, before `limite`, that is no plain text (see octets_simples), found
-// sixteen bytes at a time; the bytes after the last whole block are left to the caller.
-inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype limite,
-                               const std::array<unsigned char, 3>& exclus) {
 #if defined(__SSE2__)
+// Of the sixteen bytes at `o`, those that are no plain text (see octets_simples), a bit each.
+inline unsigned masque_non_simples(const unsigned char* o, const octets_simples& simples) {
+  const auto exclu = [&simples](std::size_t k) {
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(simples.exclus[k].data()));
+  };
   // A signed comparison: the bytes below 0x20 and from 0x80 on are both "less than 0x20".
-  const __m128i bas = _mm_set1_epi8(0x20);
-  const __m128i a = _mm_set1_epi8(static_cast<char>(exclus[0]));
-  const __m128i b = _mm_set1_epi8(static_cast<char>(exclus[1]));
-  const __m128i c = _mm_set1_epi8(static_cast<char>(exclus[2]));
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o));
+  const __m128i hors =
+      _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(v, exclu(0))),
+                   _mm_or_si128(_mm_cmpeq_epi8(v, exclu(1)), _mm_cmpeq_epi8(v, exclu(2))));
+  return static_cast<unsigned>(_mm_movemask_epi8(hors));
+}
+#endif
+
+// The first byte from `i` on, before `limite`, that is no plain text, found sixteen bytes at a
+// time; the bytes after the last whole block are left to the caller.
+inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype limite,
+                               const octets_simples& simples) {
+#if defined(__SSE2__)
   for (; i + 16 <= limite; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-    const __m128i hors = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, bas), _mm_cmpeq_epi8(v, a)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(v, b), _mm_cmpeq_epi8(v, c)));
-    const int masque = _mm_movemask_epi8(hors);
-    if (masque != 0) return i + __builtin_ctz(static_cast<unsigned>(masque));
+    const unsigned masque = masque_non_simples(o + i, simples);
+    if (masque != 0) return i + __builtin_ctz(masque);
   }
 #else
   static_cast<void>(o);
   static_cast<void>(limite);
-  static_cast<void>(exclus);
+  static_cast<void>(simples);
 #endif
   return i;
-}
-
-// Writes the `n` bytes at `o` to `d` as code points. Sixteen at a time: it reads and writes up
-// to fifteen past the end, room that the caller has.
-inline void elargit(const unsigned char* o, std::size_t n, char32_t* d) {
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  for (std::size_t i = 0; i < n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-    const __m128i bas = _mm_unpacklo_epi8(v, zero);
-    const __m128i haut = _mm_unpackhi_epi8(v, zero);
-    auto* s = reinterpret_cast<__m128i*>(d + i);
-    _mm_storeu_si128(s, _mm_unpacklo_epi16(bas, zero));
-    _mm_storeu_si128(s + 1, _mm_unpackhi_epi16(bas, zero));
-    _mm_storeu_si128(s + 2, _mm_unpacklo_epi16(haut, zero));
-    _mm_storeu_si128(s + 3, _mm_unpackhi_epi16(haut, zero));
-  }
-#else
-  std::copy(o, o + n, d);
-#endif
 }
 
 }  // namespace
@@ -105,8 +93,11 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
   const auto exclu = [](int code) {
     return static_cast<unsigned char>(code >= 0x20 && code < 0x80 ? code : guillemet);
   };
-  simples_apercu_.exclus = {guillemet, exclu(code_delimiteur_), guillemet};
-  simples_transcription_.exclus = {guillemet, exclu(code_delimiteur_), exclu(code_sortie_)};
+  const auto exclut = [](octets_simples& simples, std::array<unsigned char, 3> octets) {
+    for (std::size_t k = 0; k < octets.size(); ++k) simples.exclus[k].fill(octets[k]);
+  };
+  exclut(simples_apercu_, {guillemet, exclu(code_delimiteur_), guillemet});
+  exclut(simples_transcription_, {guillemet, exclu(code_delimiteur_), exclu(code_sortie_)});
   const QFileInfo info(fichier);
   if (info.isDir()) {
     erreur = true;
@@ -233,7 +224,7 @@ const ligne_octets* ArrayInputStream::ReadArray_Transcription_octets(enregistrem
     champs.clear();
     ligne_gardee_ = false;
     sans_enregistrement = false;
-    if (lit_ligne_simple(true, champs, true)) {
+    if (lit_ligne_simple<true, true>(champs)) {
       if (ligne_gardee_) return &ligne_;
       // An empty line: a record of no field.
       Types_mots.resize(1);
@@ -254,12 +245,12 @@ const ligne_octets* ArrayInputStream::ReadArray_Transcription_octets(enregistrem
 void ArrayInputStream::champs_de(const ligne_octets& ligne, enregistrement& champs) {
   std::u32string& texte = champs.texte_en_cours();
   const std::size_t deja = texte.size();
-  texte.resize(deja + ligne.fins[ligne.nb - 1] + marge_tampon);
+  texte.resize(deja + ligne.fins[ligne.nb - 1]);
   std::size_t fin_texte = deja;
   for (std::size_t k = 0; k < ligne.nb; ++k) {
     const std::size_t debut = ligne.debut(k);
     const std::size_t n = ligne.fins[k] - debut;
-    elargit(ligne.octets + debut, n, texte.data() + fin_texte);
+    encodages::ascii_en_points(ligne.octets + debut, n, texte.data() + fin_texte);
     fin_texte += n;
     champs.ferme_champ(fin_texte);
   }
@@ -543,14 +534,13 @@ inline std::int64_t ArrayInputStream::prend_texte_simple(const octets_simples& s
   const unsigned char* o = tampon_.get();
   const qsizetype debut = position_tampon_;
   const qsizetype limite = std::min<qsizetype>(taille_tampon_, debut + place);
-  qsizetype i = saute_simples(o, debut, limite, simples.exclus);
+  qsizetype i = saute_simples(o, debut, limite, simples);
   while (i < limite && simples.table[o[i]]) ++i;
   if (i > debut) {
     const std::size_t deja = courant.size();
     const auto n = static_cast<std::size_t>(i - debut);
-    courant.resize(deja + n + marge_tampon);
-    elargit(o + debut, n, courant.data() + deja);
     courant.resize(deja + n);
+    encodages::ascii_en_points(o + debut, n, courant.data() + deja);
   } else {
     if (*codage_ != encodages::codage::utf8 || o[i] < 0x80) return 0;
     const encodages::sequence_utf8 s =
@@ -578,8 +568,8 @@ inline bool ArrayInputStream::lit_unite_octet(unite_lue& u, std::u32string& cour
   return true;
 }
 
-bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& champs,
-                                        bool en_octets) {
+template <bool transcription, bool en_octets>
+bool ArrayInputStream::lit_ligne_simple(enregistrement& champs) {
   if (position_tampon_ >= taille_tampon_ && !remplit_tampon()) return false;
   const unsigned char* o = tampon_.get();
   const qsizetype debut = position_tampon_;
@@ -593,28 +583,49 @@ bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& cham
   const qsizetype limite = std::min<qsizetype>(taille_tampon_, debut + unites_par_question - 1);
   ligne_octets& l = ligne_;
   std::size_t nb = 0;
-  qsizetype i = debut;
-  for (;;) {
-    i = saute_simples(o, i, limite, simples.exclus);
-    while (i < limite && simples.table[o[i]]) ++i;
-    if (i >= limite || nb == ligne_octets::champs_au_plus) return false;
-    l.fins[nb++] = static_cast<std::uint32_t>(i - debut);
-    if (o[i] == delimiteur) {
-      ++i;
-    } else if (o[i] == 10) {
-      break;
-    } else {
+  qsizetype i = debut;  // the byte looked at: at the end, the line's LF
+  // Each byte that is no plain text ends a field: a delimiter, the LF that ends the line, or
+  // any other, which makes the line no plain one.
+  enum class suite { champ_suivant, fin_de_ligne, abandon };
+  const auto fin_de_champ = [&] {
+    if (nb == ligne_octets::champs_au_plus) return suite::abandon;
+    const unsigned char c = o[i];
+    if (c != delimiteur && c != 10) {
       // A file whose lines are not plain is read unit by unit for a while before another try.
       lignes_sans_essai_ = 63;
-      return false;
+      return suite::abandon;
+    }
+    l.fins[nb++] = static_cast<std::uint32_t>(i - debut);
+    return c == delimiteur ? suite::champ_suivant : suite::fin_de_ligne;
+  };
+  suite s = suite::champ_suivant;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, each that is no plain text found by its bit. The last block may run
+  // past `limite`, into the room after the buffer: the bits of those bytes are dropped.
+  for (qsizetype bloc = debut; s == suite::champ_suivant; bloc += 16) {
+    if (bloc >= limite) return false;
+    unsigned masque = masque_non_simples(o + bloc, simples);
+    if (limite - bloc < 16) masque &= (1u << (limite - bloc)) - 1;
+    for (; masque != 0 && s == suite::champ_suivant; masque &= masque - 1) {
+      i = bloc + __builtin_ctz(masque);
+      s = fin_de_champ();
     }
   }
+#else
+  for (; s == suite::champ_suivant; ++i) {
+    while (i < limite && simples.table[o[i]]) ++i;
+    if (i >= limite) return false;
+    s = fin_de_champ();
+    if (s != suite::champ_suivant) break;
+  }
+#endif
+  if (s == suite::abandon) return false;
   // An empty line is a record of no field for the transcription reader.
   if (!transcription || nb > 1 || l.fins[0] > 0) {
     l.octets = o + debut;
     l.delimiteur = static_cast<unsigned char>(delimiteur);
     l.nb = nb;
-    if (transcription) {
+    if constexpr (transcription) {
       if (Types_mots.size() != static_cast<qsizetype>(nb))
         Types_mots.resize(static_cast<qsizetype>(nb));
       // A field before a delimiter is plain even when empty; an empty last field is not begun.
@@ -623,7 +634,7 @@ bool ArrayInputStream::lit_ligne_simple(bool transcription, enregistrement& cham
       types[nb - 1] = l.fins[nb - 1] > l.debut(nb - 1) ? simple : non_commence;
     }
     ligne_gardee_ = en_octets;
-    if (!en_octets) champs_de(l, champs);
+    if constexpr (!en_octets) champs_de(l, champs);
   }
   position_tampon_ = i + 1;
   octets_consommes_ += static_cast<std::uint64_t>(i + 1 - debut);
@@ -674,7 +685,9 @@ void ArrayInputStream::lit_enregistrement(bool transcription, enregistrement& ch
   if (par_octet_ && !utf8_.en_cours()) {
     if (lignes_sans_essai_ > 0) {
       --lignes_sans_essai_;
-    } else if (lit_ligne_simple(transcription, champs, en_octets)) {
+    } else if (!transcription                 ? lit_ligne_simple<false, false>(champs)
+               : en_octets ? lit_ligne_simple<true, true>(champs)
+                           : lit_ligne_simple<true, false>(champs)) {
       return;
     }
   }

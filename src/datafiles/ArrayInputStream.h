@@ -54,10 +54,11 @@ struct unite_lue {
 
 // The bytes that are plain text in an unquoted field: ASCII from 0x20 on, but for the structure
 // characters among them (the quote and the delimiters), which `exclus` names too ('"' standing
-// for a delimiter outside that range), for a scan of several bytes at a time.
+// for a delimiter outside that range), each byte sixteen times over for a scan of sixteen bytes
+// at a time.
 struct octets_simples {
   std::array<bool, 256> table{};
-  std::array<unsigned char, 3> exclus{};
+  alignas(16) std::array<std::array<unsigned char, 16>, 3> exclus{};
 };
 
 class ArrayInputStream {
@@ -129,7 +130,8 @@ class ArrayInputStream {
   // The usual record of a byte-wise encoding, read whole: a line of the buffer ended by LF whose
   // fields are plain text (see octets_simples) between delimiters. False, with nothing read, for
   // any other.
-  bool lit_ligne_simple(bool transcription, enregistrement& champs, bool en_octets);
+  template <bool transcription, bool en_octets>
+  bool lit_ligne_simple(enregistrement& champs);
   void fin_donnees(enregistrement& champs, bool au_debut_d_un_champ);
   bool remplit_tampon();
   bool demande_poursuite(std::int64_t nb_unites);

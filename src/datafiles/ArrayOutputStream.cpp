@@ -1,5 +1,6 @@
 #include "datafiles/ArrayOutputStream.h"
 
+#include "encodings/ascii.h"
 #include "platform/fichiers.h"
 
 #include <QFile>
@@ -64,54 +65,18 @@ bool guillemets_imposes(type_mot type, std::int64_t protection) {
 // sets `hors` when one of them is no plain ASCII text: below U+0020 or above U+007F, a quote,
 // `delimiteur` (what was written is then to be dropped).
 inline char* copie_ascii(std::u32string_view texte, char32_t delimiteur, char* d, bool& hors) {
-  const char32_t* s = texte.data();
-  const std::size_t n = texte.size();
-#if defined(__SSE2__)
-  if (n >= 4) {
-    // Packed with saturation, a code point above U+007F gives a byte from 0x80 on, or 0 (from
-    // U+80000000 on): every byte that is not plain text is below 0x20 as a signed byte, a quote
-    // or the delimiter (one above U+007F cannot be met otherwise).
-    const __m128i bas = _mm_set1_epi8(0x20);
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i delim = _mm_set1_epi8(static_cast<char>(delimiteur < 0x80 ? delimiteur : 0));
-    __m128i faute = _mm_setzero_si128();
-    const auto charge = [s](std::size_t k) {
-      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k));
-    };
-    const auto teste = [&](__m128i octets) {
-      faute = _mm_or_si128(faute, _mm_or_si128(_mm_cmplt_epi8(octets, bas),
-                                               _mm_or_si128(_mm_cmpeq_epi8(octets, quote),
-                                                            _mm_cmpeq_epi8(octets, delim))));
-    };
-    const auto seize = [&](std::size_t k) {
-      const __m128i octets = _mm_packus_epi16(_mm_packs_epi32(charge(k), charge(k + 4)),
-                                              _mm_packs_epi32(charge(k + 8), charge(k + 12)));
-      teste(octets);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k), octets);
-    };
-    const auto quatre = [&](std::size_t k) {
-      const __m128i a = _mm_packs_epi32(charge(k), charge(k));
-      const __m128i octets = _mm_packus_epi16(a, a);
-      teste(octets);
-      const int v = _mm_cvtsi128_si32(octets);
-      std::memcpy(d + k, &v, 4);
-    };
-    std::size_t i = 0;
-    if (n >= 16) {
-      for (; i + 16 <= n; i += 16) seize(i);
-      if (i < n) seize(n - 16);
-    } else {
-      for (; i + 4 <= n; i += 4) quatre(i);
-      if (i < n) quatre(n - 4);
-    }
-    hors = hors || _mm_movemask_epi8(faute) != 0;
-    return d + n;
-  }
-#endif
-  for (std::size_t i = 0; i < n; ++i) {
-    const char32_t c = s[i];
-    hors = hors || c - 0x20u >= 0x60u || c == U'"' || c == delimiteur;
-    d[i] = static_cast<char>(c);
+  const auto exclu = static_cast<unsigned char>(delimiteur < 0x80 ? delimiteur : 0x80);
+  hors = !encodages::points_en_texte_ascii(texte.data(), texte.size(), d, '"', exclu) || hors;
+  return d + texte.size();
+}
+
+// Copies the bytes of a separator to `d` (most are one byte) and returns the end of the copy.
+inline char* copie_courte(const QByteArray& octets, char* d) {
+  const auto n = static_cast<std::size_t>(octets.size());
+  if (n == 1) {
+    *d = octets.front();
+  } else {
+    std::memcpy(d, octets.constData(), n);
   }
   return d + n;
 }
@@ -195,17 +160,14 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
 
 ArrayOutputStream::~ArrayOutputStream() = default;
 
-char* ArrayOutputStream::place(std::size_t n) {
-  if (rempli_ + n > capacite_) {
-    // The buffer holds a mebibyte and the largest record written so far, with room to spare for a
-    // line end and the delimiters between the fields.
-    const std::size_t capacite = std::max<std::size_t>(rempli_ + n, taille_tampon + 4096);
-    auto nouveau = std::make_unique_for_overwrite<char[]>(capacite);
-    if (rempli_ > 0) std::memcpy(nouveau.get(), tampon_.get(), rempli_);
-    tampon_ = std::move(nouveau);
-    capacite_ = capacite;
-  }
-  return tampon_.get() + rempli_;
+void ArrayOutputStream::agrandit(std::size_t n) {
+  // The buffer holds a mebibyte and the largest record written so far, with room to spare for a
+  // line end and the delimiters between the fields.
+  const std::size_t capacite = std::max<std::size_t>(rempli_ + n, taille_tampon + 4096);
+  auto nouveau = std::make_unique_for_overwrite<char[]>(capacite);
+  if (rempli_ > 0) std::memcpy(nouveau.get(), tampon_.get(), rempli_);
+  tampon_ = std::move(nouveau);
+  capacite_ = capacite;
 }
 
 void ArrayOutputStream::ajoute(const QByteArray& octets) {
@@ -296,25 +258,15 @@ bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs
   const auto n_entre = static_cast<std::size_t>(entre_champs.size());
   char* d = place(static_cast<std::size_t>(fin_ligne_octets_.size()) + champs.texte().size() +
                   n_entre * nb + 2 * static_cast<std::size_t>(guillemet_octets_.size()));
-  const auto copie = [&d](const char* octets, std::size_t n) {
-    if (n == 1) {
-      *d++ = *octets;
-    } else {
-      std::memcpy(d, octets, n);
-      d += n;
-    }
-  };
-  if (ecriture_commencee_) {
-    copie(fin_ligne_octets_.constData(), static_cast<std::size_t>(fin_ligne_octets_.size()));
-  }
-  if (autour) copie(guillemet_octets_.constData(), 1);
+  if (ecriture_commencee_) d = copie_courte(fin_ligne_octets_, d);
+  if (autour) d = copie_courte(guillemet_octets_, d);
   bool hors = false;
   for (std::size_t i = 0; i < nb; ++i) {
-    if (i > 0) copie(entre_champs.constData(), n_entre);
+    if (i > 0) d = copie_courte(entre_champs, d);
     d = copie_ascii(champs[i], delimiteur, d, hors);
   }
   if (hors) return false;
-  if (autour) copie(guillemet_octets_.constData(), 1);
+  if (autour) d = copie_courte(guillemet_octets_, d);
   ajuste_fin(d);
   ecriture_commencee_ = true;
   if (rempli_ >= taille_tampon) vide_tampon();
@@ -337,11 +289,7 @@ bool ArrayOutputStream::WriteArray_octets(const ligne_octets& ligne, std::size_t
   char* d = place(static_cast<std::size_t>(fin_ligne_octets_.size()) + avant.size() +
                   insere.size() + apres.size() + 2 + 15);
   char* const debut = d;
-  if (ecriture_commencee_) {
-    const auto n = static_cast<std::size_t>(fin_ligne_octets_.size());
-    std::memcpy(d, fin_ligne_octets_.constData(), n);
-    d += n;
-  }
+  if (ecriture_commencee_) d = copie_courte(fin_ligne_octets_, d);
   const char de = static_cast<char>(ligne.delimiteur);
   d = copie_remplace(avant.data(), avant.size(), d, de, vers);
   if (position > 0) *d++ = vers;
@@ -482,21 +430,18 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
                   encodages::octets_au_plus(codage_, texte.size()) +
                   static_cast<std::size_t>(entre_champs.size()) * champs.size() +
                   2 * static_cast<std::size_t>(guillemet_octets_.size()));
-  const auto copie = [&d](const QByteArray& octets) {
-    std::memcpy(d, octets.constData(), static_cast<std::size_t>(octets.size()));
-    d += octets.size();
-  };
-  if (fin_ligne_avant) copie(fin_ligne_octets_);
+  if (fin_ligne_avant) d = copie_courte(fin_ligne_octets_, d);
   const char* const debut_enregistrement = d;
-  if (autour) copie(guillemet_octets_);
+  if (autour) d = copie_courte(guillemet_octets_, d);
   if (haut == 0 && !refus && encodages::ascii_tel_quel(codage_)) {
     for (std::size_t i = 0; i < champs.size(); ++i) {
-      if (i > 0) copie(entre_champs);
-      for (const char32_t c : champs[i]) *d++ = static_cast<char>(c);
+      if (i > 0) d = copie_courte(entre_champs, d);
+      encodages::points_en_ascii(champs[i].data(), champs[i].size(), d);
+      d += champs[i].size();
     }
   } else {
     for (std::size_t i = 0; i < champs.size() && d != nullptr; ++i) {
-      if (i > 0) copie(entre_champs);
+      if (i > 0) d = copie_courte(entre_champs, d);
       d = encodages::encode_points(codage_, champs[i], d);
     }
   }
@@ -505,7 +450,7 @@ std::int64_t ArrayOutputStream::WriteArray(enregistrement& champs, const QList<t
     erreur = true;
     ajuste_fin(debut_enregistrement);
   } else {
-    if (autour) copie(guillemet_octets_);
+    if (autour) d = copie_courte(guillemet_octets_, d);
     ajuste_fin(d);
   }
   if (rempli_ >= taille_tampon) vide_tampon();

@@ -89,7 +89,11 @@ class ArrayOutputStream {
                                    const QList<datafiles::ArrayPartageStream::type_mot>& types);
   // Room for `n` more bytes at the end of the buffer (grown when a record needs it); what is
   // written there counts once `ajuste_fin` has been given its end.
-  char* place(std::size_t n);
+  char* place(std::size_t n) {
+    if (rempli_ + n > capacite_) agrandit(n);
+    return tampon_.get() + rempli_;
+  }
+  void agrandit(std::size_t n);
   void ajuste_fin(const char* fin) { rempli_ = static_cast<std::size_t>(fin - tampon_.get()); }
   void ajoute(const QByteArray& octets);
   void vide_tampon();

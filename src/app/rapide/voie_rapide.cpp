@@ -8,11 +8,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "app/rapide/arguments.h"
+#include "encodings/ascii.h"
 #include "encodings/encodages.h"
 #include "encodings/utf8.h"
 #include "platform/natif/chemins.h"
@@ -85,35 +83,6 @@ void points_utf8(std::string_view o, std::u32string& points) {
   points.resize(n);
 }
 
-// Writes the bytes of `octets` as code points at `points` (room for `n`) when all are ASCII;
-// false otherwise (what was written is then to be written again).
-bool ascii_large(const unsigned char* octets, std::size_t n, char32_t* points) {
-  std::size_t k = 0;
-#if defined(__SSE2__)
-  // Eight at a time; the last eight overlap the ones before when `n` is no multiple of eight.
-  if (n >= 8) {
-    const __m128i zero = _mm_setzero_si128();
-    int hauts = 0;
-    const auto huit = [&](std::size_t i) {
-      const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(octets + i));
-      hauts |= _mm_movemask_epi8(b);
-      const __m128i mots = _mm_unpacklo_epi8(b, zero);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(points + i), _mm_unpacklo_epi16(mots, zero));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(points + i + 4), _mm_unpackhi_epi16(mots, zero));
-    };
-    for (; k + 8 <= n; k += 8) huit(k);
-    if (k < n) huit(n - 8);
-    return hauts == 0;
-  }
-#endif
-  unsigned char ou = 0;
-  for (; k < n; ++k) {
-    ou |= octets[k];
-    points[k] = octets[k];
-  }
-  return ou < 0x80;
-}
-
 // A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
 // quote, except inside a transcriber escape ("§§32" stays as it is); exactly "§" is empty.
 void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& valeur) {
@@ -121,7 +90,7 @@ void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& vale
   const std::size_t n = argument.size();
   // Most values are ASCII: widened in one pass.
   valeur.resize(n);
-  if (ascii_large(u, n, valeur.data())) return;
+  if (encodages::ascii_en_points(u, n, valeur.data())) return;
   if (argument == "\xC2\xA7") {
     valeur.clear();
     return;

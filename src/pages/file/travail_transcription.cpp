@@ -12,6 +12,7 @@
 #include "datafiles/ArrayOutputStream.h"
 #include "datafiles/codage_texte.h"
 #include "datafiles/jauge_thread.h"
+#include "encodings/ascii.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 namespace pages::trans_fichier {
@@ -136,7 +137,8 @@ void transcription_thread(const plan_transcription& plan, datafiles::ArrayInputS
         const std::string_view v = l[index_a_coder];
         // Widened in place: an assignment from a range of bytes would build a string first.
         valeur.resize(v.size());
-        std::copy(v.begin(), v.end(), valeur.begin());
+        encodages::ascii_en_points(reinterpret_cast<const unsigned char*>(v.data()), v.size(),
+                                   valeur.data());
         transcrite = t.transcrit(valeur);
         ecrite = *transcrite &&
                  ecriture->WriteArray_octets(l, index_colonne_codee, t.retour_chaine_resultat,

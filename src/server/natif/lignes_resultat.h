@@ -8,10 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "encodings/ascii.h"
 #include "encodings/encodages.h"
 #include "server/natif/fichier_instructions.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -32,36 +30,6 @@ inline void texte_de_points(std::u32string_view points, std::u16string& texte) {
       texte.push_back(static_cast<char16_t>(c));
     }
   }
-}
-
-// Writes the code points of `points` as bytes at `o` (room for `n`) when all are ASCII; false
-// otherwise (what was written is then to be written again).
-inline bool ascii_etroit(const char32_t* points, std::size_t n, char* o) {
-  std::size_t k = 0;
-#if defined(__SSE2__)
-  // Eight at a time; the last eight overlap the ones before when `n` is no multiple of eight.
-  if (n >= 8) {
-    const __m128i haut = _mm_set1_epi32(~0x7F);
-    __m128i ou = _mm_setzero_si128();
-    const auto huit = [&](std::size_t i) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + i));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(points + i + 4));
-      ou = _mm_or_si128(ou, _mm_or_si128(a, b));
-      const __m128i mots = _mm_packs_epi32(a, b);
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(mots, mots));
-    };
-    for (; k + 8 <= n; k += 8) huit(k);
-    if (k < n) huit(n - 8);
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(ou, haut), _mm_setzero_si128())) ==
-           0xFFFF;
-  }
-#endif
-  char32_t ou = 0;
-  for (; k < n; ++k) {
-    ou |= points[k];
-    o[k] = static_cast<char>(points[k]);
-  }
-  return ou < 0x80;
 }
 
 // Writes `texte` into `tampon`, any character that `codage` lacks as its substitute.
@@ -103,7 +71,7 @@ inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32strin
   if (texte.size() > tranche_points) return ecrit_points_par_tranches(tampon, codage, texte);
   char* o = tampon.place(encodages::octets_au_plus(codage, texte.size()));
   // ASCII, what results are usually made of, is the same bytes in UTF-8 and in the code pages.
-  if (encodages::ascii_tel_quel(codage) && ascii_etroit(texte.data(), texte.size(), o)) {
+  if (encodages::ascii_tel_quel(codage) && encodages::points_en_ascii(texte.data(), texte.size(), o)) {
     tampon.avance_jusqu_a(o + texte.size());
     return true;
   }
