@@ -26,23 +26,13 @@
 #include "datafiles/ArrayOutputStream.h"
 #include "datafiles/codage_texte.h"
 #include "datafiles/enregistrement.h"
+#include "pages/create_file/creer_fichier_logique.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/codage_courant.h"
-#include "transcription/options_transcription.h"
 
 namespace {
 
 using namespace datafiles::ArrayPartageStream;
-
-class options_banc : public transcription::source_options_transcription {
- public:
-  bool reserves_coche() const override { return false; }
-  bool controle_coche() const override { return false; }
-  int index_start_stop() const override { return 0; }
-  std::u32string texte_start_stop_codabar() const override { return U"AA"; }
-  std::u32string tag_isbn() const override { return U"978"; }
-  std::u32string tag_pzn() const override { return U"7"; }
-};
 
 QTemporaryDir& dossier() {
   static QTemporaryDir d;
@@ -140,8 +130,7 @@ void BM_FichierLectureEnregistrements(benchmark::State& state) {
 }
 
 void BM_FichierTranscriptionEan13(benchmark::State& state) {
-  static options_banc options;
-  transcription::definit_options_courantes(&options);
+  pages::creer_fichier::garantit_source_options();
   transcription::numero_codage = transcription::symbologie::ean_13;
   const QString chemin = fichier_donnees(state.range(0));
   const QString resultat = dossier().filePath(QStringLiteral("resultat.csv"));
@@ -187,7 +176,6 @@ void BM_FichierTranscriptionEan13(benchmark::State& state) {
       static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["ratio_lecture_brute"] = secondes_brutes > 0 ? secondes_job / secondes_brutes : 0;
   state.counters["pic_memoire_Mo"] = pic_memoire_mo();
-  transcription::definit_options_courantes(nullptr);
 }
 
 // The transcriber alone on the values of the same rows (column 2), already in memory: the
