@@ -152,6 +152,9 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
     tos_.reset();
     return;
   }
+  octets_directs_ = demande_operateur_protection_ >= jamais &&
+                    demande_operateur_protection_ < toujours && encodages::ascii_tel_quel(codage_) &&
+                    delimiteur_octets_.size() == 1;
   const std::size_t marque = std::strlen(choisi->marque);
   std::memcpy(place(taille_tampon), choisi->marque, marque);
   rempli_ = marque;
@@ -275,9 +278,7 @@ bool ArrayOutputStream::ecrit_enregistrement_simple(const enregistrement& champs
 
 bool ArrayOutputStream::WriteArray_octets(const ligne_octets& ligne, std::size_t position,
                                           std::u32string_view insere, type_mot type) {
-  const std::int64_t protection = demande_operateur_protection_;
-  if (!tos_ || protection < jamais || protection >= toujours || !encodages::ascii_tel_quel(codage_) ||
-      delimiteur_octets_.size() != 1 || guillemets_imposes(type, protection))
+  if (!tos_ || !octets_directs_ || guillemets_imposes(type, demande_operateur_protection_))
     return false;
   const char vers = delimiteur_octets_[0];
   const std::string_view avant = ligne.avant(position);

@@ -114,6 +114,8 @@ class ArrayOutputStream {
   QByteArray delimiteur_entoure_octets_;
   QByteArray guillemet_octets_;
   bool ecriture_commencee_ = false;
+  // WriteArray_octets can write for this file: see its conditions (but the kind and the text).
+  bool octets_directs_ = false;
   // The bytes not yet written to the file: written out each time they reach a mebibyte.
   std::unique_ptr<char[]> tampon_;
   std::size_t capacite_ = 0;

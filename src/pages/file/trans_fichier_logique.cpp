@@ -97,16 +97,6 @@ void construit_enregistrement(datafiles::enregistrement& mots,
   insere(p.index_colonne_legende, r.legende, kind);
 }
 
-void compteurs::compte(issue_ligne issue) {
-  switch (issue) {
-    case ligne_correcte: ++nb_correctes; break;
-    case ligne_erreur_transcription: ++nb_erreurs_transcription; break;
-    case ligne_erreur_guillemets: ++nb_erreurs_guillemets; break;
-    case ligne_vierge: ++nb_vierges; break;
-    case ligne_colonnes_insuffisantes: ++nb_colonnes_insuffisantes; break;
-  }
-}
-
 QString titre_transcription() {
   return QStringLiteral("Transcription d'un fichier de données variables");
 }

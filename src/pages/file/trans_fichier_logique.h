@@ -130,7 +130,15 @@ struct compteurs {
   // Lines, whatever their outcome, in which bytes that are not valid in the data file's
   // encoding were read (and replaced by U+FFFD).
   std::int64_t nb_lignes_octets_invalides = 0;
-  void compte(issue_ligne issue);
+  void compte(issue_ligne issue) {
+    switch (issue) {
+      case ligne_correcte: ++nb_correctes; break;
+      case ligne_erreur_transcription: ++nb_erreurs_transcription; break;
+      case ligne_erreur_guillemets: ++nb_erreurs_guillemets; break;
+      case ligne_vierge: ++nb_vierges; break;
+      case ligne_colonnes_insuffisantes: ++nb_colonnes_insuffisantes; break;
+    }
+  }
 };
 
 // ---------------------------------------------------------------------------------------------
