@@ -9,8 +9,10 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
   - the floor: a one-line C++ program (std::puts), built here in a temporary folder with the
     compiler of the build folder at -O2 and linked as usual (dynamically);
   - one value, `-s U8 10 P0110 978020137962`: processor time (user + system of the child, from
-    wait4) and its ratio to the floor's; the shared libraries it loads (neither the interface's
-    nor those of the Qt-based program);
+    wait4) and its ratio to the floor's, the two run in turn; the goal is judged on the median of
+    the ratios of each run to the floor's run just before it (a lucky fastest run of either one,
+    a few milliseconds long, moves the ratio of the bests by a third on a busy virtual machine);
+    the shared libraries it loads (neither the interface's nor those of the Qt-based program);
   - `-s` with 40,000 EAN 13 values: wall time and the cost a value beyond start-up, that is
     (batch - one-value run) / 40,000;
   - `-p` with an instruction file of 200,000 values: the same, against a one-value `-p` run;
@@ -19,8 +21,10 @@ Rows (each process run --tours times; "best" is the lowest, "median" the middle 
     kind of values in one process (quorvine_bench, BM_FichierTranscripteurSeul), and its peak
     memory (ru_maxrss); beside them, from the same benchmark program, the file page's own job
     loop on a 1,000,000-row data file (BM_TranscriptionFichierEan13), which only runs under the
-    main window: the program has no windowless data-file job (those two benchmarks run on one
-    processor, their repetitions interleaved, so that their ratio is of figures taken alike);
+    main window: the program has no windowless data-file job (the million-value run and those
+    two benchmarks run on one processor, the one of those allowed where the transcriber runs
+    fastest at the time, the benchmarks' repetitions interleaved, so that the ratios are of
+    figures taken alike);
   - under Xvfb (an X server of its own, which does not reset between starts): the time from
     starting `quorvine` to the first map of any of its windows, to the map of its main window
     and to the main window's first picture, seen by a small Xlib watcher (built here too) that
@@ -438,14 +442,34 @@ def nombre_lignes(chemin):
     return contenu.count(b"\n") + (1 if contenu and not contenu.endswith(b"\n") else 0)
 
 
-def banc_google(banc, repetitions):
+def debit_transcripteur(banc, processeur):
+    """The transcriber's rate alone on `processeur`, from a short run of its benchmark."""
+    with tempfile.NamedTemporaryFile(suffix=".json") as json_sortie:
+        subprocess.run([banc, "--benchmark_filter=^BM_FichierTranscripteurSeul/1000000$",
+                        "--benchmark_min_time=0.2", "--benchmark_out=" + json_sortie.name,
+                        "--benchmark_out_format=json"],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       preexec_fn=lambda: os.sched_setaffinity(0, {processeur}))
+        with open(json_sortie.name, encoding="utf-8") as f:
+            return json.load(f)["benchmarks"][0]["lignes_par_s"]
+
+
+def processeur_du_fichier(banc):
+    """The processor that the file rows run on: of those allowed, the one where the transcriber
+    runs fastest now. The processors of a virtual machine do not all run at the same speed at
+    the same time (one shares its core with another guest's work, and gives the transcriber
+    half its rate), and a ratio of figures taken on two of them means nothing."""
+    permis = sorted(os.sched_getaffinity(0))
+    if not os.path.exists(banc) or len(permis) == 1:
+        return permis[0]
+    return max(permis, key=lambda p: debit_transcripteur(banc, p))
+
+
+def banc_google(banc, repetitions, processeur):
     """Median rows a second of the transcriber alone and of the file page's job loop, and the
-    job's peak memory; None when the benchmark program is missing."""
+    job's peak memory, both on `processeur`; None when the benchmark program is missing."""
     if not os.path.exists(banc):
         return None
-    # Both on one processor of those allowed: the processors of a virtual machine do not all
-    # run at the same speed at the same time (one shares its core with another guest's work).
-    processeur = min(os.sched_getaffinity(0))
     with tempfile.NamedTemporaryFile(suffix=".json") as json_sortie:
         subprocess.run([LANCEUR_CHEMIN, json_sortie.name + ".chiffres", banc,
                         "--benchmark_filter=^BM_(FichierTranscripteurSeul|"
@@ -695,6 +719,7 @@ def main():
                 r = mesure(commande, env, 1, lignes(1), dossier)
                 t.mur += r.mur
                 t.cpu += r.cpu
+        rapports_paires = [u / p for p, u in zip(t_plancher.cpu, t_une.cpu)]
         chargees = bibliotheques_chargees(une, env)
         interface = [n for n in chargees if any(os.path.basename(n).startswith(b)
                                                  for b in BIBLIOTHEQUES_INTERFACE)]
@@ -720,10 +745,18 @@ def main():
             million = valeurs(1000000)
             p3, r3 = fichier_instructions("million.txt", 4243, million)
             tours_million = max(3, tours // 3)
-            t_pm = mesure([a.binaire, "-p", p3], env, tours_million, lignes(len(million), r3),
-                          dossier)
+            # The file rows on one processor, the one-million-value run as the benchmarks that
+            # it is compared with.
+            processeur = processeur_du_fichier(a.banc)
+            permis = os.sched_getaffinity(0)
+            os.sched_setaffinity(0, {processeur})
+            try:
+                t_pm = mesure([a.binaire, "-p", p3], env, tours_million,
+                              lignes(len(million), r3), dossier)
+            finally:
+                os.sched_setaffinity(0, permis)
             del million
-            google = banc_google(a.banc, max(3, tours // 3))
+            google = banc_google(a.banc, max(3, tours // 3), processeur)
 
         t_fenetres = None if a.sans_fenetres else rangees_fenetres(a.binaire, env, departs,
                                                                    departs, dossier)
@@ -739,15 +772,19 @@ def main():
            ms(t_plancher.meilleur_mur()), ms(t_plancher.median_mur())))
     rapport = t_une.meilleur_cpu() / t_plancher.meilleur_cpu()
     rapport_median = t_une.median_cpu() / t_plancher.median_cpu()
+    rapport_paires = statistics.median(rapports_paires)
     print("one value, -s:                processor %6.2f / %6.2f ms, wall %6.2f / %6.2f ms" %
           (ms(t_une.meilleur_cpu()), ms(t_une.median_cpu()), ms(t_une.meilleur_mur()),
            ms(t_une.median_mur())))
     print("  %d libraries loaded; interface libraries: %s; Qt-based program's libraries: %s" %
           (len(chargees), ", ".join(os.path.basename(n) for n in interface) or "none",
            ", ".join(os.path.basename(n) for n in qt) or "none"))
-    rangs.append(("one value -s, processor / floor's", "x%.2f (median x%.2f)" %
-                  (rapport, rapport_median), "<= x%.1f" % BUT_RAPPORT_UNE_VALEUR,
-                  verdict(rapport <= BUT_RAPPORT_UNE_VALEUR)))
+    print("  processor / floor's: of the bests x%.2f, of the medians x%.2f, median of the "
+          "%d runs against the floor's run before each x%.2f" %
+          (rapport, rapport_median, len(rapports_paires), rapport_paires))
+    rangs.append(("one value -s, processor / floor's", "x%.2f (bests x%.2f)" %
+                  (rapport_paires, rapport), "<= x%.1f" % BUT_RAPPORT_UNE_VALEUR,
+                  verdict(rapport_paires <= BUT_RAPPORT_UNE_VALEUR)))
 
     for nom, nombre, t, depart, but in (("-s", len(lot_s), t_s, t_une, BUT_LOT_S_US),
                                         ("-p", len(lot_p), t_p, t_p1, BUT_LOT_P_US)):
@@ -776,8 +813,8 @@ def main():
                               "%.2f" % (debit / seul), ">= %.1f" % BUT_FICHIER,
                               verdict(debit / seul >= BUT_FICHIER)))
         if google:
-            print("transcriber alone, in process (BM_FichierTranscripteurSeul): %.2f M values/s" %
-                  (seul / 1e6))
+            print("transcriber alone, in process (BM_FichierTranscripteurSeul): %.2f M values/s "
+                  "(the file rows on processor %d, where it ran fastest)" % (seul / 1e6, processeur))
             if google[1]:
                 print("file page's data-file job loop, 1,000,000 rows, in process "
                       "(BM_TranscriptionFichierEan13): %.2f M rows/s = %.2f of the transcriber's; "
