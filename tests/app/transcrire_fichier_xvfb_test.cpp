@@ -94,34 +94,48 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
         "<transcrire_fichier_popup_fin_ligne>0</transcrire_fichier_popup_fin_ligne>"
         "<transcrire_fichier_popup_guillemets>0</transcrire_fichier_popup_guillemets>"));
   }
-  // True while a pop-up list is open: a visible window of the program besides the main one
-  // (the list's window bears no name at first, so it is found by its class).
-  static bool liste_ouverte() {
+  // The pop-up list of the data file's encodings while it is open: the visible window of the
+  // program besides the main one that is as wide as the box and as high as its five rows (the
+  // list's window bears no name at first, so it is found by its class); empty when none.
+  static QString liste_ouverte() {
     const QString w = principale();
-    const QStringList ids =
-        xdo({"search", "--onlyvisible", "--class", "."}).split('\n', Qt::SkipEmptyParts);
-    return std::any_of(ids.begin(), ids.end(), [&](const QString& id) { return id != w; });
+    for (const QString& id :
+         xdo({"search", "--onlyvisible", "--class", "."}).split('\n', Qt::SkipEmptyParts)) {
+      const QSize t = taille(id);
+      if (id != w && t.width() >= 150 && t.height() >= 5 * 12) return id;
+    }
+    return {};
   }
-  // Picks a row of the data file's encoding list through its pop-up, with the keys. The keys go
-  // only once the list shows: on a loaded machine the list may open late, and keys sent before
-  // would go to the page.
+  // Picks a row of the data file's encoding list as a hand does: the button pressed on the box
+  // opens its pop-up, the pointer goes to the row, and the button released there picks it.
+  // Not a click and keys: the pop-up opens with the current row under the pointer, and a
+  // release that the loaded program handles more than a double-click interval after the pop-up
+  // showed picks that row and closes the list, so that the keys after it went to the page and
+  // the choice stayed the one before.
   static void choisit_codage(int ligne) {
+    const QString w = principale();
     for (int essai = 0; essai < 3; ++essai) {
-      clic(200, 167);
-      if (attend(liste_ouverte, 10000)) break;
+      xdo({"mousemove", "--window", w, "200", "217", "mousedown", "1"});
+      QString liste;
+      const bool ouverte = attend([&] { return !(liste = liste_ouverte()).isEmpty(); }, 10000);
+      // Past the double-click interval, a release over the list picks the row under it.
+      QThread::msleep(800);
+      if (ouverte && liste_ouverte() == liste) {
+        const QSize t = taille(liste);
+        const int hauteur_ligne = t.height() / 5;
+        xdo({"mousemove", "--window", liste, QString::number(t.width() / 2),
+             QString::number(hauteur_ligne * ligne + hauteur_ligne / 2)});
+        QThread::msleep(300);
+        xdo({"mouseup", "1"});
+        if (attend([] { return liste_ouverte().isEmpty(); }, 10000)) return;
+      } else {
+        xdo({"mouseup", "1"});
+      }
+      // A list that stays open, or closed at once: closed by a key, and the next try opens it.
+      if (!liste_ouverte().isEmpty()) xdo({"key", "Escape"});
+      attend([] { return liste_ouverte().isEmpty(); }, 10000);
     }
-    ASSERT_TRUE(liste_ouverte()) << "the encoding list did not open";
-    // The list takes the keyboard a moment after it shows: keys sent before would move the
-    // closed box's choice.
-    QThread::msleep(600);
-    QStringList noms{"Home"};
-    for (int i = 0; i < ligne; ++i) noms << "Down";
-    noms << "Return";
-    for (const QString& n : noms) {
-      xdo({"key", n});
-      QThread::msleep(200);
-    }
-    ASSERT_TRUE(attend([] { return !liste_ouverte(); }, 10000)) << "the encoding list stayed open";
+    FAIL() << "no row picked in the encoding list";
   }
 
   static QByteArray donnees(const cas_codage& c) {
