@@ -85,8 +85,9 @@ class ProgrammeAffiche : public Programme {
     touches(d, noms);
     return attend([&] { return dialogue() != d; }, 20000);
   }
-  // Waits for the window of that size; empty when none came.
-  static QString attend_fenetre(QSize t, int limite_ms = 60000) {
+  // Waits for the window of that size; empty when none came. A program's first window, under a
+  // sanitizer on a loaded two-processor machine, can take more than a minute.
+  static QString attend_fenetre(QSize t, int limite_ms = 180000) {
     QString id;
     attend([&] { return !(id = fenetre(t)).isEmpty(); }, limite_ms);
     return id;
