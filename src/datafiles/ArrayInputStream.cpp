@@ -612,7 +612,7 @@ bool ArrayInputStream::lit_ligne_simple(enregistrement& champs) {
     }
   }
 #else
-  for (; s == suite::champ_suivant; ++i) {
+  for (;; ++i) {
     while (i < limite && simples.table[o[i]]) ++i;
     if (i >= limite) return false;
     s = fin_de_champ();

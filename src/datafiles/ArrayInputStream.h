@@ -152,7 +152,7 @@ class ArrayInputStream {
   jauge_thread* jauge_thread_pointeur_ = nullptr;
 
   // The bytes read from the file (taille_tampon_ of them), with sixteen bytes of room after the
-  // buffer: a copy of plain text reads whole blocks of sixteen, the last one past its end.
+  // buffer: the scan of a plain line reads whole blocks of sixteen, the last one past its end.
   std::unique_ptr<unsigned char[]> tampon_;
   qsizetype taille_tampon_ = 0;
   qsizetype position_tampon_ = 0;
