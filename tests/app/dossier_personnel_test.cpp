@@ -35,22 +35,11 @@ TEST_F(DossierPersonnel, AnAccountWithoutAHomeUsesItsVariablesOrIsRefused) {
   const auto lance_sans_maison = [&](bool sans_voie_rapide) {
     QProcessEnvironment env = env_;
     if (sans_voie_rapide) env.insert("QUORVINE_SANS_VOIE_RAPIDE", "1");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start("setpriv", {"--reuid=" + compte, "--regid=" + compte, "--clear-groups", "--",
-                        QStringLiteral(QUORVINE_BINARY), "-s", "U8", "10", "P0110",
-                        "978020137962"});
-    sortie s;
-    if (!p.waitForFinished(60000)) {
-      p.kill();
-      p.waitForFinished(10000);
-      ADD_FAILURE() << "the run did not end";
-      return s;
-    }
-    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    s.out = p.readAllStandardOutput();
-    s.err = p.readAllStandardError();
-    return s;
+    return lance_processus("setpriv",
+                           {"--reuid=" + compte, "--regid=" + compte, "--clear-groups", "--",
+                            QStringLiteral(QUORVINE_BINARY), "-s", "U8", "10", "P0110",
+                            "978020137962"},
+                           env);
   };
   for (const bool sans_voie_rapide : {false, true}) {
     SCOPED_TRACE(sans_voie_rapide ? "Qt-based program" : "fast path");

@@ -21,22 +21,10 @@ class ModuleProgramme : public Programme {
     QFile::remove(module);
     QDir(module).removeRecursively();
     place(module);
-    QProcess p;
     QProcessEnvironment env = env_;
     env.insert("QUORVINE_SANS_VOIE_RAPIDE", "1");
-    p.setProcessEnvironment(env);
-    p.start(arbre + "/bin/quorvine", {"-s", "U8", "10", "P0110", "978020137962"});
-    sortie s;
-    if (!p.waitForFinished(60000)) {
-      p.kill();
-      p.waitForFinished(10000);
-      ADD_FAILURE() << "the run did not end";
-      return s;
-    }
-    s.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    s.out = p.readAllStandardOutput();
-    s.err = p.readAllStandardError();
-    return s;
+    return lance_processus(arbre + "/bin/quorvine", {"-s", "U8", "10", "P0110", "978020137962"},
+                           env);
   }
   static QByteArray module_construit() {
     return lit(QFileInfo(QStringLiteral(QUORVINE_BINARY)).absolutePath() +
