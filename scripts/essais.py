@@ -38,12 +38,16 @@ MARQUES_ECHEC = (": Failure", "[  FAILED  ]", "Expected", "Which is", "Value of"
 
 
 class ServeurX:
-    """An Xvfb of one run, on a display it chose itself (no race between parallel entries)."""
+    """An Xvfb of one run, on a display it chose itself (no race between parallel entries). It
+    keeps its state for the whole run (-noreset): a server that resets drops every connection
+    each time its last client goes, and the waits' xdotool runs come and go, so a program whose
+    connection arrived during a reset would be thrown out at its start."""
 
     def __init__(self):
         lecture, ecriture = os.pipe()
         self.processus = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", ECRAN_XVFB, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", ECRAN_XVFB, "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         os.close(ecriture)
