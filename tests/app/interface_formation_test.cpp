@@ -142,6 +142,7 @@ class InterfaceFormation : public Programme {
     xvfb_->start("Xvfb", {affichage_, "-screen", "0", "1280x1024x24", "-fbdir", chemin("fb"),
                           "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(xvfb_->waitForStarted(10000));
+    essais::surveille(*xvfb_);
     ASSERT_TRUE(
         attend([&] { return QFileInfo::exists("/tmp/.X11-unix/X" + affichage_.mid(1)); }, 20000))
         << "Xvfb did not start";
@@ -230,6 +231,7 @@ class InterfaceFormation : public Programme {
     programme_->setProcessEnvironment(env_);
     programme_->start(QStringLiteral(QUORVINE_BINARY), {});
     ASSERT_TRUE(programme_->waitForStarted(10000));
+    essais::surveille(*programme_);
     ASSERT_TRUE(attend([&] { return !principale().first.isEmpty(); }, 30000)) << "no main window";
     QThread::msleep(2500);
   }
