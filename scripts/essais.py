@@ -22,9 +22,10 @@
       run in both builds fails: that is a fault, not a loaded machine. The cases' durations go to
       DIR/../durees_essais.json, by which the next run cuts the parts.
   essais.py durees --journal DIR [--genre KIND]
-      Writes the cases' durations of a run (its journal DIR) into the tree's typical durations
-      (tests/durees_essais.json, under KIND: by default the name of the build folder), which cut
-      the parts of a build that has no durations of its own yet (a fresh clone).
+      Writes the durations of the cases of the programs cut into parts, from a run (its journal
+      DIR), into the tree's typical durations (tests/durees_essais.json, under KIND: by default
+      the name of the build folder), which cut the parts of a build that has no durations of its
+      own yet (a fresh clone).
 """
 
 import argparse
@@ -325,14 +326,24 @@ def part(cas, parts, numero, alternance=False, durees=None):
             charges[rang] += couts[i]
             rangs[i] = rang
         return [c for c, rang in zip(cas, rangs) if rang == numero - 1]
-    total, vus, choisis = sum(couts), 0.0, []
-    for c, cout in zip(cas, couts):
-        # The part of a case: where its middle falls.
-        rang = min(parts - 1, int((vus + cout / 2) * parts / total))
+    # Each part in turn takes the cases that fill its share of what is left, up to the one whose
+    # middle would pass it: a long case does not leave the part after it empty.
+    debut = 0
+    for rang in range(numero):
+        fin = len(cas)
+        if rang < parts - 1:
+            part_de_ce_qui_reste = sum(couts[debut:]) / (parts - rang)
+            somme, fin = 0.0, debut
+            # At least one case a part, while there are cases for the parts after it.
+            borne = min(len(cas), max(debut + 1, len(cas) - (parts - rang - 1)))
+            while fin < borne and (
+                    fin == debut or somme + couts[fin] / 2 <= part_de_ce_qui_reste):
+                somme += couts[fin]
+                fin += 1
         if rang == numero - 1:
-            choisis.append(c)
-        vus += cout
-    return choisis
+            return cas[debut:fin]
+        debut = fin
+    return []
 
 
 def lance(args):
@@ -495,7 +506,8 @@ def durees(args):
     genre = args.genre or genre_du_journal(args.journal)
     par_programme = {}
     for b in lit_journal(args.journal).values():
-        if b.get("durees"):
+        # Only the programs cut into parts (entries NAME.1 … NAME.n) are cut by them.
+        if b.get("durees") and re.search(r"\.[0-9]+$", b["entree"]):
             par_programme.setdefault(b["programme"], {}).update(
                 {n: round(s, 3) for n, s in b["durees"].items()})
     if not par_programme:
