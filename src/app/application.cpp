@@ -195,12 +195,14 @@ int demande_arret(sorties_lancement& s) {
   }
   if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit,
                                                   serveur::mode_dossier::operateur)) {
+    const long pid = serveur::instance_unique_detenteur();
     s.erreur_standard(
         QStringLiteral("Quorvine : la demande d'arrêt n'a pas pu être déposée dans le dossier des "
                        "instructions (disque plein ou dossier protégé en écriture\u00A0?)\u00A0!") +
         fl +
-        QStringLiteral("L'instance en cours s'arrête aussi par le signal SIGTERM\u00A0: "
-                       "kill <numéro de son processus>."));
+        QStringLiteral("L'instance en cours s'arrête aussi par le signal SIGTERM\u00A0: kill ") +
+        (pid > 0 ? QString::number(pid) : QStringLiteral("<numéro de son processus>")) +
+        QStringLiteral("."));
     return statut_echec;
   }
   const auto fin = std::chrono::steady_clock::now() + attente_fin_instance;
@@ -227,18 +229,23 @@ sorties_lancement* sorties_courantes = nullptr;
 // Set while this run holds the lock and may poll, until quitte.
 std::atomic<bool> en_service{false};
 
-// exit() called from under the run (the toolkit calls it when its connection to the display
-// breaks): the polling thread is stopped before the program's static objects go, and the lock
-// released, as quitte does; a thread that does not stop in time is not waited for.
-void fin_par_exit() {
-  if (!en_service.exchange(false)) return;
+// Stops the polling thread and releases the lock. False when the thread did not stop in time,
+// which is said: the process must then end without running its static destructors.
+bool arrete_service() {
   const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
   serveur::instance_unique_mutex(serveur::mode_mutex::libere);
   if (!arrete) {
     ecrit_erreur_standard(scrutation_non_terminee);
     std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
   }
+  return arrete;
+}
+
+// exit() called from under the run (the toolkit calls it when its connection to the display
+// breaks): the polling thread is stopped before the program's static objects go, and the lock
+// released, as quitte does.
+void fin_par_exit() {
+  if (en_service.exchange(false) && !arrete_service()) std::_Exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -507,13 +514,7 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
 
 int quitte(int statut) {
   en_service = false;
-  const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
-  serveur::instance_unique_mutex(serveur::mode_mutex::libere);
-  if (!arrete) {
-    ecrit_erreur_standard(scrutation_non_terminee);
-    std::fflush(nullptr);
-    std::quick_exit(statut);
-  }
+  if (!arrete_service()) std::quick_exit(statut);
   return statut;
 }
 

@@ -23,13 +23,13 @@ bool affichage_present() {
   // A display named that cannot be opened (a stale DISPLAY of a closed session): the run goes on
   // without it, and says so once.
   static bool dit = false;
-  if (!s.present && !dit) {
+  if (!s.present && s.annonce && !dit) {
     dit = true;
+    const QString nom = QString::fromLocal8Bit(s.nom_injoignable.c_str());
     ecrit_erreur_standard(
-        QStringLiteral("Quorvine : l'affichage «\u00A0") +
-        QString::fromLocal8Bit(s.nom_injoignable.c_str()) +
-        QStringLiteral(
-            "\u00A0» n'a pas pu être ouvert\u00A0; Quorvine fonctionne sans affichage."));
+        QStringLiteral("Quorvine : l'affichage ") +
+        (nom.isEmpty() ? QString() : QStringLiteral("«\u00A0") + nom + QStringLiteral("\u00A0» ")) +
+        QStringLiteral("n'a pas pu être ouvert\u00A0; Quorvine fonctionne sans affichage."));
   }
   return s.present;
 }

@@ -96,6 +96,8 @@ void instance_unique_leve_marque() {
   marque = -1;
 }
 
+long instance_unique_detenteur() { return platform::natif::detenteur_verrou(chemin_verrou()); }
+
 bool instance_unique_attend_demarrages(std::chrono::steady_clock::time_point limite) {
   return platform::natif::attend_fin_demarrages(chemin_verrou(), limite);
 }

@@ -39,6 +39,8 @@ QString instance_unique_defaut();
 // nothing.
 void instance_unique_adopte_marque(int descripteur);
 void instance_unique_leve_marque();
+// The process that holds the lock, when the system tells it; -1 otherwise.
+long instance_unique_detenteur();
 // Waits until no other process is starting (holds a start mark), or until `limite`; true when
 // none is.
 bool instance_unique_attend_demarrages(std::chrono::steady_clock::time_point limite);

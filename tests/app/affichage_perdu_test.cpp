@@ -48,15 +48,6 @@ class AffichagePerdu : public Programme {
     }
     return {};
   }
-  // Ends the running server with "-q" and checks that it ended cleanly.
-  void arrete(QProcess* p) {
-    const sortie s = lance({"-q"});
-    EXPECT_EQ(s.code, 0) << s.err.toStdString();
-    ASSERT_TRUE(p->waitForFinished(30000)) << "the server did not quit";
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
-    EXPECT_TRUE(verrou_libre());
-  }
   QStringList rapports_de_relance() const {
     return QDir(chemin("data/Quorvine")).entryList({"erreur*"}, QDir::Files | QDir::Hidden);
   }

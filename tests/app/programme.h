@@ -67,6 +67,15 @@ class Programme : public ::testing::Test {
     platform::verrou_nomme verrou(serveur::nom_mutex_instance_unique(), chemin("Documents"));
     return verrou.essaie();
   }
+  // Ends a running server with "-q" and checks that it ended cleanly, its lock free.
+  void arrete(QProcess* p) {
+    const sortie s = lance({"-q"});
+    EXPECT_EQ(s.code, 0) << s.err.toStdString();
+    ASSERT_TRUE(p->waitForFinished(30000)) << "the server did not quit";
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    EXPECT_TRUE(verrou_libre());
+  }
   // Drops an instruction file as a careful client does: under a name the server skips, then
   // renamed.
   void depose(const QString& nom, const QByteArray& octets) const {

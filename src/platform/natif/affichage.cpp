@@ -64,7 +64,8 @@ bool wayland_joignable(std::string_view nom) {
 
 sonde_affichage sonde() {
   sonde_affichage s;
-  if (!affichage_annonce()) return s;
+  s.annonce = affichage_annonce();
+  if (!s.annonce) return s;
   const std::string_view plateforme = valeur_de("QT_QPA_PLATFORM");
   const std::string_view x = valeur_de("DISPLAY");
   const std::string_view wayland = valeur_de("WAYLAND_DISPLAY");

@@ -8,7 +8,8 @@
 namespace platform::natif {
 
 struct sonde_affichage {
-  bool present = false;
+  bool annonce = false;  // the environment names a display
+  bool present = false;  // and it could be opened
   // The display named and tried (DISPLAY or WAYLAND_DISPLAY), when it could not be opened.
   std::string nom_injoignable;
 };

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace platform::natif {
@@ -86,6 +89,31 @@ std::string raison_verrou_inutilisable(const std::string& chemin) {
   if (!S_ISREG(etat.st_mode)) return "ce n'est pas un fichier ordinaire";
   if (etat.st_uid != ::geteuid()) return "il appartient à un autre utilisateur";
   return "il ne peut pas être ouvert";
+}
+
+long detenteur_verrou(const std::string& chemin) {
+  struct stat etat {};
+  if (::stat(chemin.c_str(), &etat) != 0) return -1;
+  std::FILE* verrous = std::fopen("/proc/locks", "re");
+  if (verrous == nullptr) return -1;
+  // "1: FLOCK  ADVISORY  WRITE 1234 08:02:131 0 EOF": kind, mode, holder, device (hex
+  // major:minor) and inode of the file; lines of waiters bear "->" after the number.
+  char ligne[256];
+  long detenteur = -1;
+  while (detenteur < 0 && std::fgets(ligne, sizeof ligne, verrous) != nullptr) {
+    char genre[16], mode[16];
+    long pid = 0;
+    unsigned majeur = 0, mineur = 0;
+    unsigned long inode = 0;
+    if (std::sscanf(ligne, "%*d: %15s %*s %15s %ld %x:%x:%lu", genre, mode, &pid, &majeur, &mineur,
+                    &inode) == 6 &&
+        std::strcmp(genre, "FLOCK") == 0 && std::strcmp(mode, "WRITE") == 0 &&
+        majeur == major(etat.st_dev) && mineur == minor(etat.st_dev) && inode == etat.st_ino &&
+        pid > 0)
+      detenteur = pid;
+  }
+  std::fclose(verrous);
+  return detenteur;
 }
 
 void libere_verrou(int descripteur) {

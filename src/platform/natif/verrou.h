@@ -26,6 +26,9 @@ int prend_verrou(const std::string& chemin);
 // Why the lock file `chemin` is of no use (issue_verrou::inutilisable), in French: "c'est un
 // dossier", "il appartient à un autre utilisateur"…
 std::string raison_verrou_inutilisable(const std::string& chemin);
+// The process that holds the lock of the file `chemin` (as the system lists its locks), or -1
+// when none or unknown.
+long detenteur_verrou(const std::string& chemin);
 // Releases and closes what prend_verrou gave.
 void libere_verrou(int descripteur);
 
