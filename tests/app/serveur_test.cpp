@@ -12,8 +12,8 @@
 #include "platform/natif/verrou.h"
 #include "platform/verrou_nomme.h"
 #include "programme.h"
-#include "serveur_x.h"
 #include "server/instance_unique.h"
+#include "serveur_x.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 namespace serveur_test {
@@ -470,7 +470,8 @@ TEST_F(Serveur, AQuitThatCannotBeWrittenNamesTheStopSignal) {
   ASSERT_TRUE(q.waitForFinished(60000));
   const QByteArray erreur = q.readAllStandardError();
   EXPECT_EQ(q.exitCode(), 1);
-  EXPECT_TRUE(erreur.contains("n'a pas pu \xC3\xAAtre d\xC3\xA9pos\xC3\xA9""e") &&
+  EXPECT_TRUE(erreur.contains("n'a pas pu \xC3\xAAtre d\xC3\xA9pos\xC3\xA9"
+                              "e") &&
               erreur.contains("SIGTERM\xC2\xA0: kill " + QByteArray::number(p->processId())))
       << erreur.toStdString();
   EXPECT_EQ(noms("Instructions"), QStringList());
