@@ -1,6 +1,7 @@
 // A private X server (Xvfb) for the tests that need a display of their own: one that they can
 // end under the program, or whose clipboard nobody else touches. Its display is empty when Xvfb
-// could not be started.
+// could not be started. It keeps its state between its clients (a server that resets when its
+// last client goes throws out one that connects meanwhile).
 #pragma once
 
 #include <QFileInfo>
@@ -16,7 +17,7 @@ class ServeurX {
       if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
           QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
         continue;
-      x_.start("Xvfb", {QString(":%1").arg(n), "-nolisten", "tcp"});
+      x_.start("Xvfb", {QString(":%1").arg(n), "-nolisten", "tcp", "-noreset"});
       if (!x_.waitForStarted(10000)) return;
       if (essais::attend(
               [&] {
