@@ -257,12 +257,26 @@ void polices_fonctions::definit_environnement(
 void polices_fonctions::maj_t_polices_actives() {
   t_polices_actives.clear();
   if (!environnement_) return;
+  const QStringList geres = {environnement_->dossier_ordinateur(),
+                             environnement_->dossier_utilisateur()};
+  QStringList perimes;
   for (platform::police_active& p : environnement_->polices_actives()) {
-    // The system's records may still list a file that is gone (removed behind the system's
-    // back, its folder's time put back): such a family is not on the computer any more.
-    if (est_famille_code_barres(p.famille) && QFileInfo::exists(p.fichier))
+    if (!est_famille_code_barres(p.famille)) continue;
+    if (QFileInfo::exists(p.fichier)) {
       t_polices_actives.push_back(std::move(p));
+      continue;
+    }
+    // The system's records may still list a file that is gone (removed behind the system's
+    // back, its folder's time put back): such a family is not on the computer any more. When
+    // the file was in a managed folder, that folder's records are made again, so that other
+    // programs stop offering the font too.
+    const QString dossier = QFileInfo(p.fichier).path();
+    for (const QString& gere : geres) {
+      if (!gere.isEmpty() && meme_fichier(dossier, gere) && !perimes.contains(gere))
+        perimes << gere;
+    }
   }
+  if (!perimes.isEmpty()) environnement_->rafraichit(perimes);
 }
 
 bool polices_fonctions::est_active(const QString& nom) const {

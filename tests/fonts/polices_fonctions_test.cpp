@@ -138,6 +138,8 @@ TEST_F(GestionPolices, UnFichierDisparuNEstPlusInstalleEtSeReinstalle) {
   relance.maj_t_polices_actives();
   EXPECT_FALSE(relance.est_active("C128T24A"));
   EXPECT_EQ(relance.statut_police("C128T24A"), non_installee);
+  // Seeing the file gone made the folder's records again: other programs no longer list it.
+  EXPECT_FALSE(monde.outil("fc-list", {":family=C128T24A", "file"}).contains(fichier));
   fiche_polices fiche;
   relance.mode_installation = 4;
   relance.collecte_polices(fiche, -1);
