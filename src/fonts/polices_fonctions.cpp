@@ -136,10 +136,11 @@ bool nom_police_valide(const QString& nom) {
 
 QString texte_rapport_installation(std::int64_t S, std::int64_t E, const QString& premiere) {
   const QString erreur_plusieurs = QStringLiteral(
-      "Une erreur semble être survenue pendant l'installation de plusieurs polices !");
+      "Une erreur semble être survenue pendant l'installation de plusieurs polices\u00A0!");
   QString texte;
   if (S == 0 && E == 1) {
-    texte = QStringLiteral("Une erreur semble être survenue pendant l'installation d'une police !");
+    texte = QStringLiteral(
+        "Une erreur semble être survenue pendant l'installation d'une police\u00A0!");
   } else if (S == 0) {
     texte = erreur_plusieurs;
   } else if (S == 1 && E > 0) {
@@ -148,7 +149,7 @@ QString texte_rapport_installation(std::int64_t S, std::int64_t E, const QString
   } else if (E > 0) {
     texte = erreur_plusieurs + QStringLiteral("\n\nSeules ") + QString::number(S) +
             QStringLiteral(" polices sur ") + QString::number(S + E) +
-            QStringLiteral(" semblent avoir été installées !");
+            QStringLiteral(" semblent avoir été installées\u00A0!");
   } else {
     const QString fins = bibliotheque::fins_de_ligne(2);
     const QString milieu =

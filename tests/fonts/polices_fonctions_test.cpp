@@ -267,21 +267,23 @@ TEST(RapportsPolices, TextesDInstallation) {
   const QString fin =
       QStringLiteral("\n\nSi la difficulté persiste, merci de relancer l'ordinateur.");
   const QString plusieurs = QStringLiteral(
-      "Une erreur semble être survenue pendant l'installation de plusieurs polices !");
+      "Une erreur semble être survenue pendant l'installation de plusieurs polices\u00A0!");
   struct cas {
     std::int64_t S, E;
     QString attendu;
   };
   const cas table[] = {
       {0, 1,
-       QStringLiteral("Une erreur semble être survenue pendant l'installation d'une police !")},
+       QStringLiteral(
+           "Une erreur semble être survenue pendant l'installation d'une police\u00A0!")},
       {0, 2, plusieurs},
       {1, 1,
        plusieurs + QStringLiteral("\n\nSeule 1 police sur 2 semble avoir été installée\u00A0!")},
       {1, 4,
        plusieurs + QStringLiteral("\n\nSeule 1 police sur 5 semble avoir été installée\u00A0!")},
       {4, 1,
-       plusieurs + QStringLiteral("\n\nSeules 4 polices sur 5 semblent avoir été installées !")},
+       plusieurs +
+           QStringLiteral("\n\nSeules 4 polices sur 5 semblent avoir été installées\u00A0!")},
       {1, 0,
        QStringLiteral("Installation réalisée\u00A0!\n\nSi vous ne voyez pas apparaître la "
                       "police \n\n    C128T24A\n\ndans le logiciel où vous souhaitez la "

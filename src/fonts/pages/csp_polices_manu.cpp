@@ -235,7 +235,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   label_selection_multiple = libelle(
       this, "label_selection_multiple",
       QStringLiteral(
-          "Pour sélectionner plusieurs polices, cliquez avec la touche « Majuscule\u00A0» "
+          "Pour sélectionner plusieurs polices, cliquez avec la touche «\u00A0Majuscule\u00A0» "
           "ou «\u00A0Ctrl\u00A0» enfoncée"),
       {12, 337, 617, 18}, ui::police(QStringLiteral("Arial"), 12, false, true), QColor(140, 7, 0));
   bt_aide = place(new QPushButton(QStringLiteral("Aide")), this, "bt_aide", 20, 360, 77, 22, gras);

@@ -108,7 +108,7 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   bt_moins_->BackColor = fond_formation;
   bt_moins_->setEnabled(false);
 
-  label_question_ = new QLabel(QStringLiteral("Que souhaitez-vous faire ?"), this);
+  label_question_ = new QLabel(QStringLiteral("Que souhaitez-vous faire\u00A0?"), this);
   label_question_->setObjectName(QStringLiteral("label_question"));
   label_question_->setGeometry(16, 9, 270, 17);
   label_question_->setFont(police_standard(true));

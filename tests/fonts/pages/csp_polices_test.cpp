@@ -378,7 +378,7 @@ TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
 TEST_F(PagesPolices, MenuContextuelEtExplication) {
   ouvre(4);
   menus.chemin = {
-      QString::fromUtf8("Pourquoi les lignes de menu ci-dessus sont-elles désactivées ?")};
+      QString::fromUtf8("Pourquoi les lignes de menu ci-dessus sont-elles désactivées\u00A0?")};
   manu.bt_actions_manu_MouseDown();
   EXPECT_TRUE(alerte.messages().back().startsWith(
       QString::fromUtf8("Parce que vous devez d'abord déployer")));

@@ -260,7 +260,7 @@ TEST_F(PageTransFichier, APreviewThatCannotOpenSaysSo) {
   page->cb_previsualiser()->setChecked(true);
   donnees = dossier.filePath("absent.csv");
   page->drop_fichier(donnees);
-  EXPECT_TRUE(alerte.messages().last().endsWith("L'opération doit être abandonnée !"));
+  EXPECT_TRUE(alerte.messages().last().endsWith("L'opération doit être abandonnée\u00A0!"));
   EXPECT_EQ(page->var_stade(), pages::trans_fichier::stade_repos);
   EXPECT_TRUE(page->interface_active());
 }
