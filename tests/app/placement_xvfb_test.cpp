@@ -24,6 +24,15 @@ class InterfacePlacement : public ProgrammeAffiche {
     return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
             m.captured(4).toInt()};
   }
+  // A rectangle as the failure messages give it.
+  static std::string texte(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+  }
 };
 
 TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFenetrePrincipale) {
@@ -63,14 +72,6 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFe
   const QRect attachee = rectangle(sortie);
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(attachee.isEmpty());
-  const auto texte = [](const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-  };
   EXPECT_TRUE(affichage.contains(principale)) << texte(principale);
   EXPECT_TRUE(affichage.contains(attachee)) << texte(attachee);
   EXPECT_FALSE(attachee.intersects(principale)) << texte(attachee) << " over " << texte(principale);
@@ -118,15 +119,11 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcra
   const QRect f = rectangle(id);
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(f.isEmpty());
-  const auto texte = [](const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
-        .toStdString();
-  };
   EXPECT_TRUE(affichage.contains(f)) << texte(f);
   // The two windows, 10 of the program's pixels from the screen's edges, overlap by what their
   // widths exceed the screen's.
-  const int force = principale.width() + f.width() + static_cast<int>(20 * facteur) -
-                    affichage.width();
+  const int force =
+      principale.width() + f.width() + static_cast<int>(20 * facteur) - affichage.width();
   EXPECT_LE(f.intersected(principale).width(), force + 2)
       << texte(f) << " over " << texte(principale);
   touches(principale_agrandie(), {"ctrl+q"});

@@ -57,7 +57,8 @@ bool rapport_ou_requete(const QString& source, qsizetype position) {
   qsizetype debut = 0;
   for (QChar fin : {u';', u'{', u'}'}) debut = std::max(debut, source.lastIndexOf(fin, position));
   const QString instruction = source.mid(debut, position - debut);
-  for (const char* marque : {"debug(", "qWarning(", "Exception", "erreur_operation_fichier(", "sqlite3_"}) {
+  for (const char* marque :
+       {"debug(", "qWarning(", "Exception", "erreur_operation_fichier(", "sqlite3_"}) {
     if (instruction.contains(QLatin1String(marque))) return true;
   }
   return false;
@@ -115,9 +116,9 @@ TEST(TextesFrancais, LaRegleVoitLesEspacesOrdinairesDesTextesSeulement) {
 
 TEST(TextesFrancais, ChaqueTexteDuProgrammeTientSaPonctuationParUneEspaceInsecable) {
   const QString racine = QStringLiteral(QUORVINE_SOURCES);
-  const QStringList hors_regle = {
-      QStringLiteral("transcription/"), QStringLiteral("app/"), QStringLiteral("server/natif/"),
-      QStringLiteral("datafiles/ArrayOutputStream.cpp")};
+  const QStringList hors_regle = {QStringLiteral("transcription/"), QStringLiteral("app/"),
+                                  QStringLiteral("server/natif/"),
+                                  QStringLiteral("datafiles/ArrayOutputStream.cpp")};
   int fichiers = 0;
   QDirIterator it(racine, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                   QDirIterator::Subdirectories);
@@ -131,8 +132,8 @@ TEST(TextesFrancais, ChaqueTexteDuProgrammeTientSaPonctuationParUneEspaceInsecab
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << chemin.toStdString();
     ++fichiers;
     for (const faute& x : fautes_typographiques(QString::fromUtf8(f.readAll()))) {
-      ADD_FAILURE() << relatif.toStdString() << ":" << x.ligne << ": \""
-                    << x.extrait.toStdString() << "\"";
+      ADD_FAILURE() << relatif.toStdString() << ":" << x.ligne << ": \"" << x.extrait.toStdString()
+                    << "\"";
     }
   }
   // The sources were found: the interface's pages and windows alone are many files.

@@ -145,7 +145,8 @@ class arbre_polices_manu : public QTreeWidget {
     if (item == nullptr || !est_dossier(item)) return nullptr;
     if (item->parent() == nullptr && !rootIsDecorated()) return nullptr;
     const QRect cellule = visualItemRect(item);
-    const bool sur_fleche = point.x() < cellule.left() && point.x() >= cellule.left() - indentation();
+    const bool sur_fleche =
+        point.x() < cellule.left() && point.x() >= cellule.left() - indentation();
     return sur_fleche ? item : nullptr;
   }
 };

@@ -164,8 +164,8 @@ void w_formation::place() {
   // Before the first showing the window manager has drawn no frame yet: the client size and the
   // tallest common title bar stand for it, so that the whole window lands on the screen.
   const QRect cadre = frameGeometry();
-  const QSize taille = cadre.size() != size() ? cadre.size()
-                                              : size() + QSize(0, hauteur_titre_estimee);
+  const QSize taille =
+      cadre.size() != size() ? cadre.size() : size() + QSize(0, hauteur_titre_estimee);
   // The output window on screen is left clear where there is room.
   QRect occupee;
   for (const auto& acces_sortie : {acces::fenetres_secondaires().w_sortie_locale,
@@ -173,8 +173,8 @@ void w_formation::place() {
     QWidget* sortie = acces_sortie ? acces_sortie() : nullptr;
     if (sortie && sortie->isVisible()) occupee = sortie->frameGeometry();
   }
-  const QPoint coin = place_w_formation(m->frameGeometry(), taille, ecran->availableGeometry(),
-                                        occupee);
+  const QPoint coin =
+      place_w_formation(m->frameGeometry(), taille, ecran->availableGeometry(), occupee);
   move(coin);
 }
 

@@ -145,7 +145,10 @@ TEST(modele_formation, placement_sur_un_ecran_agrandi) {
       {"x2 grand ecran a droite", {270, 52, 640, 485}, {0, 0, 1280, 720}, {}, {920, 52}},
       // The output window there: against the area's right edge, over the output window and off
       // the main window, rather than over the main window's page.
-      {"x1,5 sortie a droite", {56, 52, 640, 485}, {0, 0, 1066, 666}, {706, 52, 352, 485},
+      {"x1,5 sortie a droite",
+       {56, 52, 640, 485},
+       {0, 0, 1066, 666},
+       {706, 52, 352, 485},
        {756, 52}},
       // No free place at all: the place that covers least of the main window, on screen.
       {"x2", {10, 21, 642, 469}, {0, 0, 800, 500}, {}, {490, 21}},
