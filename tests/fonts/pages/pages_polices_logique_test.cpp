@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+
+#include "fonts/catalogue_polices.h"
+#include "transcription/symbologies.h"
 
 namespace {
 
@@ -20,7 +24,7 @@ bool finit(const QString& texte, const QString& fin) {
 using fonts::fiche_polices;
 
 TEST(ListePolices, DossiersEtPolices) {
-  ASSERT_EQ(dossiers_par_codages().size(), 23u);
+  ASSERT_EQ(dossiers_par_codages().size(), transcription::nombre_symbologies);
   EXPECT_STREQ(dossiers_par_codages().front().titre, "APB");
   EXPECT_STREQ(dossiers_par_codages().back().titre, "Upc-E");
   const std::vector<dossier_liste> ean = sous_dossiers(1);
@@ -42,6 +46,30 @@ TEST(ListePolices, DossiersEtPolices) {
   EXPECT_EQ(tous.front(), "C128T24A");
   EXPECT_EQ(tous.back(), "UpcT84L");
   EXPECT_EQ(std::set<QString>(tous.begin(), tous.end()).size(), 141u);
+}
+
+// The list by coding reaches every font of the catalogue, and a symbology's folder holds only
+// fonts of its own font family.
+TEST(ListePolices, ChaqueCodageOuvreSurLesPolicesDeSaFamille) {
+  std::set<QString> atteintes;
+  for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+    const dossier_liste& racine =
+        *std::find_if(dossiers_par_codages().begin(), dossiers_par_codages().end(),
+                      [&](const dossier_liste& d) { return f.nom == d.titre; });
+    std::vector<int> dossiers{racine.tag};
+    for (const dossier_liste& d : sous_dossiers(racine.tag)) dossiers.push_back(d.tag);
+    for (int tag : dossiers) {
+      if (!polices_du_dossier(tag)) continue;
+      for (const QString& nom : noms_polices(*polices_du_dossier(tag))) {
+        EXPECT_TRUE(nom.startsWith(
+            QString::fromLatin1(f.polices.prefixe.data(), qsizetype(f.polices.prefixe.size())) +
+            'T'))
+            << f.nom << " " << nom.toStdString();
+        atteintes.insert(nom);
+      }
+    }
+  }
+  EXPECT_EQ(atteintes.size(), fonts::polices_catalogue().size());
 }
 
 TEST(ListePolices, CodesDArrangement) {
