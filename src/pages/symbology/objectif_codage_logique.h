@@ -61,7 +61,7 @@ struct item_menu {
 };
 
 item_menu sous_menu_nom();        // "choisir par nom": the 24 names in ascending order
-item_menu sous_menu_famille();    // "choisir par famille": a fixed tree
+item_menu sous_menu_famille();    // "choisir par famille": the symbologies by family
 item_menu sous_menu_usage();      // "choisir par usage": a fixed tree
 item_menu sous_menu_recherche();  // "choisir par mot-clef": from the keyword table
 // The whole chooser: an untitled root over the four sub-menus, in that order.
