@@ -29,14 +29,6 @@ dossier_polices dossier_de(const rangee_catalogue& r) {
   return {r.prefixe.data(), r.lettre, r.tailles};
 }
 
-// The number of a symbology's folder in the list by coding: the code of the symbology whose
-// sub-folders it holds, or the number of the font folder it opens into.
-int numero_dossier(const transcription::fiche_symbologie& f) {
-  const transcription::rangement_polices& r = f.dossier_polices;
-  if (r.sous_dossiers_de) return static_cast<int>(transcription::numero(*r.sous_dossiers_de));
-  return rangee_de(f.code, r.ligne)->dossier;
-}
-
 // What the legend rows of a symbology's fonts are called in its sub-folders' captions.
 const char* texte_legende(const transcription::fiche_symbologie& f, char lettre) {
   if (lettre == 'N') return "sans légende";
@@ -75,6 +67,40 @@ std::vector<dossier_liste> construit_sous_dossiers(symbologie s) {
     l.push_back({titres.back()->c_str(), r->dossier});
   }
   return l;
+}
+
+// The folders with sub-folders, by number: 1, 2 ... in the code order of the symbologies whose
+// sub-folders they hold, passing over the numbers of the font folders.
+struct dossiers_groupes {
+  std::map<symbologie, int> numeros;
+  std::map<int, std::vector<dossier_liste>> contenus;
+};
+
+const dossiers_groupes& groupes() {
+  static const dossiers_groupes g = [] {
+    dossiers_groupes r;
+    const std::span<const rangee_catalogue> rangees = rangees_catalogue();
+    int numero = 0;
+    for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+      if (f.dossier_polices.sous_dossiers_de != f.code) continue;
+      do {
+        ++numero;
+      } while (std::any_of(rangees.begin(), rangees.end(),
+                           [numero](const rangee_catalogue& c) { return c.dossier == numero; }));
+      r.numeros.emplace(f.code, numero);
+      r.contenus.emplace(numero, construit_sous_dossiers(f.code));
+    }
+    return r;
+  }();
+  return g;
+}
+
+// The number of a symbology's folder in the list by coding: that of the folder with the
+// sub-folders it shows, or that of the font folder it opens into.
+int numero_dossier(const transcription::fiche_symbologie& f) {
+  const transcription::rangement_polices& r = f.dossier_polices;
+  if (r.sous_dossiers_de) return groupes().numeros.at(*r.sous_dossiers_de);
+  return rangee_de(f.code, r.ligne)->dossier;
 }
 
 // The top-level folders: the symbologies by name, letter case ignored, each with its folder.
@@ -135,16 +161,8 @@ QString question_une() {
 std::span<const dossier_liste> dossiers_par_codages() { return racines(); }
 
 std::vector<dossier_liste> sous_dossiers(int tag) {
-  static const std::map<int, std::vector<dossier_liste>> t = [] {
-    std::map<int, std::vector<dossier_liste>> m;
-    for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
-      if (f.dossier_polices.sous_dossiers_de == f.code)
-        m.emplace(numero_dossier(f), construit_sous_dossiers(f.code));
-    }
-    return m;
-  }();
-  const auto trouve = t.find(tag);
-  return trouve == t.end() ? std::vector<dossier_liste>{} : trouve->second;
+  const auto trouve = groupes().contenus.find(tag);
+  return trouve == groupes().contenus.end() ? std::vector<dossier_liste>{} : trouve->second;
 }
 
 std::optional<dossier_polices> polices_du_dossier(int tag) {

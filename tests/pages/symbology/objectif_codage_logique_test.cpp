@@ -192,6 +192,22 @@ TEST(SousMenus, ParFamille) {
       << "Ean 128 - GS1 128 under Code 128 and under Ean";
 }
 
+// Under each heading, its family's symbologies in catalogue order, then what else it lists.
+TEST(SousMenus, ParFamilleLesCodagesDeChaqueFamille) {
+  const item_menu m = pages::symbologie::sous_menu_famille();
+  QStringList vus;
+  for (const item_menu& i : m.enfants) vus << i.titre + ": " + titres(i).join(", ");
+  EXPECT_EQ(vus, QStringList({"Codabar: ",
+                              "Code 128: Code 128 jeux A, B et C optimisés, Code 128 jeu A "
+                              "seulement, Code 128 jeu B seulement, Code 128 jeu C seulement, "
+                              "Ean 128 - GS1 128, CIP 128",
+                              "Codes 2/5: Code 2/5 non entrelacé, Code 2/5 entrelacé, ITF 14, "
+                              "Code S, CIP HR",
+                              "Code 39: Code 39, CIP 39, PZN, Italian Pharmacode",
+                              "Ean: Ean 13, ISBN, Ean 8, Ean 128 - GS1 128, Ean 14",
+                              "MSI: MSI, APB", "Upc: Upc-A, Upc-E"}));
+}
+
 TEST(SousMenus, ParUsage) {
   const item_menu m = pages::symbologie::sous_menu_usage();
   EXPECT_EQ(m.titre, "choisir par usage");
