@@ -34,7 +34,7 @@ struct rangee_catalogue {
                              // "MsiT", "UpcT"
   char lettre;  // 'A', 'B', 'C' (Code 128 sets with legend), 'N' (no legend), 'L', 'R', 'G'
   std::span<const std::int64_t> tailles;  // nominal sizes, in points, in catalogue order
-  int dossier;  // the number of its font folder in the fonts page's lists, 17 to 37
+  int dossier;  // the number of its font folder in the fonts page's lists, from 17
 };
 
 struct police_catalogue {
