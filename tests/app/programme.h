@@ -69,9 +69,14 @@ class Programme : public ::testing::Test {
 
   // Runs the program to its end.
   sortie lance(const QStringList& arguments, int limite_ms = 60000) {
+    return lance_processus(QStringLiteral(QUORVINE_BINARY), arguments, env_, limite_ms);
+  }
+  // Runs `programme` to its end in the environment given.
+  static sortie lance_processus(const QString& programme, const QStringList& arguments,
+                                const QProcessEnvironment& env, int limite_ms = 60000) {
     QProcess p;
-    p.setProcessEnvironment(env_);
-    p.start(QStringLiteral(QUORVINE_BINARY), arguments);
+    p.setProcessEnvironment(env);
+    p.start(programme, arguments);
     sortie s;
     if (!p.waitForFinished(limite_ms)) {
       p.kill();
