@@ -53,11 +53,16 @@ def litteral_c(s):
     return "".join(sortie)
 
 
+# The symbology codes: 1 to the number of the last enumerator of the symbology table's header.
+symbologies = (racine / "src" / "transcription" / "symbologies.h").read_text()
+nom_derniere = re.search(r"derniere_symbologie = symbologie::(\w+);", symbologies).group(1)
+derniere = int(re.search(r"\b" + nom_derniere + r" = (\d+),", symbologies).group(1))
+
 # Worked cases of the transcription tests: {code, U"value", ...
 cas = []
 for fichier in sorted((racine / "tests" / "transcription").rglob("*.cpp")):
     for code, valeur in re.findall(r'\{(\d+), U"((?:[^"\\]|\\.)*)"', fichier.read_text()):
-        if 1 <= int(code) <= 23:
+        if 1 <= int(code) <= derniere:
             try:
                 cas.append((int(code), litteral_c(valeur)))
             except (ValueError, AttributeError):
