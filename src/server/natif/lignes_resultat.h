@@ -81,6 +81,24 @@ inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32strin
   return true;
 }
 
+// A buffer of a few bytes for ecrit_points and ecrit_texte.
+struct tampon_chaine {
+  std::string octets;
+  std::size_t rempli = 0;
+  char* place(std::size_t n) {
+    octets.resize(rempli + n);
+    return octets.data() + rempli;
+  }
+  void avance_jusqu_a(const char* fin) {
+    rempli = static_cast<std::size_t>(fin - octets.data());
+    octets.resize(rempli);
+  }
+  void vide() {
+    octets.clear();
+    rempli = 0;
+  }
+};
+
 // One result line for each value that `suivante` writes as code points into the buffer it is
 // given (false: no more), in order, encoded in `codage` and joined by `separateur` (already
 // encoded; no line end after the last), written into `tampon`: an empty value gives an empty
@@ -129,20 +147,37 @@ std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivant
   transcripteur.init_resultat_seul = true;
   std::size_t compte = 0;
   std::u16string texte;
+  // The line of the transcriber's result; true when it is an error text.
+  const auto ecrit_resultat = [&](auto& t) {
+    if (ecrit_points(t, codage, transcripteur.retour_chaine_resultat)) return false;
+    // Code points that are no Unicode characters are written as Qt turns them into text; a
+    // character that the encoding lacks makes the line an invalid-character error.
+    texte_de_points(transcripteur.retour_chaine_resultat, texte);
+    const bool invalide = !encodages::representable(codage, texte);
+    if (invalide) texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
+    ecrit_texte(t, codage, texte);
+    return invalide;
+  };
+  // The error texts are few and come again and again: the line of the last one is kept.
+  std::u32string derniere_erreur;
+  tampon_chaine ligne_erreur;
   while (suivante(valeur)) {
     if ((++compte & 0xFF) == 0 && arret()) return std::nullopt;
     nouvelle_ligne();
     if (valeur.empty()) continue;
-    if (!transcripteur.transcrit(valeur)) en_erreur = true;
-    if (ecrit_points(tampon, codage, transcripteur.retour_chaine_resultat)) continue;
-    // Code points that are no Unicode characters are written as Qt turns them into text; a
-    // character that the encoding lacks makes the line an invalid-character error.
-    texte_de_points(transcripteur.retour_chaine_resultat, texte);
-    if (!encodages::representable(codage, texte)) {
-      texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
-      en_erreur = true;
+    if (transcripteur.transcrit(valeur)) {
+      if (ecrit_resultat(tampon)) en_erreur = true;
+      continue;
     }
-    ecrit_texte(tampon, codage, texte);
+    en_erreur = true;
+    if (ligne_erreur.octets.empty() || transcripteur.retour_chaine_resultat != derniere_erreur) {
+      derniere_erreur = transcripteur.retour_chaine_resultat;
+      ligne_erreur.vide();
+      ecrit_resultat(ligne_erreur);
+    }
+    char* o = tampon.place(ligne_erreur.octets.size());
+    std::memcpy(o, ligne_erreur.octets.data(), ligne_erreur.octets.size());
+    tampon.avance_jusqu_a(o + ligne_erreur.octets.size());
   }
   return en_erreur;
 }
