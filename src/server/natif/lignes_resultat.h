@@ -99,6 +99,20 @@ struct tampon_chaine {
   }
 };
 
+// The transcriber's result that ecrit_points could not write: code points that are no Unicode
+// characters are written as Qt turns them into text; a character that the encoding lacks makes
+// the line an invalid-character error (true).
+template <class Tampon>
+bool ecrit_resultat_special(Tampon& tampon, encodages::codage codage,
+                            const transcription::classe_objet_transcripteur& transcripteur,
+                            std::u16string& texte) {
+  texte_de_points(transcripteur.retour_chaine_resultat, texte);
+  const bool invalide = !encodages::representable(codage, texte);
+  if (invalide) texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
+  ecrit_texte(tampon, codage, texte);
+  return invalide;
+}
+
 // One result line for each value that `suivante` writes as code points into the buffer it is
 // given (false: no more), in order, encoded in `codage` and joined by `separateur` (already
 // encoded; no line end after the last), written into `tampon`: an empty value gives an empty
@@ -147,17 +161,6 @@ std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivant
   transcripteur.init_resultat_seul = true;
   std::size_t compte = 0;
   std::u16string texte;
-  // The line of the transcriber's result; true when it is an error text.
-  const auto ecrit_resultat = [&](auto& t) {
-    if (ecrit_points(t, codage, transcripteur.retour_chaine_resultat)) return false;
-    // Code points that are no Unicode characters are written as Qt turns them into text; a
-    // character that the encoding lacks makes the line an invalid-character error.
-    texte_de_points(transcripteur.retour_chaine_resultat, texte);
-    const bool invalide = !encodages::representable(codage, texte);
-    if (invalide) texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
-    ecrit_texte(t, codage, texte);
-    return invalide;
-  };
   // The error texts are few and come again and again: the line of the last one is kept.
   std::u32string derniere_erreur;
   tampon_chaine ligne_erreur;
@@ -165,19 +168,21 @@ std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivant
     if ((++compte & 0xFF) == 0 && arret()) return std::nullopt;
     nouvelle_ligne();
     if (valeur.empty()) continue;
-    if (transcripteur.transcrit(valeur)) {
-      if (ecrit_resultat(tampon)) en_erreur = true;
+    if (!transcripteur.transcrit(valeur)) {
+      en_erreur = true;
+      if (ligne_erreur.octets.empty() || transcripteur.retour_chaine_resultat != derniere_erreur) {
+        derniere_erreur = transcripteur.retour_chaine_resultat;
+        ligne_erreur.vide();
+        if (!ecrit_points(ligne_erreur, codage, derniere_erreur))
+          ecrit_resultat_special(ligne_erreur, codage, transcripteur, texte);
+      }
+      char* o = tampon.place(ligne_erreur.octets.size());
+      std::memcpy(o, ligne_erreur.octets.data(), ligne_erreur.octets.size());
+      tampon.avance_jusqu_a(o + ligne_erreur.octets.size());
       continue;
     }
-    en_erreur = true;
-    if (ligne_erreur.octets.empty() || transcripteur.retour_chaine_resultat != derniere_erreur) {
-      derniere_erreur = transcripteur.retour_chaine_resultat;
-      ligne_erreur.vide();
-      ecrit_resultat(ligne_erreur);
-    }
-    char* o = tampon.place(ligne_erreur.octets.size());
-    std::memcpy(o, ligne_erreur.octets.data(), ligne_erreur.octets.size());
-    tampon.avance_jusqu_a(o + ligne_erreur.octets.size());
+    if (ecrit_points(tampon, codage, transcripteur.retour_chaine_resultat)) continue;
+    if (ecrit_resultat_special(tampon, codage, transcripteur, texte)) en_erreur = true;
   }
   return en_erreur;
 }
