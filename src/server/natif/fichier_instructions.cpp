@@ -271,7 +271,7 @@ bool lecteur_lignes::suivante(std::u32string& ligne) {
       if (i > position_) {
         const std::size_t deja = ligne.size();
         if (deja + (i - position_) > longueur_maximale_ligne) return refuse_la_ligne(ligne);
-        agrandit(ligne, i - position_);
+        if (deja + (i - position_) > ligne.capacity()) agrandit(ligne, i - position_);
         ligne.resize(deja + (i - position_));
         std::copy(o + position_, o + i, ligne.begin() + static_cast<std::ptrdiff_t>(deja));
         position_ = i;
