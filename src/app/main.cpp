@@ -8,6 +8,7 @@
 #include "app/module_programme.h"
 #include "app/rapide/voie_rapide.h"
 #include "platform/natif/descripteurs.h"
+#include "platform/natif/dossiers.h"
 #include "platform/natif/module_dynamique.h"
 
 namespace {
@@ -23,6 +24,15 @@ int main(int argc, char** argv) {
   int fermes = platform::natif::reserve_descripteurs_standard();
   // A reader that goes away makes writes fail (and the run report it) instead of killing us.
   std::signal(SIGPIPE, SIG_IGN);
+  // Without a home (HOME unset, an account without one), the program's folders must be named by
+  // their XDG variables.
+  if (!platform::natif::dossier_personnel() &&
+      (platform::natif::donnees_application().empty() || platform::natif::documents().empty())) {
+    erreur(
+        "Quorvine : le dossier personnel est inconnu (HOME n'est pas défini et le compte n'en a "
+        "pas), les dossiers du programme ne peuvent pas être trouvés\u00A0!");
+    return 1;
+  }
   // QUORVINE_SANS_VOIE_RAPIDE (tests): every run is the Qt-based program's.
   const char* sans = std::getenv("QUORVINE_SANS_VOIE_RAPIDE");
   if (sans == nullptr || *sans == 0) {

@@ -69,9 +69,14 @@ class Programme : public ::testing::Test {
 
   // Runs the program to its end.
   sortie lance(const QStringList& arguments, int limite_ms = 60000) {
+    return lance_processus(QStringLiteral(QUORVINE_BINARY), arguments, env_, limite_ms);
+  }
+  // Runs `programme` to its end in the environment given.
+  static sortie lance_processus(const QString& programme, const QStringList& arguments,
+                                const QProcessEnvironment& env, int limite_ms = 60000) {
     QProcess p;
-    p.setProcessEnvironment(env_);
-    p.start(QStringLiteral(QUORVINE_BINARY), arguments);
+    p.setProcessEnvironment(env);
+    p.start(programme, arguments);
     sortie s;
     if (!p.waitForFinished(limite_ms)) {
       p.kill();
@@ -85,8 +90,8 @@ class Programme : public ::testing::Test {
     return s;
   }
 
-  // Starts a server and waits until it has set up its folders. What it writes to standard error
-  // can be read from its standard output.
+  // Starts a server and waits until it has set up its folders; the waits watch it until the test
+  // has seen its end. What it writes to standard error can be read from its standard output.
   QProcess* demarre_serveur(const QStringList& arguments = {"-o"}) {
     QFile::remove(serveur("Quorvine.path_u16"));
     serveurs_.push_back(std::make_unique<QProcess>());
@@ -95,6 +100,7 @@ class Programme : public ::testing::Test {
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->start(QStringLiteral(QUORVINE_BINARY), arguments);
     EXPECT_TRUE(p->waitForStarted(10000));
+    essais::surveille(*p);
     EXPECT_TRUE(attend([&] {
       return QFileInfo::exists(serveur("Quorvine.path_u16")) &&
              QFileInfo::exists(serveur("Errors"));

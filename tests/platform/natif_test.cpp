@@ -3,6 +3,7 @@
 // write that never follows a link; and the one set of XDG folder rules and the display test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -169,11 +170,11 @@ TEST(Natif, XdgFoldersFromTheEnvironment) {
        "/de/.config",
        "/etc/xdg/Quorvine",
        ".config"},
-      {"no HOME",
-       {{"HOME", std::nullopt}, {"XDG_CONFIG_DIRS", "/"}},
+      {"machine folder at the root",
+       {{"XDG_CONFIG_DIRS", "/"}},
        "-",
-       "//.local/share/Quorvine",
-       "//Documents",
+       "~/.local/share/Quorvine",
+       "~/Documents",
        "//Quorvine"},
       {"relative HOME",
        {{"HOME", "rel/h"}, {"XDG_CONFIG_DIRS", ":/etc"}},
@@ -287,6 +288,27 @@ TEST(Natif, XdgFoldersFromTheEnvironment) {
     };
     EXPECT_EQ(natif::dossier_donnees_application(), pour_l_executable(donnees, donnees_confiees));
     EXPECT_EQ(natif::dossier_documents(), pour_l_executable(documents, documents_confies));
+  }
+}
+
+// Without HOME the home is the account's in the password database, never the root; when that
+// is unknown too, so are the folders made from it, while those named by their variables stay.
+TEST(Natif, HomeFromTheAccountWhenHomeIsUnset) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const passwd* compte = ::getpwuid(::getuid());
+  ASSERT_NE(compte, nullptr);
+  const std::string home = compte->pw_dir;
+  for (const std::optional<std::string>& valeur : {std::optional<std::string>(), std::optional(std::string()) }) {
+    const environnement e({{"HOME", valeur},
+                           {"XDG_CONFIG_HOME", config.path().toStdString()},
+                           {"XDG_DATA_HOME", std::nullopt},
+                           {"XDG_DOCUMENTS_DIR", std::nullopt}});
+    EXPECT_EQ(natif::dossier_personnel(), home);
+    EXPECT_EQ(natif::donnees_application(), home + "/.local/share/Quorvine");
+    EXPECT_EQ(natif::documents(), home + "/Documents");
+    EXPECT_EQ(natif::polices_utilisateur(), home + "/.local/share/fonts");
+    EXPECT_EQ(platform::dossier_documents().toStdString(), home + "/Documents");
   }
 }
 
