@@ -240,7 +240,8 @@ issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& p,
   issue.lignes_en_erreur = compose_resultats(p, *s, octets, trop_longue);
   if (trop_longue) {
     // Nothing is delivered: the client gets no results rather than some of them.
-    issue.rapport = echec() + fin_de_ligne_systeme + datafiles::qt_texte(serveur::natif::raison_valeur_trop_longue);
+    issue.rapport = echec() + fin_de_ligne_systeme +
+                    datafiles::qt_texte(serveur::natif::raison_valeur_trop_longue);
     return issue;
   }
 
