@@ -4,18 +4,41 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "app/module_programme.h"
 #include "app/rapide/voie_rapide.h"
 #include "platform/natif/descripteurs.h"
 #include "platform/natif/dossiers.h"
 #include "platform/natif/module_dynamique.h"
+#include "platform/natif/verrou.h"
+#include "server/natif/demande_arret.h"
 
 namespace {
 
 void erreur(const std::string& texte) {
   const std::string ligne = texte + "\n";
   platform::natif::ecrit_tout(platform::natif::erreur_standard, ligne.data(), ligne.size());
+}
+
+// A launch that may serve: no argument, a launch form, or a file given alone (a saved state).
+bool peut_servir(int argc, char** argv) {
+  if (argc < 2) return true;
+  const std::string_view premier = argv[1];
+  if (argc == 2 && !premier.empty() && premier[0] != '-') return true;
+  return argc == 2 && (premier == "-a" || premier == "-r" || premier == "-w" || premier == "-o" ||
+                       premier == "-@");
+}
+
+// The start mark on the single-instance lock, taken before the slow part of a start (the
+// program module, the toolkit, the windows), so that a quit request that comes meanwhile waits
+// for this instance instead of finding none; -1 without a documents folder yet.
+int marque_demarrage() {
+  const auto documents = platform::natif::dossier_documents();
+  if (!documents) return -1;
+  return platform::natif::marque_demarrage(
+      *documents + "/" +
+      platform::natif::nom_fichier_verrou_simple(serveur::natif::nom_verrou_instance));
 }
 
 }  // namespace
@@ -53,5 +76,5 @@ int main(int argc, char** argv) {
            nom_execute_programme + "\u00A0!");
     return 1;
   }
-  return execute(argc, argv, fermes);
+  return execute(argc, argv, fermes, peut_servir(argc, argv) ? marque_demarrage() : -1);
 }

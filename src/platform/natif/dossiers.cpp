@@ -184,7 +184,7 @@ std::optional<std::string> dossier_donnees_application() {
 
 std::optional<std::string> dossier_documents() { return par_le_systeme(documents()); }
 
-bool affichage_present() {
+bool affichage_annonce() {
   const auto vide = [](const char* nom) {
     const char* valeur = std::getenv(nom);
     return valeur == nullptr || *valeur == 0;

@@ -41,8 +41,9 @@ std::string polices_utilisateur();
 std::optional<std::string> dossier_donnees_application();
 std::optional<std::string> dossier_documents();
 
-// True when a display is there: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
-// QT_QPA_PLATFORM, the offscreen and minimal platforms being no display.
-bool affichage_present();
+// True when the environment names a display: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
+// QT_QPA_PLATFORM, the offscreen and minimal platforms being no display. Whether it can be
+// opened is affichage_present's (platform/natif/affichage.h).
+bool affichage_annonce();
 
 }  // namespace platform::natif
