@@ -221,6 +221,12 @@ class VoieRapide : public ::testing::Test {
     issue r;
     pollfd fds[2] = {{sortie[0], POLLIN, 0}, {erreur[0], POLLIN, 0}};
     int ouverts = 2;
+    // A non-blocking standard output is read only once the program has ended: the reader is
+    // always behind, so the write that finds the page full fails whatever the machine's load.
+    if (sortie_non_bloquante_) {
+      fds[0].fd = -1;
+      --ouverts;
+    }
     while (ouverts > 0) {
       if (::poll(fds, 2, 60000) <= 0) break;
       for (int k = 0; k < 2; ++k) {
@@ -238,6 +244,13 @@ class VoieRapide : public ::testing::Test {
     }
     int statut = 0;
     ::waitpid(pid, &statut, 0);
+    if (sortie_non_bloquante_) {
+      char tampon[65536];
+      ssize_t n;
+      while ((n = ::read(sortie[0], tampon, sizeof tampon)) > 0)
+        r.sortie.append(tampon, static_cast<std::size_t>(n));
+      ::close(sortie[0]);
+    }
     r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
     r.fichiers = releve();
     if (!qt && !fermer_sortie) {
@@ -668,8 +681,8 @@ TEST_F(VoieRapide, FailedDelivery) {
   const issue complete = lance(lot, false);
   ASSERT_EQ(complete.statut, 0);
   ASSERT_GT(complete.sortie.size(), std::size_t(1) << 16);
-  // The pipe holds one page and never waits: a write fails whenever the reader is behind, and
-  // the reader goes on reading what comes after.
+  // The pipe holds one page and never waits, and its reader reads only once the program has
+  // ended: the first page goes out, the write after it fails.
   sortie_non_bloquante_ = true;
   vide();
   base(maison_.path());
