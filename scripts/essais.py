@@ -6,7 +6,8 @@
       One CTest entry: runs PROGRAM (a GoogleTest program, or with --parts its part I of K, whole
       suites in their order: see part()) and keeps what each test case did in
       DIR/NAME.json. A case that fails runs once more, alone (a test that waits on other
-      processes or on the X server can lose a race on a loaded small machine now and then); a run
+      processes or on the X server can lose a race on a loaded small machine now and then), but
+      for one that a ThreadSanitizer report failed, which fails at once; a run
       that ends before its report (a crash, the time limit) runs once more whole. With --xvfb each
       run gets an X server of its own (Xvfb picks a free display itself). The entry fails when a
       case failed twice.
@@ -34,7 +35,7 @@ import xml.etree.ElementTree as ET
 ECRAN_XVFB = "1280x1024x24"
 # The lines of a failed case's output that say why; passing cases print none of these.
 MARQUES_ECHEC = (": Failure", "[  FAILED  ]", "Expected", "Which is", "Value of", "Actual",
-                 "ERROR: ", "runtime error")
+                 "ERROR: ", "runtime error", "ThreadSanitizer")
 
 
 class ServeurX:
@@ -150,6 +151,11 @@ def execute(commande, env, xvfb, limite, rapport):
             serveur.arrete()
 
 
+def course(message):
+    """Whether a case's failure is a ThreadSanitizer report (tests/commun/sous_tsan.cpp)."""
+    return "ThreadSanitizer: " in message
+
+
 def sans_filtre(commande):
     return [a for a in commande if not a.startswith("--gtest_filter=")]
 
@@ -229,9 +235,13 @@ def lance(args):
     if statut == 0 and complet and not any(e == "echec" for e, _ in cas.values()):
         pass
     elif complet and any(e == "echec" for e, _ in cas.values()):
-        # Once more, the failed cases alone, outside any shard.
-        echoues = sorted(n for n, (e, _) in cas.items() if e == "echec")
+        # Once more, the failed cases alone, outside any shard; but for those that a
+        # ThreadSanitizer report failed: a race seen once is a fault, even if the second run's
+        # order of events does not show it again.
+        echoues = sorted(n for n, (e, m) in cas.items() if e == "echec" and not course(m))
         bilan["echecs_une_fois"] = echoues
+        if not echoues:
+            return ecrit_bilan(args, bilan, cas)
         print(f"\n*** {len(echoues)} failed; once more: {' '.join(echoues)}", flush=True)
         second = rapport + ".2"
         statut2, en_cours2, sortie2 = execute(
