@@ -50,19 +50,20 @@ class livraisons : public QObject {
   }
 };
 
-// Compares the count of reports before and after each case. The listener comes after
-// GoogleTest's printer, which therefore hears of the end of a case after it and prints the
-// failure it added.
+// Counts the reports at the end of each case. The reports printed between two cases (a thread
+// that outlived its case) fail the next one; those after the last case, the program's status.
+// The listener comes after GoogleTest's printer, which therefore hears of the end of a case
+// after it and prints the failure it added.
 class echec_par_rapport : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { avant_ = rapports.load(); }
   void OnTestEnd(const ::testing::TestInfo&) override {
-    const int nouveaux = rapports.load() - avant_;
-    if (nouveaux > 0) {
-      ADD_FAILURE() << "ThreadSanitizer: " << nouveaux
-                    << " report(s) during this case (printed above)";
+    const int total = rapports.load();
+    if (total > vus_) {
+      ADD_FAILURE() << "ThreadSanitizer: " << total - vus_
+                    << " report(s) during this case or since the case before it (printed above)";
     }
+    vus_ = total;
   }
-  int avant_ = 0;
+  int vus_ = 0;
 };
 
 const bool installe = [] {

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 #include "datafiles/jauge_thread.h"
 #include "pages/column/formation_colonne.h"
@@ -420,12 +421,7 @@ void csp_trans_colonne::lancer_action() {
     t->init_erreur_si_vierge = false;
     objet_transcripteur_ = std::move(t);
   }
-  if (popup_format_->isHidden()) {
-    format_ = format_texte;
-  } else if (const entier f = format_de(popup_format_->currentText()); f >= 0) {
-    format_ = f;
-  }
-  protection_texte_ = popup_protection_texte_->currentText() == protection_protege;
+  std::tie(format_, protection_texte_) = forme_choisie();
   police_ = police_creer_un();
   corps_ = static_cast<entier>(std::trunc(corps_reel_creer_un()));
 
@@ -471,6 +467,20 @@ void csp_trans_colonne::jt_colonnes_Timer() {
     raz_en_attente_ = false;
     raz_transcription();
   }
+  if (export_en_attente_) {
+    export_en_attente_ = false;
+    if (forme_choisie() != std::pair(format_, protection_texte_)) exporte_la_forme_choisie();
+  }
+}
+
+std::pair<entier, bool> csp_trans_colonne::forme_choisie() const {
+  entier format = format_;
+  if (popup_format_->isHidden()) {
+    format = format_texte;
+  } else if (const entier f = format_de(popup_format_->currentText()); f >= 0) {
+    format = f;
+  }
+  return {format, popup_protection_texte_->currentText() == protection_protege};
 }
 
 void csp_trans_colonne::importer_timer() {
@@ -742,13 +752,21 @@ void csp_trans_colonne::previsualiser_presse_papier() {
 void csp_trans_colonne::popup_format_Change() {
   affiche_format();
   if (ui::maj_interface_en_cours()) return;
-  if (stade() == export_affiche && contenu_presse_papier_systeme() == resultat_transcription) {
-    lance(action_exporter);
-  }
+  exporte_la_forme_choisie();
 }
 
 void csp_trans_colonne::popup_protection_texte_Change() {
   if (ui::maj_interface_en_cours()) return;
+  exporte_la_forme_choisie();
+}
+
+void csp_trans_colonne::exporte_la_forme_choisie() {
+  // During a job (its export included, up to its last tick) the change waits for its end: the
+  // job's action is left as it is, and the export that job makes is in the former form.
+  if (!interface_active()) {
+    export_en_attente_ = true;
+    return;
+  }
   if (stade() == export_affiche && contenu_presse_papier_systeme() == resultat_transcription) {
     lance(action_exporter);
   }

@@ -224,6 +224,59 @@ TEST_F(PageColonne, ImportsTranscribesAndExportsUnderTheLinuxTypes) {
   EXPECT_EQ(presse_papier()->text(), "autre");
 }
 
+// Two changes of format in quick succession, the second while the export that the first started
+// is still running, in its rows or at its closing report: the last format chosen is the one on
+// the clipboard once the page is idle, and the one the pop-up shows.
+TEST_F(PageColonne, ExportsTheLastFormatChosenWhileAnExportRuns) {
+  QString texte;
+  for (int i = 0; i < 100; ++i) texte += QString::number(i) + '\n';
+  met_texte(texte);
+  execute(action_importer_transcrire_exporter);
+  ASSERT_EQ(presse_papier()->data(type_prive), "format texte");
+  struct cas {
+    bool au_rapport;  // else in its rows
+    QString premier, dernier;
+  };
+  for (const cas& c : {cas{false, "RTF paragraphes", "RTF tableau"},
+                       cas{true, "HTML paragraphes", "HTML tableau"}}) {
+    SCOPED_TRACE(c.au_rapport ? "at its report" : "in its rows");
+    const bool au_rapport = c.au_rapport;
+    std::atomic<bool> tenu{false}, libere{false};
+    bool change = false;
+    const auto change_encore = [&] {
+      if (change) return;
+      change = true;
+      page->popup_format()->setCurrentText(c.dernier);
+    };
+    if (au_rapport) {
+      page->rapport_final = true;
+      alerte.pendant_question = change_encore;
+    } else {
+      // The worker is held at the export's tenth row.
+      apres_chaque_ligne() = [&](entier stade, entier faites) {
+        if (stade != export_en_cours || faites != 10) return;
+        tenu = true;
+        while (!libere) QThread::msleep(1);
+      };
+    }
+    page->popup_format()->setCurrentText(c.premier);
+    ASSERT_TRUE(jauge().run_en_cours());
+    if (!au_rapport) {
+      ASSERT_TRUE(attend_que([&] { return tenu.load(); }));
+      change_encore();
+      libere = true;
+    }
+    ASSERT_TRUE(attend_que([&] { return au_repos(); }));
+    EXPECT_TRUE(change);
+    EXPECT_EQ(presse_papier()->data(type_prive), c.dernier.toUtf8());
+    EXPECT_EQ(page->popup_format()->currentText(), c.dernier);
+    EXPECT_EQ(page->stade(), export_affiche);
+    apres_chaque_ligne() = {};
+    alerte.pendant_question = {};
+    page->rapport_final = false;
+  }
+}
+
 TEST_F(PageColonne, RefusesAClipboardWithoutTextOrWithSeveralColumns) {
   QGuiApplication::clipboard()->clear();
   execute(action_importer);
