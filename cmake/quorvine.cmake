@@ -81,7 +81,8 @@ function(quorvine_tests name)
   target_compile_definitions(test_${name} PRIVATE
     QUORVINE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${name}/data"
     QUORVINE_BINARY="$<TARGET_FILE:quorvine>"
-    QUORVINE_RESOURCES="${QUORVINE_RESOURCES_DIR}")
+    QUORVINE_RESOURCES="${QUORVINE_RESOURCES_DIR}"
+    QUORVINE_SOURCES="${CMAKE_SOURCE_DIR}/src")
   target_compile_options(test_${name} PRIVATE ${QUORVINE_OPTIONS_TESTS})
   if(QUORVINE_TSAN)
     # Each ThreadSanitizer report fails its case; Qt's event queue and processes under it

@@ -41,7 +41,7 @@ namespace {
 
 const QString section = QStringLiteral("transcription_colonne");
 const QString bouton_annuler = QStringLiteral("Annuler");
-const QString bouton_creer_un = QStringLiteral("Aller à l'onglet « Créer code-barres\u00A0»");
+const QString bouton_creer_un = QStringLiteral("Aller à l'onglet «\u00A0Créer code-barres\u00A0»");
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
@@ -377,11 +377,11 @@ void csp_trans_colonne::lancer_action() {
       alerte.message(
           rapport_initie(action) +
               (c == sans_texte
-                   ? QStringLiteral("Le presse-papier ne contient pas de texte !\n\n"
+                   ? QStringLiteral("Le presse-papier ne contient pas de texte\u00A0!\n\n"
                                     "L'opération est abandonnée.")
                    : QStringLiteral("Le presse-papier contient le résultat d'une transcription "
                                     "Quorvine, l'importer pour le transcrire une seconde fois ne "
-                                    "semble pas judicieux !\n\nL'opération est abandonnée.")),
+                                    "semble pas judicieux\u00A0!\n\nL'opération est abandonnée.")),
           QString(), 0);
       etat_.definit_action(QString());
       return;
@@ -710,10 +710,10 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
     }
   } else if (article == article_coller_cellule) {
     if (contenu_presse_papier_systeme() == sans_texte) {
-      alerte.message(
-          rapport_initie(action) + QStringLiteral("Le presse-papier ne contient pas de texte !\n\n"
-                                                  "L'opération est abandonnée."),
-          QString(), 0);
+      alerte.message(rapport_initie(action) +
+                         QStringLiteral("Le presse-papier ne contient pas de texte\u00A0!\n\n"
+                                        "L'opération est abandonnée."),
+                     QString(), 0);
     } else {
       const QString valeur = texte_colle_cellule(texte_presse_papier_systeme());
       if (valeur != m.texte(ligne, 1)) {
@@ -736,7 +736,7 @@ void csp_trans_colonne::previsualiser_presse_papier() {
     if (!reste.isEmpty()) {
       ui::port_presentation().get().montre_texte(QStringLiteral("Aperçu du presse-papier"), reste);
     } else {
-      alerte.message(QStringLiteral("Le presse-papier est vide !"), QString(), 0);
+      alerte.message(QStringLiteral("Le presse-papier est vide\u00A0!"), QString(), 0);
     }
     return;
   }
@@ -745,7 +745,7 @@ void csp_trans_colonne::previsualiser_presse_papier() {
     return;
   }
   alerte.message(QStringLiteral("Le presse-papier ne mémorise aucun texte susceptible d'être "
-                                "visualisé ou importé !"),
+                                "visualisé ou importé\u00A0!"),
                  QString(), 0);
 }
 
@@ -785,13 +785,13 @@ void csp_trans_colonne::lien_police_corps_Action() {
   lien_vers_creer_un(
       QStringLiteral("Les code-barres obtenus en formats graphiques, par cet onglet et dans le "
                      "presse-papier, nécessiteront, pour être correctement visualisés, "
-                     "l'installation de la police « ") +
+                     "l'installation de la police «\u00A0") +
       police_creer_un() + QStringLiteral("\u00A0» en corps ") +
       nombre_simple(corps_reel_creer_un()) +
       QStringLiteral(" pts.\n\nLa taille ou la légende des codes-barres obtenus ici, donc la "
-                     "police et son corps, peuvent être modifiés dans l'onglet « Créer "
-                     "code-barres\u00A0», ou même dans les onglets « Choisir codage\u00A0» ou "
-                     "« Choisir options\u00A0» !"));
+                     "police et son corps, peuvent être modifiés dans l'onglet «\u00A0Créer "
+                     "code-barres\u00A0», ou même dans les onglets «\u00A0Choisir codage\u00A0» ou "
+                     "«\u00A0Choisir options\u00A0»\u00A0!"));
 }
 
 void csp_trans_colonne::lien_corps_fractionnaire_Action() {
@@ -800,7 +800,7 @@ void csp_trans_colonne::lien_corps_fractionnaire_Action() {
       QStringLiteral(" pts - étant fractionnaire, il n'est pas possible de l'affecter à un "
                      "format graphique tel que Rich Text Format ou HTML, car ces formats "
                      "graphiques n'acceptent que les corps entiers.\n\nPour obtenir un de ces "
-                     "formats graphiques, allez dans l'onglet « Créer code-barres\u00A0» et "
+                     "formats graphiques, allez dans l'onglet «\u00A0Créer code-barres\u00A0» et "
                      "choisissez un logiciel d'impression bureautique, tel que traitement de "
                      "texte ou tableur."));
 }

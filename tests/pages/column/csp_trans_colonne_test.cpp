@@ -282,7 +282,7 @@ TEST_F(PageColonne, RefusesAClipboardWithoutTextOrWithSeveralColumns) {
   execute(action_importer);
   EXPECT_EQ(alerte.messages().value(0),
             rapport_initie(action_importer) +
-                "Le presse-papier ne contient pas de texte !\n\nL'opération est abandonnée.");
+                "Le presse-papier ne contient pas de texte\u00A0!\n\nL'opération est abandonnée.");
   met_texte("A\r\nB\tC\r\n");
   page->rapport_final = true;
   execute(action_importer_transcrire);
@@ -374,7 +374,7 @@ TEST_F(PageColonne, WalksTheErrorsAndTranscribesAnEditedCellAgain) {
   saisie = "X";
   choix_menu = article_editer;
   page->lb_colonnes_CellClick(1, 1);
-  EXPECT_TRUE(invites.last().endsWith("Ligne n° 2, information à coder :"));
+  EXPECT_TRUE(invites.last().endsWith("Ligne n° 2, information à coder\u00A0:"));
   ASSERT_TRUE(attend_que([&] { return au_repos(); }));
   EXPECT_EQ(page->etat().indices_erreurs(), (std::vector<entier>{3, 4}));
   EXPECT_EQ(page->tf_nombre_erreurs()->text(), "2");
@@ -400,7 +400,7 @@ TEST_F(PageColonne, WalksTheErrorsAndTranscribesAnEditedCellAgain) {
             "colonne dans le presse-papier | - | Vider le tableau");
   choix_menu = article_inspecter;
   page->lb_colonnes_CellClick(2, 1);
-  EXPECT_TRUE(alerte.messages().last().endsWith("Ligne n° 3, information à coder :\n\nB2"));
+  EXPECT_TRUE(alerte.messages().last().endsWith("Ligne n° 3, information à coder\u00A0:\n\nB2"));
   choix_menu = action_vider;
   page->lb_colonnes_CellClick(2, 1);
   ASSERT_TRUE(attend_que([&] { return au_repos(); }));
