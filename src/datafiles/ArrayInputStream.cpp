@@ -180,7 +180,10 @@ void ArrayInputStream::maj_Nb_colonnes_maxi(std::int64_t nb) {
 
 bool ArrayInputStream::remplit_tampon() {
   if (fin_fichier_ || !tis_ || !tis_->isOpen()) return false;
-  if (!tampon_) tampon_ = std::make_unique<unsigned char[]>(taille_tampon + marge_tampon);
+  // Not filled ahead: only the pages that the file's bytes reach are touched (a small file costs
+  // no 64 KiB of zeros); the margin after the bytes read is made zeros at each read.
+  if (!tampon_)
+    tampon_ = std::make_unique_for_overwrite<unsigned char[]>(taille_tampon + marge_tampon);
   taille_tampon_ = 0;
   const qint64 lus = tis_->read(reinterpret_cast<char*>(tampon_.get()), taille_tampon);
   // The end of a file that was cut while it was read is no end of the data: what the cut took
@@ -193,6 +196,7 @@ bool ArrayInputStream::remplit_tampon() {
     return false;
   }
   taille_tampon_ = static_cast<qsizetype>(lus);
+  std::memset(tampon_.get() + taille_tampon_, 0, marge_tampon);
   position_tampon_ = 0;
   return true;
 }

@@ -22,6 +22,8 @@ using namespace datafiles::ArrayPartageStream;
 // A write a mebibyte: each write to a file costs the kernel a fixed share (its call, the file's
 // locks, the blocks reserved), which at 64 KiB was a sizeable part of a data-file job's time.
 constexpr std::size_t taille_tampon = 1024 * 1024;
+// The buffer's first size: a small file never reserves the whole mebibyte.
+constexpr std::size_t taille_tampon_initiale = 4096;
 constexpr QChar guillemet(u'"');
 
 struct nom_ecriture {
@@ -158,7 +160,7 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
                     demande_operateur_protection_ < toujours && encodages::ascii_tel_quel(codage_) &&
                     delimiteur_octets_.size() == 1;
   const std::size_t marque = std::strlen(choisi->marque);
-  std::memcpy(place(taille_tampon), choisi->marque, marque);
+  std::memcpy(place(taille_tampon_initiale), choisi->marque, marque);
   rempli_ = marque;
   vide_tampon();
 }
@@ -166,9 +168,11 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
 ArrayOutputStream::~ArrayOutputStream() = default;
 
 void ArrayOutputStream::agrandit(std::size_t n) {
-  // The buffer holds a mebibyte and the largest record written so far, with room to spare for a
-  // line end and the delimiters between the fields.
-  const std::size_t capacite = std::max<std::size_t>(rempli_ + n, taille_tampon + 4096);
+  // The buffer grows by doubling up to a mebibyte with room to spare for a line end and the
+  // delimiters between the fields, and beyond that to the largest record written so far.
+  const std::size_t capacite = std::max<std::size_t>(
+      rempli_ + n, std::clamp<std::size_t>(2 * capacite_, taille_tampon_initiale,
+                                           taille_tampon + taille_tampon_initiale));
   auto nouveau = std::make_unique_for_overwrite<char[]>(capacite);
   if (rempli_ > 0) std::memcpy(nouveau.get(), tampon_.get(), rempli_);
   tampon_ = std::move(nouveau);
