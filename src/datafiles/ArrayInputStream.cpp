@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "encodings/simd.h"
+
+#if defined(QUORVINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -42,7 +44,7 @@ constexpr nom_et_codage noms_lecture[] = {
 
 enum class etat_champ { debut, non_protege, protege };
 
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
 // Of the sixteen bytes at `o`, those that are no plain text (see octets_simples), a bit each.
 inline unsigned masque_non_simples(const unsigned char* o, const octets_simples& simples) {
   const auto exclu = [&simples](std::size_t k) {
@@ -61,7 +63,7 @@ inline unsigned masque_non_simples(const unsigned char* o, const octets_simples&
 // time; the bytes after the last whole block are left to the caller.
 inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype limite,
                                const octets_simples& simples) {
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   for (; i + 16 <= limite; i += 16) {
     const unsigned masque = masque_non_simples(o + i, simples);
     if (masque != 0) return i + __builtin_ctz(masque);
@@ -603,7 +605,7 @@ bool ArrayInputStream::lit_ligne_simple(enregistrement& champs) {
     return c == delimiteur ? suite::champ_suivant : suite::fin_de_ligne;
   };
   suite s = suite::champ_suivant;
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   // Sixteen bytes at a time, each that is no plain text found by its bit. The last block may run
   // past `limite`, into the room after the buffer: the bits of those bytes are dropped.
   for (qsizetype bloc = debut; s == suite::champ_suivant; bloc += 16) {

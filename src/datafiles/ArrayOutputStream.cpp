@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "encodings/simd.h"
+
+#if defined(QUORVINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -86,7 +88,7 @@ inline char* copie_courte(const QByteArray& octets, char* d) {
 // Copies the `n` bytes at `s` to `d`, each `de` byte made `vers`. Sixteen at a time: it reads
 // and writes up to fifteen past the end, room that the caller has.
 inline char* copie_remplace(const char* s, std::size_t n, char* d, char de, char vers) {
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   const __m128i a = _mm_set1_epi8(de);
   const __m128i b = _mm_set1_epi8(vers);
   for (std::size_t i = 0; i < n; i += 16) {
