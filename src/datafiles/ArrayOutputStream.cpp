@@ -108,8 +108,7 @@ inline char* copie_remplace(const char* s, std::size_t n, char* d, char de, char
 ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_codage,
                                      std::int64_t delimiteur, const QString& fin_ligne,
                                      std::int64_t protection)
-    : delimiteur_valeur_(delimiteur),
-      demande_operateur_protection_(protection),
+    : demande_operateur_protection_(protection),
       fin_ligne_(fin_ligne) {
   if (delimiteur > 0 && delimiteur <= 0x10FFFF) {
     const char32_t c = static_cast<char32_t>(delimiteur);

@@ -185,7 +185,8 @@ TEST_F(Traitement, RefusedFilesByOrigin) {
 TEST_F(Traitement, RequestsBeyondTheLimitsAreRefusedWithTheirReason) {
   const QString prefixe2 =
       "Le fichier «" + nbsp + "x.txt" + nbsp + "», trouvé dans le dossier des instructions, ";
-  const QString prefixe_commande = "Le fichier «" + nbsp + "x.txt », transmis par ligne de commande, ";
+  const QString prefixe_commande =
+      "Le fichier «" + nbsp + "x.txt" + nbsp + "», transmis par ligne de commande, ";
   const QString depose_erreurs =
       "\nIl a été transféré dans le dossier des fichiers d'instructions erronés.";
   const QString non_traite = "\nIl n'a pas pu être traité" + nbsp + "!";
