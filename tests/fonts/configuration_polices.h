@@ -11,9 +11,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#ifdef QT_GUI_LIB
+#include <QFontDatabase>
+#endif
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -63,6 +68,18 @@ class monde_polices {
         unsetenv(nom.c_str());
       }
     }
+    // The process's own configuration may have been reloaded from this world's file while it
+    // stood (the toolkit brings fontconfig up to date when fonts come and go): it is loaded
+    // again from the variables put back, so that the tests after this one lay their texts out
+    // in the system's fonts.
+    FcInitReinitialize();
+#ifdef QT_GUI_LIB
+    // The toolkit's font list, drawn from this world while it stood, is drawn again: taking an
+    // application font away makes it forget what it knew.
+    QFile police(police_construite(QStringLiteral("EanT30G")));
+    if (police.open(QIODevice::ReadOnly))
+      QFontDatabase::removeApplicationFont(QFontDatabase::addApplicationFontFromData(police.readAll()));
+#endif
   }
 
   QString chemin(const QString& relatif) const { return racine_.path() + u'/' + relatif; }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -229,14 +230,20 @@ TEST_F(OutputWindows, ANarrowWindowScrollsItsContentKeepingEveryTextWhole) {
   l().defilement->setValue(l().defilement->maximum());
   EXPECT_EQ(cc->x() + cc->width(), 130);
   EXPECT_EQ(l().canvas_cb->x(), cc->x() + 4);
-  // The keyboard brings a field out of view back into it.
+  // The keyboard brings a field out of view back into it. The focus events are sent as the
+  // keyboard's Tab and Shift+Tab give them: whether the platform still counts the window as the
+  // active one after an earlier test hid it does not matter here.
+  const auto focus = [](QWidget* controle, Qt::FocusReason raison) {
+    QFocusEvent arrivee(QEvent::FocusIn, raison);
+    QApplication::sendEvent(controle, &arrivee);
+  };
   l().defilement->setValue(0);
   ASSERT_TRUE(cc->tf_largeur->isEnabled());
-  cc->tf_largeur->setFocus(Qt::TabFocusReason);
+  focus(cc->tf_largeur, Qt::TabFocusReason);
   const int gauche = cc->x() + cc->tf_largeur->x();
   EXPECT_GE(gauche, 0);
   EXPECT_LE(gauche + cc->tf_largeur->width(), 130);
-  cc->cb_police_cb->setFocus(Qt::BacktabFocusReason);
+  focus(cc->cb_police_cb, Qt::BacktabFocusReason);
   EXPECT_GE(cc->x() + cc->cb_police_cb->x(), 0);
   l().resize(350, l().height());
   EXPECT_FALSE(l().defilement->isVisible());
