@@ -404,6 +404,9 @@ void w_main::restore_w_secondaires() {
                             &s.w_serveur_documentation}) {
     QWidget* w = fenetre(*acces);
     if (!drapeau_minimisee(w)) continue;
+    // The window manager minimised the window with the main window it belongs to: shown still
+    // minimised, it would take the main window back to the icon with it.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->setProperty("minimisee", false);
   }
