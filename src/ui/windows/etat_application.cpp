@@ -171,13 +171,4 @@ void reactive_toutes_fenetres() {
   if (principale) principale->setProperty("minimisee", false);
 }
 
-void reactive_une_fenetre(QWidget* fenetre) {
-  if (!fenetre) return;
-  fenetre->hide();
-  fenetre->showMinimized();
-  fenetre->showNormal();
-  fenetre->show();
-  fenetre->raise();
-}
-
 }  // namespace ui
