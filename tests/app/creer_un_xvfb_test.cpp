@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include "affichage.h"
 #include "fonts/bibliotheque_polices.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -179,6 +181,104 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
                   .toUtf8());
     quitte();
     arrete();
+  }
+}
+
+// Whichever way the page shows, at start as the page last used or by its menu item, its input
+// field has the keyboard: what is typed goes into it, with a window manager and without.
+TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
+  for (const bool gestionnaire : {false, true}) {
+    SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
+    if (gestionnaire) demarre_gestionnaire();
+    if (IsSkipped() || HasFatalFailure()) return;
+    demarre(10, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString w = principale();
+    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    EXPECT_TRUE(tape_et_copie("au lancement")) << etat_programme();
+    // "Code-barres > Choisir un codage", then "Code-barres > Créer un code à barres": the output
+    // window goes with the page and comes back with it.
+    touches(w, {"alt+f", "Right", "Right", "Return"});
+    ASSERT_TRUE(attend_programme([] { return fenetre("Information à imprimer", 0).isEmpty(); }))
+        << etat_programme();
+    touches(w, {"alt+f", "Right", "Right", "Down", "Down", "Return"});
+    ASSERT_TRUE(attend_programme([] { return !fenetre("Information à imprimer", 0).isEmpty(); }))
+        << etat_programme();
+    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    EXPECT_TRUE(tape_et_copie(" puis par le menu", "au lancement puis par le menu"))
+        << etat_programme();
+    quitte();
+    arrete();
+  }
+}
+
+// After "Coder" the output window has the keyboard, so that Ctrl+C copies the result at once;
+// from there the keyboard goes on: Escape hands it back to the input field, the letter of the
+// main window's menu "Fichier" opens that menu over the main window, and the main window's
+// shortcuts work (Ctrl+Q quits), with a window manager and without.
+TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) {
+  const auto resultat = [](const QString& valeur) {
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = 10;
+    t.init_demande_reserves = true;
+    EXPECT_TRUE(t.transcrit(valeur.toStdU32String()));
+    return QString::fromStdU32String(t.retour_chaine_resultat).toUtf8();
+  };
+  for (const bool gestionnaire : {false, true}) {
+    SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
+    if (gestionnaire) demarre_gestionnaire();
+    if (IsSkipped() || HasFatalFailure()) return;
+    demarre(10, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString w = principale();
+    const QString sortie = fenetre("Information à imprimer", 0);
+    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    const auto code = [&](const QString& tape, const QString& valeur) {
+      if (!tape.isEmpty()) xdo({"type", "--delay", "40", tape});
+      xdo({"key", "Return"});
+      ASSERT_TRUE(attend_programme([&] { return clavier() == sortie; })) << etat_programme();
+      xdo({"key", "ctrl+c"});
+      EXPECT_TRUE(attend([&] { return presse_papiers("UTF8_STRING") == resultat(valeur); }, 10000))
+          << "Ctrl+C right after Return";
+    };
+    code("Quorvine", "Quorvine");
+    if (HasFatalFailure()) return;
+
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(attend_programme([&] { return clavier() == w; }))
+        << "Escape left the keyboard in the output window; " << etat_programme();
+    EXPECT_TRUE(tape_et_copie(" 6", "Quorvine 6")) << etat_programme();
+
+    code("", "Quorvine 6");
+    if (HasFatalFailure()) return;
+    // Alt+F opens "Fichier" over the main window; Return picks its first item, the data-file
+    // page, which the output window leaves with the single barcode page.
+    // The open menu: a window of the program other than the main and output windows (a menu
+    // has no title of its own to be found by).
+    const auto menu_ouvert = [&] {
+      const QStringList ids = xdo({"search", "--onlyvisible", "--classname", "quorvine"})
+                                  .split('\n', Qt::SkipEmptyParts);
+      return std::any_of(ids.begin(), ids.end(),
+                         [&](const QString& id) { return id != w && id != sortie; });
+    };
+    xdo({"key", "alt+f"});
+    ASSERT_TRUE(attend_programme([&] { return clavier() == w && menu_ouvert(); }))
+        << "Alt+F in the output window opened no menu of the main window; " << etat_programme();
+    xdo({"key", "Return"});
+    ASSERT_TRUE(attend_programme([] { return fenetre("Information à imprimer", 0).isEmpty(); }))
+        << etat_programme();
+
+    // Back on the page, a coding gives the output window the keyboard again, and Ctrl+Q there
+    // quits.
+    touches(w, {"alt+f", "Right", "Right", "Down", "Down", "Return"});
+    ASSERT_TRUE(attend_programme([] { return !fenetre("Information à imprimer", 0).isEmpty(); }))
+        << etat_programme();
+    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    code("!", "Quorvine 6!");
+    if (HasFatalFailure()) return;
+    xdo({"key", "ctrl+q"});
+    ASSERT_TRUE(programme_->waitForFinished(60000)) << "Ctrl+Q in the output window did not quit";
+    EXPECT_EQ(programme_->exitCode(), 0);
   }
 }
 

@@ -1,0 +1,50 @@
+// The main window and its secondary windows under a window manager (openbox, started by the test
+// on the display of the CTest entry "interface_xvfb"; skipped without a display, xdotool, openbox
+// or wmctrl): minimised with a secondary window open, the main window comes back from the window
+// manager's list with that window, and both stay.
+#include "affichage.h"
+
+namespace {
+
+class InterfaceFenetres : public ProgrammeAffiche {};
+
+TEST_F(InterfaceFenetres, LaFenetrePrincipaleRestaureeRevientAvecSaFenetreSecondaire) {
+  demarre_gestionnaire();
+  if (IsSkipped() || HasFatalFailure()) return;
+  const struct {
+    const char* nom;
+    QString titre;
+    std::function<void(const QString& principale)> ouvre;
+  } secondaires[] = {
+      {"self-training window", "Autoformation - Quorvine",
+       [](const QString& m) { touches(m, {"ctrl+question"}); }},
+      // The link "Un serveur ? À quoi ça sert ?" of the server page, below the menu bar and the
+      // tab strip.
+      {"server documentation window", "Documentation - Quorvine Serveur",
+       [](const QString& m) { clique(m, 40 + 96, taille(m).height() - 430 + 30 + 41 + 10); }},
+  };
+  for (const auto& s : secondaires) {
+    SCOPED_TRACE(s.nom);
+    const auto secondaire = [&] { return fenetres(s.titre, [](QSize) { return true; }).value(0); };
+    demarre_avec("<main_contenu>6</main_contenu><onglets_contenu>0,1,2,6</onglets_contenu>");
+    if (HasFatalFailure()) return;
+    const QString m = principale();
+    s.ouvre(m);
+    ASSERT_TRUE(attend_programme([&] { return !secondaire().isEmpty(); })) << etat_programme();
+    for (int tour = 1; tour <= 3; ++tour) {
+      SCOPED_TRACE(tour);
+      xdo({"windowminimize", "--sync", m});
+      ASSERT_TRUE(attend_programme([&] { return principale().isEmpty() && secondaire().isEmpty(); }))
+          << "not minimised; " << etat_programme();
+      // Restored as from the window list.
+      wmctrl({"-i", "-a", m});
+      ASSERT_TRUE(
+          attend_programme([&] { return !principale().isEmpty() && !secondaire().isEmpty(); }))
+          << "the main window did not come back with its secondary window; " << etat_programme();
+    }
+    quitte();
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
