@@ -520,6 +520,12 @@ void prete_clavier_w_main(QWidget& fenetre) {
       // window that had it, not to the one of the window the keys came from.
       QApplication::setActiveWindow(w);
       w->menuBar()->setActiveAction(m->menuAction());
+      // Its first item lit, as the menu's letter does in the main window: Return picks it.
+      for (QAction* a : m->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+        m->setActiveAction(a);
+        break;
+      }
     });
     fenetre.addAction(ouvre);
   }
