@@ -49,10 +49,10 @@ class ProgrammeAffiche : public Programme {
     gestionnaire_->start("openbox", {"--sm-disable"});
     ASSERT_TRUE(gestionnaire_->waitForStarted(10000));
     // Up once it has told the display so; another window manager there would end it at once.
-    ASSERT_TRUE(attend([&] {
-      return gestionnaire_->state() == QProcess::NotRunning || wmctrl({"-m"}).contains("Openbox");
-    }, 30000) && gestionnaire_->state() == QProcess::Running)
-        << "openbox did not start: " << gestionnaire_->readAll().toStdString();
+    const auto fini = [&] { return gestionnaire_->state() == QProcess::NotRunning; };
+    attend([&] { return fini() || wmctrl({"-m"}).contains("Openbox"); }, 30000);
+    ASSERT_FALSE(fini()) << "openbox ended: " << gestionnaire_->readAll().toStdString();
+    ASSERT_TRUE(wmctrl({"-m"}).contains("Openbox")) << "openbox did not take the display";
   }
   static QString wmctrl(const QStringList& arguments) {
     QProcess w;

@@ -88,6 +88,28 @@ class InterfaceCreerUn : public ProgrammeAffiche {
     touches(principale(), {"ctrl+q"});
     ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
   }
+  // Starts the program on the page with Code 128 set B, under openbox or with no window manager,
+  // and waits until its main window has the keyboard.
+  void demarre_au_clavier(bool gestionnaire) {
+    if (gestionnaire) demarre_gestionnaire();
+    if (IsSkipped() || HasFatalFailure()) return;
+    demarre(10, 0);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(attend_programme([] { return clavier() == principale(); })) << etat_programme();
+  }
+  // Waits until the output window is shown, or hidden: it goes and comes with the page.
+  void attend_sortie(bool montree) {
+    const auto vue = [montree] { return fenetre("Information à", 0).isEmpty() != montree; };
+    ASSERT_TRUE(attend_programme(vue)) << etat_programme();
+  }
+  // "Code-barres > Créer un code à barres", from the main window; the page back with the
+  // keyboard.
+  void montre_par_le_menu() {
+    touches(principale(), {"alt+f", "Right", "Right", "Down", "Down", "Return"});
+    attend_sortie(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(attend_programme([] { return clavier() == principale(); })) << etat_programme();
+  }
 };
 
 struct exemple {
@@ -184,28 +206,32 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
   }
 }
 
-// Whichever way the page shows, at start as the page last used or by its menu item, its input
-// field has the keyboard: what is typed goes into it, with a window manager and without.
+// Whichever way the page shows, at start as the page last used, by its menu item or by its tab,
+// its input field has the keyboard: what is typed goes into it, with a window manager and without.
 TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
   for (const bool gestionnaire : {false, true}) {
     SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
-    if (gestionnaire) demarre_gestionnaire();
+    demarre_au_clavier(gestionnaire);
     if (IsSkipped() || HasFatalFailure()) return;
-    demarre(10, 0);
-    ASSERT_FALSE(HasFatalFailure());
     const QString w = principale();
-    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
     EXPECT_TRUE(tape_et_copie("au lancement")) << etat_programme();
-    // "Code-barres > Choisir un codage", then "Code-barres > Créer un code à barres": the output
-    // window goes with the page and comes back with it.
+    // "Code-barres > Choisir un codage", then "Code-barres > Créer un code à barres".
     touches(w, {"alt+f", "Right", "Right", "Return"});
-    ASSERT_TRUE(attend_programme([] { return fenetre("Information à imprimer", 0).isEmpty(); }))
-        << etat_programme();
-    touches(w, {"alt+f", "Right", "Right", "Down", "Down", "Return"});
-    ASSERT_TRUE(attend_programme([] { return !fenetre("Information à imprimer", 0).isEmpty(); }))
-        << etat_programme();
-    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    attend_sortie(false);
+    montre_par_le_menu();
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(tape_et_copie(" puis par le menu", "au lancement puis par le menu"))
+        << etat_programme();
+    // The tab "Choisir codage", then the page's own tab, on the strip below the menu bar.
+    const int onglets = taille(w).height() - 430 + 11;
+    clique(w, 70, onglets);
+    attend_sortie(false);
+    clique(w, 310, onglets);
+    attend_sortie(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    EXPECT_TRUE(
+        tape_et_copie(" puis par l'onglet", "au lancement puis par le menu puis par l'onglet"))
         << etat_programme();
     quitte();
     arrete();
@@ -226,13 +252,10 @@ TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) 
   };
   for (const bool gestionnaire : {false, true}) {
     SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
-    if (gestionnaire) demarre_gestionnaire();
+    demarre_au_clavier(gestionnaire);
     if (IsSkipped() || HasFatalFailure()) return;
-    demarre(10, 0);
-    ASSERT_FALSE(HasFatalFailure());
     const QString w = principale();
     const QString sortie = fenetre("Information à imprimer", 0);
-    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
     const auto code = [&](const QString& tape, const QString& valeur) {
       if (!tape.isEmpty()) xdo({"type", "--delay", "40", tape});
       xdo({"key", "Return"});
@@ -265,15 +288,12 @@ TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) 
     ASSERT_TRUE(attend_programme([&] { return clavier() == w && menu_ouvert(); }))
         << "Alt+F in the output window opened no menu of the main window; " << etat_programme();
     xdo({"key", "Return"});
-    ASSERT_TRUE(attend_programme([] { return fenetre("Information à imprimer", 0).isEmpty(); }))
-        << etat_programme();
+    attend_sortie(false);
 
     // Back on the page, a coding gives the output window the keyboard again, and Ctrl+Q there
     // quits.
-    touches(w, {"alt+f", "Right", "Right", "Down", "Down", "Return"});
-    ASSERT_TRUE(attend_programme([] { return !fenetre("Information à imprimer", 0).isEmpty(); }))
-        << etat_programme();
-    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    montre_par_le_menu();
+    if (HasFatalFailure()) return;
     code("!", "Quorvine 6!");
     if (HasFatalFailure()) return;
     xdo({"key", "ctrl+q"});

@@ -34,12 +34,12 @@ TEST_F(InterfaceFenetres, LaFenetrePrincipaleRestaureeRevientAvecSaFenetreSecond
     for (int tour = 1; tour <= 3; ++tour) {
       SCOPED_TRACE(tour);
       xdo({"windowminimize", "--sync", m});
-      ASSERT_TRUE(attend_programme([&] { return principale().isEmpty() && secondaire().isEmpty(); }))
-          << "not minimised; " << etat_programme();
+      const auto cachees = [&] { return principale().isEmpty() && secondaire().isEmpty(); };
+      ASSERT_TRUE(attend_programme(cachees)) << "not minimised; " << etat_programme();
       // Restored as from the window list.
       wmctrl({"-i", "-a", m});
-      ASSERT_TRUE(
-          attend_programme([&] { return !principale().isEmpty() && !secondaire().isEmpty(); }))
+      const auto revenues = [&] { return !principale().isEmpty() && !secondaire().isEmpty(); };
+      ASSERT_TRUE(attend_programme(revenues))
           << "the main window did not come back with its secondary window; " << etat_programme();
     }
     quitte();

@@ -192,9 +192,11 @@ TEST_F(LancementFenetres, UnSecondLancementAmeneLeProgrammeDevantAvecLeClavier) 
       reglages(2, 1);
       demarre_programme({"-o"});
       ASSERT_FALSE(HasFatalFailure());
-      ASSERT_TRUE(attend_programme(
-          [&] { return !(attendue = xdo({"search", "--name", "Quorvine Serveur"})).isEmpty(); },
-          180000))
+      // Minimised at once: found by its title alone.
+      const auto trouvee = [&] {
+        return !(attendue = xdo({"search", "--name", "Quorvine Serveur"})).isEmpty();
+      };
+      ASSERT_TRUE(attend_programme(trouvee, 180000))
           << "no server-alone window; " << etat_programme();
       ASSERT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
     } else {
