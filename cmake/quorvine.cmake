@@ -115,17 +115,21 @@ function(quorvine_tests_logique_ui out)
 endfunction()
 
 # The CTest entries run the test programs through scripts/essais.py, which keeps what each test
-# case did under Testing/essais (scripts/test sums it up) and runs a failed case once more.
+# case did and how long it took under Testing/essais (scripts/test sums it up), runs a failed
+# case once more, and after a run cut short the cases it had not reported.
 set(QUORVINE_JOURNAL_ESSAIS ${CMAKE_BINARY_DIR}/Testing/essais)
 
 # quorvine_entrees_ctest(TARGET NAME [PARTS n] [ALTERNANCE] [FILTRE gtest-filter] [XVFB]
 #                        [LIMITE seconds] [COUT seconds] [ENVIRONNEMENT VAR=value...])
 # Registers the test program TARGET as the CTest entry NAME, or as the entries NAME.1 … NAME.n
-# that each run one part of its cases (whole suites, in their order), so that CTest runs them
-# side by side (with ALTERNANCE the cases are dealt out in turn instead: for cases that share
-# nothing, each driving processes of its own). FILTRE picks the cases; XVFB gives each run an X server of its own. LIMITE
-# bounds one run of the program (the entry may run it twice); COUT is the expected time of one
-# shard, by which CTest starts the longest first.
+# that each run one part of its cases, so that CTest runs them side by side: the parts are cut in
+# the program's order, about as long as each other by the durations of the cases in the last run
+# summed up (Testing/durees_essais.json), else the tree's typical ones (tests/durees_essais.json),
+# else by count (with ALTERNANCE the cases are dealt out instead, the longest first: for cases
+# that share nothing, each driving processes of its own). FILTRE picks the cases; XVFB gives each
+# run an X server of its own. LIMITE bounds one run of the program (the entry may run it three
+# times: whole, the cases a run cut short had not reported, the failed cases alone); COUT is the
+# expected time of one part, by which CTest starts the longest first.
 function(quorvine_entrees_ctest cible nom)
   cmake_parse_arguments(ARG "XVFB;ALTERNANCE" "PARTS;FILTRE;LIMITE;COUT" "ENVIRONNEMENT" ${ARGN})
   if(NOT TARGET ${cible})
@@ -151,7 +155,7 @@ function(quorvine_entrees_ctest cible nom)
   if(ARG_FILTRE)
     set(filtre "--gtest_filter=${ARG_FILTRE}")
   endif()
-  math(EXPR temps_max "2 * ${ARG_LIMITE} + 120")
+  math(EXPR temps_max "3 * ${ARG_LIMITE} + 120")
   math(EXPR derniere "${ARG_PARTS} - 1")
   foreach(i RANGE ${derniere})
     if(ARG_PARTS EQUAL 1)

@@ -184,21 +184,15 @@ class ProgrammeAffiche : public Programme {
     programme_->setProcessEnvironment(env_);
     programme_->start(QStringLiteral(QUORVINE_BINARY), arguments);
     ASSERT_TRUE(programme_->waitForStarted(10000));
+    // Every wait from here on fails at once if the program ends before what it waits for.
+    essais::surveille(*programme_);
   }
 
-  // Starts the program until `fenetre_la` holds: a start now and then shows no window on the
-  // display, so there is one more try. False when neither start showed it.
+  // Starts the program and waits until `fenetre_la` holds (a first window, under a sanitizer on
+  // a loaded two-processor machine, can take more than a minute). False when it never held.
   bool demarre_jusqu_a(const QStringList& arguments, const std::function<bool()>& fenetre_la) {
-    for (int essai = 0; essai < 2; ++essai) {
-      if (programme_) {
-        programme_->kill();
-        programme_->waitForFinished(10000);
-      }
-      demarre_programme(arguments);
-      if (HasFatalFailure()) return false;
-      if (attend(fenetre_la, 45000)) return true;
-    }
-    return false;
+    demarre_programme(arguments);
+    return !HasFatalFailure() && attend(fenetre_la, 180000);
   }
   // Starts the program with these preferences, the welcome page not shown at start, and waits
   // for its main window and the end of the splash.

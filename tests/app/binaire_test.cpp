@@ -25,7 +25,8 @@ const bool sonde = [] {
   _exit(0);
 }();
 
-// A private X server for the clipboard tests.
+// A private X server for the clipboard tests, which keeps its state between its clients (a
+// server that resets when its last client goes throws out one that connects meanwhile).
 class ServeurX {
  public:
   ServeurX() {
@@ -33,7 +34,7 @@ class ServeurX {
       if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
           QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
         continue;
-      x_.start("Xvfb", {QString(":%1").arg(n), "-nolisten", "tcp"});
+      x_.start("Xvfb", {QString(":%1").arg(n), "-nolisten", "tcp", "-noreset"});
       if (!x_.waitForStarted(10000)) return;
       if (attend(
               [&] {

@@ -71,6 +71,7 @@ class InterfaceCreerUn : public ProgrammeAffiche {
     programme_->setProcessEnvironment(env_);
     programme_->start(QStringLiteral(QUORVINE_BINARY), {});
     ASSERT_TRUE(programme_->waitForStarted(10000));
+    essais::surveille(*programme_);
     // Each start installs its symbology's font for the user, which makes fontconfig scan again:
     // under a sanitizer on a busy machine that takes a while.
     ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, 180000))

@@ -127,7 +127,8 @@ class InterfaceFormation : public Programme {
     Programme::SetUp();
     if (qEnvironmentVariable("DISPLAY").isEmpty()) GTEST_SKIP() << "no display";
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
-    // An Xvfb of our own, its screen kept in a file.
+    // An Xvfb of our own, its screen kept in a file; it does not reset when its last client
+    // goes (the xdotool runs come and go), which would throw out a program connecting meanwhile.
     QDir().mkpath(chemin("fb"));
     for (int n = 150 + int(QCoreApplication::applicationPid() % 300); n < 900; ++n) {
       if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
@@ -139,8 +140,9 @@ class InterfaceFormation : public Programme {
     }
     xvfb_ = std::make_unique<QProcess>();
     xvfb_->start("Xvfb", {affichage_, "-screen", "0", "1280x1024x24", "-fbdir", chemin("fb"),
-                          "-nolisten", "tcp"});
+                          "-nolisten", "tcp", "-noreset"});
     ASSERT_TRUE(xvfb_->waitForStarted(10000));
+    essais::surveille(*xvfb_);
     ASSERT_TRUE(
         attend([&] { return QFileInfo::exists("/tmp/.X11-unix/X" + affichage_.mid(1)); }, 20000))
         << "Xvfb did not start";
@@ -229,6 +231,7 @@ class InterfaceFormation : public Programme {
     programme_->setProcessEnvironment(env_);
     programme_->start(QStringLiteral(QUORVINE_BINARY), {});
     ASSERT_TRUE(programme_->waitForStarted(10000));
+    essais::surveille(*programme_);
     ASSERT_TRUE(attend([&] { return !principale().first.isEmpty(); }, 30000)) << "no main window";
     QThread::msleep(2500);
   }

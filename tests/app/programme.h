@@ -85,8 +85,8 @@ class Programme : public ::testing::Test {
     return s;
   }
 
-  // Starts a server and waits until it has set up its folders. What it writes to standard error
-  // can be read from its standard output.
+  // Starts a server and waits until it has set up its folders; the waits watch it until the test
+  // has seen its end. What it writes to standard error can be read from its standard output.
   QProcess* demarre_serveur(const QStringList& arguments = {"-o"}) {
     QFile::remove(serveur("Quorvine.path_u16"));
     serveurs_.push_back(std::make_unique<QProcess>());
@@ -95,6 +95,7 @@ class Programme : public ::testing::Test {
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->start(QStringLiteral(QUORVINE_BINARY), arguments);
     EXPECT_TRUE(p->waitForStarted(10000));
+    essais::surveille(*p);
     EXPECT_TRUE(attend([&] {
       return QFileInfo::exists(serveur("Quorvine.path_u16")) &&
              QFileInfo::exists(serveur("Errors"));

@@ -317,6 +317,9 @@ TEST_F(OutputWindows, EachWindowsOwnCopyCopiesInThatWindowWhicheverIsActive) {
   resultat("ab", false);
   l().show();
   cl_w_details& details = acces::w_details();
+  // Its real information row shown, whatever the window showed last (each showing stacks the
+  // rows of the current symbology's details): a hidden field cannot take the focus.
+  details.maj_interface_f_options(true, true, true);
   details.tf_reel->setText("4006381333931");
   details.tf_reel->setEnabled(true);
   details.show();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,7 +53,7 @@ class faux_xdg_open {
       QFile script(dossier_.filePath(QStringLiteral("xdg-open")));
       script.open(QIODevice::WriteOnly);
       script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
-                       .arg(note(), QString::number(code))
+                       .arg(dossier_.filePath(QStringLiteral("argument")), QString::number(code))
                        .toUtf8());
       script.close();
       script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -60,12 +61,24 @@ class faux_xdg_open {
     qputenv("PATH", QFile::encodeName(dossier_.path()));
   }
   ~faux_xdg_open() { qputenv("PATH", chemin_avant_); }
-  QString note() const { return dossier_.filePath(QStringLiteral("argument")); }
+  // The argument it was given, empty before it noted it.
+  QString argument() const {
+    QFile note(dossier_.filePath(QStringLiteral("argument")));
+    return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
+  }
 
  private:
   QTemporaryDir dossier_;
   QByteArray chemin_avant_;
 };
+
+// The xdg-open runs the program has started and not yet done with.
+int ouvertures_en_cours() {
+  int n = 0;
+  for (const QProcess* p : QCoreApplication::instance()->findChildren<QProcess*>())
+    n += p->program() == QStringLiteral("xdg-open");
+  return n;
+}
 
 }  // namespace application_ui_test
 
@@ -168,15 +181,16 @@ TEST(BureauApplication, UneOuvertureEchoueeEstDiteAvecLeCheminOuLAdresse) {
       bureau.ouvre_chemin(c.quoi == 0 ? dossier.path() : fichier);
     }
     if (c.message.isEmpty()) {
-      ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(xdg.note()); }, 10000));
-      QFile note(xdg.note());
-      note.open(QIODevice::ReadOnly);
-      EXPECT_EQ(QString::fromUtf8(note.readAll()).toStdString(),
-                (c.quoi == 0 ? dossier.path() : page.toString(QUrl::FullyEncoded)).toStdString());
-      QTest::qWait(300);
+      // The stand-in's note exists before it holds the argument: what is waited for is its
+      // content.
+      const QString argument = c.quoi == 0 ? dossier.path() : page.toString(QUrl::FullyEncoded);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return xdg.argument() == argument; }, 30000))
+          << xdg.argument().toStdString();
+      // Its end handled, the opening's process is deleted: only then has it shown all it would.
+      ASSERT_TRUE(QTest::qWaitFor([] { return ouvertures_en_cours() == 0; }, 30000));
       EXPECT_TRUE(alerte.journal().isEmpty()) << alerte.journal().join("#").toStdString();
     } else {
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !alerte.journal().isEmpty(); }, 10000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !alerte.journal().isEmpty(); }, 30000));
       EXPECT_EQ(alerte.messages(), QStringList{c.message})
           << alerte.journal().join("#").toStdString();
     }
