@@ -62,12 +62,6 @@ class ProgrammeAffiche : public Programme {
   }
   // The window that has the keyboard.
   static QString clavier() { return xdo({"getwindowfocus"}); }
-  // Waits for `condition` while the program runs: false at once when it has ended.
-  bool attend_programme(const std::function<bool()>& condition, int limite_ms = 30000) {
-    const bool vu = attend(
-        [&] { return condition() || programme_->state() == QProcess::NotRunning; }, limite_ms);
-    return vu && programme_->state() == QProcess::Running;
-  }
   // What the program shows and says, for a failure message.
   std::string etat_programme() {
     return "visible: " + visibles().toStdString() + "; keyboard with \"" +

@@ -96,12 +96,12 @@ class InterfaceCreerUn : public ProgrammeAffiche {
     if (IsSkipped() || HasFatalFailure()) return;
     demarre(10, 0);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(attend_programme([] { return clavier() == principale(); })) << etat_programme();
+    ASSERT_TRUE(attend([] { return clavier() == principale(); })) << etat_programme();
   }
   // Waits until the output window is shown, or hidden: it goes and comes with the page.
   void attend_sortie(bool montree) {
     const auto vue = [montree] { return fenetre("Information à", 0).isEmpty() != montree; };
-    ASSERT_TRUE(attend_programme(vue)) << etat_programme();
+    ASSERT_TRUE(attend(vue)) << etat_programme();
   }
   // "Code-barres > Créer un code à barres", from the main window; the page back with the
   // keyboard.
@@ -109,7 +109,7 @@ class InterfaceCreerUn : public ProgrammeAffiche {
     touches(principale(), {"alt+f", "Right", "Right", "Down", "Down", "Return"});
     attend_sortie(true);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(attend_programme([] { return clavier() == principale(); })) << etat_programme();
+    ASSERT_TRUE(attend([] { return clavier() == principale(); })) << etat_programme();
   }
 };
 
@@ -230,7 +230,7 @@ TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
     clique(w, 310, onglets);
     attend_sortie(true);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(attend_programme([&] { return clavier() == w; })) << etat_programme();
+    ASSERT_TRUE(attend([&] { return clavier() == w; })) << etat_programme();
     EXPECT_TRUE(
         tape_et_copie(" puis par l'onglet", "au lancement puis par le menu puis par l'onglet"))
         << etat_programme();
@@ -260,7 +260,7 @@ TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) 
     const auto code = [&](const QString& tape, const QString& valeur) {
       if (!tape.isEmpty()) xdo({"type", "--delay", "40", tape});
       xdo({"key", "Return"});
-      ASSERT_TRUE(attend_programme([&] { return clavier() == sortie; })) << etat_programme();
+      ASSERT_TRUE(attend([&] { return clavier() == sortie; })) << etat_programme();
       xdo({"key", "ctrl+c"});
       EXPECT_TRUE(attend([&] { return presse_papiers("UTF8_STRING") == resultat(valeur); }, 10000))
           << "Ctrl+C right after Return";
@@ -269,7 +269,7 @@ TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) 
     if (HasFatalFailure()) return;
 
     xdo({"key", "Escape"});
-    ASSERT_TRUE(attend_programme([&] { return clavier() == w; }))
+    ASSERT_TRUE(attend([&] { return clavier() == w; }))
         << "Escape left the keyboard in the output window; " << etat_programme();
     EXPECT_TRUE(tape_et_copie(" 6", "Quorvine 6")) << etat_programme();
 
@@ -286,7 +286,7 @@ TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) 
                          [&](const QString& id) { return id != w && id != sortie; });
     };
     xdo({"key", "alt+f"});
-    ASSERT_TRUE(attend_programme([&] { return clavier() == w && menu_ouvert(); }))
+    ASSERT_TRUE(attend([&] { return clavier() == w && menu_ouvert(); }))
         << "Alt+F in the output window opened no menu of the main window; " << etat_programme();
     xdo({"key", "Return"});
     attend_sortie(false);

@@ -30,16 +30,16 @@ TEST_F(InterfaceFenetres, LaFenetrePrincipaleRestaureeRevientAvecSaFenetreSecond
     if (HasFatalFailure()) return;
     const QString m = principale();
     s.ouvre(m);
-    ASSERT_TRUE(attend_programme([&] { return !secondaire().isEmpty(); })) << etat_programme();
+    ASSERT_TRUE(attend([&] { return !secondaire().isEmpty(); })) << etat_programme();
     for (int tour = 1; tour <= 3; ++tour) {
       SCOPED_TRACE(tour);
       xdo({"windowminimize", "--sync", m});
       const auto cachees = [&] { return principale().isEmpty() && secondaire().isEmpty(); };
-      ASSERT_TRUE(attend_programme(cachees)) << "not minimised; " << etat_programme();
+      ASSERT_TRUE(attend(cachees)) << "not minimised; " << etat_programme();
       // Restored as from the window list.
       wmctrl({"-i", "-a", m});
       const auto revenues = [&] { return !principale().isEmpty() && !secondaire().isEmpty(); };
-      ASSERT_TRUE(attend_programme(revenues))
+      ASSERT_TRUE(attend(revenues))
           << "the main window did not come back with its secondary window; " << etat_programme();
     }
     quitte();

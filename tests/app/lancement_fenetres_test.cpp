@@ -196,8 +196,7 @@ TEST_F(LancementFenetres, UnSecondLancementAmeneLeProgrammeDevantAvecLeClavier) 
       const auto trouvee = [&] {
         return !(attendue = xdo({"search", "--name", "Quorvine Serveur"})).isEmpty();
       };
-      ASSERT_TRUE(attend_programme(trouvee, 180000))
-          << "no server-alone window; " << etat_programme();
+      ASSERT_TRUE(attend(trouvee, 180000)) << "no server-alone window; " << etat_programme();
       ASSERT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
     } else {
       reglages(5, 1);
@@ -209,7 +208,7 @@ TEST_F(LancementFenetres, UnSecondLancementAmeneLeProgrammeDevantAvecLeClavier) 
       } else if (c.e == etat::modale) {
         // "Coder" with an empty value asks whether an empty barcode is really wanted.
         touches(attendue, {"Return"});
-        ASSERT_TRUE(attend_programme([&] { return !(attendue = message()).isEmpty(); }))
+        ASSERT_TRUE(attend([&] { return !(attendue = message()).isEmpty(); }))
             << "no question; " << etat_programme();
       }
     }
@@ -225,13 +224,13 @@ TEST_F(LancementFenetres, UnSecondLancementAmeneLeProgrammeDevantAvecLeClavier) 
     ASSERT_TRUE(attend([&] { return clavier() == autre; }));
 
     EXPECT_EQ(lance({}).code, 0);
-    EXPECT_TRUE(attend_programme([&] { return clavier() == attendue; }))
+    EXPECT_TRUE(attend([&] { return clavier() == attendue; }))
         << "the keyboard did not come to the program; " << etat_programme();
     if (c.e == etat::principale || c.e == etat::minimisee) {
       EXPECT_TRUE(tape_et_copie("devant")) << etat_programme();
     } else if (c.e == etat::modale) {
       xdo({"key", "Escape"});
-      EXPECT_TRUE(attend_programme([&] { return message().isEmpty(); })) << etat_programme();
+      EXPECT_TRUE(attend([&] { return message().isEmpty(); })) << etat_programme();
     }
     logo.kill();
     logo.waitForFinished(10000);
