@@ -1,7 +1,9 @@
 // The main window and its secondary windows under a window manager (openbox, started by the test
 // on the display of the CTest entry "interface_xvfb"; skipped without a display, xdotool, openbox
-// or wmctrl): minimised with a secondary window open, the main window comes back from the window
-// manager's list with that window, and both stay.
+// or wmctrl): minimised with a secondary window open, the main window comes back with that
+// window, from the window manager's list, by an activation or by a second launch.
+#include <string_view>
+
 #include "affichage.h"
 
 namespace {
@@ -31,13 +33,19 @@ TEST_F(InterfaceFenetres, LaFenetrePrincipaleRestaureeRevientAvecSaFenetreSecond
     const QString m = principale();
     s.ouvre(m);
     ASSERT_TRUE(attend([&] { return !secondaire().isEmpty(); })) << etat_programme();
-    for (int tour = 1; tour <= 3; ++tour) {
-      SCOPED_TRACE(tour);
+    // Restored as from the window list, as by Alt+Tab, and by a second launch.
+    for (const char* facon : {"window list", "activation", "second launch"}) {
+      SCOPED_TRACE(facon);
       xdo({"windowminimize", "--sync", m});
       const auto cachees = [&] { return principale().isEmpty() && secondaire().isEmpty(); };
       ASSERT_TRUE(attend(cachees)) << "not minimised; " << etat_programme();
-      // Restored as from the window list.
-      wmctrl({"-i", "-a", m});
+      if (std::string_view(facon) == "window list") {
+        wmctrl({"-i", "-a", m});
+      } else if (std::string_view(facon) == "activation") {
+        xdo({"windowactivate", m});
+      } else {
+        EXPECT_EQ(lance({}).code, 0);
+      }
       const auto revenues = [&] { return !principale().isEmpty() && !secondaire().isEmpty(); };
       ASSERT_TRUE(attend(revenues))
           << "the main window did not come back with its secondary window; " << etat_programme();
