@@ -663,10 +663,7 @@ void csp_creer_un::transcrire(bool avertir) {
   d.tf_legende->setText(QString::fromStdU32String(t.retour_chaine_legende));
   for (QLineEdit* f : {d.tf_checksum, d.tf_reel, d.tf_legende}) f->setEnabled(true);
   sortie::maj_affichage_w_sortie();
-  // The main window keeps the keyboard on the input field for when it comes back to the front
-  // (the window itself holding it would take the typing into no control); the selected result
-  // then takes it, in the output window.
-  if (tf_entree) tf_entree->setFocus();
+  if (ui::w_main* w = ui::acces::w_main_existante()) w->setFocus();
   sortie::w_sortie_selectionne_resultat();
 
   if (zero_si_impair_creer_un(codage) && avertir) {
