@@ -81,7 +81,8 @@ function(quorvine_tests name)
   target_compile_definitions(test_${name} PRIVATE
     QUORVINE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/${name}/data"
     QUORVINE_BINARY="$<TARGET_FILE:quorvine>"
-    QUORVINE_RESOURCES="${QUORVINE_RESOURCES_DIR}")
+    QUORVINE_RESOURCES="${QUORVINE_RESOURCES_DIR}"
+    QUORVINE_SOURCES="${CMAKE_SOURCE_DIR}/src")
   target_compile_options(test_${name} PRIVATE ${QUORVINE_OPTIONS_TESTS})
   set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
   quorvine_lie_qt(avec_qt test_${name})

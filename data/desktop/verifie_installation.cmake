@@ -1,5 +1,7 @@
 # Installs the build under a scratch prefix and checks that every installed piece is there and
-# that the installed program runs (a one-value command-line run, from the installed tree).
+# that the installed program runs (a one-value command-line run, from the installed tree); then
+# stages it as a package is built (DESTDIR) and checks that the stage holds the program's own
+# files alone, no desktop cache made from them.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE resultat OUTPUT_QUIET)
@@ -63,4 +65,29 @@ execute_process(COMMAND env HOME=${PREFIX}/maison XDG_DATA_HOME=${PREFIX}/maison
 if(NOT resultat EQUAL 0 OR NOT sortie STREQUAL "9:HSKCKB=X\\^[WY:>")
   message(FATAL_ERROR "the installed program does not run: ${resultat} '${sortie}'")
 endif()
+# Straight onto the prefix, its MIME cache is brought up to date when the tool is there.
+find_program(MAJ_MIME update-mime-database)
+if(MAJ_MIME AND NOT EXISTS ${PREFIX}/share/mime/mime.cache)
+  message(FATAL_ERROR "the install onto the prefix left its MIME cache unmade")
+endif()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND env DESTDIR=${PREFIX}/etage ${CMAKE_COMMAND} --install ${BUILD}
+                        --prefix /usr
+                RESULT_VARIABLE resultat OUTPUT_QUIET)
+if(NOT resultat EQUAL 0)
+  message(FATAL_ERROR "staged cmake --install failed: ${resultat}")
+endif()
+set(etage ${PREFIX}/etage/usr/share)
+foreach(dossier mime applications icons)
+  file(GLOB_RECURSE trouves RELATIVE ${etage} ${etage}/${dossier}/*)
+  list(SORT trouves)
+  set(attendus share/mime/packages/quorvine.xml share/applications/quorvine.desktop ${icones})
+  list(TRANSFORM attendus REPLACE "^share/" "")
+  list(FILTER attendus INCLUDE REGEX "^${dossier}/")
+  list(SORT attendus)
+  if(NOT trouves STREQUAL attendus)
+    message(FATAL_ERROR "the staged ${dossier} folder holds ${trouves}, not ${attendus}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,8 +1,10 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include "server/services.h"
 #include "server/textes_serveur.h"
 #include "server/traitement.h"
+#include "settings/alerte.h"
 #include "settings/parametres.h"
 
 namespace app {
@@ -46,6 +49,11 @@ const QString parametres_par_defaut = QStringLiteral(
 const QString ligne_ignoree =
     QStringLiteral("Les paramètres de la ligne de commande ont été ignorés.");
 const QString fichier_non_execute = QStringLiteral("Le fichier en lancement n'a pas été exécuté.");
+
+// What a quit says when the polling thread did not stop in time: the run ends without it.
+const QString scrutation_non_terminee = QStringLiteral(
+    "Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours sera repris au "
+    "prochain lancement.");
 
 // How long "-q" waits for the running instance to end, and the quit for the polling thread.
 constexpr auto attente_fin_instance = std::chrono::seconds(15);
@@ -170,12 +178,31 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
 
 // "-q": the running instance is asked to quit; the run ends once it has.
 int demande_arret(sorties_lancement& s) {
-  if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) return statut_succes;
+  // An instance that is starting has not taken the lock yet: its start is waited for, so that
+  // the request reaches it once it serves (or finds that it did not stay).
+  const bool demarrages_finis = serveur::instance_unique_attend_demarrages(
+      std::chrono::steady_clock::now() + attente_fin_instance);
+  if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) {
+    if (const QString defaut = serveur::instance_unique_defaut(); !defaut.isEmpty()) {
+      s.erreur_standard(defaut);
+      return statut_echec;
+    }
+    if (demarrages_finis) return statut_succes;
+    s.erreur_standard(QStringLiteral(
+        "Quorvine : une instance en cours de lancement ne s'est pas arrêtée (elle n'a pas fini "
+        "de démarrer)\u00A0!"));
+    return statut_echec;
+  }
   if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit,
                                                   serveur::mode_dossier::operateur)) {
+    const long pid = serveur::instance_unique_detenteur();
     s.erreur_standard(
         QStringLiteral("Quorvine : la demande d'arrêt n'a pas pu être déposée dans le dossier des "
-                       "instructions\u00A0!"));
+                       "instructions (disque plein ou dossier protégé en écriture\u00A0?)\u00A0!") +
+        fl +
+        QStringLiteral("L'instance en cours s'arrête aussi par le signal SIGTERM\u00A0: kill ") +
+        (pid > 0 ? QString::number(pid) : QStringLiteral("<numéro de son processus>")) +
+        QStringLiteral("."));
     return statut_echec;
   }
   const auto fin = std::chrono::steady_clock::now() + attente_fin_instance;
@@ -198,6 +225,28 @@ int demande_arret(sorties_lancement& s) {
 }
 
 sorties_lancement* sorties_courantes = nullptr;
+
+// Set while this run holds the lock and may poll, until quitte.
+std::atomic<bool> en_service{false};
+
+// Stops the polling thread and releases the lock. False when the thread did not stop in time,
+// which is said: the process must then end without running its static destructors.
+bool arrete_service() {
+  const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
+  serveur::instance_unique_mutex(serveur::mode_mutex::libere);
+  if (!arrete) {
+    ecrit_erreur_standard(scrutation_non_terminee);
+    std::fflush(nullptr);
+  }
+  return arrete;
+}
+
+// exit() called from under the run (the toolkit calls it when its connection to the display
+// breaks): the polling thread is stopped before the program's static objects go, and the lock
+// released, as quitte does.
+void fin_par_exit() {
+  if (en_service.exchange(false) && !arrete_service()) std::_Exit(EXIT_FAILURE);
+}
 
 }  // namespace
 
@@ -320,7 +369,17 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
   }
   if (mode == serveur::lancement_relance_sans_rapport) return {false, statut_succes};
 
-  if (!serveur::instance_unique_mutex(serveur::mode_mutex::prend)) {
+  const bool instance = serveur::instance_unique_mutex(serveur::mode_mutex::prend);
+  // The start is over for a quit request: from now on it finds this instance by its lock.
+  serveur::instance_unique_leve_marque();
+  if (!instance) {
+    // A lock file that cannot be used is no running instance: the launch fails and says why.
+    if (const QString defaut = serveur::instance_unique_defaut(); !defaut.isEmpty()) {
+      s.erreur_standard(defaut);
+      if (port_interface_operateur().enregistre())
+        bibliotheque::port_alerte().get().message(defaut, QString(), 0);
+      return {false, statut_echec};
+    }
     if (a.lc_parametres.isEmpty()) {
       serveur::serveur_ecrit_instruction_interne(serveur::message_mont,
                                                  serveur::mode_dossier::open);
@@ -333,11 +392,25 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
     return {false, statut_succes};
   }
 
+  en_service = true;
+  static const bool fin_inscrite = std::atexit(fin_par_exit) == 0;
+  (void)fin_inscrite;
   // From here on the run holds the lock and may serve: SIGTERM, SIGINT and SIGHUP quit it
   // cleanly, the way "-q" does (the launch choice's wait, the interface's quit protocol, the
   // headless loop).
-  platform::quitte_sur_signaux(
-      [] { serveur::port_application_serveur().get().quitter_par_timer(); });
+  platform::quitte_sur_signaux([] {
+    serveur::port_application_serveur().get().quitter_par_timer();
+    // A window that the quit shows (a message about what it could not save, a question) does not
+    // hold a stop signal: once the quit is under way and waits on such a window, the run ends.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+          if (port_interface_operateur().enregistre() &&
+              port_interface_operateur().get().quitte_en_cours())
+            termine_boucle_principale(statut_succes);
+        },
+        Qt::QueuedConnection);
+  });
   serveur::serveur_verifie_dossiers();
   // A note left by an instance that died while it showed a message is no longer true.
   serveur::serveur_note_attente_utilisateur(QString());
@@ -440,15 +513,8 @@ issue_ouverture lancer_interface_operateur(sorties_lancement& s) {
 }
 
 int quitte(int statut) {
-  const bool arrete = serveur::serveur_arrete_thread_scrutation(attente_fin_scrutation);
-  serveur::instance_unique_mutex(serveur::mode_mutex::libere);
-  if (!arrete) {
-    ecrit_erreur_standard(QStringLiteral(
-        "Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours "
-        "sera repris au prochain lancement."));
-    std::fflush(nullptr);
-    std::quick_exit(statut);
-  }
+  en_service = false;
+  if (!arrete_service()) std::quick_exit(statut);
   return statut;
 }
 

@@ -9,27 +9,47 @@
 #include "app/implementations.h"
 #include "app/ligne_de_commande.h"
 #include "app/sorties_processus.h"
+#include "platform/natif/affichage.h"
 #include "platform/natif/dossiers.h"
 #include "server/fichiers_clients.h"
+#include "server/instance_unique.h"
 #include "server/preferences_serveur.h"
 #include "settings/types_fichiers.h"
 
 namespace app {
 
-bool affichage_present() { return platform::natif::affichage_present(); }
+bool affichage_present() {
+  const platform::natif::sonde_affichage s = platform::natif::sonde();
+  // A display named that cannot be opened (a stale DISPLAY of a closed session): the run goes on
+  // without it, and says so once.
+  static bool dit = false;
+  if (!s.present && s.annonce && !dit) {
+    dit = true;
+    const QString nom = QString::fromLocal8Bit(s.nom_injoignable.c_str());
+    ecrit_erreur_standard(
+        QStringLiteral("Quorvine : l'affichage ") +
+        (nom.isEmpty() ? QString() : QStringLiteral("«\u00A0") + nom + QStringLiteral("\u00A0» ")) +
+        QStringLiteral("n'a pas pu être ouvert\u00A0; Quorvine fonctionne sans affichage."));
+  }
+  return s.present;
+}
 
 bool lancement_graphique(const QString& texte, std::optional<serveur::lecture_reglages>& lus) {
-  if (!affichage_present()) return false;
+  if (!platform::natif::affichage_annonce()) return false;
   static const QStringList fenetres = {QStringLiteral("-a"), QStringLiteral("-r"),
                                        QStringLiteral("-w"), QStringLiteral("-o"),
                                        QStringLiteral("-@")};
-  if (texte.isEmpty() || fenetres.contains(texte) || !texte.startsWith(QLatin1Char('-')))
-    return true;
-  // Any other command line is shown in its window when the server settings ask for it: they are
-  // read here, once, for the opening.
-  lus = serveur::serveur_lit_reglages_lancement();
-  return lus->origine != serveur::origine_reglages::refuses &&
-         lus->reglages.afficher_ligne_commande != 0;
+  bool graphique =
+      texte.isEmpty() || fenetres.contains(texte) || !texte.startsWith(QLatin1Char('-'));
+  if (!graphique) {
+    // Any other command line is shown in its window when the server settings ask for it: they
+    // are read here, once, for the opening.
+    lus = serveur::serveur_lit_reglages_lancement();
+    graphique = lus->origine != serveur::origine_reglages::refuses &&
+                lus->reglages.afficher_ligne_commande != 0;
+  }
+  // The display is tried only for a run that would show windows.
+  return graphique && affichage_present();
 }
 
 QString ligne_recue(int argc, char** argv) {
@@ -39,8 +59,9 @@ QString ligne_recue(int argc, char** argv) {
 }
 
 bool lancement_graphique(int argc, char** argv, std::optional<serveur::lecture_reglages>& lus) {
-  // Without a display the arguments need not be read at all.
-  return affichage_present() && lancement_graphique(lc_texte_arguments(argc, argv), lus);
+  // Without a display named the arguments need not be read at all.
+  return platform::natif::affichage_annonce() &&
+         lancement_graphique(lc_texte_arguments(argc, argv), lus);
 }
 
 namespace {
@@ -81,6 +102,9 @@ int execute_programme(int argc, char** argv, const options_execution& options) {
     const issue_ouverture issue = ouverture(
         texte_arguments, sorties, options.reglages_lus ? &*options.reglages_lus : nullptr);
     statut = issue.statut;
+    // A run that did not reach the lock is no start under way any more (the opening lifts the
+    // mark once it has tried the lock).
+    serveur::instance_unique_leve_marque();
     if (issue.serveur) {
       if (!application) application = options.cree_application(argc, argv);
       // A loop that ran during the opening took the request to end, which the loop about to

@@ -47,15 +47,15 @@ int execute_programme(int argc, char** argv, const options_execution& options);
 // the run then ends as soon as the opening has, instead of starting its loop.
 void termine_boucle_principale(int statut);
 
-// True when a display is there: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
-// QT_QPA_PLATFORM, the offscreen and minimal platforms being no display.
+// True when a display is there and can be opened (platform/natif/affichage.h). A display named
+// that cannot be opened is said once on standard error: the run goes on without a display.
 bool affichage_present();
 
-// True when the run shows windows (and runs in the interface module): a display is there and the
-// command line is empty, "-a" or "-r" (the operator's launch), "-w" (the launch choice), "-o" (the
-// server alone), "-@" (the relaunch that shows a start-up report) or a file given alone (a saved
-// state opened from the file manager); or any other command line while the server settings ask
-// for received command lines to be shown. In that last case the server settings are read, into
+// True when the run shows windows (and runs in the interface module): a display can be opened and
+// the command line is empty, "-a" or "-r" (the operator's launch), "-w" (the launch choice), "-o"
+// (the server alone), "-@" (the relaunch that shows a start-up report) or a file given alone (a
+// saved state opened from the file manager); or any other command line while the server settings
+// ask for received command lines to be shown. In that last case the server settings are read, into
 // `lus`, for the opening to go on with.
 bool lancement_graphique(const QString& texte_arguments,
                          std::optional<serveur::lecture_reglages>& lus);

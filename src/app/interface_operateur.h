@@ -22,6 +22,8 @@ class interface_operateur {
   virtual void lancement_toutes_fonctions_en_tempo_apropos() = 0;
   // The operator's quit request: the quit protocol of the interface (main thread).
   virtual void quitter_depuis_operateur() = 0;
+  // The quit protocol is under way (it may wait on a window it shows).
+  virtual bool quitte_en_cours() const { return false; }
   // The main window is on show (not minimised).
   virtual bool fenetre_affichee() const = 0;
   // Brings the main window to the front.

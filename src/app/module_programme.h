@@ -10,6 +10,9 @@ extern "C" {
 inline constexpr char nom_execute_programme[] = "quorvine_execute_programme";
 // The run of the program for its arguments. `descripteurs_fermes`: the standard descriptors that
 // the caller had closed (bit `fd` set for each), which the executable has already given to
-// /dev/null.
-using fonction_execute_programme = int (*)(int argc, char** argv, int descripteurs_fermes);
+// /dev/null. `marque_demarrage`: the start mark that the executable took on the single-instance
+// lock for a launch that may serve (platform/natif/verrou.h), which the run now holds; -1 when
+// none.
+using fonction_execute_programme = int (*)(int argc, char** argv, int descripteurs_fermes,
+                                           int marque_demarrage);
 }

@@ -201,7 +201,7 @@ bool ArrayInputStream::demande_poursuite(std::int64_t nb_unites) {
       QStringLiteral(
           " caractères ont été lus dans le fichier de données en lecture sans qu'aucune fin "
           "de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné pour ce fichier ne "
-          "paraît pas correct ou ce fichier ne paraît pas être structuré !");
+          "paraît pas correct ou ce fichier ne paraît pas être structuré\u00A0!");
   QString reponse;
   if (jauge_thread_pointeur_ != nullptr) {
     jauge_thread_pointeur_->affiche_annuler_poursuivre(message);

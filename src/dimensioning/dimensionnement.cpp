@@ -152,7 +152,7 @@ QString plus_petit_impossible() {
 QString corps_superieur_acceptable(const QString& corps) {
   return QStringLiteral("En pratique, toute valeur de corps supérieure à ") + corps +
          QStringLiteral(
-             " points sera acceptable, les micro-défauts devenant alors négligeables  !");
+             " points sera acceptable, les micro-défauts devenant alors négligeables\u00A0!");
 }
 QString plus_grand_impossible_bureautique() {
   return QStringLiteral(
@@ -194,7 +194,7 @@ QString micro_defauts_inevitables() {
              "micro-défauts.") +
          paragraphe() +
          QStringLiteral(
-             "Rappel : la présence de micro-défauts rend plus difficile la lecture du "
+             "Rappel\u00A0: la présence de micro-défauts rend plus difficile la lecture du "
              "code-barre, elle ne la rend pas systématiquement impossible. De plus, par "
              "principe, si la lecture est obtenue, elle le sera sans erreur.") +
          paragraphe() + traditionnelle();

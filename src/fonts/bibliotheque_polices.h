@@ -43,7 +43,7 @@ inline constexpr std::string_view bouton_annuler = "Annuler";
 inline constexpr std::string_view bouton_telecharger = "Télécharger la dernière version";
 inline constexpr std::string_view page_telechargement = "telecharger.html#quorvine";
 inline constexpr std::string_view texte_erreur_fichier =
-    "Une erreur est survenue pendant une opération sur un fichier !\n\nL'opération est annulée.";
+    "Une erreur est survenue pendant une opération sur un fichier\u00A0!\n\nL'opération est annulée.";
 
 struct fermeture_base {
   void operator()(sqlite3* base) const noexcept;

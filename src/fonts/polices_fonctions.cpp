@@ -136,10 +136,11 @@ bool nom_police_valide(const QString& nom) {
 
 QString texte_rapport_installation(std::int64_t S, std::int64_t E, const QString& premiere) {
   const QString erreur_plusieurs = QStringLiteral(
-      "Une erreur semble être survenue pendant l'installation de plusieurs polices !");
+      "Une erreur semble être survenue pendant l'installation de plusieurs polices\u00A0!");
   QString texte;
   if (S == 0 && E == 1) {
-    texte = QStringLiteral("Une erreur semble être survenue pendant l'installation d'une police !");
+    texte = QStringLiteral(
+        "Une erreur semble être survenue pendant l'installation d'une police\u00A0!");
   } else if (S == 0) {
     texte = erreur_plusieurs;
   } else if (S == 1 && E > 0) {
@@ -148,7 +149,7 @@ QString texte_rapport_installation(std::int64_t S, std::int64_t E, const QString
   } else if (E > 0) {
     texte = erreur_plusieurs + QStringLiteral("\n\nSeules ") + QString::number(S) +
             QStringLiteral(" polices sur ") + QString::number(S + E) +
-            QStringLiteral(" semblent avoir été installées !");
+            QStringLiteral(" semblent avoir été installées\u00A0!");
   } else {
     const QString fins = bibliotheque::fins_de_ligne(2);
     const QString milieu =
@@ -257,12 +258,26 @@ void polices_fonctions::definit_environnement(
 void polices_fonctions::maj_t_polices_actives() {
   t_polices_actives.clear();
   if (!environnement_) return;
+  const QStringList geres = {environnement_->dossier_ordinateur(),
+                             environnement_->dossier_utilisateur()};
+  QStringList perimes;
   for (platform::police_active& p : environnement_->polices_actives()) {
-    // The system's records may still list a file that is gone (removed behind the system's
-    // back, its folder's time put back): such a family is not on the computer any more.
-    if (est_famille_code_barres(p.famille) && QFileInfo::exists(p.fichier))
+    if (!est_famille_code_barres(p.famille)) continue;
+    if (QFileInfo::exists(p.fichier)) {
       t_polices_actives.push_back(std::move(p));
+      continue;
+    }
+    // The system's records may still list a file that is gone (removed behind the system's
+    // back, its folder's time put back): such a family is not on the computer any more. When
+    // the file was in a managed folder, that folder's records are made again, so that other
+    // programs stop offering the font too.
+    const QString dossier = QFileInfo(p.fichier).path();
+    for (const QString& gere : geres) {
+      if (!gere.isEmpty() && meme_fichier(dossier, gere) && !perimes.contains(gere))
+        perimes << gere;
+    }
   }
+  if (!perimes.isEmpty()) environnement_->rafraichit(perimes);
 }
 
 bool polices_fonctions::est_active(const QString& nom) const {

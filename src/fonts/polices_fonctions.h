@@ -146,7 +146,8 @@ class polices_fonctions {
   std::int64_t nb_non_installees = 0;
   QString premiere_police;
 
-  // Rebuilds the active list from the system, less the families whose file is gone.
+  // Rebuilds the active list from the system, less the families whose file is gone; the
+  // system's records of a managed folder that still list a gone file are made again.
   void maj_t_polices_actives();
   bool est_active(const QString& nom) const;
 

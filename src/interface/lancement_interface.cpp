@@ -15,6 +15,7 @@
 #include "interface/module_interface.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
+#include "server/instance_unique.h"
 #include "server/journal_erreurs.h"
 #include "server/traitement.h"
 #include "server/windows/fenetres_serveur.h"
@@ -51,6 +52,7 @@ class operateur_fenetres : public app::interface_operateur {
  public:
   void lancement_toutes_fonctions_en_tempo_apropos() override { lance_toutes_fonctions(); }
   void quitter_depuis_operateur() override { ui::demarrage::instance().quitter_depuis_operateur(); }
+  bool quitte_en_cours() const override { return ui::demarrage::instance().quitte_en_cours(); }
   // The window of the launch mode in force: the server-alone window in mode 2, else the main
   // window.
   bool fenetre_affichee() const override {
@@ -184,7 +186,8 @@ void lie_interface() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(
-    int argc, char** argv, const serveur::lecture_reglages* reglages_lus) {
+    int argc, char** argv, const serveur::lecture_reglages* reglages_lus, int marque_demarrage) {
+  serveur::instance_unique_adopte_marque(marque_demarrage);
   app::options_execution options;
   if (reglages_lus != nullptr) options.reglages_lus = *reglages_lus;
   options.cree_application = [](int& n, char** v) { return ui::cree_application(n, v); };

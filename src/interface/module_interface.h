@@ -21,8 +21,10 @@ using fonction_garde_presse_papiers = int (*)(int argc, char** argv, void (*quit
 
 // The whole run of a launch that shows windows (app/execution_programme.h): the same opening as
 // the program's, with the widget application, the message window and the full interface.
-// `reglages_lus`: the server settings the program has already read for this launch, else null.
+// `reglages_lus`: the server settings the program has already read for this launch, else null;
+// `marque_demarrage`: the start mark the run holds (app/module_programme.h), or -1.
 inline constexpr char nom_lance_interface[] = "quorvine_lance_interface";
 using fonction_lance_interface = int (*)(int argc, char** argv,
-                                         const serveur::lecture_reglages* reglages_lus);
+                                         const serveur::lecture_reglages* reglages_lus,
+                                         int marque_demarrage);
 }

@@ -120,7 +120,7 @@ QString refus_installation(int phrase) {
             "Quorvine est incapable de réaliser cette installation par lui-même car "
             "vous ne disposez pas du droit d'administration, mais vous pourrez choisir "
             "«") +
-        nbsp + QStringLiteral("Installer : Enregistrer la police sur disque") + nbsp +
+        nbsp + QStringLiteral("Installer\u00A0: Enregistrer la police sur disque") + nbsp +
         QStringLiteral("» pour réaliser cette installation en double-cliquant son fichier.");
   else if (phrase == 2)
     s = QStringLiteral("Quorvine ne peut réaliser cette installation que dans le répertoire «") +
@@ -130,7 +130,7 @@ QString refus_installation(int phrase) {
   else
     s = QStringLiteral("Quorvine ne peut réaliser cette installation que dans le répertoire «") +
         nbsp + QStringLiteral("ordinateur") + nbsp +
-        QStringLiteral("» car l'installation en répertoire « utilisateur") + nbsp +
+        QStringLiteral("» car l'installation en répertoire «\u00A0utilisateur") + nbsp +
         QStringLiteral("» nécessite au minimum Windows 10.");
   return s + bibliotheque::fins_de_ligne(2) + QStringLiteral("Renouvellez votre choix") + nbsp +
          u'!';

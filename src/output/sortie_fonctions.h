@@ -61,7 +61,7 @@ QPoint decalage_image_drag(int x, int y, int largeur, int hauteur, int w, int h,
 inline const QString legende_police_disponible =
     QStringLiteral("     affichage par police code-barres");
 inline const QString legende_police_indisponible =
-    QStringLiteral("     police code-barres indisponible !");
+    QStringLiteral("     police code-barres indisponible\u00A0!");
 inline constexpr unsigned couleur_indisponible = 0x8C0736;
 bool look_indisponible(bool case_police_cochee, bool police_active);
 

@@ -87,14 +87,16 @@ QStringList environnement_fontconfig::familles_du_fichier(const QString& fichier
 void environnement_fontconfig::rafraichit(const QStringList& dossiers) {
   config_privee config = charge_config();
   if (!config) return;
-  // Loading the configuration has rescanned every folder whose time changed; a rescan of the
-  // changed folders themselves makes sure of them even when the change fell within the same
-  // tick of the file clock.
+  // Loading the configuration has rescanned every folder whose time changed. The changed folders
+  // themselves are scanned afresh and their records written again, which also holds when the
+  // change fell within the same tick of the file clock or the folder's time was put back: a
+  // forced read rebuilds the list of the folder's fonts (a rescan of the records would keep it
+  // and look at the sub-folders only).
   for (const QString& dossier : dossiers) {
     if (!QFileInfo(dossier).isDir()) continue;
     const QByteArray chemin = QFile::encodeName(dossier);
     FcCache* cache =
-        FcDirCacheRescan(reinterpret_cast<const FcChar8*>(chemin.constData()), config.get());
+        FcDirCacheRead(reinterpret_cast<const FcChar8*>(chemin.constData()), FcTrue, config.get());
     if (cache) FcDirCacheUnload(cache);
   }
 }

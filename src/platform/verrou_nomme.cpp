@@ -47,7 +47,7 @@ verrou_nomme::~verrou_nomme() { libere(); }
 
 bool verrou_nomme::essaie() {
   if (descripteur_ >= 0) return true;
-  descripteur_ = natif::prend_verrou(chemin_.toLocal8Bit().toStdString());
+  descripteur_ = natif::prend_verrou(chemin_.toLocal8Bit().toStdString(), issue_);
   return descripteur_ >= 0;
 }
 

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include "platform/natif/verrou.h"
+
 namespace platform {
 
 class verrou_nomme {
@@ -25,6 +27,8 @@ class verrou_nomme {
   // created owner-only and never through a link; a file that is not a regular file of the user
   // is refused (false).
   bool essaie();
+  // What the last essaie() met: the lock taken, held by another, or a lock file of no use.
+  natif::issue_verrou issue() const { return issue_; }
   // Releases the lock if this object holds it.
   void libere();
   bool tenu() const { return descripteur_ >= 0; }
@@ -33,6 +37,7 @@ class verrou_nomme {
  private:
   QString chemin_;
   int descripteur_ = -1;
+  natif::issue_verrou issue_ = natif::issue_verrou::pris;
 };
 
 }  // namespace platform

@@ -198,8 +198,8 @@ QString serveur_verifie_dossiers() {
 
 QString serveur_message_probleme_dossiers(const QString& texte) {
   return QStringLiteral(
-             "Attention !\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées pendant la "
-             "création ou la vérification des dossiers du serveur en scrutation :") +
+             "Attention\u00A0!\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées pendant la "
+             "création ou la vérification des dossiers du serveur en scrutation\u00A0:") +
          fin_de_ligne_systeme + texte;
 }
 

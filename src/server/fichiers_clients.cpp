@@ -49,11 +49,13 @@ QString serveur_texte_chemins_clients(const QString& dossier) {
   if (!base.endsWith(QDir::separator())) base += QDir::separator();
   const QString& fl = fin_de_ligne_systeme;
   return QStringLiteral(
-             "Chemins des fichiers «\u00A0Quorvine.path_...\u00A0», selon codage interne de chacun de ces fichiers :") +
-         fl + fl + QStringLiteral("- au codage WindowsLatin1 :") + fl + base +
-         QStringLiteral("Quorvine.path_win") + fl + fl + QStringLiteral("- au codage UTF-8 :") +
-         fl + base + QStringLiteral("Quorvine.path_u8") + fl + fl +
-         QStringLiteral("- au codage UTF-16 :") + fl + base + QStringLiteral("Quorvine.path_u16");
+             "Chemins des fichiers «\u00A0Quorvine.path_...\u00A0», selon codage interne de chacun de ces fichiers\u00A0:") +
+         fl + fl + QStringLiteral("- au codage WindowsLatin1\u00A0:") + fl + base +
+         QStringLiteral("Quorvine.path_win") + fl + fl +
+         QStringLiteral("- au codage UTF-8\u00A0:") + fl + base +
+         QStringLiteral("Quorvine.path_u8") + fl + fl +
+         QStringLiteral("- au codage UTF-16\u00A0:") + fl + base +
+         QStringLiteral("Quorvine.path_u16");
 }
 
 void serveur_fi_paths(mode_fi_paths mode, const QString& dossier) {

@@ -8,14 +8,37 @@
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
+#include "platform/natif/verrou.h"
 #include "platform/verrou_nomme.h"
 #include "server/etat_serveur.h"
+#include "server/textes_serveur.h"
 
 namespace serveur {
 
 namespace {
 std::mutex garde;
 std::unique_ptr<platform::verrou_nomme> tenu;  // the lock this process holds, if any
+QString defaut;                                // why the last take or test could not use the lock
+int marque = -1;                               // the start mark handed by the executable
+
+// Notes what a take or a test met: the report of a lock file of no use, or nothing.
+void note_issue(const platform::verrou_nomme& essai) {
+  if (essai.issue() != platform::natif::issue_verrou::inutilisable) {
+    defaut.clear();
+    return;
+  }
+  const QByteArray chemin = platform::octets_du_chemin(essai.chemin());
+  defaut = QStringLiteral("Quorvine : le verrou d'instance unique «\u00A0") +
+           QDir::toNativeSeparators(essai.chemin()) + QStringLiteral("\u00A0» est inutilisable, ") +
+           QString::fromUtf8(platform::natif::raison_verrou_inutilisable(chemin.toStdString())) +
+           QStringLiteral(".") + fin_de_ligne_systeme +
+           QStringLiteral("Supprimez-le, puis relancez Quorvine\u00A0!");
+}
+
+std::string chemin_verrou() {
+  const platform::verrou_nomme v(nom_mutex_instance_unique(), dossier_mutex_instance_unique());
+  return platform::octets_du_chemin(v.chemin()).toStdString();
+}
 }  // namespace
 
 QString nom_mutex_instance_unique() { return QStringLiteral("fr.quorvine.quorvine_6_0.tmp"); }
@@ -34,7 +57,9 @@ bool instance_unique_mutex(mode_mutex mode) {
       if (tenu) return true;
       auto essai = std::make_unique<platform::verrou_nomme>(nom_mutex_instance_unique(),
                                                             dossier_mutex_instance_unique());
-      if (!essai->essaie()) return false;
+      const bool pris = essai->essaie();
+      note_issue(*essai);
+      if (!pris) return false;
       tenu = std::move(essai);
       // A message written from now on never bears an earlier time.
       etat().serveur_debut_instance_ns = platform::maintenant_horloge_fichiers_ns();
@@ -43,13 +68,38 @@ bool instance_unique_mutex(mode_mutex mode) {
     case mode_mutex::teste: {
       if (tenu) return false;
       platform::verrou_nomme essai(nom_mutex_instance_unique(), dossier_mutex_instance_unique());
-      if (!essai.essaie()) return true;
+      const bool libre = essai.essaie();
+      note_issue(essai);
+      if (!libre) return essai.issue() == platform::natif::issue_verrou::tenu_ailleurs;
       essai.libere();
       return false;
     }
     case mode_mutex::libere: tenu.reset(); return true;
     default: return false;
   }
+}
+
+QString instance_unique_defaut() {
+  std::lock_guard<std::mutex> verrou(garde);
+  return defaut;
+}
+
+void instance_unique_adopte_marque(int descripteur) {
+  std::lock_guard<std::mutex> verrou(garde);
+  if (marque >= 0 && marque != descripteur) platform::natif::libere_verrou(marque);
+  marque = descripteur;
+}
+
+void instance_unique_leve_marque() {
+  std::lock_guard<std::mutex> verrou(garde);
+  platform::natif::libere_verrou(marque);
+  marque = -1;
+}
+
+long instance_unique_detenteur() { return platform::natif::detenteur_verrou(chemin_verrou()); }
+
+bool instance_unique_attend_demarrages(std::chrono::steady_clock::time_point limite) {
+  return platform::natif::attend_fin_demarrages(chemin_verrou(), limite);
 }
 
 }  // namespace serveur

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 
 namespace serveur {
 
@@ -18,8 +19,8 @@ QString dossier_mutex_instance_unique();
 enum class mode_mutex : int {
   // Take the lock and keep it; true when this process holds it afterwards.
   prend = 0,
-  // True when another process holds it (a test never leaves the lock taken); a failure to test
-  // counts as another instance running.
+  // True when another process holds it (a test never leaves the lock taken). A lock file that
+  // cannot be used (instance_unique_defaut) is no running instance: false.
   teste = 1,
   // Release it; true.
   libere = 2,
@@ -27,5 +28,21 @@ enum class mode_mutex : int {
 
 // Any other value does nothing and gives false. Never waits.
 bool instance_unique_mutex(mode_mutex mode);
+
+// The report, in French, when the last take or test found a lock file that cannot be used (a
+// link, a folder, a pipe, a device, a file of another user or one that cannot be opened); empty
+// when it could use it, held or not.
+QString instance_unique_defaut();
+
+// The start mark (platform/natif/verrou.h) that the executable took for a launch that may serve:
+// kept until the opening has tried to take the lock, then lifted. Lifting without a mark does
+// nothing.
+void instance_unique_adopte_marque(int descripteur);
+void instance_unique_leve_marque();
+// The process that holds the lock, when the system tells it; -1 otherwise.
+long instance_unique_detenteur();
+// Waits until no other process is starting (holds a start mark), or until `limite`; true when
+// none is.
+bool instance_unique_attend_demarrages(std::chrono::steady_clock::time_point limite);
 
 }  // namespace serveur

@@ -136,7 +136,7 @@ QString serveur_nom_affichable(const QString& fichier) {
 QString serveur_prefixe_fichier(const QString& fichier, int origine) {
   QString prefixe = QStringLiteral("Le fichier «\u00A0") + serveur_nom_affichable(fichier);
   switch (origine) {
-    case 0: return prefixe + QStringLiteral(" », transmis par ligne de commande, ");
+    case 0: return prefixe + QStringLiteral("\u00A0», transmis par ligne de commande, ");
     case 2: return prefixe + QStringLiteral("\u00A0», trouvé dans le dossier des instructions, ");
     default: return prefixe + QStringLiteral(" \u00A0», désigné par l'opérateur, ");
   }

@@ -76,14 +76,14 @@ QString serveur_question_restauration(const QString& fichier, bool fenetre_affic
     return question +
            (fenetre_affichee
                 ? QStringLiteral(
-                      "Voulez-vous restaurer un état de Quorvine préalablement enregistré ?")
+                      "Voulez-vous restaurer un état de Quorvine préalablement enregistré\u00A0?")
                 : QStringLiteral(
                       "Voulez-vous restaurer un de ses états préalablement enregistré\u00A0?"));
   }
   return question + QStringLiteral("Le fichier «\u00A0") + serveur_nom_affichable(fichier) +
          QStringLiteral(
              "\u00A0» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
-             "Voulez-vous tenter de restaurer cet état ?");
+             "Voulez-vous tenter de restaurer cet état\u00A0?");
 }
 
 void serveur_restaure_etat(const QString& fichier) {

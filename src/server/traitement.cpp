@@ -36,7 +36,7 @@ QString non_traite(const QString& fichier, int origine, const QString& raison) {
 QString non_interprete(const QString& fichier) {
   return QStringLiteral("Le fichier «\u00A0") + serveur_nom_affichable(fichier) +
          QStringLiteral(
-             "\u00A0» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état\u00A0;\n"
+             "\u00A0» n'a pas pu être interprété\u00A0!\nCe n'est\u00A0:\n- ni un fichier d'état\u00A0;\n"
              "- ni un fichier d'instructions\u00A0;\n- ni un fichier de script\u00A0!");
 }
 

@@ -52,9 +52,10 @@ void debug(const QString& texte, bool forcer) {
 
 QString texte_erreur_operation_fichier(const QString& lieu) {
   return QStringLiteral(
-             "Une erreur est survenue pendant une opération sur un fichier !\n\n"
+             "Une erreur est survenue pendant une opération sur un fichier\u00A0!\n\n"
              "L'opération est annulée.") +
-         fins_de_ligne(2) + QStringLiteral("debug dans le module « ") + lieu + QStringLiteral(" »");
+         fins_de_ligne(2) + QStringLiteral("debug dans le module «\u00A0") + lieu +
+         QStringLiteral("\u00A0»");
 }
 
 void erreur_operation_fichier(const QString& lieu) {

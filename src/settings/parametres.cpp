@@ -29,8 +29,8 @@ QString message_erreur_enregistrement() {
 
 QString message_erreur_destruction() {
   return QStringLiteral(
-      "Erreur : le logiciel n'a pas réussi à détruire son fichier de préférences dans le "
-      "répertoire « Application Data\u00A0» de l'utilisateur actuel !");
+      "Erreur\u00A0: le logiciel n'a pas réussi à détruire son fichier de préférences dans le "
+      "répertoire «\u00A0Application Data\u00A0» de l'utilisateur actuel\u00A0!");
 }
 
 bool est_fichier(const QString& chemin) {
@@ -52,7 +52,7 @@ QString message_preferences_non_ecrites(const QString& fichier) {
 
 QString message_preferences_endommagees(const QString& copie) {
   QString texte = QStringLiteral(
-                      "Le fichier de préférences de Quorvine est endommagé : les réglages qui "
+                      "Le fichier de préférences de Quorvine est endommagé\u00A0: les réglages qui "
                       "n'ont pas pu y être lus reprennent leur valeur par défaut\u00A0!") +
                   bibliotheque::fins_de_ligne(2);
   if (copie.isEmpty()) {
@@ -238,14 +238,14 @@ void enregistre_etat() {
   if (fichier.isEmpty()) return;
   if (exporte_xml(fichier, fichier_xml::choisi)) {
     bibliotheque::port_alerte().get().message(
-        QStringLiteral("L'état du logiciel a été correctement enregistré !"), QString(), 0);
+        QStringLiteral("L'état du logiciel a été correctement enregistré\u00A0!"), QString(), 0);
   } else {
     bibliotheque::port_alerte().get().message(
-        QStringLiteral("Une erreur est survenue pendant l'écriture du fichier !") +
+        QStringLiteral("Une erreur est survenue pendant l'écriture du fichier\u00A0!") +
             bibliotheque::fins_de_ligne(2) +
             QStringLiteral(
                 "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?") +
-            bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération a été abandonnée !"),
+            bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération a été abandonnée\u00A0!"),
         QString(), 0);
   }
 }
@@ -276,7 +276,7 @@ bool restaure_etat(const QString& fichier) {
   if (n < nb_cles_minimum_etat) {
     bibliotheque::port_alerte().get().message(
         QStringLiteral(
-            "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !"),
+            "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé\u00A0!"),
         QString(), 0);
     return false;
   }
@@ -284,7 +284,8 @@ bool restaure_etat(const QString& fichier) {
   interface.maj_depuis(contexte_etat);
   if (etat.nb_cles_importees < etat.nb_cles_etat) {
     bibliotheque::port_alerte().get().message(
-        QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !"), QString(), 0);
+        QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré\u00A0!"), QString(),
+        0);
   } else {
     bibliotheque::port_alerte().get().message(
         QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!"), QString(),

@@ -61,16 +61,16 @@ bool verification_version::montrer(bibliotheque::stade_de_lancement stade_lancem
 affichage_version verification_version::affichage() const {
   affichage_version a;
   a.titre = version_disponible_numerique > version_executee
-                ? QStringLiteral("Nouvelle version disponible !")
+                ? QStringLiteral("Nouvelle version disponible\u00A0!")
                 : QStringLiteral("Versions du logiciel");
   a.version_disponible = version_disponible_affichee;
   if (version_disponible_numerique == -1 || version_disponible_numerique == 0) {
     a.message = QStringLiteral(
         "L'acquisition de cette information\nnécessite une connexion "
-        "Internet !");
+        "Internet\u00A0!");
     a.lien_telecharger = true;
   } else if (version_executee >= version_disponible_numerique) {
-    a.message = QStringLiteral("La version en exécution est\nla version la plus récente !");
+    a.message = QStringLiteral("La version en exécution est\nla version la plus récente\u00A0!");
   } else {
     a.message = QStringLiteral(
         "La mise à jour vers cette nouvelle version est gratuite et recommandée. Elle est "

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "programme.h"
+#include "serveur_x.h"
 
 namespace {
 
@@ -24,41 +25,6 @@ const bool sonde = [] {
   std::fflush(stdout);
   _exit(0);
 }();
-
-// A private X server for the clipboard tests, which keeps its state between its clients (a
-// server that resets when its last client goes throws out one that connects meanwhile).
-class ServeurX {
- public:
-  ServeurX() {
-    for (int n = 71; n < 99 && affichage_.isEmpty(); ++n) {
-      if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
-          QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
-        continue;
-      x_.start("Xvfb", {QString(":%1").arg(n), "-nolisten", "tcp", "-noreset"});
-      if (!x_.waitForStarted(10000)) return;
-      if (attend(
-              [&] {
-                return QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
-                       x_.state() != QProcess::Running;
-              },
-              20000) &&
-          x_.state() == QProcess::Running) {
-        affichage_ = QString(":%1").arg(n);
-      }
-    }
-  }
-  ~ServeurX() {
-    // The keepers of its clipboard end with it.
-    x_.terminate();
-    if (!x_.waitForFinished(10000)) x_.kill();
-    x_.waitForFinished(10000);
-  }
-  const QString& affichage() const { return affichage_; }
-
- private:
-  QProcess x_;
-  QString affichage_;
-};
 
 const QByteArray ean = "9:HSKCKB=X\\^[WY:>";  // 978020137962 with quiet zones
 const QByteArray nbsp = "\xC2\xA0";

@@ -369,7 +369,7 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   xdo({"type", "--delay", "10", etat});
   xdo({"key", "Return"});
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(etat); }, 20000)) << "no state saved";
-  ASSERT_TRUE(repond({"Return"}));  // "L'état du logiciel a été correctement enregistré !"
+  ASSERT_TRUE(repond({"Return"}));  // "L'état du logiciel a été correctement enregistré\u00A0!"
   const QByteArray enregistre = lit(etat);
   EXPECT_EQ(valeur(enregistre, "main_numero_codage"), "1");
   quitte();

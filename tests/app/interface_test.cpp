@@ -60,7 +60,7 @@ TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {
   xdo({"type", "--delay", "10", etat});
   xdo({"key", "Return"});
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(etat); }, 20000)) << "no state saved";
-  ASSERT_TRUE(repond({"Return"}));  // "L'état du logiciel a été correctement enregistré !"
+  ASSERT_TRUE(repond({"Return"}));  // "L'état du logiciel a été correctement enregistré\u00A0!"
   const QByteArray enregistre = lit(etat);
   EXPECT_TRUE(enregistre.startsWith("<?xml")) << enregistre.toStdString();
   EXPECT_EQ(valeur(enregistre, "main_numero_codage"), "1");
@@ -124,6 +124,29 @@ TEST_F(Interface, UnArretQuiNePeutEnregistrerLesPreferencesLeDitAuDemandeur) {
   ASSERT_TRUE(ProgrammeAffiche::repond({"Return"})) << visibles().toStdString();
   ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
   EXPECT_EQ(programme_->exitCode(), 0);
+  EXPECT_TRUE(QFileInfo(prefs).isDir());
+}
+
+// A stop signal ends the program whatever window its quit shows: the message that the
+// preferences could not be written (a folder bears their name), whether the quit came from the
+// user (Ctrl+Q) or from the signal itself.
+TEST_F(Interface, UnSignalDArretTermineLeProgrammeMalgreLeMessageDeSortie) {
+  const QString prefs = chemin("data/Quorvine/Quorvine_6_0.prefs");
+  ASSERT_TRUE(QDir().mkpath(prefs));
+  for (const bool par_le_clavier : {true, false}) {
+    SCOPED_TRACE(par_le_clavier ? "Ctrl+Q, then SIGTERM" : "SIGTERM alone");
+    demarre();
+    if (HasFatalFailure()) return;
+    if (par_le_clavier) {
+      touches(principale(), {"ctrl+q"});
+      ASSERT_TRUE(attend([] { return !fenetres(0).isEmpty(); }, 30000)) << "no message";
+    }
+    programme_->terminate();
+    ASSERT_TRUE(programme_->waitForFinished(30000))
+        << "the program did not end; visible: " << visibles().toStdString();
+    EXPECT_EQ(programme_->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(programme_->exitCode(), 0);
+  }
   EXPECT_TRUE(QFileInfo(prefs).isDir());
 }
 

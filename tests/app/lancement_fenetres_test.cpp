@@ -92,6 +92,29 @@ TEST_F(LancementFenetres, AQuitRequestOrAStopSignalEndsTheWaitOfTheLaunchChoice)
   }
 }
 
+// A lock path that cannot be used (a folder there) stops a launch with windows: it says why in a
+// window and on standard error, and ends with status 1 once the message is answered.
+TEST_F(LancementFenetres, AnUnusableLockIsSaidInAWindow) {
+  reglages(2, 1);
+  ASSERT_TRUE(QDir().mkpath(chemin("Documents/.fr.quorvine.quorvine_6_0.tmp.lock")));
+  demarre_programme({"-o"});
+  ASSERT_FALSE(HasFatalFailure());
+  QString message;
+  ASSERT_TRUE(attend(
+      [&] {
+        message = fenetres("Quorvine", [](QSize) { return true; }).value(0);
+        return !message.isEmpty() || programme_->state() != QProcess::Running;
+      },
+      180000));
+  ASSERT_FALSE(message.isEmpty()) << "no message: "
+                                  << programme_->readAllStandardError().toStdString();
+  touches(message, {"Return"});
+  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not end";
+  EXPECT_EQ(programme_->exitCode(), 1);
+  EXPECT_TRUE(programme_->readAllStandardError().contains("c'est un dossier"));
+  EXPECT_FALSE(serveur_pret());
+}
+
 TEST_F(LancementFenetres, ServerAloneShowsErrorsAndUnblocks) {
   reglages(2, 1);
   demarre_programme({"-o"});

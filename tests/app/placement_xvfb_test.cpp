@@ -2,7 +2,9 @@
 // "interface_xvfb"; skipped without a display or xdotool): with QT_SCALE_FACTOR=1.5 the screen
 // has room neither for the main window and the attached output window side by side nor one
 // above the other, yet both lie wholly on the screen and the output window covers none of the
-// main window, whose controls reach its right edge ("Coder", the resolution list, the links).
+// main window, whose controls reach its right edge ("Coder", the resolution list, the links);
+// with QT_SCALE_FACTOR=1.6 the self-training window, opened from the keyboard, stays on the
+// screen and covers as little of the main window as the screen allows.
 #include <QRect>
 #include <QRegularExpression>
 
@@ -21,6 +23,15 @@ class InterfacePlacement : public ProgrammeAffiche {
     if (!m.hasMatch()) return {};
     return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
             m.captured(4).toInt()};
+  }
+  // A rectangle as the failure messages give it.
+  static std::string texte(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
   }
 };
 
@@ -61,17 +72,60 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFe
   const QRect attachee = rectangle(sortie);
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(attachee.isEmpty());
-  const auto texte = [](const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-  };
   EXPECT_TRUE(affichage.contains(principale)) << texte(principale);
   EXPECT_TRUE(affichage.contains(attachee)) << texte(attachee);
   EXPECT_FALSE(attachee.intersects(principale)) << texte(attachee) << " over " << texte(principale);
+  touches(principale_agrandie(), {"ctrl+q"});
+  EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+}
+
+// A first start on a screen scaled by 1.6 (800 x 640 of the program's pixels): the welcome page
+// shows with "Mode d'autoformation" focused, so that Space alone opens the self-training window;
+// with room beside the main window for neither window, that window lies wholly on the screen
+// and covers no more of the main window than the screen's width forces.
+TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcran) {
+  const QStringList ecran = xdo({"getdisplaygeometry"}).split(' ', Qt::SkipEmptyParts);
+  ASSERT_EQ(ecran.size(), 2);
+  const QRect affichage(0, 0, ecran[0].toInt(), ecran[1].toInt());
+  const double facteur = 1.6;
+  const int largeur_principale = static_cast<int>(640 * facteur);
+  const int largeur_formation = static_cast<int>(300 * facteur);
+  if (affichage.width() < largeur_principale + 100 || affichage.height() < 900 ||
+      affichage.width() >= largeur_principale + largeur_formation + 40)
+    GTEST_SKIP() << "the screen does not make the case";
+  env_.insert("QT_SCALE_FACTOR", "1.6");
+  const auto principale_agrandie = [largeur_principale] {
+    return fenetres("Quorvine",
+                    [largeur_principale](QSize t) { return t.width() == largeur_principale; })
+        .value(0);
+  };
+  const auto formation = [] {
+    return fenetres("Autoformation", [](QSize) { return true; }).value(0);
+  };
+  const bool lancee = demarre_jusqu_a({}, [&] { return !principale_agrandie().isEmpty(); });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(lancee) << "no main window; visible: " << visibles().toStdString();
+  // Space goes to the focused control once the welcome page has followed the splash.
+  QString id;
+  for (int essai = 0; essai < 30 && id.isEmpty(); ++essai) {
+    ASSERT_EQ(programme_->state(), QProcess::Running)
+        << "the program ended: " << programme_->readAllStandardError().toStdString();
+    touches(principale_agrandie(), {"space"});
+    attend([&] { return !(id = formation()).isEmpty(); }, 3000);
+  }
+  ASSERT_FALSE(id.isEmpty()) << "Space opened no self-training window; visible: "
+                             << visibles().toStdString();
+  const QRect principale = rectangle(principale_agrandie());
+  const QRect f = rectangle(id);
+  ASSERT_FALSE(principale.isEmpty());
+  ASSERT_FALSE(f.isEmpty());
+  EXPECT_TRUE(affichage.contains(f)) << texte(f);
+  // The two windows, 10 of the program's pixels from the screen's edges, overlap by what their
+  // widths exceed the screen's.
+  const int force =
+      principale.width() + f.width() + static_cast<int>(20 * facteur) - affichage.width();
+  EXPECT_LE(f.intersected(principale).width(), force + 2)
+      << texte(f) << " over " << texte(principale);
   touches(principale_agrandie(), {"ctrl+q"});
   EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
 }

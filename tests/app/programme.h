@@ -17,6 +17,8 @@
 
 #include "commun/attente.h"
 #include "commun/fichiers_essai.h"
+#include "platform/verrou_nomme.h"
+#include "server/instance_unique.h"
 
 using essais::attend;
 using essais::ecrit;
@@ -60,6 +62,20 @@ class Programme : public ::testing::Test {
     return QDir(serveur(relatif))
         .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
   }
+  // True when no process holds the single-instance lock of this home.
+  bool verrou_libre() const {
+    platform::verrou_nomme verrou(serveur::nom_mutex_instance_unique(), chemin("Documents"));
+    return verrou.essaie();
+  }
+  // Ends a running server with "-q" and checks that it ended cleanly, its lock free.
+  void arrete(QProcess* p) {
+    const sortie s = lance({"-q"});
+    EXPECT_EQ(s.code, 0) << s.err.toStdString();
+    ASSERT_TRUE(p->waitForFinished(30000)) << "the server did not quit";
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    EXPECT_TRUE(verrou_libre());
+  }
   // Drops an instruction file as a careful client does: under a name the server skips, then
   // renamed.
   void depose(const QString& nom, const QByteArray& octets) const {
@@ -69,9 +85,14 @@ class Programme : public ::testing::Test {
 
   // Runs the program to its end.
   sortie lance(const QStringList& arguments, int limite_ms = 60000) {
+    return lance_processus(QStringLiteral(QUORVINE_BINARY), arguments, env_, limite_ms);
+  }
+  // Runs `programme` to its end in the environment given.
+  static sortie lance_processus(const QString& programme, const QStringList& arguments,
+                                const QProcessEnvironment& env, int limite_ms = 60000) {
     QProcess p;
-    p.setProcessEnvironment(env_);
-    p.start(QStringLiteral(QUORVINE_BINARY), arguments);
+    p.setProcessEnvironment(env);
+    p.start(programme, arguments);
     sortie s;
     if (!p.waitForFinished(limite_ms)) {
       p.kill();

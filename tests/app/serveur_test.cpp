@@ -3,13 +3,17 @@
 // stop signals), a huge value, and a server killed in the middle of a request.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "datafiles/codage_texte.h"
+#include "platform/natif/verrou.h"
 #include "platform/verrou_nomme.h"
 #include "programme.h"
 #include "server/instance_unique.h"
+#include "serveur_x.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 namespace serveur_test {
@@ -47,6 +51,7 @@ qint64 pic_memoire(qint64 pid) {
 }  // namespace serveur_test
 
 using essais::immuable;
+using essais::superutilisateur;
 using serveur_test::pic_memoire;
 using serveur_test::sous_asan;
 using serveur_test::verrou_d_instance_libre;
@@ -375,6 +380,105 @@ TEST_F(Serveur, AServerKilledDuringWritesLeavesNoTemporaryFileAfterItsRestart) {
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_1.txt")); }));
   EXPECT_TRUE(attend([&] { return temporaires().isEmpty(); }))
       << temporaires().join(' ').toStdString();
+}
+
+// A lock path that cannot be used is an error said in French, never taken for a running instance:
+// a link, a FIFO, a folder, a device, another user's file (the superuser's after "sudo -E").
+// The program's own lock file, left behind, is simply taken.
+TEST_F(Serveur, AnUnusableLockIsAnErrorNotARunningInstance) {
+  EXPECT_EQ(lance({"-q"}).code, 0);  // the record and the documents folder of a first run
+  const QString verrou = chemin("Documents/.fr.quorvine.quorvine_6_0.tmp.lock");
+  const QByteArray v = verrou.toLocal8Bit();
+  const struct {
+    const char* nom;
+    std::function<bool()> pose;
+    const char* raison;
+  } cas[] = {
+      {"link", [&] { return ::symlink(chemin("ailleurs").toLocal8Bit(), v) == 0; },
+       "c'est un lien symbolique"},
+      {"FIFO", [&] { return ::mkfifo(v, 0600) == 0; }, "c'est un tube nomm\xC3\xA9"},
+      {"folder", [&] { return QDir().mkpath(verrou); }, "c'est un dossier"},
+      {"device",
+       [&] { return superutilisateur() && ::mknod(v, S_IFCHR | 0600, makedev(1, 3)) == 0; },
+       "c'est un p\xC3\xA9riph\xC3\xA9rique"},
+      {"another user's file",
+       [&] {
+         ecrit(verrou, "");
+         return superutilisateur() && ::chown(v, 65534, 65534) == 0;
+       },
+       "il appartient \xC3\xA0 un autre utilisateur"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QFile::remove(verrou);
+    QDir().rmdir(verrou);
+    if (!c.pose()) continue;  // not for an ordinary user
+    for (const QStringList& arguments : {QStringList{"-o"}, QStringList{"-q"}}) {
+      SCOPED_TRACE(arguments.join(' ').toStdString());
+      const sortie s = lance(arguments);
+      EXPECT_EQ(s.code, 1);
+      EXPECT_TRUE(s.err.contains("le verrou d'instance unique") && s.err.contains(c.raison))
+          << s.err.toStdString();
+    }
+  }
+  QFile::remove(verrou);
+  QDir().rmdir(verrou);
+  ecrit(verrou, "");
+  ASSERT_EQ(::chmod(v, 0400), 0);
+  QProcess* p = demarre_serveur();
+  EXPECT_EQ(p->state(), QProcess::Running) << p->readAll().toStdString();
+  EXPECT_EQ(lance({"-q"}).code, 0);
+  ASSERT_TRUE(p->waitForFinished(30000));
+  EXPECT_EQ(p->exitCode(), 0);
+}
+
+// A quit asked while an instance is still starting (it has not taken the lock yet: the start of
+// the windows, a tenth of a second or more) waits for it and ends it.
+TEST_F(Serveur, AQuitRightAfterALaunchEndsTheStartingInstance) {
+  EXPECT_EQ(lance({"-q"}).code, 0);  // the record and the documents folder of a first run
+  ServeurX x;
+  if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
+  env_.insert("DISPLAY", x.affichage());
+  env_.insert("QT_QPA_PLATFORM", "xcb");
+  const std::string verrou =
+      chemin("Documents/.fr.quorvine.quorvine_6_0.tmp.lock").toLocal8Bit().toStdString();
+  serveurs_.push_back(std::make_unique<QProcess>());
+  QProcess* p = serveurs_.back().get();
+  p->setProcessEnvironment(env_);
+  p->setProcessChannelMode(QProcess::MergedChannels);
+  p->start(QStringLiteral(QUORVINE_BINARY), QStringList{});
+  ASSERT_TRUE(p->waitForStarted(10000));
+  // The start is seen from its first instructions on, while the lock is still free.
+  bool vu = false;
+  QElapsedTimer chrono;
+  chrono.start();
+  while (!vu && p->state() == QProcess::Running && chrono.elapsed() < 60000) {
+    vu = platform::natif::demarrage_en_cours(verrou);
+    QThread::usleep(500);
+  }
+  ASSERT_TRUE(vu) << "the starting instance is not seen " << p->readAll().toStdString();
+  arrete(p);
+}
+
+// A quit request that cannot be written (the disk is full: here, no file may grow) says so and
+// names the stop signal and the server's process, which the signal still ends.
+TEST_F(Serveur, AQuitThatCannotBeWrittenNamesTheStopSignal) {
+  QProcess* p = demarre_serveur();
+  QProcess q;
+  q.setProcessEnvironment(env_);
+  q.start("sh", {"-c", "ulimit -f 0; trap '' XFSZ; exec \"$0\" -q", QUORVINE_BINARY});
+  ASSERT_TRUE(q.waitForFinished(60000));
+  const QByteArray erreur = q.readAllStandardError();
+  EXPECT_EQ(q.exitCode(), 1);
+  EXPECT_TRUE(erreur.contains("n'a pas pu \xC3\xAAtre d\xC3\xA9pos\xC3\xA9"
+                              "e") &&
+              erreur.contains("SIGTERM\xC2\xA0: kill " + QByteArray::number(p->processId())))
+      << erreur.toStdString();
+  EXPECT_EQ(noms("Instructions"), QStringList());
+  EXPECT_EQ(p->state(), QProcess::Running);
+  p->terminate();
+  ASSERT_TRUE(p->waitForFinished(30000));
+  EXPECT_EQ(p->exitCode(), 0);
 }
 
 }  // namespace

@@ -499,7 +499,7 @@ TEST_F(LectureFichier, LongRecordAsksEveryTenThousandUnits) {
       QStringLiteral(
           "multi(Annuler,Poursuivre,)|10000 caractères ont été lus dans le fichier de données en "
           "lecture sans qu'aucune fin de ligne n'ait été trouvée\u00A0!\n\nLe codage sélectionné "
-          "pour ce fichier ne paraît pas correct ou ce fichier ne paraît pas être structuré !"));
+          "pour ce fichier ne paraît pas correct ou ce fichier ne paraît pas être structuré\u00A0!"));
   EXPECT_TRUE(journal[1].contains(QStringLiteral("|20000 caractères")));
 }
 

@@ -113,10 +113,11 @@ TEST_F(BibliothequePolices, FichierAbsentMauvaiseCleEtDossierAbsent) {
   const QString question =
       "lien(Annuler,Télécharger la dernière version)|Un défaut d'installation de Quorvine a été "
       "détecté.\n\nTéléchargez sa dernière version puis recommencez l'installation.";
-  EXPECT_EQ(alerte.journal(),
-            QStringList({question, question, question,
-                         "ok|Une erreur est survenue pendant une opération sur un fichier !\n\n"
-                         "L'opération est annulée."}));
+  EXPECT_EQ(
+      alerte.journal(),
+      QStringList({question, question, question,
+                   "ok|Une erreur est survenue pendant une opération sur un fichier\u00A0!\n\n"
+                   "L'opération est annulée."}));
 }
 
 TEST_F(BibliothequePolices, LeSecondBoutonOuvreLaPageDeTelechargement) {

@@ -138,6 +138,8 @@ TEST_F(GestionPolices, UnFichierDisparuNEstPlusInstalleEtSeReinstalle) {
   relance.maj_t_polices_actives();
   EXPECT_FALSE(relance.est_active("C128T24A"));
   EXPECT_EQ(relance.statut_police("C128T24A"), non_installee);
+  // Seeing the file gone made the folder's records again: other programs no longer list it.
+  EXPECT_FALSE(monde.outil("fc-list", {":family=C128T24A", "file"}).contains(fichier));
   fiche_polices fiche;
   relance.mode_installation = 4;
   relance.collecte_polices(fiche, -1);
@@ -265,21 +267,23 @@ TEST(RapportsPolices, TextesDInstallation) {
   const QString fin =
       QStringLiteral("\n\nSi la difficulté persiste, merci de relancer l'ordinateur.");
   const QString plusieurs = QStringLiteral(
-      "Une erreur semble être survenue pendant l'installation de plusieurs polices !");
+      "Une erreur semble être survenue pendant l'installation de plusieurs polices\u00A0!");
   struct cas {
     std::int64_t S, E;
     QString attendu;
   };
   const cas table[] = {
       {0, 1,
-       QStringLiteral("Une erreur semble être survenue pendant l'installation d'une police !")},
+       QStringLiteral(
+           "Une erreur semble être survenue pendant l'installation d'une police\u00A0!")},
       {0, 2, plusieurs},
       {1, 1,
        plusieurs + QStringLiteral("\n\nSeule 1 police sur 2 semble avoir été installée\u00A0!")},
       {1, 4,
        plusieurs + QStringLiteral("\n\nSeule 1 police sur 5 semble avoir été installée\u00A0!")},
       {4, 1,
-       plusieurs + QStringLiteral("\n\nSeules 4 polices sur 5 semblent avoir été installées !")},
+       plusieurs +
+           QStringLiteral("\n\nSeules 4 polices sur 5 semblent avoir été installées\u00A0!")},
       {1, 0,
        QStringLiteral("Installation réalisée\u00A0!\n\nSi vous ne voyez pas apparaître la "
                       "police \n\n    C128T24A\n\ndans le logiciel où vous souhaitez la "

@@ -98,7 +98,7 @@ TEST(OutputLogic, InstallQuestionByInstallMode) {
                 "utilisateur\u00A0» car vous ne disposez pas du droit d'administration du "
                 "répertoire «\u00A0ordinateur\u00A0».");
   EXPECT_TRUE(refus_installation(3).endsWith(deux + "Renouvellez votre choix\u00A0!"));
-  EXPECT_TRUE(refus_installation(3).contains("« utilisateur\u00A0»"));
+  EXPECT_TRUE(refus_installation(3).contains("«\u00A0utilisateur\u00A0»"));
   EXPECT_EQ(menu_installation().size(), 5);
 }
 

@@ -3,13 +3,17 @@
 // write that never follows a link; and the one set of XDG folder rules and the display test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <random>
@@ -18,6 +22,7 @@
 
 #include "platform/dossiers.h"
 #include "platform/ecriture_sans_lien.h"
+#include "platform/natif/affichage.h"
 #include "platform/natif/chemins.h"
 #include "platform/natif/dossiers.h"
 #include "platform/natif/fichiers.h"
@@ -168,11 +173,11 @@ TEST(Natif, XdgFoldersFromTheEnvironment) {
        "/de/.config",
        "/etc/xdg/Quorvine",
        ".config"},
-      {"no HOME",
-       {{"HOME", std::nullopt}, {"XDG_CONFIG_DIRS", "/"}},
+      {"machine folder at the root",
+       {{"XDG_CONFIG_DIRS", "/"}},
        "-",
-       "//.local/share/Quorvine",
-       "//Documents",
+       "~/.local/share/Quorvine",
+       "~/Documents",
        "//Quorvine"},
       {"relative HOME",
        {{"HOME", "rel/h"}, {"XDG_CONFIG_DIRS", ":/etc"}},
@@ -289,6 +294,27 @@ TEST(Natif, XdgFoldersFromTheEnvironment) {
   }
 }
 
+// Without HOME the home is the account's in the password database, never the root; when that
+// is unknown too, so are the folders made from it, while those named by their variables stay.
+TEST(Natif, HomeFromTheAccountWhenHomeIsUnset) {
+  QTemporaryDir config;
+  ASSERT_TRUE(config.isValid());
+  const passwd* compte = ::getpwuid(::getuid());
+  ASSERT_NE(compte, nullptr);
+  const std::string home = compte->pw_dir;
+  for (const std::optional<std::string>& valeur : {std::optional<std::string>(), std::optional(std::string()) }) {
+    const environnement e({{"HOME", valeur},
+                           {"XDG_CONFIG_HOME", config.path().toStdString()},
+                           {"XDG_DATA_HOME", std::nullopt},
+                           {"XDG_DOCUMENTS_DIR", std::nullopt}});
+    EXPECT_EQ(natif::dossier_personnel(), home);
+    EXPECT_EQ(natif::donnees_application(), home + "/.local/share/Quorvine");
+    EXPECT_EQ(natif::documents(), home + "/Documents");
+    EXPECT_EQ(natif::polices_utilisateur(), home + "/.local/share/fonts");
+    EXPECT_EQ(platform::dossier_documents().toStdString(), home + "/Documents");
+  }
+}
+
 TEST(Natif, DisplayTest) {
   using valeurs = std::map<std::string, std::optional<std::string>>;
   const std::vector<std::pair<valeurs, bool>> table = {
@@ -307,8 +333,52 @@ TEST(Natif, DisplayTest) {
   };
   for (const auto& [env, attendu] : table) {
     const environnement e(env);
-    EXPECT_EQ(natif::affichage_present(), attendu);
+    EXPECT_EQ(natif::affichage_annonce(), attendu);
   }
+}
+
+// The display named is tried: a Wayland socket that a compositor listens on is a display, the
+// socket file of one that has gone and an X display that no server runs are none, and are named.
+TEST(Natif, DisplayProbeTriesTheConnection) {
+  QTemporaryDir d;
+  ASSERT_TRUE(d.isValid());
+  const auto ecoute = [&](const char* nom, bool garde) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    const std::string chemin = (d.path() + "/" + nom).toStdString();
+    std::memcpy(a.sun_path, chemin.data(), chemin.size());
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    EXPECT_EQ(::listen(fd, 4), 0);
+    if (!garde) ::close(fd);
+    return fd;
+  };
+  const int vivant = ecoute("wayland-1", true);
+  ecoute("wayland-2", false);
+  const std::string dossier = d.path().toStdString();
+  using valeurs = std::map<std::string, std::optional<std::string>>;
+  const struct {
+    valeurs env;
+    bool present;
+    std::string injoignable;
+  } table[] = {
+      {{{"WAYLAND_DISPLAY", "wayland-1"}, {"XDG_RUNTIME_DIR", dossier}}, true, ""},
+      {{{"WAYLAND_DISPLAY", dossier + "/wayland-1"}}, true, ""},
+      {{{"WAYLAND_DISPLAY", "wayland-2"}, {"XDG_RUNTIME_DIR", dossier}}, false, "wayland-2"},
+      {{{"DISPLAY", ":6593"}, {"XAUTHORITY", dossier + "/aucune"}}, false, ":6593"},
+      {{{"DISPLAY", ":6593"}, {"QT_QPA_PLATFORM", "vnc"}}, true, ""},
+  };
+  for (const auto& c : table) {
+    valeurs env = {{"DISPLAY", std::nullopt},
+                   {"WAYLAND_DISPLAY", std::nullopt},
+                   {"QT_QPA_PLATFORM", std::nullopt}};
+    for (const auto& [nom, valeur] : c.env) env[nom] = valeur;
+    const environnement e(env);
+    const natif::sonde_affichage s = natif::sonde();
+    EXPECT_EQ(s.present, c.present) << c.injoignable;
+    EXPECT_EQ(s.nom_injoignable, c.injoignable);
+  }
+  ::close(vivant);
 }
 
 class NatifFichiers : public ::testing::Test {
@@ -344,6 +414,58 @@ TEST_F(NatifFichiers, LockExcludesEveryOtherHolderAndRefusesWhatIsNotAFile) {
   ASSERT_EQ(::mkfifo(chemin("tube").c_str(), 0600), 0);
   EXPECT_LT(natif::prend_verrou(chemin("lien")), 0);
   EXPECT_LT(natif::prend_verrou(chemin("tube")), 0);
+}
+
+// A take tells a lock that another holds from a lock file that cannot be used, with its reason;
+// the user's own lock file left without the right to write is taken.
+TEST_F(NatifFichiers, LockTellsAHeldLockFromAnUnusableFile) {
+  natif::issue_verrou issue;
+  const int fd = natif::prend_verrou(chemin("v.lock"), issue);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(issue, natif::issue_verrou::pris);
+  EXPECT_LT(natif::prend_verrou(chemin("v.lock"), issue), 0);
+  EXPECT_EQ(issue, natif::issue_verrou::tenu_ailleurs);
+  natif::libere_verrou(fd);
+  ASSERT_EQ(::chmod(chemin("v.lock").c_str(), 0400), 0);
+  const int repris = natif::prend_verrou(chemin("v.lock"), issue);
+  EXPECT_GE(repris, 0);
+  EXPECT_EQ(issue, natif::issue_verrou::pris);
+  natif::libere_verrou(repris);
+
+  ASSERT_EQ(::symlink(chemin("v.lock").c_str(), chemin("lien").c_str()), 0);
+  ASSERT_EQ(::mkfifo(chemin("tube").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(chemin("dossier").c_str(), 0700), 0);
+  const std::pair<const char*, const char*> inutilisables[] = {
+      {"lien", "c'est un lien symbolique"},
+      {"tube", "c'est un tube nommé"},
+      {"dossier", "c'est un dossier"},
+      {"absent/v.lock", "il ne peut pas être créé dans ce dossier"}};
+  for (const auto& [nom, raison] : inutilisables) {
+    EXPECT_LT(natif::prend_verrou(chemin(nom), issue), 0) << nom;
+    EXPECT_EQ(issue, natif::issue_verrou::inutilisable) << nom;
+    EXPECT_EQ(natif::raison_verrou_inutilisable(chemin(nom)), raison);
+  }
+}
+
+// A start mark is seen by a look from any other open description, never takes the lock's place
+// and goes with its descriptor; a look creates no file.
+TEST_F(NatifFichiers, AStartMarkIsSeenUntilItGoes) {
+  EXPECT_FALSE(natif::demarrage_en_cours(chemin("v.lock")));
+  EXPECT_EQ(noms(), QStringList());
+  const int marque = natif::marque_demarrage(chemin("v.lock"));
+  ASSERT_GE(marque, 0);
+  const int autre = natif::marque_demarrage(chemin("v.lock"));  // marks are shared
+  ASSERT_GE(autre, 0);
+  EXPECT_TRUE(natif::demarrage_en_cours(chemin("v.lock")));
+  const int verrou = natif::prend_verrou(chemin("v.lock"));
+  EXPECT_GE(verrou, 0);
+  natif::libere_verrou(verrou);
+  natif::libere_verrou(autre);
+  EXPECT_TRUE(natif::demarrage_en_cours(chemin("v.lock")));
+  EXPECT_FALSE(natif::attend_fin_demarrages(chemin("v.lock"), std::chrono::steady_clock::now()));
+  natif::libere_verrou(marque);
+  EXPECT_FALSE(natif::demarrage_en_cours(chemin("v.lock")));
+  EXPECT_TRUE(natif::attend_fin_demarrages(chemin("v.lock"), std::chrono::steady_clock::now()));
 }
 
 TEST_F(NatifFichiers, WriteReplacesALinkItselfAndLeavesNothingBehind) {

@@ -115,8 +115,8 @@ TEST_F(DossiersServeur, SubFolderProblemsAreJoinedAndShown) {
   EXPECT_EQ(
       services.messages[0],
       QStringLiteral(
-          "Attention !\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées "
-          "pendant la création ou la vérification des dossiers du serveur en scrutation :\n") +
+          "Attention\u00A0!\n\nUne ou plusieurs erreurs ou difficultés potentielles ont été détectées "
+          "pendant la création ou la vérification des dossiers du serveur en scrutation\u00A0:\n") +
           I2 + "\n" + E2);
 }
 
@@ -216,8 +216,8 @@ TEST_F(DossiersServeur, PathsShownToTheProgrammer) {
       texte,
       QStringLiteral(
           "Chemins des fichiers «\u00A0Quorvine.path_...\u00A0», selon codage interne de chacun "
-          "de ces fichiers :\n\n- au codage WindowsLatin1 :\n/d/Quorvine_Server/Quorvine.path_win"
-          "\n\n- au codage UTF-8 :\n/d/Quorvine_Server/Quorvine.path_u8\n\n- au codage UTF-16 :\n"
+          "de ces fichiers\u00A0:\n\n- au codage WindowsLatin1\u00A0:\n/d/Quorvine_Server/Quorvine.path_win"
+          "\n\n- au codage UTF-8\u00A0:\n/d/Quorvine_Server/Quorvine.path_u8\n\n- au codage UTF-16\u00A0:\n"
           "/d/Quorvine_Server/Quorvine.path_u16"));
   for (const char* reponse : {"OK", "Transférer dans le presse-papier", ""}) {
     essais::ServicesFactices services;

@@ -84,7 +84,7 @@ TEST(QuestionRestauration, ByKindOfFileAndWindow) {
   const QString phrase_fichier =
       "Le fichier «" + nbsp + "x.txt" + nbsp +
       "» semble mémoriser un état de Quorvine préalablement enregistré.\n\n"
-      "Voulez-vous tenter de restaurer cet état ?";
+      "Voulez-vous tenter de restaurer cet état\u00A0?";
   const struct {
     QString fichier;
     bool fenetre;
@@ -92,7 +92,7 @@ TEST(QuestionRestauration, ByKindOfFileAndWindow) {
     QString question;
   } cas[] = {
       {"/a/s.quorvine", true, 5,
-       "Voulez-vous restaurer un état de Quorvine préalablement enregistré ?"},
+       "Voulez-vous restaurer un état de Quorvine préalablement enregistré\u00A0?"},
       {"/a/s.quorvine", false, 5,
        masque + "Voulez-vous restaurer un de ses états préalablement enregistré" + nbsp + "?"},
       {"/a/s.quorvine", false, 2,

@@ -153,14 +153,14 @@ TEST_F(Traitement, RefusedFilesByOrigin) {
            depose_erreurs},
       {"\xA7Quorvine\n3\nP0110", origine_scrutation, prefixe2 + "a été tronqué." + depose_erreurs},
       {"not an instruction file", origine_ligne_de_commande,
-       "Le fichier «" + nbsp + "x.txt », transmis par ligne de commande, " + entete +
+       "Le fichier «" + nbsp + "x.txt\u00A0», transmis par ligne de commande, " + entete +
            "\nIl n'a pas pu être traité" + nbsp + "!"},
       {"\xA7Quorvine\n3\nP0110", origine_essai,
        "Le fichier «" + nbsp + "x.txt " + nbsp +
            "», désigné par l'opérateur, a été tronqué.\nIl n'a pas pu être traité" + nbsp + "!"},
       {"not an instruction file", origine_lancement,
        "Le fichier «" + nbsp + "x.txt" + nbsp +
-           "» n'a pas pu être interprété !\nCe n'est :\n- ni un fichier d'état" + nbsp +
+           "» n'a pas pu être interprété\u00A0!\nCe n'est\u00A0:\n- ni un fichier d'état" + nbsp +
            ";\n- ni un fichier d'instructions" + nbsp + ";\n- ni un fichier de script" + nbsp +
            "!"},
       {"QuorvineXxxx", origine_scrutation, prefixe2 + entete + depose_erreurs},

@@ -490,13 +490,13 @@ TEST_F(Debug, FileOperationText) {
   EXPECT_EQ(
       texte_erreur_operation_fichier("bibliotheque : get_dossier"),
       QStringLiteral(
-          "Une erreur est survenue pendant une opération sur un fichier !\n\nL'opération est annulée.\n\n"
-          "debug dans le module « bibliotheque : get_dossier »"));
+          "Une erreur est survenue pendant une opération sur un fichier\u00A0!\n\nL'opération est annulée.\n\n"
+          "debug dans le module «\u00A0bibliotheque : get_dossier\u00A0»"));
   definit_mode_developpement(true);
   erreur_operation_fichier("bibliotheque : get_save_fichier");
   ASSERT_EQ(vus_.size(), 1);
-  EXPECT_TRUE(
-      vus_[0].endsWith(QStringLiteral("debug dans le module « bibliotheque : get_save_fichier »")));
+  EXPECT_TRUE(vus_[0].endsWith(
+      QStringLiteral("debug dans le module «\u00A0bibliotheque : get_save_fichier\u00A0»")));
 }
 
 TEST_F(Debug, WorkersHandTheirTextToTheMainThread) {

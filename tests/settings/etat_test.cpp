@@ -16,8 +16,9 @@ using namespace parametres;
 const QString pas_un_etat =
     QStringLiteral("Ce fichier ne semble pas être un état enregistré de Quorvine\u00A0!");
 const QString endommage = QStringLiteral(
-    "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé !");
-const QString partiel = QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré !");
+    "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est endommagé\u00A0!");
+const QString partiel =
+    QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré\u00A0!");
 const QString total = QStringLiteral("Le paramétrage de Quorvine a été totalement restauré\u00A0!");
 
 class Etats : public essais::environnement {
@@ -39,7 +40,8 @@ TEST_F(Etats, SaveAsksForAFileAfterTakingTheStateAndReportsTheOutcome) {
   enregistre_etat();
   EXPECT_EQ(interface_.passes, QStringList{"etat/export"});
   EXPECT_EQ(interface_.demandes, QStringList{"courant|etat.quorvine"});
-  EXPECT_EQ(interface_.messages, QStringList{"L'état du logiciel a été correctement enregistré !"});
+  EXPECT_EQ(interface_.messages,
+            QStringList{"L'état du logiciel a été correctement enregistré\u00A0!"});
   const QByteArray contenu = essais::lit_fichier(interface_.fichier_choisi);
   EXPECT_EQ(contenu.left(8), "<?xml ve");
   EXPECT_EQ(contenu.mid(39, 8), "quorvine");
@@ -72,9 +74,9 @@ TEST_F(Etats, FailedSaveIsToldToTheUser) {
   enregistre_etat();
   EXPECT_EQ(interface_.messages,
             QStringList{QStringLiteral(
-                "Une erreur est survenue pendant l'écriture du fichier !\n\n"
+                "Une erreur est survenue pendant l'écriture du fichier\u00A0!\n\n"
                 "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?\n\n"
-                "L'opération a été abandonnée !")});
+                "L'opération a été abandonnée\u00A0!")});
 }
 
 // A state goes where the user chose: through a link the user picked, to the file it leads to,
@@ -84,7 +86,8 @@ TEST_F(Etats, SaveFollowsAChosenLinkButWritesOnlyARegularFile) {
   ASSERT_TRUE(QFile::link(chemin("vrai.quorvine"), chemin("lien.quorvine")));
   interface_.fichier_choisi = chemin("lien.quorvine");
   enregistre_etat();
-  EXPECT_EQ(interface_.messages, QStringList{"L'état du logiciel a été correctement enregistré !"});
+  EXPECT_EQ(interface_.messages,
+            QStringList{"L'état du logiciel a été correctement enregistré\u00A0!"});
   EXPECT_TRUE(QFileInfo(chemin("lien.quorvine")).isSymLink());
   EXPECT_EQ(essais::lit_fichier(chemin("vrai.quorvine")).mid(39, 8), "quorvine");
 
@@ -96,9 +99,9 @@ TEST_F(Etats, SaveFollowsAChosenLinkButWritesOnlyARegularFile) {
     enregistre_etat();
     EXPECT_EQ(interface_.messages,
               QStringList{QStringLiteral(
-                  "Une erreur est survenue pendant l'écriture du fichier !\n\n"
+                  "Une erreur est survenue pendant l'écriture du fichier\u00A0!\n\n"
                   "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?\n\n"
-                  "L'opération a été abandonnée !")})
+                  "L'opération a été abandonnée\u00A0!")})
         << nom;
   }
   const QFileInfo tube(chemin("tube"));

@@ -12,8 +12,8 @@ namespace {
 using namespace parametres;
 
 const QString message_destruction = QStringLiteral(
-    "Erreur : le logiciel n'a pas réussi à détruire son fichier de préférences dans le "
-    "répertoire « Application Data\u00A0» de l'utilisateur actuel !");
+    "Erreur\u00A0: le logiciel n'a pas réussi à détruire son fichier de préférences dans le "
+    "répertoire «\u00A0Application Data\u00A0» de l'utilisateur actuel\u00A0!");
 
 QByteArray document_simple(const QString& valeur) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine><page_tf_valeur>" + valeur.toUtf8() +
@@ -80,7 +80,7 @@ TEST_F(Preferences, UnusableFilesLeaveTheDefaults) {
 
 QString message_endommage(const QString& copie) {
   return QStringLiteral(
-             "Le fichier de préférences de Quorvine est endommagé : les réglages qui n'ont pas "
+             "Le fichier de préférences de Quorvine est endommagé\u00A0: les réglages qui n'ont pas "
              "pu y être lus reprennent leur valeur par défaut\u00A0!\n\nUne copie du fichier "
              "endommagé a été conservée\u00A0: ") +
          copie;

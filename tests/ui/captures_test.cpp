@@ -70,7 +70,7 @@ TEST_F(Captures, DialoguesDuMessage) {
   photographie("alerte_long", {480, 282});
   alerte().message_long(QString("Un texte long qui défile. ").repeated(60), "", 0);
   photographie("alerte_montre_texte", {480, 282});
-  alerte().montre_texte("Contenu du presse-papiers :", "ligne 1\nligne 2\nligne 3");
+  alerte().montre_texte("Contenu du presse-papiers\u00A0:", "ligne 1\nligne 2\nligne 3");
   photographie("alerte_saisie_multilignes", {480, 282});
   QString texte = "Première ligne\nDeuxième ligne";
   alerte().saisie_texte_multilignes("Modifiez le texte de la cellule :", texte);

@@ -58,7 +58,7 @@ TEST_F(VersionCheck, NewerVersionAtLaunchSetsTheFlagAndTheTabFetchesNoMore) {
   ASSERT_TRUE(v.montrer(lance, false));
   EXPECT_EQ(appels.size(), 1);
   const affichage_version a = v.affichage();
-  EXPECT_EQ(a.titre, "Nouvelle version disponible !");
+  EXPECT_EQ(a.titre, "Nouvelle version disponible\u00A0!");
   EXPECT_EQ(a.version_disponible, "6.1");
   EXPECT_TRUE(a.message.startsWith("La mise à jour vers cette nouvelle version est gratuite"));
   EXPECT_TRUE(a.lien_telecharger);
@@ -84,7 +84,8 @@ TEST_F(VersionCheck, UnreachableSiteEndingOnTheWelcomePage) {
     const affichage_version a = v.affichage();
     EXPECT_EQ(a.titre, "Versions du logiciel");
     EXPECT_EQ(a.version_disponible, "?");
-    EXPECT_EQ(a.message, "L'acquisition de cette information\nnécessite une connexion Internet !");
+    EXPECT_EQ(a.message,
+              "L'acquisition de cette information\nnécessite une connexion Internet\u00A0!");
     EXPECT_TRUE(a.lien_telecharger);
     EXPECT_FALSE(a.lien_les_avantages);
   }
@@ -96,14 +97,14 @@ TEST_F(VersionCheck, UnreachableSiteEndingOnTheVersionTabFetchesOnlyAtTheNextSho
   ASSERT_TRUE(v.montrer(lance, false));
   EXPECT_EQ(appels.size(), 1);
   EXPECT_EQ(v.affichage().message,
-            "L'acquisition de cette information\nnécessite une connexion Internet !");
+            "L'acquisition de cette information\nnécessite une connexion Internet\u00A0!");
   reponses << "version = 6.0";
   v.montrer(lance, false);
   EXPECT_EQ(appels.size(), 2);
   const affichage_version a = v.affichage();
   EXPECT_EQ(a.titre, "Versions du logiciel");
   EXPECT_EQ(a.version_disponible, "6.0");
-  EXPECT_EQ(a.message, "La version en exécution est\nla version la plus récente !");
+  EXPECT_EQ(a.message, "La version en exécution est\nla version la plus récente\u00A0!");
   EXPECT_FALSE(a.lien_telecharger);
   EXPECT_FALSE(a.lien_les_avantages);
   EXPECT_FALSE(v.prevenir_version_web);
@@ -145,7 +146,7 @@ TEST_F(VersionCheck, CheckFromTheTabNeverSetsTheFlagButRemembersTheVersion) {
   v.montrer(lance, true);
   EXPECT_FALSE(v.prevenir_version_web);
   EXPECT_DOUBLE_EQ(v.derniere_version_disponible_observee, 6.2);
-  EXPECT_EQ(v.affichage().titre, "Nouvelle version disponible !");
+  EXPECT_EQ(v.affichage().titre, "Nouvelle version disponible\u00A0!");
 }
 
 TEST_F(VersionCheck, NoSecondFetchWhileOneRuns) {

@@ -375,9 +375,12 @@ int fichier_instructions(std::string_view chemin_donne) {
 constexpr std::string_view message_quit = "QuorvineQuit";
 constexpr char nom_instruction_interne[] = "Quorvine_instruction_interne.txt";
 
-// True when another process holds the single-instance lock (a failure to test counts as one).
+// True when another process holds the single-instance lock. A lock file that cannot be used is
+// reported by the Qt-based program.
 bool instance_en_cours(const std::string& verrou) {
-  const int fd = natif::prend_verrou(verrou);
+  natif::issue_verrou issue;
+  const int fd = natif::prend_verrou(verrou, issue);
+  if (issue == natif::issue_verrou::inutilisable) throw a_confier{};
   if (fd < 0) return true;
   natif::libere_verrou(fd);
   return false;
@@ -394,7 +397,9 @@ int demande_arret() {
   // A documents folder that does not exist yet is made by the Qt-based program.
   if (natif::genre_suivi(docs) != natif::genre::dossier) throw a_confier{};
   const std::string verrou =
-      docs + "/" + natif::nom_fichier_verrou_simple("fr.quorvine.quorvine_6_0.tmp");
+      docs + "/" + natif::nom_fichier_verrou_simple(serveur::natif::nom_verrou_instance);
+  // An instance that is starting is waited for by the Qt-based program.
+  if (natif::demarrage_en_cours(verrou)) throw a_confier{};
   if (!instance_en_cours(verrou)) return statut_succes;
   const std::string instructions =
       sous_dossier(dossier_principal(true), "Instructions",
@@ -445,8 +450,9 @@ std::optional<int> execute(int argc, char** argv, int& descripteurs_fermes) {
     const bool arret = !chemin && p->size() == 1 && interrupteur == "-q";
     if (!chemin && !arret && interrupteur != "-s" && interrupteur != "-f") return std::nullopt;
     const serveur::natif::champs_reglages reglages = reglages_valides();
-    // A display and the setting that shows received command lines: the run shows windows.
-    if (reglages.afficher_ligne_commande != 0 && natif::affichage_present()) return std::nullopt;
+    // A display named and the setting that shows received command lines: the run shows windows
+    // when the display can be opened, which the Qt-based program tries.
+    if (reglages.afficher_ligne_commande != 0 && natif::affichage_annonce()) return std::nullopt;
     if (arret) return demande_arret();
     if (chemin) return fichier_instructions(p->chemin());
     return instantane(*p, descripteurs_fermes);

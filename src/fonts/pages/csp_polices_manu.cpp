@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
@@ -105,9 +106,28 @@ class peintre_polices : public QStyledItemDelegate {
 };
 
 // The tree of fonts: the indent before a row's first cell takes the row's background, so that a
-// selected or installed row is one colour from edge to edge.
+// selected or installed row is one colour from edge to edge. The list opens no folder by itself
+// (a click on a folder's row does, see the page); a press on a folder's arrow opens or closes it
+// at once, as the arrows of any tree do.
 class arbre_polices_manu : public QTreeWidget {
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier) {
+      if (QTreeWidgetItem* dossier = fleche_sous(e->position().toPoint())) {
+        dossier->setExpanded(!dossier->isExpanded());
+        return;
+      }
+    }
+    QTreeWidget::mousePressEvent(e);
+  }
+  // The second press of a quick double click on an arrow toggles the folder again.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && fleche_sous(e->position().toPoint()) != nullptr) {
+      mousePressEvent(e);
+      return;
+    }
+    QTreeWidget::mouseDoubleClickEvent(e);
+  }
   void drawBranches(QPainter* p, const QRect& zone, const QModelIndex& index) const override {
     const bool selectionnee = selectionModel() && selectionModel()->isSelected(index);
     const std::int64_t statut = index.siblingAtColumn(2).data(role_tag).toLongLong();
@@ -115,6 +135,19 @@ class arbre_polices_manu : public QTreeWidget {
       p->fillRect(zone, *fond);
     }
     QTreeWidget::drawBranches(p, zone, index);
+  }
+
+ private:
+  // The folder whose arrow, the last step of the indent before its first cell, is under `point`
+  // of the viewport; nullptr elsewhere.
+  QTreeWidgetItem* fleche_sous(const QPoint& point) const {
+    QTreeWidgetItem* item = itemAt(point);
+    if (item == nullptr || !est_dossier(item)) return nullptr;
+    if (item->parent() == nullptr && !rootIsDecorated()) return nullptr;
+    const QRect cellule = visualItemRect(item);
+    const bool sur_fleche =
+        point.x() < cellule.left() && point.x() >= cellule.left() - indentation();
+    return sur_fleche ? item : nullptr;
   }
 };
 
@@ -203,7 +236,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   label_selection_multiple = libelle(
       this, "label_selection_multiple",
       QStringLiteral(
-          "Pour sélectionner plusieurs polices, cliquez avec la touche « Majuscule\u00A0» "
+          "Pour sélectionner plusieurs polices, cliquez avec la touche «\u00A0Majuscule\u00A0» "
           "ou «\u00A0Ctrl\u00A0» enfoncée"),
       {12, 337, 617, 18}, ui::police(QStringLiteral("Arial"), 12, false, true), QColor(140, 7, 0));
   bt_aide = place(new QPushButton(QStringLiteral("Aide")), this, "bt_aide", 20, 360, 77, 22, gras);

@@ -224,7 +224,7 @@ std::vector<ligne_menu_polices> compose_menu_manuel(const selection_polices& s, 
 
   if (n_sel == 0) {
     menu.push_back(
-        {QStringLiteral("Pourquoi les lignes de menu ci-dessus sont-elles désactivées ?"),
+        {QStringLiteral("Pourquoi les lignes de menu ci-dessus sont-elles désactivées\u00A0?"),
          true,
          pourquoi_desactive,
          {}});
@@ -271,10 +271,10 @@ std::vector<ligne_menu_polices> compose_menu_manuel(const selection_polices& s, 
 QString texte_droits_administration() {
   return QStringLiteral(
       "Cette opération nécessite que Quorvine soit exécuté avec droit d'administration, ce qui "
-      "n'est pas actuellement le cas.\n\nFermez Quorvine puis :\n- pour une opération ponctuelle, "
+      "n'est pas actuellement le cas.\n\nFermez Quorvine puis\u00A0:\n- pour une opération ponctuelle, "
       "relancez-le par clic-droit puis «\u00A0Exécuter en tant que...\u00A0» et choisissez un "
       "utilisateur disposant de ces droits\u00A0;\n- pour permettre cette opération "
-      "systématiquement, cliquez sur son icône par clic-droit puis «\u00A0Propriétés : "
+      "systématiquement, cliquez sur son icône par clic-droit puis «\u00A0Propriétés\u00A0: "
       "Compatibilité\u00A0» et validez la case «\u00A0Exécuter ce programme en tant "
       "qu'administrateur\u00A0».");
 }
@@ -290,7 +290,7 @@ QString texte_explication(bool liste_par_noms) {
   if (liste_par_noms)
     return QStringLiteral("Parce que vous devez d'abord sélectionner une ou plusieurs polices.");
   return QStringLiteral(
-      "Parce que vous devez d'abord déployer la liste des polices code-barres :\n- soit en "
+      "Parce que vous devez d'abord déployer la liste des polices code-barres\u00A0:\n- soit en "
       "cliquant sur les lignes commençant par un triangle\u00A0;\n- soit en choisissant un "
       "affichage différent par le menu au-dessus de cette liste\u00A0;\npuis sélectionner une ou "
       "plusieurs polices.");
@@ -424,12 +424,12 @@ QString annule(const QString& texte) {
 
 const QString message_A = annule(QStringLiteral(
     "L'installation de polices nécessite que Quorvine soit exécuté avec droit d'administration, "
-    "ce qui n'est pas actuellement le cas !"));
+    "ce qui n'est pas actuellement le cas\u00A0!"));
 const QString question_B = QStringLiteral(
     "L'installation de polices en répertoire ordinateur nécessite que Quorvine soit exécuté avec "
-    "droit d'administration, ce qui n'est pas actuellement le cas !");
+    "droit d'administration, ce qui n'est pas actuellement le cas\u00A0!");
 const QString message_C = annule(QStringLiteral(
-    "L'installation de polices en répertoire utilisateur nécessite au moins Windows 10 !"));
+    "L'installation de polices en répertoire utilisateur nécessite au moins Windows 10\u00A0!"));
 const QString message_D = annule(
     QStringLiteral("La désinstallation de polices nécessite que Quorvine soit exécuté avec droit "
                    "d'administration, ce qui n'est pas actuellement le cas."));

@@ -92,7 +92,7 @@ QString choisit_dossier_export() {
       ui::fenetre_servie(nullptr, ui::acces::etat_application().w_affichee),
       QStringLiteral("courant"), QStringLiteral("Choisir ce répertoire"),
       QStringLiteral("Choisissez un répertoire pour le ou les fichiers de police à "
-                     "enregistrer !"),
+                     "enregistrer\u00A0!"),
       QString());
 }
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -429,7 +431,21 @@ bool cl_cc_sortie::eventFilter(QObject* objet, QEvent* event) {
   }
   if (event->type() == QEvent::FocusIn && (objet == tf_largeur || objet == tf_hauteur))
     w_sortie_deselectionne_resultat();
+  if (event->type() == QEvent::FocusIn && objet->isWidgetType())
+    fenetre_->montre_controle(*static_cast<QWidget*>(objet));
   return QWidget::eventFilter(objet, event);
+}
+
+int cl_cc_sortie::largeur_lisible() const {
+  // The width field and its "mm" at their places of design (a long figure makes the field grow
+  // into whatever room the strip has).
+  int droite = place_label_mm_l.x() + label_mm_l->sizeHint().width();
+  for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == tf_largeur || w == label_mm_l) continue;
+    const auto* l = qobject_cast<const QLabel*>(w);
+    droite = std::max(droite, w->x() + (l != nullptr ? l->sizeHint().width() : w->width()));
+  }
+  return droite + 4;
 }
 
 void cl_cc_sortie::interface_active(bool actif, bool attente) {
@@ -573,6 +589,11 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
   setMinimumSize(64, 64);
   canvas_cb = new canvas_sortie(this);
   cc_sortie = new cl_cc_sortie(this);
+  defilement = new QScrollBar(Qt::Horizontal, this);
+  defilement->setObjectName(QStringLiteral("defilement"));
+  defilement->setFocusPolicy(Qt::NoFocus);
+  defilement->hide();
+  connect(defilement, &QScrollBar::valueChanged, this, [this] { place_controles(); });
   // The box shows which window this is; the tick is programmatic.
   if (globale) {
     ui::garde_maj_interface garde;
@@ -611,10 +632,38 @@ void cl_w_sortie::place_controles() {
   const int b = barre->sizeHint().height();
   barre->setGeometry(0, 0, width(), b);
   const int h = hauteur_client();
+  // Narrower than the strip's texts, the content keeps the width that shows them whole and
+  // scrolls sideways under a bar along the bottom, which the canvas and the strip rise above.
+  const int lisible = cc_sortie->largeur_lisible();
+  const bool defile = width() < lisible;
+  const int bande = defile ? defilement->sizeHint().height() : 0;
+  {
+    const QSignalBlocker garde(defilement);
+    defilement->setRange(0, defile ? lisible - width() : 0);
+  }
+  defilement->setPageStep(std::max(1, width()));
+  defilement->setSingleStep(20);
+  defilement->setGeometry(0, b + h - bande, width(), bande);
+  defilement->setVisible(defile);
+  defilement->raise();
+  const int largeur = std::max(width(), lisible);
+  const int decalage = -defilement->value();
   // The container keeps its height and its distance to the bottom; the canvas fills the rest.
-  cc_sortie->setGeometry(0, b + haut_conteneur(), width(), hauteur_conteneur);
+  cc_sortie->setGeometry(decalage, b + haut_conteneur() - bande, largeur, hauteur_conteneur);
   cc_sortie->ajuste_tf_largeur();
-  canvas_cb->setGeometry(4, b + 4, std::max(0, width() - 8), std::max(0, h - 138));
+  canvas_cb->setGeometry(4 + decalage, b + 4, std::max(0, largeur - 8),
+                         std::max(0, h - 138 - bande));
+}
+
+void cl_w_sortie::montre_controle(const QWidget& controle) {
+  if (defilement->isHidden() || controle.parentWidget() != cc_sortie) return;
+  int valeur = defilement->value();
+  if (controle.x() < valeur) {
+    valeur = controle.x();
+  } else if (controle.x() + controle.width() > valeur + width()) {
+    valeur = controle.x() + controle.width() - width();
+  }
+  defilement->setValue(valeur);
 }
 
 void cl_w_sortie::resizeEvent(QResizeEvent* event) {

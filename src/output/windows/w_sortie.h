@@ -32,6 +32,7 @@
 #include "ui/windows/w_secondaire.h"
 
 class QMenuBar;
+class QScrollBar;
 namespace ui {
 class classe_page;
 }
@@ -148,6 +149,8 @@ class cl_cc_sortie : public QWidget {
   ui::label_lien* lien_polices_manu;
 
   void interface_active(bool actif, bool attente);
+  // The narrowest width at which every text and field of the strip shows whole.
+  int largeur_lisible() const;
   // The width field at its place, or, when its figure does not fit there, wide enough (and then
   // in a smaller text) to show it whole.
   void ajuste_tf_largeur();
@@ -175,6 +178,10 @@ class cl_w_sortie : public ui::w_secondaire {
   canvas_sortie* canvas_cb;
   cl_cc_sortie* cc_sortie;
   QMenuBar* barre;
+  // Shown when the window is narrower than its strip's texts (a narrow strip beside the main
+  // window on a scaled screen): the canvas and the strip keep the width that shows every text
+  // whole and move sideways under it.
+  QScrollBar* defilement;
 
   // Geometry in the units of the output windows: the client area below the menu bar.
   QRect geometrie() const;
@@ -186,6 +193,8 @@ class cl_w_sortie : public ui::w_secondaire {
   int decalage_bas = 0;
   int haut_conteneur() const;
   void place_controles();
+  // Scrolls the content so that the strip's control `controle` lies within the window.
+  void montre_controle(const QWidget& controle);
   void copier();
 
  protected:

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 #include "datafiles/jauge_thread.h"
 #include "pages/column/formation_colonne.h"
@@ -40,7 +41,7 @@ namespace {
 
 const QString section = QStringLiteral("transcription_colonne");
 const QString bouton_annuler = QStringLiteral("Annuler");
-const QString bouton_creer_un = QStringLiteral("Aller à l'onglet « Créer code-barres\u00A0»");
+const QString bouton_creer_un = QStringLiteral("Aller à l'onglet «\u00A0Créer code-barres\u00A0»");
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
@@ -376,11 +377,11 @@ void csp_trans_colonne::lancer_action() {
       alerte.message(
           rapport_initie(action) +
               (c == sans_texte
-                   ? QStringLiteral("Le presse-papier ne contient pas de texte !\n\n"
+                   ? QStringLiteral("Le presse-papier ne contient pas de texte\u00A0!\n\n"
                                     "L'opération est abandonnée.")
                    : QStringLiteral("Le presse-papier contient le résultat d'une transcription "
                                     "Quorvine, l'importer pour le transcrire une seconde fois ne "
-                                    "semble pas judicieux !\n\nL'opération est abandonnée.")),
+                                    "semble pas judicieux\u00A0!\n\nL'opération est abandonnée.")),
           QString(), 0);
       etat_.definit_action(QString());
       return;
@@ -420,12 +421,7 @@ void csp_trans_colonne::lancer_action() {
     t->init_erreur_si_vierge = false;
     objet_transcripteur_ = std::move(t);
   }
-  if (popup_format_->isHidden()) {
-    format_ = format_texte;
-  } else if (const entier f = format_de(popup_format_->currentText()); f >= 0) {
-    format_ = f;
-  }
-  protection_texte_ = popup_protection_texte_->currentText() == protection_protege;
+  std::tie(format_, protection_texte_) = forme_choisie();
   police_ = police_creer_un();
   corps_ = static_cast<entier>(std::trunc(corps_reel_creer_un()));
 
@@ -471,6 +467,20 @@ void csp_trans_colonne::jt_colonnes_Timer() {
     raz_en_attente_ = false;
     raz_transcription();
   }
+  if (export_en_attente_) {
+    export_en_attente_ = false;
+    if (forme_choisie() != std::pair(format_, protection_texte_)) exporte_la_forme_choisie();
+  }
+}
+
+std::pair<entier, bool> csp_trans_colonne::forme_choisie() const {
+  entier format = format_;
+  if (popup_format_->isHidden()) {
+    format = format_texte;
+  } else if (const entier f = format_de(popup_format_->currentText()); f >= 0) {
+    format = f;
+  }
+  return {format, popup_protection_texte_->currentText() == protection_protege};
 }
 
 void csp_trans_colonne::importer_timer() {
@@ -700,10 +710,10 @@ void csp_trans_colonne::lb_colonnes_CellClick(entier ligne, int colonne) {
     }
   } else if (article == article_coller_cellule) {
     if (contenu_presse_papier_systeme() == sans_texte) {
-      alerte.message(
-          rapport_initie(action) + QStringLiteral("Le presse-papier ne contient pas de texte !\n\n"
-                                                  "L'opération est abandonnée."),
-          QString(), 0);
+      alerte.message(rapport_initie(action) +
+                         QStringLiteral("Le presse-papier ne contient pas de texte\u00A0!\n\n"
+                                        "L'opération est abandonnée."),
+                     QString(), 0);
     } else {
       const QString valeur = texte_colle_cellule(texte_presse_papier_systeme());
       if (valeur != m.texte(ligne, 1)) {
@@ -726,7 +736,7 @@ void csp_trans_colonne::previsualiser_presse_papier() {
     if (!reste.isEmpty()) {
       ui::port_presentation().get().montre_texte(QStringLiteral("Aperçu du presse-papier"), reste);
     } else {
-      alerte.message(QStringLiteral("Le presse-papier est vide !"), QString(), 0);
+      alerte.message(QStringLiteral("Le presse-papier est vide\u00A0!"), QString(), 0);
     }
     return;
   }
@@ -735,20 +745,28 @@ void csp_trans_colonne::previsualiser_presse_papier() {
     return;
   }
   alerte.message(QStringLiteral("Le presse-papier ne mémorise aucun texte susceptible d'être "
-                                "visualisé ou importé !"),
+                                "visualisé ou importé\u00A0!"),
                  QString(), 0);
 }
 
 void csp_trans_colonne::popup_format_Change() {
   affiche_format();
   if (ui::maj_interface_en_cours()) return;
-  if (stade() == export_affiche && contenu_presse_papier_systeme() == resultat_transcription) {
-    lance(action_exporter);
-  }
+  exporte_la_forme_choisie();
 }
 
 void csp_trans_colonne::popup_protection_texte_Change() {
   if (ui::maj_interface_en_cours()) return;
+  exporte_la_forme_choisie();
+}
+
+void csp_trans_colonne::exporte_la_forme_choisie() {
+  // During a job (its export included, up to its last tick) the change waits for its end: the
+  // job's action is left as it is, and the export that job makes is in the former form.
+  if (!interface_active()) {
+    export_en_attente_ = true;
+    return;
+  }
   if (stade() == export_affiche && contenu_presse_papier_systeme() == resultat_transcription) {
     lance(action_exporter);
   }
@@ -767,13 +785,13 @@ void csp_trans_colonne::lien_police_corps_Action() {
   lien_vers_creer_un(
       QStringLiteral("Les code-barres obtenus en formats graphiques, par cet onglet et dans le "
                      "presse-papier, nécessiteront, pour être correctement visualisés, "
-                     "l'installation de la police « ") +
+                     "l'installation de la police «\u00A0") +
       police_creer_un() + QStringLiteral("\u00A0» en corps ") +
       nombre_simple(corps_reel_creer_un()) +
       QStringLiteral(" pts.\n\nLa taille ou la légende des codes-barres obtenus ici, donc la "
-                     "police et son corps, peuvent être modifiés dans l'onglet « Créer "
-                     "code-barres\u00A0», ou même dans les onglets « Choisir codage\u00A0» ou "
-                     "« Choisir options\u00A0» !"));
+                     "police et son corps, peuvent être modifiés dans l'onglet «\u00A0Créer "
+                     "code-barres\u00A0», ou même dans les onglets «\u00A0Choisir codage\u00A0» ou "
+                     "«\u00A0Choisir options\u00A0»\u00A0!"));
 }
 
 void csp_trans_colonne::lien_corps_fractionnaire_Action() {
@@ -782,7 +800,7 @@ void csp_trans_colonne::lien_corps_fractionnaire_Action() {
       QStringLiteral(" pts - étant fractionnaire, il n'est pas possible de l'affecter à un "
                      "format graphique tel que Rich Text Format ou HTML, car ces formats "
                      "graphiques n'acceptent que les corps entiers.\n\nPour obtenir un de ces "
-                     "formats graphiques, allez dans l'onglet « Créer code-barres\u00A0» et "
+                     "formats graphiques, allez dans l'onglet «\u00A0Créer code-barres\u00A0» et "
                      "choisissez un logiciel d'impression bureautique, tel que traitement de "
                      "texte ou tableur."));
 }

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "pages/column/trans_colonne_logique.h"
 #include "pages/column/liste_colonnes.h"
@@ -133,6 +134,9 @@ class csp_trans_colonne : public ui::classe_page {
   void transcrire_timer();
   void exporter_timer();
   void exporte_a_nouveau_si_le_presse_papier_le_tient();
+  void exporte_la_forme_choisie();
+  // The export format and text protection that the pop-ups choose now.
+  std::pair<entier, bool> forme_choisie() const;
   void lien_vers_creer_un(const QString& message);
   void affiche_format();
   QAction* montre_menu(QMenu& menu, const QPoint& position);
@@ -172,6 +176,9 @@ class csp_trans_colonne : public ui::classe_page {
   // A change of symbology or options arrived during a job: the transcription is discarded once
   // the job has ended, not under the worker that appends to it.
   bool raz_en_attente_ = false;
+  // A change of export format or protection arrived during a job: once the job has ended, the
+  // clipboard's export is made again in the form the pop-ups show, if it is not that one.
+  bool export_en_attente_ = false;
 };
 
 }  // namespace pages::colonne

@@ -314,7 +314,7 @@ QString rapport_colonne(const compteurs_rapport& c, const QString& duree) {
       texte += QString::number(e->nombre) + QStringLiteral(" lignes ont été ") + e->verbe + u's';
     }
     if (e->restreint) texte += QStringLiteral(" (quantité restreinte par annulation opérateur)");
-    if (e->vierges > 0 || e->erreurs > 0) texte += QStringLiteral(", dont :");
+    if (e->vierges > 0 || e->erreurs > 0) texte += QStringLiteral(", dont\u00A0:");
     const auto categorie = [&](entier nombre, const QString& genre, bool pluriel_genre) {
       if (nombre == 1) {
         texte += fin_de_ligne() + QStringLiteral("- une a été détectée") + genre;
@@ -365,7 +365,7 @@ QString texte_apercu(const QString& texte) {
 
 QString message_apercu_graphique(const QString& nom_format) {
   return QStringLiteral(
-             "Le presse-papier mémorise une transcription au format graphique :\n\n"
+             "Le presse-papier mémorise une transcription au format graphique\u00A0:\n\n"
              "     ") +
          nom_format + fin_de_ligne(2) + QStringLiteral("Ce format ne peut pas être visualisé ici.");
 }
@@ -462,15 +462,15 @@ QStringList articles_menu_cellule(entier colonne, bool a_du_texte) {
 
 QString texte_inspection(entier ligne, entier colonne, const QString& texte) {
   QString t = QStringLiteral("Ligne n° ") + QString::number(ligne + 1) +
-              (colonne == 1 ? QStringLiteral(", information à coder :")
-                            : QStringLiteral(", information à imprimer :"));
+              (colonne == 1 ? QStringLiteral(", information à coder\u00A0:")
+                            : QStringLiteral(", information à imprimer\u00A0:"));
   if (texte.isEmpty()) return t + QStringLiteral(" ") + QStringLiteral(" vierge");
   return t + fin_de_ligne(2) + texte;
 }
 
 QString invite_edition(const QString& action, entier ligne) {
   return rapport_initie(action) + QStringLiteral("Ligne n° ") + QString::number(ligne + 1) +
-         QStringLiteral(", information à coder :");
+         QStringLiteral(", information à coder\u00A0:");
 }
 
 bool elargit_numeros(entier n) {

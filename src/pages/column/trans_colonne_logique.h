@@ -208,7 +208,7 @@ inline const QString article_inspecter = QStringLiteral("Inspecter la cellule");
 inline const QString article_copier_cellule =
     QStringLiteral("Copier la cellule dans le presse-papier");
 inline const QString article_transferer =
-    QStringLiteral("Transférer le contenu vers « Créer un code-barres\u00A0»");
+    QStringLiteral("Transférer le contenu vers «\u00A0Créer un code-barres\u00A0»");
 inline const QString article_editer = QStringLiteral("Éditer la cellule");
 inline const QString article_coller_cellule =
     QStringLiteral("Coller le presse-papier dans la cellule");

@@ -160,7 +160,7 @@ void importer_thread(etat_colonne& e, datafiles::jauge_thread& j, const preparat
   const QString entete = rapport_initie(e.action());
   if (p.texte_importe.isNull()) {
     j.pourcentage.store(100);
-    j.affiche_ok(entete + QStringLiteral("Le presse-papier ne contient pas de colonne !"));
+    j.affiche_ok(entete + QStringLiteral("Le presse-papier ne contient pas de colonne\u00A0!"));
     j.arret_premature_demande.store(true);
     return;
   }
@@ -184,13 +184,14 @@ void importer_thread(etat_colonne& e, datafiles::jauge_thread& j, const preparat
   if (b.issue == issue_import::sans_ligne) {
     j.pourcentage.store(100);
     j.affiche_ok(entete + QStringLiteral("Le presse-papier ne contient aucune ligne de texte.\n\n"
-                                         "L'importation est abandonnée !"));
+                                         "L'importation est abandonnée\u00A0!"));
     j.arret_premature_demande.store(true);
     return;
   }
   if (b.issue == issue_import::plusieurs_colonnes) {
-    j.affiche_ok(entete + QStringLiteral("Le presse-papier semble contenir plusieurs colonnes !\n\n"
-                                         "L'importation est impossible !"));
+    j.affiche_ok(entete +
+                 QStringLiteral("Le presse-papier semble contenir plusieurs colonnes\u00A0!\n\n"
+                                "L'importation est impossible\u00A0!"));
     e.definit_action(QString());
     j.arret_premature_demande.store(true);
     return;

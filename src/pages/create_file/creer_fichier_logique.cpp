@@ -142,29 +142,32 @@ void garantit_source_options() {
 verdict_saisies verifie_saisies(const saisies_verifiees& s,
                                 transcription::classe_objet_transcripteur& t) {
   if (s.texte_variable.isEmpty()) {
-    return refus(
-        QStringLiteral("Erreur, la saisie d'une variable numérique initiale est obligatoire !"),
-        champ_focus::tf_variable, -1, 0);
+    return refus(QStringLiteral(
+                     "Erreur, la saisie d'une variable numérique initiale est obligatoire\u00A0!"),
+                 champ_focus::tf_variable, -1, 0);
   }
   if (s.texte_increment.isEmpty() || s.increment == 0) {
     return refus(
-        QStringLiteral("Erreur, la saisie d'un incrément numérique non nul est obligatoire !"),
+        QStringLiteral("Erreur, la saisie d'un incrément numérique non nul est obligatoire\u00A0!"),
         champ_focus::tf_increment, 0, static_cast<int>(s.texte_increment.size()));
   }
   if (s.texte_nb_lignes.isEmpty() || s.nb_lignes_a_creer == 0) {
-    return refus(QStringLiteral(
-                     "Erreur, la saisie d'un nombre non nul de lignes à générer est obligatoire !"),
-                 champ_focus::tf_nb_lignes, 0, static_cast<int>(s.texte_nb_lignes.size()));
+    return refus(
+        QStringLiteral(
+            "Erreur, la saisie d'un nombre non nul de lignes à générer est obligatoire\u00A0!"),
+        champ_focus::tf_nb_lignes, 0, static_cast<int>(s.texte_nb_lignes.size()));
   }
   verdict_saisies v;
-  if (!verifie_valeur(s.tout_premier,
-                      QStringLiteral("Erreur dans l'information à coder de la première valeur !"),
-                      champ_focus::tf_tout_premier, t, v)) {
+  if (!verifie_valeur(
+          s.tout_premier,
+          QStringLiteral("Erreur dans l'information à coder de la première valeur\u00A0!"),
+          champ_focus::tf_tout_premier, t, v)) {
     return v;
   }
-  if (!verifie_valeur(s.tout_dernier,
-                      QStringLiteral("Erreur dans l'information à coder de la dernière valeur !"),
-                      champ_focus::tf_tout_dernier, t, v)) {
+  if (!verifie_valeur(
+          s.tout_dernier,
+          QStringLiteral("Erreur dans l'information à coder de la dernière valeur\u00A0!"),
+          champ_focus::tf_tout_dernier, t, v)) {
     return v;
   }
   return v;
@@ -319,9 +322,9 @@ QString question_erreur_guillemets(std::int64_t n) {
 
 QString message_erreur_ecriture() {
   return QStringLiteral(
-      "Une erreur est survenue pendant l'écriture du fichier !\n\n"
+      "Une erreur est survenue pendant l'écriture du fichier\u00A0!\n\n"
       "Ce fichier est peut-être déjà ouvert par une autre application\u00A0?\n\n"
-      "L'opération a été abandonnée !");
+      "L'opération a été abandonnée\u00A0!");
 }
 
 variante_memorisation variante_question_memorisation(bool arrete, std::int64_t nb_generees,
@@ -337,12 +340,14 @@ QString question_memorisation(const QString& rapport, const QString& compteur,
                               variante_memorisation v) {
   QString fin;
   switch (v) {
-    case variante_memorisation::annulation: fin = QStringLiteral(", malgré l'annulation ?"); break;
+    case variante_memorisation::annulation:
+      fin = QStringLiteral(", malgré l'annulation\u00A0?");
+      break;
     case variante_memorisation::une_erreur:
-      fin = QStringLiteral(", malgré l'erreur rencontrée ?");
+      fin = QStringLiteral(", malgré l'erreur rencontrée\u00A0?");
       break;
     case variante_memorisation::plusieurs_erreurs:
-      fin = QStringLiteral(", malgré les erreurs rencontrées ?");
+      fin = QStringLiteral(", malgré les erreurs rencontrées\u00A0?");
       break;
     case variante_memorisation::sans_question: return rapport;
   }
@@ -389,9 +394,10 @@ QString aide_expressions_symboliques(const QString& description, std::int64_t co
   const bool del = expressions == expressions_symboliques::code_128_optimise ||
                    expressions == expressions_symboliques::code_128_jeu_b;
   if (controles || del) {
-    texte += bibliotheque::fins_de_ligne(2) +
-             QStringLiteral(
-                 "Obtention des caractères non affichables par saisie d'expressions symboliques :");
+    texte +=
+        bibliotheque::fins_de_ligne(2) +
+        QStringLiteral(
+            "Obtention des caractères non affichables par saisie d'expressions symboliques\u00A0:");
     if (controles) {
       texte +=
           eol + QStringLiteral("- caractères d'ordre Ascii 0 à 31, saisis sous la forme §00 à §31");
@@ -413,7 +419,7 @@ QString aide_expressions_symboliques(const QString& description, std::int64_t co
         "Cette possibilité peut aussi être utilisée entre une donnée de longueur fixe et "
         "l'identifiant suivant, par exemple pour reproduire un modèle existant qui ne fait pas "
         "l'économie de ce FNC1 facultatif.\nLa présence des caractères FNC1 dans l'information "
-        "réellement codée peut être observée par le bouton « Montrer les détails ».\n\nLes "
+        "réellement codée peut être observée par le bouton «\u00A0Montrer les détails\u00A0».\n\nLes "
         "parenthèses ouvrantes et fermantes ainsi que les espaces qui formatent la légende sont "
         "systématiquement retirés par la transcription, à moins qu'ils ne soient précédés du "
         "caractère §, ce dernier n'étant jamais introduit dans le symbole.");

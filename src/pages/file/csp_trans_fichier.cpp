@@ -468,7 +468,7 @@ void csp_trans_fichier::definit_nb_lignes_a_transcrire(std::int64_t n) {
 void csp_trans_fichier::popup_delimiteur_origine_Change() {
   const bool sans = popup_delimiteur_origine_->currentIndex() == 0;
   label_numero_colonne_->setEnabled(!sans);
-  if (sans) tf_numero_colonne_->clear();
+  if (sans) tf_numero_colonne_->vide();
   tf_numero_colonne_->setEnabled(!sans);
 }
 

@@ -111,7 +111,7 @@ namespace {
 QString ou(std::int64_t colonne, std::int64_t ligne) {
   return QString::number(colonne) + suffixe_enregistrement(colonne) +
          QStringLiteral(" enregistrement de la ") + QString::number(ligne) +
-         pages::creer_fichier::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier !");
+         pages::creer_fichier::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier\u00A0!");
 }
 }  // namespace
 
@@ -122,14 +122,14 @@ QString question_erreur_transcription(const QString& erreur_courte, std::int64_t
 }
 
 QString question_erreur_guillemets(std::int64_t position, std::int64_t ligne) {
-  return rapport_initie() + QStringLiteral("Erreur : guillemets nécessaires dans le ") +
+  return rapport_initie() + QStringLiteral("Erreur\u00A0: guillemets nécessaires dans le ") +
          ou(position, ligne);
 }
 
 QString message_erreur_lecture() {
   return QStringLiteral(
-      "Une erreur est survenue pendant la lecture du fichier !\r\r"
-      "L'opération doit être abandonnée !");
+      "Une erreur est survenue pendant la lecture du fichier\u00A0!\r\r"
+      "L'opération doit être abandonnée\u00A0!");
 }
 
 QString message_erreur_ecriture() { return pages::creer_fichier::message_erreur_ecriture(); }
@@ -160,20 +160,20 @@ QString message_octets_invalides(const QString& codage, std::int64_t nb_lignes) 
 
 QString message_colonne_absente() {
   return QStringLiteral(
-      "Erreur !\r\rDans le cas d'une table de plusieurs colonnes, le numéro de la colonne à "
+      "Erreur\u00A0!\r\rDans le cas d'une table de plusieurs colonnes, le numéro de la colonne à "
       "transcrire doit être précisé\u00A0!");
 }
 
 QString message_colonne_zero() {
   return QStringLiteral(
-      "Erreur !\r\rLe numéro de colonne ne peut pas être zéro\u00A0!\r\r"
+      "Erreur\u00A0!\r\rLe numéro de colonne ne peut pas être zéro\u00A0!\r\r"
       "La première colonne doit être numérotée 1.");
 }
 
 QString message_codage_corrige() {
   return QStringLiteral(
       "La présence d'un entête dans le fichier de données amène à corriger votre choix "
-      "concernant son codage !");
+      "concernant son codage\u00A0!");
 }
 
 // Reading and writing one file at once would destroy it: the choice is refused.

@@ -96,14 +96,14 @@ QString explication_lecture() {
   return QStringLiteral(
       "Cet écran montre le contenu du fichier tel que le logiciel le décrypte en fonction de ses "
       "réglages courants. Modifiez ces réglages si vous ne voyez pas les données correctement "
-      "rangées en lignes et en colonnes, ou le bon nombre de colonnes !");
+      "rangées en lignes et en colonnes, ou le bon nombre de colonnes\u00A0!");
 }
 
 QString explication_partie() {
   return QStringLiteral(
       "Cet écran montre une partie du contenu du fichier tel que le logiciel le décrypte en "
       "fonction de ses réglages courants. Modifiez ces réglages si vous ne voyez pas les données "
-      "correctement rangées en lignes et en colonnes, ou le bon nombre de colonnes !");
+      "correctement rangées en lignes et en colonnes, ou le bon nombre de colonnes\u00A0!");
 }
 
 QString texte_colonnes_en_lecture(std::int64_t c) {

@@ -130,7 +130,7 @@ const QString texte_vierge = QStringLiteral(
     "d\u2019apparaître défaillants lorsqu\u2019ils seront relus.\n\nVoulez-vous vraiment obtenir "
     "un code-barres vierge\u00A0?");
 const QString texte_eol_supprimees =
-    QStringLiteral("Une ou plusieurs fins de ligne ont été supprimées !");
+    QStringLiteral("Une ou plusieurs fins de ligne ont été supprimées\u00A0!");
 const QString texte_e25_a = QStringLiteral(
     "Le codage 2/5 entrelacé sans ajout d'un caractère de contrôle exigeant un nombre pair de "
     "chiffres, un zéro a été ajouté au début de l'information à coder\u00A0!");
@@ -147,10 +147,10 @@ QString note_logiciel() {
       "27,35 ne sont proposés qu'aux logiciels de PAO, seuls susceptibles de les accepter. Dans "
       "les résolutions d'impression professionnelles, telles que 1270 ou 2540 points par pouce, "
       "ces corps fractionnaires permettront de dimensionner le code-barres beaucoup plus finement "
-      "que les seuls corps entiers.\n\nLes formats des transferts par presse-papier sont adaptés "
-      ":\n- traitement de texte : transfert au format texte seul, plus formats RTF et HTML "
+      "que les seuls corps entiers.\n\nLes formats des transferts par presse-papier sont adaptés\u00A0"
+      ":\n- traitement de texte\u00A0: transfert au format texte seul, plus formats RTF et HTML "
       "paragraphe lorsque le checkbox «\u00A0affichage par police code-barres\u00A0» est "
-      "coché\u00A0;\n- tableur bureautique : transfert au format texte seul, plus formats CSV "
+      "coché\u00A0;\n- tableur bureautique\u00A0: transfert au format texte seul, plus formats CSV "
       "(Comma Separated Value) , RTF et HTML tableau lorsque le checkbox «\u00A0affichage par "
       "police code-barres\u00A0» est coché\u00A0;\n- logiciel de PAO\u00A0: transfert au format "
       "texte seul, quelque soit l'état du checkbox «\u00A0affichage par police "

@@ -47,9 +47,9 @@ const std::vector<ligne_catalogue>& lignes() {
       }
       l.push_back(
           {nom_ean_14, code_ean_14, "ean_14.png", "choisir/choisir_ean14.html",
-           "Ean 14 n'est pas un codage !\rVous devez choisir entre :\rITF 14 (image du haut) et\rEan 128 / GS1 128 (image du bas)",
+           "Ean 14 n'est pas un codage\u00A0!\rVous devez choisir entre\u00A0:\rITF 14 (image du haut) et\rEan 128 / GS1 128 (image du bas)",
            "Ean 14 n'est pas un code-barres. C'est un nombre de 14 chiffres qui peut être exprimé par deux types de code-barres\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / GS1 128.\rCe nombre est significatif d'un produit de grande consommation ou d'un sur-emballage d'un tel produit, tel que carton d'expédition, palette ou container.",
-           "Ean 14 n'est pas un code-barres mais un nombre de 14 chiffres\u00A0:\r- 1 chiffre d'extension du numéro de produit\u00A0;\r- 12 chiffres constitutifs d'un numéro de produit\u00A0;\r- 1 chiffre-caractère de contrôle.\rAttention, en Ean/GS1 128, ce nombre doit être précédé d'un identifiant de données 01 ou 02 !"});
+           "Ean 14 n'est pas un code-barres mais un nombre de 14 chiffres\u00A0:\r- 1 chiffre d'extension du numéro de produit\u00A0;\r- 12 chiffres constitutifs d'un numéro de produit\u00A0;\r- 1 chiffre-caractère de contrôle.\rAttention, en Ean/GS1 128, ce nombre doit être précédé d'un identifiant de données 01 ou 02\u00A0!"});
     }
     return l;
   }();
@@ -402,12 +402,12 @@ validation_codage valide_codage(const QString& nom) {
   v.code = catalogue_codages()[static_cast<std::size_t>(indice)].code;
   if (v.code == code_ean_14) {
     v.message = QStringLiteral(
-        "Ean 14 n'est pas un codage !\r\rVous devez choisir :\r- soit ITF 14 ;\r- soit Ean 128 / "
+        "Ean 14 n'est pas un codage\u00A0!\r\rVous devez choisir\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / "
         "GS1 128.");
   } else if (!transcription::symbologie_depuis_numero(v.code)) {
     v.message = QStringLiteral(
-        "Désolé ! Ce codage n'est pas traité par cette version de ce logiciel.\r\rVérifiez "
-        "qu'une version plus récente n'est pas disponible !");
+        "Désolé\u00A0! Ce codage n'est pas traité par cette version de ce logiciel.\r\rVérifiez "
+        "qu'une version plus récente n'est pas disponible\u00A0!");
   }
   v.accepte = v.message.isEmpty();
   return v;

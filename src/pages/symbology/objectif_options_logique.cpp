@@ -215,7 +215,8 @@ int largeur_note_expressions(std::int64_t codage) {
 
 QString texte_note_fins_ligne() {
   const QString p = bibliotheque::fins_de_ligne(2);
-  return QStringLiteral("Le choix des fins de lignes répond simultanément à deux questions :") +
+  return QStringLiteral(
+             "Le choix des fins de lignes répond simultanément à deux questions\u00A0:") +
          bibliotheque::fins_de_ligne(1) +
          QStringLiteral(
              "- les fins de ligne sont-elles autorisées dans l'information à "

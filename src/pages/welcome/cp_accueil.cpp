@@ -164,10 +164,14 @@ cp_accueil::cp_accueil(QWidget* parent) : ui::classe_page(parent) {
   // press it.
   cadre_focus_ = new ui::cadre_focus(this);
 
-  // The tab order of the design.
-  setTabOrder(bt_ok_, bt_expert_);
-  setTabOrder(bt_expert_, bt_formation_);
-  setTabOrder(bt_formation_, cb_ne_pas_afficher_au_demarrage_);
+  // Tab runs through the controls of the bottom row as they are read, left to right: the box,
+  // then "Mode d'autoformation", then "Mode expert" or "OK" in its place.
+  setTabOrder(cb_ne_pas_afficher_au_demarrage_, bt_formation_);
+  setTabOrder(bt_formation_, bt_expert_);
+  setTabOrder(bt_expert_, bt_ok_);
+  // Return presses the focused choice button, as Space does.
+  bt_formation_->setAutoDefault(true);
+  bt_expert_->setAutoDefault(true);
 
   connect(bt_formation_, &QPushButton::clicked, this, &cp_accueil::bt_formation_Action);
   connect(bt_expert_, &QPushButton::clicked, this, &cp_accueil::bt_expert_Action);
@@ -238,11 +242,24 @@ void cp_accueil::affiche_stade_accueil(std::int64_t stade) {
     label_message_->update();
     update();
     stade_reel_ = n;
-    // In stages 2 and 3 Return presses "OK".
-    if (s.bouton_ok && isVisible()) bt_ok_->setFocus();
+    // The stage's first button has the focus, ringed from the start: in stages 2 and 3 "OK",
+    // which Return presses; in stages 0 and 1 "Mode d'autoformation", the mode the page
+    // recommends.
+    focus_du_stade();
     suivant = stade_en_attente_;
   }
   stade_en_attente_.reset();
+}
+
+void cp_accueil::focus_du_stade() {
+  QPushButton* bouton = bt_ok_->isVisibleTo(this) ? bt_ok_ : bt_formation_;
+  // While the page is hidden the focus waits for it (showEvent).
+  if (bouton->isVisibleTo(this) && isVisible()) bouton->setFocus(Qt::OtherFocusReason);
+}
+
+void cp_accueil::showEvent(QShowEvent* event) {
+  ui::classe_page::showEvent(event);
+  focus_du_stade();
 }
 
 void cp_accueil::maj_depuis(const QString& origine) {

@@ -83,6 +83,7 @@ class cp_accueil : public ui::classe_page, public ui::interface_accueil {
  protected:
   void init_formation_page(QString& message, QString& url) override;
   void ouverture() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPushButton* bt_ok_ = nullptr;
@@ -96,6 +97,9 @@ class cp_accueil : public ui::classe_page, public ui::interface_accueil {
   ui::label_lien* lien_polices_manu_ = nullptr;
   QLabel* label_titre_ = nullptr;
   ui::cadre_focus* cadre_focus_ = nullptr;
+
+  // Gives the focus to the stage's first button when the page is on screen.
+  void focus_du_stade();
 
   std::int64_t stade_initial_ = 0;
   std::int64_t stade_reel_ = 0;

@@ -15,10 +15,10 @@ QString texte_formation_memo() {
       "ses réglages courants. Il sera ensuite possible d'ouvrir ce fichier pour revenir "
       "exactement à ces réglages.\r\rPar ce moyen, vous pourrez mémoriser la façon dont vous avez "
       "obtenu un code à barres, pour contrôle ultérieur, communication à un tiers ou obtention "
-      "ultérieure d'un autre code à barres comparable.\r\rNota 1 : en mode expert, vous accéderez "
+      "ultérieure d'un autre code à barres comparable.\r\rNota 1\u00A0: en mode expert, vous accéderez "
       "à cette fonction par les menus «\u00A0Fichier\u00A0:\u00A0Enregistrer l'état du logiciel "
       "sous…\u00A0» et «\u00A0Fichier\u00A0:\u00A0Restaurer un état enregistré du "
-      "logiciel…\u00A0».\r\rNota 2 : lorsque vous quittez le logiciel, les réglages courants sont "
+      "logiciel…\u00A0».\r\rNota 2\u00A0: lorsque vous quittez le logiciel, les réglages courants sont "
       "automatiquement enregistrés pour être restaurés à son prochain lancement.");
 }
 

@@ -1,9 +1,14 @@
 #include "platform/natif/dossiers.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/natif/chemins.h"
 #include "platform/natif/fichiers.h"
@@ -22,10 +27,14 @@ bool absolu(std::string_view chemin) {
   return !chemin.empty() && (chemin.front() == '/' || chemin.front() == ':');
 }
 
-// HOME, else the root.
-std::string maison() {
-  const std::string home = variable("HOME");
-  return home.empty() ? std::string("/") : home;
+// The home, empty when it is unknown: the folders made from it are unknown too, never ones
+// at the root of the file system.
+std::string maison() { return dossier_personnel().value_or(std::string()); }
+
+// `suite` under the home; empty when the home is unknown.
+std::string sous_maison(const char* suite) {
+  const std::string m = maison();
+  return m.empty() ? m : m + suite;
 }
 
 std::string variable_ou(const char* nom, const std::string& defaut) {
@@ -34,7 +43,7 @@ std::string variable_ou(const char* nom, const std::string& defaut) {
   return nettoie_chemin(valeur);
 }
 
-std::string donnees_xdg() { return variable_ou("XDG_DATA_HOME", maison() + "/.local/share"); }
+std::string donnees_xdg() { return variable_ou("XDG_DATA_HOME", sous_maison("/.local/share")); }
 
 // The characters that Qt's trimming takes off a line's ends (QChar::isSpace).
 bool est_blanc(char32_t c) {
@@ -90,9 +99,9 @@ std::size_t fin_tronquee(std::string_view texte) {
 
 // XDG_DOCUMENTS_DIR from ~/.config/user-dirs.dirs, "$HOME/..." expanded.
 std::string documents_depuis_user_dirs() {
-  const std::string config = variable_ou("XDG_CONFIG_HOME", maison() + "/.config");
+  const std::string config = variable_ou("XDG_CONFIG_HOME", sous_maison("/.config"));
   // A resource path: the program has no such file.
-  if (config.starts_with(':')) return {};
+  if (config.empty() || config.starts_with(':')) return {};
   std::string contenu;
   if (lit_fichier_regulier(config + "/user-dirs.dirs", contenu) != lecture::lue) return {};
   // Read as text: UTF-8 (a cut final sequence dropped), every CR goes, LF ends the lines.
@@ -110,7 +119,10 @@ std::string documents_depuis_user_dirs() {
     std::string valeur(ligne.substr(clef.size()));
     if (valeur.size() >= 2 && valeur.front() == '"' && valeur.back() == '"')
       valeur = valeur.substr(1, valeur.size() - 2);
-    if (valeur.starts_with("$HOME")) valeur = maison() + valeur.substr(5);
+    if (valeur.starts_with("$HOME")) {
+      if (maison().empty()) continue;
+      valeur = maison() + valeur.substr(5);
+    }
     if (absolu(valeur)) return nettoie_chemin(valeur);
   }
   return {};
@@ -118,20 +130,40 @@ std::string documents_depuis_user_dirs() {
 
 // A folder the system can name as it stands.
 std::optional<std::string> par_le_systeme(std::string chemin) {
-  if (chemin.starts_with(':') || chemin.find('\0') != std::string::npos) return std::nullopt;
+  if (chemin.empty() || chemin.starts_with(':') || chemin.find('\0') != std::string::npos)
+    return std::nullopt;
   return chemin;
 }
 
 }  // namespace
 
-std::string donnees_application() { return donnees_xdg() + "/Quorvine"; }
+std::optional<std::string> dossier_personnel() {
+  if (std::string home = variable("HOME"); !home.empty()) return home;
+  std::vector<char> tampon(16384);
+  passwd compte;
+  passwd* trouve = nullptr;
+  int erreur;
+  while ((erreur = ::getpwuid_r(::getuid(), &compte, tampon.data(), tampon.size(), &trouve)) ==
+             ERANGE &&
+         tampon.size() < (std::size_t{1} << 20))
+    tampon.resize(tampon.size() * 2);
+  if (erreur != 0 || trouve == nullptr || trouve->pw_dir == nullptr) return std::nullopt;
+  const std::string home = utf8_remplace(trouve->pw_dir);
+  if (!home.starts_with('/')) return std::nullopt;
+  return home;
+}
+
+std::string donnees_application() {
+  const std::string xdg = donnees_xdg();
+  return xdg.empty() ? xdg : xdg + "/Quorvine";
+}
 
 std::string documents() {
   const std::string direct = variable_ou("XDG_DOCUMENTS_DIR", std::string());
   if (!direct.empty()) return direct;
   const std::string lu = documents_depuis_user_dirs();
   if (!lu.empty()) return lu;
-  return maison() + "/Documents";
+  return sous_maison("/Documents");
 }
 
 std::string configuration_machine() {
@@ -141,7 +173,10 @@ std::string configuration_machine() {
   return nettoie_chemin(premier) + "/Quorvine";
 }
 
-std::string polices_utilisateur() { return donnees_xdg() + "/fonts"; }
+std::string polices_utilisateur() {
+  const std::string xdg = donnees_xdg();
+  return xdg.empty() ? xdg : xdg + "/fonts";
+}
 
 std::optional<std::string> dossier_donnees_application() {
   return par_le_systeme(donnees_application());
@@ -149,7 +184,7 @@ std::optional<std::string> dossier_donnees_application() {
 
 std::optional<std::string> dossier_documents() { return par_le_systeme(documents()); }
 
-bool affichage_present() {
+bool affichage_annonce() {
   const auto vide = [](const char* nom) {
     const char* valeur = std::getenv(nom);
     return valeur == nullptr || *valeur == 0;

@@ -14,6 +14,12 @@
 
 namespace platform::natif {
 
+// The user's home "~": HOME, else (HOME unset or empty, as a service or a command run with an
+// emptied environment leaves it) the home of the account in the password database; nothing when
+// neither names one. A folder made from an unknown home is empty: unknown, never a folder at the
+// root of the file system.
+std::optional<std::string> dossier_personnel();
+
 // $XDG_DATA_HOME/Quorvine (default ~/.local/share/Quorvine).
 std::string donnees_application();
 
@@ -30,13 +36,14 @@ std::string configuration_machine();
 std::string polices_utilisateur();
 
 // donnees_application() and documents() for the executable, which reads its folders through the
-// system: nothing when the folder is one the system cannot name as it stands (a resource path
-// of the Qt-based layers, a path holding a NUL), which is left to the Qt-based program.
+// system: nothing when the folder is one the system cannot name as it stands (unknown, a resource
+// path of the Qt-based layers, a path holding a NUL), which is left to the Qt-based program.
 std::optional<std::string> dossier_donnees_application();
 std::optional<std::string> dossier_documents();
 
-// True when a display is there: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
-// QT_QPA_PLATFORM, the offscreen and minimal platforms being no display.
-bool affichage_present();
+// True when the environment names a display: DISPLAY, WAYLAND_DISPLAY or a platform chosen in
+// QT_QPA_PLATFORM, the offscreen and minimal platforms being no display. Whether it can be
+// opened is affichage_present's (platform/natif/affichage.h).
+bool affichage_annonce();
 
 }  // namespace platform::natif

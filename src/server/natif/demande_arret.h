@@ -4,6 +4,10 @@
 
 namespace serveur::natif {
 
+// The single-instance lock's name (server/instance_unique.h): its file is "." + name + ".lock" in
+// the documents folder.
+inline constexpr char nom_verrou_instance[] = "fr.quorvine.quorvine_6_0.tmp";
+
 // The instance waits for its user to answer a message, whose text follows.
 inline constexpr char arret_attente_utilisateur[] =
     "Quorvine : l'instance en cours ne s'est pas arrêtée, elle attend que l'utilisateur réponde "

@@ -14,7 +14,7 @@ using encodages::encodage_fichier;
 QString deux_fins() { return bibliotheque::fins_de_ligne(2); }
 
 const QString rappel_chemin_exe = QStringLiteral(
-    "Rappel : le premier mot de la ligne de commande devra être le chemin de l'exécutable "
+    "Rappel\u00A0: le premier mot de la ligne de commande devra être le chemin de l'exécutable "
     "Quorvine qu'il est préférable de rechercher dans l'un des fichiers «\u00A0Quorvine.path_..."
     "\u00A0» du dossier «\u00A0Quorvine_Server\u00A0».");
 
@@ -103,7 +103,7 @@ QString message_saisie_absente() {
 QString question_multilignes() {
   return QStringLiteral(
       "Le codage choisi permet la transcription d'une information multi-lignes. Dans le cas "
-      "présent, votre saisie sera considérée comme composée de plusieurs lignes différentes !\n\n"
+      "présent, votre saisie sera considérée comme composée de plusieurs lignes différentes\u00A0!\n\n"
       "Vous pouvez intégrer un changement de ligne dans un code-barres en le substituant par une "
       "information symbolique §13 ou §10 ou §13§10 selon valeur ascii souhaitée pour ce "
       "caractère.");
@@ -152,7 +152,7 @@ QString message_fichier_enregistre(bool avec_marque) {
       "résultat de ses instructions\u00A0:\n- soit en le déplaçant dans le sous-dossier des "
       "fichiers d'instructions\u00A0;\n- soit en communiquant à Quorvine son chemin en second "
       "paramètre d'une ligne de commande, précédé d'un premier paramètre «\u00A0-p\u00A0».\n\nLe "
-      "suffixe « .quorvine\u00A0» n'est indispensable en rien à ces deux usages, vous pouvez le "
+      "suffixe «\u00A0.quorvine\u00A0» n'est indispensable en rien à ces deux usages, vous pouvez le "
       "modifier comme vous le souhaitez, par exemple en «\u00A0.txt\u00A0» pour observer le "
       "contenu de ce fichier par un éditeur de texte");
   if (avec_marque) {
@@ -161,7 +161,7 @@ QString message_fichier_enregistre(bool avec_marque) {
         "d'octets");
   }
   m += QStringLiteral(
-      ".\n\nCe suffixe « .quorvine\u00A0» n'est intéressant que pour rappeler le logiciel "
+      ".\n\nCe suffixe «\u00A0.quorvine\u00A0» n'est intéressant que pour rappeler le logiciel "
       "susceptible de l'utiliser ou pour l'exécuter par double-clic de son icône ou "
       "glisser-déposer de cette icône sur l'icône de Quorvine.\n");
   return m;
@@ -276,7 +276,7 @@ QString titre_chemin_serveur(const QString& genre) {
 
 QString texte_chemin_exe() {
   return QStringLiteral(
-      "Attention ! Après installation standard, les numéros de version et de sous-version de "
+      "Attention\u00A0! Après installation standard, les numéros de version et de sous-version de "
       "Quorvine feront partie du chemin de l'exécutable. Ce chemin sera donc modifié à chaque "
       "nouvelle sous-version de Quorvine.\n\nPlutôt que d'inscrire ce chemin en constante dans la "
       "programmation du client, il est préférable de le lire aussi souvent que nécessaire dans "
@@ -408,7 +408,7 @@ QString message_serveur_instantane() {
   return QStringLiteral(
       "L’exécution en serveur instantané ne résultera pas du choix de ce menu, mais d'un "
       "lancement de Quorvine par une ligne de commande dotée de paramètres d'instructions. Les "
-      "résultats seront alors obtenus :\n- soit dans un fichier ;\n- soit dans le presse-papiers "
+      "résultats seront alors obtenus\u00A0:\n- soit dans un fichier\u00A0;\n- soit dans le presse-papiers\u00A0"
       ";\n- soit dans la sortie standard StdOut\u00A0;\nsans que Quorvine ne soit pour autant "
       "lancé en exécution permanente.\n\nIl est aussi possible de double-cliquer un fichier "
       "d'instructions, mais cette opération lancera ou maintiendra Quorvine en exécution "

@@ -113,8 +113,10 @@ inline const QString texte_arreter_temporisation = QStringLiteral("Arrêter la t
 
 // The titles of topics 1 to 3, which the server settings page's links say too, and the words of
 // the link to the online documentation below a topic.
-inline const QString sujet_a_quoi_ca_sert = QStringLiteral("Un serveur ? À quoi ça sert ?");
-inline const QString sujet_fonctionnement = QStringLiteral("Comment ce serveur fonctionne-t-il ?");
+inline const QString sujet_a_quoi_ca_sert =
+    QStringLiteral("Un serveur\u00A0? À quoi ça sert\u00A0?");
+inline const QString sujet_fonctionnement =
+    QStringLiteral("Comment ce serveur fonctionne-t-il\u00A0?");
 inline const QString sujet_aller_plus_loin = QStringLiteral("Comment aller plus loin\u00A0?");
 inline const QString texte_documentation_en_ligne = QStringLiteral("Documentation en ligne");
 

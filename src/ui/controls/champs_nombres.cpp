@@ -86,6 +86,13 @@ textfield_entier_positif::textfield_entier_positif(QWidget* parent) : textfield_
 
 void textfield_entier_positif::ouvre() { accepte_.texte = text(); }
 
+void textfield_entier_positif::vide() {
+  accepte_.texte.clear();
+  accepte_.debut = 0;
+  accepte_.longueur = 0;
+  accepte_.restaure(*this);
+}
+
 void textfield_entier_positif::focusInEvent(QFocusEvent* event) {
   textfield_saisie::focusInEvent(event);
   emit GotFocus();

@@ -49,6 +49,9 @@ class textfield_entier_positif : public textfield_saisie {
   // Takes the current text as the accepted one; the holder calls it once its own defaults are
   // set (the field's opening).
   void ouvre();
+  // Empties the field on the program's own behalf (the user cannot empty it): the empty text
+  // becomes the accepted one, so that no earlier number comes back in its place.
+  void vide();
 
  signals:
   void TextChange();

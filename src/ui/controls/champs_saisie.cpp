@@ -104,7 +104,7 @@ std::optional<QString> texte_depose(const QMimeData& donnees) {
     if (fichier.size() > taille_maxi_fichier_depose) {
       acces::w_alerte().message(
           QStringLiteral(
-              "Ce fichier est trop volumineux pour être déposé ici : 1 Mo au plus\u00A0!"),
+              "Ce fichier est trop volumineux pour être déposé ici\u00A0: 1 Mo au plus\u00A0!"),
           QString(), 0);
       return std::nullopt;
     }

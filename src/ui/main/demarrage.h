@@ -81,6 +81,8 @@ class demarrage : public QObject {
   std::optional<numero_page> ecran_initial;
   QPointer<QTimer> timer_lancement;
   bool quitter_en_attente() const { return quitter_en_attente_; }
+  // The quit protocol runs (a question or a message of it may be on screen).
+  bool quitte_en_cours() const { return quitte_en_cours_; }
 
   // Replaceable by tests: the tick counter (1/60 s), the held modifier keys, the end of the run.
   std::function<std::int64_t()> ticks;

@@ -1,6 +1,8 @@
 #include "ui/main/formation_logique.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "settings/bibliotheque.h"
 
@@ -65,29 +67,57 @@ affichage_formation affichage_etape(const QString& message, const QString& url, 
   return a;
 }
 
-QPoint place_w_formation(const QRect& m, const QSize& w, const QRect& a) {
-  int gauche = m.left() - 10 - w.width();
-  int haut = 0;
-  if (a.left() < gauche) {
-    haut = m.top();
-  } else {
-    gauche = a.left() + 10;
-    const int bas_disponible = a.top() + a.height();
-    const int place_dessous = bas_disponible - (m.top() + m.height());
-    const int place_dessus = m.top() - a.top();
-    if (place_dessous < place_dessus) {
-      haut = a.top() + 32;
-      if (haut + w.height() + 10 < m.top() - 42) haut = m.top() - 42 - w.height() - 10;
-    } else {
-      haut = bas_disponible - w.height() - 10;
-      if (m.top() + m.height() + 10 < haut - 22) haut = m.top() + m.height() + 32;
-    }
-  }
+namespace {
+
+std::int64_t aire_commune_rectangles(const QRect& a, const QRect& b) {
+  const QRect c = a.intersected(b);
+  return c.isEmpty() ? 0 : std::int64_t(c.width()) * c.height();
+}
+
+}  // namespace
+
+QPoint place_w_formation(const QRect& m, const QSize& w, const QRect& a, const QRect& occupee) {
   // Whatever the main window's place, the window stays inside the available area of that
   // screen; when it is larger than the area its top-left corner stays visible.
-  gauche = std::max(a.left(), std::min(gauche, a.left() + a.width() - w.width()));
-  haut = std::max(a.top(), std::min(haut, a.top() + a.height() - w.height()));
-  return {gauche, haut};
+  const auto garde = [&](QPoint p) {
+    return QPoint(std::max(a.left(), std::min(p.x(), a.left() + a.width() - w.width())),
+                  std::max(a.top(), std::min(p.y(), a.top() + a.height() - w.height())));
+  };
+  const auto couvre = [&](QPoint p, const QRect& autre) {
+    return aire_commune_rectangles(QRect(p, w), autre);
+  };
+  const auto libre = [&](QPoint p) {
+    return a.contains(QRect(p, w)) && couvre(p, m) == 0 && couvre(p, occupee) == 0;
+  };
+  // Beside the main window, top-aligned with it: on its left, else on its right.
+  const int gauche = m.left() - 10 - w.width();
+  if (a.left() < gauche) return garde({gauche, m.top()});
+  const QPoint droite = garde({m.left() + m.width() + 10, m.top()});
+  if (droite.x() + w.width() < a.left() + a.width() && libre(droite)) return droite;
+  // Else above or below it, on the side with more room, as near to it as that room allows.
+  int haut = 0;
+  const int bas_disponible = a.top() + a.height();
+  const int place_dessous = bas_disponible - (m.top() + m.height());
+  const int place_dessus = m.top() - a.top();
+  if (place_dessous < place_dessus) {
+    haut = a.top() + 32;
+    if (haut + w.height() + 10 < m.top() - 42) haut = m.top() - 42 - w.height() - 10;
+  } else {
+    haut = bas_disponible - w.height() - 10;
+    if (m.top() + m.height() + 10 < haut - 22) haut = m.top() + m.height() + 32;
+  }
+  const QPoint dessus_dessous = garde({a.left() + 10, haut});
+  if (libre(dessus_dessous)) return dessus_dessous;
+  // No free place on this screen: of that place and the two sides of the area, the one that
+  // covers least of the main window, then of the other window; the first of equals.
+  const QPoint candidats[] = {dessus_dessous, garde({a.left() + 10, m.top()}),
+                              garde({a.left() + a.width() - 10 - w.width(), m.top()})};
+  QPoint meilleur = candidats[0];
+  const auto poids = [&](QPoint p) { return std::pair(couvre(p, m), couvre(p, occupee)); };
+  for (const QPoint& c : candidats) {
+    if (poids(c) < poids(meilleur)) meilleur = c;
+  }
+  return meilleur;
 }
 
 QString texte_menu_page(numero_page page) { return QString::fromUtf8(declaration(page).legende); }

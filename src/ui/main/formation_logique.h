@@ -44,8 +44,13 @@ struct affichage_formation {
 affichage_formation affichage_etape(const QString& message, const QString& url, int fleches);
 
 // The window's place the first time it is shown, given the main window's frame, the size of the
-// window's frame and the available area of the main window's screen.
-QPoint place_w_formation(const QRect& main, const QSize& formation, const QRect& disponible);
+// window's frame, the available area of the main window's screen and the frame of another window
+// on screen that it should leave clear (the output window; empty for none). The window lies
+// within the area: beside the main window where it fits (left, else right), else above or below
+// it; when no place covers neither window, the place among those and the area's two sides that
+// covers least of the main window.
+QPoint place_w_formation(const QRect& main, const QSize& formation, const QRect& disponible,
+                         const QRect& occupee = {});
 
 // One row of the page menu: its text and the page it opens (none: a separator or an action).
 struct ligne_menu_formation {

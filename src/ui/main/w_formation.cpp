@@ -19,6 +19,7 @@
 #include "ui/main/formation_logique.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
+#include "ui/windows/geometrie_fenetres.h"
 
 namespace ui::formation {
 
@@ -107,7 +108,7 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   bt_moins_->BackColor = fond_formation;
   bt_moins_->setEnabled(false);
 
-  label_question_ = new QLabel(QStringLiteral("Que souhaitez-vous faire ?"), this);
+  label_question_ = new QLabel(QStringLiteral("Que souhaitez-vous faire\u00A0?"), this);
   label_question_->setObjectName(QStringLiteral("label_question"));
   label_question_->setGeometry(16, 9, 270, 17);
   label_question_->setFont(police_standard(true));
@@ -160,10 +161,21 @@ void w_formation::place() {
   // The main window's own screen, never the primary one by default.
   QScreen* ecran = m->screen() ? m->screen() : QGuiApplication::primaryScreen();
   if (!ecran) return;
+  // Before the first showing the window manager has drawn no frame yet: the client size and the
+  // tallest common title bar stand for it, so that the whole window lands on the screen.
   const QRect cadre = frameGeometry();
-  // Before the first showing the frame is not known yet: the client size stands for it.
-  const QSize taille = cadre.isValid() ? cadre.size() : size();
-  move(place_w_formation(m->frameGeometry(), taille, ecran->availableGeometry()));
+  const QSize taille =
+      cadre.size() != size() ? cadre.size() : size() + QSize(0, hauteur_titre_estimee);
+  // The output window on screen is left clear where there is room.
+  QRect occupee;
+  for (const auto& acces_sortie : {acces::fenetres_secondaires().w_sortie_locale,
+                                   acces::fenetres_secondaires().w_sortie_globale}) {
+    QWidget* sortie = acces_sortie ? acces_sortie() : nullptr;
+    if (sortie && sortie->isVisible()) occupee = sortie->frameGeometry();
+  }
+  const QPoint coin =
+      place_w_formation(m->frameGeometry(), taille, ecran->availableGeometry(), occupee);
+  move(coin);
 }
 
 void w_formation::montrer() {

@@ -215,8 +215,9 @@ bool w_main::leave_check(numero_page& cible) {
       return true;
     }
     const QString reponse = bibliotheque::port_alerte().get().proposition_multi_boutons(
-        QStringLiteral("Vous avez modifié le codage sans vérifier les options de transcription "
-                       "!\r\rVoulez-vous poursuivre ou vérifier ces options ?"),
+        QStringLiteral(
+            "Vous avez modifié le codage sans vérifier les options de transcription\u00A0"
+            "!\r\rVoulez-vous poursuivre ou vérifier ces options\u00A0?"),
         QStringLiteral("Poursuivre"), QStringLiteral("Vérifier"), QString(),
         QStringLiteral("clef_codage"));
     if (reponse == QStringLiteral("Vérifier")) cible = numero_page::objectif_options;

@@ -33,24 +33,24 @@ void message(const QString& texte) { ui::acces::w_alerte().message(texte, QStrin
 }  // namespace
 
 QString texte_fichier_interdit_lecture() {
-  return QStringLiteral("Fichier interdit en lecture !") + bibliotheque::fins_de_ligne(2) +
-         QStringLiteral("Ouverture annulée !");
+  return QStringLiteral("Fichier interdit en lecture\u00A0!") + bibliotheque::fins_de_ligne(2) +
+         QStringLiteral("Ouverture annulée\u00A0!");
 }
 
 QString texte_dossier_protege() {
-  return QStringLiteral("Erreur !") + bibliotheque::fins_de_ligne(2) +
+  return QStringLiteral("Erreur\u00A0!") + bibliotheque::fins_de_ligne(2) +
          QStringLiteral(
              "Le répertoire choisi est protégé en écriture, il ne sera pas possible "
              "d'y enregistrer un fichier\u00A0!") +
-         bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
+         bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération est annulée\u00A0!");
 }
 
 QString texte_fichier_protege() {
-  return QStringLiteral("Erreur !") + bibliotheque::fins_de_ligne(2) +
+  return QStringLiteral("Erreur\u00A0!") + bibliotheque::fins_de_ligne(2) +
          QStringLiteral(
              "Le fichier pré-existant est protégé en écriture, il ne sera pas possible "
              "de le remplacer\u00A0!") +
-         bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération est annulée !");
+         bibliotheque::fins_de_ligne(2) + QStringLiteral("L'opération est annulée\u00A0!");
 }
 
 QString get_read_fichier(QWidget* parent, const bibliotheque::type_fichier* type,
@@ -59,7 +59,8 @@ QString get_read_fichier(QWidget* parent, const bibliotheque::type_fichier* type
     demande_dialogue d;
     d.genre = demande_dialogue::ouvrir;
     d.dossier_initial = bibliotheque::get_dossier(usage);
-    d.invite = invite.isEmpty() ? QStringLiteral("Sélectionnez le fichier à ouvrir !") : invite;
+    d.invite =
+        invite.isEmpty() ? QStringLiteral("Sélectionnez le fichier à ouvrir\u00A0!") : invite;
     d.titre = QStringLiteral("Quorvine - ") + d.invite;
     if (type) d.filtre = type->filtre();
     const QString choix = montre_dialogue(parent, d);
@@ -84,7 +85,8 @@ QString get_save_fichier(QWidget* parent, const bibliotheque::type_fichier& type
     demande_dialogue d;
     d.genre = demande_dialogue::enregistrer;
     d.dossier_initial = bibliotheque::get_dossier(usage);
-    d.invite = QStringLiteral("Choisissez un répertoire et un nom pour le fichier à enregistrer !");
+    d.invite =
+        QStringLiteral("Choisissez un répertoire et un nom pour le fichier à enregistrer\u00A0!");
     d.titre = QStringLiteral("Quorvine - ") + d.invite;
     d.nom_suggere = nom_suggere.isEmpty() ? QStringLiteral("sans titre") : nom_suggere;
     const QStringList extensions = type.liste_extensions();
@@ -116,11 +118,11 @@ QString get_save_folder(QWidget* parent, const QString& usage, const QString& bo
     demande_dialogue d;
     d.genre = demande_dialogue::dossier;
     d.dossier_initial = bibliotheque::get_dossier(usage);
-    d.titre =
-        QStringLiteral("Quorvine - ") +
-        (invite.isEmpty()
-             ? QStringLiteral("Choisissez un répertoire pour le ou les fichiers à enregistrer !")
-             : invite);
+    d.titre = QStringLiteral("Quorvine - ") +
+              (invite.isEmpty()
+                   ? QStringLiteral(
+                         "Choisissez un répertoire pour le ou les fichiers à enregistrer\u00A0!")
+                   : invite);
     d.bouton = bouton;
     const QString choix = montre_dialogue(parent, d);
     if (choix.isEmpty()) return {};

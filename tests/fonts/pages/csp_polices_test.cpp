@@ -152,6 +152,46 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   EXPECT_EQ(l->topLevelItemCount(), 23);
 }
 
+// The arrow before a folder opens and closes it at once, a group as well as a sub-group, and
+// selects nothing.
+TEST_F(PagesPolices, LaFlecheDUnDossierLOuvreEtLeFerme) {
+  ouvre(4);
+  QTreeWidget* l = manu.lb_polices;
+  l->resize(617, 235);
+  manu.show();
+  const auto fleche = [l](QTreeWidgetItem* item) {
+    l->scrollToItem(item);
+    const QRect cellule = l->visualItemRect(item);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(cellule.left() - l->indentation() / 2, cellule.center().y()));
+  };
+  QTreeWidgetItem* apb = l->topLevelItem(0);
+  ASSERT_EQ(apb->text(0), "APB");
+  fleche(apb);
+  ASSERT_TRUE(apb->isExpanded());
+  ASSERT_GT(apb->childCount(), 0);
+  QTreeWidgetItem* ean13 = l->topLevelItem(14);
+  fleche(ean13);
+  EXPECT_FALSE(apb->isExpanded()) << "one folder open at a time";
+  ASSERT_EQ(ean13->childCount(), 4);
+  QTreeWidgetItem* sous_groupe = ean13->child(3);
+  fleche(sous_groupe);
+  EXPECT_TRUE(sous_groupe->isExpanded());
+  EXPECT_EQ(sous_groupe->childCount(), 6);
+  fleche(sous_groupe);
+  EXPECT_FALSE(sous_groupe->isExpanded());
+  // A quick double click on the arrow of the open "Ean 13" is two presses: closed, then open.
+  l->scrollToItem(ean13);
+  const QRect cellule = l->visualItemRect(ean13);
+  const QPoint sur_fleche(cellule.left() - l->indentation() / 2, cellule.center().y());
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, sur_fleche);
+  EXPECT_FALSE(ean13->isExpanded());
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, sur_fleche);
+  QTest::mouseRelease(l->viewport(), Qt::LeftButton, Qt::NoModifier, sur_fleche);
+  EXPECT_TRUE(ean13->isExpanded());
+  EXPECT_TRUE(l->selectedItems().isEmpty());
+}
+
 // In the tree, a selected font row is blue and an installed one light green from the list's left
 // edge, its indent included, to its right edge.
 TEST_F(PagesPolices, UneLigneDePoliceEstDUneSeuleCouleurDUnBordALAutre) {
@@ -338,7 +378,7 @@ TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
 TEST_F(PagesPolices, MenuContextuelEtExplication) {
   ouvre(4);
   menus.chemin = {
-      QString::fromUtf8("Pourquoi les lignes de menu ci-dessus sont-elles désactivées ?")};
+      QString::fromUtf8("Pourquoi les lignes de menu ci-dessus sont-elles désactivées\u00A0?")};
   manu.bt_actions_manu_MouseDown();
   EXPECT_TRUE(alerte.messages().back().startsWith(
       QString::fromUtf8("Parce que vous devez d'abord déployer")));

@@ -77,8 +77,8 @@ QStringList decrit(const std::vector<ligne_menu_polices>& lignes) {
 }
 
 TEST(MenuManuel, TextesSelonLaSelection) {
-  const QString pourquoi =
-      QString::fromUtf8("Pourquoi les lignes de menu ci-dessus sont-elles désactivées ?|on|12");
+  const QString pourquoi = QString::fromUtf8(
+      "Pourquoi les lignes de menu ci-dessus sont-elles désactivées\u00A0?|on|12");
   const QString tout = QString::fromUtf8("Désinstaller toutes les polices Quorvine|on|13");
   const QString voir = QString::fromUtf8("Voir le répertoire|on|- > ordinateur:6 > utilisateur:8");
   const struct {

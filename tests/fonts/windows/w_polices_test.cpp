@@ -211,7 +211,7 @@ TEST_F(FenetrePolices, BaseDuProgrammeEtDialogueDExport) {
   EXPECT_EQ(
       demandes[0].titre,
       QStringLiteral("Quorvine - Choisissez un répertoire pour le ou les fichiers de police à "
-                     "enregistrer !"));
+                     "enregistrer\u00A0!"));
   EXPECT_TRUE(alerte.journal().isEmpty());
 }
 

@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
 
 #include "commun/compteur_evenements.h"
 #include "dimensioning/services_polices.h"
@@ -202,6 +204,43 @@ TEST_F(OutputWindows, TheVisibleWindowGivesItsGeometryToItsTwin) {
   EXPECT_EQ(l().canvas_cb->height(), l().hauteur_client() - 138);
   g().move(10, 10);
   EXPECT_EQ(l().pos(), QPoint(200, 150)) << "the hidden twin does not copy back";
+}
+
+// Narrowed into a strip beside the main window (a scaled screen), the window cuts none of its
+// texts: the canvas and the strip keep the width that shows them whole and scroll sideways, the
+// bar above nothing of the strip's rows; wide again, the bar goes.
+TEST_F(OutputWindows, ANarrowWindowScrollsItsContentKeepingEveryTextWhole) {
+  resultat("ABC", true);
+  l().show();
+  l().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&l()));
+  cl_cc_sortie* cc = l().cc_sortie;
+  l().resize(130, l().height());
+  ASSERT_TRUE(l().defilement->isVisible());
+  EXPECT_EQ(l().defilement->geometry().bottom(), l().height() - 1);
+  EXPECT_EQ(l().defilement->width(), 130);
+  EXPECT_EQ(cc->y() + cc->height(), l().defilement->y()) << "the strip rises above the bar";
+  EXPECT_EQ(l().canvas_cb->width(), cc->width() - 8);
+  for (const QLabel* t : cc->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_LE(t->x() + t->sizeHint().width(), cc->width()) << t->text().toStdString();
+  }
+  EXPECT_LE(cc->tf_largeur->x() + cc->tf_largeur->width(), cc->width());
+  // Scrolled to its end, the strip's right edge is the window's.
+  l().defilement->setValue(l().defilement->maximum());
+  EXPECT_EQ(cc->x() + cc->width(), 130);
+  EXPECT_EQ(l().canvas_cb->x(), cc->x() + 4);
+  // The keyboard brings a field out of view back into it.
+  l().defilement->setValue(0);
+  ASSERT_TRUE(cc->tf_largeur->isEnabled());
+  cc->tf_largeur->setFocus(Qt::TabFocusReason);
+  const int gauche = cc->x() + cc->tf_largeur->x();
+  EXPECT_GE(gauche, 0);
+  EXPECT_LE(gauche + cc->tf_largeur->width(), 130);
+  cc->cb_police_cb->setFocus(Qt::BacktabFocusReason);
+  EXPECT_GE(cc->x() + cc->cb_police_cb->x(), 0);
+  l().resize(350, l().height());
+  EXPECT_FALSE(l().defilement->isVisible());
+  EXPECT_EQ(cc->geometry(), QRect(0, l().height() - 130, 350, 130));
 }
 
 TEST_F(OutputWindows, SizeModesOfPagesTwoAndEight) {

@@ -224,12 +224,65 @@ TEST_F(PageColonne, ImportsTranscribesAndExportsUnderTheLinuxTypes) {
   EXPECT_EQ(presse_papier()->text(), "autre");
 }
 
+// Two changes of format in quick succession, the second while the export that the first started
+// is still running, in its rows or at its closing report: the last format chosen is the one on
+// the clipboard once the page is idle, and the one the pop-up shows.
+TEST_F(PageColonne, ExportsTheLastFormatChosenWhileAnExportRuns) {
+  QString texte;
+  for (int i = 0; i < 100; ++i) texte += QString::number(i) + '\n';
+  met_texte(texte);
+  execute(action_importer_transcrire_exporter);
+  ASSERT_EQ(presse_papier()->data(type_prive), "format texte");
+  struct cas {
+    bool au_rapport;  // else in its rows
+    QString premier, dernier;
+  };
+  for (const cas& c : {cas{false, "RTF paragraphes", "RTF tableau"},
+                       cas{true, "HTML paragraphes", "HTML tableau"}}) {
+    SCOPED_TRACE(c.au_rapport ? "at its report" : "in its rows");
+    const bool au_rapport = c.au_rapport;
+    std::atomic<bool> tenu{false}, libere{false};
+    bool change = false;
+    const auto change_encore = [&] {
+      if (change) return;
+      change = true;
+      page->popup_format()->setCurrentText(c.dernier);
+    };
+    if (au_rapport) {
+      page->rapport_final = true;
+      alerte.pendant_question = change_encore;
+    } else {
+      // The worker is held at the export's tenth row.
+      apres_chaque_ligne() = [&](entier stade, entier faites) {
+        if (stade != export_en_cours || faites != 10) return;
+        tenu = true;
+        while (!libere) QThread::msleep(1);
+      };
+    }
+    page->popup_format()->setCurrentText(c.premier);
+    ASSERT_TRUE(jauge().run_en_cours());
+    if (!au_rapport) {
+      ASSERT_TRUE(attend_que([&] { return tenu.load(); }));
+      change_encore();
+      libere = true;
+    }
+    ASSERT_TRUE(attend_que([&] { return au_repos(); }));
+    EXPECT_TRUE(change);
+    EXPECT_EQ(presse_papier()->data(type_prive), c.dernier.toUtf8());
+    EXPECT_EQ(page->popup_format()->currentText(), c.dernier);
+    EXPECT_EQ(page->stade(), export_affiche);
+    apres_chaque_ligne() = {};
+    alerte.pendant_question = {};
+    page->rapport_final = false;
+  }
+}
+
 TEST_F(PageColonne, RefusesAClipboardWithoutTextOrWithSeveralColumns) {
   QGuiApplication::clipboard()->clear();
   execute(action_importer);
   EXPECT_EQ(alerte.messages().value(0),
             rapport_initie(action_importer) +
-                "Le presse-papier ne contient pas de texte !\n\nL'opération est abandonnée.");
+                "Le presse-papier ne contient pas de texte\u00A0!\n\nL'opération est abandonnée.");
   met_texte("A\r\nB\tC\r\n");
   page->rapport_final = true;
   execute(action_importer_transcrire);
@@ -321,7 +374,7 @@ TEST_F(PageColonne, WalksTheErrorsAndTranscribesAnEditedCellAgain) {
   saisie = "X";
   choix_menu = article_editer;
   page->lb_colonnes_CellClick(1, 1);
-  EXPECT_TRUE(invites.last().endsWith("Ligne n° 2, information à coder :"));
+  EXPECT_TRUE(invites.last().endsWith("Ligne n° 2, information à coder\u00A0:"));
   ASSERT_TRUE(attend_que([&] { return au_repos(); }));
   EXPECT_EQ(page->etat().indices_erreurs(), (std::vector<entier>{3, 4}));
   EXPECT_EQ(page->tf_nombre_erreurs()->text(), "2");
@@ -347,7 +400,7 @@ TEST_F(PageColonne, WalksTheErrorsAndTranscribesAnEditedCellAgain) {
             "colonne dans le presse-papier | - | Vider le tableau");
   choix_menu = article_inspecter;
   page->lb_colonnes_CellClick(2, 1);
-  EXPECT_TRUE(alerte.messages().last().endsWith("Ligne n° 3, information à coder :\n\nB2"));
+  EXPECT_TRUE(alerte.messages().last().endsWith("Ligne n° 3, information à coder\u00A0:\n\nB2"));
   choix_menu = action_vider;
   page->lb_colonnes_CellClick(2, 1);
   ASSERT_TRUE(attend_que([&] { return au_repos(); }));

@@ -221,7 +221,7 @@ TEST(RapportColonne, ComposesTheHeadingAndOneSentencePerStep) {
   const QList<cas> cases{
       {un, debut + "Une ligne a été importée"},
       {unique, debut + "Une ligne a été importée puis transcrite"},
-      {cinq, debut + "5 lignes ont été importées puis transcrites, dont :" + nl +
+      {cinq, debut + "5 lignes ont été importées puis transcrites, dont\u00A0:" + nl +
                  "- une a été détectée vierge" + nl +
                  "- 3 ont été détectées en erreur de transcription"},
       {coupe, debut + "5 lignes ont été importées" + nl + nl +
@@ -337,9 +337,9 @@ TEST(MenusColonne, PlacesAPressOnTheList) {
   EXPECT_EQ(articles_menu_cellule(1, true).size(), 10);
   EXPECT_TRUE(articles_menu_cellule(3, true).isEmpty());
   EXPECT_EQ(texte_inspection(4, 1, "v"),
-            "Ligne n° 5, information à coder :" +
+            "Ligne n° 5, information à coder\u00A0:" +
                 QString::fromStdU32String(transcription::fins_de_ligne(2)) + "v");
-  EXPECT_EQ(texte_inspection(0, 2, ""), "Ligne n° 1, information à imprimer :  vierge");
+  EXPECT_EQ(texte_inspection(0, 2, ""), "Ligne n° 1, information à imprimer\u00A0:  vierge");
   EXPECT_TRUE(elargit_numeros(100));
   EXPECT_TRUE(elargit_numeros(1000));
   EXPECT_FALSE(elargit_numeros(101));

@@ -125,7 +125,7 @@ TEST_F(Verification, ChecksRunInTheirOrderWithTheirMessages) {
   const QString p2 = "\n\n";
   const cas table[] = {
       {"tout vide, variable d'abord", [](saisies_verifiees& s) { s = {}; },
-       "Erreur, la saisie d'une variable numérique initiale est obligatoire !",
+       "Erreur, la saisie d'une variable numérique initiale est obligatoire\u00A0!",
        champ_focus::tf_variable, -1, 0},
       {"increment vide",
        [](saisies_verifiees& s) {
@@ -133,28 +133,28 @@ TEST_F(Verification, ChecksRunInTheirOrderWithTheirMessages) {
          s.increment = 0;
          s.texte_nb_lignes.clear();
        },
-       "Erreur, la saisie d'un incrément numérique non nul est obligatoire !",
+       "Erreur, la saisie d'un incrément numérique non nul est obligatoire\u00A0!",
        champ_focus::tf_increment, 0, 0},
       {"increment 000",
        [](saisies_verifiees& s) {
          s.texte_increment = "000";
          s.increment = 0;
        },
-       "Erreur, la saisie d'un incrément numérique non nul est obligatoire !",
+       "Erreur, la saisie d'un incrément numérique non nul est obligatoire\u00A0!",
        champ_focus::tf_increment, 0, 3},
       {"lignes 0",
        [](saisies_verifiees& s) {
          s.texte_nb_lignes = "0";
          s.nb_lignes_a_creer = 0;
        },
-       "Erreur, la saisie d'un nombre non nul de lignes à générer est obligatoire !",
+       "Erreur, la saisie d'un nombre non nul de lignes à générer est obligatoire\u00A0!",
        champ_focus::tf_nb_lignes, 0, 1},
       {"caractere invalide en 3", [](saisies_verifiees& s) { s.tout_premier = "97A020137000"; },
-       "Erreur dans l'information à coder de la première valeur !" + p2 +
+       "Erreur dans l'information à coder de la première valeur\u00A0!" + p2 +
            "Erreur : présence d'un caractère invalide",
        champ_focus::tf_tout_premier, 2, 1},
       {"derniere trop longue", [](saisies_verifiees& s) { s.tout_dernier = "97802013700"; },
-       "Erreur dans l'information à coder de la dernière valeur !" + p2 +
+       "Erreur dans l'information à coder de la dernière valeur\u00A0!" + p2 +
            "Erreur : nombre de caractères invalide",
        champ_focus::tf_tout_dernier, 0, 11},
   };
@@ -300,9 +300,10 @@ TEST(TextesCreation, QuestionsAboutFaultyRecords) {
             tete + "Erreur : x\ndans la 5ème ligne générée\u00A0!");
   EXPECT_EQ(question_erreur_guillemets(2),
             tete + "Erreur: guillemets nécessaires dans la 2ème ligne générée\u00A0!");
-  EXPECT_EQ(message_erreur_ecriture(),
-            "Une erreur est survenue pendant l'écriture du fichier !\n\nCe fichier est peut-être "
-            "déjà ouvert par une autre application\u00A0?\n\nL'opération a été abandonnée !");
+  EXPECT_EQ(
+      message_erreur_ecriture(),
+      "Une erreur est survenue pendant l'écriture du fichier\u00A0!\n\nCe fichier est peut-être "
+      "déjà ouvert par une autre application\u00A0?\n\nL'opération a été abandonnée\u00A0!");
 }
 
 TEST(TextesCreation, CarryOverQuestionVariants) {
@@ -313,11 +314,11 @@ TEST(TextesCreation, CarryOverQuestionVariants) {
     QString fin;
   };
   const cas table[] = {
-      {true, 10, 10, variante_memorisation::annulation, ", malgré l'annulation ?"},
-      {true, 10, 3, variante_memorisation::annulation, ", malgré l'annulation ?"},
-      {false, 10, 9, variante_memorisation::une_erreur, ", malgré l'erreur rencontrée ?"},
+      {true, 10, 10, variante_memorisation::annulation, ", malgré l'annulation\u00A0?"},
+      {true, 10, 3, variante_memorisation::annulation, ", malgré l'annulation\u00A0?"},
+      {false, 10, 9, variante_memorisation::une_erreur, ", malgré l'erreur rencontrée\u00A0?"},
       {false, 10, 7, variante_memorisation::plusieurs_erreurs,
-       ", malgré les erreurs rencontrées ?"},
+       ", malgré les erreurs rencontrées\u00A0?"},
       {false, 10, 10, variante_memorisation::sans_question, ""},
   };
   for (const cas& c : table) {
@@ -371,7 +372,7 @@ TEST(TextesCreation, AcceptedCharactersNote) {
   EXPECT_EQ(largeur, 560);
   EXPECT_TRUE(aide_expressions_symboliques("D", 9, largeur)
                   .startsWith("D\n\nObtention des caractères non affichables par saisie "
-                              "d'expressions symboliques :\n" +
+                              "d'expressions symboliques\u00A0:\n" +
                               ascii));
 }
 

@@ -214,14 +214,14 @@ TEST_F(PageCreerFichier, FailedChecksGiveTheFocusToTheFaultyField) {
   serie("", "", "", "");
   QTest::mouseClick(page->bt_creer(), Qt::LeftButton);
   EXPECT_EQ(alerte.messages().last(),
-            "Erreur, la saisie d'une variable numérique initiale est obligatoire !");
+            "Erreur, la saisie d'une variable numérique initiale est obligatoire\u00A0!");
   EXPECT_TRUE(page->tf_variable()->hasFocus() || QApplication::focusWidget() == nullptr ||
               page->focusWidget() == page->tf_variable());
   // An invalid character at position 3 of the first value: that character is selected.
   serie("ab", "1", "1", "2");
   QTest::mouseClick(page->bt_creer(), Qt::LeftButton);
   EXPECT_TRUE(alerte.messages().last().startsWith(
-      "Erreur dans l'information à coder de la première valeur !\n\n"));
+      "Erreur dans l'information à coder de la première valeur\u00A0!\n\n"));
   EXPECT_EQ(page->focusWidget(), page->tf_tout_premier());
   EXPECT_EQ(page->tf_tout_premier()->selectionStart(), 0);
   EXPECT_EQ(page->tf_tout_premier()->selectedText(), "a");

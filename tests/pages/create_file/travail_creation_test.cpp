@@ -188,7 +188,7 @@ TEST_F(TravailCreation, NextCounterIsKeptAsTheVariantsSay) {
   alerte.reponses_ok_annuler = {true, false};
   lance();
   EXPECT_TRUE(alerte.journal().last().endsWith(
-      "Voulez-vous mémoriser la dernière valeur calculée, soit 23, malgré l'erreur rencontrée ?"));
+      "Voulez-vous mémoriser la dernière valeur calculée, soit 23, malgré l'erreur rencontrée\u00A0?"));
   EXPECT_EQ(issue.valeur_variable_finale, "23");
   lance();
   EXPECT_EQ(issue.valeur_variable_finale, "");
@@ -197,7 +197,7 @@ TEST_F(TravailCreation, NextCounterIsKeptAsTheVariantsSay) {
   serie_de("123456", "9", 1, 10);
   alerte.reponses_ok_annuler = {true};
   lance();
-  EXPECT_TRUE(alerte.journal().last().endsWith(", malgré les erreurs rencontrées ?"));
+  EXPECT_TRUE(alerte.journal().last().endsWith(", malgré les erreurs rencontrées\u00A0?"));
   EXPECT_EQ(issue.valeur_variable_finale, "19");
 }
 
@@ -213,7 +213,7 @@ TEST_F(TravailCreation, StopKeepsTheRecordsWrittenAndOffersTheCounter) {
   const std::int64_t n = issue.nb_generees;
   EXPECT_LT(n, 2000000);
   EXPECT_EQ(lit(plan.fichier).count('\n'), n - 1);
-  EXPECT_TRUE(alerte.journal().last().endsWith(", malgré l'annulation ?"));
+  EXPECT_TRUE(alerte.journal().last().endsWith(", malgré l'annulation\u00A0?"));
   EXPECT_EQ(issue.valeur_variable_finale, QString::number(n + 1));
 }
 

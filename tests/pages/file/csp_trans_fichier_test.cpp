@@ -146,6 +146,21 @@ TEST_F(PageTransFichier, ColumnChecksSpeakBeforeAnyDialog) {
   EXPECT_TRUE(demandes.isEmpty());
 }
 
+// The data file of one column: the greyed field holds no number the job would not use, and a job's
+// end does not bring the field back.
+TEST_F(PageTransFichier, OneColumnDataEmptiesTheColumnField) {
+  reglages_point_virgule();
+  page->popup_delimiteur_origine()->setCurrentIndex(0);
+  EXPECT_EQ(page->tf_numero_colonne()->text(), "");
+  EXPECT_FALSE(page->tf_numero_colonne()->isEnabled());
+  page->definit_interface_active(false);
+  page->definit_interface_active(true);
+  EXPECT_FALSE(page->tf_numero_colonne()->isEnabled());
+  page->popup_delimiteur_origine()->setCurrentIndex(1);
+  EXPECT_TRUE(page->tf_numero_colonne()->isEnabled());
+  EXPECT_EQ(page->tf_numero_colonne()->text(), "");
+}
+
 TEST_F(PageTransFichier, TranscribesAFileInEachEncodingByteForByte) {
   reglages_point_virgule();
   page->popup_codage_final()->setCurrentText("Unicode UTF-8");
@@ -245,7 +260,7 @@ TEST_F(PageTransFichier, APreviewThatCannotOpenSaysSo) {
   page->cb_previsualiser()->setChecked(true);
   donnees = dossier.filePath("absent.csv");
   page->drop_fichier(donnees);
-  EXPECT_TRUE(alerte.messages().last().endsWith("L'opération doit être abandonnée !"));
+  EXPECT_TRUE(alerte.messages().last().endsWith("L'opération doit être abandonnée\u00A0!"));
   EXPECT_EQ(page->var_stade(), pages::trans_fichier::stade_repos);
   EXPECT_TRUE(page->interface_active());
 }

@@ -67,14 +67,15 @@ TEST(PlanColonnes, EmptyOrZeroColumnIsRefusedWithItsMessage) {
     const verdict_plan v = verifie_prepare_saisies({44, zero, true, {}, {}, 1});
     EXPECT_FALSE(v.accepte);
     EXPECT_EQ(v.message,
-              "Erreur !\r\rLe numéro de colonne ne peut pas être zéro\u00A0!\r\r"
+              "Erreur\u00A0!\r\rLe numéro de colonne ne peut pas être zéro\u00A0!\r\r"
               "La première colonne doit être numérotée 1.");
   }
   const verdict_plan v = verifie_prepare_saisies({44, "", true, {}, {}, 1});
   EXPECT_FALSE(v.accepte);
-  EXPECT_EQ(v.message,
-            "Erreur !\r\rDans le cas d'une table de plusieurs colonnes, le numéro de la colonne à "
-            "transcrire doit être précisé\u00A0!");
+  EXPECT_EQ(
+      v.message,
+      "Erreur\u00A0!\r\rDans le cas d'une table de plusieurs colonnes, le numéro de la colonne à "
+      "transcrire doit être précisé\u00A0!");
 }
 
 TEST(NomResultat, DropsOnlyTheLastExtensionAndTakesTheDelimitersOwn) {
@@ -193,13 +194,13 @@ TEST(Textes, QuestionsNameTheColumnAndTheLine) {
   const QString tete = "Transcription d'un fichier de données variables\n\n";
   EXPECT_EQ(rapport_initie(), tete);
   EXPECT_EQ(question_erreur_transcription("Erreur : x", 1, 1),
-            tete + "Erreur : x\ndans le 1er enregistrement de la 1ère ligne du fichier !");
+            tete + "Erreur : x\ndans le 1er enregistrement de la 1ère ligne du fichier\u00A0!");
   EXPECT_EQ(question_erreur_transcription("Erreur : x", 3, 2),
-            tete + "Erreur : x\ndans le 3ème enregistrement de la 2ème ligne du fichier !");
+            tete + "Erreur : x\ndans le 3ème enregistrement de la 2ème ligne du fichier\u00A0!");
   EXPECT_EQ(question_erreur_guillemets(2, 11),
             tete +
-                "Erreur : guillemets nécessaires dans le 2ème enregistrement de la 11ème "
-                "ligne du fichier !");
+                "Erreur\u00A0: guillemets nécessaires dans le 2ème enregistrement de la 11ème "
+                "ligne du fichier\u00A0!");
 }
 
 TEST(Textes, ReportsOfTheJob) {
@@ -226,8 +227,8 @@ TEST(Textes, ReportsOfTheJob) {
                             "annulation opérateur)"));
   EXPECT_EQ(rapport_fin(message_erreur_lecture(), chrono, c, false, "Unicode UTF-8"),
             "Transcription d'un fichier de données variables\n\n"
-            "Une erreur est survenue pendant la lecture du fichier !\r\r"
-            "L'opération doit être abandonnée !");
+            "Une erreur est survenue pendant la lecture du fichier\u00A0!\r\r"
+            "L'opération doit être abandonnée\u00A0!");
   // Lines with invalid bytes: said after the counts, in the data file's encoding; an error
   // report is the error alone.
   c.nb_lignes_octets_invalides = 1;

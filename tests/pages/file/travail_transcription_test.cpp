@@ -281,8 +281,8 @@ TEST_F(TravailTranscription, CancelOnAQuestionKeepsTheFileAndReportsIt) {
   const QStringList j = alerte.journal();
   ASSERT_EQ(j.size(), 3);
   EXPECT_TRUE(j[0].startsWith("multi(Annuler,Poursuivre,)|Transcription d'un fichier"));
-  EXPECT_TRUE(j[0].endsWith("dans le 2ème enregistrement de la 1ère ligne du fichier !"));
-  EXPECT_TRUE(j[1].endsWith("dans le 2ème enregistrement de la 2ème ligne du fichier !"));
+  EXPECT_TRUE(j[0].endsWith("dans le 2ème enregistrement de la 1ère ligne du fichier\u00A0!"));
+  EXPECT_TRUE(j[1].endsWith("dans le 2ème enregistrement de la 2ème ligne du fichier\u00A0!"));
   EXPECT_TRUE(issue.abandon_operateur);
   // The faulty record is written; nothing after it is read.
   EXPECT_EQ(lit(plan.fichier).count('\n'), 1);
@@ -325,9 +325,9 @@ TEST_F(TravailTranscription, UnreadableDataCreatesNoResultFile) {
   donnees = dossier.filePath("absent.csv");
   lance();
   EXPECT_EQ(lit(plan.fichier), "earlier");
-  EXPECT_TRUE(
-      alerte.journal().last().endsWith("Une erreur est survenue pendant la lecture du fichier !\r\r"
-                                       "L'opération doit être abandonnée !"));
+  EXPECT_TRUE(alerte.journal().last().endsWith(
+      "Une erreur est survenue pendant la lecture du fichier\u00A0!\r\r"
+      "L'opération doit être abandonnée\u00A0!"));
 }
 
 // A data file cut while the job reads it is a read error, not a success on what was left.
@@ -403,8 +403,8 @@ TEST_F(TravailTranscription, AResultThatCannotBeWrittenIsReported) {
   ecrit(donnees, "a;1234567\n");
   plan.fichier = dossier.filePath("absent/r.txt");
   lance();
-  EXPECT_TRUE(
-      alerte.journal().last().contains("Une erreur est survenue pendant l'écriture du fichier !"));
+  EXPECT_TRUE(alerte.journal().last().contains(
+      "Une erreur est survenue pendant l'écriture du fichier\u00A0!"));
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(PageCreerUn, FinsDeLigneDeLaZoneMultiligne) {
   EXPECT_EQ(p()->ta_entree_multi->texte(), "ABCD");
   ASSERT_FALSE(journal().isEmpty());
   EXPECT_EQ(journal()[0],
-            "ok[suppression_eol]|Une ou plusieurs fins de ligne ont été supprimées !");
+            "ok[suppression_eol]|Une ou plusieurs fins de ligne ont été supprimées\u00A0!");
   EXPECT_EQ(resultat(), transcrit("ABCD"));
 
   // CR LF kept: a refused character after a line end is selected where the area has it.

@@ -121,7 +121,7 @@ TEST_F(PageCodage, Ean14SeMontreMaisNeSAdoptePas) {
   EXPECT_TRUE(alerte.journal().isEmpty());
   EXPECT_FALSE(page.teste_valide_saisie(false));
   ASSERT_EQ(alerte.messages().size(), 1);
-  EXPECT_TRUE(alerte.messages()[0].startsWith("Ean 14 n'est pas un codage !"));
+  EXPECT_TRUE(alerte.messages()[0].startsWith("Ean 14 n'est pas un codage\u00A0!"));
   EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
 }
 

@@ -111,7 +111,7 @@ TEST(CatalogueCodages, Validation) {
   EXPECT_FALSE(v.accepte);
   EXPECT_EQ(
       v.message,
-      "Ean 14 n'est pas un codage !\r\rVous devez choisir :\r- soit ITF 14 ;\r- soit Ean 128 / "
+      "Ean 14 n'est pas un codage\u00A0!\r\rVous devez choisir\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / "
       "GS1 128.");
   v = pages::symbologie::valide_codage("");
   EXPECT_FALSE(v.accepte);

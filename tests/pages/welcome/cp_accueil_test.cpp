@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <vector>
@@ -117,8 +118,8 @@ TEST_F(Accueil, le_controle_qui_a_le_focus_est_toujours_marque) {
     const QRect r(c->mapTo(page_.get(), QPoint(0, 0)), c->size());
     return page_->grab(r.adjusted(-4, -4, 4, 4)).toImage();
   };
-  QWidget* const controles[] = {page_->bt_expert(), page_->bt_formation(),
-                                page_->cb_ne_pas_afficher_au_demarrage()};
+  QWidget* const controles[] = {page_->cb_ne_pas_afficher_au_demarrage(), page_->bt_formation(),
+                                page_->bt_expert()};
   std::vector<QImage> sans_focus;
   for (QWidget* c : controles) sans_focus.push_back(image(c));
   for (std::size_t i = 0; i < std::size(controles); ++i) {
@@ -144,6 +145,51 @@ TEST_F(Accueil, le_controle_qui_a_le_focus_est_toujours_marque) {
   EXPECT_EQ(page_->marque_focus()->controle(), page_->bt_ok());
   EXPECT_TRUE(page_->marque_focus()->geometry().contains(page_->bt_ok()->geometry()));
   EXPECT_TRUE(page_->marque_focus()->isVisible());
+}
+
+// From the keyboard alone: the page shows with "Mode d'autoformation" focused and ringed, Tab
+// walks the bottom row from left to right, and Return presses the focused button.
+TEST_F(Accueil, le_clavier_des_le_premier_affichage) {
+  page_->affiche_stade_accueil(0);
+  page_->show();
+  page_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page_.get()));
+  EXPECT_EQ(QApplication::focusWidget(), page_->bt_formation());
+  EXPECT_EQ(page_->marque_focus()->controle(), page_->bt_formation());
+  EXPECT_TRUE(page_->marque_focus()->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), page_->bt_expert());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), page_->cb_ne_pas_afficher_au_demarrage());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), page_->bt_expert());
+  // Return on "Mode expert": the expert stage, its "OK" focused in its place.
+  QTest::keyClick(page_->bt_expert(), Qt::Key_Return);
+  EXPECT_EQ(page_->stade_reel(), 3);
+  EXPECT_EQ(QApplication::focusWidget(), page_->bt_ok());
+  // Back at stage 0, Return on the focused "Mode d'autoformation" chooses the self-training.
+  page_->affiche_stade_accueil(0);
+  EXPECT_EQ(QApplication::focusWidget(), page_->bt_formation());
+  QTest::keyClick(page_->bt_formation(), Qt::Key_Return);
+  EXPECT_EQ(page_->stade_reel(), 2);
+  formation().hide();
+  // Shown again in its active window (the main window coming back to it from another page),
+  // the page takes the focus back for its stage's button.
+  QWidget hote;
+  QLineEdit ailleurs(&hote);
+  page_->setParent(&hote);
+  hote.show();
+  hote.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+  page_->hide();
+  ailleurs.setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), &ailleurs);
+  page_->affiche_stade_accueil(0);
+  page_->show();
+  EXPECT_EQ(QApplication::focusWidget(), page_->bt_formation());
+  page_->setParent(nullptr);
 }
 
 TEST_F(Accueil, ok_au_stade_2_montre_le_message_de_la_page) {

@@ -24,7 +24,7 @@ TEST(FormationMemo, textes_de_la_page) {
   EXPECT_EQ(t.count(QStringLiteral("\r\r")), 3);
   EXPECT_TRUE(t.contains(
       QStringLiteral("«\u00A0Fichier\u00A0:\u00A0Enregistrer l'état du logiciel sous…\u00A0»")));
-  EXPECT_TRUE(t.contains("Nota 1 : en mode expert"));
+  EXPECT_TRUE(t.contains("Nota 1\u00A0: en mode expert"));
   EXPECT_EQ(pages::accueil::message_formation_memo().size(), 203);
   pages::accueil::cp_formation_memo p;
   p.ouvre();
@@ -70,7 +70,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   // The welcome page keeps nothing in a saved state.
   EXPECT_FALSE(contenu.contains("acceuil_"));
   ASSERT_EQ(alerte.messages().size(), 1);
-  EXPECT_EQ(alerte.messages()[0], "L'état du logiciel a été correctement enregistré !");
+  EXPECT_EQ(alerte.messages()[0], "L'état du logiciel a été correctement enregistré\u00A0!");
 
   // The file as saved: restored once the program exports the keys a whole state has; until
   // every page is there it holds too few and is refused.
@@ -87,7 +87,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
     EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 7);
     EXPECT_EQ(alerte.messages()[1],
               "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est "
-              "endommagé !");
+              "endommagé\u00A0!");
   }
   // The same file with the keys of pages this build lacks, as a complete state holds them:
   // what this build knows comes back.

@@ -1,6 +1,8 @@
 // The logic of the server windows, without widgets.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "server/etat_serveur.h"
 #include "server/windows/fenetres_serveur_logique.h"
 
@@ -144,13 +146,14 @@ TEST(LigneCommande, ParameterCountText) {
   const QString aucun = texte_ligne_decomposee(0);
   EXPECT_TRUE(aucun.startsWith("dans laquelle Quorvine n'a trouvé aucun paramètre.\n\n"));
   EXPECT_EQ(aucun.count("\n- soit "), 3);
-  EXPECT_EQ(aucun.count(nbsp), 1);  // before the semicolon of the first dash line only
+  EXPECT_FALSE(aucun.contains(QRegularExpression("[ \\t][:;!?]")));
   EXPECT_TRUE(aucun.contains("code-barres" + QString(nbsp) + ";\n"));
   EXPECT_TRUE(aucun.endsWith("en cours.\n\n"));
 }
 
 TEST(Documentation, TopicsAnchorsAndNoBreakSpaces) {
-  const QString titres[] = {"Un serveur ? À quoi ça sert ?", "Comment ce serveur fonctionne-t-il ?",
+  const QString titres[] = {"Un serveur" + QString(nbsp) + "? À quoi ça sert" + QString(nbsp) + "?",
+                            "Comment ce serveur fonctionne-t-il" + QString(nbsp) + "?",
                             "Comment aller plus loin" + QString(nbsp) + "?",
                             "Documentation en ligne"};
   const char* ancres[] = {"usage", "principes", "plus_loin", "sommaire"};
@@ -160,17 +163,16 @@ TEST(Documentation, TopicsAnchorsAndNoBreakSpaces) {
     EXPECT_EQ(*ancre_documentation(n), ancres[n - 1]);
     const QString t = sujet(n)->texte;
     EXPECT_FALSE(t.startsWith('\n') || t.endsWith('\n'));
-    // Inside every pair of guillemets, and nowhere else but the places of topic 3.
+    // Inside every pair of guillemets and before every double punctuation mark.
     EXPECT_EQ(t.count("«" + QString(nbsp)), t.count("«"));
     EXPECT_EQ(t.count(QString(nbsp) + "»"), t.count("»"));
-    const int ailleurs = n == 3 ? 4 : 0;
-    EXPECT_EQ(t.count(nbsp), t.count("«") + t.count("»") + ailleurs) << n;
+    EXPECT_FALSE(t.contains(QRegularExpression("[ \\t][:;!?]"))) << n;
   }
   EXPECT_EQ(sujet(1)->texte.count('\n'), 2);
   EXPECT_EQ(sujet(2)->texte.split('\n').size(), 7);
   EXPECT_EQ(sujet(3)->texte.split('\n').size(), 9);
-  EXPECT_TRUE(
-      sujet(3)->texte.contains("»" + QString(nbsp) + "fournit :\n-" + QString(nbsp) + "des"));
+  EXPECT_TRUE(sujet(3)->texte.contains("»" + QString(nbsp) + "fournit" + QString(nbsp) + ":\n-" +
+                                       QString(nbsp) + "des"));
   for (const std::int64_t n : {0, 5, -1}) {
     EXPECT_FALSE(sujet(n));
     EXPECT_FALSE(ancre_documentation(n));

@@ -298,7 +298,7 @@ TEST_F(FenetresServeur, FoldersMenu) {
   serveur_menu_dossiers(bouton);
   EXPECT_EQ(services.dossiers_ouverts.size(), 1);
   ASSERT_EQ(services.messages.size(), 1);
-  EXPECT_TRUE(services.messages[0].startsWith("Attention !\n\nUne ou plusieurs erreurs"));
+  EXPECT_TRUE(services.messages[0].startsWith("Attention\u00A0!\n\nUne ou plusieurs erreurs"));
 }
 
 TEST_F(FenetresServeur, LaunchChoiceCountdownAppliesTheDefaults) {

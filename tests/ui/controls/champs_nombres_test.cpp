@@ -109,6 +109,19 @@ TEST_F(champ_entier, LeChampNePeutPasEtreVide) {
   EXPECT_EQ(champ_.text(), "7");
 }
 
+TEST_F(champ_entier, LeProgrammeLeVideSansQueLAncienNombreRevienne) {
+  champ_.setText("5");
+  vus_.clear();
+  champ_.vide();
+  EXPECT_EQ(champ_.text(), "");
+  EXPECT_EQ(vus_, QStringList{""});
+  // The empty text is the accepted one now: a refused key leaves the field empty.
+  QTest::keyClick(&champ_, Qt::Key_A);
+  EXPECT_EQ(champ_.text(), "");
+  QTest::keyClick(&champ_, Qt::Key_3);
+  EXPECT_EQ(champ_.text(), "3");
+}
+
 TEST_F(champ_entier, UnChiffreDeTropBipeEtLaSelectionRevient) {
   champ_.setText("999999999");
   champ_.setCursorPosition(4);

@@ -316,7 +316,7 @@ TEST(confirme_fermer_et_quitter, seul_fermer_et_quitter_consent) {
   }
   EXPECT_EQ(alerte.alerte.questions.value(0),
             "Quorvine\n\nUn fichier est en cours de création. \n\nSouhaitez-vous le fermer en "
-            "l'état et quitter Quorvine ?|Fermer et quitter|Annuler||");
+            "l'état et quitter Quorvine\u00A0?|Fermer et quitter|Annuler||");
 }
 
 }  // namespace

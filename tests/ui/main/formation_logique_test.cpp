@@ -131,6 +131,35 @@ TEST(modele_formation, placement_reste_dans_la_zone_disponible) {
   EXPECT_TRUE(dispo.contains(QRect(q, w))) << q.x() << "," << q.y();
 }
 
+// Scaled screens, in the program's pixels: 1600 x 1000 at 1.5 and 2, 2560 x 1440 at 2, the main
+// window where the start puts it, the window's frame with its title bar (300 x 470).
+TEST(modele_formation, placement_sur_un_ecran_agrandi) {
+  const QSize w(300, 470);
+  struct cas {
+    const char* nom;
+    QRect main, dispo, sortie;
+    QPoint attendu;
+  } table[] = {
+      // No room on the left, room on the right: beside it, on the right.
+      {"x1,5 a droite", {56, 52, 640, 485}, {0, 0, 1066, 666}, {}, {706, 52}},
+      {"x2 grand ecran a droite", {270, 52, 640, 485}, {0, 0, 1280, 720}, {}, {920, 52}},
+      // The output window there: against the area's right edge, over the output window and off
+      // the main window, rather than over the main window's page.
+      {"x1,5 sortie a droite",
+       {56, 52, 640, 485},
+       {0, 0, 1066, 666},
+       {706, 52, 352, 485},
+       {756, 52}},
+      // No free place at all: the place that covers least of the main window, on screen.
+      {"x2", {10, 21, 642, 469}, {0, 0, 800, 500}, {}, {490, 21}},
+  };
+  for (const cas& c : table) {
+    const QPoint p = ui::place_w_formation(c.main, w, c.dispo, c.sortie);
+    EXPECT_EQ(p, c.attendu) << c.nom;
+    EXPECT_TRUE(c.dispo.contains(QRect(p, w))) << c.nom;
+  }
+}
+
 TEST(modele_formation, lignes_du_menu_et_ligne_de_la_page) {
   const auto& lignes = ui::lignes_menu_formation();
   ASSERT_EQ(lignes.size(), 22u);

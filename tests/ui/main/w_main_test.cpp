@@ -129,8 +129,8 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
     w_->montrer(ui::numero_page::objectif_codage, 1);
   }
   EXPECT_EQ(alerte_.alerte.questions.value(0),
-            "Vous avez modifié le codage sans vérifier les options de transcription "
-            "!\r\rVoulez-vous poursuivre ou vérifier ces options ?|Poursuivre|Vérifier||"
+            "Vous avez modifié le codage sans vérifier les options de transcription\u00A0"
+            "!\r\rVoulez-vous poursuivre ou vérifier ces options\u00A0?|Poursuivre|Vérifier||"
             "clef_codage");
 }
 

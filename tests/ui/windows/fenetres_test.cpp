@@ -355,7 +355,7 @@ TEST_F(dialogues, OuvrirCommenceDansLesDocumentsEtMemoriseLeDossier) {
   EXPECT_EQ(ui::get_read_fichier(nullptr, nullptr, "lecture", ""), fichier);
   ASSERT_EQ(demandes_.size(), 1u);
   EXPECT_EQ(demandes_[0].dossier_initial, bibliotheque::get_dossier("inconnu"));
-  EXPECT_EQ(demandes_[0].titre, "Quorvine - Sélectionnez le fichier à ouvrir !");
+  EXPECT_EQ(demandes_[0].titre, "Quorvine - Sélectionnez le fichier à ouvrir\u00A0!");
   EXPECT_TRUE(demandes_[0].filtre.isEmpty());
   EXPECT_EQ(bibliotheque::dossiers_choisis().lecture, dossier_.path());
   EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
@@ -449,7 +449,7 @@ TEST_F(dialogues, UnDossierProtegeEstRefuseAvecLeMessageDonne) {
   EXPECT_EQ(ui::get_save_folder(nullptr, "courant", "", "", "Refusé"), "");
   EXPECT_EQ(messages_, QStringList{"Refusé"});
   EXPECT_EQ(demandes_[0].titre,
-            "Quorvine - Choisissez un répertoire pour le ou les fichiers à enregistrer !");
+            "Quorvine - Choisissez un répertoire pour le ou les fichiers à enregistrer\u00A0!");
   reponse_ = dossier_.path();
   EXPECT_EQ(ui::get_save_folder(nullptr, "courant", "Choisir ce répertoire", "", ""),
             dossier_.path());

@@ -51,8 +51,8 @@ class VersionPage : public ::testing::Test {
   bibliotheque::stade_de_lancement stade = bibliotheque::stade_de_lancement::interface_complete;
   QStringList ouvertes;
   csp_version page;
-  const QString connexion =
-      QString::fromUtf8("L'acquisition de cette information\nnécessite une connexion Internet !");
+  const QString connexion = QString::fromUtf8(
+      "L'acquisition de cette information\nnécessite une connexion Internet\u00A0!");
 };
 
 TEST_F(VersionPage, OpensWithTheRunningVersionAndItsSteps) {
@@ -90,8 +90,8 @@ TEST_F(VersionPage, LinksOpenTheHistoryAndTheDownloadPage) {
 TEST_F(VersionPage, TabReportsANewerVersionAndAsksOnlyOnce) {
   serveur.repond("version = 6.1\n");
   montre();
-  verifie_affichage("Nouvelle version disponible !", "6.1", page.verification.affichage().message,
-                    true, true);
+  verifie_affichage("Nouvelle version disponible\u00A0!", "6.1",
+                    page.verification.affichage().message, true, true);
   EXPECT_TRUE(page.label_message_disponible->text().startsWith(
       QString::fromUtf8("La mise à jour vers cette nouvelle version est gratuite")));
   montre();
@@ -107,9 +107,10 @@ TEST_F(VersionPage, TabReportsANewerVersionAndAsksOnlyOnce) {
 TEST_F(VersionPage, TabReportsTheRunningVersionAsTheLatest) {
   serveur.repond("version = 6.0");
   montre();
-  verifie_affichage("Versions du logiciel", "6.0",
-                    QString::fromUtf8("La version en exécution est\nla version la plus récente !"),
-                    false, false);
+  verifie_affichage(
+      "Versions du logiciel", "6.0",
+      QString::fromUtf8("La version en exécution est\nla version la plus récente\u00A0!"), false,
+      false);
   // With the download link hidden, the steps pass over it both ways.
   for (int i = 0; i < 4; ++i) page.maj_formation("+");
   ASSERT_EQ(page.stade_formation(), 4);
@@ -147,8 +148,8 @@ TEST_F(VersionPage, TheTabShowsWhatIsKnownAtOnceThenTheAnswer) {
   verifie_affichage("Versions du logiciel", "?", connexion, true, false);
   QCoreApplication::processEvents();
   EXPECT_EQ(serveur.cibles.size(), 1);
-  verifie_affichage("Nouvelle version disponible !", "6.1", page.verification.affichage().message,
-                    true, true);
+  verifie_affichage("Nouvelle version disponible\u00A0!", "6.1",
+                    page.verification.affichage().message, true, true);
 }
 
 TEST_F(VersionPage, LaunchStepWarnsAndPointsToTheVersionTab) {
