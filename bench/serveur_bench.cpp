@@ -1,16 +1,20 @@
 // The server's own cost of one polled request (read, transcribe, write "Pre_", put the
 // instruction file aside, publish "Result_", remove), without the polling pause; the result
-// lines of a large request; and one huge Code 128 value, from its bytes to its result's. The
-// folders live in a temporary home.
+// lines of a large request; and a request of the longest Code 128 values, from its bytes to its
+// result's. The folders live in a temporary home.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <string>
 
 #include "outils_bench.h"
 #include "server/dossiers_serveur.h"
+#include "server/natif/fichier_instructions.h"
 #include "server/resultats.h"
 #include "server/traitement.h"
 
@@ -70,15 +74,25 @@ void BM_LignesResultat(benchmark::State& state) {
 }
 BENCHMARK(BM_LignesResultat)->Arg(10000);
 
-// One optimised Code 128 value of that many bytes (letters, digit runs, escapes, function and
-// control characters: the sets change all along), read from an instruction file's UTF-8 bytes
-// and written as UTF-8 result bytes. Time and memory follow its length.
-void BM_ValeurEnorme(benchmark::State& state) {
-  const QByteArray motif =
-      QStringLiteral("Ab12345c\u00A701D6789012e\u00A7\u00A71Fg\00234h5\u00DCz~ ").toUtf8();
+// Values of the longest accepted length (natif::longueur_maximale_ligne code points), that many
+// of them, as optimised Code 128 values (letters, digit runs, escapes, function and control
+// characters: the sets change all along), read from an instruction file's UTF-8 bytes and
+// written as UTF-8 result bytes. Time and memory follow the request's length.
+QByteArray valeurs_longues(std::int64_t nombre) {
+  const std::u32string motif =
+      U"Ab12345c\u00A701D6789012e\u00A7\u00A71Fg\x02"
+      U"34h5\u00DCz~ ";
+  std::u32string valeur;
+  while (valeur.size() + motif.size() <= serveur::natif::longueur_maximale_ligne) valeur += motif;
+  valeur.resize(serveur::natif::longueur_maximale_ligne, U'x');
+  const QByteArray ligne = QString::fromStdU32String(valeur).toUtf8();
   QByteArray octets;
-  octets.reserve(state.range(0) + motif.size());
-  while (octets.size() < state.range(0)) octets += motif;
+  for (std::int64_t i = 0; i < nombre; ++i) octets += (i == 0 ? QByteArray() : "\n") + ligne;
+  return octets;
+}
+
+void BM_ValeursLongues(benchmark::State& state) {
+  const QByteArray octets = valeurs_longues(state.range(0));
   const auto parametres =
       serveur::lit_mot_parametre("P0800", serveur::controle_mot::fichier_instructions);
   for (auto _ : state) {
@@ -91,6 +105,35 @@ void BM_ValeurEnorme(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * octets.size());
   state.counters["pic_memoire_Mo"] = bancs::pic_memoire_mo();
 }
-BENCHMARK(BM_ValeurEnorme)->Arg(50'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValeursLongues)->Arg(160)->Unit(benchmark::kMillisecond);
+
+// The lines of such a request alone, from the whole buffer (the server) or from its file a few
+// pages at a time (the command line without Qt): the two cost the same a byte.
+void BM_LignesLongues(benchmark::State& state) {
+  const QByteArray octets = valeurs_longues(160);
+  QTemporaryDir dossier;
+  const QString chemin = dossier.path() + "/i.txt";
+  {
+    QFile f(chemin);
+    f.open(QIODevice::WriteOnly);
+    f.write(octets);
+  }
+  const bool par_pages = state.range(0) != 0;
+  std::u32string ligne;
+  for (auto _ : state) {
+    const int fd = par_pages ? ::open(QFile::encodeName(chemin).constData(), O_RDONLY) : -1;
+    serveur::natif::lecteur_lignes l =
+        par_pages ? serveur::natif::lecteur_lignes({}, 0, encodages::codage::utf8, u"\n", fd)
+                  : serveur::natif::lecteur_lignes(
+                        std::string_view(octets.constData(), std::size_t(octets.size())), 0,
+                        encodages::codage::utf8, u"\n");
+    std::size_t points = 0;
+    while (l.suivante(ligne)) points += ligne.size();
+    benchmark::DoNotOptimize(points);
+    if (fd >= 0) ::close(fd);
+  }
+  state.SetBytesProcessed(state.iterations() * octets.size());
+}
+BENCHMARK(BM_LignesLongues)->ArgName("par_pages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -72,7 +72,7 @@ function(quorvine_tests name)
       list(REMOVE_ITEM sources ${logique})
     endif()
   endif()
-  if(NOT sources)
+  if(NOT sources OR (QUORVINE_TSAN AND NOT name IN_LIST QUORVINE_ESSAIS_TSAN))
     return()
   endif()
   add_executable(test_${name} ${sources})
@@ -84,6 +84,14 @@ function(quorvine_tests name)
     QUORVINE_RESOURCES="${QUORVINE_RESOURCES_DIR}"
     QUORVINE_SOURCES="${CMAKE_SOURCE_DIR}/src")
   target_compile_options(test_${name} PRIVATE ${QUORVINE_OPTIONS_TESTS})
+  if(QUORVINE_TSAN)
+    # Each ThreadSanitizer report fails its case; Qt's event queue and processes under it
+    # (tests/commun/sous_tsan.cpp).
+    target_sources(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/commun/sous_tsan.cpp)
+    set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/commun/sous_tsan.cpp
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+    target_link_libraries(test_${name} PRIVATE Qt6::Core ${CMAKE_DL_LIBS})
+  endif()
   set_target_properties(test_${name} PROPERTIES AUTOMOC ON)
   quorvine_lie_qt(avec_qt test_${name})
   if(name STREQUAL "ui")
@@ -172,6 +180,11 @@ function(quorvine_entrees_ctest cible nom)
               --journal ${QUORVINE_JOURNAL_ESSAIS} --nom ${entree} --limite ${ARG_LIMITE}
               ${options} ${partage} -- $<TARGET_FILE:${cible}> ${filtre})
     set(env QT_QPA_PLATFORM=offscreen QUORVINE_BINARY=$<TARGET_FILE:quorvine> ${ARG_ENVIRONNEMENT})
+    if(QUORVINE_TSAN)
+      # A report fails its case (tests/commun/sous_tsan.cpp) and the program, with the status
+      # that a failed case gives.
+      list(APPEND env "TSAN_OPTIONS=exitcode=1:second_deadlock_stack=1")
+    endif()
     set_tests_properties(${entree} PROPERTIES TIMEOUT ${temps_max} COST ${ARG_COUT}
       ENVIRONMENT "${env}")
   endforeach()

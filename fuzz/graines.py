@@ -53,11 +53,16 @@ def litteral_c(s):
     return "".join(sortie)
 
 
+# The symbology codes: 1 to the number of the last enumerator of the symbology table's header.
+symbologies = (racine / "src" / "transcription" / "symbologies.h").read_text()
+nom_derniere = re.search(r"derniere_symbologie = symbologie::(\w+);", symbologies).group(1)
+derniere = int(re.search(r"\b" + nom_derniere + r" = (\d+),", symbologies).group(1))
+
 # Worked cases of the transcription tests: {code, U"value", ...
 cas = []
 for fichier in sorted((racine / "tests" / "transcription").rglob("*.cpp")):
     for code, valeur in re.findall(r'\{(\d+), U"((?:[^"\\]|\\.)*)"', fichier.read_text()):
-        if 1 <= int(code) <= 23:
+        if 1 <= int(code) <= derniere:
             try:
                 cas.append((int(code), litteral_c(valeur)))
             except (ValueError, AttributeError):
@@ -114,7 +119,10 @@ documents = [b'<?xml version="1.0" encoding="UTF-8"?><quorvine><main_numero_coda
              b'<brut codage="base64">AQI=</brut></quorvine>',
              b'<?xml version="1.0" encoding="UTF-8"?><autre><a>1</a></autre>',
              b'<?xml version="1.0" encoding="UTF-8"?><quorvine></quorvine>',
-             b"<quorvine><a>1</a><a>2</a>\n  <b>x</b></quorvine>"]
+             b"<quorvine><a>1</a><a>2</a>\n  <b>x</b></quorvine>",
+             # Names beyond ASCII, one that the reader refuses (U+0132): read as damaged.
+             '<?xml version="1.0" encoding="UTF-8"?><quorvine><été>1</été><ĳ_\u0301>2</ĳ_\u0301>'
+             '<\u0132>3</\u0132><x\u00b7\U00010000>4</x\u00b7\U00010000></quorvine>'.encode()]
 ecrit("document_parametres", [d + b"\x01" for d in documents] +
       [texte_coupe(b"main_numero_codage") + texte_coupe(b"3") + b"\x00\x00\x00"])
 
@@ -123,6 +131,15 @@ donnees = [b'a;b;c\r\n"x;y";"z""w"\r\n;;\n', b'\xef\xbb\xbfa\tb\n"c\nd"\te',
            "a|b\u2028c|d".encode("utf-16-le"), b'"non ferm\xe9', b"\xff\xfea\0;\0b\0"]
 graines_donnees = [d + bytes([k % 2, 2, 2 if k != 1 else 1, k % 5, 1]) for k, d in enumerate(donnees)]
 graines_donnees += [texte_coupe(b"a;b") + texte_coupe(b"c\"d") + bytes([1, 0, 2, 0, 0])]
+# Records that cross the reader's 64 KiB buffer: a record longer than the buffer, and a quoted
+# field (with a doubled quote and a line end inside) that begins before its end and ends after it.
+tampon_lecteur = 64 * 1024
+long_enregistrement = b"x" * (tampon_lecteur + 300) + b";y;z\r\nfin;1\r\n"
+avant = b"a;b;c\n" * ((tampon_lecteur - 40) // 6)
+long_guillemets = avant + b'"' + b"q" * 30 + b'""' + b"r" * 40 + b'\nsuite"' + b";w\nfin;2\n"
+graines_donnees += [long_enregistrement + bytes([0, 2, 2, 2, 1]),
+                    long_guillemets + bytes([1, 2, 2, 2, 1]),
+                    long_guillemets.replace(b";", b"\t") + bytes([0, 1, 1, 0, 1])]
 ecrit("fichier_donnees", graines_donnees)
 
 # ligne_de_commande: arguments separated by zero bytes

@@ -6,7 +6,8 @@
       One CTest entry: runs PROGRAM (a GoogleTest program, or with --parts its part I of K: see
       part()) and keeps what each test case did, and how long it took, in DIR/NAME.json. A case
       that fails runs once more, alone (a test that waits on other processes or on the X server
-      can lose a race on a loaded small machine now and then). A run that ends before its report
+      can lose a race on a loaded small machine now and then), but for one that a
+      ThreadSanitizer report failed, which fails at once. A run that ends before its report
       (a crash, the time limit) is followed by a run of only the cases it had not reported; a case
       that neither run reported is named as not run. With --xvfb each run gets an X server of its
       own (Xvfb picks a free display itself). The entry fails when a case failed twice or did not
@@ -46,7 +47,7 @@ import xml.etree.ElementTree as ET
 ECRAN_XVFB = "1280x1024x24"
 # The lines of a failed case's output that say why; passing cases print none of these.
 MARQUES_ECHEC = (": Failure", "[  FAILED  ]", "Expected", "Which is", "Value of", "Actual",
-                 "ERROR: ", "runtime error")
+                 "ERROR: ", "runtime error", "ThreadSanitizer")
 # The end of a case in GoogleTest's output: its outcome, its name (a parameterised case's is
 # followed by its parameter) and its time.
 FIN_CAS = re.compile(r"^\[ +(OK|FAILED|SKIPPED) +\] ([^ ,]+)(?:, where .*)? \((\d+) ms\)$")
@@ -221,6 +222,11 @@ def execute(commande, env, xvfb, limite, rapport):
     finally:
         if serveur:
             serveur.arrete()
+
+
+def course(message):
+    """Whether a case's failure is a ThreadSanitizer report (tests/commun/sous_tsan.cpp)."""
+    return "ThreadSanitizer: " in message
 
 
 def sans_filtre(commande):
@@ -400,10 +406,16 @@ def lance(args):
             quoi = ex2.en_cours or entiere
             cas[quoi] = ("echec", ex2.pourquoi(args.limite))
             bilan["non_executes"] = [c for c in restants if c not in cas]
+    elif ex.statut != 0 and not any(e == "echec" for e, _ in cas.values()):
+        # Every case passed, and yet the program failed: a sanitizer's report after the cases.
+        cas[entiere] = ("echec", f"the run ended with status {ex.statut} after its cases passed\n"
+                        + "\n".join(raisons(ex.sortie)))
 
-    # Once more, the cases that failed for the first time, alone, outside any part.
-    echoues = sorted(n for n, (e, _) in cas.items()
-                     if e == "echec" and n not in une_fois and n != entiere)
+    # Once more, the cases that failed for the first time, alone, outside any part; but for
+    # those that a ThreadSanitizer report failed: a race seen once is a fault, even if the
+    # second run's order of events does not show it again.
+    echoues = sorted(n for n, (e, m) in cas.items()
+                     if e == "echec" and n not in une_fois and n != entiere and not course(m))
     if echoues:
         for n in echoues:
             une_fois[n] = cas[n][1]

@@ -7,6 +7,7 @@
 #include "datafiles/codage_texte.h"
 #include "encodings/encodages.h"
 #include "server/mot_parametre.h"
+#include "server/natif/fichier_instructions.h"
 #include "server/resultats.h"
 #include "server/textes_serveur.h"
 
@@ -112,9 +113,10 @@ std::optional<sortie_demandee> lit_sortie(const parametres_ligne_de_commande& p,
 }
 
 // The mark and the result lines of the values after the parameter word, in the output
-// encoding. Returns true when a line carries an error text.
+// encoding. Returns true when a line carries an error text. A value longer than the longest
+// accepted makes `trop_longue` true, and the run is refused.
 bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_demandee& s,
-                       QByteArray& octets) {
+                       QByteArray& octets, bool& trop_longue) {
   octets = datafiles::qt_octets(encodages::marque_selon_genre(s.encodage.genre_marque));
   const auto texte = s.encodage.texte;
   if (!s.erreur_seule.isEmpty()) {
@@ -136,7 +138,7 @@ bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_deman
   // Each value goes from the command line's text to code points through one reused buffer.
   qsizetype i = premiere_valeur;
   QString remplacee;
-  const auto suivante = [&](std::u32string& valeur) {
+  const auto lit_valeur = [&](std::u32string& valeur) {
     if (i >= p.size()) return false;
     const QStringView v = p.vue(i++);
     // Most values are plain text of the Basic Multilingual Plane: copied unit for unit.
@@ -159,6 +161,11 @@ bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_deman
       valeur[j] = c;
     }
     return true;
+  };
+  const auto suivante = [&](std::u32string& valeur) {
+    if (!lit_valeur(valeur)) return false;
+    trop_longue = valeur.size() > serveur::natif::longueur_maximale_ligne;
+    return !trop_longue;
   };
   return *serveur::serveur_transcrit_valeurs(parametres, suivante, nombre_valeurs, texte,
                                              s.fin_de_ligne, octets);
@@ -223,22 +230,29 @@ issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& p,
   if (!d) return non_interpretable();
   const auto s = lit_sortie(p, *d);
   if (!s) return non_interpretable();
+  // "-s" shows argument 0 only after a count error; the other forms always show 0 to 5.
+  const auto echec = [&] {
+    return d->f == forme::sortie && !d->erreur_nombre ? rapport_echec(p, 1, d->nombre_montre - 1)
+                                                      : rapport_echec(p, 0, d->nombre_montre);
+  };
   QByteArray octets;
-  issue.lignes_en_erreur = compose_resultats(p, *s, octets);
+  bool trop_longue = false;
+  issue.lignes_en_erreur = compose_resultats(p, *s, octets, trop_longue);
+  if (trop_longue) {
+    // Nothing is delivered: the client gets no results rather than some of them.
+    issue.rapport = echec() + fin_de_ligne_systeme +
+                    datafiles::qt_texte(serveur::natif::raison_valeur_trop_longue);
+    return issue;
+  }
 
   if (d->f == forme::presse_papiers) {
-    if (!livraison.presse_papiers(QString::fromUtf8(octets)))
-      issue.rapport = rapport_echec(p, 0, d->nombre_montre);
+    if (!livraison.presse_papiers(QString::fromUtf8(octets))) issue.rapport = echec();
     return issue;
   }
   const bool livre = d->f == forme::sortie
                          ? livraison.sortie_standard(octets)
                          : livraison.fichier_resultat(d->numero_processus, octets);
-  if (livre) return issue;
-  // "-s" shows argument 0 only after a count error; the file form always shows 0 to 5.
-  issue.rapport = d->f == forme::sortie && !d->erreur_nombre
-                      ? rapport_echec(p, 1, d->nombre_montre - 1)
-                      : rapport_echec(p, 0, d->nombre_montre);
+  if (!livre) issue.rapport = echec();
   return issue;
 }
 

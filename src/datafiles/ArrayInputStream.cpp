@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "encodings/simd.h"
+
+#if defined(QUORVINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -42,7 +44,7 @@ constexpr nom_et_codage noms_lecture[] = {
 
 enum class etat_champ { debut, non_protege, protege };
 
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
 // Of the sixteen bytes at `o`, those that are no plain text (see octets_simples), a bit each.
 inline unsigned masque_non_simples(const unsigned char* o, const octets_simples& simples) {
   const auto exclu = [&simples](std::size_t k) {
@@ -61,7 +63,7 @@ inline unsigned masque_non_simples(const unsigned char* o, const octets_simples&
 // time; the bytes after the last whole block are left to the caller.
 inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype limite,
                                const octets_simples& simples) {
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   for (; i + 16 <= limite; i += 16) {
     const unsigned masque = masque_non_simples(o + i, simples);
     if (masque != 0) return i + __builtin_ctz(masque);
@@ -178,7 +180,10 @@ void ArrayInputStream::maj_Nb_colonnes_maxi(std::int64_t nb) {
 
 bool ArrayInputStream::remplit_tampon() {
   if (fin_fichier_ || !tis_ || !tis_->isOpen()) return false;
-  if (!tampon_) tampon_ = std::make_unique<unsigned char[]>(taille_tampon + marge_tampon);
+  // Not filled ahead: only the pages that the file's bytes reach are touched (a small file costs
+  // no 64 KiB of zeros); the margin after the bytes read is made zeros at each read.
+  if (!tampon_)
+    tampon_ = std::make_unique_for_overwrite<unsigned char[]>(taille_tampon + marge_tampon);
   taille_tampon_ = 0;
   const qint64 lus = tis_->read(reinterpret_cast<char*>(tampon_.get()), taille_tampon);
   // The end of a file that was cut while it was read is no end of the data: what the cut took
@@ -191,6 +196,7 @@ bool ArrayInputStream::remplit_tampon() {
     return false;
   }
   taille_tampon_ = static_cast<qsizetype>(lus);
+  std::memset(tampon_.get() + taille_tampon_, 0, marge_tampon);
   position_tampon_ = 0;
   return true;
 }
@@ -599,7 +605,7 @@ bool ArrayInputStream::lit_ligne_simple(enregistrement& champs) {
     return c == delimiteur ? suite::champ_suivant : suite::fin_de_ligne;
   };
   suite s = suite::champ_suivant;
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   // Sixteen bytes at a time, each that is no plain text found by its bit. The last block may run
   // past `limite`, into the room after the buffer: the bits of those bytes are dropped.
   for (qsizetype bloc = debut; s == suite::champ_suivant; bloc += 16) {

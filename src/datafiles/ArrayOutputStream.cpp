@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "encodings/simd.h"
+
+#if defined(QUORVINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -20,6 +22,8 @@ using namespace datafiles::ArrayPartageStream;
 // A write a mebibyte: each write to a file costs the kernel a fixed share (its call, the file's
 // locks, the blocks reserved), which at 64 KiB was a sizeable part of a data-file job's time.
 constexpr std::size_t taille_tampon = 1024 * 1024;
+// The buffer's first size: a small file never reserves the whole mebibyte.
+constexpr std::size_t taille_tampon_initiale = 4096;
 constexpr QChar guillemet(u'"');
 
 struct nom_ecriture {
@@ -84,7 +88,7 @@ inline char* copie_courte(const QByteArray& octets, char* d) {
 // Copies the `n` bytes at `s` to `d`, each `de` byte made `vers`. Sixteen at a time: it reads
 // and writes up to fifteen past the end, room that the caller has.
 inline char* copie_remplace(const char* s, std::size_t n, char* d, char de, char vers) {
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   const __m128i a = _mm_set1_epi8(de);
   const __m128i b = _mm_set1_epi8(vers);
   for (std::size_t i = 0; i < n; i += 16) {
@@ -104,8 +108,7 @@ inline char* copie_remplace(const char* s, std::size_t n, char* d, char de, char
 ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_codage,
                                      std::int64_t delimiteur, const QString& fin_ligne,
                                      std::int64_t protection)
-    : delimiteur_valeur_(delimiteur),
-      demande_operateur_protection_(protection),
+    : demande_operateur_protection_(protection),
       fin_ligne_(fin_ligne) {
   if (delimiteur > 0 && delimiteur <= 0x10FFFF) {
     const char32_t c = static_cast<char32_t>(delimiteur);
@@ -156,7 +159,7 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
                     demande_operateur_protection_ < toujours && encodages::ascii_tel_quel(codage_) &&
                     delimiteur_octets_.size() == 1;
   const std::size_t marque = std::strlen(choisi->marque);
-  std::memcpy(place(taille_tampon), choisi->marque, marque);
+  std::memcpy(place(taille_tampon_initiale), choisi->marque, marque);
   rempli_ = marque;
   vide_tampon();
 }
@@ -164,9 +167,11 @@ ArrayOutputStream::ArrayOutputStream(const QString& fichier, const QString& nom_
 ArrayOutputStream::~ArrayOutputStream() = default;
 
 void ArrayOutputStream::agrandit(std::size_t n) {
-  // The buffer holds a mebibyte and the largest record written so far, with room to spare for a
-  // line end and the delimiters between the fields.
-  const std::size_t capacite = std::max<std::size_t>(rempli_ + n, taille_tampon + 4096);
+  // The buffer grows by doubling up to a mebibyte with room to spare for a line end and the
+  // delimiters between the fields, and beyond that to the largest record written so far.
+  const std::size_t capacite = std::max<std::size_t>(
+      rempli_ + n, std::clamp<std::size_t>(2 * capacite_, taille_tampon_initiale,
+                                           taille_tampon + taille_tampon_initiale));
   auto nouveau = std::make_unique_for_overwrite<char[]>(capacite);
   if (rempli_ > 0) std::memcpy(nouveau.get(), tampon_.get(), rempli_);
   tampon_ = std::move(nouveau);

@@ -105,7 +105,6 @@ class ArrayOutputStream {
   std::u32string delimiteur_points_;
   std::u32string travail_;       // a field being rewritten
   enregistrement champs_texte_;  // the QStringList form's record
-  std::int64_t delimiteur_valeur_ = 0;
   std::int64_t demande_operateur_protection_ = datafiles::ArrayPartageStream::jamais;
   QString fin_ligne_;
   // The line end, the delimiter (also between closing and opening quotes) and a quote, encoded.

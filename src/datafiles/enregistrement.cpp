@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__SSE2__)
+#include "encodings/simd.h"
+
+#if defined(QUORVINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -76,7 +78,7 @@ std::u32string_view points_comme_texte(std::u32string_view points, std::u32strin
   // The check runs on every transcriber result, nearly always below the surrogates: looked at
   // four code points at a time first.
   std::size_t i = 0;
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   const __m128i signe = _mm_set1_epi32(static_cast<int>(0x80000000u));
   const __m128i plafond = _mm_set1_epi32(static_cast<int>(0x8000D7FFu));
   __m128i haut = _mm_setzero_si128();

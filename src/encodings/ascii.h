@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "encodings/simd.h"
+
+#if defined(QUORVINE_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -25,7 +27,7 @@ inline bool par_blocs(std::size_t n, Bloc&& bloc) {
   return true;
 }
 
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
 // Eight code points as eight bytes, packed with saturation: one above U+007F gives a byte from
 // 0x80 on, or 0 from U+80000000 on.
 inline __m128i huit_octets(const char32_t* p) {
@@ -41,7 +43,7 @@ inline __m128i huit_octets(const char32_t* p) {
 // Writes the bytes at `o` as code points at `p` (room for `n`). True when all are ASCII;
 // otherwise what was written is to be written again.
 inline bool ascii_en_points(const unsigned char* o, std::size_t n, char32_t* p) {
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   const __m128i zero = _mm_setzero_si128();
   int hauts = 0;
   const auto huit = [&](std::size_t i) {
@@ -72,7 +74,7 @@ inline bool ascii_en_points(const unsigned char* o, std::size_t n, char32_t* p) 
 // Writes the code points at `p` as bytes at `o` (room for `n`). True when all are ASCII;
 // otherwise what was written is to be written again.
 inline bool points_en_ascii(const char32_t* p, std::size_t n, char* o) {
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   __m128i ou = _mm_setzero_si128();
   const auto huit = [&](std::size_t i) {
     ou = _mm_or_si128(ou, _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)),
@@ -96,7 +98,7 @@ inline bool points_en_ascii(const char32_t* p, std::size_t n, char* o) {
 // `exclu_1` nor `exclu_2` (ASCII bytes; 0x80 stands for none).
 inline bool points_en_texte_ascii(const char32_t* p, std::size_t n, char* o,
                                   unsigned char exclu_1, unsigned char exclu_2) {
-#if defined(__SSE2__)
+#if defined(QUORVINE_SSE2)
   // As signed bytes, those below 0x20 and those from 0x80 on are both "less than 0x20".
   const __m128i bas = _mm_set1_epi8(0x20);
   const __m128i a = _mm_set1_epi8(static_cast<char>(exclu_1));

@@ -7,36 +7,38 @@ namespace catalogue_polices {
 
 using transcription::symbologie;
 
-// A row of the catalogue: a symbology whose fonts it holds, and the legend row of that
-// symbology's fonts (0: no legend). Its prefix, letter and sizes are those of the symbology table.
+// A row of the catalogue: a symbology whose fonts it holds, the legend row of that symbology's
+// fonts (0: no legend), and the number of its font folder on the fonts page. Its group is the
+// symbology's family; its prefix, letter and sizes are those of the symbology table.
 struct definition_rangee {
-  std::int64_t groupe;
   symbologie codage;
   std::size_t ligne;
+  int dossier;
 };
 
+// The rows of a group follow one another.
 constexpr std::array<definition_rangee, 21> definitions = {{
-    {groupe_code128, symbologie::code_128_jeu_a, 1},
-    {groupe_code128, symbologie::code_128_jeu_b, 1},
-    {groupe_code128, symbologie::code_128_jeu_c, 1},
-    {groupe_code128, symbologie::code_128_optimise, 0},
-    {groupe_code128, symbologie::ean_128, 0},
-    {groupe_code39, symbologie::code_39, 1},
-    {groupe_code39, symbologie::code_39, 0},
-    {groupe_codabar, symbologie::codabar, 1},
-    {groupe_codabar, symbologie::codabar, 0},
-    {groupe_2de5, symbologie::code_2de5_entrelace, 1},
-    {groupe_2de5, symbologie::code_2de5_entrelace, 0},
-    {groupe_2de5, symbologie::itf_14, 0},
-    {groupe_2de5, symbologie::code_2de5_non_entrelace, 1},
-    {groupe_2de5, symbologie::code_2de5_non_entrelace, 0},
-    {groupe_ean, symbologie::ean_13, 3},
-    {groupe_ean, symbologie::ean_13, 1},
-    {groupe_ean, symbologie::ean_13, 0},
-    {groupe_ean, symbologie::ean_13, 2},
-    {groupe_msi, symbologie::msi, 1},
-    {groupe_msi, symbologie::msi, 0},
-    {groupe_upc, symbologie::upc_a, 1},
+    {.codage = symbologie::code_128_jeu_a, .ligne = 1, .dossier = 33},
+    {.codage = symbologie::code_128_jeu_b, .ligne = 1, .dossier = 34},
+    {.codage = symbologie::code_128_jeu_c, .ligne = 1, .dossier = 35},
+    {.codage = symbologie::code_128_optimise, .ligne = 0, .dossier = 36},
+    {.codage = symbologie::ean_128, .ligne = 0, .dossier = 37},
+    {.codage = symbologie::code_39, .ligne = 1, .dossier = 21},
+    {.codage = symbologie::code_39, .ligne = 0, .dossier = 22},
+    {.codage = symbologie::codabar, .ligne = 1, .dossier = 24},
+    {.codage = symbologie::codabar, .ligne = 0, .dossier = 25},
+    {.codage = symbologie::code_2de5_entrelace, .ligne = 1, .dossier = 28},
+    {.codage = symbologie::code_2de5_entrelace, .ligne = 0, .dossier = 29},
+    {.codage = symbologie::itf_14, .ligne = 0, .dossier = 32},
+    {.codage = symbologie::code_2de5_non_entrelace, .ligne = 1, .dossier = 30},
+    {.codage = symbologie::code_2de5_non_entrelace, .ligne = 0, .dossier = 31},
+    {.codage = symbologie::ean_13, .ligne = 3, .dossier = 19},
+    {.codage = symbologie::ean_13, .ligne = 1, .dossier = 18},
+    {.codage = symbologie::ean_13, .ligne = 0, .dossier = 20},
+    {.codage = symbologie::ean_13, .ligne = 2, .dossier = 17},
+    {.codage = symbologie::msi, .ligne = 1, .dossier = 26},
+    {.codage = symbologie::msi, .ligne = 0, .dossier = 27},
+    {.codage = symbologie::upc_a, .ligne = 1, .dossier = 23},
 }};
 
 struct catalogue_construit {
@@ -49,18 +51,16 @@ const catalogue_construit& construit() {
     catalogue_construit r;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
       const definition_rangee& d = definitions[i];
-      const transcription::polices_symbologie& p = transcription::fiche(d.codage).polices;
+      const transcription::fiche_symbologie& f = transcription::fiche(d.codage);
+      const transcription::polices_symbologie& p = f.polices;
       r.prefixes[i] = std::string(p.prefixe) + 'T';
-      r.rangees[i] = {d.groupe, r.prefixes[i], p.lettres[d.ligne],
-                      d.ligne == 0 ? p.corps_sans : p.corps_avec};
+      r.rangees[i] = {groupe(f.famille), r.prefixes[i], p.lettres[d.ligne],
+                      d.ligne == 0 ? p.corps_sans : p.corps_avec, d.dossier};
     }
     return r;
   }();
   return c;
 }
-
-constexpr std::int64_t ordre_groupes[] = {
-    groupe_code128, groupe_code39, groupe_codabar, groupe_2de5, groupe_ean, groupe_msi, groupe_upc};
 
 police_catalogue police(const rangee_catalogue& rangee, std::int64_t taille) {
   return {nom_police(rangee.prefixe, taille, rangee.lettre), rangee.prefixe, taille, rangee.lettre,
@@ -82,15 +82,23 @@ std::string nom_police(std::string_view prefixe, std::int64_t taille, char lettr
 
 std::vector<police_catalogue> polices_catalogue(std::int64_t famille) {
   std::vector<police_catalogue> resultat;
-  for (std::int64_t groupe : catalogue_polices::ordre_groupes) {
-    if (famille != -1 && famille != groupe) continue;
-    for (const rangee_catalogue& rangee : catalogue_polices::construit().rangees) {
-      if (rangee.groupe != groupe) continue;
-      for (std::int64_t taille : rangee.tailles)
-        resultat.push_back(catalogue_polices::police(rangee, taille));
-    }
+  for (const rangee_catalogue& rangee : catalogue_polices::construit().rangees) {
+    if (famille != -1 && famille != rangee.groupe) continue;
+    for (std::int64_t taille : rangee.tailles)
+      resultat.push_back(catalogue_polices::police(rangee, taille));
   }
   return resultat;
+}
+
+const rangee_catalogue* rangee_de(transcription::symbologie s, std::size_t ligne) {
+  const transcription::polices_symbologie& p = transcription::fiche(s).polices;
+  if (ligne >= p.lettres.size() || p.lettres[ligne] == 0) return nullptr;
+  for (const rangee_catalogue& rangee : catalogue_polices::construit().rangees) {
+    if (rangee.lettre == p.lettres[ligne] && rangee.prefixe.size() == p.prefixe.size() + 1 &&
+        rangee.prefixe.starts_with(p.prefixe))
+      return &rangee;
+  }
+  return nullptr;
 }
 
 std::optional<police_catalogue> police_par_nom(std::string_view nom) {

@@ -12,17 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "transcription/symbologies.h"
+
 namespace fonts {
 
-// Symbology groups, as the symbology choice page files them.
-inline constexpr std::int64_t groupe_ean = 0;     // Ean 13, Ean 8, ISBN
-inline constexpr std::int64_t groupe_code39 = 1;  // Code 39, CIP 39, PZN, Italian Pharmacode
-inline constexpr std::int64_t groupe_2de5 =
-    2;  // 2/5 non entrelacé, entrelacé, ITF 14, Code S, CIP HR
-inline constexpr std::int64_t groupe_code128 = 3;  // Code 128, Ean 128 - GS1 128, CIP 128
-inline constexpr std::int64_t groupe_upc = 4;      // Upc-A, Upc-E
-inline constexpr std::int64_t groupe_codabar = 5;
-inline constexpr std::int64_t groupe_msi = 6;  // MSI, APB
+// Symbology groups: the symbology families of the symbology table.
+constexpr std::int64_t groupe(transcription::famille_symbologie f) {
+  return static_cast<std::int64_t>(f);
+}
+inline constexpr std::int64_t groupe_ean = groupe(transcription::famille_symbologie::ean);
+inline constexpr std::int64_t groupe_code39 = groupe(transcription::famille_symbologie::code_39);
+inline constexpr std::int64_t groupe_2de5 = groupe(transcription::famille_symbologie::deux_de_cinq);
+inline constexpr std::int64_t groupe_code128 = groupe(transcription::famille_symbologie::code_128);
+inline constexpr std::int64_t groupe_upc = groupe(transcription::famille_symbologie::upc);
+inline constexpr std::int64_t groupe_codabar = groupe(transcription::famille_symbologie::codabar);
+inline constexpr std::int64_t groupe_msi = groupe(transcription::famille_symbologie::msi);
 
 struct rangee_catalogue {
   std::int64_t groupe;
@@ -30,6 +34,7 @@ struct rangee_catalogue {
                              // "MsiT", "UpcT"
   char lettre;  // 'A', 'B', 'C' (Code 128 sets with legend), 'N' (no legend), 'L', 'R', 'G'
   std::span<const std::int64_t> tailles;  // nominal sizes, in points, in catalogue order
+  int dossier;  // the number of its font folder in the fonts page's lists, from 17
 };
 
 struct police_catalogue {
@@ -43,9 +48,14 @@ struct police_catalogue {
 // The 21 rows, in the order of a walk of the whole catalogue.
 std::span<const rangee_catalogue> rangees_catalogue();
 
-// The fonts of one group (0 to 6), or of every group for -1, in catalogue order: the groups
-// in the order 3, 1, 5, 2, 0, 6, 4, each row's sizes in their order. Any other value gives none.
+// The fonts of one group (0 to 6), or of every group for -1, in catalogue order: the rows in
+// their order (the rows of a group follow one another), each row's sizes in their order. Any
+// other value gives none.
 std::vector<police_catalogue> polices_catalogue(std::int64_t famille = -1);
+
+// The row of the fonts of legend row `ligne` (0: no legend) of a symbology's fonts; null when
+// that legend row has no font.
+const rangee_catalogue* rangee_de(transcription::symbologie s, std::size_t ligne);
 
 // The catalogue font of that name (exact spelling), if there is one.
 std::optional<police_catalogue> police_par_nom(std::string_view nom);

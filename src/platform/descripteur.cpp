@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "platform/fichiers.h"
 #include "platform/natif/descripteurs.h"
@@ -64,13 +65,18 @@ descripteur ouvre_fichier_en_lecture(const QString& chemin) {
 }
 
 bool lit_tout(int fd, QByteArray& octets) {
+  return lit_au_plus(fd, octets, std::numeric_limits<qsizetype>::max() - 1);
+}
+
+bool lit_au_plus(int fd, QByteArray& octets, qsizetype maximum) {
   char tampon[65536];
-  for (;;) {
+  while (octets.size() <= maximum) {
     const long n = natif::lit_octets(fd, tampon, sizeof tampon);
     if (n == 0) return true;
     if (n < 0) return false;
     octets.append(tampon, n);
   }
+  return true;
 }
 
 bool descripteur_ouvert(int fd) { return natif::descripteur_ouvert(fd); }

@@ -47,6 +47,9 @@ inline bool ecrit_tout(int fd, const QByteArray& octets) {
 // Reads until the end of the file, going on after interruptions; false (errno set) on a read
 // error, with what was read so far in `octets`.
 bool lit_tout(int fd, QByteArray& octets);
+// The same, stopping once more than `maximum` bytes have been read (`octets` then holds more than
+// `maximum`).
+bool lit_au_plus(int fd, QByteArray& octets, qsizetype maximum);
 
 // The standard descriptors.
 inline constexpr int entree_standard = 0;

@@ -120,7 +120,7 @@ void ignore_rupture_de_bail() {
 
 }  // namespace
 
-lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain) {
+lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain, qint64 maximum) {
   lecture_sous_bail l;
   const QByteArray nom = octets_du_chemin(chemin);
   descripteur fd(::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -145,11 +145,21 @@ lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain) {
       return l;  // still being written
     }
   }
+  const auto trop_grand = [&] {
+    if (bail) ::fcntl(fd.get(), F_SETLEASE, F_UNLCK);
+    l.octets = QByteArray();
+    l.ouvert = true;
+    l.regulier = true;
+    l.trop_grand = true;
+    return l;
+  };
+  if (qint64(st.st_size) > maximum) return trop_grand();
   l.octets.reserve(qsizetype(st.st_size));
-  if (!lit_tout(fd.get(), l.octets)) {
+  if (!lit_au_plus(fd.get(), l.octets, maximum)) {
     l.octets.clear();
     return l;
   }
+  if (l.octets.size() > maximum) return trop_grand();
   l.ouvert = true;
   l.regulier = true;
   l.complet = ::fstat(fd.get(), &st) == 0 && qint64(st.st_size) == l.octets.size();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -62,12 +63,15 @@ struct lecture_sous_bail {
   bool a_soi = true;            // it belongs to the user running the program (true until known)
   bool complet = true;          // false: its size when the read ended was not the size read
   std::int64_t modifie_ns = 0;  // its modification time, nanoseconds since 1970 (0: unknown)
+  bool trop_grand = false;      // longer than the maximum asked: left unread (`octets` empty)
   QByteArray octets;
 };
 // Opens without waiting for a writer (a pipe does not block) and, with `sans_ecrivain`, takes a
 // read lease first: a file still open for writing is left unread (`ouvert` false). A read error
-// leaves `ouvert` false too.
-lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain);
+// leaves `ouvert` false too. A file longer than `maximum` bytes, before or while it is read, is
+// not read (further).
+lecture_sous_bail lit_sous_bail(const QString& chemin, bool sans_ecrivain,
+                                qint64 maximum = std::numeric_limits<qint64>::max() - 1);
 
 // How ecrit_par_renommage makes the new file.
 struct options_ecriture {

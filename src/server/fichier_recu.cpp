@@ -10,6 +10,10 @@ namespace serveur {
 
 namespace {
 
+QString texte_de(std::u16string_view texte) {
+  return QString::fromUtf16(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
 void lit_instructions(const QByteArray& o, const natif::signature& s, fichier_recu& r) {
   const encodages::description_encodage& d = encodages::decrit(s.encodage);
   r.encodage = s.encodage;
@@ -27,13 +31,22 @@ void lit_instructions(const QByteArray& o, const natif::signature& s, fichier_re
   r.lecture_lignes = lignes;
   std::u32string ligne;
   lignes.suivante(ligne);
+  if (lignes.ligne_trop_longue()) {
+    r.nature = nature_fichier_recu::ligne_trop_longue;
+    return;
+  }
   r.numero_process = natif::numero_process_de(ligne);
   if (r.numero_process < 1) {
     r.nature = nature_fichier_recu::numero_incorrect;
     return;
   }
   // Three lines at least: the word's line must end with a line end.
-  if (!lignes.suivante(ligne) || lignes.termine()) {
+  const bool mot_lu = lignes.suivante(ligne);
+  if (lignes.ligne_trop_longue()) {
+    r.nature = nature_fichier_recu::ligne_trop_longue;
+    return;
+  }
+  if (!mot_lu || lignes.termine()) {
     r.nature = nature_fichier_recu::tronque;
     return;
   }
@@ -119,18 +132,22 @@ QString raison_refus(nature_fichier_recu nature) {
     case nature_fichier_recu::numero_incorrect:
       return QStringLiteral("ne présente pas un numéro de process correct ou a été tronqué.");
     case nature_fichier_recu::tronque: return QStringLiteral("a été tronqué.");
+    case nature_fichier_recu::trop_grand: return texte_de(natif::raison_fichier_trop_grand);
+    case nature_fichier_recu::ligne_trop_longue: return texte_de(natif::raison_ligne_trop_longue);
     default: return {};
   }
 }
 
 lecture_fichier_recu lit_fichier_recu(const QString& chemin, bool sans_ecrivain) {
-  const platform::lecture_sous_bail lu = platform::lit_sous_bail(chemin, sans_ecrivain);
+  const platform::lecture_sous_bail lu = platform::lit_sous_bail(
+      chemin, sans_ecrivain, static_cast<qint64>(natif::taille_maximale_fichier));
   lecture_fichier_recu l;
   l.ouvert = lu.ouvert;
   l.interdit = lu.interdit;
   l.complet = lu.complet;
   l.a_soi = lu.a_soi;
-  if (lu.ouvert && lu.regulier) l.contenu = analyse_fichier_recu(lu.octets);
+  l.trop_grand = lu.trop_grand;
+  if (lu.ouvert && lu.regulier && !lu.trop_grand) l.contenu = analyse_fichier_recu(lu.octets);
   l.modifie_ns = lu.modifie_ns;
   return l;
 }

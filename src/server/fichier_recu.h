@@ -32,6 +32,8 @@ enum class nature_fichier_recu {
   sans_fin_de_ligne,  // an instruction header not followed by a line end
   numero_incorrect,   // a process number that is missing or below 1
   tronque,            // fewer than three lines after the header
+  trop_grand,         // longer than natif::taille_maximale_fichier: not read
+  ligne_trop_longue,  // a line longer than natif::longueur_maximale_ligne
 };
 
 // The code of a message from a later instance.
@@ -70,7 +72,8 @@ fichier_recu analyse_fichier_recu(const QByteArray& octets);
 fichier_recu analyse_fichier_recu(QByteArrayView octets);
 
 // The reason that completes the sentence naming a refused file, for the natures non_reconnu,
-// sans_fin_de_ligne, numero_incorrect and tronque; empty for the others.
+// sans_fin_de_ligne, numero_incorrect, tronque, trop_grand and ligne_trop_longue; empty for the
+// others.
 QString raison_refus(nature_fichier_recu nature);
 
 // The process number of line 1: the decimal number it begins with (after blanks, an optional
@@ -82,12 +85,14 @@ struct lecture_fichier_recu {
   bool ouvert = false;    // false: the file could not be opened for reading, or a writer holds it
   bool interdit = false;  // it could not be opened for want of the right to read it
   bool complet = true;    // false: the file changed length while it was read
+  bool trop_grand = false;  // longer than natif::taille_maximale_fichier: not read
   bool a_soi = true;      // the file belongs to the user running the program
   std::int64_t modifie_ns = 0;  // last change, in nanoseconds since 1970
   fichier_recu contenu;
 };
 
-// Reads the whole file in one go. Anything but a regular file (a folder, a pipe, a device) is
+// Reads the whole file in one go, unless it is longer than natif::taille_maximale_fichier (before
+// or while it is read). Anything but a regular file (a folder, a pipe, a device) is
 // not recognised, without being read. With `sans_ecrivain`, a file that another program still
 // has open for writing counts as not opened (it is met again later): a read lease, which the
 // kernel grants only while no one writes the file, is held during the read. Where leases are not

@@ -115,11 +115,25 @@ bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& te
 }
 
 bool fi_ecrit_octets_essais(const QString& fichier, const QByteArray& octets, int budget_ms) {
+  const std::string chemin = platform::octets_du_chemin(fichier).toStdString();
   const echeance fin(budget_ms);
   for (;;) {
-    if (platform::ecrit_sans_suivre_lien(fichier, octets)) return true;
+    if (platform::natif::ecrit_sans_suivre_lien(
+            chemin, std::string_view(octets.constData(), static_cast<std::size_t>(octets.size()))))
+      return true;
     pause_ms(10);
     if (fin.depassee()) return false;
+  }
+}
+
+platform::natif::fichier_en_cours fi_ouvre_en_cours_essais(const QString& fichier, int budget_ms) {
+  const std::string chemin = platform::octets_du_chemin(fichier).toStdString();
+  const echeance fin(budget_ms);
+  for (;;) {
+    platform::natif::fichier_en_cours f = platform::natif::ouvre_en_cours(chemin);
+    if (f.descripteur >= 0) return f;
+    pause_ms(10);
+    if (fin.depassee()) return f;
   }
 }
 

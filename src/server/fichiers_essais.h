@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "encodings/encodages.h"
+#include "platform/natif/fichiers.h"
 
 namespace serveur {
 
@@ -29,11 +30,15 @@ bool fi_deplace_essais(const QString& fichier, const QString& dossier, int budge
 
 // Writes the byte-order mark of `genre_marque` (3 EF BB BF, 2 FF FE, -2 FE FF, other none) and
 // `texte` converted to `encodage` as the whole new content of `fichier`, replacing any file of
-// that name. The bytes go through a fresh file that is renamed onto the name: a link planted at
-// that name is replaced, never followed, and readers never see a partial file.
+// that name. The bytes go through a file without a name (platform::natif::ouvre_en_cours) given
+// the name once complete: a link planted at that name is replaced, never followed, readers never
+// see a partial file, and a process killed meanwhile leaves nothing.
 bool fi_ecrit_essais(const QString& fichier, int genre_marque, const QString& texte,
                      encodages::codage encodage, int budget_ms);
 // The same with the bytes already made.
 bool fi_ecrit_octets_essais(const QString& fichier, const QByteArray& octets, int budget_ms);
+// The file of such a write, for a caller that writes it piece by piece and ends it with
+// platform::natif::termine_en_cours (its descriptor -1 when it could not be made).
+platform::natif::fichier_en_cours fi_ouvre_en_cours_essais(const QString& fichier, int budget_ms);
 
 }  // namespace serveur

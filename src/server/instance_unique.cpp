@@ -28,7 +28,7 @@ void note_issue(const platform::verrou_nomme& essai) {
     return;
   }
   const QByteArray chemin = platform::octets_du_chemin(essai.chemin());
-  defaut = QStringLiteral("Quorvine : le verrou d'instance unique «\u00A0") +
+  defaut = QStringLiteral("Quorvine\u00A0: le verrou d'instance unique «\u00A0") +
            QDir::toNativeSeparators(essai.chemin()) + QStringLiteral("\u00A0» est inutilisable, ") +
            QString::fromUtf8(platform::natif::raison_verrou_inutilisable(chemin.toStdString())) +
            QStringLiteral(".") + fin_de_ligne_systeme +

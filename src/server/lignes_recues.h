@@ -31,6 +31,9 @@ class lignes_recues {
   bool suivante(std::u32string& ligne) { return lecteur_.suivante(ligne); }
   // True once the last line has been given.
   bool termine() const { return lecteur_.termine(); }
+  // True once a line longer than natif::longueur_maximale_ligne was met: no line is given from
+  // it on.
+  bool ligne_trop_longue() const { return lecteur_.ligne_trop_longue(); }
   // The bytes not read yet: an upper bound of what the remaining lines hold.
   qsizetype octets_restants() const { return static_cast<qsizetype>(lecteur_.octets_restants()); }
   // The remaining lines as text (for reports and checks; the hot paths use suivante).

@@ -46,4 +46,21 @@ std::optional<bool> serveur_transcrit_valeurs(
     encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret = nullptr);
 
+// The result file of the lines that `valeurs` has left to read, in `encodage` (its mark first):
+// written a mebibyte at a time as the file `fichier` (fichiers_essais.h, the file made within a
+// budget of `budget_ms`), so that a request holds a few pages of results whatever their number.
+struct ecriture_resultats {
+  enum class issue {
+    ecrite,             // `fichier` bears the results
+    abandonnee,         // `arret` became true: nothing is written
+    ligne_trop_longue,  // a line longer than natif::longueur_maximale_ligne: nothing is written
+    echec,              // the file could not be made or written: nothing is left of it
+  } issue = issue::echec;
+  bool lignes_en_erreur = false;  // for `ecrite`: some line carries an error text
+};
+ecriture_resultats serveur_ecrit_resultats(
+    const QString& fichier, const std::optional<parametres_transcription>& parametres,
+    lignes_recues valeurs, const encodages::description_encodage& encodage,
+    QStringView fin_de_ligne, const std::atomic<bool>* arret, int budget_ms);
+
 }  // namespace serveur

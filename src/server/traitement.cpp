@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "datafiles/codage_texte.h"
 #include "platform/fichiers.h"
 #include "platform/poubelle.h"
 #include "server/dossiers_serveur.h"
@@ -166,15 +165,17 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
   } else {
-    QByteArray octets = datafiles::qt_octets(encodages::marque_selon_genre(encodage.genre_marque));
-    const auto en_erreur =
-        serveur_transcrit_valeurs(r.parametres, r.lecture_valeurs, encodage.texte, r.fin_de_ligne,
-                                  octets, scrute ? &etat().serveur_arret_demande : nullptr);
-    if (!en_erreur) return {};  // the program is quitting: the file stays for the next start
-    resultat.lignes_en_erreur = *en_erreur;
     pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);
-    if (!fi_ecrit_octets_essais(pre, octets, 100)) {
-      issue = issue_requete::echec_ecriture;
+    const ecriture_resultats e = serveur_ecrit_resultats(
+        pre, r.parametres, r.lecture_valeurs, encodage, r.fin_de_ligne,
+        scrute ? &etat().serveur_arret_demande : nullptr, 100);
+    switch (e.issue) {
+      case ecriture_resultats::issue::ecrite: resultat.lignes_en_erreur = e.lignes_en_erreur; break;
+      case ecriture_resultats::issue::abandonnee:
+        return {};  // the program is quitting: the file stays for the next start
+      case ecriture_resultats::issue::ligne_trop_longue:
+        return {refuse(fichier, origine, nature_fichier_recu::ligne_trop_longue), false};
+      case ecriture_resultats::issue::echec: issue = issue_requete::echec_ecriture; break;
     }
   }
 
@@ -250,6 +251,8 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
       return {l.interdit ? serveur_deplace_vers_erreurs(fichier, illisible) : QString(), false};
     return {non_traite(fichier, origine, illisible), false};
   }
+  // Too large to be read: refused before it is (a file still growing past the limit too).
+  if (l.trop_grand) return {refuse(fichier, origine, nature_fichier_recu::trop_grand), false};
   if (!l.complet) return {};  // it grew while it was read: met again at the next pass
   const fichier_recu& r = l.contenu;
   switch (r.nature) {

@@ -35,14 +35,15 @@ void debug(const QString& texte, bool forcer) {
     affiche(texte);
     return;
   }
-  // Worker thread: the main thread shows the text; each report waits for its own hand-over, so
-  // two workers reporting at once never mix their texts.
+  // Worker thread: the main thread shows the text; each report waits until its text is shown,
+  // so two workers reporting at once never mix their texts, and the worker's text is not let go
+  // while the main thread still reads it.
   auto pris = std::make_shared<std::atomic<bool>>(false);
   QMetaObject::invokeMethod(
       application,
       [texte, pris] {
-        pris->store(true);
         affiche(texte);
+        pris->store(true);
       },
       Qt::QueuedConnection);
   // An empty text leaves nothing to take: the worker does not wait for the display.

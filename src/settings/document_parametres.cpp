@@ -3,7 +3,10 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "settings/bibliotheque.h"
@@ -32,18 +35,67 @@ bool suite_de_nom(char32_t c) {
 }
 
 // The reader's own verdict on a name: its tables of name characters are older than the rules
-// above and refuse some letters (U+0132, U+017F, U+01C4 ...). A key it would refuse must not be
-// written, or the whole document would be lost on reading.
-bool lecteur_accepte_le_nom(const QString& nom) {
-  const QByteArray essai = (u'<' + nom + QStringLiteral("/>")).toUtf8();
-  QXmlStreamReader lecteur(essai);
-  lecteur.setNamespaceProcessing(false);
-  bool vu = false;
-  while (!lecteur.atEnd()) {
-    if (lecteur.readNext() == QXmlStreamReader::StartElement)
-      vu = vu || lecteur.qualifiedName() == nom;
+// below and refuse some letters (U+0132, U+017F, U+01C4 ...). A key it would refuse must not be
+// written, or the whole document would be lost on reading. The reader judges a name character
+// by character, the first against its name-start table and the others against its name table:
+// its verdict on each character, in each place, is asked of it once (a one-element document)
+// and kept, so that a name costs a look-up a character.
+class verdicts_du_lecteur {
+ public:
+  bool accepte(char32_t c, bool premier) {
+    const std::uint8_t connu = premier ? 1 : 4;
+    {
+      const std::lock_guard<std::mutex> garde(garde_);
+      const auto trouve = cases_.find(c);
+      if (trouve != cases_.end() && (trouve->second & connu) != 0)
+        return (trouve->second & (connu << 1)) != 0;
+    }
+    const bool oui = demande(c, premier);
+    const std::lock_guard<std::mutex> garde(garde_);
+    cases_[c] |= std::uint8_t(connu | (oui ? connu << 1 : 0));
+    return oui;
   }
-  return vu && !lecteur.hasError();
+
+ private:
+  static bool demande(char32_t c, bool premier) {
+    QString nom;
+    if (!premier) nom += u'a';
+    if (QChar::requiresSurrogates(c)) {
+      nom += QChar(QChar::highSurrogate(c));
+      nom += QChar(QChar::lowSurrogate(c));
+    } else {
+      nom += QChar(char16_t(c));
+    }
+    const QByteArray essai = (u'<' + nom + QStringLiteral("/>")).toUtf8();
+    QXmlStreamReader lecteur(essai);
+    lecteur.setNamespaceProcessing(false);
+    bool vu = false;
+    while (!lecteur.atEnd()) {
+      if (lecteur.readNext() == QXmlStreamReader::StartElement)
+        vu = vu || lecteur.qualifiedName() == nom;
+    }
+    return vu && !lecteur.hasError();
+  }
+
+  // For each character met: bit 0, its verdict as a first character is known, bit 1 that
+  // verdict; bits 2 and 3 the same as a following character.
+  std::mutex garde_;
+  std::unordered_map<char32_t, std::uint8_t> cases_;
+};
+
+bool lecteur_accepte_le_nom(const QString& nom) {
+  static verdicts_du_lecteur verdicts;
+  bool premier = true;
+  for (qsizetype i = 0; i < nom.size(); ++i) {
+    char32_t c = nom[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < nom.size() && nom[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(nom[i], nom[i + 1]);
+      ++i;
+    }
+    if (c >= 0x80 && !verdicts.accepte(c, premier)) return false;
+    premier = false;
+  }
+  return true;
 }
 
 // Characters that XML 1.0 text cannot hold, not even as a character reference.
@@ -348,13 +400,15 @@ class parcours_octets {
 };
 
 // Reads alone the entry whose element is `octets`, after the document's XML declaration
-// `prologue` (which tells its encoding). False when it is damaged.
-bool lit_entree_seule(const QByteArray& prologue, QByteArrayView octets, QString& cle,
-                      QString& valeur) {
+// `prologue` (which tells its encoding), with `lecteur`, which one pass over a document reuses
+// from entry to entry. False when it is damaged.
+bool lit_entree_seule(QXmlStreamReader& lecteur, const QByteArray& prologue,
+                      QByteArrayView octets, QString& cle, QString& valeur) {
   QByteArray texte = prologue;
   texte.append(octets);
-  QXmlStreamReader lecteur(texte);
+  lecteur.clear();
   lecteur.setNamespaceProcessing(false);
+  lecteur.addData(texte);
   while (!lecteur.atEnd() && lecteur.readNext() != QXmlStreamReader::StartElement) {
   }
   if (lecteur.hasError() || !lecteur.isStartElement()) return false;
@@ -457,12 +511,13 @@ void lit_ce_qui_peut_l_etre(const QByteArray& document, dictionnaire& lu) {
   if (b.nom != QByteArrayView(racine) || b.vide || !b.entiere) return;
   i = b.fin;
   std::int64_t nb_entrees = 0;
+  QXmlStreamReader lecteur;
   const auto lit = [&](qsizetype debut, qsizetype fin) {
     ++nb_entrees;
     QString cle;
     QString valeur;
-    if (lit_entree_seule(prologue, QByteArrayView(document).sliced(debut, fin - debut), cle,
-                         valeur)) {
+    if (lit_entree_seule(lecteur, prologue,
+                         QByteArrayView(document).sliced(debut, fin - debut), cle, valeur)) {
       retient(lu, cle, valeur);
     }
   };

@@ -80,7 +80,13 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
   retour_code_erreur = code;
   if (code == 0) return true;
   if (init_erreurs_simplifiees) {
-    retour_chaine_resultat = message_erreur_simplifie(code, retour_emplacement_erreur);
+    // A fixed text is copied into the result's own buffer: a run of refused values allocates
+    // nothing for their texts.
+    if (code == 3) {
+      retour_chaine_resultat = message_erreur_simplifie(code, retour_emplacement_erreur);
+    } else {
+      retour_chaine_resultat.assign(texte_simplifie_fixe(code));
+    }
   } else {
     retour_chaine_resultat =
         message_erreur_complet(code, retour_emplacement_erreur, chaine_speciale);
@@ -90,19 +96,21 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
 
 std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t code,
                                                                     std::int64_t position) const {
+  if (code != 3) return std::u32string(texte_simplifie_fixe(code));
+  std::u32string texte = U"Erreur : paramètre de bibliothèque de transcription n\u00B0";
+  ajoute_nombre(texte, position);
+  texte += U' ';
+  if (position == 1)
+    texte += U"codage";
+  else if (position == 5)
+    texte += U"chaine_speciale";
+  return texte;
+}
+
+std::u32string_view classe_objet_transcripteur::texte_simplifie_fixe(std::int64_t code) const {
   switch (code) {
     case 1: return U"Erreur : nombre de caractères invalide";
     case 2: return U"Erreur : présence d'un caractère invalide";
-    case 3: {
-      std::u32string texte = U"Erreur : paramètre de bibliothèque de transcription n\u00B0";
-      ajoute_nombre(texte, position);
-      texte += U' ';
-      if (position == 1)
-        texte += U"codage";
-      else if (position == 5)
-        texte += U"chaine_speciale";
-      return texte;
-    }
     case 4: return U"Erreur : caractère de contrôle invalide";
     case 5:
       switch (cas_particulier_courant()) {

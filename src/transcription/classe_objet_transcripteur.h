@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "transcription/symbologies.h"
 
@@ -56,6 +57,8 @@ class classe_objet_transcripteur {
  private:
   // Which particular case error 5 names for the set symbology.
   cas_particulier cas_particulier_courant() const;
+  // The short error text of every code but 3, whose text names the parameter.
+  std::u32string_view texte_simplifie_fixe(std::int64_t code) const;
 
   // The encoders' working space, kept from value to value.
   std::u32string travail_;

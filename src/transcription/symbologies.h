@@ -1,7 +1,7 @@
 // The symbologies: their code, and the one table that says, symbology by symbology, what every
-// part of the program needs to know of it (its names, its encoder, its options, its check
-// character, its fonts and sizes, its catalogue texts). A new symbology is one enumerator and
-// one row here.
+// part of the program needs to know of it (its names, its family, its encoder, its options, its
+// check character, its fonts and sizes, its place in the fonts page's list, its catalogue texts).
+// A new symbology is one enumerator and one row here.
 #pragma once
 
 #include <array>
@@ -171,6 +171,27 @@ struct polices_symbologie {
   std::span<const std::int64_t> corps_sans;  // nominal sizes without
 };
 
+// The family of a symbology: the groups of the font catalogue and the headings of the symbology
+// page's family tree. The numbers are those of the font groups.
+enum class famille_symbologie : std::int64_t {
+  ean = 0,           // Ean 13, Ean 8, ISBN
+  code_39 = 1,       // Code 39, CIP 39, PZN, Italian Pharmacode
+  deux_de_cinq = 2,  // 2/5 non entrelacé, entrelacé, ITF 14, Code S, CIP HR
+  code_128 = 3,      // Code 128, Ean 128 - GS1 128, CIP 128
+  upc = 4,           // Upc-A, Upc-E
+  codabar = 5,
+  msi = 6,  // MSI, APB
+};
+
+// Where the fonts page's list by coding puts a symbology's fonts. With `sous_dossiers_de`, the
+// symbology's folder opens into one sub-folder per legend row of the fonts of that symbology (the
+// symbology itself, or the one whose folder it shares); without, it opens straight into the fonts
+// of its legend row `ligne`.
+struct rangement_polices {
+  std::optional<symbologie> sous_dossiers_de = std::nullopt;
+  std::size_t ligne = 0;
+};
+
 // The geometry of an EAN or UPC symbol.
 struct symbole_ean_upc {
   std::int64_t longueur_supplement = 0;  // font string length from which a 2-digit add-on is there
@@ -180,8 +201,9 @@ struct symbole_ean_upc {
 
 struct fiche_symbologie {
   symbologie code;
-  std::string_view nom;        // the name shown (catalogue, options, fonts), UTF-8
-  std::string_view nom_court;  // the name in the file pages' menus when not `nom`, UTF-8
+  famille_symbologie famille;
+  std::string_view nom;             // the name shown (catalogue, options, fonts), UTF-8
+  std::string_view nom_court = {};  // the name in the file pages' menus when not `nom`, UTF-8
   encodeur_symbologie encodeur;
   option_speciale option;
   regle_controle controle;
@@ -191,11 +213,11 @@ struct fiche_symbologie {
   details_symbologie details;
   polices_symbologie polices;
   // The value lengths the single page lets through (empty: any), and a least length.
-  std::span<const std::int64_t> longueurs;
-  std::int64_t longueur_minimale;
-  symbole_ean_upc geometrie;  // EAN and UPC only
-  bool complete_par_un_zero;  // an odd digit count is completed by a leading zero
-  int dossier_polices;        // tag of its folder in the fonts page's list
+  std::span<const std::int64_t> longueurs = {};
+  std::int64_t longueur_minimale = 0;
+  symbole_ean_upc geometrie = {};     // EAN and UPC only
+  bool complete_par_un_zero = false;  // an odd digit count is completed by a leading zero
+  rangement_polices dossier_polices;
   glyphes_delimiteurs delimiteurs;
   // Position in the symbology page's catalogue, from 0; "Ean 14", a number format with a
   // catalogue row but no symbology, takes the one no row takes.

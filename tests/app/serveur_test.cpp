@@ -252,50 +252,35 @@ TEST_F(Serveur, AQuitThatGivesUpLeavesNothingForTheNextServer) {
 // request dropped right after it is answered soon after, and the server's memory stays well
 // under a gigabyte. The value mixes letters, digit runs, escapes and function characters, so
 // that the optimised encoder changes sets all along it.
-TEST_F(Serveur, AHugeValueIsAnsweredInProportionToItsLength) {
-  const qsizetype taille = sous_asan ? 20'000'000 : 50'000'000;
-  const qint64 memoire_au_plus = qint64(sous_asan ? 2 : 1) << 30;
-  const std::u32string motif =
-      U"Ab12345c§01D6789012e§§1Fg\x02"
-      U"34h5Üz~ ";
-  std::u32string valeur;
-  QByteArray fichier = "\xC2\xA7Quorvine\n41\nP0800\n";
-  {
-    const QByteArray motif_utf8 = QString::fromStdU32String(motif).toUtf8();
-    fichier.reserve(taille + 100);
-    while (fichier.size() < taille) {
-      fichier += motif_utf8;
-      valeur += motif;
-    }
-  }
+// Requests beyond the limits go to "Errors" with their reason without being read whole: an
+// instruction file of 4 GiB (sparse: 4 KiB on disk) and a value of 10 MB; the small request
+// dropped after them is answered, and the server's memory stays far below the file's size.
+TEST_F(Serveur, HugeRequestsAreRefusedUnreadAndTheNextAnswered) {
+  const qint64 memoire_au_plus = qint64(sous_asan ? 1024 : 512) << 20;
   QProcess* p = demarre_serveur();
-  depose("enorme.txt", fichier);
-  fichier = QByteArray();
-  QThread::msleep(200);
+  ecrit(serveur("Instructions/_enorme.txt"), "\xC2\xA7Quorvine\n41\nP0800\nAb12");
+  ASSERT_TRUE(QFile::resize(serveur("Instructions/_enorme.txt"), qint64(4) << 30));
+  ASSERT_TRUE(
+      QFile::rename(serveur("Instructions/_enorme.txt"), serveur("Instructions/enorme.txt")));
+  depose("longue.txt", "\xC2\xA7Quorvine\n43\nP0800\nAb\n" + QByteArray(10'000'000, 'c'));
   depose("petite.txt", demande(42));
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_42.txt")); }, 120000))
       << "the small request was not answered";
   EXPECT_EQ(lit(serveur("Results/Result_42.txt")), ean);
-  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_41.txt")); }, 120000))
-      << "the huge request was not answered";
+  ASSERT_TRUE(attend([&] { return noms("Errors").size() == 2; }, 120000))
+      << noms("Errors").join(' ').toStdString();
+  EXPECT_EQ(noms("Errors"), (QStringList{"enorme.txt", "longue.txt"}));
+  EXPECT_EQ(noms("Results"), QStringList{"Result_42.txt"});
   const qint64 pic = pic_memoire(p->processId());
   EXPECT_GT(pic, 0);
   EXPECT_LT(pic, memoire_au_plus) << pic / (1 << 20) << " MB";
-
-  // The whole answer is the value's font string.
-  QByteArray attendu;
-  {
-    transcription::classe_objet_transcripteur t;
-    t.init_numero_codage = 8;
-    t.init_resultat_seul = true;
-    ASSERT_TRUE(t.transcrit(valeur));
-    valeur = std::u32string();
-    ASSERT_TRUE(
-        datafiles::encode_points(encodages::codage::utf8, t.retour_chaine_resultat, attendu));
-  }
-  const QByteArray reponse = lit(serveur("Results/Result_41.txt"));
-  EXPECT_EQ(reponse.size(), attendu.size());
-  EXPECT_TRUE(reponse == attendu);
+  const QByteArray journal = lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
+  EXPECT_TRUE(journal.contains("enorme.txt\xC2\xA0\xC2\xBB, trouv\xC3\xA9 dans le dossier des instructions, "
+                               "d\xC3\xA9passe la taille maximale d'un fichier d'instructions (16\xC2\xA0Mio)."))
+      << journal.toStdString();
+  EXPECT_TRUE(journal.contains("longue.txt\xC2\xA0\xC2\xBB, trouv\xC3\xA9 dans le dossier des instructions, "
+                               "contient une ligne de plus de 100\xC2\xA0" "000 caract\xC3\xA8res."))
+      << journal.toStdString();
   EXPECT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
 }
 

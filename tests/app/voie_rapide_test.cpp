@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <string>
@@ -204,6 +206,10 @@ class VoieRapide : public ::testing::Test {
       }
       ::dup2(erreur[1], 2);
       if (fermer_sortie) ::close(1);
+      if (limite_ecriture_ > 0) {
+        const rlimit limite{limite_ecriture_, limite_ecriture_};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(124);
+      }
       const int vide = ::open("/dev/null", O_RDONLY);
       ::dup2(vide, 0);
       if (::chdir(dossier.c_str()) != 0) ::_exit(126);
@@ -215,6 +221,12 @@ class VoieRapide : public ::testing::Test {
     issue r;
     pollfd fds[2] = {{sortie[0], POLLIN, 0}, {erreur[0], POLLIN, 0}};
     int ouverts = 2;
+    // A non-blocking standard output is read only once the program has ended: the reader is
+    // always behind, so the write that finds the page full fails whatever the machine's load.
+    if (sortie_non_bloquante_) {
+      fds[0].fd = -1;
+      --ouverts;
+    }
     while (ouverts > 0) {
       if (::poll(fds, 2, 60000) <= 0) break;
       for (int k = 0; k < 2; ++k) {
@@ -232,6 +244,13 @@ class VoieRapide : public ::testing::Test {
     }
     int statut = 0;
     ::waitpid(pid, &statut, 0);
+    if (sortie_non_bloquante_) {
+      char tampon[65536];
+      ssize_t n;
+      while ((n = ::read(sortie[0], tampon, sizeof tampon)) > 0)
+        r.sortie.append(tampon, static_cast<std::size_t>(n));
+      ::close(sortie[0]);
+    }
     r.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
     r.fichiers = releve();
     if (!qt && !fermer_sortie) {
@@ -278,6 +297,8 @@ class VoieRapide : public ::testing::Test {
   // non-blocking.
   const char* sortie_vers_ = nullptr;
   bool sortie_non_bloquante_ = false;
+  // The largest file the program may write (RLIMIT_FSIZE); 0: no limit.
+  rlim_t limite_ecriture_ = 0;
 };
 
 const std::vector<const char*> codes_encodage = {"MR",  "WL1",  "U8",  "U8B",
@@ -584,6 +605,65 @@ TEST_F(VoieRapide, HandedOver) {
   compare("standard output closed, no value", {"-s", "U8", "10", "P0110"}, false, base, true);
 }
 
+// Requests beyond the limits (a line or a value of more than 100,000 characters, an instruction
+// file of more than 16 MiB, sparse here) are refused by the Qt-based program, which the
+// executable hands them to; up to the limits the executable answers them itself.
+TEST_F(VoieRapide, RequestsBeyondTheLimits) {
+  const octets_t limite(100'000, 'A');
+  const octets_t longue = limite + "A";
+  const auto fichier = [](const QByteArray& octets, qint64 taille = 0) {
+    return avec([octets, taille](const QString& m) {
+      ecrit(m + "/i.txt", octets);
+      if (taille != 0) {
+        ASSERT_TRUE(QFile::resize(m + "/i.txt", taille));
+      }
+    });
+  };
+  const QByteArray entete = "\xC2\xA7Quorvine\n7\nP0800\nAB\n";
+  const QByteArray q_limite = QByteArray::fromStdString(limite);
+  const QByteArray q_longue = QByteArray::fromStdString(longue);
+  compare("-p, a value at the limit", {"-p", "i.txt"}, true, fichier(entete + q_limite + "\nCD"));
+  compare("-p, a value too long", {"-p", "i.txt"}, false, fichier(entete + q_longue + "\nCD"));
+  compare("-p, the last value too long", {"-p", "i.txt"}, false, fichier(entete + q_longue));
+  compare("-p, a word too long", {"-p", "i.txt"}, false,
+          fichier("\xC2\xA7Quorvine\n7\nP0800" + q_longue + "\nAB"));
+  compare("-p, a file too large", {"-p", "i.txt"}, false,
+          fichier(entete, (qint64(16) << 20) + 1));
+  compare("-s, a value at the limit", {"-s", "U8", "10", "P0800", "AB", limite}, true);
+  compare("-s, a value too long", {"-s", "U8", "10", "P0800", "AB", longue, "CD"}, false);
+  compare("-f, a value too long", {"-f", "4", "U16", "1310", "P0800", longue}, false);
+  // More bytes than the limit, fewer characters: answered, by the Qt-based program.
+  octets_t accents;
+  for (int i = 0; i < 60'000; ++i) accents += "\xC3\xA9";
+  compare("-s, two-byte characters", {"-s", "U8", "10", "P0800", accents}, false);
+}
+
+// A run killed while it writes its result file (here by the file size limit of its process)
+// leaves nothing in the results folder, on either path.
+TEST_F(VoieRapide, AKilledRunLeavesNothingInTheResults) {
+  QByteArray requete = "\xC2\xA7Quorvine\n7\nP0800";
+  std::vector<octets_t> lot = {"-f", "8", "U8", "10", "P0800"};
+  for (int i = 0; i < 30'000; ++i) {
+    requete += "\nAb3456Cd";
+    lot.push_back("Ab3456Cd");
+  }
+  limite_ecriture_ = 64 * 1024;
+  for (const bool qt : {false, true}) {
+    for (const std::vector<octets_t>& arguments : {std::vector<octets_t>{"-p", "i.txt"}, lot}) {
+      SCOPED_TRACE(arguments[0] + (qt ? " (Qt)" : ""));
+      vide();
+      base(maison_.path());
+      ecrit(maison_.path() + "/i.txt", requete);
+      const issue r = lance(arguments, qt);
+      EXPECT_EQ(r.statut, 128 + SIGXFSZ) << r.erreur;
+      EXPECT_EQ(QDir(maison_.path() + "/Documents/Quorvine_Server/Results")
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                QStringList());
+    }
+  }
+  limite_ecriture_ = 0;
+}
+
 // A delivery to standard output that fails, at once or after some lines went out, gives the
 // Qt-based program's report, status and error log entry, and never a line twice.
 TEST_F(VoieRapide, FailedDelivery) {
@@ -601,8 +681,8 @@ TEST_F(VoieRapide, FailedDelivery) {
   const issue complete = lance(lot, false);
   ASSERT_EQ(complete.statut, 0);
   ASSERT_GT(complete.sortie.size(), std::size_t(1) << 16);
-  // The pipe holds one page and never waits: a write fails whenever the reader is behind, and
-  // the reader goes on reading what comes after.
+  // The pipe holds one page and never waits, and its reader reads only once the program has
+  // ended: the first page goes out, the write after it fails.
   sortie_non_bloquante_ = true;
   vide();
   base(maison_.path());

@@ -491,4 +491,50 @@ TEST_F(NatifFichiers, WriteReplacesALinkItselfAndLeavesNothingBehind) {
   EXPECT_EQ(natif::lit_fichier_regulier(chemin("d"), lu), natif::lecture::autre);
 }
 
+// A file of an atomic write has no name while it is written: a writer that ends before it is
+// complete (killed) leaves nothing; once complete it takes its name, replacing a file or a link
+// there (never what the link leads to).
+TEST_F(NatifFichiers, AFileBeingWrittenHasNoNameUntilItIsComplete) {
+  const std::string pre = chemin("Pre_1.txt");
+  const auto ecrit = [&](const char* texte) {
+    natif::fichier_en_cours f = natif::ouvre_en_cours(pre);
+    EXPECT_GE(f.descripteur, 0);
+    EXPECT_EQ(::write(f.descripteur, texte, std::strlen(texte)), ssize_t(std::strlen(texte)));
+    return f;
+  };
+  const auto contenu = [&] {
+    std::string lu;
+    EXPECT_EQ(natif::lit_fichier_regulier(pre, lu), natif::lecture::lue);
+    return lu;
+  };
+  natif::fichier_en_cours abandonne = ecrit("partiel");
+  EXPECT_EQ(abandonne.temporaire, "");
+  EXPECT_EQ(noms(), QStringList());
+  ::close(abandonne.descripteur);  // as a killed writer's descriptor closes
+  EXPECT_EQ(noms(), QStringList());
+
+  natif::fichier_en_cours f = ecrit("un");
+  EXPECT_TRUE(natif::termine_en_cours(f, pre, true));
+  EXPECT_EQ(contenu(), "un");
+  f = ecrit("deux");
+  EXPECT_EQ(noms(), QStringList{"Pre_1.txt"});
+  EXPECT_TRUE(natif::termine_en_cours(f, pre, true));
+  EXPECT_EQ(contenu(), "deux");
+  f = ecrit("non");
+  EXPECT_FALSE(natif::termine_en_cours(f, pre, false));
+  EXPECT_EQ(contenu(), "deux");
+
+  ASSERT_TRUE(QFile(dossier_.path() + "/cible").open(QIODevice::WriteOnly));
+  ASSERT_EQ(::unlink(pre.c_str()), 0);
+  ASSERT_EQ(::symlink(chemin("cible").c_str(), pre.c_str()), 0);
+  f = ecrit("trois");
+  EXPECT_TRUE(natif::termine_en_cours(f, pre, true));
+  EXPECT_EQ(natif::genre_sans_suivre(pre), natif::genre::fichier);
+  EXPECT_EQ(contenu(), "trois");
+  EXPECT_EQ(QFile(dossier_.path() + "/cible").size(), 0);
+  QStringList restes = noms();
+  restes.sort();
+  EXPECT_EQ(restes, (QStringList{"Pre_1.txt", "cible"}));
+}
+
 }  // namespace

@@ -18,7 +18,10 @@ import essais  # noqa: E402
 
 # Runs the cases of PLAN ("Suite.Case=behaviour,…") as GoogleTest does, noting each run's cases
 # in runs.txt. Behaviours: ok; crash and crash2 (the program dies in the case, the first time
-# only or always); fails1 and fails (the case fails, the first time only or always).
+# only or always); fails1 and fails (the case fails, the first time only or always); race1 (a
+# ThreadSanitizer report fails the case, the first time only); exit1 (the case passes, and the
+# program ends with status 1 after its cases, the first time only, as a sanitizer's report at
+# the exit makes it).
 FAUX = textwrap.dedent("""\
     import os, sys
     dossier = os.path.dirname(os.path.abspath(__file__))
@@ -53,18 +56,24 @@ FAUX = textwrap.dedent("""\
         if b == "fails" or (b == "fails1" and k == 0):
             print("x.cpp:1: Failure\\nExpected: 1", flush=True)
             print("[  FAILED  ] %s (3 ms)" % n, flush=True)
-            resultats.append((n, False))
+            resultats.append((n, "x.cpp:1"))
+        elif b == "race1" and k == 0:
+            print("WARNING: ThreadSanitizer: data race (pid=1)", flush=True)
+            print("[  FAILED  ] %s (3 ms)" % n, flush=True)
+            resultats.append((n, "ThreadSanitizer: 1 report(s) during this case"))
         else:
             print("[       OK ] %s (%d ms)" % (n, 1000 * len(n)), flush=True)
-            resultats.append((n, True))
+            resultats.append((n, None))
     xml = [a[19:] for a in sys.argv if a.startswith("--gtest_output=xml:")]
     with open(xml[0], "w") as f:
         f.write('<testsuites>')
-        for n, ok in resultats:
+        for n, echec in resultats:
             f.write('<testcase classname="%s" name="%s" status="run">%s</testcase>' % (
-                n.split(".")[0], n.split(".")[1], "" if ok else '<failure message="x.cpp:1"/>'))
+                n.split(".")[0], n.split(".")[1],
+                '<failure message="%s"/>' % echec if echec else ""))
         f.write('</testsuites>')
-    sys.exit(0 if all(ok for _, ok in resultats) else 1)
+    fin = any(plan[n] == "exit1" and fois(n + ".fin") == 0 for n in noms)
+    sys.exit(1 if fin or any(echec for _, echec in resultats) else 0)
     """)
 
 
@@ -137,6 +146,21 @@ class Runner(unittest.TestCase):
         # The summary kept the durations by which the next run cuts its parts.
         with open(os.path.join(self.dossier.name, "asan", "durees_essais.json")) as f:
             self.assertEqual(json.load(f), {"faux.py": {"A.un": 4.0, "A.deux": 6.0}})
+
+    def test_a_sanitizer_report_fails_without_a_second_run(self):
+        # A ThreadSanitizer report in a case: that case fails, and is not run again.
+        statut, b = self.lance("A.un=ok,A.deux=race1")
+        self.assertEqual(statut, 1)
+        self.assertEqual(self.runs(), [["A.un", "A.deux"]])
+        self.assertEqual(list(b["echecs"]), ["A.deux"])
+        self.assertIn("ThreadSanitizer", b["echecs"]["A.deux"])
+        # A failed status after cases that all passed: the entry fails.
+        os.unlink(os.path.join(self.dossier.name, "runs.txt"))
+        statut, b = self.lance("A.un=ok,A.trois=exit1", "autre/essais")
+        self.assertEqual(statut, 1)
+        self.assertEqual(self.runs(), [["A.un", "A.trois"]])
+        self.assertEqual(list(b["echecs"]), ["e (whole entry)"])
+        self.assertIn("status 1 after its cases passed", b["echecs"]["e (whole entry)"])
 
     def test_the_parts_hold_every_case_once_in_order_and_share_the_cost(self):
         cas = [f"S.c{i}" for i in range(10)]

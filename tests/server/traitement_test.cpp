@@ -1,5 +1,6 @@
 // Processing of received files: result files, refusals, messages, saved states, and what a
 // polled file leaves behind in every outcome.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -84,17 +85,18 @@ TEST_F(Traitement, ResultFileKeepsTheEncodingMarkAndLineEnds) {
   }
 }
 
-// Long values between short ones: each result, written a slice at a time, comes whole in every
-// encoding.
+// Long values (of the longest accepted length) between short ones: each result, written a slice
+// at a time, comes whole in every encoding.
 TEST_F(Traitement, LongResultsAreWrittenWholeInEveryEncoding) {
   QString longue;
-  while (longue.size() < 300000)
+  while (longue.size() < 100'000)
     longue += QStringLiteral("Ab12345c\u00A701D6789012e\u00DCz~\u00A0");
-  const QString chiffres(150001, QLatin1Char('7'));
+  longue.truncate(100'000);
+  const QString chiffres(99'999, QLatin1Char('7'));
   const QStringList valeurs = {"978020137962", longue, "", chiffres, "12"};
   QStringList resultats;
   for (const QString& v : valeurs) resultats << (v.isEmpty() ? QString() : police(8, v, false));
-  ASSERT_GT(resultats[1].size(), 4 * 65536);  // several slices of the writer
+  ASSERT_GT(resultats[1].size(), 4 * 16384);  // several slices of the writer
   for (const encodage_fichier e :
        {encodage_fichier::wl1, encodage_fichier::mr, encodage_fichier::u8, encodage_fichier::u8b,
         encodage_fichier::u16, encodage_fichier::u16b, encodage_fichier::u61,
@@ -176,6 +178,65 @@ TEST_F(Traitement, RefusedFilesByOrigin) {
     EXPECT_FALSE(etat().serveur_bloque);
     QFile::remove(fichier);
   }
+}
+
+// A request beyond the limits goes to "Errors" with its reason, unread (a sparse file of 4 GiB,
+// 4 KiB on disk) or read up to its first line too long, and leaves nothing in the results.
+TEST_F(Traitement, RequestsBeyondTheLimitsAreRefusedWithTheirReason) {
+  const QString prefixe2 =
+      "Le fichier «" + nbsp + "x.txt" + nbsp + "», trouvé dans le dossier des instructions, ";
+  const QString prefixe_commande =
+      "Le fichier «" + nbsp + "x.txt" + nbsp + "», transmis par ligne de commande, ";
+  const QString depose_erreurs =
+      "\nIl a été transféré dans le dossier des fichiers d'instructions erronés.";
+  const QString non_traite = "\nIl n'a pas pu être traité" + nbsp + "!";
+  const QString trop_grand =
+      "dépasse la taille maximale d'un fichier d'instructions (16" + nbsp + "Mio).";
+  const QString trop_longue = "contient une ligne de plus de 100" + nbsp + "000 caractères.";
+  const QByteArray longue(100'001, 'A');
+  const QByteArray entete = "\xA7Quorvine\n3\nP0800\n";
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    qint64 taille;  // made sparse to that size when not 0
+    int origine;
+    QString message;
+  } cas[] = {
+      {"4 GiB", entete + "A", qint64(4) << 30, origine_scrutation,
+       prefixe2 + trop_grand + depose_erreurs},
+      {"one byte too many", entete + "A", (qint64(16) << 20) + 1, origine_ligne_de_commande,
+       prefixe_commande + trop_grand + non_traite},
+      {"long value", entete + "AB\n" + longue + "\nCD", 0, origine_scrutation,
+       prefixe2 + trop_longue + depose_erreurs},
+      {"long last value", entete + "AB\n" + longue, 0, origine_ligne_de_commande,
+       prefixe_commande + trop_longue + non_traite},
+      {"long process number", "\xA7Quorvine\n" + longue + "\nP0800\nA", 0, origine_scrutation,
+       prefixe2 + trop_longue + depose_erreurs},
+      {"long word", "\xA7Quorvine\n3\nP0800" + longue + "\nA", 0, origine_scrutation,
+       prefixe2 + trop_longue + depose_erreurs},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QFile::remove(serveur("Errors/x.txt"));
+    const QString fichier = depose("x.txt", c.octets);
+    if (c.taille != 0) {
+      ASSERT_TRUE(QFile::resize(fichier, c.taille));
+    }
+    EXPECT_EQ(serveur_traite_fi_tous(fichier, c.origine), c.message);
+    const bool scrute = c.origine == origine_scrutation;
+    EXPECT_EQ(QFileInfo::exists(fichier), !scrute);
+    EXPECT_EQ(QFileInfo::exists(serveur("Errors/x.txt")), scrute);
+    EXPECT_EQ(QDir(serveur("Results")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(etat().serveur_bloque);
+    QFile::remove(fichier);
+  }
+  QFile::remove(serveur("Errors/x.txt"));
+  // A value of the longest length is answered.
+  const QString fichier = depose("x.txt", entete + longue.left(100'000));
+  EXPECT_EQ(serveur_traite_fi_tous(fichier, origine_scrutation), QString());
+  EXPECT_TRUE(lit(serveur("Results/Result_3.txt")) ==
+              datafiles::encode_texte(codage::windows_latin_1,
+                                      police(8, QString::fromLatin1(longue.left(100'000)), false)));
 }
 
 TEST_F(Traitement, FilesNotReadyStayForALaterPass) {

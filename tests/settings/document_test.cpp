@@ -404,7 +404,10 @@ TEST(DocumentParametres, ShortFuzzNeverCrashesAndGivesAKnownCode) {
 TEST(DocumentParametres, KeysThatCannotNameAnElementAreLeftOutAlone) {
   EXPECT_TRUE(parametres::est_nom_element("main_numero_codage"));
   EXPECT_TRUE(parametres::est_nom_element(QStringLiteral("é_1.x-y")));
-  for (const char* mauvais : {"", "1abc", "a b", "a<b", "ns:a", "-a", "a&b"}) {
+  // Letters that the reader's older tables refuse, first in a name or later in it, however
+  // often their verdict is asked.
+  for (const char* mauvais : {"", "1abc", "a b", "a<b", "ns:a", "-a", "a&b", "\u0132", "a\u0132",
+                              "\u017Fx", "x\u017F", "\u00E9\u01C4", "\u01C4\u00E9", "a\u0132"}) {
     EXPECT_FALSE(parametres::est_nom_element(QString::fromUtf8(mauvais))) << mauvais;
   }
   dictionnaire d;

@@ -14,8 +14,13 @@ using transcription::classe_objet_transcripteur;
 
 namespace {
 
+// The number of the last symbology, and the first number after it, which is none.
+constexpr std::int64_t derniere = transcription::numero(transcription::derniere_symbologie);
+constexpr std::int64_t apres_la_derniere = derniere + 1;
+
 TEST(Dispatch, UnknownSymbologyIsParameterOneAndEmptiesOutputs) {
-  for (std::int64_t codage : {0, 24, -1, 1000}) {
+  for (std::int64_t codage :
+       {std::int64_t{0}, apres_la_derniere, std::int64_t{-1}, std::int64_t{1000}}) {
     std::u32string speciale = U"garde", resultat = U"x", reelle = U"x", legende = U"x",
                    checksum = U"x";
     std::int64_t position = 42;
@@ -29,7 +34,7 @@ TEST(Dispatch, UnknownSymbologyIsParameterOneAndEmptiesOutputs) {
 }
 
 TEST(Dispatch, EveryCodeEmptiesOutputsOnFailureAndGs1LosesItsIncomingSpecialString) {
-  for (std::int64_t codage = 1; codage <= 23; ++codage) {
+  for (std::int64_t codage = 1; codage <= derniere; ++codage) {
     // A character no symbology accepts.
     std::u32string speciale = codage == 12 ? U"01\t123\t" : U"", resultat = U"ancien",
                    reelle = U"ancien", legende = U"ancien", checksum = U"ancien";
@@ -122,7 +127,7 @@ TEST(Transcripteur, EmptyValueRefusedWithoutRunningAnEncoder) {
 
 TEST(Transcripteur, BadSymbologyPositionDependsOnTheTextForm) {
   classe_objet_transcripteur t;
-  t.init_numero_codage = 24;
+  t.init_numero_codage = apres_la_derniere;
   t.init_erreurs_simplifiees = true;
   EXPECT_FALSE(t.transcrit(U"1"));
   EXPECT_EQ(t.retour_emplacement_erreur, 1);
@@ -346,7 +351,7 @@ TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
   }
   // No delimiter or TAB: only the two Code 128 symbologies whose strings hold any glyph.
   options_.reserves = true;
-  for (std::int64_t codage = 1; codage <= 23; ++codage) {
+  for (std::int64_t codage = 1; codage <= derniere; ++codage) {
     transcription::numero_codage = transcription::symbologie_depuis_numero(codage).value();
     for (std::int64_t delimiteur : {0, 9}) {
       EXPECT_EQ(transcription::type_mot_selon_codage(delimiteur),
@@ -358,9 +363,9 @@ TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
 
 TEST(CodageCourant, StartsAtOneAndRestoresOnlyValidCodes) {
   EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
-  transcription::restaure_numero_codage(23);
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 23);
-  transcription::restaure_numero_codage(24);
+  transcription::restaure_numero_codage(derniere);
+  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), derniere);
+  transcription::restaure_numero_codage(apres_la_derniere);
   EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
   transcription::restaure_numero_codage(0);
   EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
@@ -387,7 +392,7 @@ TEST(Transcripteur, ErrorCodeOfTheLastValueIsKept) {
   EXPECT_EQ(t.retour_code_erreur, 1);
   EXPECT_TRUE(t.transcrit(U"978020137962"));
   EXPECT_EQ(t.retour_code_erreur, 0);
-  t.init_numero_codage = 24;
+  t.init_numero_codage = apres_la_derniere;
   EXPECT_FALSE(t.transcrit(U"1"));
   EXPECT_EQ(t.retour_code_erreur, 3);
   t.init_numero_codage = 12;
@@ -401,7 +406,7 @@ TEST(Transcripteur, OnlyTheNumbersOneToTwentyThreeAreSymbologies) {
   using transcription::symbologie;
   using transcription::symbologie_depuis_numero;
   EXPECT_EQ(symbologie_depuis_numero(0), std::nullopt);
-  EXPECT_EQ(symbologie_depuis_numero(24), std::nullopt);
+  EXPECT_EQ(symbologie_depuis_numero(apres_la_derniere), std::nullopt);
   EXPECT_EQ(symbologie_depuis_numero(-1), std::nullopt);
   EXPECT_EQ(symbologie_depuis_numero(1), symbologie::ean_13);
   EXPECT_EQ(symbologie_depuis_numero(12), symbologie::ean_128);

@@ -82,7 +82,9 @@ from fontTools.ttLib.tables.ttProgram import Program
 
 import motifs
 
-# (family prefix, style letter, nominal sizes), in the catalogue's order.
+# (family prefix, style letter, nominal sizes), in the catalogue's order. The program's catalogue
+# (src/fonts/catalogue_polices.cpp, from the fonts of the symbology table) names the same fonts:
+# the font library's tests check that it holds every font of that catalogue and no other.
 CATALOGUE = [
     ('C128T', 'A', [24, 30, 36, 48, 60, 72, 84]),
     ('C128T', 'B', [24, 30, 36, 48, 60, 72, 84]),

@@ -194,7 +194,7 @@ std::string sous_dossier(const std::string& principal, const char* nom, int droi
 }
 
 // "Result_N.txt" with what `ecrit` writes: an older one is deleted, the new one written as
-// "Pre_N.txt" (through a fresh file renamed onto that name) and renamed. Any failure hands the
+// "Pre_N.txt" (through a file without a name until it is complete) and renamed. Any failure hands the
 // run over: the Qt-based program then does the same steps, with its retries, from the state it
 // would have met; the fresh file of a failed write is removed.
 template <class Ecriture>
@@ -205,22 +205,21 @@ bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
   const std::string final_ = resultats + "/Result_" + n + ".txt";
   const std::string pre = resultats + "/Pre_" + n + ".txt";
   if (!natif::detruit_fichier(final_)) throw a_confier{};
-  std::string temporaire;
-  const int fd = natif::ouvre_temporaire(pre, temporaire);
-  if (fd < 0) throw a_confier{};
+  natif::fichier_en_cours en_cours = natif::ouvre_en_cours(pre);
+  if (en_cours.descripteur < 0) throw a_confier{};
   bool en_erreur = false;
   try {
-    sortie s(fd);
+    sortie s(en_cours.descripteur);
     en_erreur = ecrit(s);
     s.vide();
   } catch (const ecriture_echouee&) {
-    natif::termine_temporaire(fd, temporaire, pre, false);
+    natif::termine_en_cours(en_cours, pre, false);
     throw a_confier{};
   } catch (const a_confier&) {
-    natif::termine_temporaire(fd, temporaire, pre, false);
+    natif::termine_en_cours(en_cours, pre, false);
     throw;
   }
-  if (!natif::termine_temporaire(fd, temporaire, pre, true) ||
+  if (!natif::termine_en_cours(en_cours, pre, true) ||
       !natif::renomme_sans_remplacer(pre.c_str(), final_.c_str()))
     throw a_confier{};
   return en_erreur;
@@ -280,6 +279,11 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
   const std::size_t indice_mot = indice_encodage + 2;
   const std::size_t premiere_valeur = indice_mot + 1;
   const std::size_t nombre_valeurs = p.size() > premiere_valeur ? p.size() - premiere_valeur : 0;
+  // A value that may pass the longest accepted (its bytes are at least its characters) is left
+  // to the Qt-based program, which counts its characters and refuses the run.
+  for (std::size_t i = premiere_valeur; i < p.size(); ++i) {
+    if (p[i].size() > serveur::natif::longueur_maximale_ligne) throw a_confier{};
+  }
   const auto compose = [&](sortie& s) {
     s.ajoute(encodages::marque_selon_genre(encodage->genre_marque));
     if (!erreur_seule.empty()) {
@@ -336,6 +340,8 @@ int fichier_instructions(std::string_view chemin_donne) {
     int fd;
     ~fermeture() { natif::ferme(fd); }
   } ferme{fd};
+  // A file too large, or a line too long (below), is the Qt-based program's to refuse.
+  if (!natif::taille_au_plus(fd, serveur::natif::taille_maximale_fichier)) throw a_confier{};
   std::string debut(std::size_t(1) << 16, '\0');
   const long lu = natif::lit_octets(fd, debut.data(), debut.size());
   if (lu < 0) throw a_confier{};
@@ -351,7 +357,8 @@ int fichier_instructions(std::string_view chemin_donne) {
   std::u32string ligne;
   lignes.suivante(ligne);
   const std::int64_t numero = serveur::natif::numero_process_de(ligne);
-  if (numero < 1 || !lignes.suivante(ligne) || lignes.termine()) throw a_confier{};
+  if (numero < 1 || !lignes.suivante(ligne) || lignes.termine() || lignes.ligne_trop_longue())
+    throw a_confier{};
   const std::u32string mot = ligne;
   const auto mot_lu = serveur::natif::lit_mot_parametre(mot, false);
 
@@ -359,11 +366,16 @@ int fichier_instructions(std::string_view chemin_donne) {
   const std::string separateur = separateur_de(codage, *fin_de_ligne);
   const bool en_erreur = publie_resultat(numero, [&](sortie& s) {
     s.ajoute(encodages::marque_selon_genre(encodage.genre_marque));
-    const auto suivante = [&lignes](std::u32string& valeur) { return lignes.suivante(valeur); };
+    const auto suivante = [&lignes](std::u32string& valeur) {
+      // A file that grows past the largest accepted while it is read is not read further.
+      if (lignes.octets_lus() > serveur::natif::taille_maximale_fichier) throw a_confier{};
+      return lignes.suivante(valeur);
+    };
     const bool erreur = *serveur::natif::transcrit_valeurs(mot_lu ? &*mot_lu : nullptr, suivante,
                                                            codage, separateur, s, sans_arret);
     // A file that could not be read to its end, or that changed length meanwhile, is reported.
-    if (!lignes.lecture_reussie() || !natif::taille_egale(fd, lignes.octets_lus()))
+    if (lignes.ligne_trop_longue() || !lignes.lecture_reussie() ||
+        !natif::taille_egale(fd, lignes.octets_lus()))
       throw a_confier{};
     return erreur;
   });

@@ -272,7 +272,7 @@ csp_polices_manu::csp_polices_manu(QWidget* parent) : classe_page(parent) {
   lb_polices->setContextMenuPolicy(Qt::CustomContextMenu);
   lb_polices->installEventFilter(this);
 
-  connect(lb_polices, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+  connect(lb_polices, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem* item, int) {
     if (item && est_dossier(item)) item->setExpanded(!item->isExpanded());
   });
   connect(lb_polices, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {

@@ -3,9 +3,13 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "dimensioning/dimensionnement.h"
+#include "fonts/catalogue_polices.h"
 #include "fonts/polices_fonctions.h"
 #include "transcription/symbologies.h"
 
@@ -18,30 +22,86 @@ std::int64_t normalise(std::int64_t mode) { return mode >= 1 && mode <= 4 ? mode
 bool ordinateur_permis(std::int64_t mode) { return normalise(mode) >= 3; }
 bool utilisateur_permis(std::int64_t mode) { return normalise(mode) % 2 == 0; }
 
-using transcription::corps_avec_legende;
-using transcription::corps_ean_128;
-using transcription::corps_ean_avec_legende;
-using transcription::corps_ean_sans_legende;
-using transcription::corps_itf_14;
-using transcription::corps_sans_legende;
+using transcription::symbologie;
 
-struct entree_dossier_polices {
-  int tag;
-  dossier_polices d;
+dossier_polices dossier_de(const rangee_catalogue& r) {
+  // The catalogue's prefixes are kept for the program's life, each ending with a null.
+  return {r.prefixe.data(), r.lettre, r.tailles};
+}
+
+// What the legend rows of a symbology's fonts are called in its sub-folders' captions.
+const char* texte_legende(const transcription::fiche_symbologie& f, char lettre) {
+  if (lettre == 'N') return "sans légende";
+  if (f.polices.legendes != transcription::legendes_polices::ean) return "avec légende";
+  switch (lettre) {
+    case 'R': return "légende réduite";
+    case 'G': return "légende renforcée";
+    default: return "légende standard";
+  }
+}
+
+// The caption of a symbology's sub-folders before the legend: its name, but for the folder that
+// Ean 13 shares with Ean 8 and for the fonts without legend that the three Code 128 sets share
+// with the optimised Code 128.
+std::string debut_titre(const transcription::fiche_symbologie& f, const rangee_catalogue& r) {
+  if (f.code == symbologie::ean_13) return "Ean 13 et 8";
+  if (r.lettre == 'N' && &r == rangee_de(symbologie::code_128_optimise, 0))
+    return "Code 128 jeux A, B et C";
+  return std::string(f.nom);
+}
+
+// The sub-folders of the folder of symbology `s`: one per font folder of its legend rows, those
+// with a legend first, each once.
+std::vector<dossier_liste> construit_sous_dossiers(symbologie s) {
+  // The captions are kept for the program's life: a folder row holds a C string.
+  static std::vector<std::unique_ptr<std::string>> titres;
+  const transcription::fiche_symbologie& f = transcription::fiche(s);
+  std::vector<dossier_liste> l;
+  for (std::size_t ligne : {1, 2, 3, 0}) {
+    const rangee_catalogue* r = rangee_de(s, ligne);
+    if (!r || std::any_of(l.begin(), l.end(),
+                          [r](const dossier_liste& d) { return d.tag == r->dossier; }))
+      continue;
+    titres.push_back(
+        std::make_unique<std::string>(debut_titre(f, *r) + ", " + texte_legende(f, r->lettre)));
+    l.push_back({titres.back()->c_str(), r->dossier});
+  }
+  return l;
+}
+
+// The folders with sub-folders, by number: 1, 2 ... in the code order of the symbologies whose
+// sub-folders they hold, passing over the numbers of the font folders.
+struct dossiers_groupes {
+  std::map<symbologie, int> numeros;
+  std::map<int, std::vector<dossier_liste>> contenus;
 };
-const std::array<entree_dossier_polices, 21> dossiers_polices{{
-    {17, {"EanT", 'R', corps_ean_avec_legende}}, {18, {"EanT", 'L', corps_ean_avec_legende}},
-    {19, {"EanT", 'G', corps_ean_avec_legende}}, {20, {"EanT", 'N', corps_ean_sans_legende}},
-    {21, {"C39T", 'L', corps_avec_legende}},     {22, {"C39T", 'N', corps_sans_legende}},
-    {23, {"UpcT", 'L', corps_ean_avec_legende}}, {24, {"CodT", 'L', corps_avec_legende}},
-    {25, {"CodT", 'N', corps_sans_legende}},     {26, {"MsiT", 'L', corps_avec_legende}},
-    {27, {"MsiT", 'N', corps_sans_legende}},     {28, {"E25T", 'L', corps_avec_legende}},
-    {29, {"E25T", 'N', corps_sans_legende}},     {30, {"S25T", 'L', corps_avec_legende}},
-    {31, {"S25T", 'N', corps_sans_legende}},     {32, {"ItfT", 'N', corps_itf_14}},
-    {33, {"C128T", 'A', corps_avec_legende}},    {34, {"C128T", 'B', corps_avec_legende}},
-    {35, {"C128T", 'C', corps_avec_legende}},    {36, {"C128T", 'N', corps_sans_legende}},
-    {37, {"Ean128T", 'N', corps_ean_128}},
-}};
+
+const dossiers_groupes& groupes() {
+  static const dossiers_groupes g = [] {
+    dossiers_groupes r;
+    const std::span<const rangee_catalogue> rangees = rangees_catalogue();
+    int numero = 0;
+    for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+      if (f.dossier_polices.sous_dossiers_de != f.code) continue;
+      do {
+        ++numero;
+      } while (std::any_of(rangees.begin(), rangees.end(),
+                           [numero](const rangee_catalogue& c) { return c.dossier == numero; }));
+      r.numeros.emplace(f.code, numero);
+      r.contenus.emplace(numero, construit_sous_dossiers(f.code));
+    }
+    return r;
+  }();
+  return g;
+}
+
+// The number of a symbology's folder in the list by coding: that of the folder with the
+// sub-folders it shows, or that of the font folder it opens into.
+int numero_dossier(const transcription::fiche_symbologie& f) {
+  const transcription::rangement_polices& r = f.dossier_polices;
+  if (r.sous_dossiers_de) return groupes().numeros.at(*r.sous_dossiers_de);
+  return rangee_de(f.code, r.ligne)->dossier;
+}
 
 // The top-level folders: the symbologies by name, letter case ignored, each with its folder.
 const std::vector<dossier_liste>& racines() {
@@ -49,7 +109,7 @@ const std::vector<dossier_liste>& racines() {
     std::vector<dossier_liste> l;
     // The names of the table are literals: their data() ends with a null.
     for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
-      l.push_back({f.nom.data(), f.dossier_polices});
+      l.push_back({f.nom.data(), numero_dossier(f)});
     }
     std::stable_sort(l.begin(), l.end(), [](const dossier_liste& a, const dossier_liste& b) {
       return QString::fromUtf8(a.titre).compare(QString::fromUtf8(b.titre), Qt::CaseInsensitive) <
@@ -101,46 +161,24 @@ QString question_une() {
 std::span<const dossier_liste> dossiers_par_codages() { return racines(); }
 
 std::vector<dossier_liste> sous_dossiers(int tag) {
-  switch (tag) {
-    case 1:
-      return {{"Ean 13 et 8, légende standard", 18},
-              {"Ean 13 et 8, légende réduite", 17},
-              {"Ean 13 et 8, légende renforcée", 19},
-              {"Ean 13 et 8, sans légende", 20}};
-    case 2: return {{"Code 39, avec légende", 21}, {"Code 39, sans légende", 22}};
-    case 6: return {{"Codabar, avec légende", 24}, {"Codabar, sans légende", 25}};
-    case 7: return {{"MSI, avec légende", 26}, {"MSI, sans légende", 27}};
-    case 9:
-      return {{"Code 2/5 entrelacé, avec légende", 28}, {"Code 2/5 entrelacé, sans légende", 29}};
-    case 10: return {{"Code S, avec légende", 28}, {"Code S, sans légende", 29}};
-    case 11:
-      return {{"Code 2/5 non entrelacé, avec légende", 30},
-              {"Code 2/5 non entrelacé, sans légende", 31}};
-    case 13:
-      return {{"Code 128 jeu A seulement, avec légende", 33},
-              {"Code 128 jeux A, B et C, sans légende", 36}};
-    case 14:
-      return {{"Code 128 jeu B seulement, avec légende", 34},
-              {"Code 128 jeux A, B et C, sans légende", 36}};
-    case 15:
-      return {{"Code 128 jeu C seulement, avec légende", 35},
-              {"Code 128 jeux A, B et C, sans légende", 36}};
-    default: return {};
-  }
+  const auto trouve = groupes().contenus.find(tag);
+  return trouve == groupes().contenus.end() ? std::vector<dossier_liste>{} : trouve->second;
 }
 
 std::optional<dossier_polices> polices_du_dossier(int tag) {
-  for (const entree_dossier_polices& e : dossiers_polices) {
-    if (e.tag == tag) return e.d;
+  for (const rangee_catalogue& r : rangees_catalogue()) {
+    if (r.dossier == tag) return dossier_de(r);
   }
   return std::nullopt;
 }
 
 std::vector<dossier_polices> polices_par_noms() {
   std::vector<dossier_polices> liste;
-  for (int tag :
-       {33, 34, 35, 36, 21, 22, 24, 25, 28, 29, 37, 19, 18, 20, 17, 32, 26, 27, 30, 31, 23})
-    liste.push_back(*polices_du_dossier(tag));
+  for (const rangee_catalogue& r : rangees_catalogue()) liste.push_back(dossier_de(r));
+  std::sort(liste.begin(), liste.end(), [](const dossier_polices& a, const dossier_polices& b) {
+    const int c = std::strcmp(a.famille, b.famille);
+    return c < 0 || (c == 0 && a.lettre < b.lettre);
+  });
   return liste;
 }
 

@@ -36,7 +36,7 @@ struct dossier_polices {
   std::span<const std::int64_t> tailles;
 };
 
-// The 23 top-level folders of the list by coding, in order.
+// The top-level folders of the list by coding, one per symbology, in order.
 std::span<const dossier_liste> dossiers_par_codages();
 // The sub-folders a symbology group opens into; none for any other tag.
 std::vector<dossier_liste> sous_dossiers(int tag);

@@ -10,6 +10,7 @@
 
 #include "fonts/bibliotheque_polices.h"
 #include "output/windows/w_polices_application.h"
+#include "pages/symbology/objectif_codage_logique.h"
 #include "settings/debug.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/symbologies.h"
@@ -18,55 +19,63 @@
 namespace pages::symbologie {
 namespace {
 
-struct image_prevue {
-  const char* fichier;
-  std::vector<exemple_symbole> symboles;
-};
-
 using transcription::symbologie;
 
-exemple_symbole ex(symbologie code, const char* valeur, const char* police, bool reserves = true,
-                   std::int64_t controle = 0, const char* speciale = "", bool ecrite = false) {
-  return {transcription::numero(code), QString::fromUtf8(valeur), reserves, controle,
-          QString::fromUtf8(speciale), QString::fromUtf8(police), ecrite};
+// An example symbol of a picture: its value, its transcription options and its font.
+struct exemple {
+  const char* valeur;
+  const char* police;
+  bool reserves = true;
+  std::int64_t controle = 0;
+  const char* speciale = "";
+  bool ecrite = false;  // the transcriber's legend is written under the bars
+};
+
+struct exemples_codage {
+  symbologie code;
+  std::vector<exemple> symboles;
+};
+
+exemple_symbole symbole(symbologie code, const exemple& e) {
+  return {transcription::numero(code),   QString::fromUtf8(e.valeur), e.reserves, e.controle,
+          QString::fromUtf8(e.speciale), QString::fromUtf8(e.police), e.ecrite};
 }
 
-// The example of each picture file. Symbologies whose family has a font with human-readable
-// text use it; the others get the transcriber's legend written under the bars.
-const std::vector<image_prevue>& images_prevues() {
-  static const std::vector<image_prevue> t = {
-      {"ean_13.png", {ex(symbologie::ean_13, "400638133393", "EanT36L")}},
-      {"ean_isbn.png", {ex(symbologie::isbn, "234567895X", "EanT36L", true, 0, "978", true)}},
-      {"ean_8.png", {ex(symbologie::ean_8, "9638507", "EanT36L")}},
-      {"ean_14.png",
-       {ex(symbologie::itf_14, "1234567890123", "ItfT120N", true, 0, "", true),
-        ex(symbologie::ean_128, "(01)12345678901231", "Ean128T90N", true, 0, "", true)}},
-      {"c39.png", {ex(symbologie::code_39, "CODE 39", "C39T36L", true, 1, "*")}},
-      {"c39_cip.png",
-       {ex(symbologie::cip_39, "340093000001", "C39T36L"),
-        ex(symbologie::cip_39, "123456", "C39T36L")}},
-      {"c39_pzn.png", {ex(symbologie::pzn, "1234567", "C39T36L", true, 0, "8")}},
-      {"c39_ital.png", {ex(symbologie::italian_pharmacode, "123456789", "C39T36L")}},
-      {"upc_a.png", {ex(symbologie::upc_a, "03600029145", "UpcT36L")}},
-      {"upc_e.png", {ex(symbologie::upc_e, "123456", "UpcT36L")}},
-      {"c25ne.png", {ex(symbologie::code_2de5_non_entrelace, "12345", "S25T36L", true, 1)}},
-      {"c25e.png", {ex(symbologie::code_2de5_entrelace, "123456", "E25T36L", true, 1)}},
-      {"c25e_itf.png", {ex(symbologie::itf_14, "1234567890123", "ItfT120N", true, 0, "", true)}},
-      {"cs.png", {ex(symbologie::code_s, "1234", "E25T36L")}},
-      {"cs_ciphr.png", {ex(symbologie::cip_hr, "123456", "E25T36L")}},
-      {"c128_o.png",
-       {ex(symbologie::code_128_optimise, "Quorvine 123456", "C128T36N", true, 0, "", true)}},
-      {"c128_a.png", {ex(symbologie::code_128_jeu_a, "CODE 128 A", "C128T36A")}},
-      {"c128_b.png", {ex(symbologie::code_128_jeu_b, "Code 128 b", "C128T36B")}},
-      {"c128_c.png", {ex(symbologie::code_128_jeu_c, "12345678", "C128T36C")}},
-      {"c128_ean_GS1.png",
-       {ex(symbologie::ean_128, "(01)12345678901231(10)ABC", "Ean128T90N", true, 0, "", true)}},
-      {"c128_cip.png", {ex(symbologie::cip_128, "340093000001", "C128T36C")}},
-      {"codabar.png", {ex(symbologie::codabar, "401", "CodT36L", true, 1, "AB")}},
-      {"msi.png", {ex(symbologie::msi, "1234567", "MsiT36L", true, 1)}},
-      {"msi_apb.png", {ex(symbologie::apb, "123456", "MsiT36L")}},
+// The example of each symbology's picture. Symbologies whose family has a font with
+// human-readable text use it; the others get the transcriber's legend written under the bars.
+const std::vector<exemples_codage>& exemples_codages() {
+  static const std::vector<exemples_codage> t = {
+      {symbologie::ean_13, {{"400638133393", "EanT36L"}}},
+      {symbologie::isbn, {{"234567895X", "EanT36L", true, 0, "978", true}}},
+      {symbologie::ean_8, {{"9638507", "EanT36L"}}},
+      {symbologie::code_39, {{"CODE 39", "C39T36L", true, 1, "*"}}},
+      {symbologie::cip_39, {{"340093000001", "C39T36L"}, {"123456", "C39T36L"}}},
+      {symbologie::pzn, {{"1234567", "C39T36L", true, 0, "8"}}},
+      {symbologie::italian_pharmacode, {{"123456789", "C39T36L"}}},
+      {symbologie::upc_a, {{"03600029145", "UpcT36L"}}},
+      {symbologie::upc_e, {{"123456", "UpcT36L"}}},
+      {symbologie::code_2de5_non_entrelace, {{"12345", "S25T36L", true, 1}}},
+      {symbologie::code_2de5_entrelace, {{"123456", "E25T36L", true, 1}}},
+      {symbologie::itf_14, {{"1234567890123", "ItfT120N", true, 0, "", true}}},
+      {symbologie::code_s, {{"1234", "E25T36L"}}},
+      {symbologie::cip_hr, {{"123456", "E25T36L"}}},
+      {symbologie::code_128_optimise, {{"Quorvine 123456", "C128T36N", true, 0, "", true}}},
+      {symbologie::code_128_jeu_a, {{"CODE 128 A", "C128T36A"}}},
+      {symbologie::code_128_jeu_b, {{"Code 128 b", "C128T36B"}}},
+      {symbologie::code_128_jeu_c, {{"12345678", "C128T36C"}}},
+      {symbologie::ean_128, {{"(01)12345678901231(10)ABC", "Ean128T90N", true, 0, "", true}}},
+      {symbologie::cip_128, {{"340093000001", "C128T36C"}}},
+      {symbologie::codabar, {{"401", "CodT36L", true, 1, "AB"}}},
+      {symbologie::msi, {{"1234567", "MsiT36L", true, 1}}},
+      {symbologie::apb, {{"123456", "MsiT36L"}}},
   };
   return t;
+}
+
+// "Ean 14", a number that either symbology carries, shows an ITF 14 and a GS1-128 symbol.
+std::vector<exemple_symbole> exemples_ean_14() {
+  return {symbole(symbologie::itf_14, {"1234567890123", "ItfT120N", true, 0, "", true}),
+          symbole(symbologie::ean_128, {"(01)12345678901231", "Ean128T90N", true, 0, "", true})};
 }
 
 // The library stays open once read: opening it derives its key, which takes a while.
@@ -140,9 +149,16 @@ QImage dessine_image(const QString& fichier) {
 }  // namespace
 
 std::vector<exemple_symbole> exemples_image(const QString& fichier) {
-  for (const image_prevue& i : images_prevues()) {
-    if (fichier == QLatin1String(i.fichier)) return i.symboles;
+  for (const exemples_codage& e : exemples_codages()) {
+    const std::string_view image = transcription::fiche(e.code).image;
+    if (fichier != QLatin1StringView(image.data(), static_cast<qsizetype>(image.size()))) continue;
+    std::vector<exemple_symbole> symboles;
+    for (const exemple& x : e.symboles) symboles.push_back(symbole(e.code, x));
+    return symboles;
   }
+  const std::vector<ligne_catalogue>& catalogue = catalogue_codages();
+  if (fichier == catalogue[std::size_t(indice_code_codage(code_ean_14))].image)
+    return exemples_ean_14();
   return {};
 }
 

@@ -164,7 +164,7 @@ const std::vector<std::pair<QString, QString>>& paires_recherche() {
   return t;
 }
 
-// The two fixed trees, as nested captions.
+// The usage tree, as nested captions.
 struct noeud {
   const char* titre;
   std::vector<noeud> enfants = {};
@@ -176,55 +176,26 @@ item_menu construit(const noeud& n) {
   return item;
 }
 
-const noeud& arbre_famille() {
-  using enum symbologie;
-  static const noeud arbre = {"choisir par famille",
-                              {
-                                  {n(codabar)},
-                                  {"Code 128",
-                                   {
-                                       {n(code_128_optimise)},
-                                       {n(code_128_jeu_a)},
-                                       {n(code_128_jeu_b)},
-                                       {n(code_128_jeu_c)},
-                                       {n(ean_128)},
-                                       {n(cip_128)},
-                                   }},
-                                  {"Codes 2/5",
-                                   {
-                                       {n(code_2de5_non_entrelace)},
-                                       {n(code_2de5_entrelace)},
-                                       {n(itf_14)},
-                                       {n(code_s)},
-                                       {n(cip_hr)},
-                                   }},
-                                  {n(code_39),
-                                   {
-                                       {n(code_39)},
-                                       {n(cip_39)},
-                                       {n(pzn)},
-                                       {n(italian_pharmacode)},
-                                   }},
-                                  {"Ean",
-                                   {
-                                       {n(ean_13)},
-                                       {n(isbn)},
-                                       {n(ean_8)},
-                                       {n(ean_128)},
-                                       {nom_ean_14},
-                                   }},
-                                  {n(msi),
-                                   {
-                                       {n(msi)},
-                                       {n(apb)},
-                                   }},
-                                  {"Upc",
-                                   {
-                                       {n(upc_a)},
-                                       {n(upc_e)},
-                                   }},
-                              }};
-  return arbre;
+// The headings of the family tree in their order, each over its family's symbologies in catalogue
+// order and what else it lists; a family of one symbology is that symbology's choice alone.
+struct titre_famille {
+  transcription::famille_symbologie famille;
+  const char* titre;
+  std::vector<const char*> aussi = {};
+};
+
+const std::vector<titre_famille>& titres_familles() {
+  using enum transcription::famille_symbologie;
+  static const std::vector<titre_famille> t = {
+      {codabar, "Codabar"},
+      {code_128, "Code 128"},
+      {deux_de_cinq, "Codes 2/5"},
+      {code_39, "Code 39"},
+      {ean, "Ean", {n(symbologie::ean_128), nom_ean_14}},
+      {msi, "MSI"},
+      {upc, "Upc"},
+  };
+  return t;
 }
 
 const noeud& arbre_usage() {
@@ -425,7 +396,19 @@ item_menu sous_menu_nom() {
   return menu;
 }
 
-item_menu sous_menu_famille() { return construit(arbre_famille()); }
+item_menu sous_menu_famille() {
+  item_menu menu{QStringLiteral("choisir par famille"), {}, {}};
+  for (const titre_famille& t : titres_familles()) {
+    item_menu titre{QString::fromUtf8(t.titre), {}, {}};
+    for (const ligne_catalogue& l : catalogue_codages()) {
+      const transcription::fiche_symbologie* f = transcription::fiche_du_numero(l.code);
+      if (f && f->famille == t.famille) titre.enfants.push_back({l.nom, {}, {}});
+    }
+    for (const char* autre : t.aussi) titre.enfants.push_back({QString::fromUtf8(autre), {}, {}});
+    menu.enfants.push_back(titre.enfants.size() == 1 ? titre.enfants.front() : titre);
+  }
+  return menu;
+}
 
 item_menu sous_menu_usage() { return construit(arbre_usage()); }
 

@@ -1,5 +1,5 @@
-// The symbology catalogue of the symbology choice page, as plain data: the 24 rows (the 23
-// symbologies and "Ean 14", a number format that is no symbology), the keyword table that leads
+// The symbology catalogue of the symbology choice page, as plain data: its rows (one per
+// symbology and "Ean 14", a number format that is no symbology), the keyword table that leads
 // from the names under which the codes are known to catalogue rows, and the four trees of the
 // chooser menu (by name, family, usage and keyword). Nothing here needs a widget; the page
 // shows these tables and its menu is built from these trees.
@@ -15,7 +15,7 @@ namespace pages::symbologie {
 
 struct ligne_catalogue {
   QString nom;        // the name shown to the user
-  std::int64_t code;  // symbology code 1 to 23; -1 for "Ean 14"
+  std::int64_t code;  // symbology code; -1 for "Ean 14"
   QString image;      // file of the example picture
   QString web;        // help page path on the maker's site
   QString legende;    // note shown under the example picture
@@ -47,9 +47,9 @@ struct validation_codage {
   std::int64_t code = 0;  // the row's code
   QString message;        // empty when accepted
 };
-// Looks `nom` up: "Ean 14" and codes beyond 23 are refused with their messages. A name that is
-// not in the catalogue (the empty field of a page never refreshed, as at a quit during start-up)
-// is refused without a message, code 0.
+// Looks `nom` up: "Ean 14" and codes beyond the last symbology are refused with their messages. A
+// name that is not in the catalogue (the empty field of a page never refreshed, as at a quit during
+// start-up) is refused without a message, code 0.
 validation_codage valide_codage(const QString& nom);
 
 // A menu item of the chooser: a heading when it has children, else a choice.
@@ -60,8 +60,8 @@ struct item_menu {
   bool est_choix() const { return enfants.empty(); }
 };
 
-item_menu sous_menu_nom();        // "choisir par nom": the 24 names in ascending order
-item_menu sous_menu_famille();    // "choisir par famille": a fixed tree
+item_menu sous_menu_nom();        // "choisir par nom": the catalogue's names in ascending order
+item_menu sous_menu_famille();    // "choisir par famille": the symbologies by family
 item_menu sous_menu_usage();      // "choisir par usage": a fixed tree
 item_menu sous_menu_recherche();  // "choisir par mot-clef": from the keyword table
 // The whole chooser: an untitled root over the four sub-menus, in that order.

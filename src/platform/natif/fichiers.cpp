@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "platform/natif/descripteurs.h"
 
@@ -89,6 +90,11 @@ bool taille_egale(int descripteur, std::uint64_t taille) {
   return ::fstat(descripteur, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == taille;
 }
 
+bool taille_au_plus(int descripteur, std::uint64_t maximum) {
+  struct stat st;
+  return ::fstat(descripteur, &st) == 0 && static_cast<std::uint64_t>(st.st_size) <= maximum;
+}
+
 bool detruit_fichier(const std::string& chemin) {
   return ::unlink(chemin.c_str()) == 0 || errno == ENOENT;
 }
@@ -129,18 +135,46 @@ std::uint64_t alea_systeme() {
   return alea;
 }
 
-int ouvre_temporaire(const std::string& chemin, std::string& temporaire) {
+namespace {
+
+// The folder and the name of `chemin`; false (EISDIR) when it names no file.
+bool separe(const std::string& chemin, std::string& dossier, std::string_view& nom) {
   const std::size_t barre = chemin.rfind('/');
-  const std::string_view nom = barre == std::string::npos
-                                   ? std::string_view(chemin)
+  nom = barre == std::string::npos ? std::string_view(chemin)
                                    : std::string_view(chemin).substr(barre + 1);
   if (nom.empty()) {
     errno = EISDIR;
-    return -1;
+    return false;
   }
-  const std::string dossier = barre == std::string::npos ? std::string(".")
-                              : barre == 0               ? std::string("/")
-                                                         : chemin.substr(0, barre);
+  dossier = barre == std::string::npos ? std::string(".")
+            : barre == 0               ? std::string("/")
+                                       : chemin.substr(0, barre);
+  return true;
+}
+
+// Gives the file open on `descripteur` (one without a name) the fresh name of an atomic write
+// of `chemin`, in `temporaire`.
+bool nomme_a_part(int descripteur, const std::string& chemin, std::string& temporaire) {
+  std::string dossier;
+  std::string_view nom;
+  if (!separe(chemin, dossier, nom)) return false;
+  const std::string lui = "/proc/self/fd/" + std::to_string(descripteur);
+  for (int essai = 0; essai < 16; ++essai) {
+    temporaire = nom_temporaire(dossier, nom, alea_systeme());
+    if (::linkat(AT_FDCWD, lui.c_str(), AT_FDCWD, temporaire.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+    if (errno != EEXIST) break;
+  }
+  temporaire.clear();
+  return false;
+}
+
+}  // namespace
+
+int ouvre_temporaire(const std::string& chemin, std::string& temporaire) {
+  std::string dossier;
+  std::string_view nom;
+  if (!separe(chemin, dossier, nom)) return -1;
   int fd = -1;
   for (int essai = 0; essai < 16 && fd < 0; ++essai) {
     temporaire = nom_temporaire(dossier, nom, alea_systeme());
@@ -148,6 +182,53 @@ int ouvre_temporaire(const std::string& chemin, std::string& temporaire) {
     if (fd < 0 && errno != EEXIST) break;
   }
   return fd;
+}
+
+fichier_en_cours ouvre_en_cours(const std::string& chemin) {
+  fichier_en_cours f;
+#ifdef O_TMPFILE
+  std::string dossier;
+  std::string_view nom;
+  if (!separe(chemin, dossier, nom)) return f;
+  // The file is given its name through /proc/self/fd, the one way open to every user.
+  if (::access("/proc/self/fd", X_OK) == 0) {
+    f.descripteur = ::open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (f.descripteur >= 0) return f;
+  }
+#endif
+  f.descripteur = ouvre_temporaire(chemin, f.temporaire);
+  return f;
+}
+
+bool termine_en_cours(fichier_en_cours& f, const std::string& chemin, bool garde) {
+  if (f.descripteur < 0) return false;
+  const int descripteur = f.descripteur;
+  f.descripteur = -1;
+  if (!f.temporaire.empty()) return termine_temporaire(descripteur, f.temporaire, chemin, garde);
+  if (!garde) {
+    ::close(descripteur);
+    return false;
+  }
+  // Straight under its name when nothing bears it, else under a fresh name renamed onto it.
+  const std::string lui = "/proc/self/fd/" + std::to_string(descripteur);
+  bool nomme =
+      ::linkat(AT_FDCWD, lui.c_str(), AT_FDCWD, chemin.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  if (!nomme && errno == EEXIST && nomme_a_part(descripteur, chemin, f.temporaire)) {
+    nomme = ::rename(f.temporaire.c_str(), chemin.c_str()) == 0;
+    if (!nomme) {
+      const int numero = errno;
+      ::unlink(f.temporaire.c_str());
+      errno = numero;
+    }
+  }
+  f.temporaire.clear();
+  if (::close(descripteur) != 0 && nomme) {
+    const int numero = errno;
+    ::unlink(chemin.c_str());
+    errno = numero;
+    return false;
+  }
+  return nomme;
 }
 
 bool termine_temporaire(int descripteur, const std::string& temporaire, const std::string& chemin,
@@ -161,11 +242,10 @@ bool termine_temporaire(int descripteur, const std::string& temporaire, const st
 }
 
 bool ecrit_sans_suivre_lien(const std::string& chemin, std::string_view octets) {
-  std::string temporaire;
-  const int fd = ouvre_temporaire(chemin, temporaire);
-  if (fd < 0) return false;
-  const bool ecrit = ecrit_tout(fd, octets.data(), octets.size());
-  return termine_temporaire(fd, temporaire, chemin, ecrit);
+  fichier_en_cours f = ouvre_en_cours(chemin);
+  if (f.descripteur < 0) return false;
+  const bool ecrit = ecrit_tout(f.descripteur, octets.data(), octets.size());
+  return termine_en_cours(f, chemin, ecrit);
 }
 
 }  // namespace platform::natif

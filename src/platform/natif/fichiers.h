@@ -32,8 +32,9 @@ lecture lit_fichier_regulier(const std::string& chemin, std::string& contenu,
 // Opens the regular file `chemin` for reading, links followed, without waiting (a pipe does not
 // block): -1 when it cannot be opened or is not a regular file.
 int ouvre_fichier_regulier(const std::string& chemin);
-// True when the file open on `descripteur` is `taille` bytes long.
+// True when the file open on `descripteur` is `taille` bytes long / at most `maximum` bytes long.
 bool taille_egale(int descripteur, std::uint64_t taille);
+bool taille_au_plus(int descripteur, std::uint64_t maximum);
 
 // Deletes the entry (a link itself); true when it is gone or was never there.
 bool detruit_fichier(const std::string& chemin);
@@ -57,10 +58,23 @@ int ouvre_temporaire(const std::string& chemin, std::string& temporaire);
 bool termine_temporaire(int descripteur, const std::string& temporaire, const std::string& chemin,
                         bool garde);
 
+// A new file that is to bear the name `chemin` once it is complete, written where no reader
+// looks: a file without a name in the folder of `chemin` where its file system has them (a
+// process killed while it writes leaves nothing behind, and no other process can mistake it for
+// one of its own), else a fresh file as ouvre_temporaire makes.
+struct fichier_en_cours {
+  int descripteur = -1;     // -1 (errno set) when it could not be made
+  std::string temporaire;  // its name while it is written; empty while it has none
+};
+fichier_en_cours ouvre_en_cours(const std::string& chemin);
+// Closes it and, when `garde`, gives it the name `chemin` (replacing what bears it); on failure,
+// or without `garde`, nothing of it is left. True when `chemin` bears it.
+bool termine_en_cours(fichier_en_cours& fichier, const std::string& chemin, bool garde);
+
 // Writes `octets` as the whole content of `chemin` through a fresh file of the same folder
 // (created exclusively, never through a link), renamed onto `chemin`: a link at `chemin` is
-// replaced itself, a reader sees the old file or the whole new one. Not flushed to the disk. On
-// failure nothing is left behind and `chemin` is as it was.
+// replaced itself, a reader sees the old file or the whole new one (ouvre_en_cours). Not flushed
+// to the disk. On failure nothing is left behind and `chemin` is as it was.
 bool ecrit_sans_suivre_lien(const std::string& chemin, std::string_view octets);
 
 }  // namespace platform::natif

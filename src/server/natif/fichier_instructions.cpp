@@ -119,6 +119,7 @@ lecteur_lignes& lecteur_lignes::operator=(const lecteur_lignes& autre) {
   fin_ = autre.fin_;
   cr_lf_ = autre.cr_lf_;
   termine_ = autre.termine_;
+  trop_longue_ = autre.trop_longue_;
   attente_[0] = autre.attente_[0];
   attente_[1] = autre.attente_[1];
   nb_attente_ = autre.nb_attente_;
@@ -228,21 +229,29 @@ bool lecteur_lignes::point_suivant(char32_t& c) {
 }
 
 void lecteur_lignes::agrandit(std::u32string& ligne, std::size_t encore) const {
-  std::size_t voulu = ligne.size() + encore;
+  const std::size_t voulu = ligne.size() + encore;
   if (voulu <= ligne.capacity()) return;
-  // A line that outgrows the buffer gets room at once for as many code points as bytes remain
-  // before the next byte of the line end (a byte-wise encoding holds a code point in a byte or
-  // more): a long line is then copied once, not again at every doubling of its buffer.
-  const bool par_octet = encodages::ascii_tel_quel(encodage_);
-  if (par_octet && (fin_ == U'\n' || fin_ == U'\r')) {
+  // A line that outgrows its buffer gets room at once for as many code points as bytes remain
+  // in hand before the next byte of the line end (a byte-wise encoding holds a code point in a
+  // byte or more), and never less than twice its room: a long line is copied a few times, not
+  // once for each part of the source read. No line is kept beyond the longest accepted.
+  std::size_t place = std::max(voulu, 2 * ligne.capacity());
+  if (encodages::ascii_tel_quel(encodage_) && (fin_ == U'\n' || fin_ == U'\r')) {
     const char* debut = octets_.data() + position_;
     const void* fin = std::memchr(debut, static_cast<int>(fin_), octets_.size() - position_);
     const std::size_t jusqu_a_la_fin = fin != nullptr
                                            ? std::size_t(static_cast<const char*>(fin) - debut)
                                            : octets_.size() - position_;
-    voulu = std::max(voulu, ligne.size() + jusqu_a_la_fin + 2);
+    place = std::max(place, ligne.size() + jusqu_a_la_fin + 2);
   }
-  ligne.reserve(std::max(voulu, 2 * ligne.capacity()));
+  ligne.reserve(std::max(voulu, std::min(place, longueur_maximale_ligne + 1)));
+}
+
+bool lecteur_lignes::refuse_la_ligne(std::u32string& ligne) {
+  ligne.clear();
+  trop_longue_ = true;
+  termine_ = true;
+  return false;
 }
 
 bool lecteur_lignes::suivante(std::u32string& ligne) {
@@ -261,7 +270,8 @@ bool lecteur_lignes::suivante(std::u32string& ligne) {
       while (i < n && !arrets[o[i]]) ++i;
       if (i > position_) {
         const std::size_t deja = ligne.size();
-        agrandit(ligne, i - position_);
+        if (deja + (i - position_) > longueur_maximale_ligne) return refuse_la_ligne(ligne);
+        if (deja + (i - position_) > ligne.capacity()) agrandit(ligne, i - position_);
         ligne.resize(deja + (i - position_));
         std::copy(o + position_, o + i, ligne.begin() + static_cast<std::ptrdiff_t>(deja));
         position_ = i;
@@ -297,6 +307,7 @@ bool lecteur_lignes::suivante(std::u32string& ligne) {
       return true;
     }
     if (c == fin_) return true;
+    if (ligne.size() == longueur_maximale_ligne) return refuse_la_ligne(ligne);
     if (ligne.size() == ligne.capacity()) agrandit(ligne, 1);
     ligne.push_back(c);
   }

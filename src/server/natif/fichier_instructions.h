@@ -15,6 +15,20 @@
 
 namespace serveur::natif {
 
+// What one request may hold. No printable linear barcode needs more than a few thousand
+// characters, and a file of more than a million values stays within these; a request beyond
+// either is refused before it is read whole (a line as soon as it passes its limit), so that
+// no request holds the server more than a second or two nor exhausts its memory.
+inline constexpr std::size_t longueur_maximale_ligne = 100'000;  // code points of one line
+inline constexpr std::uint64_t taille_maximale_fichier = std::uint64_t(16) << 20;  // bytes
+// The reasons given for such a refusal, after the file's name, and for a command line.
+inline constexpr std::u16string_view raison_fichier_trop_grand =
+    u"dépasse la taille maximale d'un fichier d'instructions (16\u00A0Mio).";
+inline constexpr std::u16string_view raison_ligne_trop_longue =
+    u"contient une ligne de plus de 100\u00A0000 caractères.";
+inline constexpr std::u16string_view raison_valeur_trop_longue =
+    u"Une valeur compte plus de 100\u00A0000 caractères.";
+
 // The first eight bytes of an instruction file, with the length of its mark and header
 // "§Quorvine" (the first line end follows at once). Only these eight bytes are compared; the rest
 // of the header is skipped by position.
@@ -38,7 +52,8 @@ std::optional<std::u16string_view> fin_de_ligne_entete(std::string_view octets, 
 // of the whole text at once (malformed UTF-8, unpaired surrogates and a final odd byte of UTF-16
 // become U+FFFD, the 8-bit code pages by their tables) and the split is that of the text on the
 // line end `fin_de_ligne` (LF, CR, CR LF, U+2028 or U+2029): with CR LF, a lone CR and a lone LF
-// end a line too. Like a split, the text gives one line more than it has line ends.
+// end a line too. Like a split, the text gives one line more than it has line ends. A line longer
+// than longueur_maximale_ligne ends the reading there (ligne_trop_longue).
 class lecteur_lignes {
  public:
   lecteur_lignes() = default;
@@ -56,9 +71,12 @@ class lecteur_lignes {
   std::uint64_t octets_lus() const { return lus_; }
   bool lecture_reussie() const { return lecture_reussie_; }
 
-  // The next line into `ligne` (its capacity kept); false when every line has been read.
+  // The next line into `ligne` (its capacity kept); false when every line has been read, or
+  // when the next one is longer than longueur_maximale_ligne.
   bool suivante(std::u32string& ligne);
   bool termine() const { return termine_; }
+  // True once a line longer than longueur_maximale_ligne was met: nothing after it is read.
+  bool ligne_trop_longue() const { return trop_longue_; }
   // The bytes not read yet: an upper bound of what the remaining lines hold.
   std::size_t octets_restants() const { return octets_.size() - position_; }
 
@@ -69,6 +87,7 @@ class lecteur_lignes {
   bool recharge();
   void met_en_attente(char32_t c) { attente_[nb_attente_++] = c; }
   void agrandit(std::u32string& ligne, std::size_t encore) const;
+  bool refuse_la_ligne(std::u32string& ligne);
 
   static constexpr std::size_t capacite_tampon = std::size_t(1) << 16;
 
@@ -82,6 +101,7 @@ class lecteur_lignes {
   char32_t fin_ = U'\n';   // the line end, one code point (CR for CR LF)
   bool cr_lf_ = false;     // CR LF: a lone CR and a lone LF end a line too
   bool termine_ = true;    // the last line has been given
+  bool trop_longue_ = false;
   char32_t attente_[2]{};  // decoded code points not taken yet, in order
   int nb_attente_ = 0;
   bool fin_donnees_ = false;  // the closing replacements of the data have been made

@@ -81,6 +81,38 @@ inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32strin
   return true;
 }
 
+// A buffer of a few bytes for ecrit_points and ecrit_texte.
+struct tampon_chaine {
+  std::string octets;
+  std::size_t rempli = 0;
+  char* place(std::size_t n) {
+    octets.resize(rempli + n);
+    return octets.data() + rempli;
+  }
+  void avance_jusqu_a(const char* fin) {
+    rempli = static_cast<std::size_t>(fin - octets.data());
+    octets.resize(rempli);
+  }
+  void vide() {
+    octets.clear();
+    rempli = 0;
+  }
+};
+
+// The transcriber's result that ecrit_points could not write: code points that are no Unicode
+// characters are written as Qt turns them into text; a character that the encoding lacks makes
+// the line an invalid-character error (true).
+template <class Tampon>
+bool ecrit_resultat_special(Tampon& tampon, encodages::codage codage,
+                            const transcription::classe_objet_transcripteur& transcripteur,
+                            std::u16string& texte) {
+  texte_de_points(transcripteur.retour_chaine_resultat, texte);
+  const bool invalide = !encodages::representable(codage, texte);
+  if (invalide) texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
+  ecrit_texte(tampon, codage, texte);
+  return invalide;
+}
+
 // One result line for each value that `suivante` writes as code points into the buffer it is
 // given (false: no more), in order, encoded in `codage` and joined by `separateur` (already
 // encoded; no line end after the last), written into `tampon`: an empty value gives an empty
@@ -129,20 +161,28 @@ std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivant
   transcripteur.init_resultat_seul = true;
   std::size_t compte = 0;
   std::u16string texte;
+  // The error texts are few and come again and again: the line of the last one is kept.
+  std::u32string derniere_erreur;
+  tampon_chaine ligne_erreur;
   while (suivante(valeur)) {
     if ((++compte & 0xFF) == 0 && arret()) return std::nullopt;
     nouvelle_ligne();
     if (valeur.empty()) continue;
-    if (!transcripteur.transcrit(valeur)) en_erreur = true;
-    if (ecrit_points(tampon, codage, transcripteur.retour_chaine_resultat)) continue;
-    // Code points that are no Unicode characters are written as Qt turns them into text; a
-    // character that the encoding lacks makes the line an invalid-character error.
-    texte_de_points(transcripteur.retour_chaine_resultat, texte);
-    if (!encodages::representable(codage, texte)) {
-      texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
+    if (!transcripteur.transcrit(valeur)) {
       en_erreur = true;
+      if (ligne_erreur.octets.empty() || transcripteur.retour_chaine_resultat != derniere_erreur) {
+        derniere_erreur = transcripteur.retour_chaine_resultat;
+        ligne_erreur.vide();
+        if (!ecrit_points(ligne_erreur, codage, derniere_erreur))
+          ecrit_resultat_special(ligne_erreur, codage, transcripteur, texte);
+      }
+      char* o = tampon.place(ligne_erreur.octets.size());
+      std::memcpy(o, ligne_erreur.octets.data(), ligne_erreur.octets.size());
+      tampon.avance_jusqu_a(o + ligne_erreur.octets.size());
+      continue;
     }
-    ecrit_texte(tampon, codage, texte);
+    if (ecrit_points(tampon, codage, transcripteur.retour_chaine_resultat)) continue;
+    if (ecrit_resultat_special(tampon, codage, transcripteur, texte)) en_erreur = true;
   }
   return en_erreur;
 }

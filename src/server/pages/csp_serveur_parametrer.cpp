@@ -114,8 +114,9 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
   connect(popup_erreur_, &QComboBox::currentIndexChanged, this,
           &csp_serveur_parametrer::popup_erreur_hors_transcription_Change);
   const std::pair<label_lien*, int> sujets[] = {{lien_1_, 1}, {lien_2_, 2}, {lien_3_, 3}};
-  for (const auto& [lien, numero] : sujets) {
-    connect(lien, &label_lien::MouseDown, this,
+  for (const auto& sujet : sujets) {
+    const int numero = sujet.second;
+    connect(sujet.first, &label_lien::MouseDown, this,
             [numero] { serveur::fenetres::montre_documentation(numero); });
   }
   connect(lien_serveur_documentation_, &label_lien::Action, this,

@@ -19,6 +19,7 @@
 #include "fonts/pages/csp_polices_manu.h"
 #include "fonts/windows/w_polices.h"
 #include "settings/parametres.h"
+#include "transcription/symbologies.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   QTreeWidget* l = manu.lb_polices;
   l->resize(617, 235);
   manu.show();
-  ASSERT_EQ(l->topLevelItemCount(), 23);
+  ASSERT_EQ(l->topLevelItemCount(), int(transcription::nombre_symbologies));
   EXPECT_EQ(l->topLevelItem(0)->text(0), "APB");
   QTreeWidgetItem* ean13 = l->topLevelItem(14);
   ASSERT_EQ(ean13->text(0), "Ean 13");
@@ -149,7 +150,7 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   clique(cip39);
   EXPECT_FALSE(cip39->isExpanded());
   manu.maj_depuis("codage");
-  EXPECT_EQ(l->topLevelItemCount(), 23);
+  EXPECT_EQ(l->topLevelItemCount(), int(transcription::nombre_symbologies));
 }
 
 // The arrow before a folder opens and closes it at once, a group as well as a sub-group, and

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
+#include <string>
+#include <string_view>
+
+#include "fonts/catalogue_polices.h"
+#include "transcription/symbologies.h"
 
 namespace {
 
@@ -20,7 +27,7 @@ bool finit(const QString& texte, const QString& fin) {
 using fonts::fiche_polices;
 
 TEST(ListePolices, DossiersEtPolices) {
-  ASSERT_EQ(dossiers_par_codages().size(), 23u);
+  ASSERT_EQ(dossiers_par_codages().size(), transcription::nombre_symbologies);
   EXPECT_STREQ(dossiers_par_codages().front().titre, "APB");
   EXPECT_STREQ(dossiers_par_codages().back().titre, "Upc-E");
   const std::vector<dossier_liste> ean = sous_dossiers(1);
@@ -42,6 +49,72 @@ TEST(ListePolices, DossiersEtPolices) {
   EXPECT_EQ(tous.front(), "C128T24A");
   EXPECT_EQ(tous.back(), "UpcT84L");
   EXPECT_EQ(std::set<QString>(tous.begin(), tous.end()).size(), 141u);
+}
+
+// The list by coding reaches every font of the catalogue, and a symbology's folder holds either
+// sub-folders or fonts, only fonts of its own font family.
+TEST(ListePolices, ChaqueCodageOuvreSurLesPolicesDeSaFamille) {
+  std::set<QString> atteintes;
+  for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+    const dossier_liste& racine =
+        *std::find_if(dossiers_par_codages().begin(), dossiers_par_codages().end(),
+                      [&](const dossier_liste& d) { return f.nom == d.titre; });
+    EXPECT_EQ(sous_dossiers(racine.tag).empty(), polices_du_dossier(racine.tag).has_value())
+        << f.nom << ": a folder holds sub-folders or fonts";
+    std::vector<int> dossiers{racine.tag};
+    for (const dossier_liste& d : sous_dossiers(racine.tag)) dossiers.push_back(d.tag);
+    for (int tag : dossiers) {
+      if (!polices_du_dossier(tag)) continue;
+      for (const QString& nom : noms_polices(*polices_du_dossier(tag))) {
+        EXPECT_TRUE(nom.startsWith(
+            QString::fromLatin1(f.polices.prefixe.data(), qsizetype(f.polices.prefixe.size())) +
+            'T'))
+            << f.nom << " " << nom.toStdString();
+        atteintes.insert(nom);
+      }
+    }
+  }
+  EXPECT_EQ(atteintes.size(), fonts::polices_catalogue().size());
+}
+
+// The captions of the sub-folders, and the fonts each opens into, for the symbologies whose folder
+// has sub-folders.
+TEST(ListePolices, SousDossiersDesCodages) {
+  const std::map<std::string_view, std::vector<std::pair<std::string, int>>> attendus = {
+      {"Ean 13",
+       {{"Ean 13 et 8, légende standard", 18},
+        {"Ean 13 et 8, légende réduite", 17},
+        {"Ean 13 et 8, légende renforcée", 19},
+        {"Ean 13 et 8, sans légende", 20}}},
+      {"Code 39", {{"Code 39, avec légende", 21}, {"Code 39, sans légende", 22}}},
+      {"Codabar", {{"Codabar, avec légende", 24}, {"Codabar, sans légende", 25}}},
+      {"MSI", {{"MSI, avec légende", 26}, {"MSI, sans légende", 27}}},
+      {"Code 2/5 entrelacé",
+       {{"Code 2/5 entrelacé, avec légende", 28}, {"Code 2/5 entrelacé, sans légende", 29}}},
+      {"Code S", {{"Code S, avec légende", 28}, {"Code S, sans légende", 29}}},
+      {"Code 2/5 non entrelacé",
+       {{"Code 2/5 non entrelacé, avec légende", 30},
+        {"Code 2/5 non entrelacé, sans légende", 31}}},
+      {"Code 128 jeu A seulement",
+       {{"Code 128 jeu A seulement, avec légende", 33},
+        {"Code 128 jeux A, B et C, sans légende", 36}}},
+      {"Code 128 jeu B seulement",
+       {{"Code 128 jeu B seulement, avec légende", 34},
+        {"Code 128 jeux A, B et C, sans légende", 36}}},
+      {"Code 128 jeu C seulement",
+       {{"Code 128 jeu C seulement, avec légende", 35},
+        {"Code 128 jeux A, B et C, sans légende", 36}}},
+  };
+  // The symbologies that share a folder show its sub-folders.
+  const std::map<std::string_view, std::string_view> partages = {
+      {"Ean 8", "Ean 13"}, {"APB", "MSI"}, {"CIP 128", "Code 128 jeu C seulement"}};
+  for (const dossier_liste& d : dossiers_par_codages()) {
+    std::vector<std::pair<std::string, int>> vus;
+    for (const dossier_liste& s : sous_dossiers(d.tag)) vus.emplace_back(s.titre, s.tag);
+    const auto partage = partages.find(d.titre);
+    const auto attendu = attendus.find(partage == partages.end() ? d.titre : partage->second);
+    EXPECT_EQ(vus, attendu == attendus.end() ? decltype(vus){} : attendu->second) << d.titre;
+  }
 }
 
 TEST(ListePolices, CodesDArrangement) {

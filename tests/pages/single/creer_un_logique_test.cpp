@@ -6,6 +6,7 @@
 #include "output/sortie_csv.h"
 #include "output/sortie_html.h"
 #include "output/sortie_rtf.h"
+#include "transcription/symbologies.h"
 
 namespace {
 
@@ -143,7 +144,8 @@ TEST(Profil, PrefixesLettresEtNomDePolice) {
     EXPECT_EQ(nom_police(*p, c.corps, c.ligne), c.nom) << c.codage;
   }
   EXPECT_FALSE(profil_selon_codage(0, ""));
-  EXPECT_FALSE(profil_selon_codage(24, ""));
+  EXPECT_FALSE(
+      profil_selon_codage(transcription::numero(transcription::derniere_symbologie) + 1, ""));
 }
 
 TEST(Legende, LignesChoixEtActivation) {

@@ -9,6 +9,7 @@
 #include "commun/alerte_factice.h"
 #include "settings/bibliotheque.h"
 #include "transcription/codage_courant.h"
+#include "transcription/symbologies.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class PageCodage : public ::testing::Test {
 };
 
 TEST_F(PageCodage, LeRafraichissementMontreLaLigneDuCodageCourant) {
-  EXPECT_EQ(page.nb_lignes_dictionnaires, 24);
+  EXPECT_EQ(page.nb_lignes_dictionnaires, std::int64_t(transcription::nombre_symbologies) + 1);
   transcription::numero_codage.store(transcription::symbologie::itf_14);
   page.maj_depuis("pref");
   EXPECT_EQ(page.tf_codage()->text(), "ITF 14");

@@ -6,10 +6,16 @@
 #include <functional>
 #include <set>
 
+#include "transcription/symbologies.h"
+
 namespace {
 
 using pages::symbologie::catalogue_codages;
 using pages::symbologie::item_menu;
+
+// The catalogue's rows: one per symbology and "Ean 14".
+constexpr std::size_t nombre_lignes = transcription::nombre_symbologies + 1;
+constexpr std::int64_t derniere_ligne = std::int64_t(nombre_lignes) - 1;
 
 QStringList titres(const item_menu& menu) {
   QStringList t;
@@ -36,7 +42,7 @@ int nb_items(const item_menu& menu) {
 
 TEST(CatalogueCodages, VingtQuatreLignesEtChaqueCodeUneFois) {
   const auto& t = catalogue_codages();
-  ASSERT_EQ(t.size(), 24u);
+  ASSERT_EQ(t.size(), nombre_lignes);
   std::multiset<std::int64_t> codes;
   std::set<QString> images;
   for (const auto& l : t) {
@@ -45,9 +51,10 @@ TEST(CatalogueCodages, VingtQuatreLignesEtChaqueCodeUneFois) {
     EXPECT_FALSE(l.usage.isEmpty() || l.contenu.isEmpty() || l.legende.isEmpty())
         << l.nom.toStdString();
   }
-  for (std::int64_t c = 1; c <= 23; ++c) EXPECT_EQ(codes.count(c), 1u) << c;
+  for (const transcription::fiche_symbologie& f : transcription::symbologies())
+    EXPECT_EQ(codes.count(transcription::numero(f.code)), 1u) << f.nom;
   EXPECT_EQ(codes.count(-1), 1u);
-  EXPECT_EQ(images.size(), 24u);
+  EXPECT_EQ(images.size(), nombre_lignes);
   EXPECT_EQ(t[3].nom, "Ean 14");
   EXPECT_EQ(t[3].web, "choisir/choisir_ean14.html");
   EXPECT_EQ(t[12].nom, "ITF 14");
@@ -83,13 +90,14 @@ TEST(CatalogueCodages, PasAPasFaitLeTourDansLOrdreDuCatalogue) {
                              "MSI",
                              "APB"};
   std::int64_t i = 0;
-  for (int pas = 0; pas < 24; ++pas) {
+  ASSERT_EQ(std::size_t(ordre.size()), nombre_lignes);
+  for (int pas = 0; pas < ordre.size(); ++pas) {
     EXPECT_EQ(catalogue_codages()[i].nom, ordre[pas]);
     i = pages::symbologie::indice_voisin(i, +1);
   }
   EXPECT_EQ(i, 0);
-  EXPECT_EQ(pages::symbologie::indice_voisin(0, -1), 23);
-  EXPECT_EQ(pages::symbologie::indice_voisin(23, +1), 0);
+  EXPECT_EQ(pages::symbologie::indice_voisin(0, -1), derniere_ligne);
+  EXPECT_EQ(pages::symbologie::indice_voisin(derniere_ligne, +1), 0);
   EXPECT_EQ(pages::symbologie::indice_voisin(5, -1), 4);
 }
 
@@ -99,7 +107,7 @@ TEST(CatalogueCodages, RecherchesParNomEtParCode) {
   EXPECT_EQ(pages::symbologie::indice_nom_codage("inconnu"), -1);
   EXPECT_EQ(pages::symbologie::indice_code_codage(13), 12);
   EXPECT_EQ(pages::symbologie::indice_code_codage(20), 1);
-  EXPECT_EQ(pages::symbologie::indice_code_codage(99), 23);  // no row: the last one
+  EXPECT_EQ(pages::symbologie::indice_code_codage(99), derniere_ligne);  // no row: the last one
 }
 
 TEST(CatalogueCodages, Validation) {
@@ -178,10 +186,26 @@ TEST(SousMenus, ParFamille) {
     EXPECT_TRUE(i->tag.isEmpty());
     noms.insert(i->titre);
   }
-  EXPECT_EQ(noms.size(), 24u) << "every catalogue name is in the family tree";
+  EXPECT_EQ(noms.size(), nombre_lignes) << "every catalogue name is in the family tree";
   EXPECT_EQ(pages::symbologie::indice_choix(m.enfants[1].enfants[4]),
             pages::symbologie::indice_choix(m.enfants[4].enfants[3]))
       << "Ean 128 - GS1 128 under Code 128 and under Ean";
+}
+
+// Under each heading, its family's symbologies in catalogue order, then what else it lists.
+TEST(SousMenus, ParFamilleLesCodagesDeChaqueFamille) {
+  const item_menu m = pages::symbologie::sous_menu_famille();
+  QStringList vus;
+  for (const item_menu& i : m.enfants) vus << i.titre + ": " + titres(i).join(", ");
+  EXPECT_EQ(vus, QStringList({"Codabar: ",
+                              "Code 128: Code 128 jeux A, B et C optimisés, Code 128 jeu A "
+                              "seulement, Code 128 jeu B seulement, Code 128 jeu C seulement, "
+                              "Ean 128 - GS1 128, CIP 128",
+                              "Codes 2/5: Code 2/5 non entrelacé, Code 2/5 entrelacé, ITF 14, "
+                              "Code S, CIP HR",
+                              "Code 39: Code 39, CIP 39, PZN, Italian Pharmacode",
+                              "Ean: Ean 13, ISBN, Ean 8, Ean 128 - GS1 128, Ean 14",
+                              "MSI: MSI, APB", "Upc: Upc-A, Upc-E"}));
 }
 
 TEST(SousMenus, ParUsage) {
@@ -232,6 +256,14 @@ TEST(Choix, ChaqueFeuilleMeneAUneLigneDuCatalogue) {
   feuilles(racine, f);
   for (const item_menu* i : f)
     EXPECT_GE(pages::symbologie::indice_choix(*i), 0) << i->titre.toStdString();
+}
+
+// The keyword table is written by hand: each symbology of the table is found under a keyword.
+TEST(Choix, ChaqueCodageAUnMotClef) {
+  std::set<QString> cibles;
+  for (const auto& [mot, nom] : pages::symbologie::table_recherche()) cibles.insert(nom);
+  for (const transcription::fiche_symbologie& f : transcription::symbologies())
+    EXPECT_EQ(cibles.count(QString::fromUtf8(f.nom.data(), qsizetype(f.nom.size()))), 1u) << f.nom;
 }
 
 TEST(Choix, MotsClefsDirects) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "settings/bibliotheque.h"
+#include "transcription/symbologies.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ QString lignes(const QStringList& l) { return l.join(bibliotheque::fins_de_ligne
 // Which controls each code shows: reserves, check, start-stop, Codabar letters, ISBN, line ends,
 // PZN, "no option".
 TEST(VisibiliteOptions, TableParCodage) {
-  for (std::int64_t c = 1; c <= 23; ++c) {
+  for (std::int64_t c = 1; c <= transcription::numero(transcription::derniere_symbologie); ++c) {
     const pages::symbologie::visibilite_options v = pages::symbologie::visibilite_selon_codage(c);
     const QString vu = QString("%1%2%3%4%5%6%7%8")
                            .arg(v.reserves)
