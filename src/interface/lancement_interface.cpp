@@ -64,6 +64,9 @@ class operateur_fenetres : public app::interface_operateur {
     ui::w_main* w = ui::acces::w_main_existante();
     return w && w->isVisible() && !w->minimisee;
   }
+  // Another launch asks the program to come forward: the window of the launch mode, restored
+  // when minimised, comes to the front with the program's other visible windows and takes the
+  // keyboard through the window manager's activation, or the modal window open does, above it.
   void bascule_interface() override {
     if (serveur_seul()) {
       serveur::fenetres::acces::w_serveur_seul().restore_depuis_minimisee();

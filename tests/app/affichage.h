@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
+#include <QStandardPaths>
 
 #include <utility>
 #include <vector>
@@ -28,7 +29,54 @@ class ProgrammeAffiche : public Programme {
       programme_->kill();
       programme_->waitForFinished(10000);
     }
+    if (gestionnaire_) {
+      gestionnaire_->terminate();
+      if (!gestionnaire_->waitForFinished(10000)) gestionnaire_->kill();
+    }
     Programme::TearDown();
+  }
+
+  // Starts a window manager (openbox) on the display, for the scenarios whose windows it handles
+  // (minimise, restore, activation); it ends with the test. Skips without openbox or wmctrl.
+  void demarre_gestionnaire() {
+    if (QStandardPaths::findExecutable("openbox").isEmpty() ||
+        QStandardPaths::findExecutable("wmctrl").isEmpty()) {
+      GTEST_SKIP() << "no openbox or no wmctrl";
+    }
+    gestionnaire_ = std::make_unique<QProcess>();
+    gestionnaire_->setProcessEnvironment(env_);
+    gestionnaire_->setProcessChannelMode(QProcess::MergedChannels);
+    gestionnaire_->start("openbox", {"--sm-disable"});
+    ASSERT_TRUE(gestionnaire_->waitForStarted(10000));
+    // Up once it has told the display so; another window manager there would end it at once.
+    const auto fini = [&] { return gestionnaire_->state() == QProcess::NotRunning; };
+    attend([&] { return fini() || wmctrl({"-m"}).contains("Openbox"); }, 30000);
+    ASSERT_FALSE(fini()) << "openbox ended: " << gestionnaire_->readAll().toStdString();
+    ASSERT_TRUE(wmctrl({"-m"}).contains("Openbox")) << "openbox did not take the display";
+  }
+  static QString wmctrl(const QStringList& arguments) {
+    QProcess w;
+    w.start("wmctrl", arguments);
+    w.waitForFinished(20000);
+    return QString::fromUtf8(w.readAllStandardOutput()).trimmed();
+  }
+  // The window that has the keyboard.
+  static QString clavier() { return xdo({"getwindowfocus"}); }
+  // What the program shows and says, for a failure message.
+  std::string etat_programme() {
+    return "visible: " + visibles().toStdString() + "; keyboard with \"" +
+           xdo({"getwindowname", clavier()}).toStdString() + "\"; state " +
+           std::to_string(int(programme_->state())) + " " +
+           programme_->readAllStandardError().toStdString();
+  }
+  // Types `texte` where the keyboard is, then selects and copies what the control holds: true
+  // when the clipboard then holds `contenu` (the control took the typing).
+  static bool tape_et_copie(const QString& texte, const QString& contenu = {}) {
+    const QByteArray attendu = (contenu.isEmpty() ? texte : contenu).toUtf8();
+    xdo({"type", "--delay", "40", texte});
+    xdo({"key", "ctrl+a"});
+    xdo({"key", "ctrl+c"});
+    return attend([&] { return presse_papiers("UTF8_STRING") == attendu; }, 10000);
   }
 
   static QString xdo(const QStringList& arguments) {
@@ -165,6 +213,7 @@ class ProgrammeAffiche : public Programme {
 
   QString affichage_;
   std::unique_ptr<QProcess> programme_;
+  std::unique_ptr<QProcess> gestionnaire_;
 };
 
 // What the file pages write with Code 128 (quiet zones asked, no check digit option) for these

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include "affichage.h"
 #include "fonts/bibliotheque_polices.h"
 #include "transcription/classe_objet_transcripteur.h"
@@ -86,6 +88,28 @@ class InterfaceCreerUn : public ProgrammeAffiche {
   void quitte() {
     touches(principale(), {"ctrl+q"});
     ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+  }
+  // Starts the program on the page with Code 128 set B, under openbox or with no window manager,
+  // and waits until its main window has the keyboard.
+  void demarre_au_clavier(bool gestionnaire) {
+    if (gestionnaire) demarre_gestionnaire();
+    if (IsSkipped() || HasFatalFailure()) return;
+    demarre(10, 0);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(attend([] { return clavier() == principale(); })) << etat_programme();
+  }
+  // Waits until the output window is shown, or hidden: it goes and comes with the page.
+  void attend_sortie(bool montree) {
+    const auto vue = [montree] { return fenetre("Information à", 0).isEmpty() != montree; };
+    ASSERT_TRUE(attend(vue)) << etat_programme();
+  }
+  // "Code-barres > Créer un code à barres", from the main window; the page back with the
+  // keyboard.
+  void montre_par_le_menu() {
+    touches(principale(), {"alt+f", "Right", "Right", "Down", "Down", "Return"});
+    attend_sortie(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(attend([] { return clavier() == principale(); })) << etat_programme();
   }
 };
 
@@ -180,6 +204,102 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
                   .toUtf8());
     quitte();
     arrete();
+  }
+}
+
+// Whichever way the page shows, at start as the page last used, by its menu item or by its tab,
+// its input field has the keyboard: what is typed goes into it, with a window manager and without.
+TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
+  for (const bool gestionnaire : {false, true}) {
+    SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
+    demarre_au_clavier(gestionnaire);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QString w = principale();
+    EXPECT_TRUE(tape_et_copie("au lancement")) << etat_programme();
+    // "Code-barres > Choisir un codage", then "Code-barres > Créer un code à barres".
+    touches(w, {"alt+f", "Right", "Right", "Return"});
+    attend_sortie(false);
+    montre_par_le_menu();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(tape_et_copie(" puis par le menu", "au lancement puis par le menu"))
+        << etat_programme();
+    // The tab "Choisir codage", then the page's own tab, on the strip below the menu bar.
+    const int onglets = taille(w).height() - 430 + 11;
+    clique(w, 70, onglets);
+    attend_sortie(false);
+    clique(w, 310, onglets);
+    attend_sortie(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(attend([&] { return clavier() == w; })) << etat_programme();
+    EXPECT_TRUE(
+        tape_et_copie(" puis par l'onglet", "au lancement puis par le menu puis par l'onglet"))
+        << etat_programme();
+    quitte();
+    arrete();
+  }
+}
+
+// After "Coder" the output window has the keyboard, so that Ctrl+C copies the result at once;
+// from there the keyboard goes on: Escape hands it back to the input field, the letter of the
+// main window's menu "Fichier" opens that menu over the main window, and the main window's
+// shortcuts work (Ctrl+Q quits), with a window manager and without.
+TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) {
+  const auto resultat = [](const QString& valeur) {
+    transcription::classe_objet_transcripteur t;
+    t.init_numero_codage = 10;
+    t.init_demande_reserves = true;
+    EXPECT_TRUE(t.transcrit(valeur.toStdU32String()));
+    return QString::fromStdU32String(t.retour_chaine_resultat).toUtf8();
+  };
+  for (const bool gestionnaire : {false, true}) {
+    SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
+    demarre_au_clavier(gestionnaire);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QString w = principale();
+    const QString sortie = fenetre("Information à imprimer", 0);
+    const auto code = [&](const QString& tape, const QString& valeur) {
+      if (!tape.isEmpty()) xdo({"type", "--delay", "40", tape});
+      xdo({"key", "Return"});
+      ASSERT_TRUE(attend([&] { return clavier() == sortie; })) << etat_programme();
+      xdo({"key", "ctrl+c"});
+      EXPECT_TRUE(attend([&] { return presse_papiers("UTF8_STRING") == resultat(valeur); }, 10000))
+          << "Ctrl+C right after Return";
+    };
+    code("Quorvine", "Quorvine");
+    if (HasFatalFailure()) return;
+
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(attend([&] { return clavier() == w; }))
+        << "Escape left the keyboard in the output window; " << etat_programme();
+    EXPECT_TRUE(tape_et_copie(" 6", "Quorvine 6")) << etat_programme();
+
+    code("", "Quorvine 6");
+    if (HasFatalFailure()) return;
+    // Alt+F opens "Fichier" over the main window; Return picks its first item, the data-file
+    // page, which the output window leaves with the single barcode page.
+    // The open menu: a window of the program other than the main and output windows (a menu
+    // has no title of its own to be found by).
+    const auto menu_ouvert = [&] {
+      const QStringList ids = xdo({"search", "--onlyvisible", "--classname", "quorvine"})
+                                  .split('\n', Qt::SkipEmptyParts);
+      return std::any_of(ids.begin(), ids.end(),
+                         [&](const QString& id) { return id != w && id != sortie; });
+    };
+    xdo({"key", "alt+f"});
+    ASSERT_TRUE(attend([&] { return clavier() == w && menu_ouvert(); }))
+        << "Alt+F in the output window opened no menu of the main window; " << etat_programme();
+    xdo({"key", "Return"});
+    attend_sortie(false);
+
+    // Back on the page, a coding gives the output window the keyboard again, and Ctrl+Q there
+    // quits.
+    montre_par_le_menu();
+    if (HasFatalFailure()) return;
+    code("!", "Quorvine 6!");
+    if (HasFatalFailure()) return;
+    xdo({"key", "ctrl+q"});
+    ASSERT_TRUE(programme_->waitForFinished(60000)) << "Ctrl+Q in the output window did not quit";
+    EXPECT_EQ(programme_->exitCode(), 0);
   }
 }
 

@@ -6,6 +6,7 @@
 // it. Without the interface module the server runs headless.
 #include <csignal>
 
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include "affichage.h"
@@ -180,6 +181,85 @@ TEST_F(LancementFenetres, ReceivedCommandLineIsShownBeforeItRuns) {
   ASSERT_TRUE(programme_->waitForFinished(30000));
   EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   EXPECT_EQ(programme_->readAllStandardOutput(), "9:HSKCKB=X\\^[WY:>");
+}
+
+// A second launch brings the running program forward from behind another program's window, and
+// gives it the keyboard, under a window manager: the main window with its input field, restored
+// when minimised, the modal window open over it, the server-alone window.
+TEST_F(LancementFenetres, UnSecondLancementAmeneLeProgrammeDevantAvecLeClavier) {
+  if (QStandardPaths::findExecutable("xlogo").isEmpty()) GTEST_SKIP() << "no xlogo";
+  demarre_gestionnaire();
+  if (IsSkipped() || HasFatalFailure()) return;
+  const QString page_unique =
+      "<main_numero_codage>10</main_numero_codage><main_contenu>2</main_contenu>"
+      "<onglets_contenu>0,1,2</onglets_contenu>";
+  // A window of the program titled "Quorvine" but the main window: a message.
+  const auto message = [] {
+    for (const QString& id : fenetres("Quorvine", [](QSize t) { return t.width() != 640; })) {
+      if (xdo({"getwindowname", id}) == "Quorvine") return id;
+    }
+    return QString();
+  };
+  enum class etat { principale, minimisee, modale, serveur_seul };
+  const struct {
+    const char* nom;
+    etat e;
+  } cas[] = {{"main window", etat::principale},
+             {"main window minimised", etat::minimisee},
+             {"a modal window open", etat::modale},
+             {"server-alone window", etat::serveur_seul}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QString attendue;
+    if (c.e == etat::serveur_seul) {
+      reglages(2, 1);
+      demarre_programme({"-o"});
+      ASSERT_FALSE(HasFatalFailure());
+      // Minimised at once: found by its title alone.
+      const auto trouvee = [&] {
+        return !(attendue = xdo({"search", "--name", "Quorvine Serveur"})).isEmpty();
+      };
+      ASSERT_TRUE(attend(trouvee, 180000)) << "no server-alone window; " << etat_programme();
+      ASSERT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
+    } else {
+      reglages(5, 1);
+      demarre_avec(page_unique);
+      if (HasFatalFailure()) return;
+      attendue = principale();
+      if (c.e == etat::minimisee) {
+        xdo({"windowminimize", "--sync", attendue});
+      } else if (c.e == etat::modale) {
+        // "Coder" with an empty value asks whether an empty barcode is really wanted.
+        touches(attendue, {"Return"});
+        ASSERT_TRUE(attend([&] { return !(attendue = message()).isEmpty(); }))
+            << "no question; " << etat_programme();
+      }
+    }
+    // Another program in front, with the keyboard.
+    QProcess logo;
+    logo.start("xlogo", {"-geometry", "1200x900+0+0"});
+    ASSERT_TRUE(logo.waitForStarted(10000));
+    QString autre;
+    ASSERT_TRUE(attend([&] {
+      return !(autre = xdo({"search", "--onlyvisible", "--name", "xlogo"})).isEmpty();
+    }));
+    xdo({"windowactivate", "--sync", autre});
+    ASSERT_TRUE(attend([&] { return clavier() == autre; }));
+
+    EXPECT_EQ(lance({}).code, 0);
+    EXPECT_TRUE(attend([&] { return clavier() == attendue; }))
+        << "the keyboard did not come to the program; " << etat_programme();
+    if (c.e == etat::principale || c.e == etat::minimisee) {
+      EXPECT_TRUE(tape_et_copie("devant")) << etat_programme();
+    } else if (c.e == etat::modale) {
+      xdo({"key", "Escape"});
+      EXPECT_TRUE(attend([&] { return message().isEmpty(); })) << etat_programme();
+    }
+    logo.kill();
+    logo.waitForFinished(10000);
+    arrete();
+    if (HasFatalFailure()) return;
+  }
 }
 
 // A display, but no interface module: the launch choice's server runs headless, as without a

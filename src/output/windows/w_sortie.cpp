@@ -600,6 +600,9 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
     cc_sortie->cb_change_w->setChecked(true);
   }
   ui::definit_copie_fenetre(this, [this] { copier(); });
+  // The window takes the keyboard after each coding, so that Ctrl+C copies at once: the main
+  // window's menus and shortcuts go on working from it.
+  ui::prete_clavier_w_main(*this);
   setWindowTitle(globale ? QStringLiteral("  Information à imprimer - Quorvine - flottant")
                          : QStringLiteral("  Information à imprimer - Quorvine"));
   resize(largeur_defaut, hauteur_mode_2 + barre->sizeHint().height());
@@ -709,6 +712,17 @@ void cl_w_sortie::mousePressEvent(QMouseEvent*) {
 
 void cl_w_sortie::keyPressEvent(QKeyEvent* event) {
   copie_pendant_touche_ = false;
+  // Escape hands the keyboard back to the main window, on the single barcode page to its input
+  // field, ready for the next value.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    page_resultat& p = port_page_resultat().get();
+    if (QWidget* principale = p.w_main(); principale && principale->isVisible()) {
+      principale->raise();
+      principale->activateWindow();
+      if (p.contenu_courant() == ui::numero_page::creer_un) p.focus_saisie();
+    }
+    return;
+  }
   ui::w_secondaire::keyPressEvent(event);
 }
 

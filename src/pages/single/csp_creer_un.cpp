@@ -850,6 +850,9 @@ void csp_creer_un::montrer() {
     ui::acces::etat_application().w_affichee = w;
     w->minimisee = false;
   }
+  // Whichever way the page came (at start, by its menu item or its tab), what is typed next goes
+  // into the value to code.
+  if (tf_entree) tf_entree->setFocus();
 }
 
 void csp_creer_un::cacher(const QString& mode) {

@@ -108,6 +108,9 @@ void cp_onglets::bt_onglets_TabChanged(entier pos) {
   }
   if (pos < 0 || pos >= contenus_courants_.size()) return;
   const numero_page cible = contenus_courants_[pos];
+  // The container takes the keyboard from the page left before the new page shows, so that a
+  // page that gives it to one of its controls keeps it there.
+  setFocus();
   hote_.montrer(cible, 1);
   if (hote_.contenu_courant() == cible) {
     hote_.maj_formation_fenetre(1);
@@ -118,7 +121,6 @@ void cp_onglets::bt_onglets_TabChanged(entier pos) {
     const entier garde = position(hote_.contenu_courant());
     if (garde >= 0) bt_onglets_->value(garde);
   }
-  setFocus();
 }
 
 void cp_onglets::bt_onglets_TabRemoved(entier pos) {

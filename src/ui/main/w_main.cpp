@@ -44,6 +44,9 @@ QWidget* fenetre(const std::function<QWidget*()>& acces) { return acces ? acces(
 
 bool drapeau_minimisee(QWidget* w) { return w && w->property("minimisee").toBool(); }
 
+// Set on the secondary windows that run the main window's shortcuts (prete_clavier_w_main).
+constexpr const char* propriete_clavier_prete = "clavier_w_main";
+
 }  // namespace
 
 placement_fenetre place_w_main(const QRect& a, int f, int m, int s) {
@@ -405,6 +408,9 @@ void w_main::restore_w_secondaires() {
                             &s.w_serveur_documentation}) {
     QWidget* w = fenetre(*acces);
     if (!drapeau_minimisee(w)) continue;
+    // The window manager minimised the window with the main window it belongs to: shown still
+    // minimised, it would take the main window back to the icon with it.
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->setProperty("minimisee", false);
   }
@@ -492,6 +498,38 @@ void w_main::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
   if (acces::services_w_main().restaure_etat)
     acces::services_w_main().restaure_etat(fichiers.first());
+}
+
+void prete_clavier_w_main(QWidget& fenetre) {
+  fenetre.setProperty(propriete_clavier_prete, true);
+  for (QMenu* m : menu_w_main::instance().menus()) {
+    if (m->menuAction()->objectName() == QLatin1String("menu_edition")) continue;
+    for (QAction* a : m->actions()) {
+      if (!a->isSeparator() && !a->menu()) fenetre.addAction(a);
+    }
+    const QKeySequence lettre = QKeySequence::mnemonic(m->title());
+    if (lettre.isEmpty()) continue;
+    auto* ouvre = new QAction(&fenetre);
+    ouvre->setShortcut(lettre);
+    QObject::connect(ouvre, &QAction::triggered, &fenetre, [m] {
+      w_main* w = acces::w_main_existante();
+      if (!w || !w->isVisible()) return;
+      w->raise();
+      w->activateWindow();
+      // The window is the application's active one at once, not when the window manager has
+      // handed it the keyboard: the menu's end gives the focus back to the control of this
+      // window that had it, not to the one of the window the keys came from.
+      QApplication::setActiveWindow(w);
+      w->menuBar()->setActiveAction(m->menuAction());
+      // Its first item lit, as the menu's letter does in the main window: Return picks it.
+      for (QAction* a : m->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+        m->setActiveAction(a);
+        break;
+      }
+    });
+    fenetre.addAction(ouvre);
+  }
 }
 
 QStringList fichiers_etat_deposes(const QMimeData* donnees) {
@@ -590,8 +628,10 @@ void w_main::lie_commandes() {
       // in this window's own bar, active or not (a click on an inactive window's bar may open
       // the menu before the window is activated, or not activate it at all), or by its shortcut
       // in this window while it is the active one.
-      if (menu_ouvert_ici_ || isActiveWindow() || !QApplication::activeWindow() ||
-          QApplication::activeWindow() == this) {
+      // A window that the main window lends its keyboard to runs them too.
+      QWidget* const active = QApplication::activeWindow();
+      if (menu_ouvert_ici_ || isActiveWindow() || !active || active == this ||
+          active->property(propriete_clavier_prete).toBool()) {
         commande(a->objectName());
       }
     });

@@ -82,6 +82,12 @@ ui::services_w_main& services_w_main();
 // The state files (".quorvine") among dropped items.
 QStringList fichiers_etat_deposes(const QMimeData* donnees);
 
+// Lends the main window's keyboard to `fenetre`, a secondary window with a menu bar of its own:
+// while it is active, the shortcuts of the main window's items work in it (but for the menu
+// "Édition", whose commands act on the focused control and which such a window has of its own),
+// and the Alt+letter of a menu brings the main window forward with that menu open.
+void prete_clavier_w_main(QWidget& fenetre);
+
 class w_main : public QMainWindow, public hote_onglets, public parametres::interface_programme {
   Q_OBJECT
  public:

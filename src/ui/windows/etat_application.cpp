@@ -155,11 +155,12 @@ void reactive_toutes_fenetres() {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     a.fenetre_Win_active = active;
+    // The window takes the keyboard; inside it the control that had the focus keeps it (the
+    // window itself taking the focus would leave the user's typing with no control).
     if (active) {
       active->show();
       active->raise();
       active->activateWindow();
-      active->setFocus();
     }
     remonte_fenetres_modales(fenetres);
   } catch (const std::exception&) {
@@ -168,15 +169,6 @@ void reactive_toutes_fenetres() {
   QWidget* principale = fenetre_principale(a);
   a.w_affichee = principale;
   if (principale) principale->setProperty("minimisee", false);
-}
-
-void reactive_une_fenetre(QWidget* fenetre) {
-  if (!fenetre) return;
-  fenetre->hide();
-  fenetre->showMinimized();
-  fenetre->showNormal();
-  fenetre->show();
-  fenetre->raise();
 }
 
 }  // namespace ui

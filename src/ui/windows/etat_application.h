@@ -49,8 +49,6 @@ bool formation_visible();
 // ones aside), then puts the active window on top with the focus, and sets the window on display.
 // A modal window that is open stays above them all and keeps the focus.
 void reactive_toutes_fenetres();
-// Forces one window to the front of the desktop.
-void reactive_une_fenetre(QWidget* fenetre);
 
 // The window that `fenetre`, a dialog or secondary window about to show, belongs to: the modal
 // window open in front when there is one, else `souhaitee`'s window when it is shown, else, for a
