@@ -164,11 +164,10 @@ cp_accueil::cp_accueil(QWidget* parent) : ui::classe_page(parent) {
   // press it.
   cadre_focus_ = new ui::cadre_focus(this);
 
-  // Tab runs through the controls of the bottom row as they are read, left to right: the box,
-  // then "Mode d'autoformation", then "Mode expert" or "OK" in its place.
-  setTabOrder(cb_ne_pas_afficher_au_demarrage_, bt_formation_);
-  setTabOrder(bt_formation_, bt_expert_);
-  setTabOrder(bt_expert_, bt_ok_);
+  // The tab order of the design.
+  setTabOrder(bt_ok_, bt_expert_);
+  setTabOrder(bt_expert_, bt_formation_);
+  setTabOrder(bt_formation_, cb_ne_pas_afficher_au_demarrage_);
   // Return presses the focused choice button, as Space does.
   bt_formation_->setAutoDefault(true);
   bt_expert_->setAutoDefault(true);

@@ -118,8 +118,8 @@ TEST_F(Accueil, le_controle_qui_a_le_focus_est_toujours_marque) {
     const QRect r(c->mapTo(page_.get(), QPoint(0, 0)), c->size());
     return page_->grab(r.adjusted(-4, -4, 4, 4)).toImage();
   };
-  QWidget* const controles[] = {page_->cb_ne_pas_afficher_au_demarrage(), page_->bt_formation(),
-                                page_->bt_expert()};
+  QWidget* const controles[] = {page_->bt_expert(), page_->bt_formation(),
+                                page_->cb_ne_pas_afficher_au_demarrage()};
   std::vector<QImage> sans_focus;
   for (QWidget* c : controles) sans_focus.push_back(image(c));
   for (std::size_t i = 0; i < std::size(controles); ++i) {
@@ -148,7 +148,7 @@ TEST_F(Accueil, le_controle_qui_a_le_focus_est_toujours_marque) {
 }
 
 // From the keyboard alone: the page shows with "Mode d'autoformation" focused and ringed, Tab
-// walks the bottom row from left to right, and Return presses the focused button.
+// walks the bottom row in the design's order, and Return presses the focused button.
 TEST_F(Accueil, le_clavier_des_le_premier_affichage) {
   page_->affiche_stade_accueil(0);
   page_->show();
@@ -157,13 +157,11 @@ TEST_F(Accueil, le_clavier_des_le_premier_affichage) {
   EXPECT_EQ(QApplication::focusWidget(), page_->bt_formation());
   EXPECT_EQ(page_->marque_focus()->controle(), page_->bt_formation());
   EXPECT_TRUE(page_->marque_focus()->isVisible());
+  // The design's order: "Mode expert", "Mode d'autoformation", the box.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), page_->bt_expert());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   EXPECT_EQ(QApplication::focusWidget(), page_->cb_ne_pas_afficher_au_demarrage());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
   ASSERT_EQ(QApplication::focusWidget(), page_->bt_expert());
   // Return on "Mode expert": the expert stage, its "OK" focused in its place.
   QTest::keyClick(page_->bt_expert(), Qt::Key_Return);
