@@ -13,12 +13,11 @@
 #include <QFile>
 #ifdef QT_GUI_LIB
 #include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
 #endif
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <fontconfig/fontconfig.h>
-
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -68,17 +67,18 @@ class monde_polices {
         unsetenv(nom.c_str());
       }
     }
-    // The process's own configuration may have been reloaded from this world's file while it
-    // stood (the toolkit brings fontconfig up to date when fonts come and go): it is loaded
-    // again from the variables put back, so that the tests after this one lay their texts out
-    // in the system's fonts.
-    FcInitReinitialize();
 #ifdef QT_GUI_LIB
-    // The toolkit's font list, drawn from this world while it stood, is drawn again: taking an
-    // application font away makes it forget what it knew.
+    // The toolkit may have reloaded the process's fontconfig configuration from this world's
+    // file while it stood (it brings fontconfig up to date when fonts come and go): it is loaded
+    // again from the variables put back, and the toolkit's font list drawn again (taking an
+    // application font away makes it forget what it knew), so that the tests after this one lay
+    // their texts out in the system's fonts.
+    FcInitReinitialize();
     QFile police(police_construite(QStringLiteral("EanT30G")));
-    if (police.open(QIODevice::ReadOnly))
-      QFontDatabase::removeApplicationFont(QFontDatabase::addApplicationFontFromData(police.readAll()));
+    if (police.open(QIODevice::ReadOnly)) {
+      const int id = QFontDatabase::addApplicationFontFromData(police.readAll());
+      QFontDatabase::removeApplicationFont(id);
+    }
 #endif
   }
 
