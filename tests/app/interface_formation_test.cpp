@@ -14,6 +14,7 @@
 #include <array>
 
 #include "programme.h"
+#include "serveur_x.h"
 
 namespace {
 
@@ -127,25 +128,13 @@ class InterfaceFormation : public Programme {
     Programme::SetUp();
     if (qEnvironmentVariable("DISPLAY").isEmpty()) GTEST_SKIP() << "no display";
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
-    // An Xvfb of our own, its screen kept in a file; it does not reset when its last client
-    // goes (the xdotool runs come and go), which would throw out a program connecting meanwhile.
+    // An Xvfb of our own, its screen kept in a file.
     QDir().mkpath(chemin("fb"));
-    for (int n = 150 + int(QCoreApplication::applicationPid() % 300); n < 900; ++n) {
-      if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
-          QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n))) {
-        continue;
-      }
-      affichage_ = QString(":%1").arg(n);
-      break;
-    }
-    xvfb_ = std::make_unique<QProcess>();
-    xvfb_->start("Xvfb", {affichage_, "-screen", "0", "1280x1024x24", "-fbdir", chemin("fb"),
-                          "-nolisten", "tcp", "-noreset"});
-    ASSERT_TRUE(xvfb_->waitForStarted(10000));
-    essais::surveille(*xvfb_);
-    ASSERT_TRUE(
-        attend([&] { return QFileInfo::exists("/tmp/.X11-unix/X" + affichage_.mid(1)); }, 20000))
-        << "Xvfb did not start";
+    xvfb_ = std::make_unique<ServeurX>(
+        QStringList{"-screen", "0", "1280x1024x24", "-fbdir", chemin("fb")});
+    affichage_ = xvfb_->affichage();
+    ASSERT_FALSE(affichage_.isEmpty()) << "Xvfb did not start";
+    essais::surveille(xvfb_->processus());
     env_.insert("DISPLAY", affichage_);
     env_.remove("QT_QPA_PLATFORM");
   }
@@ -154,10 +143,7 @@ class InterfaceFormation : public Programme {
       programme_->kill();
       programme_->waitForFinished(10000);
     }
-    if (xvfb_) {
-      xvfb_->terminate();
-      if (!xvfb_->waitForFinished(10000)) xvfb_->kill();
-    }
+    xvfb_.reset();
     Programme::TearDown();
   }
 
@@ -309,7 +295,7 @@ class InterfaceFormation : public Programme {
   }
 
   QString affichage_;
-  std::unique_ptr<QProcess> xvfb_;
+  std::unique_ptr<ServeurX> xvfb_;
   std::unique_ptr<QProcess> programme_;
 };
 

@@ -4,31 +4,32 @@
 // last client goes throws out one that connects meanwhile).
 #pragma once
 
-#include <QFileInfo>
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include "commun/attente.h"
 
 class ServeurX {
  public:
-  ServeurX() {
-    for (int n = 71; n < 99 && affichage_.isEmpty(); ++n) {
-      if (QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
-          QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
-        continue;
-      x_.start("Xvfb", {QString(":%1").arg(n), "-nolisten", "tcp", "-noreset"});
-      if (!x_.waitForStarted(10000)) return;
-      if (essais::attend(
-              [&] {
-                return QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) ||
-                       x_.state() != QProcess::Running;
-              },
-              20000) &&
-          x_.state() == QProcess::Running) {
-        affichage_ = QString(":%1").arg(n);
-      }
+  // `options`: more of Xvfb's options (a screen size, a folder for the screen's file). Xvfb
+  // picks a free display itself and names it once it takes connections (`-displayfd`), so that
+  // tests and test runs starting servers side by side never reach for the same one.
+  explicit ServeurX(const QStringList& options = {}) {
+    x_.start("Xvfb", QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset"} + options);
+    if (!x_.waitForStarted(10000)) return;
+    QByteArray lu;
+    QElapsedTimer montre;
+    montre.start();
+    while (!lu.contains('\n') && x_.state() == QProcess::Running && montre.elapsed() < 20000) {
+      x_.waitForReadyRead(200);
+      lu += x_.readAllStandardOutput();
     }
+    bool nombre = false;
+    const int n = lu.trimmed().toInt(&nombre);
+    if (nombre && x_.state() == QProcess::Running) affichage_ = QString(":%1").arg(n);
   }
   ~ServeurX() {
     // The keepers of its clipboard end with it.
@@ -39,6 +40,7 @@ class ServeurX {
   ServeurX(const ServeurX&) = delete;
   ServeurX& operator=(const ServeurX&) = delete;
   const QString& affichage() const { return affichage_; }
+  QProcess& processus() { return x_; }
   // Ends the server at once, as a crash of the X server does: every client's connection breaks.
   void tue() {
     x_.kill();
