@@ -604,7 +604,7 @@ void polices_fonctions::desinstalle_police(const QString& nom, std::int64_t opti
 }
 
 void polices_fonctions::diffuse_police() const {
-  port_liaisons_polices().get().maj_depuis(QStringLiteral("police"));
+  port_liaisons_polices().get().maj_depuis(parametres::motif_maj::police);
 }
 
 void polices_fonctions::rafraichit(const QStringList& dossiers, const QStringList& ajoutes,

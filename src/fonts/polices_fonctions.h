@@ -22,6 +22,7 @@
 
 #include "platform/environnement_polices.h"
 #include "platform/port.h"
+#include "settings/motif_maj.h"
 
 struct sqlite3;
 
@@ -82,7 +83,7 @@ class liaisons_polices {
  public:
   virtual ~liaisons_polices() = default;
   // The main window's maj_depuis (the "police" broadcast after the fonts changed).
-  virtual void maj_depuis(const QString& motif) = 0;
+  virtual void maj_depuis(parametres::motif_maj motif) = 0;
   // One step of the manual page's progress bar (repainted, pending events processed).
   virtual void avance_page_manuelle() = 0;
   // One step of the progress window's bar.
@@ -100,7 +101,7 @@ class liaisons_polices {
 // No interface: nothing to refresh or show, no folder chosen.
 class liaisons_silencieuses : public liaisons_polices {
  public:
-  void maj_depuis(const QString&) override {}
+  void maj_depuis(parametres::motif_maj) override {}
   void avance_page_manuelle() override {}
   void avance_fenetre_polices() override {}
   void activer_interface(int) override {}

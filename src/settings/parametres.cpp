@@ -281,7 +281,7 @@ bool restaure_etat(const QString& fichier) {
     return false;
   }
   import_export_global(contexte_etat, sens_echange::importe);
-  interface.maj_depuis(contexte_etat);
+  interface.maj_depuis(motif_maj::etat);
   if (etat.nb_cles_importees < etat.nb_cles_etat) {
     bibliotheque::port_alerte().get().message(
         QStringLiteral("Le paramétrage de Quorvine a été partiellement restauré\u00A0!"), QString(),

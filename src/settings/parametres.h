@@ -16,6 +16,7 @@
 
 #include "platform/port.h"
 #include "settings/dictionnaire.h"
+#include "settings/motif_maj.h"
 #include "settings/sens_echange.h"
 #include "settings/types_fichiers.h"
 
@@ -36,7 +37,7 @@ class interface_programme {
     (void)contexte, (void)sens;
   }
   // The main window's broadcast of a change to the pages ("etat" after a restore).
-  virtual void maj_depuis(const QString& origine) { (void)origine; }
+  virtual void maj_depuis(motif_maj origine) { (void)origine; }
   // The welcome page is to open on the news of the new version (its initial stage becomes 1).
   virtual void annonce_nouvelle_version() {}
   // The save dialog over the main window (`get_save_fichier`); empty when cancelled or refused.

@@ -29,13 +29,13 @@ class liaisons_polices_factices : public fonts::liaisons_polices {
   QStringList fichiers_ajoutes;
   QStringList fichiers_retires;
 
-  std::function<void(const QString&)> sur_maj_depuis;
+  std::function<void(parametres::motif_maj)> sur_maj_depuis;
   std::function<void()> sur_avance_page_manuelle;
   std::function<void()> sur_avance_fenetre_polices;
   std::function<void(int)> sur_activer_interface;
 
-  void maj_depuis(const QString& motif) override {
-    motifs << motif;
+  void maj_depuis(parametres::motif_maj motif) override {
+    motifs << parametres::texte_motif(motif);
     if (sur_maj_depuis) sur_maj_depuis(motif);
   }
   void avance_page_manuelle() override {

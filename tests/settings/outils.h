@@ -92,7 +92,9 @@ class interface_essai : public parametres::interface_programme {
       parametres::ie_case_a_cocher(cb, sens, QStringLiteral("page"));
     }
   }
-  void maj_depuis(const QString& origine) override { diffusions << origine; }
+  void maj_depuis(parametres::motif_maj origine) override {
+    diffusions << parametres::texte_motif(origine);
+  }
   void annonce_nouvelle_version() override { ++nb_annonces; }
   QString choisit_fichier_a_enregistrer(const bibliotheque::type_fichier& type,
                                         const QString& usage, const QString& nom) override {

@@ -221,8 +221,8 @@ void csp_polices_auto::cacher(const QString&) {
   if (liaison_auto().cache_w_sortie) liaison_auto().cache_w_sortie();
 }
 
-void csp_polices_auto::maj_depuis(const QString& origine) {
-  if (origine != QLatin1String("quit") || fermeture_faite_) return;
+void csp_polices_auto::maj_depuis(parametres::motif_maj origine) {
+  if (origine != parametres::motif_maj::quit || fermeture_faite_) return;
   const QString choix = popup_fermeture->currentText();
   const bool sauf_courante = choix == lignes_fermeture()[1];
   if (!sauf_courante && choix != lignes_fermeture()[2]) return;
@@ -366,7 +366,7 @@ void installe_police_courante_au_lancement() {
 
 void desinstalle_polices_a_la_fermeture() {
   sans_exception("desinstalle_polices_a_la_fermeture", [] {
-    if (csp_polices_auto* page = page_polices_auto()) page->maj_depuis(QStringLiteral("quit"));
+    if (csp_polices_auto* page = page_polices_auto()) page->maj_depuis(parametres::motif_maj::quit);
   });
 }
 

@@ -60,7 +60,7 @@ class csp_polices_auto : public ui::classe_page {
   void montrer() override;
   void cacher(const QString& quoi) override;
   // "quit" carries out the close choice; every other reason does nothing.
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
 
   QLabel* label_titre = nullptr;

@@ -500,12 +500,13 @@ void csp_polices_manu::popup_lister_par_Change() {
   lb_polices->setFocus();
 }
 
-void csp_polices_manu::maj_depuis(const QString& origine) {
-  if (origine == QLatin1String("init") || origine == QLatin1String("pref")) {
+void csp_polices_manu::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  if (origine == motif_maj::init || origine == motif_maj::pref) {
     lister_selon_popup();
     return;
   }
-  if (origine != QLatin1String("police")) return;
+  if (origine != motif_maj::police) return;
   // The active list may be stale (the program was activated again): ask the system first.
   module_->maj_t_polices_actives();
   for (QTreeWidgetItemIterator it(lb_polices); *it; ++it) {

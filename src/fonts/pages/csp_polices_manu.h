@@ -34,7 +34,7 @@ class csp_polices_manu : public ui::classe_page {
   polices_fonctions& module() const { return *module_; }
 
   // "police" refreshes the statuses shown, "init" and "pref" build the list again.
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
   // A count other than 0 makes the page busy for a job of that many steps; 0 ends it.
   void activer_interface(std::int64_t nombre) override;

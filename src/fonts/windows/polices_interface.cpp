@@ -57,7 +57,7 @@ class liaisons_fenetres : public liaisons_polices {
  public:
   // The pages that show fonts refresh their statuses; a main window that does not exist yet has
   // no page to tell.
-  void maj_depuis(const QString& motif) override {
+  void maj_depuis(parametres::motif_maj motif) override {
     if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_depuis(motif);
   }
   // Only the manual page's jobs ask for these, and only the progress window's uninstall for the

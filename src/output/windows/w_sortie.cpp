@@ -160,7 +160,7 @@ void page_resultat::montrer(ui::numero_page p) {
   if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(p, 1);
 }
 
-void page_resultat::maj_depuis_police() { w_sortie_maj_depuis(QStringLiteral("police")); }
+void page_resultat::maj_depuis_police() { w_sortie_maj_depuis(parametres::motif_maj::police); }
 
 platform::port<page_resultat>& port_page_resultat() { return page_enregistree; }
 
@@ -932,8 +932,8 @@ void maj_label_police_w_sortie() {
                                                      : legende_police_disponible);
 }
 
-void w_sortie_maj_depuis(const QString& origine) {
-  if (origine != QStringLiteral("police")) return;
+void w_sortie_maj_depuis(parametres::motif_maj origine) {
+  if (origine != parametres::motif_maj::police) return;
   ++compteur_police;
   maj_label_police_w_sortie();
   w_sortie_active_controles(true, false);

@@ -26,6 +26,7 @@
 
 #include "output/dimensions_mm.h"
 #include "platform/port.h"
+#include "settings/motif_maj.h"
 #include "settings/sens_echange.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/declaration_pages.h"
@@ -230,7 +231,7 @@ void w_sortie_init_formation_controles(ui::classe_page& page, bool page_creer_un
 // Display state and refresh.
 void maj_affichage_w_sortie();
 void maj_label_police_w_sortie();
-void w_sortie_maj_depuis(const QString& origine);
+void w_sortie_maj_depuis(parametres::motif_maj origine);
 void w_sortie_active_controles(bool actif, bool attente);
 bool w_sortie_est_active();
 // Selects the result and makes it the active control: the canvas of the window in use takes the

@@ -258,11 +258,11 @@ void csp_trans_colonne::import_export_parametres(const QString& contexte,
   affiche_format();
 }
 
-void csp_trans_colonne::maj_depuis(const QString& origine) {
-  static const QStringList complets{QStringLiteral("init"), QStringLiteral("pref"),
-                                    QStringLiteral("etat"), QStringLiteral("codage")};
-  const bool complet = complets.contains(origine);
-  if (!complet && origine != QLatin1String("options")) return;
+void csp_trans_colonne::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  const bool complet = origine == motif_maj::init || origine == motif_maj::pref ||
+                       origine == motif_maj::etat || origine == motif_maj::codage;
+  if (!complet && origine != motif_maj::options) return;
   const pages::symbologie::csp_objectif_options_1D* options = pages::symbologie::page_options();
   label_objectif_->setText(options ? options->mention_objectif_eol_saisi
                                    : pages::creer_fichier::objectif_courant());

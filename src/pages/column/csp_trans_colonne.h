@@ -58,7 +58,7 @@ class csp_trans_colonne : public ui::classe_page {
 
   // The page protocol.
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void montrer() override;
   bool quitter() override;
   bool interface_active() const override;

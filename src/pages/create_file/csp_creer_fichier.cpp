@@ -261,7 +261,7 @@ void csp_creer_fichier::CreateControls() {
   bt_enregistrer_restaurer_->move(109, 360);
 
   // Handlers.
-  const auto saisie = [this] { maj_depuis(QStringLiteral("saisie")); };
+  const auto saisie = [this] { maj_depuis(parametres::motif_maj::saisie); };
   connect(tf_gauche_, &textfield_saisie::TextChange, this, saisie);
   connect(tf_variable_, &textfield_entier_positif::TextChange, this, saisie);
   connect(tf_droite_, &textfield_saisie::TextChange, this, saisie);
@@ -314,18 +314,19 @@ void csp_creer_fichier::montrer() {
   if (ui::w_main* w = fenetre_principale()) w->setFocus();
 }
 
-void csp_creer_fichier::maj_depuis(const QString& origine) {
-  if (origine == QLatin1String("saisie")) {
+void csp_creer_fichier::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  if (origine == motif_maj::saisie) {
     const apercu a =
         maj_saisie({tf_gauche_->text(), tf_variable_->text(), tf_droite_->text()}, serie_);
     tf_tout_premier_->setText(a.tout_premier);
     tf_tout_dernier_->setText(a.tout_dernier);
     return;
   }
-  static const QStringList motifs{QStringLiteral("init"), QStringLiteral("pref"),
-                                  QStringLiteral("etat"), QStringLiteral("codage"),
-                                  QStringLiteral("options")};
-  if (!motifs.contains(origine)) return;
+  if (origine != motif_maj::init && origine != motif_maj::pref && origine != motif_maj::etat &&
+      origine != motif_maj::codage && origine != motif_maj::options) {
+    return;
+  }
   label_objectif_->setText(objectif_courant());
   tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, details_courants()));
 }
@@ -358,7 +359,7 @@ void csp_creer_fichier::import_export_parametres(const QString& contexte,
     ie_booleen(demandes_.colonne_reel, sens, section, QStringLiteral("colonne_reel"), false);
     ie_booleen(demandes_.colonne_legende, sens, section, QStringLiteral("colonne_legende"), false);
     if (sens == parametres::sens_echange::importe) {
-      maj_depuis(QStringLiteral("saisie"));
+      maj_depuis(parametres::motif_maj::saisie);
       tf_colonnes_a_ajouter_->setText(libelle_affichage_colonnes(demandes_, details_courants()));
     }
   } catch (const std::exception&) {
@@ -532,12 +533,12 @@ bool csp_creer_fichier::bt_enregistrer_restaurer_MouseDown() {
 
 void csp_creer_fichier::tf_increment_TextChange() {
   serie_.increment = tf_increment_->text().toULongLong();
-  maj_depuis(QStringLiteral("saisie"));
+  maj_depuis(parametres::motif_maj::saisie);
 }
 
 void csp_creer_fichier::tf_nb_lignes_TextChange() {
   serie_.nb_lignes_a_creer = tf_nb_lignes_->text().toLongLong();
-  maj_depuis(QStringLiteral("saisie"));
+  maj_depuis(parametres::motif_maj::saisie);
 }
 
 }  // namespace pages::creer_fichier

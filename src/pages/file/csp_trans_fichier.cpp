@@ -349,11 +349,12 @@ void csp_trans_fichier::init_formation_controles() {
 
 // --- the page protocol -----------------------------------------------------------------------
 
-void csp_trans_fichier::maj_depuis(const QString& origine) {
-  static const QStringList motifs{QStringLiteral("init"), QStringLiteral("pref"),
-                                  QStringLiteral("etat"), QStringLiteral("codage"),
-                                  QStringLiteral("options")};
-  if (!motifs.contains(origine)) return;
+void csp_trans_fichier::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  if (origine != motif_maj::init && origine != motif_maj::pref && origine != motif_maj::etat &&
+      origine != motif_maj::codage && origine != motif_maj::options) {
+    return;
+  }
   label_objectif_->setText(pages::creer_fichier::objectif_courant());
   tf_colonnes_a_ajouter_->setText(pages::creer_fichier::libelle_affichage_colonnes(
       demandes_, pages::creer_fichier::details_courants()));

@@ -50,7 +50,7 @@ class csp_trans_fichier : public ui::classe_page {
 
   // The page protocol.
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   bool quitter() override;
   bool interface_active() const override;
   void definit_interface_active(bool actif);

@@ -712,13 +712,14 @@ QString csp_creer_un::tag_ean128() const { return popup_ean128->currentData().to
 
 // --- symbology-dependent controls ------------------------------------------------------------
 
-void csp_creer_un::maj_interface_f_codage_options(const QString& origine) {
+void csp_creer_un::maj_interface_f_codage_options(std::optional<parametres::motif_maj> origine) {
   const entier codage = codage_courant();
   const auto* o = options();
   label_objectif->setText(o ? o->mention_objectif_eol_saisi : QString());
   sortie::acces::w_details().maj_interface_f_options();
 
-  const bool copie = origine == QLatin1String("codage") || origine == QLatin1String("options");
+  const bool copie =
+      origine == parametres::motif_maj::codage || origine == parametres::motif_maj::options;
   const visibilite_creer_un v = visibilite_selon_codage(
       codage, egal(tag_ean128(), QStringLiteral("C128")), tag_fins_ligne_courant());
   if (v.multiligne && tf_entree != ta_entree_multi) {
@@ -760,7 +761,7 @@ void csp_creer_un::maj_interface_f_codage_options(const QString& origine) {
   popup_legende->setCurrentIndex(m.choisie);
   popup_legende->setEnabled(m.active && interface_active_get);
 
-  if (origine == QLatin1String("codage") && !facteur_taille_creer_un(codage)) {
+  if (origine == parametres::motif_maj::codage && !facteur_taille_creer_un(codage)) {
     synchronise_contexte();
     dim.maj_legende_f_codage();
     applique_affichage();
@@ -781,37 +782,39 @@ void csp_creer_un::maj_profil() {
   dim.legendes_possibles = p->lettres;
 }
 
-void csp_creer_un::maj_depuis(const QString& origine) {
+void csp_creer_un::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
   ui::garde_maj_interface garde;
-  const auto est = [&origine](const char* m) { return origine == QLatin1String(m); };
-  if (est("init") || est("pref") || est("etat") || est("codage") || est("popup_ean128"))
+  const auto est = [origine](motif_maj m) { return origine == m; };
+  if (est(motif_maj::init) || est(motif_maj::pref) || est(motif_maj::etat) ||
+      est(motif_maj::codage) || est(motif_maj::popup_ean128))
     maj_profil();
   const auto dimensionne = [this](const QString& motif) {
     synchronise_contexte();
     dim.maj_dimensionnement(motif);
     applique_affichage();
   };
-  if (est("police")) {
+  if (est(motif_maj::police)) {
     // An activation of the application during a font install brings the broadcast too early:
     // the install's own end re-enables the page.
     if (installation_en_attente_) return;
     police_recue();
-  } else if (est("init")) {
-    maj_interface_f_codage_options(QString());
+  } else if (est(motif_maj::init)) {
+    maj_interface_f_codage_options(std::nullopt);
     maj_interface_bouton_coder();
-    dimensionne(origine);
-  } else if (est("pref") || est("etat") || est("codage")) {
+    dimensionne(parametres::texte_motif(origine));
+  } else if (est(motif_maj::pref) || est(motif_maj::etat) || est(motif_maj::codage)) {
     maj_interface_raz_transcription();
-    maj_interface_f_codage_options(est("codage") ? origine : QString());
+    maj_interface_f_codage_options(est(motif_maj::codage) ? std::optional(origine) : std::nullopt);
     maj_interface_bouton_coder();
-    dimensionne(origine);
-  } else if (est("popup_ean128")) {
-    maj_interface_f_codage_options(QString());
+    dimensionne(parametres::texte_motif(origine));
+  } else if (est(motif_maj::popup_ean128)) {
+    maj_interface_f_codage_options(std::nullopt);
     dimensionne(QStringLiteral("pref"));
-  } else if (est("options")) {
+  } else if (est(motif_maj::options)) {
     maj_interface_raz_transcription();
     maj_interface_f_codage_options(origine);
-  } else if (est("formation")) {
+  } else if (est(motif_maj::formation)) {
     synchronise_contexte();
     dim.affiche_prescription();
     applique_affichage();
@@ -823,7 +826,7 @@ void csp_creer_un::police_recue() {
   dim.police_recue();
   pw_police_w_main->hide();
   definit_interface_active(true);
-  sortie::w_sortie_maj_depuis(QStringLiteral("police"));
+  sortie::w_sortie_maj_depuis(parametres::motif_maj::police);
 }
 
 void csp_creer_un::debut_attente_police() {
@@ -962,7 +965,7 @@ void csp_creer_un::popup_legende_Change() {
 
 void csp_creer_un::popup_ean128_Change() {
   if (ui::maj_interface_en_cours()) return;
-  maj_depuis(QStringLiteral("popup_ean128"));
+  maj_depuis(parametres::motif_maj::popup_ean128);
   if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_formation(QStringLiteral("="));
 }
 

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "dimensioning/dimensionnement.h"
 #include "dimensioning/windows/w_resolution.h"
@@ -49,7 +50,7 @@ class csp_creer_un : public ui::classe_page {
 
   // --- page protocol ---
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void montrer() override;
   void cacher(const QString& mode) override;
   bool interface_active() const override { return interface_active_get; }
@@ -64,7 +65,7 @@ class csp_creer_un : public ui::classe_page {
   void transcrire(bool avertir);
   void maj_interface_raz_transcription();
   void maj_interface_bouton_coder();
-  void maj_interface_f_codage_options(const QString& origine);
+  void maj_interface_f_codage_options(std::optional<parametres::motif_maj> origine);
 
   // The input control in use and its text, as the transcription reads it: the multi-line
   // area's line ends are single CRs (one character each, as the area counts them).

@@ -286,17 +286,17 @@ void csp_objectif_codage::applique_choix(const item_menu& choix) {
   const std::int64_t indice = indice_choix(choix);
   if (indice < 0) return;
   indice_codage = indice;
-  maj_depuis(QStringLiteral("page"));
+  maj_depuis(parametres::motif_maj::page);
 }
 
 void csp_objectif_codage::bt_surf_Up() {
   indice_codage = indice_voisin(indice_codage, -1);
-  maj_depuis(QStringLiteral("page"));
+  maj_depuis(parametres::motif_maj::page);
 }
 
 void csp_objectif_codage::bt_surf_Down() {
   indice_codage = indice_voisin(indice_codage, +1);
-  maj_depuis(QStringLiteral("page"));
+  maj_depuis(parametres::motif_maj::page);
 }
 
 void csp_objectif_codage::lien_web_Action() {
@@ -318,12 +318,13 @@ bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
   return false;
 }
 
-void csp_objectif_codage::maj_depuis(const QString& origine) {
-  const bool restauration = origine == QLatin1String("init") || origine == QLatin1String("pref") ||
-                            origine == QLatin1String("etat");
+void csp_objectif_codage::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  const bool restauration =
+      origine == motif_maj::init || origine == motif_maj::pref || origine == motif_maj::etat;
   if (restauration)
     indice_codage = indice_code_codage(transcription::numero(transcription::numero_codage.load()));
-  if (!restauration && origine != QLatin1String("page")) return;
+  if (!restauration && origine != motif_maj::page) return;
   const ligne_catalogue& l = catalogue_codages().at(static_cast<std::size_t>(indice_codage));
   tf_codage_->setText(l.nom);
   tf_codage_->setCursorPosition(0);

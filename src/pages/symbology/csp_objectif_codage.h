@@ -92,7 +92,7 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
 
   // Page protocol.
   bool teste_valide_saisie(bool silencieux) override;
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void activer_interface(std::int64_t actif) override;
 
   // The chooser at the screen point (x, y), and the steps of the arrows.

@@ -260,9 +260,10 @@ void csp_objectif_options_1D::maj_details() {
       transcription::numero(transcription::numero_codage.load()), cb_controle_->isChecked());
 }
 
-void csp_objectif_options_1D::maj_depuis(const QString& origine) {
-  if (origine != QLatin1String("init") && origine != QLatin1String("pref") &&
-      origine != QLatin1String("etat") && origine != QLatin1String("codage")) {
+void csp_objectif_options_1D::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  if (origine != motif_maj::init && origine != motif_maj::pref && origine != motif_maj::etat &&
+      origine != motif_maj::codage) {
     return;
   }
   maj_f_symbologie();
@@ -274,7 +275,7 @@ void csp_objectif_options_1D::cacher(const QString& quoi) {
   (void)quoi;
   if (!saisie_operateur) return;
   maj_details();
-  if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_depuis(QStringLiteral("options"));
+  if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_depuis(parametres::motif_maj::options);
   saisie_operateur = false;
 }
 

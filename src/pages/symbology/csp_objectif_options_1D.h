@@ -29,7 +29,7 @@ class csp_objectif_options_1D : public ui::classe_page,
 
   // Page protocol.
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void cacher(const QString& quoi) override;
   void activer_interface(std::int64_t actif) override;
   bool label_sans_detail_visible() const override { return !label_sans_detail_->isHidden(); }

@@ -261,8 +261,8 @@ void cp_accueil::showEvent(QShowEvent* event) {
   focus_du_stade();
 }
 
-void cp_accueil::maj_depuis(const QString& origine) {
-  if (origine == QLatin1String("init")) affiche_stade_accueil(stade_initial_);
+void cp_accueil::maj_depuis(parametres::motif_maj origine) {
+  if (origine == parametres::motif_maj::init) affiche_stade_accueil(stade_initial_);
 }
 
 void cp_accueil::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {

@@ -51,7 +51,7 @@ class cp_accueil : public ui::classe_page, public ui::interface_accueil {
   std::int64_t stade_initial() const override { return stade_initial_; }
   void definit_stade_initial(std::int64_t stade) override { stade_initial_ = stade; }
   void affiche_stade_accueil(std::int64_t stade) override;
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
 
   // The self-training window is about to be hidden: on this page, the expert stage.

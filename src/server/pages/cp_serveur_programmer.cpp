@@ -211,11 +211,10 @@ void cp_serveur_programmer::lie_controles() {
 
 // --- Page protocol and self-training ---------------------------------------------------------
 
-void cp_serveur_programmer::maj_depuis(const QString& origine) {
-  static const QStringList motifs{QStringLiteral("init"), QStringLiteral("pref"),
-                                  QStringLiteral("etat"), QStringLiteral("codage"),
-                                  QStringLiteral("options")};
-  if (motifs.contains(origine))
+void cp_serveur_programmer::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  if (origine == motif_maj::init || origine == motif_maj::pref || origine == motif_maj::etat ||
+      origine == motif_maj::codage || origine == motif_maj::options)
     label_objectif_->setText(::pages::creer_fichier::objectif_courant());
 }
 

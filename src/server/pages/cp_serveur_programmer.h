@@ -35,7 +35,7 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
  public:
   explicit cp_serveur_programmer(QWidget* parent = nullptr);
 
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void executer_fichier_instructions() override;
 
   // The operations of the two menus.

@@ -32,6 +32,7 @@
 #include <functional>
 #include <vector>
 
+#include "settings/motif_maj.h"
 #include "settings/sens_echange.h"
 #include "ui/main/etape_formation.h"
 #include "ui/windows/w_secondaire.h"
@@ -103,7 +104,7 @@ class classe_page : public QWidget {
   virtual void import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
     (void)contexte, (void)sens;
   }
-  virtual void maj_depuis(const QString& origine) { (void)origine; }
+  virtual void maj_depuis(parametres::motif_maj origine) { (void)origine; }
   // Called by the tab container just after the page's tab became current.
   virtual void montrer() {}
   // Called by the main window as it leaves the page; `quoi` is empty for the pages that take no

@@ -195,34 +195,41 @@ void cp_onglets::import_export_parametres(const QString& contexte, parametres::s
   }
 }
 
-void cp_onglets::relaie(std::initializer_list<numero_page> numeros, const QString& origine) {
+void cp_onglets::relaie(std::initializer_list<numero_page> numeros, parametres::motif_maj origine) {
   for (numero_page n : numeros) {
     if (classe_page* p = page(n)) p->maj_depuis(origine);
   }
 }
 
-void cp_onglets::maj_depuis(const QString& origine) {
+void cp_onglets::maj_depuis(parametres::motif_maj origine) {
   using enum numero_page;
-  if (origine == QLatin1String("police")) {
-    relaie({creer_un, polices_manu}, origine);
-  } else if (origine == QLatin1String("init") || origine == QLatin1String("pref")) {
-    relaie({objectif_codage, objectif_options, creer_un, polices_auto, trans_colonne, trans_fichier,
-            creer_fichier, polices_manu},
-           origine);
-  } else if (origine == QLatin1String("etat")) {
-    relaie(
-        {objectif_codage, objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier},
-        origine);
-  } else if (origine == QLatin1String("codage")) {
-    relaie({objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier}, origine);
-  } else if (origine == QLatin1String("options")) {
-    relaie({creer_un, trans_colonne, trans_fichier, creer_fichier}, origine);
-  } else if (origine == QLatin1String("formation")) {
-    relaie({creer_un}, origine);
-  } else if (origine == QLatin1String("quit")) {
-    relaie({polices_auto}, origine);
+  using parametres::motif_maj;
+  switch (origine) {
+    case motif_maj::police: relaie({creer_un, polices_manu}, origine); break;
+    case motif_maj::init:
+    case motif_maj::pref:
+      relaie({objectif_codage, objectif_options, creer_un, polices_auto, trans_colonne,
+              trans_fichier, creer_fichier, polices_manu},
+             origine);
+      break;
+    case motif_maj::etat:
+      relaie({objectif_codage, objectif_options, creer_un, trans_colonne, trans_fichier,
+              creer_fichier},
+             origine);
+      break;
+    case motif_maj::codage:
+      relaie({objectif_options, creer_un, trans_colonne, trans_fichier, creer_fichier}, origine);
+      break;
+    case motif_maj::options:
+      relaie({creer_un, trans_colonne, trans_fichier, creer_fichier}, origine);
+      break;
+    case motif_maj::formation: relaie({creer_un}, origine); break;
+    case motif_maj::quit: relaie({polices_auto}, origine); break;
+    case motif_maj::saisie:
+    case motif_maj::page:
+    case motif_maj::popup_ean128: break;
   }
-  if (origine != QLatin1String("init") && origine != QLatin1String("pref")) return;
+  if (origine != motif_maj::init && origine != motif_maj::pref) return;
   for (entier n : session_precedente_) {
     if (const std::optional<numero_page> p = page_du_numero(n)) montrer(*p);
   }

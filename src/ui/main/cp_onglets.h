@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 
+#include "settings/motif_maj.h"
 #include "settings/sens_echange.h"
 #include "ui/main/declaration_pages.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
@@ -59,7 +60,7 @@ class cp_onglets : public QWidget {
   void montrer(numero_page page);
   void maj_cases_fermetures();
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens);
-  void maj_depuis(const QString& origine);
+  void maj_depuis(parametres::motif_maj origine);
 
   // The strip's events.
   void bt_onglets_TabChanged(entier position);
@@ -78,7 +79,7 @@ class cp_onglets : public QWidget {
 
  private:
   entier position(numero_page page) const { return contenus_courants_.indexOf(page); }
-  void relaie(std::initializer_list<numero_page> pages, const QString& origine);
+  void relaie(std::initializer_list<numero_page> pages, parametres::motif_maj origine);
 
   hote_onglets& hote_;
   onglets::CustomTabPanelTabs* bt_onglets_ = nullptr;

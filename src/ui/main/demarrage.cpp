@@ -186,13 +186,13 @@ void demarrage::apres_chargement(std::function<void()> f) {
 void demarrage::lit_preferences(w_main& w) {
   liaison_application& l = liaison_demarrage();
   if (parametres::charge_preferences()) {
-    w.maj_depuis(QStringLiteral("pref"));
+    w.maj_depuis(parametres::motif_maj::pref);
     if (!ecran_initial) {
       const bool ne_pas_afficher = l.ne_pas_afficher_accueil && l.ne_pas_afficher_accueil();
       ecran_initial = ne_pas_afficher ? w.contenu_onglet_precedent : numero_page::accueil;
     }
   } else {
-    w.maj_depuis(QStringLiteral("init"));
+    w.maj_depuis(parametres::motif_maj::init);
     ecran_initial = numero_page::accueil;
   }
 }
@@ -293,7 +293,7 @@ void demarrage::application_activee() {
     return;
   }
   if (maj_polices_actives) maj_polices_actives();
-  if (w_main* w = acces::w_main_existante()) w->maj_depuis(QStringLiteral("police"));
+  if (w_main* w = acces::w_main_existante()) w->maj_depuis(parametres::motif_maj::police);
 }
 
 void demarrage::application_desactivee() { acces::etat_application().fenetre_Win_active = nullptr; }

@@ -49,7 +49,7 @@ void coche_menu_formation(bool coche) {
   }
 }
 
-void dit_aux_pages(const QString& origine) {
+void dit_aux_pages(parametres::motif_maj origine) {
   if (w_main* w = acces::w_main_existante()) w->maj_depuis(origine);
 }
 
@@ -191,7 +191,7 @@ void w_formation::montrer() {
   maj_autres();
   show();
   raise();
-  dit_aux_pages(QStringLiteral("formation"));
+  dit_aux_pages(parametres::motif_maj::formation);
 }
 
 void w_formation::cacher() {
@@ -202,7 +202,7 @@ void w_formation::cacher() {
   coche_menu_formation(false);
   hide();
   setProperty("minimisee", false);
-  dit_aux_pages(QStringLiteral("formation"));
+  dit_aux_pages(parametres::motif_maj::formation);
 }
 
 void w_formation::maj(int stade) {

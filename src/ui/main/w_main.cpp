@@ -207,7 +207,7 @@ bool w_main::leave_check(numero_page& cible) {
     auto* p0 = interface_page<interface_codage>(numero_page::objectif_codage);
     if (p0 && !p0->teste_valide_saisie(false)) return false;
     if (memo_numero_quorvine == transcription::numero_codage.load()) return true;
-    maj_depuis(QStringLiteral("codage"));
+    maj_depuis(parametres::motif_maj::codage);
     if (cible == numero_page::objectif_options) return true;
     classe_page* p1 = page(numero_page::objectif_options);
     if (!p1) return true;
@@ -288,17 +288,18 @@ void w_main::montrer(numero_page cible, entier stade) {
   maj_menus();
 }
 
-void w_main::maj_depuis(const QString& origine) {
-  const auto dit = [&origine](classe_page* p) {
+void w_main::maj_depuis(parametres::motif_maj origine) {
+  using parametres::motif_maj;
+  const auto dit = [origine](classe_page* p) {
     if (p) p->maj_depuis(origine);
   };
-  if (origine == QLatin1String("init") || origine == QLatin1String("pref") ||
-      origine == QLatin1String("etat") || origine == QLatin1String("codage")) {
+  if (origine == motif_maj::init || origine == motif_maj::pref || origine == motif_maj::etat ||
+      origine == motif_maj::codage) {
     memo_numero_quorvine = transcription::numero_codage.load();
     dit(p_accueil());
     p_onglets_->maj_depuis(origine);
     dit(p_serveur_programmer());
-  } else if (origine == QLatin1String("quit")) {
+  } else if (origine == motif_maj::quit) {
     p_onglets_->maj_depuis(origine);
   } else {
     p_onglets_->maj_depuis(origine);
@@ -469,7 +470,7 @@ void w_main::closeEvent(QCloseEvent* event) {
       acces::services_w_main().quitter_depuis_operateur();
     return;
   }
-  maj_depuis(QStringLiteral("quit"));
+  maj_depuis(parametres::motif_maj::quit);
   event->accept();
 }
 

@@ -130,7 +130,7 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   void definit_aide_contextuelle(bool active) override;
   void maj_aide_contextuelle() override;
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
-  void maj_depuis(const QString& origine) override;
+  void maj_depuis(parametres::motif_maj origine) override;
   void annonce_nouvelle_version() override;
   QString choisit_fichier_a_enregistrer(const bibliotheque::type_fichier& type,
                                         const QString& usage, const QString& nom_suggere) override;

@@ -59,7 +59,7 @@ class PagesPolices : public ::testing::Test {
   void SetUp() override {
     // What the main window does with the font operations' liaisons: its pages refresh, the
     // manual page takes the steps of its jobs.
-    liaisons.sur_maj_depuis = [this](const QString& m) { manu.maj_depuis(m); };
+    liaisons.sur_maj_depuis = [this](parametres::motif_maj m) { manu.maj_depuis(m); };
     liaisons.sur_avance_page_manuelle = [this] { manu.avance(); };
     liaisons.sur_activer_interface = [this](int n) { manu.activer_interface(n); };
     manu.definit_module(module);
@@ -76,7 +76,7 @@ class PagesPolices : public ::testing::Test {
     module.mode_installation = mode;
     manu.ouvre();
     auto_.ouvre();
-    manu.maj_depuis("init");
+    manu.maj_depuis(parametres::motif_maj::init);
   }
   QTreeWidgetItem* ligne(const QString& nom) const {
     const auto trouves = manu.lb_polices->findItems(nom, Qt::MatchExactly | Qt::MatchRecursive);
@@ -149,7 +149,7 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   EXPECT_EQ(cip39->child(0)->text(1), "24");
   clique(cip39);
   EXPECT_FALSE(cip39->isExpanded());
-  manu.maj_depuis("codage");
+  manu.maj_depuis(parametres::motif_maj::codage);
   EXPECT_EQ(l->topLevelItemCount(), int(transcription::nombre_symbologies));
 }
 
@@ -341,7 +341,9 @@ TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
   ouvre(4);
   manu.popup_lister_par->setCurrentIndex(1);
   clique(ligne("CodT24L"));
-  liaisons.sur_maj_depuis = [](const QString&) { throw std::runtime_error("refresh failed"); };
+  liaisons.sur_maj_depuis = [](parametres::motif_maj) {
+    throw std::runtime_error("refresh failed");
+  };
   menus.chemin = {QString::fromUtf8("Installer la police sélectionnée dans le répertoire"),
                   "utilisateur"};
   manu.bt_actions_manu_MouseDown();
@@ -353,7 +355,7 @@ TEST_F(PagesPolices, UnEchecPendantLeTravailRendLInterface) {
 
   // The same when the uninstall of the selection, then of everything, fails on its way.
   ASSERT_TRUE(QFileInfo::exists(fichier_utilisateur("CodT24L")));
-  manu.maj_depuis("police");
+  manu.maj_depuis(parametres::motif_maj::police);
   ASSERT_EQ(ligne("CodT24L")->text(2), QString::fromUtf8("répertoire utilisateur"));
   menus.chemin = {QString::fromUtf8("Désinstaller la police sélectionnée")};
   manu.bt_actions_manu_MouseDown();
@@ -387,7 +389,7 @@ TEST_F(PagesPolices, MenuContextuelEtExplication) {
   manu.affiche_polices_avec_une_selectionnee("C39T30L");
   EXPECT_EQ(manu.popup_lister_par->currentText(), "noms");
   ASSERT_EQ(manu.lb_polices->selectedItems().size(), 1);
-  manu.maj_depuis("police");
+  manu.maj_depuis(parametres::motif_maj::police);
   EXPECT_EQ(ligne("C39T30L")->text(2), QString::fromUtf8("répertoire utilisateur"));
   menus.chemin = {QString::fromUtf8("Voir le répertoire utilisateur")};
   alerte.reponses_multi = {QString::fromUtf8("L'ouvrir quand même")};
@@ -478,9 +480,9 @@ TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
   fonts::acces::w_polices_fenetre().duree_minimale_ms = 50;
   liaison_auto().police_courante = [] { return QStringLiteral("EanT48L"); };
   auto_.popup_fermeture->setCurrentIndex(1);
-  auto_.maj_depuis("pref");
+  auto_.maj_depuis(parametres::motif_maj::pref);
   EXPECT_TRUE(QFileInfo::exists(fichier_utilisateur("C128T24A")));
-  auto_.maj_depuis("quit");
+  auto_.maj_depuis(parametres::motif_maj::quit);
   EXPECT_FALSE(QFileInfo::exists(fichier_utilisateur("C128T24A")));
   EXPECT_TRUE(QFileInfo::exists(fichier_ordinateur("EanT48L"))) << "the current font is spared";
 }

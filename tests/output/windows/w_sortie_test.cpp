@@ -159,17 +159,17 @@ TEST_F(OutputWindows, MeasureCountsLinesAndTheTrailingLineEnd) {
 
 TEST_F(OutputWindows, FontLabelAfterThePoliceUpdate) {
   resultat("ab", true);
-  w_sortie_maj_depuis("police");
+  w_sortie_maj_depuis(parametres::motif_maj::police);
   for (cl_w_sortie* w : {&l(), &g()}) {
     EXPECT_EQ(w->cc_sortie->label_police->text(), legende_police_indisponible);
     EXPECT_EQ(w->cc_sortie->label_police->palette().color(QPalette::WindowText),
               QColor(0x8C, 0x07, 0x36));
   }
   resultat("ab", false);
-  w_sortie_maj_depuis("police");
+  w_sortie_maj_depuis(parametres::motif_maj::police);
   EXPECT_EQ(g().cc_sortie->label_police->text(), legende_police_disponible);
   const std::int64_t avant = nb_maj_police();
-  w_sortie_maj_depuis("autre");
+  w_sortie_maj_depuis(parametres::motif_maj::init);
   EXPECT_EQ(nb_maj_police(), avant);
 }
 

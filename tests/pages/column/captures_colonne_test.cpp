@@ -48,7 +48,7 @@ class CapturesColonne : public ::testing::Test {
       return nullptr;
     };
     w = std::make_unique<ui::w_main>();
-    w->maj_depuis("init");
+    w->maj_depuis(parametres::motif_maj::init);
     w->show();
     QApplication::setActiveWindow(w.get());
   }

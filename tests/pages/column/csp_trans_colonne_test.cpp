@@ -76,7 +76,7 @@ class PageColonne : public ::testing::Test {
     page_creer_un().corps_reel = [this] { return QLocale(QLocale::French).toDouble(corps); };
     page = std::make_unique<csp_trans_colonne>();
     page->ouvre();
-    page->maj_depuis("init");
+    page->maj_depuis(parametres::motif_maj::init);
     page->montrer();
   }
   void TearDown() override {
@@ -456,7 +456,7 @@ TEST_F(PageColonne, DiscardsTheTranscriptionOnAChangeOfOptionsOnceTheJobHasEnded
   };
   page->lance(action_importer_transcrire);
   ASSERT_TRUE(attend_que([&] { return tenu.load(); }));
-  page->maj_depuis("options");
+  page->maj_depuis(parametres::motif_maj::options);
   EXPECT_EQ(page->etat().nb_transcrites(), 10);  // the worker's rows are left alone
   libere = true;
   ASSERT_TRUE(attend_que([&] { return au_repos(); }));

@@ -51,7 +51,7 @@ class CapturesCreerFichier : public ::testing::Test {
     };
     fichier = dossier.filePath("numeros.txt");
     w = std::make_unique<ui::w_main>();
-    w->maj_depuis("init");
+    w->maj_depuis(parametres::motif_maj::init);
     w->show();
     QApplication::setActiveWindow(w.get());
   }

@@ -60,7 +60,7 @@ class PageCreerFichier : public ::testing::Test {
     alerte.reponses_lien = QStringList(100, "OK");
     page = std::make_unique<csp_creer_fichier>();
     page->ouvre();
-    page->maj_depuis("init");
+    page->maj_depuis(parametres::motif_maj::init);
   }
   void TearDown() override {
     page.reset();
@@ -201,11 +201,11 @@ TEST_F(PageCreerFichier, ExtraColumnsMenuFollowsWhatTheSymbologyOffers) {
   // The request stays when a symbology does not offer it, and shows again after.
   transcription::numero_codage =
       transcription::symbologie::msi;  // MSI, nothing offered without the check box
-  page->maj_depuis("codage");
+  page->maj_depuis(parametres::motif_maj::codage);
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "");
   EXPECT_TRUE(page->demandes().colonne_legende);
   transcription::numero_codage = transcription::symbologie::code_39;
-  page->maj_depuis("codage");
+  page->maj_depuis(parametres::motif_maj::codage);
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "légende");
 }
 

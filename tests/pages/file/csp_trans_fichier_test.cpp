@@ -71,7 +71,7 @@ class PageTransFichier : public ::testing::Test {
     donnees = dossier.filePath("clients.csv");
     resultat = dossier.filePath("clients_result.txt");
     w = std::make_unique<ui::w_main>();
-    w->maj_depuis("init");
+    w->maj_depuis(parametres::motif_maj::init);
     w->show();
     QApplication::setActiveWindow(w.get());
     ASSERT_TRUE(w->commande("menu_transcrire_fichier"));

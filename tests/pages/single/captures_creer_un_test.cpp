@@ -28,7 +28,7 @@ TEST(CapturesCreerUn, PageEtDetails) {
   parametres::dictionnaire_parametres() = {};
   transcription::numero_codage = transcription::symbologie::ean_13;
   auto w = std::make_unique<ui::w_main>();
-  w->maj_depuis("init");
+  w->maj_depuis(parametres::motif_maj::init);
   w->show();
   w->montrer(ui::numero_page::creer_un, 1);
   auto* p = dynamic_cast<pages::creer_un::csp_creer_un*>(w->page(ui::numero_page::creer_un));
@@ -41,8 +41,8 @@ TEST(CapturesCreerUn, PageEtDetails) {
   // The symbology page shows the row it would have validated, and the pages follow.
   const auto codage = [&w](std::int64_t code) {
     transcription::numero_codage = transcription::symbologie_depuis_numero(code).value();
-    w->page(ui::numero_page::objectif_codage)->maj_depuis("etat");
-    w->maj_depuis("codage");
+    w->page(ui::numero_page::objectif_codage)->maj_depuis(parametres::motif_maj::etat);
+    w->maj_depuis(parametres::motif_maj::codage);
   };
   for (std::int64_t code : {12, 13}) {
     codage(code);

@@ -49,7 +49,7 @@ class PageCreerUn : public ::testing::Test {
     // An earlier test may have left the details window shown; the notices depend on it.
     if (sortie::cl_w_details* d = sortie::acces::w_details_existante()) d->hide();
     w_ = std::make_unique<ui::w_main>();
-    w_->maj_depuis("init");
+    w_->maj_depuis(parametres::motif_maj::init);
     debut_journal_ = journal().size();
   }
   void TearDown() override {
@@ -65,7 +65,7 @@ class PageCreerUn : public ::testing::Test {
   }
   void codage(std::int64_t c) {
     transcription::numero_codage = transcription::symbologie_depuis_numero(c).value();
-    w_->maj_depuis("codage");
+    w_->maj_depuis(parametres::motif_maj::codage);
   }
   // The result of the transcriber alone, for comparison.
   QString transcrit(const QString& valeur) {
@@ -283,12 +283,12 @@ TEST_F(PageCreerUn, PoliceIgnoreePendantUneInstallation) {
       false);  // the output window installs the font
   EXPECT_FALSE(p()->interface_active());
   EXPECT_FALSE(p()->bt_coder->isEnabled());
-  w_->maj_depuis("police");  // an activation of the application meanwhile
+  w_->maj_depuis(parametres::motif_maj::police);  // an activation of the application meanwhile
   EXPECT_FALSE(p()->interface_active());
   sortie::port_page_resultat().get().maj_depuis_police();  // the install's own end
   EXPECT_TRUE(p()->interface_active());
   EXPECT_TRUE(p()->bt_coder->isEnabled());
-  w_->maj_depuis("police");
+  w_->maj_depuis(parametres::motif_maj::police);
   EXPECT_TRUE(p()->interface_active());
 }
 

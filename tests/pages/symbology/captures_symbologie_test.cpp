@@ -26,7 +26,7 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   parametres::dictionnaire_parametres() = {};
   transcription::numero_codage = transcription::symbologie::codabar;
   auto w = std::make_unique<ui::w_main>();
-  w->maj_depuis("init");
+  w->maj_depuis(parametres::motif_maj::init);
   w->show();
   auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
       w->page(ui::numero_page::objectif_codage));
@@ -38,15 +38,16 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   for (int i = 0; i < 6; ++i) p0->bt_surf_Down();
   ASSERT_EQ(p0->tf_codage()->text(), "Ean 14");
   enregistre(*p0, "page_codage_ean_14");
-  p0->maj_depuis("init");
+  p0->maj_depuis(parametres::motif_maj::init);
   w->montrer(ui::numero_page::objectif_options, 1);
   p1->cb_controle()->setChecked(true);
   p1->popup_start_stop_codabar()->setCurrentIndex(1);
   enregistre(*w, "w_main_page_options_codabar");
   for (std::int64_t code : {8, 13, 19, 20}) {
     transcription::numero_codage = transcription::symbologie_depuis_numero(code).value();
-    p0->maj_depuis("etat");  // the symbology page shows the row it would have validated
-    w->maj_depuis("codage");
+    p0->maj_depuis(
+        parametres::motif_maj::etat);  // the symbology page shows the row it would have validated
+    w->maj_depuis(parametres::motif_maj::codage);
     enregistre(*p1, QStringLiteral("page_options_%1").arg(code));
   }
   w.reset();

@@ -36,7 +36,7 @@ class PageCodage : public ::testing::Test {
   void SetUp() override {
     transcription::numero_codage.store(transcription::symbologie::ean_13);
     page.ouvre();
-    page.maj_depuis("init");
+    page.maj_depuis(parametres::motif_maj::init);
   }
   void TearDown() override {
     transcription::numero_codage.store(transcription::symbologie::ean_13);
@@ -59,18 +59,18 @@ class PageCodage : public ::testing::Test {
 TEST_F(PageCodage, LeRafraichissementMontreLaLigneDuCodageCourant) {
   EXPECT_EQ(page.nb_lignes_dictionnaires, std::int64_t(transcription::nombre_symbologies) + 1);
   transcription::numero_codage.store(transcription::symbologie::itf_14);
-  page.maj_depuis("pref");
+  page.maj_depuis(parametres::motif_maj::pref);
   EXPECT_EQ(page.tf_codage()->text(), "ITF 14");
   EXPECT_TRUE(page.ta_usage()->document()->toRawText().startsWith(
       "Marquage d'un numéro «\u00A0Ean 14\u00A0»"));
   EXPECT_TRUE(page.label_legende()->text().startsWith("Ne prêtez pas attention aux dimensions"));
   EXPECT_EQ(page.image_exemple()->fichier(), "c25e_itf.png");
-  page.maj_depuis("codage");  // another origin changes nothing
+  page.maj_depuis(parametres::motif_maj::codage);  // another origin changes nothing
   page.bt_surf_Down();
   EXPECT_EQ(page.tf_codage()->text(), "Code S");
-  page.maj_depuis("options");
+  page.maj_depuis(parametres::motif_maj::options);
   EXPECT_EQ(page.tf_codage()->text(), "Code S");
-  page.maj_depuis("etat");
+  page.maj_depuis(parametres::motif_maj::etat);
   EXPECT_EQ(page.tf_codage()->text(), "ITF 14");
 }
 

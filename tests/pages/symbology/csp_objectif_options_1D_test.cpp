@@ -20,7 +20,7 @@ class PageOptions : public ::testing::Test {
     transcription::numero_codage.store(transcription::symbologie::ean_13);
     parametres::dictionnaire_parametres() = {};
     page.ouvre();
-    page.maj_depuis("init");
+    page.maj_depuis(parametres::motif_maj::init);
   }
   void TearDown() override {
     transcription::numero_codage.store(transcription::symbologie::ean_13);
@@ -28,7 +28,7 @@ class PageOptions : public ::testing::Test {
   }
   void codage(std::int64_t c) {
     transcription::numero_codage.store(transcription::symbologie_depuis_numero(c).value());
-    page.maj_depuis("codage");
+    page.maj_depuis(parametres::motif_maj::codage);
   }
   transcription::classe_objet_transcripteur transcripteur() {
     transcription::classe_objet_transcripteur t;

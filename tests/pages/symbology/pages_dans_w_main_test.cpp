@@ -58,7 +58,8 @@ class PagesDansLaFenetre : public ::testing::Test {
   // A start: the preferences file is read when there is one.
   void demarre() {
     w_ = std::make_unique<ui::w_main>();
-    w_->maj_depuis(parametres::charge_preferences() ? "pref" : "init");
+    w_->maj_depuis(parametres::charge_preferences() ? parametres::motif_maj::pref
+                                                    : parametres::motif_maj::init);
   }
   csp_objectif_codage* p0() {
     return dynamic_cast<csp_objectif_codage*>(w_->page(ui::numero_page::objectif_codage));

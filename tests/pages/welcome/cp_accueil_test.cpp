@@ -238,9 +238,9 @@ TEST_F(Accueil, la_case_est_gardee_dans_les_preferences_seulement) {
 
 TEST_F(Accueil, la_mise_a_jour_init_montre_le_stade_initial) {
   page_->definit_stade_initial(1);
-  page_->maj_depuis("pref");
+  page_->maj_depuis(parametres::motif_maj::pref);
   EXPECT_EQ(page_->stade_reel(), 0);
-  page_->maj_depuis("init");
+  page_->maj_depuis(parametres::motif_maj::init);
   EXPECT_EQ(page_->stade_reel(), 1);
 }
 

@@ -47,7 +47,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   transcription::numero_codage = transcription::symbologie::code_39;
   parametres::dictionnaire_parametres() = {};
   auto w = std::make_unique<ui::w_main>();
-  w->maj_depuis("init");
+  w->maj_depuis(parametres::motif_maj::init);
   w->montrer(ui::numero_page::formation_memo, 1);
   auto* page = dynamic_cast<pages::accueil::cp_formation_memo*>(w->p_formation_memo());
   ASSERT_NE(page, nullptr);

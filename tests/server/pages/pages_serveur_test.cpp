@@ -383,7 +383,7 @@ TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
 using CapturesPagesServeur = PagesServeur;
 TEST_F(CapturesPagesServeur, BothPagesInTheMainWindow) {
   ui::w_main w;
-  w.maj_depuis("init");
+  w.maj_depuis(parametres::motif_maj::init);
   w.show();
   ASSERT_NE(dynamic_cast<cp_serveur_programmer*>(w.page(ui::numero_page::serveur_programmer)),
             nullptr);

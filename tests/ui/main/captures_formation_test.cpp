@@ -53,7 +53,7 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   ui::formation::lie_formation();
   delete ui::acces::w_main_existante();
   ui::w_main& w = ui::acces::w_main();
-  w.maj_depuis("init");
+  w.maj_depuis(parametres::motif_maj::init);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const QString dossier = essais::dossier_captures();

@@ -20,7 +20,7 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   ui::liaison_demarrage().stade_lancement = [&] { return stade; };
   delete ui::acces::w_main_existante();
   ui::w_main& w = ui::acces::w_main();
-  w.maj_depuis("init");
+  w.maj_depuis(parametres::motif_maj::init);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const QString dossier = essais::dossier_captures();

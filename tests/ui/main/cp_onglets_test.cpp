@@ -40,7 +40,7 @@ class onglets : public ::testing::Test {
   void demarre(const QString& liste) {
     if (!liste.isNull()) parametres::dictionnaire_parametres().definit("onglets_contenu", liste);
     c_->import_export_parametres("init", parametres::sens_echange::importe);
-    c_->maj_depuis("init");
+    c_->maj_depuis(parametres::motif_maj::init);
   }
   QStringList legendes() const {
     QStringList l;
@@ -71,7 +71,7 @@ TEST_F(onglets, onglets_par_defaut_puis_liste_enregistree) {
   autre->ouvre();
   parametres::dictionnaire_parametres().definit("onglets_contenu", "0,3,8");
   autre->import_export_parametres("init", parametres::sens_echange::importe);
-  autre->maj_depuis("pref");
+  autre->maj_depuis(parametres::motif_maj::pref);
   EXPECT_EQ(essais::numeros(autre->tableau_contenus_courants()), QList<entier>({0, 3, 8}));
   EXPECT_EQ(autre->bt_onglets()->value(), 2);
   // The start broadcast reaches the pages of the table, in its order.
@@ -182,24 +182,24 @@ TEST_F(onglets, menu_des_pages) {
 TEST_F(onglets, relais_des_changements_selon_leur_origine) {
   demarre(QString());
   struct cas {
-    const char* origine;
+    parametres::motif_maj origine;
     QStringList pages;
   };
   const cas table[] = {
-      {"police", {"2", "7"}},
-      {"etat", {"0", "1", "2", "3", "4", "5"}},
-      {"codage", {"1", "2", "3", "4", "5"}},
-      {"options", {"2", "3", "4", "5"}},
-      {"formation", {"2"}},
-      {"quit", {"8"}},
-      {"autre", {}},
+      {parametres::motif_maj::police, {"2", "7"}},
+      {parametres::motif_maj::etat, {"0", "1", "2", "3", "4", "5"}},
+      {parametres::motif_maj::codage, {"1", "2", "3", "4", "5"}},
+      {parametres::motif_maj::options, {"2", "3", "4", "5"}},
+      {parametres::motif_maj::formation, {"2"}},
+      {parametres::motif_maj::quit, {"8"}},
+      {parametres::motif_maj::saisie, {}},
   };
   for (const cas& c : table) {
     journal().clear();
     c_->maj_depuis(c.origine);
     QStringList attendu;
-    for (const QString& n : c.pages) attendu << n + ":maj " + c.origine;
-    EXPECT_EQ(journal(), attendu) << c.origine;
+    for (const QString& n : c.pages) attendu << n + ":maj " + parametres::texte_motif(c.origine);
+    EXPECT_EQ(journal(), attendu) << parametres::texte_motif(c.origine).toStdString();
   }
 }
 

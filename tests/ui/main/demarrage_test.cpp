@@ -196,7 +196,7 @@ TEST_F(lancement, appui_sur_la_page_a_propos_pendant_l_attente) {
 }
 
 TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
-  w_->maj_depuis("init");
+  w_->maj_depuis(parametres::motif_maj::init);
   w_->montrer(ui::numero_page::creer_fichier, 1);
   stade_ = bibliotheque::stade_de_lancement::interface_complete;
   ASSERT_TRUE(parametres::enregistre_preferences());

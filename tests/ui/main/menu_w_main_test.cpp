@@ -97,7 +97,7 @@ class menus_fenetre : public ::testing::Test {
  protected:
   menus_fenetre() : pages_({0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) {
     w_ = std::make_unique<ui::w_main>();
-    w_->maj_depuis("init");
+    w_->maj_depuis(parametres::motif_maj::init);
   }
   ~menus_fenetre() override {
     w_.reset();

@@ -51,7 +51,7 @@ class page_essai : public ui::classe_page,
     note("ie " + c + " " + essais::nom_sens(s));
     if (jette) throw std::runtime_error("import");
   }
-  void maj_depuis(const QString& o) override { note("maj " + o); }
+  void maj_depuis(parametres::motif_maj o) override { note("maj " + parametres::texte_motif(o)); }
   void montrer() override { note("montrer"); }
   void cacher(const QString& q) override { note("cacher " + q); }
   bool quitter() override {

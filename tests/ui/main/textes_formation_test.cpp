@@ -33,7 +33,7 @@ class TextesFormation : public ::testing::Test {
     ui::formation::lie_formation();
     delete ui::acces::w_main_existante();
     main_ = &ui::acces::w_main();
-    main_->maj_depuis("init");
+    main_->maj_depuis(parametres::motif_maj::init);
   }
   void TearDown() override {
     ui::acces::w_formation().cacher();

@@ -30,7 +30,7 @@ class fenetre_principale : public ::testing::Test {
     parametres::dictionnaire_parametres() = {};
     w_ = std::make_unique<ui::w_main>();
     ui::formation_pages().maj = [this](int s) { formation_ << s; };
-    w_->maj_depuis("init");
+    w_->maj_depuis(parametres::motif_maj::init);
     journal().clear();
   }
   ~fenetre_principale() override {
@@ -106,7 +106,7 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
   };
   for (const cas& c : table) {
     transcription::numero_codage = transcription::symbologie::ean_13;
-    w_->maj_depuis("init");
+    w_->maj_depuis(parametres::motif_maj::init);
     w_->montrer(ui::numero_page::objectif_codage, 1);
     ASSERT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
     journal().clear();
@@ -162,22 +162,22 @@ TEST_F(fenetre_principale, page_2_et_page_8_partagent_les_fenetres_de_sortie) {
 
 TEST_F(fenetre_principale, diffusion_des_changements) {
   struct cas {
-    const char* origine;
+    parametres::motif_maj origine;
     QStringList attendu;
   };
   const cas table[] = {
-      {"etat", {"13", "0", "1", "2", "3", "4", "5", "12"}},
-      {"quit", {"8"}},
-      {"police", {"2", "7", "12"}},
-      {"formation", {"2", "12"}},
+      {parametres::motif_maj::etat, {"13", "0", "1", "2", "3", "4", "5", "12"}},
+      {parametres::motif_maj::quit, {"8"}},
+      {parametres::motif_maj::police, {"2", "7", "12"}},
+      {parametres::motif_maj::formation, {"2", "12"}},
   };
   for (const cas& c : table) {
     journal().clear();
     transcription::numero_codage = transcription::symbologie::code_2de5_entrelace;
     w_->maj_depuis(c.origine);
     QStringList attendu;
-    for (const QString& n : c.attendu) attendu << n + ":maj " + c.origine;
-    EXPECT_EQ(journal(), attendu) << c.origine;
+    for (const QString& n : c.attendu) attendu << n + ":maj " + parametres::texte_motif(c.origine);
+    EXPECT_EQ(journal(), attendu) << parametres::texte_motif(c.origine).toStdString();
   }
   // Only the words that name the symbology record it.
   EXPECT_EQ(transcription::numero(w_->memo_numero_quorvine.value()), 7);
