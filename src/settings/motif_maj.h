@@ -2,9 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
-
-#include <optional>
 
 namespace parametres {
 
@@ -39,16 +36,6 @@ inline QString texte_motif(motif_maj m) {
     case motif_maj::popup_ean128: return QStringLiteral("popup_ean128");
   }
   return QString();
-}
-
-// The motif of that name; none for any other text.
-inline std::optional<motif_maj> motif_selon_texte(QStringView texte) {
-  for (motif_maj m : {motif_maj::init, motif_maj::pref, motif_maj::etat, motif_maj::codage,
-                      motif_maj::options, motif_maj::police, motif_maj::saisie, motif_maj::page,
-                      motif_maj::formation, motif_maj::quit, motif_maj::popup_ean128}) {
-    if (texte == texte_motif(m)) return m;
-  }
-  return std::nullopt;
 }
 
 }  // namespace parametres
