@@ -4,7 +4,6 @@
 #include "platform/fichiers.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cstring>
 
 #include "encodings/simd.h"
@@ -24,7 +23,6 @@ using namespace datafiles::ArrayPartageStream;
 constexpr std::size_t taille_tampon = 1024 * 1024;
 // The buffer's first size: a small file never reserves the whole mebibyte.
 constexpr std::size_t taille_tampon_initiale = 4096;
-constexpr QChar guillemet(u'"');
 
 struct nom_ecriture {
   const char16_t* nom;
@@ -43,21 +41,6 @@ constexpr nom_ecriture noms_ecriture[] = {
 
 constexpr std::u32string_view points_guillemets_necessaires = U"Erreur : guillemets nécessaires";
 constexpr std::u32string_view points_non_representable = U"Erreur : caractère non représentable";
-
-bool est_fin_de_ligne(QChar c) {
-  const char16_t u = c.unicode();
-  return u == 10 || u == 13 || u == 0x2028 || u == 0x2029;
-}
-
-bool tient_une_fin_de_ligne(const QString& champ) {
-  return std::any_of(champ.begin(), champ.end(), est_fin_de_ligne);
-}
-
-QString double_guillemets(const QString& champ) {
-  QString resultat = champ;
-  resultat.replace(guillemet, QStringLiteral("\"\""));
-  return resultat;
-}
 
 // Whether a field of kind `type` is quoted under `protection` whatever its content.
 bool guillemets_imposes(type_mot type, std::int64_t protection) {
@@ -214,25 +197,6 @@ void ArrayOutputStream::Close() {
 }
 
 void ArrayOutputStream::abandonne() { tos_.reset(); }
-
-bool ArrayOutputStream::quotes_necessaires(const QString& champ) const {
-  if (tient_une_fin_de_ligne(champ)) return true;
-  return !delimiteur_chaine_.isEmpty() && champ.contains(delimiteur_chaine_);
-}
-
-QString ArrayOutputStream::ajoute_quotes_si_necessaire(const QString& champ) const {
-  if (champ.isEmpty()) return champ;
-  if (!champ.contains(guillemet) && !quotes_necessaires(champ)) return champ;
-  return ajoute_quotes_inconditionnellement(champ);
-}
-
-QString ArrayOutputStream::ajoute_quotes_inconditionnellement(const QString& champ) {
-  return guillemet + double_guillemets(champ) + guillemet;
-}
-
-QString ArrayOutputStream::ajoute_quotes_internes_si_necessaire(const QString& champ) {
-  return champ.contains(guillemet) ? double_guillemets(champ) : champ;
-}
 
 void ArrayOutputStream::entoure(enregistrement& champs, std::size_t i, bool guillemets_autour) {
   const std::u32string_view champ = champs[i];

@@ -71,11 +71,6 @@ class ArrayOutputStream {
   // Writes an empty record.
   void WriteFinLigne();
 
-  bool quotes_necessaires(const QString& champ) const;
-  QString ajoute_quotes_si_necessaire(const QString& champ) const;
-  static QString ajoute_quotes_inconditionnellement(const QString& champ);
-  static QString ajoute_quotes_internes_si_necessaire(const QString& champ);
-
   bool erreur = false;
 
  private:

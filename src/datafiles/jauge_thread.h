@@ -101,8 +101,6 @@ class jauge_thread : public QObject {
   void set_jauge_visible(bool visible);
   std::int64_t pourcentage_affiche() const { return pourcentage_affiche_; }
 
-  QTimer* timer_associe() const { return timer_associe_; }
-
  signals:
   void Timer();
   void Open();

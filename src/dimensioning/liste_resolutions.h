@@ -48,7 +48,6 @@ class liste_resolutions : public parametres::menu_resolution {
   void choisit_ligne(int ligne) override;
 
   const QStringList& lignes() const { return lignes_; }
-  double valeur_memo() const { return valeur_memo_; }
 
   // menu_resolution
   QString nom() const override { return QStringLiteral("popup_resolution"); }

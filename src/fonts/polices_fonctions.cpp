@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstdio>
 
 #include "fonts/bibliotheque_polices.h"
 #include "fonts/catalogue_polices.h"
@@ -455,8 +454,7 @@ bool polices_fonctions::extrait_et_verifie(sqlite3* base, const QString& nom,
   bool place = false;
   if (fichier_est_la_police(temporaire, nom)) {
     if (remplacer) {
-      place = std::rename(QFile::encodeName(temporaire).constData(),
-                          QFile::encodeName(fichier).constData()) == 0;
+      place = platform::renomme(temporaire, fichier);
     } else {
       place = platform::renomme_sans_remplacer(temporaire, fichier);
     }

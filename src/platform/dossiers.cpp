@@ -35,6 +35,4 @@ QString dossier_polices_utilisateur() {
   return QString::fromStdString(natif::polices_utilisateur());
 }
 
-QString dossier_temporaire() { return QDir::tempPath(); }
-
 }  // namespace platform

@@ -27,7 +27,4 @@ QString dossier_ressources();
 QString dossier_polices_ordinateur();   // /usr/local/share/fonts
 QString dossier_polices_utilisateur();  // $XDG_DATA_HOME/fonts
 
-// Temporary folder.
-QString dossier_temporaire();
-
 }  // namespace platform

@@ -39,6 +39,10 @@ bool renomme_sans_remplacer(const QByteArray& de, const QByteArray& vers) {
   return natif::renomme_sans_remplacer(de.constData(), vers.constData());
 }
 
+bool renomme(const QString& source, const QString& cible) {
+  return ::rename(octets_du_chemin(source).constData(), octets_du_chemin(cible).constData()) == 0;
+}
+
 bool existe_sans_suivre(const QString& chemin) {
   struct stat st;
   return ::lstat(octets_du_chemin(chemin).constData(), &st) == 0;

@@ -16,6 +16,10 @@ namespace platform {
 bool renomme_sans_remplacer(const QString& source, const QString& cible);
 // The same with the paths as the system spells them (bytes, not necessarily valid UTF-8).
 bool renomme_sans_remplacer(const QByteArray& source, const QByteArray& cible);
+// Renames `source` to `cible`, replacing what bears that name (a link itself, never its target),
+// in one step: `cible` names the old entry or the new one, never nothing. Returns false, with
+// errno set, on failure.
+bool renomme(const QString& source, const QString& cible);
 
 // Whether something bears the name `chemin`, a link itself counting (the link is not followed).
 bool existe_sans_suivre(const QString& chemin);

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cstdio>
 
 #include "platform/fichiers.h"
 #include "platform/poubelle.h"
@@ -195,7 +194,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
     const QFileInfo info(fichier);
     const QString cible = info.path() + QLatin1Char('/') + prefixe_en_cours +
                           QString::number(r.numero_process) + QLatin1Char('_') + info.fileName();
-    if (std::rename(fichier.toLocal8Bit().constData(), cible.toLocal8Bit().constData()) == 0) {
+    if (platform::renomme(fichier, cible)) {
       en_cours = cible;
     } else {
       switch (retire(fichier)) {

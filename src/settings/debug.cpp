@@ -63,8 +63,6 @@ void erreur_operation_fichier(const QString& lieu) {
   debug(texte_erreur_operation_fichier(lieu), false);
 }
 
-bool mode_developpement() { return developpement.load(); }
-
 void definit_mode_developpement(bool actif) { developpement.store(actif); }
 
 }  // namespace bibliotheque

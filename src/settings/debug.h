@@ -23,7 +23,6 @@ void erreur_operation_fichier(const QString& lieu);
 QString texte_erreur_operation_fichier(const QString& lieu);
 
 // The development-build switch: fixed at build time, changeable at run time (tests).
-bool mode_developpement();
 void definit_mode_developpement(bool actif);
 
 }  // namespace bibliotheque

@@ -30,8 +30,6 @@ class mutex_multi_try {
   // Releases the lock taken by the last successful try; does nothing before any try.
   virtual void Leave();
 
-  const QString& nom_interne() const { return nom_interne_; }
-
  private:
   template <typename Pause>
   bool essaie_plusieurs_fois(int n, Pause pause);

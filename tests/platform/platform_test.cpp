@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -141,6 +142,37 @@ TEST_F(EnvironnementTemporaire, RenameNeverReplaces) {
   EXPECT_EQ(fb.readAll(), "ancien");
   EXPECT_TRUE(platform::renomme_sans_remplacer(a, racine_.path() + "/c"));
   EXPECT_FALSE(QFile::exists(a));
+}
+
+TEST_F(EnvironnementTemporaire, RenameReplaces) {
+  const QString a = racine_.path() + "/a", b = racine_.path() + "/b";
+  ASSERT_TRUE(platform::ecrit_atomiquement(a, "nouveau"));
+  ASSERT_TRUE(platform::ecrit_atomiquement(b, "ancien"));
+  EXPECT_TRUE(platform::renomme(a, b));
+  EXPECT_FALSE(QFile::exists(a));
+  QFile fb(b);
+  ASSERT_TRUE(fb.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fb.readAll(), "nouveau");
+  fb.close();
+
+  // A link at the target is replaced itself: what it leads to is left as it was.
+  const QString lien = racine_.path() + "/lien", cible = racine_.path() + "/cible";
+  ASSERT_TRUE(platform::ecrit_atomiquement(cible, "cible"));
+  ASSERT_EQ(::symlink(cible.toLocal8Bit().constData(), lien.toLocal8Bit().constData()), 0);
+  EXPECT_TRUE(platform::renomme(b, lien));
+  EXPECT_EQ(platform::genre_suivi(lien), platform::genre_entree::fichier);
+  platform::nature_entree nature;
+  ASSERT_TRUE(platform::examine_entree(lien, nature));
+  EXPECT_EQ(nature.genre, platform::genre_entree::fichier);
+  QFile fc(cible);
+  ASSERT_TRUE(fc.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fc.readAll(), "cible");
+
+  // A source that is not there: nothing happens, errno tells why.
+  errno = 0;
+  EXPECT_FALSE(platform::renomme(racine_.path() + "/jamais", cible));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_TRUE(QFile::exists(cible));
 }
 
 TEST_F(EnvironnementTemporaire, AtomicWriteReportsFailureAndKeepsOldFile) {

@@ -105,10 +105,8 @@ class csp_trans_colonne : public ui::classe_page {
   bool actions_multiples = false;
   bool rapport_final = false;
   entier format() const { return format_; }
-  bool protection_texte() const { return protection_texte_; }
   QString police() const { return police_; }
   entier corps() const { return corps_; }
-  fins_de_ligne fins_de_lignes() const { return fins_de_lignes_; }
   const transcription::classe_objet_transcripteur* objet_transcripteur() const {
     return objet_transcripteur_.get();
   }

@@ -50,16 +50,6 @@ void etat_colonne::transcrites_depuis(entier debut, QStringList& a_imprimer,
   mentions = mentions_.mid(debut);
 }
 
-QString etat_colonne::a_imprimer(entier i) const {
-  std::lock_guard<std::mutex> v(verrou_);
-  return a_imprimer_.value(i);
-}
-
-QString etat_colonne::mention(entier i) const {
-  std::lock_guard<std::mutex> v(verrou_);
-  return mentions_.value(i);
-}
-
 void etat_colonne::ajoute_transcrite(const QString& a_imprimer, const QString& mention,
                                      bool erreur) {
   std::lock_guard<std::mutex> v(verrou_);

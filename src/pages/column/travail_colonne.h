@@ -44,8 +44,6 @@ class etat_colonne {
   entier nb_transcrites() const;
   // The rows transcribed from `debut` on: their texts and mentions.
   void transcrites_depuis(entier debut, QStringList& a_imprimer, QStringList& mentions) const;
-  QString a_imprimer(entier i) const;
-  QString mention(entier i) const;
   // One transcribed row appended whole.
   void ajoute_transcrite(const QString& a_imprimer, const QString& mention, bool erreur);
   std::vector<entier> indices_erreurs() const;

@@ -94,10 +94,7 @@ class csp_creer_fichier : public ui::classe_page {
   virtual bool verifie_prepare_saisies();
 
   // Control accessors.
-  QGroupBox* gb_premiere_ligne() const { return gb_premiere_ligne_; }
   QGroupBox* gb_resultat() const { return gb_resultat_; }
-  QGroupBox* gb_lignes_suivantes() const { return gb_lignes_suivantes_; }
-  QGroupBox* gb_derniere_ligne() const { return gb_derniere_ligne_; }
   ui::textfield_saisie* tf_gauche() const { return tf_gauche_; }
   ui::textfield_entier_positif* tf_variable() const { return tf_variable_; }
   ui::textfield_saisie* tf_droite() const { return tf_droite_; }

@@ -456,10 +456,6 @@ void csp_trans_fichier::active_pages_codage(bool actif) {
   }
 }
 
-std::int64_t csp_trans_fichier::nb_lignes_a_transcrire() const {
-  return jt_transcrire_->jauge().maximum.load();
-}
-
 void csp_trans_fichier::definit_nb_lignes_a_transcrire(std::int64_t n) {
   jt_transcrire_->jauge().maximum.store(n);
 }

@@ -55,7 +55,6 @@ class csp_trans_fichier : public ui::classe_page {
   bool interface_active() const override;
   void definit_interface_active(bool actif);
 
-  std::int64_t nb_lignes_a_transcrire() const;
   void definit_nb_lignes_a_transcrire(std::int64_t n);
 
   // Handlers (public so that menus and tests reach them as the controls do).
@@ -74,7 +73,6 @@ class csp_trans_fichier : public ui::classe_page {
   bool quantite_restreinte() const { return quantite_restreinte_; }
   const plan_colonnes& plan() const { return plan_.colonnes; }
   const issue_transcription& derniere_issue() const { return issue_; }
-  pages::previsu::w_previsu_table* fenetre_previsu() const { return previsu_; }
 
   // Control accessors.
   QComboBox* popup_delimiteur_origine() const { return popup_delimiteur_origine_; }

@@ -54,8 +54,6 @@ table_w_previsu::table_w_previsu(QWidget* parent) : QTableView(parent) {
   active_defilement(false);
 }
 
-int table_w_previsu::premiere_colonne() const { return horizontalScrollBar()->value(); }
-
 void table_w_previsu::active_defilement(bool actif) {
   horizontalScrollBar()->setEnabled(actif);
   verticalScrollBar()->setEnabled(actif);

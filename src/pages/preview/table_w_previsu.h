@@ -24,12 +24,8 @@ class table_w_previsu : public QTableView {
   modele_previsu& modele() { return modele_; }
   const modele_previsu& modele() const { return modele_; }
 
-  // Columns that fit at 150 pixels each when the reading starts (set by montrer).
-  std::int64_t nb_maxi_initial_colonnes() const { return nb_maxi_initial_colonnes_; }
   // The number of columns shown side by side (the page step of the column scroll).
   std::int64_t colonnes_montrees() const { return colonnes_montrees_; }
-  // The 0-based index of the first column shown.
-  int premiere_colonne() const;
 
   // Empties the table for a new reading and highlights the column (0-based).
   void montrer(std::int64_t index_colonne);

@@ -98,10 +98,10 @@ w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
       place(bouton(this, QStringLiteral("Annuler")), "bt_annuler", 442, 420, 77, 20, droite_bas);
   bt_transcrire_tout_ = place(bouton(this, QStringLiteral("Transcrire")), "bt_transcrire_tout", 531,
                               420, 94, 20, droite_bas);
-  label_nb_colonnes_affiche_ = place(etiquette(this, QStringLiteral("colonnes visualisées")),
-                                     "label_nb_colonnes_affiche", 59, 422, 145, 20, gauche_bas);
-  label_nb_colonnes_reel_ = place(etiquette(this, QStringLiteral("colonnes dans le fichier")),
-                                  "label_nb_colonnes_reel", 268, 422, 165, 21, gauche_bas);
+  place(etiquette(this, QStringLiteral("colonnes visualisées")), "label_nb_colonnes_affiche", 59,
+        422, 145, 20, gauche_bas);
+  place(etiquette(this, QStringLiteral("colonnes dans le fichier")), "label_nb_colonnes_reel", 268,
+        422, 165, 21, gauche_bas);
   label_titre_ =
       place(etiquette(this, titre_lecture()), "label_titre", 10, 7, 618, 30, gauche_haut);
   label_titre_->setFont(ui::police(QStringLiteral("Arial"), 24, true));

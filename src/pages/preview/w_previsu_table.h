@@ -76,11 +76,7 @@ class w_previsu_table : public ui::w_secondaire {
   QLineEdit* tf_nb_colonnes_reel() const { return tf_nb_colonnes_reel_; }
   QPushButton* bt_annuler() const { return bt_annuler_; }
   QPushButton* bt_transcrire_tout() const { return bt_transcrire_tout_; }
-  QLabel* label_nb_colonnes_affiche() const { return label_nb_colonnes_affiche_; }
-  QLabel* label_nb_colonnes_reel() const { return label_nb_colonnes_reel_; }
   QLabel* label_titre() const { return label_titre_; }
-  QLabel* label_explication() const { return label_explication_; }
-  QLabel* label_nb_lignes_estime() const { return label_nb_lignes_estime_; }
   QPushButton* bt_arreter_importation() const { return bt_arreter_importation_; }
   QPushButton* bt_transcrire_partiel() const { return bt_transcrire_partiel_; }
   ui::controle_encadrement* table_formation() const { return table_formation_; }
@@ -114,8 +110,6 @@ class w_previsu_table : public ui::w_secondaire {
   QLineEdit* tf_nb_colonnes_reel_ = nullptr;
   QPushButton* bt_annuler_ = nullptr;
   QPushButton* bt_transcrire_tout_ = nullptr;
-  QLabel* label_nb_colonnes_affiche_ = nullptr;
-  QLabel* label_nb_colonnes_reel_ = nullptr;
   QLabel* label_titre_ = nullptr;
   QLabel* label_explication_ = nullptr;
   QLabel* label_nb_lignes_estime_ = nullptr;

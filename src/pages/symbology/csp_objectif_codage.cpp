@@ -164,13 +164,13 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   lien_objectif_options_ =
       lien(this, ui::texte_menu_page(ui::numero_page::objectif_options), {386, 54, 242, 20});
 
-  label_usage_ = etiquette(this, QStringLiteral("Usage"), {328, 86, 169, 16});
+  etiquette(this, QStringLiteral("Usage"), {328, 86, 169, 16});
   ta_usage_ = zone_lecture(this, {328, 106, 301, 110});
-  label_exemple_ = etiquette(this, QStringLiteral("Exemple"), {13, 106, 100, 16});
+  etiquette(this, QStringLiteral("Exemple"), {13, 106, 100, 16});
   image_exemple_ = new canvas_image(this);
   image_exemple_->setGeometry(11, 126, largeur_image_exemple, hauteur_image_exemple);
   image_exemple_->setFocusPolicy(Qt::NoFocus);
-  label_contenu_ = etiquette(this, QStringLiteral("Information à mémoriser"), {328, 224, 169, 16});
+  etiquette(this, QStringLiteral("Information à mémoriser"), {328, 224, 169, 16});
   ta_contenu_ = zone_lecture(this, {327, 244, 301, 110});
   label_legende_ = etiquette(this, QString(), {11, 280, 300, 77}, false);
   label_legende_->setWordWrap(true);

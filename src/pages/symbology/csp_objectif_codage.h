@@ -118,12 +118,8 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   canvas_image* image_exemple() const { return image_exemple_; }
   QLabel* label_legende() const { return label_legende_; }
   QPlainTextEdit* ta_usage() const { return ta_usage_; }
-  QPlainTextEdit* ta_contenu() const { return ta_contenu_; }
   ui::label_lien* lien_web() const { return lien_web_; }
   QPushButton* bt_aide() const { return bt_aide_; }
-  QLabel* label_exemple() const { return label_exemple_; }
-  QLabel* label_contenu() const { return label_contenu_; }
-  QLabel* label_usage() const { return label_usage_; }
 
  protected:
   void init_formation_page(QString& message, QString& url) override;
@@ -142,9 +138,6 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   QPlainTextEdit* ta_contenu_;
   ui::label_lien* lien_web_;
   QPushButton* bt_aide_;
-  QLabel* label_exemple_;
-  QLabel* label_contenu_;
-  QLabel* label_usage_;
 };
 
 }  // namespace pages::symbologie

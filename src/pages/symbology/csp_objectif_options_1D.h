@@ -66,20 +66,12 @@ class csp_objectif_options_1D : public ui::classe_page,
   QComboBox* popup_start_stop() const { return popup_start_stop_; }
   QComboBox* popup_start_stop_codabar() const { return popup_start_stop_codabar_; }
   QComboBox* popup_isbn() const { return popup_isbn_; }
-  QLabel* label_sans_detail() const { return label_sans_detail_; }
-  ui::label_lien* lien_creer_fichier() const { return lien_creer_fichier_; }
-  ui::label_lien* lien_transcrire_fichier() const { return lien_transcrire_fichier_; }
-  ui::label_lien* lien_transcrire_colonne() const { return lien_transcrire_colonne_; }
   QPushButton* bt_aide() const { return bt_aide_; }
-  QLabel* label_start_stop() const { return label_start_stop_; }
   QLabel* label_isbn() const { return label_isbn_; }
   QCheckBox* cb_controle() const { return cb_controle_; }
-  QLabel* label_fins_ligne() const { return label_fins_ligne_; }
   QComboBox* popup_fins_ligne() const { return popup_fins_ligne_; }
   ui::label_lien* lien_creer_unit() const { return lien_creer_unit_; }
   QComboBox* popup_pzn() const { return popup_pzn_; }
-  QLabel* label_pzn() const { return label_pzn_; }
-  ui::label_lien* lien_transcrire_autre() const { return lien_transcrire_autre_; }
   ui::label_post_it* lien_comprendre_fins_ligne() const { return lien_comprendre_fins_ligne_; }
   // A note link: held down it shows the help, which follows a drag and closes at the release.
   ui::label_post_it* lien_caracteres_acceptables() const { return lien_caracteres_acceptables_; }

@@ -63,15 +63,12 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
   // Control accessors.
   QGroupBox* gb_obtention() const { return gb_obtention_; }
   QComboBox* popup_encodage() const { return popup_encodage_; }
-  QLabel* label_codage() const { return label_codage_; }
   ::pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
   QLabel* label_fin_ligne() const { return label_fin_ligne_; }
   ui::textarea_saisie* ta_info_a_coder() const { return ta_info_a_coder_; }
-  QLabel* label_info_a_coder() const { return label_info_a_coder_; }
   ui::label_lien* lien_objectif_codage() const { return lien_objectif_codage_; }
   ui::label_lien* lien_objectif_options() const { return lien_objectif_options_; }
   ui::label_lien* lien_caracteres_acceptables() const { return lien_caracteres_acceptables_; }
-  QLabel* label_numero_client() const { return label_numero_client_; }
   ui::textfield_entier_positif* tf_numero_client() const { return tf_numero_client_; }
   QPushButton* bt_obtenir_exemples() const { return bt_obtenir_exemples_; }
   QLabel* label_objectif() const { return label_objectif_; }

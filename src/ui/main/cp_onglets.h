@@ -71,7 +71,6 @@ class cp_onglets : public QWidget {
   const QList<numero_page>& tableau_contenus_courants() const { return contenus_courants_; }
   const QStringList& tableau_titres_courants() const { return titres_courants_; }
   const QStringList& tableau_tous_titres() const { return tous_titres_; }
-  const QList<entier>& tableau_contenus_session_precedante() const { return session_precedente_; }
   bool tab_changed_interne = false;
 
  protected:

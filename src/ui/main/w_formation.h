@@ -69,7 +69,6 @@ class w_formation : public QWidget {
   // The message's area: the message label alone when its text fits, scrolled otherwise.
   QScrollArea* zone_message() const { return zone_message_; }
   fleche_gauche* bt_moins() const { return bt_moins_; }
-  QLabel* label_question() const { return label_question_; }
   QComboBox* popup_formation() const { return popup_formation_; }
   QCheckBox* cb_ne_pas_afficher_au_demarrage() const { return cb_ne_pas_afficher_au_demarrage_; }
 

@@ -1,6 +1,5 @@
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -272,18 +271,6 @@ entier CustomTabPanelTabs::drawIndex(entier index) const {
 void CustomTabPanelTabs::doCustomTabQuorvine() {
   const QPoint ecran = mapToGlobal(QPoint(width(), static_cast<int>(scrollRightIcn_->y)));
   emit MenuCustomTabQuorvine(ecran.x(), ecran.y());
-}
-
-void CustomTabPanelTabs::doContextualMissingTabs() {
-  QMenu menu(this);
-  for (const auto& e : onglets::entrees_menu_caches(hiddenIndex_, tabCount(), value())) {
-    QAction* action = menu.addAction(caption(e.index));
-    action->setData(QVariant::fromValue<qint64>(e.index));
-    action->setCheckable(true);
-    action->setChecked(e.coche);
-  }
-  const QPoint ecran = mapToGlobal(QPoint(width(), static_cast<int>(scrollRightIcn_->y)));
-  if (QAction* choisie = menu.exec(ecran)) value(choisie->data().toLongLong());
 }
 
 // ----- Layout -------------------------------------------------------------------------------

@@ -123,7 +123,6 @@ class CustomTabPanelTabs : public QWidget {
   bool peintPossible() const;
   void doTabChange(entier index);
   void doTabRemove(entier index);
-  void doContextualMissingTabs();
   void sizeChanged();
   bool tabFits(const CustomTab& tab) const;
   void fitSize();

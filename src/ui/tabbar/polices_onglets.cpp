@@ -26,6 +26,4 @@ std::int64_t largeur_texte(const QString& texte, const QString& nom, int taille,
   return static_cast<std::int64_t>(std::trunc(mesure.horizontalAdvance(texte)));
 }
 
-double ascendant(const QFont& police) { return QFontMetricsF(police, &brouillon()).ascent(); }
-
 }  // namespace ui::onglets

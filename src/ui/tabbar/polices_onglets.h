@@ -14,7 +14,4 @@ namespace ui::onglets {
 std::int64_t largeur_texte(const QString& texte, const QString& nom, int taille, bool gras,
                            bool italique);
 
-// Ascent of the font on a picture.
-double ascendant(const QFont& police);
-
 }  // namespace ui::onglets
