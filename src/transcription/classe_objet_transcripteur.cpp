@@ -35,6 +35,13 @@ void ajoute_nombre(std::u32string& texte, std::int64_t n) {
   texte.append(chiffres.begin(), chiffres.end());
 }
 
+// The name of the transcription parameter at that position, in the error texts that point at it.
+std::u32string_view nom_parametre_transcription(std::int64_t position) {
+  if (position == 1) return U"codage";
+  if (position == 5) return U"chaine_speciale";
+  return {};
+}
+
 }  // namespace
 
 cas_particulier classe_objet_transcripteur::cas_particulier_courant() const {
@@ -100,10 +107,7 @@ std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t
   std::u32string texte = U"Erreur : paramètre de bibliothèque de transcription n\u00B0";
   ajoute_nombre(texte, position);
   texte += U' ';
-  if (position == 1)
-    texte += U"codage";
-  else if (position == 5)
-    texte += U"chaine_speciale";
+  texte += nom_parametre_transcription(position);
   return texte;
 }
 
@@ -152,10 +156,7 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
       texte += U"\n\nVérifiez le paramètre n\u00B0";
       ajoute_nombre(texte, position);
       texte += U" : ";
-      if (position == 1)
-        texte += U"codage";
-      else if (position == 5)
-        texte += U"chaine_speciale";
+      texte += nom_parametre_transcription(position);
       retour_emplacement_erreur = 0;
       break;
     case 4:
