@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "app/execution_programme.h"
 #include "app/interface_operateur.h"
@@ -55,8 +54,7 @@ const QString scrutation_non_terminee = QStringLiteral(
     "Quorvine : la scrutation ne s'est pas terminée à temps ; le fichier en cours sera repris au "
     "prochain lancement.");
 
-// How long "-q" waits for the running instance to end, and the quit for the polling thread.
-constexpr auto attente_fin_instance = std::chrono::seconds(15);
+// How long the quit waits for the polling thread.
 constexpr auto attente_fin_scrutation = std::chrono::seconds(10);
 
 // Writes the server settings record. Without its windows the program says on standard error
@@ -181,7 +179,7 @@ int demande_arret(sorties_lancement& s) {
   // An instance that is starting has not taken the lock yet: its start is waited for, so that
   // the request reaches it once it serves (or finds that it did not stay).
   const bool demarrages_finis = serveur::instance_unique_attend_demarrages(
-      std::chrono::steady_clock::now() + attente_fin_instance);
+      std::chrono::steady_clock::now() + serveur::natif::attente_fin_instance);
   if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) {
     if (const QString defaut = serveur::instance_unique_defaut(); !defaut.isEmpty()) {
       s.erreur_standard(defaut);
@@ -205,22 +203,17 @@ int demande_arret(sorties_lancement& s) {
         QStringLiteral("."));
     return statut_echec;
   }
-  const auto fin = std::chrono::steady_clock::now() + attente_fin_instance;
-  while (std::chrono::steady_clock::now() < fin) {
-    if (!serveur::instance_unique_mutex(serveur::mode_mutex::teste)) return statut_succes;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  // Left there, the message would stop the next server as soon as it starts.
-  serveur::serveur_retire_instruction_interne(serveur::message_quit,
-                                              serveur::mode_dossier::operateur);
   // A message or a question on the running instance's screen holds it (its quit could not
   // write the preferences, say): that is what the caller is told.
-  const QString attente = serveur::serveur_lit_attente_utilisateur();
-  if (!attente.isEmpty()) {
-    s.erreur_standard(QString::fromUtf8(serveur::natif::arret_attente_utilisateur) + attente);
-    return statut_echec;
-  }
-  s.erreur_standard(QString::fromUtf8(serveur::natif::arret_serveur_occupe));
+  const auto rapport = serveur::natif::attend_fin_instance(
+      [] { return serveur::instance_unique_mutex(serveur::mode_mutex::teste); },
+      [] {
+        serveur::serveur_retire_instruction_interne(serveur::message_quit,
+                                                    serveur::mode_dossier::operateur);
+      },
+      [] { return serveur::serveur_lit_attente_utilisateur().toStdString(); });
+  if (!rapport) return statut_succes;
+  s.erreur_standard(QString::fromStdString(*rapport));
   return statut_echec;
 }
 

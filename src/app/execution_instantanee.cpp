@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/rapide/voie_rapide.h"
+#include "app/rapide/regles.h"
 #include "datafiles/codage_texte.h"
 #include "encodings/encodages.h"
 #include "server/mot_parametre.h"
@@ -17,11 +17,8 @@ namespace {
 
 using serveur::fin_de_ligne_systeme;
 
-const QString erreur_nombre_parametres = datafiles::qt_texte(rapide::erreur_nombre_parametres);
-const QString erreur_encodage = datafiles::qt_texte(rapide::erreur_encodage);
-const QString erreur_fin_de_ligne = datafiles::qt_texte(rapide::erreur_fin_de_ligne);
-
-enum class forme { fichier, sortie, presse_papiers };
+using rapide::demande_instantanee;
+using rapide::forme_instantanee;
 
 QString rapport_echec(const parametres_ligne_de_commande& parametres, qsizetype debut,
                       qsizetype nombre_montre) {
@@ -33,111 +30,50 @@ QString rapport_echec(const parametres_ligne_de_commande& parametres, qsizetype 
          QStringLiteral("n'a pas pu être créé\u00A0!");
 }
 
-// The process number of "-f": a decimal number whose fractional part is dropped.
-std::optional<qint64> lit_numero_processus(QStringView texte) {
+// The parameters as the rules of the command line read them (app::rapide::lit_demande).
+struct vue_parametres {
+  const parametres_ligne_de_commande& p;
+  std::size_t size() const { return static_cast<std::size_t>(p.size()); }
+  std::u16string_view operator[](std::size_t i) const {
+    return datafiles::vue_texte(p.vue(static_cast<qsizetype>(i)));
+  }
+};
+
+// The process number of "-f": a decimal number, as Qt reads one.
+std::optional<std::int64_t> lit_numero_processus(std::u16string_view texte) {
   bool ok = false;
-  const double valeur = texte.toDouble(&ok);
-  if (!ok || !(valeur >= 1.0) || valeur >= 1000000000.0) return std::nullopt;
-  return static_cast<qint64>(valeur);
-}
-
-// What the switch of a run asks for.
-struct demande {
-  forme f = forme::sortie;
-  qint64 numero_processus = 0;
-  qsizetype indice_encodage = 0;  // the encoding's parameter (not for the clipboard)
-  qsizetype nombre_montre = 0;    // parameters shown in the report of an undelivered run
-  bool erreur_nombre = false;     // too few parameters
-};
-
-std::optional<demande> lit_interrupteur(const parametres_ligne_de_commande& p) {
-  demande d;
-  const QStringView interrupteur = p.vue(0);
-  if (interrupteur == QLatin1String("-f")) {
-    const auto numero = p.size() > 1 ? lit_numero_processus(p.vue(1)) : std::nullopt;
-    if (!numero) return std::nullopt;
-    d.f = forme::fichier;
-    d.numero_processus = *numero;
-    d.erreur_nombre = p.size() < 5;
-    d.indice_encodage = 2;
-    d.nombre_montre = 6;
-  } else if (interrupteur == QLatin1String("-s")) {
-    d.f = forme::sortie;
-    d.erreur_nombre = p.size() < 4;
-    d.indice_encodage = 1;
-    d.nombre_montre = 5;
-  } else if (interrupteur == QLatin1String("-c")) {
-    d.f = forme::presse_papiers;
-    d.nombre_montre = 3;
-  } else {
-    return std::nullopt;
-  }
-  return d;
-}
-
-// The output of a run: its encoding and line end, where its parameter word is, and the error
-// that replaces every result (empty: none). Without an encoding (the clipboard, or an error met
-// before the encoding was read) the text goes out as UTF-8 with no mark.
-struct sortie_demandee {
-  encodages::description_encodage encodage = encodages::decrit(encodages::encodage_fichier::u8);
-  QString fin_de_ligne = fin_de_ligne_systeme;
-  qsizetype indice_mot = 1;
-  QString erreur_seule;
-};
-
-// Nothing when the line end cannot be written in the encoding: U+2028 or U+2029 in Mac Roman or
-// Windows Latin 1 would come out as substitutes and the client could not split the lines.
-std::optional<sortie_demandee> lit_sortie(const parametres_ligne_de_commande& p, const demande& d) {
-  sortie_demandee s;
-  if (d.f == forme::presse_papiers) return s;
-  if (d.erreur_nombre) {
-    s.erreur_seule = erreur_nombre_parametres;
-  } else if (const auto e =
-                 encodages::encodage_selon_code(datafiles::vue_texte(p.vue(d.indice_encodage)));
-             !e) {
-    s.erreur_seule = erreur_encodage;
-  } else {
-    s.encodage = encodages::decrit(*e);
-    if (const auto fl =
-            encodages::fin_de_ligne_selon_code(datafiles::vue_texte(p.vue(d.indice_encodage + 1)));
-        !fl) {
-      s.erreur_seule = erreur_fin_de_ligne;
-    } else if (!encodages::representable(s.encodage.texte, *fl)) {
-      return std::nullopt;
-    } else {
-      s.fin_de_ligne = datafiles::qt_texte(*fl);
-    }
-  }
-  s.indice_mot = d.indice_encodage + 2;
-  return s;
+  const double valeur =
+      QStringView(texte.data(), static_cast<qsizetype>(texte.size())).toDouble(&ok);
+  return ok ? rapide::numero_processus(valeur) : std::nullopt;
 }
 
 // The mark and the result lines of the values after the parameter word, in the output
 // encoding. Returns true when a line carries an error text. A value longer than the longest
 // accepted makes `trop_longue` true, and the run is refused.
-bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_demandee& s,
+bool compose_resultats(const parametres_ligne_de_commande& p, const demande_instantanee& d,
                        QByteArray& octets, bool& trop_longue) {
-  octets = datafiles::qt_octets(encodages::marque_selon_genre(s.encodage.genre_marque));
-  const auto texte = s.encodage.texte;
-  if (!s.erreur_seule.isEmpty()) {
-    datafiles::encode_texte(texte, s.erreur_seule, octets);
+  octets = datafiles::qt_octets(encodages::marque_selon_genre(d.encodage->genre_marque));
+  const auto texte = d.encodage->texte;
+  if (!d.erreur_seule.empty()) {
+    datafiles::encode_texte(texte, datafiles::qt_texte(d.erreur_seule), octets);
     return true;
   }
-  const qsizetype premiere_valeur = s.indice_mot + 1;
+  const QString fin_de_ligne = datafiles::qt_texte(d.fin_de_ligne);
+  const auto indice_mot = static_cast<qsizetype>(d.indice_mot);
+  const auto premiere_valeur = static_cast<qsizetype>(d.premiere_valeur());
   const qsizetype nombre_valeurs = std::max<qsizetype>(p.size() - premiere_valeur, 0);
   const auto parametres =
-      s.indice_mot < p.size()
-          ? serveur::lit_mot_parametre(p[s.indice_mot], serveur::controle_mot::ligne_de_commande)
+      indice_mot < p.size()
+          ? serveur::lit_mot_parametre(p[indice_mot], serveur::controle_mot::ligne_de_commande)
           : std::nullopt;
   if (!parametres) {
     const QStringList lignes(std::max<qsizetype>(nombre_valeurs, 1), serveur::erreur_mot_parametre);
-    datafiles::encode_texte(texte, lignes.join(s.fin_de_ligne), octets);
+    datafiles::encode_texte(texte, lignes.join(fin_de_ligne), octets);
     return true;
   }
   if (nombre_valeurs == 0) return false;
   // Each value goes from the command line's text to code points through one reused buffer.
   qsizetype i = premiere_valeur;
-  QString remplacee;
   const auto lit_valeur = [&](std::u32string& valeur) {
     if (i >= p.size()) return false;
     const QStringView v = p.vue(i++);
@@ -147,15 +83,9 @@ bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_deman
     valeur.resize(n);
     for (std::size_t j = 0; j < n; ++j) {
       const char16_t c = unites[j];
-      if (c == u'\u00A7' || QChar::isSurrogate(c)) {
-        if (v == QStringView(u"\u00A7")) {
-          valeur.clear();
-        } else if (v.contains(QChar(0x00A7))) {
-          valeur_de_ligne_de_commande(v, remplacee);
-          datafiles::points_de_texte(remplacee, valeur);
-        } else {
-          datafiles::points_de_texte(v, valeur);
-        }
+      if (c == rapide::paragraphe || QChar::isSurrogate(c)) {
+        datafiles::points_de_texte(v, valeur);
+        rapide::valeur_de_ligne_de_commande(valeur);
         return true;
       }
       valeur[j] = c;
@@ -168,38 +98,17 @@ bool compose_resultats(const parametres_ligne_de_commande& p, const sortie_deman
     return !trop_longue;
   };
   return *serveur::serveur_transcrit_valeurs(parametres, suivante, nombre_valeurs, texte,
-                                             s.fin_de_ligne, octets);
+                                             fin_de_ligne, octets);
 }
 
 }  // namespace
 
-void valeur_de_ligne_de_commande(QStringView argument, QString& valeur) {
-  const QChar paragraphe(0x00A7);
-  valeur.clear();
-  valeur.reserve(argument.size());
-  for (qsizetype i = 0; i < argument.size(); ++i) {
-    const QChar c = argument[i];
-    if (c != paragraphe) {
-      valeur += c;
-    } else if (i + 1 < argument.size() && argument[i + 1] == paragraphe) {
-      valeur += c;
-      valeur += argument[++i];
-    } else if (argument.mid(i + 1, 2) == QLatin1String("32")) {
-      valeur += QLatin1Char(' ');
-      i += 2;
-    } else if (argument.mid(i + 1, 2) == QLatin1String("34")) {
-      valeur += QLatin1Char('"');
-      i += 2;
-    } else {
-      valeur += c;
-    }
-  }
-}
-
 QString valeur_de_ligne_de_commande(const QString& argument) {
-  if (!argument.contains(QChar(0x00A7))) return argument;
-  QString valeur;
-  valeur_de_ligne_de_commande(argument, valeur);
+  if (!argument.contains(QChar(rapide::paragraphe))) return argument;
+  QString valeur = argument;
+  auto* unites = reinterpret_cast<char16_t*>(valeur.data());
+  valeur.truncate(static_cast<qsizetype>(
+      rapide::remplace_echappements(unites, static_cast<std::size_t>(valeur.size()))));
   return valeur;
 }
 
@@ -226,18 +135,18 @@ issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& p,
     issue.non_interpretable = true;
     return issue;
   };
-  const auto d = p.isEmpty() ? std::nullopt : lit_interrupteur(p);
+  const auto d = rapide::lit_demande(vue_parametres{p}, lit_numero_processus);
   if (!d) return non_interpretable();
-  const auto s = lit_sortie(p, *d);
-  if (!s) return non_interpretable();
+  const auto montre = static_cast<qsizetype>(d->nombre_montre);
   // "-s" shows argument 0 only after a count error; the other forms always show 0 to 5.
   const auto echec = [&] {
-    return d->f == forme::sortie && !d->erreur_nombre ? rapport_echec(p, 1, d->nombre_montre - 1)
-                                                      : rapport_echec(p, 0, d->nombre_montre);
+    return d->forme == forme_instantanee::sortie && !d->erreur_nombre
+               ? rapport_echec(p, 1, montre - 1)
+               : rapport_echec(p, 0, montre);
   };
   QByteArray octets;
   bool trop_longue = false;
-  issue.lignes_en_erreur = compose_resultats(p, *s, octets, trop_longue);
+  issue.lignes_en_erreur = compose_resultats(p, *d, octets, trop_longue);
   if (trop_longue) {
     // Nothing is delivered: the client gets no results rather than some of them.
     issue.rapport = echec() + fin_de_ligne_systeme +
@@ -245,11 +154,11 @@ issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& p,
     return issue;
   }
 
-  if (d->f == forme::presse_papiers) {
+  if (d->forme == forme_instantanee::presse_papiers) {
     if (!livraison.presse_papiers(QString::fromUtf8(octets))) issue.rapport = echec();
     return issue;
   }
-  const bool livre = d->f == forme::sortie
+  const bool livre = d->forme == forme_instantanee::sortie
                          ? livraison.sortie_standard(octets)
                          : livraison.fichier_resultat(d->numero_processus, octets);
   if (!livre) issue.rapport = echec();

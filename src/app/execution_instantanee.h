@@ -27,11 +27,10 @@ class livraison_resultats {
   virtual bool presse_papiers(const QString& texte) = 0;
 };
 
-// A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
-// quote, except inside a transcriber escape ("§§32" stays as it is).
+// A command-line value with its escapes replaced (app::rapide::remplace_echappements): "§32"
+// becomes a blank and "§34" a double quote, except inside a transcriber escape ("§§32" stays as
+// it is).
 QString valeur_de_ligne_de_commande(const QString& argument);
-// The same into `valeur`, which keeps its capacity from call to call.
-void valeur_de_ligne_de_commande(QStringView argument, QString& valeur);
 
 // Report for arguments that cannot be interpreted.
 QString lc_compose_message_erreur(const parametres_ligne_de_commande& lc_parametres);

@@ -4,6 +4,7 @@
 #include "platform/descripteur.h"
 #include "server/dossiers_serveur.h"
 #include "server/fichiers_essais.h"
+#include "server/natif/protocole.h"
 #include "server/resultats.h"
 
 namespace app {
@@ -29,11 +30,19 @@ bool sorties_processus::sortie_standard(const QByteArray& octets) {
 bool sorties_processus::fichier_resultat(qint64 numero_processus, const QByteArray& octets) {
   const QString resultats = serveur::serveur_fi_dossier_resultats(serveur::mode_dossier::traite);
   if (resultats.isEmpty()) return false;
-  const QString nom_final = serveur::nom_fichier_resultat(numero_processus);
-  const QString pre = resultats + QLatin1Char('/') + serveur::nom_fichier_pre(numero_processus);
-  return serveur::fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 100) &&
-         serveur::fi_ecrit_octets_essais(pre, octets, 100) &&
-         serveur::fi_renomme_essais(pre, nom_final, 100);
+  struct etapes {
+    const QByteArray& octets;
+    QString chemin(const QString& dossier, const std::string& nom) const {
+      return dossier + QLatin1Char('/') + QString::fromStdString(nom);
+    }
+    bool detruit(const QString& final_) const { return serveur::fi_detruit_essais(final_, 100); }
+    bool ecrit(const QString& pre) const { return serveur::fi_ecrit_octets_essais(pre, octets, 100); }
+    bool renomme(const QString& pre, const QString& final_) const {
+      return serveur::fi_renomme_essais(pre, final_.sliced(final_.lastIndexOf(QLatin1Char('/')) + 1),
+                                        100);
+    }
+  };
+  return serveur::natif::publie_resultat(resultats, numero_processus, etapes{octets});
 }
 
 bool sorties_processus::presse_papiers(const QString& texte) { return livre_presse_papiers(texte); }

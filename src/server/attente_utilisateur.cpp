@@ -6,6 +6,7 @@
 #include "platform/ecriture_sans_lien.h"
 #include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
+#include "server/natif/protocole.h"
 
 namespace serveur {
 
@@ -15,11 +16,8 @@ namespace {
 QString chemin_note() {
   const QString dossier = serveur_fi_dossier_principal(mode_dossier::scan);
   return dossier.isEmpty() ? QString()
-                           : dossier + QStringLiteral("/.Quorvine_attente_utilisateur.txt");
+                           : dossier + QLatin1Char('/') + QLatin1String(natif::nom_note_attente_utilisateur);
 }
-
-// Longer notes are cut there when read.
-constexpr qint64 taille_maximale_note = 64 * 1024;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ QString serveur_lit_attente_utilisateur() {
   }
   QFile note(chemin);
   if (!note.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(note.read(taille_maximale_note));
+  return QString::fromUtf8(note.read(static_cast<qint64>(natif::taille_maximale_note)));
 }
 
 alerte_notee::attente::attente(alerte_notee& a, const QString& texte) : a_(a) {

@@ -7,6 +7,7 @@
 #include "platform/dossiers.h"
 #include "server/etat_serveur.h"
 #include "server/fichiers_clients.h"
+#include "server/natif/protocole.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
 #include "settings/alerte.h"
@@ -98,7 +99,7 @@ QString serveur_fi_dossier_principal(mode_dossier mode) {
   serveur::etat().serveur_erreur_dossier_principal.vide();
   const QString documents = platform::dossier_documents();
   if (documents.isEmpty()) return {};
-  const QString chemin = documents + QStringLiteral("/Quorvine_Server");
+  const QString chemin = documents + QLatin1Char('/') + QLatin1String(natif::nom_dossier_principal);
   etat_dossier etat = examine(chemin);
   if (!etat.existe) {
     if (mode == mode_dossier::scan) return {};
@@ -135,7 +136,7 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
   serveur::etat().serveur_erreur_sous_dossier.vide();
   const QString principal = serveur_fi_dossier_principal(mode);
   if (principal.isEmpty()) return {};
-  const QString chemin = principal + QStringLiteral("/Instructions");
+  const QString chemin = principal + QLatin1Char('/') + QLatin1String(natif::nom_dossier_instructions);
   const bool silencieux = mode == mode_dossier::scan || mode == mode_dossier::open;
   etat_dossier etat = examine_sous_dossier(chemin);
   if (!etat.existe) {
@@ -163,11 +164,11 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
 }
 
 QString serveur_fi_dossier_resultats(mode_dossier mode) {
-  return sous_dossier_ecrit(mode, QStringLiteral("Results"), QStringLiteral("des résultats"));
+  return sous_dossier_ecrit(mode, QLatin1String(natif::nom_dossier_resultats), QStringLiteral("des résultats"));
 }
 
 QString serveur_fi_dossier_erreurs(mode_dossier mode) {
-  return sous_dossier_ecrit(mode, QStringLiteral("Errors"), QStringLiteral("des erreurs"));
+  return sous_dossier_ecrit(mode, QLatin1String(natif::nom_dossier_erreurs), QStringLiteral("des erreurs"));
 }
 
 QString serveur_fi_resultat_operateur(const QString& numero_process) {

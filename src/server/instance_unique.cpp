@@ -11,6 +11,7 @@
 #include "platform/natif/verrou.h"
 #include "platform/verrou_nomme.h"
 #include "server/etat_serveur.h"
+#include "server/natif/protocole.h"
 #include "server/textes_serveur.h"
 
 namespace serveur {
@@ -41,7 +42,7 @@ std::string chemin_verrou() {
 }
 }  // namespace
 
-QString nom_mutex_instance_unique() { return QStringLiteral("fr.quorvine.quorvine_6_0.tmp"); }
+QString nom_mutex_instance_unique() { return QLatin1String(natif::nom_verrou_instance); }
 
 QString dossier_mutex_instance_unique() {
   const QString documents = platform::dossier_documents();

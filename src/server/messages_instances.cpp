@@ -24,7 +24,7 @@ std::atomic<bool> bascule_en_attente{false};
 bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier mode) {
   const QString instructions = serveur_fi_dossier_instructions(mode);
   if (instructions.isEmpty()) return false;
-  const QString temporaire = instructions + QStringLiteral("/_") + nom_instruction_interne;
+  const QString temporaire = instructions + QLatin1Char('/') + QLatin1String(natif::nom_instruction_interne_temporaire);
   if (!platform::ecrit_sans_suivre_lien(temporaire, message)) return false;
   return platform::renomme_sans_remplacer(
       temporaire, instructions + QLatin1Char('/') + nom_instruction_interne);

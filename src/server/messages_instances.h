@@ -15,16 +15,17 @@
 #include "server/etat_serveur.h"
 
 #include "server/dossiers_serveur.h"
+#include "server/natif/protocole.h"
 
 namespace serveur {
 
-inline const QByteArray message_mont = QByteArrayLiteral("QuorvineMont");
-inline const QByteArray message_erre = QByteArrayLiteral("QuorvineErre");
-inline const QByteArray message_etat = QByteArrayLiteral("QuorvineEtat");
-inline const QByteArray message_quit = QByteArrayLiteral("QuorvineQuit");
+inline const QByteArray message_mont = QByteArray::fromStdString(std::string(natif::message_mont));
+inline const QByteArray message_erre = QByteArray::fromStdString(std::string(natif::message_erre));
+inline const QByteArray message_etat = QByteArray::fromStdString(std::string(natif::message_etat));
+inline const QByteArray message_quit = QByteArray::fromStdString(std::string(natif::message_quit));
 
 // The name of a waiting message in the "Instructions" folder.
-inline const QString nom_instruction_interne = QStringLiteral("Quorvine_instruction_interne.txt");
+inline const QString nom_instruction_interne = QLatin1String(natif::nom_instruction_interne);
 
 // Leaves `message` (the twelve-byte head and its payload) in the "Instructions" folder got in
 // `mode` (open or operateur). A message that cannot be written is lost; true when it was given

@@ -10,16 +10,17 @@
 #include "platform/fichiers.h"
 #include "server/fichiers_essais.h"
 #include "server/natif/lignes_resultat.h"
+#include "server/natif/protocole.h"
 #include "transcription/symbologies.h"
 
 namespace serveur {
 
 QString nom_fichier_resultat(qint64 numero_process) {
-  return QStringLiteral("Result_") + QString::number(numero_process) + QStringLiteral(".txt");
+  return QString::fromStdString(natif::nom_fichier_resultat(numero_process));
 }
 
 QString nom_fichier_pre(qint64 numero_process) {
-  return QStringLiteral("Pre_") + QString::number(numero_process) + QStringLiteral(".txt");
+  return QString::fromStdString(natif::nom_fichier_pre(numero_process));
 }
 
 namespace {

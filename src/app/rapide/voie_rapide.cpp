@@ -1,15 +1,14 @@
 #include "app/rapide/voie_rapide.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "app/rapide/arguments.h"
+#include "app/rapide/regles.h"
 #include "encodings/ascii.h"
 #include "encodings/encodages.h"
 #include "encodings/utf8.h"
@@ -22,6 +21,7 @@
 #include "server/natif/enregistrement_reglages.h"
 #include "server/natif/fichier_instructions.h"
 #include "server/natif/lignes_resultat.h"
+#include "server/natif/protocole.h"
 
 namespace app::rapide {
 
@@ -83,37 +83,15 @@ void points_utf8(std::string_view o, std::u32string& points) {
   points.resize(n);
 }
 
-// A command-line value as the transcriber gets it: "§32" becomes a blank and "§34" a double
-// quote, except inside a transcriber escape ("§§32" stays as it is); exactly "§" is empty.
-void valeur_de_ligne_de_commande(std::string_view argument, std::u32string& valeur) {
+// A command-line value as the transcriber gets it (valeur_de_ligne_de_commande), as code points.
+void points_de_valeur(std::string_view argument, std::u32string& valeur) {
   const auto* u = reinterpret_cast<const unsigned char*>(argument.data());
   const std::size_t n = argument.size();
-  // Most values are ASCII: widened in one pass.
+  // Most values are ASCII, which holds no escape: widened in one pass.
   valeur.resize(n);
   if (encodages::ascii_en_points(u, n, valeur.data())) return;
-  if (argument == "\xC2\xA7") {
-    valeur.clear();
-    return;
-  }
   points_utf8(argument, valeur);
-  if (valeur.find(U'\u00A7') == std::u32string::npos) return;
-  std::size_t e = 0;
-  for (std::size_t l = 0; l < valeur.size(); ++l) {
-    const char32_t c = valeur[l];
-    if (c != U'\u00A7') {
-      valeur[e++] = c;
-    } else if (l + 1 < valeur.size() && valeur[l + 1] == U'\u00A7') {
-      valeur[e++] = c;
-      valeur[e++] = valeur[++l];
-    } else if (l + 2 < valeur.size() && valeur[l + 1] == U'3' &&
-               (valeur[l + 2] == U'2' || valeur[l + 2] == U'4')) {
-      valeur[e++] = valeur[l + 2] == U'2' ? U' ' : U'"';
-      l += 2;
-    } else {
-      valeur[e++] = c;
-    }
-  }
-  valeur.resize(e);
+  valeur_de_ligne_de_commande(valeur);
 }
 
 // ---- The result lines ------------------------------------------------------------------------
@@ -177,7 +155,7 @@ std::string documents() {
 
 // The main server folder when it is there as a folder; `inscriptible`: writable too.
 std::string dossier_principal(bool inscriptible) {
-  std::string principal = documents() + "/Quorvine_Server";
+  std::string principal = documents() + "/" + serveur::natif::nom_dossier_principal;
   if (natif::genre_suivi(principal) != natif::genre::dossier ||
       (inscriptible && !natif::accessible(principal, natif::droit_ecriture | natif::droit_passage)))
     throw a_confier{};
@@ -193,91 +171,70 @@ std::string sous_dossier(const std::string& principal, const char* nom, int droi
   return chemin;
 }
 
-// "Result_N.txt" with what `ecrit` writes: an older one is deleted, the new one written as
-// "Pre_N.txt" (through a file without a name until it is complete) and renamed. Any failure hands the
-// run over: the Qt-based program then does the same steps, with its retries, from the state it
-// would have met; the fresh file of a failed write is removed.
+// "Result_N.txt" with what `ecrit` writes (serveur::natif::publie_resultat), the new file
+// written through a file without a name until it is complete. Any failure hands the run over:
+// the Qt-based program then does the same steps, with its retries, from the state it would have
+// met; the fresh file of a failed write is removed.
 template <class Ecriture>
 bool publie_resultat(std::int64_t numero, Ecriture&& ecrit) {
-  const std::string resultats = sous_dossier(dossier_principal(false), "Results",
-                                             natif::droit_ecriture | natif::droit_passage);
-  const std::string n = std::to_string(numero);
-  const std::string final_ = resultats + "/Result_" + n + ".txt";
-  const std::string pre = resultats + "/Pre_" + n + ".txt";
-  if (!natif::detruit_fichier(final_)) throw a_confier{};
-  natif::fichier_en_cours en_cours = natif::ouvre_en_cours(pre);
-  if (en_cours.descripteur < 0) throw a_confier{};
+  const std::string resultats =
+      sous_dossier(dossier_principal(false), serveur::natif::nom_dossier_resultats,
+                   natif::droit_ecriture | natif::droit_passage);
   bool en_erreur = false;
-  try {
-    sortie s(en_cours.descripteur);
-    en_erreur = ecrit(s);
-    s.vide();
-  } catch (const ecriture_echouee&) {
-    natif::termine_en_cours(en_cours, pre, false);
-    throw a_confier{};
-  } catch (const a_confier&) {
-    natif::termine_en_cours(en_cours, pre, false);
-    throw;
-  }
-  if (!natif::termine_en_cours(en_cours, pre, true) ||
-      !natif::renomme_sans_remplacer(pre.c_str(), final_.c_str()))
+  struct etapes {
+    Ecriture& compose;
+    bool& en_erreur;
+    std::string chemin(const std::string& dossier, const std::string& nom) const {
+      return dossier + "/" + nom;
+    }
+    bool detruit(const std::string& final_) const { return natif::detruit_fichier(final_); }
+    bool ecrit(const std::string& pre) const {
+      natif::fichier_en_cours en_cours = natif::ouvre_en_cours(pre);
+      if (en_cours.descripteur < 0) return false;
+      try {
+        sortie s(en_cours.descripteur);
+        en_erreur = compose(s);
+        s.vide();
+      } catch (const ecriture_echouee&) {
+        natif::termine_en_cours(en_cours, pre, false);
+        return false;
+      } catch (const a_confier&) {
+        natif::termine_en_cours(en_cours, pre, false);
+        throw;
+      }
+      return natif::termine_en_cours(en_cours, pre, true);
+    }
+    bool renomme(const std::string& pre, const std::string& final_) const {
+      return natif::renomme_sans_remplacer(pre.c_str(), final_.c_str());
+    }
+  };
+  if (!serveur::natif::publie_resultat(resultats, numero, etapes{ecrit, en_erreur}))
     throw a_confier{};
   return en_erreur;
 }
 
 // ---- "-s" and "-f" -----------------------------------------------------------------------------
 
-// The process number of "-f": digits, with a fractional part that is dropped; other spellings
-// are left to the Qt-based program.
-std::int64_t numero_processus(std::string_view texte) {
-  std::size_t i = 0;
-  while (i < texte.size() && texte[i] >= '0' && texte[i] <= '9') ++i;
-  if (i == 0 || i > 24) throw a_confier{};
-  if (i < texte.size()) {
-    if (texte[i] != '.' || i + 1 == texte.size() || texte.size() > 48) throw a_confier{};
-    for (std::size_t k = i + 1; k < texte.size(); ++k) {
-      if (texte[k] < '0' || texte[k] > '9') throw a_confier{};
-    }
-  }
-  const double valeur = std::strtod(std::string(texte).c_str(), nullptr);
-  if (!(valeur >= 1.0) || valeur >= 1000000000.0) throw a_confier{};
-  return static_cast<std::int64_t>(valeur);
-}
-
 int instantane(const arguments_lus& p, int descripteurs_fermes) {
-  const bool fichier = p[0] == "-f";
   // One or two parameters: a report.
   if (p.size() <= 2) throw a_confier{};
-  std::int64_t numero = 0;
-  if (fichier) numero = numero_processus(p[1]);
-  const std::size_t indice_encodage = fichier ? 2 : 1;
-  const bool erreur_nombre = p.size() < (fichier ? 5u : 4u);
+  // A process number spelled otherwise than usual is read by the Qt-based program, and one that
+  // is refused is reported by it.
+  const auto d = lit_demande(p, [](std::string_view texte) -> std::optional<std::int64_t> {
+    const auto nombre = nombre_usuel(texte);
+    if (!nombre) throw a_confier{};
+    return numero_processus(*nombre);
+  });
+  if (!d) throw a_confier{};  // arguments that cannot be interpreted
+  const bool fichier = d->forme == forme_instantanee::fichier;
   // A closed standard output makes "-s" fail: a report.
   if (!fichier && (descripteurs_fermes & (1 << natif::sortie_standard)) != 0) throw a_confier{};
-
-  // The output: without an encoding (an error met before it was read), UTF-8 with no mark.
-  const encodages::description_encodage* encodage =
-      &encodages::decrit(encodages::encodage_fichier::u8);
-  std::u16string_view fin_de_ligne = u"\n";
-  std::u16string_view erreur_seule;
-  if (erreur_nombre) {
-    erreur_seule = erreur_nombre_parametres;
-  } else if (const auto e = encodages::encodage_selon_code(p[indice_encodage]); !e) {
-    erreur_seule = erreur_encodage;
-  } else {
-    encodage = &encodages::decrit(*e);
-    const auto fl = encodages::fin_de_ligne_selon_code(p[indice_encodage + 1]);
-    if (!fl) {
-      erreur_seule = erreur_fin_de_ligne;
-    } else if (!encodages::representable(encodage->texte, *fl)) {
-      throw a_confier{};  // arguments that cannot be interpreted
-    } else {
-      fin_de_ligne = *fl;
-    }
-  }
+  const encodages::description_encodage* encodage = d->encodage;
+  const std::u16string_view fin_de_ligne = d->fin_de_ligne;
+  const std::u16string_view erreur_seule = d->erreur_seule;
   const encodages::codage codage = encodage->texte;
-  const std::size_t indice_mot = indice_encodage + 2;
-  const std::size_t premiere_valeur = indice_mot + 1;
+  const std::size_t indice_mot = d->indice_mot;
+  const std::size_t premiere_valeur = d->premiere_valeur();
   const std::size_t nombre_valeurs = p.size() > premiere_valeur ? p.size() - premiere_valeur : 0;
   // A value that may pass the longest accepted (its bytes are at least its characters) is left
   // to the Qt-based program, which counts its characters and refuses the run.
@@ -305,14 +262,14 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
     std::size_t i = premiere_valeur;
     const auto suivante = [&](std::u32string& valeur) {
       if (i >= p.size()) return false;
-      valeur_de_ligne_de_commande(p[i++], valeur);
+      points_de_valeur(p[i++], valeur);
       return true;
     };
     return *serveur::natif::transcrit_valeurs(&*lu, suivante, codage, separateur, s, sans_arret);
   };
   bool en_erreur = false;
   if (fichier) {
-    en_erreur = publie_resultat(numero, compose);
+    en_erreur = publie_resultat(d->numero_processus, compose);
   } else {
     // A failed write (ecriture_echouee) hands the run over with standard output counted as
     // closed: the Qt-based program reports the failed delivery without writing the lines again
@@ -384,8 +341,7 @@ int fichier_instructions(std::string_view chemin_donne) {
 
 // ---- "-q" --------------------------------------------------------------------------------------
 
-constexpr std::string_view message_quit = "QuorvineQuit";
-constexpr char nom_instruction_interne[] = "Quorvine_instruction_interne.txt";
+using serveur::natif::message_quit;
 
 // True when another process holds the single-instance lock. A lock file that cannot be used is
 // reported by the Qt-based program.
@@ -404,6 +360,19 @@ void ecrit_erreur_standard(std::string_view texte) {
   natif::ecrit_tout(natif::erreur_standard, ligne.data(), ligne.size());
 }
 
+// The note of what the running instance waits for its user to answer; empty when there is none.
+std::string note_attente_utilisateur() {
+  std::string note;
+  const std::string principal = documents() + "/" + serveur::natif::nom_dossier_principal;
+  const std::string chemin = principal + "/" + serveur::natif::nom_note_attente_utilisateur;
+  if (natif::genre_suivi(principal) == natif::genre::dossier &&
+      natif::genre_sans_suivre(chemin) == natif::genre::fichier &&
+      natif::lit_fichier_regulier(chemin, note, serveur::natif::taille_maximale_note) ==
+          natif::lecture::lue)
+    return natif::utf8_remplace(note);
+  return {};
+}
+
 int demande_arret() {
   const std::string docs = documents();
   // A documents folder that does not exist yet is made by the Qt-based program.
@@ -414,39 +383,26 @@ int demande_arret() {
   if (natif::demarrage_en_cours(verrou)) throw a_confier{};
   if (!instance_en_cours(verrou)) return statut_succes;
   const std::string instructions =
-      sous_dossier(dossier_principal(true), "Instructions",
+      sous_dossier(dossier_principal(true), serveur::natif::nom_dossier_instructions,
                    natif::droit_lecture | natif::droit_ecriture | natif::droit_passage);
-  const std::string temporaire = instructions + "/_" + nom_instruction_interne;
-  const std::string final_ = instructions + "/" + nom_instruction_interne;
+  const std::string temporaire =
+      instructions + "/" + serveur::natif::nom_instruction_interne_temporaire;
+  const std::string final_ = instructions + "/" + serveur::natif::nom_instruction_interne;
   if (!natif::ecrit_sans_suivre_lien(temporaire, message_quit) ||
       !natif::renomme_sans_remplacer(temporaire.c_str(), final_.c_str()))
     throw a_confier{};
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (std::chrono::steady_clock::now() < fin) {
-    if (!instance_en_cours(verrou)) return statut_succes;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  // Left there, the message would stop the next server as soon as it starts.
-  std::string attente;
-  if (natif::lit_fichier_regulier(final_, attente, message_quit.size() + 1) ==
-          natif::lecture::lue &&
-      attente == message_quit)
-    natif::detruit_fichier(final_);
-  // A message or a question on the running instance's screen holds it: the caller is told.
-  std::string note;
-  const std::string principal = documents() + "/Quorvine_Server";
-  const std::string chemin_note = principal + "/.Quorvine_attente_utilisateur.txt";
-  if (natif::genre_suivi(principal) == natif::genre::dossier &&
-      natif::genre_sans_suivre(chemin_note) == natif::genre::fichier &&
-      natif::lit_fichier_regulier(chemin_note, note, 64 * 1024) == natif::lecture::lue)
-    note = natif::utf8_remplace(note);
-  else
-    note.clear();
-  if (!note.empty()) {
-    ecrit_erreur_standard(serveur::natif::arret_attente_utilisateur + note);
-  } else {
-    ecrit_erreur_standard(serveur::natif::arret_serveur_occupe);
-  }
+  const auto rapport = serveur::natif::attend_fin_instance(
+      [&] { return instance_en_cours(verrou); },
+      [&] {
+        std::string attente;
+        if (natif::lit_fichier_regulier(final_, attente, message_quit.size() + 1) ==
+                natif::lecture::lue &&
+            attente == message_quit)
+          natif::detruit_fichier(final_);
+      },
+      note_attente_utilisateur);
+  if (!rapport) return statut_succes;
+  ecrit_erreur_standard(*rapport);
   return statut_echec;
 }
 

@@ -15,15 +15,6 @@
 
 namespace app::rapide {
 
-// The texts that take the place of the results of arguments that are wrong in number, encoding
-// or line end.
-inline constexpr std::u16string_view erreur_nombre_parametres =
-    u"Erreur : nombre de paramètres de la ligne de commande invalide";
-inline constexpr std::u16string_view erreur_encodage =
-    u"Erreur : paramètre d'encodage de la ligne de commande invalide";
-inline constexpr std::u16string_view erreur_fin_de_ligne =
-    u"Erreur : paramètre fin de ligne de la ligne de commande invalide";
-
 // The exit status of a run made here; nothing when the run is to be handed over.
 // `descripteurs_fermes`: the standard descriptors the caller had closed (bit `fd` set for each),
 // to which a failed delivery to standard output adds it before the run is handed over.
