@@ -8,7 +8,6 @@
 #include <sqlite3.h>
 
 #include <QDebug>
-#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -65,7 +64,7 @@ std::int64_t ecrit_fichier(const std::filesystem::path& fichier, const void* oct
   options.mode = 0644;
   const QByteArray contenu =
       QByteArray::fromRawData(static_cast<const char*>(octets), static_cast<qsizetype>(taille));
-  switch (platform::ecrit_par_renommage(QFile::decodeName(fichier.c_str()), contenu, options)) {
+  switch (platform::ecrit_par_renommage(platform::chemin_depuis_octets(fichier.native()), contenu, options)) {
     case platform::etape_ecriture::reussie: return 0;
     case platform::etape_ecriture::finalisation: return extraction_fichier;
     default: return extraction_ecriture;

@@ -1,7 +1,6 @@
 #include "fonts/polices_fonctions.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -53,14 +52,14 @@ void message(const QString& texte, const QString& clef = {}) {
 }
 
 std::filesystem::path chemin_fs(const QString& chemin) {
-  return std::filesystem::path(QFile::encodeName(chemin).toStdString());
+  return std::filesystem::path(platform::octets_du_chemin(chemin).toStdString());
 }
 
 // The same file, whichever way the two paths spell it.
 bool meme_fichier(const QString& a, const QString& b) {
   if (QDir::cleanPath(a) == QDir::cleanPath(b)) return true;
-  const QString ca = QFileInfo(a).canonicalFilePath();
-  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+  const QString ca = platform::chemin_canonique(a);
+  return !ca.isEmpty() && ca == platform::chemin_canonique(b);
 }
 
 // A fresh hidden name in `dossier` for a file on its way to `nom`.ttf; fontconfig skips names
@@ -73,7 +72,7 @@ QString nom_temporaire(const QString& dossier, const QString& nom) {
 // The nearest folder that exists on the way up from `chemin`.
 QString parent_existant(QString chemin) {
   while (!chemin.isEmpty()) {
-    if (QFileInfo(chemin).isDir()) return chemin;
+    if (platform::est_dossier(chemin)) return chemin;
     const QString parent = QFileInfo(chemin).path();
     if (parent == chemin) break;
     chemin = parent;
@@ -262,7 +261,7 @@ void polices_fonctions::maj_t_polices_actives() {
   QStringList perimes;
   for (platform::police_active& p : environnement_->polices_actives()) {
     if (!est_famille_code_barres(p.famille)) continue;
-    if (QFileInfo::exists(p.fichier)) {
+    if (platform::existe(p.fichier)) {
       t_polices_actives.push_back(std::move(p));
       continue;
     }
@@ -316,7 +315,7 @@ void polices_fonctions::initialise_mode_installation() {
   if (mode_installation != 0 || !environnement_) return;
   const QString dossier = environnement_->dossier_ordinateur();
   bool inscriptible;
-  if (QFileInfo(dossier).isDir()) {
+  if (platform::est_dossier(dossier)) {
     inscriptible = platform::dossier_inscriptible(dossier);
   } else {
     // A missing folder is writable when the program could make it.
@@ -330,7 +329,7 @@ QString polices_fonctions::dossier_polices_ordinateur(bool creer) const {
   if (!environnement_) return {};
   const QString dossier = environnement_->dossier_ordinateur();
   if (dossier.isEmpty()) return {};
-  if (!QFileInfo(dossier).isDir() && !(creer && QDir().mkpath(dossier))) return {};
+  if (!platform::est_dossier(dossier) && !(creer && platform::cree_dossiers(dossier))) return {};
   if (!platform::dossier_lisible(dossier)) return {};
   return dossier;
 }
@@ -339,7 +338,7 @@ QString polices_fonctions::dossier_polices_utilisateur() const {
   if (!environnement_ || (mode_installation != 2 && mode_installation != 4)) return {};
   const QString dossier = environnement_->dossier_utilisateur();
   if (dossier.isEmpty()) return {};
-  if (!QFileInfo(dossier).isDir() && !QDir().mkpath(dossier)) return {};
+  if (!platform::est_dossier(dossier) && !platform::cree_dossiers(dossier)) return {};
   return dossier;
 }
 
@@ -495,7 +494,7 @@ void polices_fonctions::installe_polices_execute(const QStringList& noms,
     const QString fichier = fichier_gere(nom, s);
     if (fichier.isEmpty()) continue;
     const QString dossier = QFileInfo(fichier).path();
-    if (!QFileInfo(dossier).isDir()) continue;
+    if (!platform::est_dossier(dossier)) continue;
     bool chargee;
     if (platform::existe_sans_suivre(fichier)) {
       // A file already there is kept when it is the font; anything else under that name is

@@ -5,17 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/fichiers.h"
 #include "platform/natif/dossiers.h"
 
 namespace platform {
 
-QString dossier_donnees_application() {
-  return QString::fromStdString(natif::donnees_application());
-}
+QString dossier_donnees_application() { return chemin_depuis_octets(natif::donnees_application()); }
 
-QString dossier_machine() { return QString::fromStdString(natif::configuration_machine()); }
+QString dossier_machine() { return chemin_depuis_octets(natif::configuration_machine()); }
 
-QString dossier_documents() { return QString::fromStdString(natif::documents()); }
+QString dossier_documents() { return chemin_depuis_octets(natif::documents()); }
 
 QString dossier_ressources() {
   const QString force = qEnvironmentVariable("QUORVINE_RESOURCES");
@@ -31,8 +30,6 @@ QString dossier_ressources() {
 
 QString dossier_polices_ordinateur() { return QStringLiteral("/usr/local/share/fonts"); }
 
-QString dossier_polices_utilisateur() {
-  return QString::fromStdString(natif::polices_utilisateur());
-}
+QString dossier_polices_utilisateur() { return chemin_depuis_octets(natif::polices_utilisateur()); }
 
 }  // namespace platform

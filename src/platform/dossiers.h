@@ -1,6 +1,9 @@
 // The folders the program uses, after the XDG conventions. None of them is created here
 // except where a function says so. The XDG folders are those of the rules of
-// platform/natif/dossiers.h, as QString.
+// platform/natif/dossiers.h, as QString in the form of chemin_depuis_octets (platform/fichiers.h):
+// bytes that are not valid UTF-8 are kept, so the files below these folders are reached through
+// the functions of platform/fichiers.h and platform/descripteur.h, never Qt's file classes (which
+// spell paths as UTF-8), and are shown through chemin_affichable.
 #pragma once
 
 #include <QString>

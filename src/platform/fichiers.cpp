@@ -12,6 +12,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -281,6 +282,106 @@ genre_entree genre_suivi(const QString& chemin) {
   return S_ISDIR(etat.st_mode)   ? genre_entree::dossier
          : S_ISREG(etat.st_mode) ? genre_entree::fichier
                                  : genre_entree::autre;
+}
+
+namespace {
+
+bool etat_suivi(const QString& chemin, struct stat& etat) {
+  return ::stat(octets_du_chemin(chemin).constData(), &etat) == 0;
+}
+
+}  // namespace
+
+bool existe(const QString& chemin) {
+  struct stat etat {};
+  return etat_suivi(chemin, etat);
+}
+
+bool est_dossier(const QString& chemin) {
+  struct stat etat {};
+  return etat_suivi(chemin, etat) && S_ISDIR(etat.st_mode);
+}
+
+bool est_fichier(const QString& chemin) {
+  struct stat etat {};
+  return etat_suivi(chemin, etat) && S_ISREG(etat.st_mode);
+}
+
+bool lisible(const QString& chemin) {
+  return ::access(octets_du_chemin(chemin).constData(), R_OK) == 0;
+}
+
+bool inscriptible(const QString& chemin) {
+  return ::access(octets_du_chemin(chemin).constData(), W_OK) == 0;
+}
+
+QString chemin_canonique(const QString& chemin) {
+  char* resolu = ::realpath(octets_du_chemin(chemin).constData(), nullptr);
+  if (resolu == nullptr) return {};
+  const QString texte = chemin_depuis_octets(QByteArrayView(resolu, qsizetype(std::strlen(resolu))));
+  std::free(resolu);
+  return texte;
+}
+
+namespace {
+
+bool cree_dossier_et_parents(const QByteArray& chemin) {
+  struct stat etat {};
+  const auto est_la = [&] {
+    return errno == EEXIST && ::stat(chemin.constData(), &etat) == 0 && S_ISDIR(etat.st_mode);
+  };
+  if (::mkdir(chemin.constData(), 0777) == 0 || est_la()) return true;
+  if (errno != ENOENT) return false;
+  const qsizetype barre = chemin.lastIndexOf('/');
+  if (barre <= 0 || !cree_dossier_et_parents(chemin.left(barre))) return false;
+  return ::mkdir(chemin.constData(), 0777) == 0 || est_la();
+}
+
+}  // namespace
+
+bool cree_dossiers(const QString& chemin) {
+  if (chemin.isEmpty()) return false;
+  return cree_dossier_et_parents(octets_du_chemin(QDir::cleanPath(chemin)));
+}
+
+bool copie_fichier(const QString& source, const QString& cible) {
+  descripteur de = ouvre_fichier_en_lecture(source);
+  struct stat etat {};
+  QByteArray octets;
+  if (!de || ::fstat(de.get(), &etat) != 0 || !lit_tout(de.get(), octets)) return false;
+  const QByteArray nom = octets_du_chemin(cible);
+  descripteur vers(::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!vers) return false;
+  if (ecrit_tout(vers.get(), octets) &&
+      ::fchmod(vers.get(), static_cast<mode_t>(etat.st_mode & 07777)) == 0 && vers.ferme())
+    return true;
+  const int numero = errno;
+  vers.ferme();
+  ::unlink(nom.constData());
+  errno = numero;
+  return false;
+}
+
+bool ouvre_en_lecture(QFile& fichier, const QString& chemin) {
+  descripteur fd(::open(octets_du_chemin(chemin).constData(), O_RDONLY | O_CLOEXEC));
+  struct stat etat {};
+  if (!fd || ::fstat(fd.get(), &etat) != 0) return false;
+  if (S_ISDIR(etat.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (!fichier.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return false;
+  fd.libere();
+  return true;
+}
+
+QString adresse_du_chemin(const QString& chemin) {
+  return QStringLiteral("file://") +
+         QString::fromLatin1(octets_du_chemin(chemin_absolu(chemin)).toPercentEncoding("/"));
+}
+
+QString chemin_ou_adresse(const QString& chemin) {
+  return chemin_affichable(chemin) == chemin ? chemin : adresse_du_chemin(chemin);
 }
 
 bool vide_fichier(const QString& chemin) {

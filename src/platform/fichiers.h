@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -115,6 +116,38 @@ bool ecrit_fichier_choisi(const QString& chemin, const QByteArray& octets,
 // What `chemin` names, links followed: genre_entree::inconnu when nothing does (a dangling link
 // included) or it cannot be examined; never genre_entree::lien.
 genre_entree genre_suivi(const QString& chemin);
+
+// What QFileInfo tells of `chemin` (links followed), with the path's bytes kept: something is
+// there (a dangling link is nothing), a folder, a regular file; whether the calling process may
+// read it, write it (access()).
+bool existe(const QString& chemin);
+bool est_dossier(const QString& chemin);
+bool est_fichier(const QString& chemin);
+bool lisible(const QString& chemin);
+bool inscriptible(const QString& chemin);
+// The path without links, "." and ".." (realpath, as QFileInfo::canonicalFilePath); empty when
+// it names nothing.
+QString chemin_canonique(const QString& chemin);
+
+// Creates the folder `chemin` and the missing ones above it (mode 0777 less the umask), as
+// QDir::mkpath: true when it is a folder at the end.
+bool cree_dossiers(const QString& chemin);
+
+// Copies the file `source` (links followed) to `cible`, which must not exist yet, with the
+// source's permissions, as QFile::copy: on failure no `cible` is left behind.
+bool copie_fichier(const QString& source, const QString& cible);
+
+// Opens `chemin` for reading into `fichier`, which closes the descriptor with itself, as
+// QFile::open(QIODevice::ReadOnly) does: links followed, a folder refused.
+bool ouvre_en_lecture(QFile& fichier, const QString& chemin);
+
+// The file URL of `chemin` ("file://" and its bytes percent-encoded, "/" kept): the way to hand a
+// path whose bytes are not all UTF-8 to a program that takes URLs (xdg-open), since arguments
+// given through QProcess are spelled as UTF-8.
+QString adresse_du_chemin(const QString& chemin);
+// What to give xdg-open (or a program that takes paths and file URLs alike) for `chemin`: the path
+// itself when its bytes are all UTF-8, else its file URL.
+QString chemin_ou_adresse(const QString& chemin);
 
 // Empties the regular file `chemin`, never through a link: false when something else bears the
 // name or it cannot be emptied.

@@ -4,11 +4,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <QFile>
-#include <QFileInfo>
 #include <memory>
 
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 
 namespace platform {
 namespace {
@@ -57,7 +56,8 @@ std::vector<police_active> environnement_fontconfig::polices_actives() {
       FcChar8* famille = nullptr;
       for (int k = 0;
            FcPatternGetString(ensemble->fonts[i], FC_FAMILY, k, &famille) == FcResultMatch; ++k) {
-        polices.push_back({texte(famille), texte(fichier)});
+        polices.push_back(
+            {texte(famille), chemin_depuis_octets(reinterpret_cast<const char*>(fichier))});
       }
     }
     FcFontSetDestroy(ensemble);
@@ -71,7 +71,7 @@ QStringList environnement_fontconfig::familles_du_fichier(const QString& fichier
   QStringList familles;
   FT_Library bibliotheque = nullptr;
   if (FT_Init_FreeType(&bibliotheque) != 0) return familles;
-  const QByteArray chemin = QFile::encodeName(fichier);
+  const QByteArray chemin = octets_du_chemin(fichier);
   FT_Long faces = 1;
   for (FT_Long i = 0; i < faces; ++i) {
     FT_Face face = nullptr;
@@ -93,8 +93,8 @@ void environnement_fontconfig::rafraichit(const QStringList& dossiers) {
   // forced read rebuilds the list of the folder's fonts (a rescan of the records would keep it
   // and look at the sub-folders only).
   for (const QString& dossier : dossiers) {
-    if (!QFileInfo(dossier).isDir()) continue;
-    const QByteArray chemin = QFile::encodeName(dossier);
+    if (!est_dossier(dossier)) continue;
+    const QByteArray chemin = octets_du_chemin(dossier);
     FcCache* cache =
         FcDirCacheRead(reinterpret_cast<const FcChar8*>(chemin.constData()), FcTrue, config.get());
     if (cache) FcDirCacheUnload(cache);

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 #include <cerrno>
 
 #include "platform/dossiers.h"
@@ -17,9 +16,8 @@ namespace platform {
 namespace {
 
 bool dossier_prive(const QString& chemin) {
-  const QByteArray octets = chemin.toLocal8Bit();
-  if (::mkdir(octets.constData(), 0700) == 0) return true;
-  return errno == EEXIST && QFileInfo(chemin).isDir();
+  if (::mkdir(octets_du_chemin(chemin).constData(), 0700) == 0) return true;
+  return errno == EEXIST && est_dossier(chemin);
 }
 
 bool ecrit_nouveau(const QByteArray& chemin, const QByteArray& octets) {
@@ -47,14 +45,14 @@ QString dossier_poubelle() {
 bool met_a_la_poubelle(const QString& chemin) {
   const QFileInfo source(chemin);
   const QString poubelle = dossier_poubelle();
-  QDir().mkpath(QFileInfo(poubelle).path());
+  cree_dossiers(QFileInfo(poubelle).path());
   if (!dossier_prive(poubelle) || !dossier_prive(poubelle + QStringLiteral("/files")) ||
       !dossier_prive(poubelle + QStringLiteral("/info"))) {
     return false;
   }
   const QByteArray enregistrement =
       QByteArrayLiteral("[Trash Info]\nPath=") +
-      QUrl::toPercentEncoding(source.absoluteFilePath(), "/") +
+      octets_du_chemin(chemin_absolu(chemin)).toPercentEncoding("/") +
       QByteArrayLiteral("\nDeletionDate=") +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() +
       '\n';
@@ -63,7 +61,7 @@ bool met_a_la_poubelle(const QString& chemin) {
                             ? source.fileName()
                             : source.fileName() + QLatin1Char('.') + QString::number(numero);
     const QByteArray info =
-        (poubelle + QStringLiteral("/info/") + nom + QStringLiteral(".trashinfo")).toLocal8Bit();
+        octets_du_chemin(poubelle + QStringLiteral("/info/") + nom + QStringLiteral(".trashinfo"));
     if (!ecrit_nouveau(info, enregistrement)) {
       if (errno == EEXIST) continue;
       return false;

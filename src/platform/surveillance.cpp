@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <thread>
 
+#include "platform/fichiers.h"
+
 namespace platform {
 
 namespace {
@@ -28,7 +30,7 @@ void surveillance_dossier::ouvre() {
 
 void surveillance_dossier::surveille(const QString& dossier) {
   if (!notifications_) return;
-  ::inotify_add_watch(notifications_.get(), dossier.toLocal8Bit().constData(),
+  ::inotify_add_watch(notifications_.get(), octets_du_chemin(dossier).constData(),
                       IN_CLOSE_WRITE | IN_MOVED_TO);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/fichiers.h"
 #include "platform/natif/verrou.h"
 
 namespace platform {
@@ -47,7 +48,7 @@ verrou_nomme::~verrou_nomme() { libere(); }
 
 bool verrou_nomme::essaie() {
   if (descripteur_ >= 0) return true;
-  descripteur_ = natif::prend_verrou(chemin_.toLocal8Bit().toStdString(), issue_);
+  descripteur_ = natif::prend_verrou(octets_du_chemin(chemin_).toStdString(), issue_);
   return descripteur_ >= 0;
 }
 

@@ -38,8 +38,8 @@ QString serveur_lit_attente_utilisateur() {
       nature.genre != platform::genre_entree::fichier) {
     return {};
   }
-  QFile note(chemin);
-  if (!note.open(QIODevice::ReadOnly)) return {};
+  QFile note;
+  if (!platform::ouvre_en_lecture(note, chemin)) return {};
   return QString::fromUtf8(note.read(static_cast<qint64>(natif::taille_maximale_note)));
 }
 

@@ -2,7 +2,6 @@
 #include "platform/fichiers.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "platform/dossiers.h"
 #include "server/etat_serveur.h"
@@ -24,8 +23,7 @@ struct etat_dossier {
 };
 
 etat_dossier examine(const QString& chemin) {
-  const QFileInfo info(chemin);
-  etat_dossier etat{info.exists(), info.isDir(), false, false};
+  etat_dossier etat{platform::existe(chemin), platform::est_dossier(chemin), false, false};
   if (etat.est_dossier) {
     etat.lisible = platform::dossier_lisible(chemin);
     etat.inscriptible = platform::dossier_inscriptible(chemin);
@@ -50,7 +48,7 @@ bool cree_dossier(const QString& chemin) { return platform::cree_dossier_prive(c
 QString texte_creation(const QString& de, const QString& chemin) {
   return QStringLiteral("Le dossier ") + de +
          QStringLiteral(" n'a pas pu être créé sous le chemin\u00A0:\n«\u00A0") +
-         QDir::toNativeSeparators(chemin) + QStringLiteral("\u00A0»");
+         QDir::toNativeSeparators(platform::chemin_affichable(chemin)) + QStringLiteral("\u00A0»");
 }
 QString texte_fichier(const QString& de) {
   return QStringLiteral("Le dossier ") + de +
@@ -104,7 +102,7 @@ QString serveur_fi_dossier_principal(mode_dossier mode) {
   if (!etat.existe) {
     if (mode == mode_dossier::scan) return {};
     // A documents folder that does not exist yet is made the usual way (mkdir -p).
-    if (!QFileInfo(documents).isDir()) QDir().mkpath(documents);
+    if (!platform::est_dossier(documents)) platform::cree_dossiers(documents);
     if (!cree_dossier(chemin)) {
       if (mode == mode_dossier::traite) {
         serveur::etat().serveur_erreur_dossier_principal.ecrit(

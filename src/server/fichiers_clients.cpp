@@ -7,6 +7,7 @@
 
 #include "datafiles/codage_texte.h"
 #include "platform/ecriture_sans_lien.h"
+#include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
@@ -45,7 +46,9 @@ void serveur_ecrit_fichier_texte(const QString& dossier, const QString& nom_fich
 }
 
 QString serveur_texte_chemins_clients(const QString& dossier) {
-  QString base = QDir::toNativeSeparators(dossier);
+  // Text for the user and the clipboard: bytes of the folder's name that are not UTF-8 show as
+  // U+FFFD (a client program is to be given a folder whose name is text).
+  QString base = QDir::toNativeSeparators(platform::chemin_affichable(dossier));
   if (!base.endsWith(QDir::separator())) base += QDir::separator();
   const QString& fl = fin_de_ligne_systeme;
   return QStringLiteral(

@@ -81,7 +81,7 @@ bool fi_detruit_essais(const QString& fichier, int budget_ms) {
 bool fi_renomme_essais(const QString& fichier, const QString& nouveau_nom, int budget_ms) {
   if (!nom_simple(nouveau_nom)) return false;
   const QFileInfo info(fichier);
-  if (info.fileName() == nouveau_nom) return info.exists() || info.isSymLink();
+  if (info.fileName() == nouveau_nom) return platform::existe_sans_suivre(fichier);
   const QString cible = dans(info.path(), nouveau_nom);
   if (platform::renomme_sans_remplacer(fichier, cible)) return true;
   const echeance fin(budget_ms);

@@ -103,7 +103,7 @@ std::optional<QStringList> deplace_nouvelles_erreurs() {
   }
   // Once the seen-errors file holds them, the moved lines must never be moved again: a file that
   // cannot be removed is emptied (never through a link).
-  if (!QFile::remove(nouvelles)) platform::vide_fichier(nouvelles);
+  if (!platform::detruit_fichier(nouvelles)) platform::vide_fichier(nouvelles);
   return lignes;
 }
 
@@ -113,7 +113,7 @@ void purge_fichier_journal(const QString& chemin, int garder) {
   const std::optional<QStringList> gardees = lignes_gardees(lignes_journal(*octets), garder);
   if (!gardees) return;
   if (gardees->isEmpty()) {
-    QFile::remove(chemin);
+    platform::detruit_fichier(chemin);
   } else {
     remplace(chemin, octets_journal(*gardees));
   }
@@ -121,7 +121,7 @@ void purge_fichier_journal(const QString& chemin, int garder) {
 
 void supprime_erreurs_vues() {
   const QString vues = serveur_fi_erreurs(parametres::sens_echange::importe);
-  if (!vues.isEmpty()) QFile::remove(vues);
+  if (!vues.isEmpty()) platform::detruit_fichier(vues);
 }
 
 void serveur_purge_journal(int minimum) {

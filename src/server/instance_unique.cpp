@@ -4,7 +4,6 @@
 #include <mutex>
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
@@ -30,7 +29,7 @@ void note_issue(const platform::verrou_nomme& essai) {
   }
   const QByteArray chemin = platform::octets_du_chemin(essai.chemin());
   defaut = QStringLiteral("Quorvine\u00A0: le verrou d'instance unique «\u00A0") +
-           QDir::toNativeSeparators(essai.chemin()) + QStringLiteral("\u00A0» est inutilisable, ") +
+           QDir::toNativeSeparators(platform::chemin_affichable(essai.chemin())) + QStringLiteral("\u00A0» est inutilisable, ") +
            QString::fromUtf8(platform::natif::raison_verrou_inutilisable(chemin.toStdString())) +
            QStringLiteral(".") + fin_de_ligne_systeme +
            QStringLiteral("Supprimez-le, puis relancez Quorvine\u00A0!");
@@ -47,7 +46,7 @@ QString nom_mutex_instance_unique() { return QLatin1String(natif::nom_verrou_ins
 QString dossier_mutex_instance_unique() {
   const QString documents = platform::dossier_documents();
   // A documents folder that does not exist yet is made the usual way, as the server does.
-  if (!documents.isEmpty() && !QFileInfo(documents).isDir()) QDir().mkpath(documents);
+  if (!documents.isEmpty() && !platform::est_dossier(documents)) platform::cree_dossiers(documents);
   return documents;
 }
 

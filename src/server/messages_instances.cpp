@@ -34,10 +34,11 @@ void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier 
   const QString instructions = serveur_fi_dossier_instructions(mode);
   if (instructions.isEmpty()) return;
   const QString chemin = instructions + QLatin1Char('/') + nom_instruction_interne;
-  QFile attente(chemin);
-  if (!attente.open(QIODevice::ReadOnly) || attente.read(message.size() + 1) != message) return;
+  QFile attente;
+  if (!platform::ouvre_en_lecture(attente, chemin) || attente.read(message.size() + 1) != message)
+    return;
   attente.close();
-  QFile::remove(chemin);
+  platform::detruit_fichier(chemin);
 }
 
 void serveur_restaure_etat_par_timer() {

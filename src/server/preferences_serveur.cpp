@@ -1,7 +1,6 @@
 #include "server/preferences_serveur.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <optional>
 
 #include "platform/dossiers.h"
@@ -34,10 +33,9 @@ using natif::nb_conservees;
 
 // Reads at most `maximum` bytes of a regular file; false when it cannot be opened or read.
 bool lit_debut(const QString& chemin, qsizetype maximum, QByteArray& octets, qint64& taille) {
-  const QFileInfo info(chemin);
-  if (!info.isFile()) return false;
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return false;
+  if (!platform::est_fichier(chemin)) return false;
+  QFile fichier;
+  if (!platform::ouvre_en_lecture(fichier, chemin)) return false;
   taille = fichier.size();
   octets = fichier.read(maximum);
   return octets.size() == qMin<qint64>(maximum, taille);
@@ -47,10 +45,10 @@ bool lit_debut(const QString& chemin, qsizetype maximum, QByteArray& octets, qin
 // only the one of version 5.1; empty when there is none.
 QString chemin_prefs(const QString& dossier) {
   const QString chemin = dossier + QLatin1Char('/') + nom_prefs;
-  if (QFileInfo::exists(chemin)) return chemin;
-  const QFileInfo ancien(dossier + QLatin1Char('/') + nom_prefs_5_1);
-  if (!ancien.exists() || ancien.isDir()) return {};
-  return ancien.filePath();
+  if (platform::existe(chemin)) return chemin;
+  const QString ancien = dossier + QLatin1Char('/') + nom_prefs_5_1;
+  if (!platform::existe(ancien) || platform::est_dossier(ancien)) return {};
+  return ancien;
 }
 
 QString chemin_copie_machine() {
@@ -178,7 +176,7 @@ bool serveur_import_export_prefs(parametres::sens_echange sens) {
 
 bool serveur_prefs_presentes() {
   const QString dossier = platform::dossier_donnees_application();
-  return !chemin_prefs(dossier).isEmpty() || QFileInfo::exists(chemin_copie_machine());
+  return !chemin_prefs(dossier).isEmpty() || platform::existe(chemin_copie_machine());
 }
 
 bool serveur_importe_prefs_partagees() {

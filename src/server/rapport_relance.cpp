@@ -40,15 +40,15 @@ bool serveur_lit_rapport_relance(const QString& nom, QString& rapport) {
   const QString dossier = parametres::dossier_preferences(parametres::sens_echange::importe);
   if (dossier.isEmpty()) return false;
   const QString chemin = dossier + QLatin1Char('/') + choisi;
-  QFile fichier(chemin);
-  if (!fichier.open(QIODevice::ReadOnly)) return false;
+  QFile fichier;
+  if (!platform::ouvre_en_lecture(fichier, chemin)) return false;
   QByteArray octets = fichier.readAll();
   const bool lu = fichier.error() == QFileDevice::NoError;
   fichier.close();
   if (!lu) return false;
   if (octets.startsWith("\xEF\xBB\xBF")) octets.remove(0, 3);
   rapport = QString::fromUtf8(octets);
-  QFile::remove(chemin);
+  platform::detruit_fichier(chemin);
   return !rapport.isEmpty();
 }
 

@@ -62,12 +62,12 @@ void attend(int ms, bool sur_nouveau_fichier) { surveillance.attend(ms, sur_nouv
 QString nom_lisible(const QString& dossier, const QByteArray& nom) {
   const QString lisible = QString::fromLocal8Bit(nom);
   if (lisible.toLocal8Bit() == nom) return lisible;
-  const QByteArray source = dossier.toLocal8Bit() + '/' + nom;
+  const QByteArray source = platform::octets_du_chemin(dossier) + '/' + nom;
   for (int numero = 1; numero < 100; ++numero) {
     const QString essai =
         numero == 1 ? lisible : lisible + QLatin1Char(' ') + QString::number(numero);
-    if (platform::renomme_sans_remplacer(source,
-                                         (dossier + QLatin1Char('/') + essai).toLocal8Bit()))
+    if (platform::renomme_sans_remplacer(
+            source, platform::octets_du_chemin(dossier + QLatin1Char('/') + essai)))
       return essai;
     if (errno != EEXIST) break;
   }
@@ -155,13 +155,14 @@ void serveur_scrute_dossier() {
   for (const QByteArray& octets : platform::noms_du_dossier(instructions)) {
     if (octets.startsWith('.') || octets.startsWith('_')) continue;
     platform::nature_entree nature;
-    if (!platform::examine_entree(instructions.toLocal8Bit() + '/' + octets, nature)) continue;
+    if (!platform::examine_entree(platform::octets_du_chemin(instructions) + '/' + octets, nature))
+      continue;
     if (nature.genre == platform::genre_entree::dossier) continue;
     QString message;
     if (nature.verrouille) {
       etat().serveur_bloque = true;
       message =
-          message_verrouille(instructions + QLatin1Char('/') + QString::fromLocal8Bit(octets));
+          message_verrouille(instructions + QLatin1Char('/') + platform::chemin_depuis_octets(octets));
     } else {
       const QString nom = nom_lisible(instructions, octets);
       if (nom.isEmpty()) continue;

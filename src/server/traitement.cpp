@@ -1,7 +1,7 @@
 #include "server/traitement.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/fichiers.h"
 #include "platform/poubelle.h"
@@ -280,10 +280,20 @@ bool serveur_traite_demande_arret(const QString& fichier) {
 }
 
 void serveur_reprend_travaux_interrompus(const QString& instructions) {
-  const QStringList restes = QDir(instructions)
-                                 .entryList({prefixe_en_cours + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System);
+  // Every entry but a folder (links followed) whose name begins with the prefix, any case, in the
+  // order of their names, any case: the folder's bytes and the names' are kept.
+  QStringList restes;
+  for (const QByteArray& octets : platform::noms_du_dossier(instructions)) {
+    const QString reste = platform::chemin_depuis_octets(octets);
+    if (!reste.startsWith(prefixe_en_cours, Qt::CaseInsensitive) ||
+        platform::est_dossier(instructions + QLatin1Char('/') + reste))
+      continue;
+    restes << reste;
+  }
   if (restes.isEmpty()) return;
+  std::stable_sort(restes.begin(), restes.end(), [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+  });
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::traite);
   for (const QString& reste : restes) {
     const QString chemin = instructions + QLatin1Char('/') + reste;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/fichiers.h"
+
 namespace bibliotheque {
 
 namespace {
@@ -17,7 +19,8 @@ void bureau::ouvre_adresse(const QUrl& adresse) {
 }
 
 void bureau::ouvre_chemin(const QString& chemin) {
-  QProcess::startDetached(QStringLiteral("xdg-open"), {chemin});
+  // A path whose bytes are not all UTF-8 goes as its file URL: arguments are spelled as UTF-8.
+  QProcess::startDetached(QStringLiteral("xdg-open"), {platform::chemin_ou_adresse(chemin)});
 }
 
 void bureau::affiche_debug(const QString& texte) {

@@ -1,9 +1,7 @@
 #include "settings/dossiers_choisis.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 
 namespace bibliotheque {
 
@@ -11,8 +9,8 @@ namespace {
 
 bool utilisable(const QString& dossier, bool pour_lire) {
   if (dossier.isEmpty()) return false;
-  const QFileInfo info(dossier);
-  return info.isDir() && (pour_lire ? info.isReadable() : info.isWritable());
+  return platform::est_dossier(dossier) &&
+         (pour_lire ? platform::lisible(dossier) : platform::inscriptible(dossier));
 }
 
 }  // namespace
@@ -41,9 +39,8 @@ QString get_dossier(const QString& usage) {
 
 QString dossier_donnees_programme() {
   const QString dossier = platform::dossier_machine();
-  const QFileInfo info(dossier);
-  if (info.isDir()) return dossier;
-  if (info.exists() || !QDir().mkpath(dossier)) return {};
+  if (platform::est_dossier(dossier)) return dossier;
+  if (platform::existe(dossier) || !platform::cree_dossiers(dossier)) return {};
   return dossier;
 }
 

@@ -1,11 +1,10 @@
 #include "settings/mutex_multi_try.h"
 
-#include <QDir>
-
 #include <chrono>
 #include <thread>
 
 #include "platform/dossiers.h"
+#include "platform/fichiers.h"
 
 namespace bibliotheque {
 
@@ -17,7 +16,7 @@ bool mutex_multi_try::essaie_plusieurs_fois(int n, Pause pause) {
   if (n <= 0) return false;
   if (dossier_.isEmpty()) {
     dossier_ = platform::dossier_donnees_application();
-    QDir().mkpath(dossier_);
+    platform::cree_dossiers(dossier_);
   }
   for (int essai = 1; essai <= n; ++essai) {
     // A new lock object for each try, as a fresh handle on the name.

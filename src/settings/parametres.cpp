@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "platform/descripteur.h"
 #include "platform/dossiers.h"
@@ -34,8 +33,7 @@ QString message_erreur_destruction() {
 }
 
 bool est_fichier(const QString& chemin) {
-  const QFileInfo info(chemin);
-  return info.exists() && !info.isDir();
+  return platform::existe(chemin) && !platform::est_dossier(chemin);
 }
 
 QString fichier_version(const QString& dossier, const QString& version) {
@@ -47,7 +45,8 @@ QString message_preferences_non_ecrites(const QString& fichier) {
          QStringLiteral(
              "Les réglages de cette session n'ont pas pu être enregistrés dans "
              "«\u00A0") +
-         QDir::toNativeSeparators(fichier) + QStringLiteral("\u00A0»\u00A0!");
+         QDir::toNativeSeparators(platform::chemin_affichable(fichier)) +
+         QStringLiteral("\u00A0»\u00A0!");
 }
 
 QString message_preferences_endommagees(const QString& copie) {
@@ -61,7 +60,7 @@ QString message_preferences_endommagees(const QString& copie) {
         "du logiciel\u00A0!");
   } else {
     texte += QStringLiteral("Une copie du fichier endommagé a été conservée\u00A0: ") +
-             QDir::toNativeSeparators(copie);
+             QDir::toNativeSeparators(platform::chemin_affichable(copie));
   }
   return texte;
 }
@@ -73,7 +72,7 @@ QString garde_copie_endommagee(const QString& fichier) {
     const QString copie = fichier + QStringLiteral(".damaged") +
                           (numero == 1 ? QString() : u'.' + QString::number(numero));
     if (platform::existe_sans_suivre(copie)) continue;
-    if (QFile::copy(fichier, copie)) return copie;
+    if (platform::copie_fichier(fichier, copie)) return copie;
     if (!platform::existe_sans_suivre(copie)) return {};
   }
   return {};
@@ -134,15 +133,17 @@ void import_export_specifiques(const QString& contexte, sens_echange sens) {
 QString dossier_preferences(sens_echange sens) {
   const QString dossier = platform::dossier_donnees_application();
   if (dossier.isEmpty()) return {};
-  const QFileInfo info(dossier);
+  const bool est_dossier = platform::est_dossier(dossier);
   if (sens == sens_echange::exporte) {
-    if (info.exists()) return info.isDir() && info.isWritable() ? dossier : QString();
-    return QDir().mkpath(dossier) ? dossier : QString();
+    if (platform::existe(dossier))
+      return est_dossier && platform::inscriptible(dossier) ? dossier : QString();
+    return platform::cree_dossiers(dossier) ? dossier : QString();
   }
   if (sens == sens_echange::importe || sens == sens_echange::version_precedente) {
-    return info.isDir() && info.isReadable() ? dossier : QString();
+    return est_dossier && platform::lisible(dossier) ? dossier : QString();
   }
-  if (sens == sens_echange::detruit) return info.isDir() && info.isWritable() ? dossier : QString();
+  if (sens == sens_echange::detruit)
+    return est_dossier && platform::inscriptible(dossier) ? dossier : QString();
   return {};
 }
 
@@ -153,7 +154,7 @@ QString fichier_preferences(sens_echange sens) {
     const QString courant = dossier + u'/' + nom_fichier_preferences;
     if (sens == sens_echange::importe) {
       // This version's name, whatever bears it, hides the older versions' files.
-      if (QFileInfo::exists(courant)) {
+      if (platform::existe(courant)) {
         fichier = courant;
       } else {
         for (const QString& version : versions_precedentes()) {
@@ -168,7 +169,7 @@ QString fichier_preferences(sens_echange sens) {
     } else if (sens == sens_echange::exporte) {
       fichier = courant;
     } else if (sens == sens_echange::detruit) {
-      if (QFileInfo::exists(courant)) fichier = courant;
+      if (platform::existe(courant)) fichier = courant;
     }
   }
   if (fichier.isEmpty()) {
@@ -215,7 +216,7 @@ void detruit_preferences() {
   QStringList fichiers;
   if (!dossier.isEmpty()) {
     const QString courant = dossier + u'/' + nom_fichier_preferences;
-    if (QFileInfo::exists(courant)) fichiers << courant;
+    if (platform::existe(courant)) fichiers << courant;
     for (const QString& version : versions_precedentes()) {
       const QString candidat = fichier_version(dossier, version);
       if (est_fichier(candidat)) fichiers << candidat;
@@ -223,8 +224,8 @@ void detruit_preferences() {
   }
   bool echec = fichiers.isEmpty();
   for (const QString& fichier : fichiers) {
-    QFile::remove(fichier);
-    if (QFileInfo::exists(fichier)) echec = true;
+    platform::detruit_fichier(fichier);
+    if (platform::existe(fichier)) echec = true;
   }
   if (echec) bibliotheque::port_alerte().get().message(message_erreur_destruction(), QString(), 0);
 }

@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -24,6 +23,8 @@
 #include <QThread>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -44,8 +45,9 @@ using preparation = std::function<void(const QString& maison)>;
 struct issue {
   int statut = -1;
   octets_t sortie, erreur;
-  // Every entry below the home: kind, rights and content (a link: its target).
-  std::map<QString, QByteArray> fichiers;
+  // Every entry below the home, by the bytes of its path from the home: kind, rights and content
+  // (a link: its target).
+  std::map<std::string, QByteArray> fichiers;
   bool module_charge = false;
 };
 
@@ -117,35 +119,35 @@ class VoieRapide : public ::testing::Test {
     env_.insert("QT_QPA_PLATFORM", "offscreen");
   }
 
-  // Empties the home.
+  // QTemporaryDir cannot remove names that are not UTF-8.
+  void TearDown() override { vide(); }
+
+  // Empties the home; names need not be UTF-8.
   void vide() {
-    QDir d(maison_.path());
-    for (const QFileInfo& f :
-         d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-      if (f.isDir() && !f.isSymLink()) {
-        QDir(f.filePath()).removeRecursively();
-      } else {
-        QFile::remove(f.filePath());
-      }
-    }
+    std::error_code e;
+    for (const auto& entree : std::filesystem::directory_iterator(maison_.path().toStdString()))
+      std::filesystem::remove_all(entree.path(), e);
   }
 
-  std::map<QString, QByteArray> releve() const {
-    std::map<QString, QByteArray> fichiers;
-    QDirIterator it(maison_.path(),
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString chemin = it.next();
+  // Every entry below the home, its path's bytes kept (Qt's file classes would read a name that
+  // is not UTF-8 as another one).
+  std::map<std::string, QByteArray> releve() const {
+    std::map<std::string, QByteArray> fichiers;
+    const std::string racine = maison_.path().toStdString();
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(
+             racine, std::filesystem::directory_options::skip_permission_denied)) {
+      const std::string chemin = entree.path().native();
       struct stat st {};
-      ::lstat(QFile::encodeName(chemin).constData(), &st);
+      ::lstat(chemin.c_str(), &st);
       QByteArray contenu = QByteArray::number(st.st_mode, 8) + ":";
       if (S_ISLNK(st.st_mode)) {
-        contenu += QFile::symLinkTarget(chemin).toUtf8();
+        contenu += QByteArray::fromStdString(std::filesystem::read_symlink(chemin).native());
       } else if (S_ISREG(st.st_mode)) {
-        contenu += lit(chemin);
+        std::ifstream f(chemin, std::ios::binary);
+        contenu += f ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(f), {}))
+                     : QByteArray("<absent>");
         // The error log's entries bear their time: each number counts as "0".
-        if (chemin.endsWith("_New_Errors.txt")) {
+        if (chemin.ends_with("_New_Errors.txt")) {
           QByteArray masque;
           for (qsizetype k = 0; k < contenu.size(); ++k) {
             const bool chiffre = contenu[k] >= '0' && contenu[k] <= '9';
@@ -158,7 +160,7 @@ class VoieRapide : public ::testing::Test {
           contenu = masque;
         }
       }
-      fichiers[chemin.mid(maison_.path().size())] = contenu;
+      fichiers[chemin.substr(racine.size())] = contenu;
     }
     return fichiers;
   }
@@ -177,7 +179,11 @@ class VoieRapide : public ::testing::Test {
       env.insert("LD_DEBUG_OUTPUT", trace);
     }
     std::vector<std::string> env_octets;
-    for (const QString& v : env.toStringList()) env_octets.push_back(v.toStdString());
+    for (const QString& v : env.toStringList()) {
+      if (!env_octets_.count(v.section('=', 0, 0).toStdString()))
+        env_octets.push_back(v.toStdString());
+    }
+    for (const auto& [nom, valeur] : env_octets_) env_octets.push_back(nom + "=" + valeur);
     std::vector<char*> envp;
     for (std::string& v : env_octets) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -263,9 +269,10 @@ class VoieRapide : public ::testing::Test {
   }
 
   // The case run both ways; `rapide`: the executable is to answer it alone (not checked when
-  // standard output is closed).
-  void compare(const std::string& nom, const std::vector<octets_t>& arguments, bool rapide,
-               const preparation& prepare = base, bool fermer_sortie = false) {
+  // standard output is closed). The two runs' issues.
+  std::pair<issue, issue> compare(const std::string& nom, const std::vector<octets_t>& arguments,
+                                  bool rapide, const preparation& prepare = base,
+                                  bool fermer_sortie = false) {
     SCOPED_TRACE(nom);
     vide();
     prepare(maison_.path());
@@ -281,18 +288,21 @@ class VoieRapide : public ::testing::Test {
     EXPECT_EQ(a.erreur, b.erreur);
     for (const auto& [chemin, contenu] : a.fichiers) {
       const auto autre = b.fichiers.find(chemin);
-      EXPECT_TRUE(autre != b.fichiers.end()) << chemin.toStdString() << " only with the first run";
+      EXPECT_TRUE(autre != b.fichiers.end()) << chemin << " only with the first run";
       if (autre != b.fichiers.end()) {
-        EXPECT_EQ(contenu, autre->second) << chemin.toStdString();
+        EXPECT_EQ(contenu, autre->second) << chemin;
       }
     }
     for (const auto& [chemin, contenu] : b.fichiers)
-      EXPECT_TRUE(a.fichiers.count(chemin)) << chemin.toStdString() << " only with the second run";
+      EXPECT_TRUE(a.fichiers.count(chemin)) << chemin << " only with the second run";
+    return {a, b};
   }
 
   QTemporaryDir maison_;
   QTemporaryDir traces_;
   QProcessEnvironment env_;
+  // Variables given as bytes (not necessarily UTF-8), over `env_`.
+  std::map<std::string, std::string> env_octets_;
   // Standard output: this file or device instead of the pipe read, or the pipe made
   // non-blocking.
   const char* sortie_vers_ = nullptr;
@@ -710,6 +720,61 @@ TEST_F(VoieRapide, DocumentsFolderFromUserDirs) {
           prepare("XDG_DOCUMENTS_DIR=docs\nXDG_DOCUMENTS_DIR=$HOME/D2/./x/..\n", "D2"));
   compare("none: ~/Documents", fichier, true, prepare("XDG_MUSIC_DIR=\"$HOME/M\"", "Documents"));
   compare("not UTF-8", fichier, false, prepare("XDG_DOCUMENTS_DIR=\"$HOME/\xE9\"\n", "Documents"));
+}
+
+// Folders named by bytes that are not UTF-8, in the environment and in user-dirs.dirs: both runs
+// make and use exactly the folders named, and nothing named with U+FFFD.
+TEST_F(VoieRapide, FoldersNamedByBytesThatAreNotUtf8) {
+  const std::string m = maison_.path().toStdString();
+  const std::string donnees = "/d\xFF", documents = "/doc\xE9";
+  env_octets_["XDG_DATA_HOME"] = m + donnees;
+  env_octets_["XDG_DOCUMENTS_DIR"] = m + documents;
+  const auto ecrit_octets = [](const std::string& chemin, const QByteArray& octets) {
+    std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
+    std::ofstream(chemin, std::ios::binary).write(octets.constData(), octets.size());
+  };
+  const preparation base_octets = [=](const QString& maison) {
+    const std::string h = maison.toStdString();
+    ecrit_octets(h + donnees + "/Quorvine/Quorvine_6_0_server.prefs", enregistrement());
+    for (const char* d : {"/Instructions", "/Results", "/Errors"})
+      std::filesystem::create_directories(h + documents + "/Quorvine_Server" + d);
+  };
+  const auto verifie = [](const std::pair<issue, issue>& runs, const std::string& attendu) {
+    for (const issue* r : {&runs.first, &runs.second}) {
+      EXPECT_TRUE(r->fichiers.count(attendu)) << attendu;
+      for (const auto& [chemin, contenu] : r->fichiers)
+        EXPECT_EQ(chemin.find("\xEF\xBF\xBD"), std::string::npos) << chemin;
+    }
+  };
+  const std::string resultat_3 = documents + "/Quorvine_Server/Results/Result_3.txt";
+  const std::vector<octets_t> f = {"-f", "3", "U8", "10", "P0110", "978020137962"};
+  verifie(compare("-f", f, true, base_octets), resultat_3);
+  verifie(compare("-s", {"-s", "U8", "10", "P0110", "978020137962"}, true, base_octets),
+          donnees + "/Quorvine/Quorvine_6_0_server.prefs");
+  const QByteArray simple =
+      instructions(encodages::encodage_fichier::u8, u"\n", u"7|P0110|978020137962");
+  verifie(compare("-p", {"-p", "i.txt"}, true,
+                  [&](const QString& maison) {
+                    base_octets(maison);
+                    ecrit(maison + "/i.txt", simple);
+                  }),
+          documents + "/Quorvine_Server/Results/Result_7.txt");
+  verifie(compare("-q", {"-q"}, true, base_octets), documents + "/.fr.quorvine.quorvine_6_0.tmp.lock");
+  // Nothing there yet: the Qt-based program makes the folders.
+  verifie(compare("fresh account", f, false, [](const QString&) {}), resultat_3);
+  // The documents folder from user-dirs.dirs.
+  env_octets_.erase("XDG_DOCUMENTS_DIR");
+  env_.remove("XDG_DOCUMENTS_DIR");
+  const auto user_dirs = [&](const QString& maison) {
+    base_octets(maison);
+    ecrit(maison + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/doc\xE9\"\n");
+  };
+  verifie(compare("user-dirs", f, true, user_dirs), resultat_3);
+  verifie(compare("user-dirs, fresh account", f, false,
+                  [](const QString& maison) {
+                    ecrit(maison + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=$HOME/doc\xE9\n");
+                  }),
+          resultat_3);
 }
 
 // "-q" with no instance running ends at once; with one, the message is left and the run waits

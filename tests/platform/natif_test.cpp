@@ -22,6 +22,7 @@
 
 #include "platform/dossiers.h"
 #include "platform/ecriture_sans_lien.h"
+#include "platform/fichiers.h"
 #include "platform/natif/affichage.h"
 #include "platform/natif/chemins.h"
 #include "platform/natif/dossiers.h"
@@ -204,16 +205,21 @@ TEST(Natif, XdgFoldersFromTheEnvironment) {
        "XDG_DOCUMENTS_DIR=/tout/seul",
        "~/.local/share/Quorvine",
        "/tout/seul"},
-      {"user-dirs, ill-formed UTF-8 replaced, CR dropped after",
+      {"user-dirs, bytes that are not UTF-8 kept",
        {},
        "XDG_DOCUMENTS_DIR=\"/x\xFF\"\nXDG_DOCUMENTS_DIR=/y\xC3\r\xA9\n",
        "~/.local/share/Quorvine",
-       "/x\xEF\xBF\xBD"},
-      {"user-dirs, a cut final sequence dropped",
+       "/x\xFF"},
+      {"user-dirs, CR dropped, a cut final sequence kept",
        {},
        "XDG_DOCUMENTS_DIR=/y\xC3\r\xA9/\xF0\x9F\x98",
        "~/.local/share/Quorvine",
-       "/y\xEF\xBF\xBD\xEF\xBF\xBD"},
+       "/y\xC3\xA9/\xF0\x9F\x98"},
+      {"user-dirs, blanks trimmed beside bytes that are not UTF-8",
+       {},
+       "\xC2\xA0XDG_DOCUMENTS_DIR=/a\xE9 \xA0\xE2\x80\x83\n",
+       "~/.local/share/Quorvine",
+       "/a\xE9 \xA0"},
       {"user-dirs, a NUL kept",
        {},
        std::string("XDG_DOCUMENTS_DIR=/x\0y\n", 23),
@@ -223,11 +229,19 @@ TEST(Natif, XdgFoldersFromTheEnvironment) {
        "config",
        documents_confies},
       {"user-dirs a folder", {}, "/", "~/.local/share/Quorvine", "~/Documents"},
-      {"values not UTF-8",
-       {{"XDG_DATA_HOME", "/d\xFF"}, {"XDG_DOCUMENTS_DIR", "/e\xC3"}},
+      {"values not UTF-8 kept",
+       {{"XDG_DATA_HOME", "/d\xFF"},
+        {"XDG_DOCUMENTS_DIR", "/e\xC3"},
+        {"XDG_CONFIG_DIRS", "/m\xE9:/etc/xdg"}},
        "-",
-       "/d\xEF\xBF\xBD/Quorvine",
-       "/e\xEF\xBF\xBD"},
+       "/d\xFF/Quorvine",
+       "/e\xC3",
+       "/m\xE9/Quorvine"},
+      {"a home that is not UTF-8 kept",
+       {{"HOME", "~/h\xE9"}, {"XDG_CONFIG_HOME", "~/c\xFF"}},
+       "-",
+       "~/h\xE9/.local/share/Quorvine",
+       "~/h\xE9/Documents"},
       {"byte-order marks dropped",
        {{"XDG_DATA_HOME", "\xEF\xBB\xBF/d"}, {"XDG_DOCUMENTS_DIR", "\xEF\xBB\xBFrel"}},
        "-",
@@ -282,10 +296,14 @@ TEST(Natif, XdgFoldersFromTheEnvironment) {
     EXPECT_EQ(natif::documents(), documents);
     EXPECT_EQ(natif::configuration_machine(), c.machine);
     EXPECT_EQ(natif::polices_utilisateur(), polices);
-    EXPECT_EQ(platform::dossier_donnees_application().toStdString(), donnees);
-    EXPECT_EQ(platform::dossier_documents().toStdString(), documents);
-    EXPECT_EQ(platform::dossier_machine().toStdString(), c.machine);
-    EXPECT_EQ(platform::dossier_polices_utilisateur().toStdString(), polices);
+    // The Qt-based layers' form leads back to the same bytes.
+    const auto octets = [](const QString& chemin) {
+      return platform::octets_du_chemin(chemin).toStdString();
+    };
+    EXPECT_EQ(octets(platform::dossier_donnees_application()), donnees);
+    EXPECT_EQ(octets(platform::dossier_documents()), documents);
+    EXPECT_EQ(octets(platform::dossier_machine()), c.machine);
+    EXPECT_EQ(octets(platform::dossier_polices_utilisateur()), polices);
     const auto pour_l_executable = [&](const std::string& d, int confie) {
       return c.confies & confie ? std::nullopt : std::optional(d);
     };

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <thread>
 
 #include "platform/descripteur.h"
@@ -208,6 +209,66 @@ TEST_F(Systeme, PathBytesThatAreNotUtf8AreKeptInTheirText) {
   EXPECT_EQ(platform::chemin_absolu(texte), texte);
   EXPECT_TRUE(platform::detruit_fichier(texte));
   EXPECT_TRUE(platform::absent_sans_suivre(texte));
+}
+
+// What stands in for QFileInfo, QDir::mkpath, QFile::copy, QFile::open and the canonical path
+// answers as they do, and reaches folders and files whose names are not valid UTF-8 (which
+// Qt's file classes cannot name), each below a folder named so too.
+TEST_F(Systeme, QtFileQueriesWithKeptBytes) {
+  for (const QByteArray& nom : {QByteArray("d\xC3\xA9"), QByteArray("d\xFF\xE9")}) {
+    SCOPED_TRACE(nom.toHex().toStdString());
+    const QString haut = platform::chemin_depuis_octets(QFile::encodeName(dossier_.path()) + '/' + nom);
+    const QString bas = haut + "/a/" + platform::chemin_depuis_octets(nom);
+    EXPECT_FALSE(platform::existe(bas));
+    EXPECT_FALSE(platform::est_dossier(bas));
+    ASSERT_TRUE(platform::cree_dossiers(bas + "/"));
+    EXPECT_TRUE(platform::cree_dossiers(bas));  // already there
+    EXPECT_TRUE(platform::existe(bas) && platform::est_dossier(bas) && !platform::est_fichier(bas));
+    EXPECT_TRUE(platform::lisible(bas) && platform::inscriptible(bas));
+    struct stat st {};
+    ASSERT_EQ(::stat(platform::octets_du_chemin(bas).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+
+    const QString fichier = bas + "/f";
+    ASSERT_TRUE(platform::ecrit_atomiquement(fichier, "contenu"));
+    ASSERT_EQ(::chmod(platform::octets_du_chemin(fichier).constData(), 0640), 0);
+    EXPECT_TRUE(platform::est_fichier(fichier) && !platform::est_dossier(fichier));
+    EXPECT_FALSE(platform::cree_dossiers(fichier));
+    EXPECT_FALSE(platform::cree_dossiers(fichier + "/sous"));
+    QFile lu;
+    ASSERT_TRUE(platform::ouvre_en_lecture(lu, fichier));
+    EXPECT_EQ(lu.readAll(), "contenu");
+    QFile dossier;
+    EXPECT_FALSE(platform::ouvre_en_lecture(dossier, bas));
+    EXPECT_FALSE(platform::ouvre_en_lecture(dossier, bas + "/absent"));
+
+    EXPECT_TRUE(platform::copie_fichier(fichier, bas + "/copie"));
+    EXPECT_EQ(platform::lit_sous_bail(bas + "/copie", false).octets, "contenu");
+    ASSERT_EQ(::stat(platform::octets_du_chemin(bas + "/copie").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_FALSE(platform::copie_fichier(fichier, bas + "/copie"));  // never replaces
+    EXPECT_FALSE(platform::copie_fichier(bas + "/absent", bas + "/autre"));
+    EXPECT_FALSE(platform::existe(bas + "/autre"));
+
+    ASSERT_EQ(::symlink("a", platform::octets_du_chemin(haut + "/lien").constData()), 0);
+    EXPECT_EQ(platform::chemin_canonique(haut + "/lien/./" + platform::chemin_depuis_octets(nom) +
+                                         "/../" + platform::chemin_depuis_octets(nom) + "/f"),
+              platform::chemin_canonique(fichier));
+    EXPECT_TRUE(platform::chemin_canonique(fichier).endsWith(platform::chemin_depuis_octets(nom) + "/f"));
+    EXPECT_EQ(platform::chemin_canonique(bas + "/absent"), QString());
+    ASSERT_EQ(::symlink("absent", platform::octets_du_chemin(haut + "/pendant").constData()), 0);
+    EXPECT_FALSE(platform::existe(haut + "/pendant"));
+    // QTemporaryDir cannot name what it holds.
+    std::filesystem::remove_all(platform::octets_du_chemin(haut).toStdString());
+  }
+}
+
+// A path goes to xdg-open as itself while its bytes are UTF-8, else as its file URL, whose
+// percent-encoded bytes are those of the path.
+TEST_F(Systeme, PathsForXdgOpen) {
+  EXPECT_EQ(platform::chemin_ou_adresse(QString::fromUtf8("/a b/é")), QString::fromUtf8("/a b/é"));
+  const QString garde = platform::chemin_depuis_octets("/t/doc\xE9 x/\xC3\xA9");
+  EXPECT_EQ(platform::chemin_ou_adresse(garde), "file:///t/doc%E9%20x/%C3%A9");
 }
 
 TEST_F(Systeme, NoLinkWriteAndDelete) {

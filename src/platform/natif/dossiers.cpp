@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "encodings/utf8.h"
 #include "platform/natif/chemins.h"
 #include "platform/natif/fichiers.h"
 
@@ -17,10 +18,16 @@ namespace platform::natif {
 
 namespace {
 
-// A variable's value as text, empty when unset.
+// A path's bytes without a leading byte-order mark.
+std::string sans_marque(std::string_view octets) {
+  if (octets.substr(0, 3) == "\xEF\xBB\xBF") octets.remove_prefix(3);
+  return std::string(octets);
+}
+
+// A variable's value, its bytes kept; empty when unset.
 std::string variable(const char* nom) {
   const char* valeur = std::getenv(nom);
-  return valeur == nullptr ? std::string() : utf8_remplace(valeur);
+  return valeur == nullptr ? std::string() : sans_marque(valeur);
 }
 
 bool absolu(std::string_view chemin) {
@@ -52,49 +59,38 @@ bool est_blanc(char32_t c) {
          c == 0x3000;
 }
 
-// The code point of well-formed UTF-8 at `i`, and its length.
-char32_t point_a(std::string_view t, std::size_t i, std::size_t& longueur) {
-  const auto b = static_cast<unsigned char>(t[i]);
-  longueur = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-  char32_t c = longueur == 1   ? b
-               : longueur == 2 ? (b & 0x1F)
-               : longueur == 3 ? (b & 0x0F)
-                               : (b & 0x07);
-  for (std::size_t k = 1; k < longueur && i + k < t.size(); ++k)
-    c = (c << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
-  return c;
+// The sequence at `i`: a byte of no well-formed sequence is one byte of U+FFFD, no blank.
+encodages::sequence_utf8 sequence_a(std::string_view t, std::size_t i) {
+  return encodages::lit_sequence_utf8<encodages::remplacement_utf8::par_octet>(
+      reinterpret_cast<const unsigned char*>(t.data()) + i, t.size() - i);
 }
 
-// The code point that ends at `fin` (exclusive) of well-formed UTF-8, and its length.
-char32_t point_avant(std::string_view t, std::size_t fin, std::size_t& longueur) {
-  std::size_t debut = fin - 1;
-  while (debut > 0 && (static_cast<unsigned char>(t[debut]) & 0xC0) == 0x80) --debut;
-  longueur = fin - debut;
-  return point_a(t, debut, longueur);
+// The code point at the start of `t`, and its length.
+char32_t point_a(std::string_view t, std::size_t& longueur) {
+  const auto s = sequence_a(t, 0);
+  longueur = s.longueur;
+  return s.point;
+}
+
+// The code point that `t` ends with, and its length: the well-formed sequence that ends there,
+// else its last byte alone (U+FFFD).
+char32_t point_avant(std::string_view t, std::size_t& longueur) {
+  for (std::size_t recul = 2; recul <= 4 && recul <= t.size(); ++recul) {
+    const auto s = sequence_a(t, t.size() - recul);
+    if (s.valide && s.longueur == recul) {
+      longueur = recul;
+      return s.point;
+    }
+  }
+  longueur = 1;
+  return sequence_a(t, t.size() - 1).point;
 }
 
 std::string_view rogne(std::string_view ligne) {
   std::size_t longueur = 0;
-  while (!ligne.empty() && est_blanc(point_a(ligne, 0, longueur))) ligne.remove_prefix(longueur);
-  while (!ligne.empty() && est_blanc(point_avant(ligne, ligne.size(), longueur)))
-    ligne.remove_suffix(longueur);
+  while (!ligne.empty() && est_blanc(point_a(ligne, longueur))) ligne.remove_prefix(longueur);
+  while (!ligne.empty() && est_blanc(point_avant(ligne, longueur))) ligne.remove_suffix(longueur);
   return ligne;
-}
-
-// The length of the sequence that `texte` ends with when it is the start of a UTF-8 sequence
-// cut short (a lead byte and fewer continuation bytes than it announces), else 0. A text
-// stream drops such an end rather than replace it.
-std::size_t fin_tronquee(std::string_view texte) {
-  for (std::size_t recul = 1; recul <= 3 && recul <= texte.size(); ++recul) {
-    const auto b = static_cast<unsigned char>(texte[texte.size() - recul]);
-    if ((b & 0xC0) == 0x80) continue;
-    const std::size_t annonce = b >= 0xC2 && b <= 0xDF   ? 2
-                                : b >= 0xE0 && b <= 0xEF ? 3
-                                : b >= 0xF0 && b <= 0xF4 ? 4
-                                                         : 0;
-    return recul < annonce ? recul : 0;
-  }
-  return 0;
 }
 
 // XDG_DOCUMENTS_DIR from ~/.config/user-dirs.dirs, "$HOME/..." expanded.
@@ -104,10 +100,8 @@ std::string documents_depuis_user_dirs() {
   if (config.empty() || config.starts_with(':')) return {};
   std::string contenu;
   if (lit_fichier_regulier(config + "/user-dirs.dirs", contenu) != lecture::lue) return {};
-  // Read as text: UTF-8 (a cut final sequence dropped), every CR goes, LF ends the lines.
-  std::string_view octets(contenu);
-  octets.remove_suffix(fin_tronquee(octets));
-  std::string texte = utf8_remplace(octets);
+  // Read as text whose bytes are kept, valid UTF-8 or not: every CR goes, LF ends the lines.
+  std::string texte = sans_marque(contenu);
   std::erase(texte, '\r');
   constexpr std::string_view clef = "XDG_DOCUMENTS_DIR=";
   std::string_view reste(texte);
@@ -148,7 +142,7 @@ std::optional<std::string> dossier_personnel() {
          tampon.size() < (std::size_t{1} << 20))
     tampon.resize(tampon.size() * 2);
   if (erreur != 0 || trouve == nullptr || trouve->pw_dir == nullptr) return std::nullopt;
-  const std::string home = utf8_remplace(trouve->pw_dir);
+  const std::string home = sans_marque(trouve->pw_dir);
   if (!home.starts_with('/')) return std::nullopt;
   return home;
 }

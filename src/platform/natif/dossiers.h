@@ -3,10 +3,10 @@
 // and the Qt-based layers follow (platform/dossiers.h gives the same folders as QString). And the
 // display test of the program. None of the folders is created here.
 //
-// Paths are UTF-8, made of the environment's bytes as the program makes text of them
-// (utf8_remplace: an ill-formed sequence gives U+FFFD, a leading byte-order mark goes). A value
-// that is empty or relative is ignored, as XDG asks; one that begins with ":" counts as absolute
-// (the Qt-based layers read it as a resource path), as does one that begins with "/".
+// Paths are the bytes of the environment (and of user-dirs.dirs) as they stand, valid UTF-8 or
+// not, so that a folder is the one its variable names; only a leading byte-order mark goes. A
+// value that is empty or relative is ignored, as XDG asks; one that begins with ":" counts as
+// absolute (the Qt-based layers read it as a resource path), as does one that begins with "/".
 #pragma once
 
 #include <optional>
@@ -24,8 +24,9 @@ std::optional<std::string> dossier_personnel();
 std::string donnees_application();
 
 // $XDG_DOCUMENTS_DIR, else the first absolute XDG_DOCUMENTS_DIR of the regular file
-// $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config/user-dirs.dirs; read as UTF-8 text, "$HOME"
-// at a value's start expanded), else ~/Documents.
+// $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config/user-dirs.dirs; read as text whose bytes are
+// kept, CRs dropped, blanks trimmed at the lines' ends, "$HOME" at a value's start expanded), else
+// ~/Documents.
 std::string documents();
 
 // Machine-wide settings folder: the first entry of $XDG_CONFIG_DIRS, /Quorvine

@@ -467,7 +467,10 @@ void cp_serveur_programmer::transmet_chemin_par_dossier_serveur(const QString& g
     alerte().message(serveur::serveur_message_probleme_dossiers(problemes), QString(), 0);
     return;
   }
-  QString texte = texte_chemin(titre_chemin_serveur(genre), QDir::toNativeSeparators(chemin));
+  // Text for the user and the clipboard: the bytes of a server folder's name that are not UTF-8
+  // show as U+FFFD.
+  QString texte = texte_chemin(titre_chemin_serveur(genre),
+                               QDir::toNativeSeparators(platform::chemin_affichable(chemin)));
   if (genre == u"resultat") texte += bibliotheque::fins_de_ligne(2) + avertissement_numero;
   propose_transfert(texte);
 }
@@ -496,7 +499,7 @@ void cp_serveur_programmer::executer_fichier_instructions() {
   const QString resultats = serveur::serveur_fi_dossier_resultats(serveur::mode_dossier::traite);
   if (resultats.isEmpty()) return;
   const QString resultat = resultats + QLatin1Char('/') + nom_resultat(issue.numero);
-  if (!QFileInfo(resultat).isFile()) return;
+  if (!platform::est_fichier(resultat)) return;
   const QString ouvrir = QStringLiteral("Ouvrir ce fichier");
   const QString voir = QStringLiteral("Voir ce répertoire");
   const QString reponse = alerte().proposition_multi_boutons_titre(

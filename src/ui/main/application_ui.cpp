@@ -1,6 +1,5 @@
 #include "ui/main/application_ui.h"
 
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMetaObject>
 #include <QProcess>
@@ -12,6 +11,7 @@
 #include <exception>
 #include <functional>
 
+#include "platform/fichiers.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
@@ -144,8 +144,11 @@ void bureau_application::ouvre_adresse(const QUrl& adresse) {
 
 void bureau_application::ouvre_chemin(const QString& chemin) {
   application_ui::sur_le_fil_principal([chemin] {
+    // A path whose bytes are not all UTF-8 goes as its file URL (arguments are spelled as UTF-8),
+    // and is shown with U+FFFD for those bytes.
     application_ui::lance_xdg_open(
-        chemin, texte_chemin_non_ouvert(chemin, QFileInfo(chemin).isDir()));
+        platform::chemin_ou_adresse(chemin),
+        texte_chemin_non_ouvert(platform::chemin_affichable(chemin), platform::est_dossier(chemin)));
   });
 }
 
