@@ -263,7 +263,7 @@ void csp_trans_colonne::maj_depuis(parametres::motif_maj origine) {
   const bool complet = origine == motif_maj::init || origine == motif_maj::pref ||
                        origine == motif_maj::etat || origine == motif_maj::codage;
   if (!complet && origine != motif_maj::options) return;
-  const pages::symbologie::csp_objectif_options_1D* options = pages::symbologie::page_options();
+  const pages::objectif::csp_objectif_options_1D* options = pages::objectif::page_options();
   label_objectif_->setText(options ? options->mention_objectif_eol_saisi
                                    : pages::creer_fichier::objectif_courant());
   if (complet) {
@@ -406,7 +406,7 @@ void csp_trans_colonne::lancer_action() {
     etat_.stade.store(vide);
   }
   if (pas.transcription) {
-    const pages::symbologie::csp_objectif_options_1D* options = pages::symbologie::page_options();
+    const pages::objectif::csp_objectif_options_1D* options = pages::objectif::page_options();
     fins_de_lignes_ =
         fins_de_ligne_selon(transcription::numero(transcription::numero_codage.load()),
                             options ? options->tag_fins_ligne() : QString());

@@ -30,7 +30,7 @@
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 class fleches_haut_bas;
 }
 namespace sortie {
@@ -106,10 +106,10 @@ class csp_creer_un : public ui::classe_page {
   // --- controls, in creation order ---
   QGroupBox* gb_police_corps;
   QComboBox* popup_legende;
-  pages::symbologie::fleches_haut_bas* bt_hauteur;
+  pages::objectif::fleches_haut_bas* bt_hauteur;
   QLineEdit* tf_police;
   QLineEdit* tf_facteur;
-  pages::symbologie::fleches_haut_bas* bt_grandeur;
+  pages::objectif::fleches_haut_bas* bt_grandeur;
   QLineEdit* tf_corps;
   QLineEdit* tf_largeur_x;
   QComboBox* popup_unite_largeur_x;

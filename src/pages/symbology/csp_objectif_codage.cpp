@@ -17,7 +17,7 @@
 #include "ui/main/formation_logique.h"
 #include "ui/presentation.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 namespace {
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
@@ -275,7 +275,7 @@ void csp_objectif_codage::init_formation_controles() {
 void csp_objectif_codage::menu_codage(int x, int y) {
   // Built anew at each opening and released when it closes.
   QMenu menu(this);
-  remplit_menu(menu, pages::symbologie::menu_codage());
+  remplit_menu(menu, pages::objectif::menu_codage());
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(menu, QPoint(x, y));
   if (choix == nullptr) return;
   const QStringList item = choix->data().toStringList();
@@ -340,4 +340,4 @@ void csp_objectif_codage::activer_interface(std::int64_t actif) {
   tf_codage_->setEnabled(actif != 0);
 }
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

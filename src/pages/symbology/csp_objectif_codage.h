@@ -20,7 +20,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 
 // A button or field that reports a mouse press instead of handling it (the chooser opens there).
 class bouton_menu : public QPushButton {
@@ -140,4 +140,4 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   QPushButton* bt_aide_;
 };
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif
