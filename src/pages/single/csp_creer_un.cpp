@@ -282,10 +282,10 @@ void csp_creer_un::cree_controles() {
   gb_police_corps = place(new QGroupBox(QStringLiteral("Police et corps")), this, "gb_police_corps",
                           12, 220, 530, 112);
   popup_legende = place(new QComboBox, this, "popup_legende", 92, 246, 396, 20);
-  bt_hauteur = place(new pages::objectif::fleches_haut_bas, this, "bt_hauteur", 92, 273, 15, 22);
+  bt_hauteur = place(new ui::fleches_haut_bas, this, "bt_hauteur", 92, 273, 14, 22);
   tf_police = champ_lecture(this, "tf_police", 160, 273, 116);
   tf_facteur = champ_lecture(this, "tf_facteur", 422, 273, 52);
-  bt_grandeur = place(new pages::objectif::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
+  bt_grandeur = place(new ui::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
   tf_corps = champ_lecture(this, "tf_corps", 160, 300, 77);
   tf_largeur_x = champ_lecture(this, "tf_largeur_x", 422, 300, 43);
   popup_unite_largeur_x = place(new QComboBox, this, "popup_unite_largeur_x", 467, 299, 64, 20);
@@ -411,22 +411,22 @@ void csp_creer_un::cree_controles() {
 
 void csp_creer_un::relie_controles() {
   connect(popup_legende, &QComboBox::currentIndexChanged, this, [this] { popup_legende_Change(); });
-  connect(bt_hauteur, &pages::objectif::fleches_haut_bas::Up, this, [this] {
+  connect(bt_hauteur, &ui::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_hauteur, &pages::objectif::fleches_haut_bas::Down, this, [this] {
+  connect(bt_hauteur, &ui::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("-"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::objectif::fleches_haut_bas::Up, this, [this] {
+  connect(bt_grandeur, &ui::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::objectif::fleches_haut_bas::Down, this, [this] {
+  connect(bt_grandeur, &ui::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("-"));
     applique_affichage();
