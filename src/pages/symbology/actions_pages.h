@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/main/declaration_pages.h"
+#include "settings/declaration_pages.h"
 
 namespace ui {
 class classe_page;

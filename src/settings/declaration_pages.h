@@ -15,7 +15,8 @@
 // The tab container builds the tab pages in this order; the main window builds the full-window
 // pages, binds the menu items to their pages and switches between pages after this list. The
 // header needs nothing but the standard library: the widget-free logic and the services use the
-// page numbers too (the classes are names only here).
+// page numbers too (the classes are names only here), and the settings keep them; it lives with
+// the settings, below the services, and names its types in the interface's namespace `ui`.
 #pragma once
 
 #include <cstddef>
