@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/main/declaration_pages.h"
+#include "settings/declaration_pages.h"
 
 namespace sortie {
 

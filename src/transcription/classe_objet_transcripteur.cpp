@@ -66,7 +66,7 @@ void classe_objet_transcripteur::initie_selon_saisies_operateur() {
 bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
   std::int64_t code;
   if (information.empty() && init_erreur_si_vierge) {
-    code = 1;
+    code = numero(erreur_transcription::nombre_caracteres);
     retour_chaine_reelle.clear();
     retour_chaine_checksum.clear();
     retour_chaine_legende.clear();
@@ -85,11 +85,11 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
     code = sortie.code_erreur;
   }
   retour_code_erreur = code;
-  if (code == 0) return true;
+  if (code == numero(erreur_transcription::aucune)) return true;
   if (init_erreurs_simplifiees) {
     // A fixed text is copied into the result's own buffer: a run of refused values allocates
     // nothing for their texts.
-    if (code == 3) {
+    if (code == numero(erreur_transcription::parametre)) {
       retour_chaine_resultat = message_erreur_simplifie(code, retour_emplacement_erreur);
     } else {
       retour_chaine_resultat.assign(texte_simplifie_fixe(code));
@@ -103,7 +103,9 @@ bool classe_objet_transcripteur::transcrit(const std::u32string& information) {
 
 std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t code,
                                                                     std::int64_t position) const {
-  if (code != 3) return std::u32string(texte_simplifie_fixe(code));
+  if (code != numero(erreur_transcription::parametre)) {
+    return std::u32string(texte_simplifie_fixe(code));
+  }
   std::u32string texte = U"Erreur : paramètre de bibliothèque de transcription n\u00B0";
   ajoute_nombre(texte, position);
   texte += U' ';
@@ -112,11 +114,13 @@ std::u32string classe_objet_transcripteur::message_erreur_simplifie(std::int64_t
 }
 
 std::u32string_view classe_objet_transcripteur::texte_simplifie_fixe(std::int64_t code) const {
-  switch (code) {
-    case 1: return U"Erreur : nombre de caractères invalide";
-    case 2: return U"Erreur : présence d'un caractère invalide";
-    case 4: return U"Erreur : caractère de contrôle invalide";
-    case 5:
+  switch (static_cast<erreur_transcription>(code)) {
+    case erreur_transcription::nombre_caracteres: return U"Erreur : nombre de caractères invalide";
+    case erreur_transcription::caractere_invalide:
+      return U"Erreur : présence d'un caractère invalide";
+    case erreur_transcription::caractere_controle:
+      return U"Erreur : caractère de contrôle invalide";
+    case erreur_transcription::cas_particulier_invalide:
       switch (cas_particulier_courant()) {
         case cas_particulier::cip_7: return U"Erreur : nombre CIP 7 invalide";
         case cas_particulier::pzn: return U"Erreur : numéro PZN invalide";
@@ -126,14 +130,22 @@ std::u32string_view classe_objet_transcripteur::texte_simplifie_fixe(std::int64_
         case cas_particulier::aucun: return U"";
       }
       return U"";
-    case 6: return U"Erreur\u00A0: identifiant erroné, inconnu ou non numérique";
-    case 7: return U"Erreur : identifiant incomplet ou inconnu";
-    case 8: return U"Erreur\u00A0: identifiant erroné ou donnée non numérique";
-    case 9: return U"Erreur :  identifiant erroné ou donnée hors format date AAMM";
-    case 10: return U"Erreur :  identifiant erroné ou donnée hors format date AAMMJJ";
-    case 11: return U"Erreur : identifiant erroné ou donnée de longueur incorrecte";
-    case 12: return U"Erreur : identifiant erroné ou donnée de longueur incorrecte ou non limitée";
-    case 13: return U"Erreur : identifiant erroné ou donnée de format incorrect";
+    case erreur_transcription::gs1_identifiant_errone:
+      return U"Erreur\u00A0: identifiant erroné, inconnu ou non numérique";
+    case erreur_transcription::gs1_identifiant_incomplet:
+      return U"Erreur : identifiant incomplet ou inconnu";
+    case erreur_transcription::gs1_donnee_non_numerique:
+      return U"Erreur\u00A0: identifiant erroné ou donnée non numérique";
+    case erreur_transcription::gs1_date_aamm:
+      return U"Erreur :  identifiant erroné ou donnée hors format date AAMM";
+    case erreur_transcription::gs1_date_aammjj:
+      return U"Erreur :  identifiant erroné ou donnée hors format date AAMMJJ";
+    case erreur_transcription::gs1_longueur:
+      return U"Erreur : identifiant erroné ou donnée de longueur incorrecte";
+    case erreur_transcription::gs1_longueur_non_limitee:
+      return U"Erreur : identifiant erroné ou donnée de longueur incorrecte ou non limitée";
+    case erreur_transcription::gs1_format:
+      return U"Erreur : identifiant erroné ou donnée de format incorrect";
     default: return U"";
   }
 }
@@ -142,15 +154,15 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
                                                                   std::int64_t position,
                                                                   const std::u32string& speciale) {
   std::u32string texte;
-  switch (code) {
-    case 1:
+  switch (static_cast<erreur_transcription>(code)) {
+    case erreur_transcription::nombre_caracteres:
       texte =
           U"Le nombre de caractères de l'information à coder n'est pas acceptable par le codage courant !";
       break;
-    case 2:
+    case erreur_transcription::caractere_invalide:
       texte = U"Un caractère de l'information à coder n'est pas acceptable par le codage demandé !";
       break;
-    case 3:
+    case erreur_transcription::parametre:
       texte =
           U"Un des paramètres transmis à la bibliothèque de transcription n'est pas acceptable !";
       texte += U"\n\nVérifiez le paramètre n\u00B0";
@@ -159,10 +171,10 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
       texte += nom_parametre_transcription(position);
       retour_emplacement_erreur = 0;
       break;
-    case 4:
+    case erreur_transcription::caractere_controle:
       texte = U"Le caractère de contrôle ne correspond pas à l'information qui le précède !";
       break;
-    case 5:
+    case erreur_transcription::cas_particulier_invalide:
       switch (cas_particulier_courant()) {
         case cas_particulier::cip_7:
           texte =
@@ -182,31 +194,33 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
         case cas_particulier::aucun: break;
       }
       break;
-    case 6:
+    case erreur_transcription::gs1_identifiant_errone:
       texte = information_gs1_invalide() + U"identifiant erroné, inconnu ou non numérique\u00A0!";
       break;
-    case 7: texte = information_gs1_invalide() + U"identifiant incomplet ou inconnu\u00A0!"; break;
-    case 8:
+    case erreur_transcription::gs1_identifiant_incomplet:
+      texte = information_gs1_invalide() + U"identifiant incomplet ou inconnu\u00A0!";
+      break;
+    case erreur_transcription::gs1_donnee_non_numerique:
       texte = information_gs1_invalide() + U"identifiant erroné ou donnée non numérique\u00A0!";
       break;
-    case 9:
+    case erreur_transcription::gs1_date_aamm:
       texte =
           information_gs1_invalide() + U"identifiant erroné ou donnée hors format date AAMM\u00A0!";
       break;
-    case 10:
+    case erreur_transcription::gs1_date_aammjj:
       texte = information_gs1_invalide() +
               U"identifiant erroné ou donnée hors format date AAMMJJ\u00A0!";
       break;
-    case 11:
+    case erreur_transcription::gs1_longueur:
       texte = information_gs1_invalide() +
               U"identifiant erroné ou donnée de longueur incorrecte\u00A0!";
       break;
-    case 12:
+    case erreur_transcription::gs1_longueur_non_limitee:
       texte =
           information_gs1_invalide() +
           U"identifiant erroné ou donnée de longueur incorrecte ou non limitée par un caractère FNC1 (Ü or §§1)!";
       break;
-    case 13:
+    case erreur_transcription::gs1_format:
       texte =
           information_gs1_invalide() + U"identifiant erroné ou donnée de format incorrect\u00A0!";
       break;
@@ -229,9 +243,12 @@ std::u32string classe_objet_transcripteur::message_erreur_complet(std::int64_t c
     }
   }
 
-  if (position > 0 && code != 3) {
+  if (position > 0 && code != numero(erreur_transcription::parametre)) {
     texte += fins_de_ligne(2);
-    texte += (code >= 6 && code <= 13) ? U"Vérifiez à partir du " : U"Vérifiez le ";
+    // The GS1-128 errors: the position is the faulty element's first character.
+    const bool gs1 = code >= numero(erreur_transcription::gs1_identifiant_errone) &&
+                     code <= numero(erreur_transcription::gs1_format);
+    texte += gs1 ? U"Vérifiez à partir du " : U"Vérifiez le ";
     ajoute_nombre(texte, position);
     texte += position == 1 ? U" er caractère !" : U"ème caractère !";
   }

@@ -31,7 +31,7 @@ class classe_objet_transcripteur {
   // command-line runs): true leaves retour_chaine_reelle, retour_chaine_legende and
   // retour_chaine_checksum empty, and the Code 128 and GS1-128 encoders then do not build them.
   bool init_resultat_seul = false;
-  // The error code of the last transcrit() (0 after a success, 1 to 13 after a failure), the
+  // The error code of the last transcrit() (numero(erreur_transcription): 0 after a success), the
   // one its error text was made from.
   std::int64_t retour_code_erreur = 0;
 

@@ -4,12 +4,13 @@
 // Conventions shared by every encoder:
 //  - `entree.information` is the value exactly as the caller gave it, one char32_t per
 //    character; no encoder changes it.
-//  - Each fills `sortie` itself: `code_erreur` (0 success, 1..13, whose texts the transcriber
-//    gives), `emplacement_erreur` (1-based position of the faulty character, 0 on success) and,
-//    on success, `resultat` and, unless `entree.resultat_seul`, `reelle`, `legende` and
-//    `checksum`. On failure the dispatch empties the four strings itself, and with
-//    `entree.resultat_seul` the last three. The strings' buffers are the caller's, reused from
-//    call to call: an encoder writes into them and makes no string of its own.
+//  - Each fills `sortie` itself: `code_erreur` (the number of an erreur_transcription, 0 on
+//    success, whose texts the transcriber gives), `emplacement_erreur` (1-based position of the
+//    faulty character, 0 on success) and, on success, `resultat` and, unless
+//    `entree.resultat_seul`, `reelle`, `legende` and `checksum`. On failure the dispatch empties
+//    the four strings itself, and with `entree.resultat_seul` the last three. The strings' buffers
+//    are the caller's, reused from call to call: an encoder writes into them and makes no string of
+//    its own.
 //  - Glyphs above position 127 of the fonts' Mac Roman layout are written as the Unicode
 //    character Mac Roman puts at that position.
 #pragma once
@@ -60,21 +61,23 @@ int cle_modulo10_poids_3_1(std::u32string_view caracteres, std::int64_t debut, s
 
 // GS1 modulo-10 check digit (the key above) of the first n digits of `caracteres`. Supplies the
 // digit in `cle`, or verifies the value's own one when the length says it carries one (n + 1,
-// n + 3 or n + 6 characters). Returns 0, 2 (non-digit, position in `emplacement_erreur`) or 4
-// (wrong check digit at n + 1). `cle` is untouched on error.
-std::int64_t cle_modulo10_ean(std::u32string_view caracteres, char32_t& cle,
-                              std::int64_t& emplacement_erreur, std::int64_t n);
+// n + 3 or n + 6 characters). Returns aucune, caractere_invalide (non-digit, position in
+// `emplacement_erreur`) or caractere_controle (wrong check digit at n + 1). `cle` is untouched on
+// error.
+erreur_transcription cle_modulo10_ean(std::u32string_view caracteres, char32_t& cle,
+                                      std::int64_t& emplacement_erreur, std::int64_t n);
 
 // ---- The steps every encoder takes -----------------------------------------------------------
 // A success: code 0, no position.
 inline void accepte(resultat_transcription& sortie) {
-  sortie.code_erreur = 0;
+  sortie.code_erreur = numero(erreur_transcription::aucune);
   sortie.emplacement_erreur = 0;
 }
 
 // A refusal with its error code and position (the dispatch empties the strings).
-inline void refuse(resultat_transcription& sortie, std::int64_t code, std::int64_t position) {
-  sortie.code_erreur = code;
+inline void refuse(resultat_transcription& sortie, erreur_transcription code,
+                   std::int64_t position) {
+  sortie.code_erreur = numero(code);
   sortie.emplacement_erreur = position;
 }
 

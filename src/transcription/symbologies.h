@@ -69,6 +69,29 @@ struct entree_transcription {
   bool resultat_seul = false;
 };
 
+// Why a value is refused. The numbers are the error codes that the results and the interface
+// module give (retour_code_erreur, transcrit_codage): they never change.
+enum class erreur_transcription : std::int64_t {
+  aucune = 0,
+  nombre_caracteres = 1,         // the number of characters
+  caractere_invalide = 2,        // a character the symbology does not take (at the position)
+  parametre = 3,                 // a transcription parameter (its number as the position)
+  caractere_controle = 4,        // the check character does not match the value
+  cas_particulier_invalide = 5,  // the symbology's particular case (cas_particulier)
+  // GS1-128: the application identifier or its data, from the element's first character.
+  gs1_identifiant_errone = 6,     // wrong, unknown or not digits
+  gs1_identifiant_incomplet = 7,  // incomplete or unknown
+  gs1_donnee_non_numerique = 8,   // data not digits
+  gs1_date_aamm = 9,              // data not a YYMM date
+  gs1_date_aammjj = 10,           // data not a YYMMDD date
+  gs1_longueur = 11,              // data of the wrong length
+  gs1_longueur_non_limitee = 12,  // data of the wrong length or not ended by an FNC1
+  gs1_format = 13,                // data of the wrong format
+};
+
+// The error code, as it is given.
+constexpr std::int64_t numero(erreur_transcription e) { return static_cast<std::int64_t>(e); }
+
 // Where an encoder writes: the caller's strings, written in place, so that a caller that keeps
 // them from value to value lends the same buffers every time and no string is moved or made.
 struct resultat_transcription {
@@ -79,7 +102,7 @@ struct resultat_transcription {
   // Working space of the encoders that need one (the Code 128 and GS1-128 elements); it means
   // nothing between calls.
   std::u32string& travail;
-  std::int64_t code_erreur = 0;         // 0 success, 1..13 (texts in the transcriber)
+  std::int64_t code_erreur = 0;         // numero(erreur_transcription) (texts in the transcriber)
   std::int64_t emplacement_erreur = 0;  // 1-based position of the faulty character, 0 if none
 };
 

@@ -13,7 +13,7 @@ void transcrit_codage(std::int64_t codage, const entree_transcription& entree,
     sortie.reelle.clear();
     sortie.legende.clear();
     sortie.checksum.clear();
-    sortie.code_erreur = 3;
+    sortie.code_erreur = numero(erreur_transcription::parametre);
     sortie.emplacement_erreur = 1;
     return;
   }

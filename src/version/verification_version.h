@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "settings/controles.h"
+#include "settings/declaration_pages.h"
 #include "settings/sens_echange.h"
 #include "settings/stade_lancement.h"
-#include "ui/main/declaration_pages.h"
 
 namespace version {
 

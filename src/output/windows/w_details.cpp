@@ -96,7 +96,7 @@ void cl_w_details::montrer() {
 }
 
 void cl_w_details::maj_interface_f_options() {
-  const pages::symbologie::details_possibles d = pages::symbologie::details_courants();
+  const pages::objectif::details_possibles d = pages::objectif::details_courants();
   maj_interface_f_options(d.checksum, d.reel, d.legende);
 }
 

@@ -26,10 +26,10 @@
 
 #include "output/dimensions_mm.h"
 #include "platform/port.h"
+#include "settings/declaration_pages.h"
 #include "settings/motif_maj.h"
 #include "settings/sens_echange.h"
 #include "ui/controls/label_lien.h"
-#include "ui/main/declaration_pages.h"
 #include "ui/windows/w_secondaire.h"
 
 class QMenuBar;

@@ -125,7 +125,7 @@ void csp_trans_colonne::CreateControls() {
   lb_colonnes_->setFont(ui::police_standard(false));
   bt_action_ =
       place(new QPushButton(QStringLiteral("Action"), p), p, p, "bt_action", 547, 360, 80, 22);
-  bt_erreurs_ = place(new fleches_haut_bas(p), p, p, "bt_erreurs", 523, 360, 13, 23);
+  bt_erreurs_ = place(new ui::fleches_haut_bas(p), p, p, "bt_erreurs", 523, 360, 13, 23);
   bt_erreurs_->setEnabled(false);
   tf_nombre_erreurs_ = place(new QLineEdit(p), p, p, "tf_nombre_erreurs", 460, 360, 59, 22);
   tf_nombre_erreurs_->setFont(ui::police_standard(false));
@@ -206,8 +206,8 @@ void csp_trans_colonne::CreateControls() {
     bt_action_->setDown(false);
     protege("bt_action_MouseDown", [this] { bt_action_MouseDown(); });
   });
-  connect(bt_erreurs_, &fleches_haut_bas::Up, this, [this] { montre_erreur(-1); });
-  connect(bt_erreurs_, &fleches_haut_bas::Down, this, [this] { montre_erreur(1); });
+  connect(bt_erreurs_, &ui::fleches_haut_bas::Up, this, [this] { montre_erreur(-1); });
+  connect(bt_erreurs_, &ui::fleches_haut_bas::Down, this, [this] { montre_erreur(1); });
   connect(bt_annuler_, &QPushButton::clicked, this, &csp_trans_colonne::bt_annuler_Action);
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
@@ -263,7 +263,7 @@ void csp_trans_colonne::maj_depuis(parametres::motif_maj origine) {
   const bool complet = origine == motif_maj::init || origine == motif_maj::pref ||
                        origine == motif_maj::etat || origine == motif_maj::codage;
   if (!complet && origine != motif_maj::options) return;
-  const pages::symbologie::csp_objectif_options_1D* options = pages::symbologie::page_options();
+  const pages::objectif::csp_objectif_options_1D* options = pages::objectif::page_options();
   label_objectif_->setText(options ? options->mention_objectif_eol_saisi
                                    : pages::creer_fichier::objectif_courant());
   if (complet) {
@@ -406,7 +406,7 @@ void csp_trans_colonne::lancer_action() {
     etat_.stade.store(vide);
   }
   if (pas.transcription) {
-    const pages::symbologie::csp_objectif_options_1D* options = pages::symbologie::page_options();
+    const pages::objectif::csp_objectif_options_1D* options = pages::objectif::page_options();
     fins_de_lignes_ =
         fins_de_ligne_selon(transcription::numero(transcription::numero_codage.load()),
                             options ? options->tag_fins_ligne() : QString());

@@ -23,10 +23,11 @@
 #include <memory>
 #include <utility>
 
-#include "pages/column/trans_colonne_logique.h"
 #include "pages/column/liste_colonnes.h"
+#include "pages/column/trans_colonne_logique.h"
 #include "pages/column/travail_colonne.h"
 #include "transcription/classe_objet_transcripteur.h"
+#include "ui/controls/fleches.h"
 #include "ui/main/classe_page.h"
 
 class QMenu;
@@ -79,7 +80,7 @@ class csp_trans_colonne : public ui::classe_page {
   QLabel* label_titre() const { return label_titre_; }
   liste_colonnes* lb_colonnes() const { return lb_colonnes_; }
   QPushButton* bt_action() const { return bt_action_; }
-  fleches_haut_bas* bt_erreurs() const { return bt_erreurs_; }
+  ui::fleches_haut_bas* bt_erreurs() const { return bt_erreurs_; }
   QLineEdit* tf_nombre_erreurs() const { return tf_nombre_erreurs_; }
   QLabel* label_nombre_erreurs() const { return label_nombre_erreurs_; }
   QLabel* label_objectif() const { return label_objectif_; }
@@ -143,7 +144,7 @@ class csp_trans_colonne : public ui::classe_page {
   QLabel* label_titre_ = nullptr;
   liste_colonnes* lb_colonnes_ = nullptr;
   QPushButton* bt_action_ = nullptr;
-  fleches_haut_bas* bt_erreurs_ = nullptr;
+  ui::fleches_haut_bas* bt_erreurs_ = nullptr;
   QLineEdit* tf_nombre_erreurs_ = nullptr;
   QLabel* label_nombre_erreurs_ = nullptr;
   QLabel* label_objectif_ = nullptr;

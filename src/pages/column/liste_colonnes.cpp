@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
-#include <QToolButton>
 
 namespace pages::colonne {
 
@@ -197,25 +196,5 @@ void liste_colonnes::mousePressEvent(QMouseEvent* event) {
 }
 
 // --- the arrows ------------------------------------------------------------------------------
-
-fleches_haut_bas::fleches_haut_bas(QWidget* parent)
-    : QWidget(parent), haut_(new QToolButton(this)), bas_(new QToolButton(this)) {
-  setFocusPolicy(Qt::NoFocus);
-  for (QToolButton* b : {haut_, bas_}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRaise(false);
-  }
-  haut_->setArrowType(Qt::UpArrow);
-  bas_->setArrowType(Qt::DownArrow);
-  connect(haut_, &QToolButton::clicked, this, &fleches_haut_bas::Up);
-  connect(bas_, &QToolButton::clicked, this, &fleches_haut_bas::Down);
-}
-
-void fleches_haut_bas::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  const int h = height() / 2;
-  haut_->setGeometry(0, 0, width(), h);
-  bas_->setGeometry(0, h, width(), height() - h);
-}
 
 }  // namespace pages::colonne

@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-class QToolButton;
-
 namespace pages::colonne {
 
 class modele_colonnes : public QAbstractTableModel {
@@ -82,26 +80,6 @@ class liste_colonnes : public QTableView {
   void applique_largeurs();
   modele_colonnes modele_;
   int largeur_numeros_ = 24;
-};
-
-// The up and down arrows of the error walk (13 × 23), which take no keyboard focus.
-class fleches_haut_bas : public QWidget {
-  Q_OBJECT
- public:
-  explicit fleches_haut_bas(QWidget* parent = nullptr);
-  QToolButton* haut() const { return haut_; }
-  QToolButton* bas() const { return bas_; }
-
- signals:
-  void Up();
-  void Down();
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  QToolButton* haut_;
-  QToolButton* bas_;
 };
 
 }  // namespace pages::colonne

@@ -190,7 +190,8 @@ resultat_valeur transcrit_valeur(const QString& valeur, fins_de_ligne fins,
     if (i >= 0) {
       // Positions are code points.
       const entier position = static_cast<entier>(v.left(i).toStdU32String().size()) + 1;
-      r.texte = QString::fromStdU32String(t.message_erreur_complet(2, position, {}));
+      r.texte = QString::fromStdU32String(t.message_erreur_complet(
+          numero(transcription::erreur_transcription::caractere_invalide), position, {}));
       t.retour_chaine_resultat = r.texte.toStdU32String();
       return r;
     }

@@ -4,7 +4,6 @@
 #include <QScrollBar>
 #include <QStringList>
 
-#include "pages/column/liste_colonnes.h"
 #include "settings/alerte.h"
 #include "ui/controls/polices.h"
 #include "ui/main/menu_w_main.h"
@@ -88,8 +87,8 @@ w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
   table_ = place(new table_w_previsu(this), "table", 12, 95, 616, 288, quatre_bords);
   tf_nb_lignes_estime_ =
       place(champ_nombre(this), "tf_nb_lignes_estime", 12, 391, 80, 22, gauche_bas);
-  bt_nb_colonnes_affichees_ = place(new pages::colonne::fleches_haut_bas(this),
-                                    "bt_nb_colonnes_affichees", 14, 419, 13, 28, gauche_bas);
+  bt_nb_colonnes_affichees_ = place(new ui::fleches_haut_bas(this), "bt_nb_colonnes_affichees", 14,
+                                    419, 13, 28, gauche_bas);
   tf_nb_colonnes_affiche_ =
       place(champ_nombre(this), "tf_nb_colonnes_affiche", 31, 421, 24, 22, gauche_bas);
   tf_nb_colonnes_reel_ =
@@ -130,9 +129,9 @@ w_previsu_table::w_previsu_table(QWidget* parent) : ui::w_secondaire(parent) {
   setTabOrder(bt_annuler_, bt_arreter_importation_);
   setTabOrder(bt_arreter_importation_, bt_transcrire_partiel_);
 
-  connect(bt_nb_colonnes_affichees_, &pages::colonne::fleches_haut_bas::Up, this,
+  connect(bt_nb_colonnes_affichees_, &ui::fleches_haut_bas::Up, this,
           [this] { modifier_nombre_colonnes(QStringLiteral("+")); });
-  connect(bt_nb_colonnes_affichees_, &pages::colonne::fleches_haut_bas::Down, this,
+  connect(bt_nb_colonnes_affichees_, &ui::fleches_haut_bas::Down, this,
           [this] { modifier_nombre_colonnes(QStringLiteral("-")); });
   connect(bt_arreter_importation_, &QPushButton::clicked, this, [this] {
     if (liaison.ecourter) liaison.ecourter();

@@ -16,11 +16,8 @@
 #include <functional>
 
 #include "pages/preview/table_w_previsu.h"
+#include "ui/controls/fleches.h"
 #include "ui/windows/w_secondaire.h"
-
-namespace pages::colonne {
-class fleches_haut_bas;
-}
 
 namespace pages::previsu {
 
@@ -69,9 +66,7 @@ class w_previsu_table : public ui::w_secondaire {
   int haut_client() const { return haut_; }
   table_w_previsu* table() const { return table_; }
   QLineEdit* tf_nb_lignes_estime() const { return tf_nb_lignes_estime_; }
-  pages::colonne::fleches_haut_bas* bt_nb_colonnes_affichees() const {
-    return bt_nb_colonnes_affichees_;
-  }
+  ui::fleches_haut_bas* bt_nb_colonnes_affichees() const { return bt_nb_colonnes_affichees_; }
   QLineEdit* tf_nb_colonnes_affiche() const { return tf_nb_colonnes_affiche_; }
   QLineEdit* tf_nb_colonnes_reel() const { return tf_nb_colonnes_reel_; }
   QPushButton* bt_annuler() const { return bt_annuler_; }
@@ -105,7 +100,7 @@ class w_previsu_table : public ui::w_secondaire {
   QMenuBar* barre_ = nullptr;
   table_w_previsu* table_ = nullptr;
   QLineEdit* tf_nb_lignes_estime_ = nullptr;
-  pages::colonne::fleches_haut_bas* bt_nb_colonnes_affichees_ = nullptr;
+  ui::fleches_haut_bas* bt_nb_colonnes_affichees_ = nullptr;
   QLineEdit* tf_nb_colonnes_affiche_ = nullptr;
   QLineEdit* tf_nb_colonnes_reel_ = nullptr;
   QPushButton* bt_annuler_ = nullptr;

@@ -103,7 +103,7 @@ QLineEdit* champ_lecture(QWidget* page, const char* nom, int x, int y, int l) {
   return c;
 }
 
-pages::symbologie::csp_objectif_options_1D* options() { return pages::symbologie::page_options(); }
+pages::objectif::csp_objectif_options_1D* options() { return pages::objectif::page_options(); }
 
 QString tag_fins_ligne_courant() {
   const auto* o = options();
@@ -257,7 +257,7 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   fonts::pages::liaison_polices_auto& l = fonts::pages::liaison_auto();
   l.police_courante = [p] { return p ? p->tf_police->text() : QString(); };
   l.nom_codage = [] {
-    auto* p0 = ui::acces::page_existante<pages::symbologie::csp_objectif_codage>(
+    auto* p0 = ui::acces::page_existante<pages::objectif::csp_objectif_codage>(
         ui::numero_page::objectif_codage);
     return p0 ? p0->tf_codage()->text() : QString();
   };
@@ -282,11 +282,10 @@ void csp_creer_un::cree_controles() {
   gb_police_corps = place(new QGroupBox(QStringLiteral("Police et corps")), this, "gb_police_corps",
                           12, 220, 530, 112);
   popup_legende = place(new QComboBox, this, "popup_legende", 92, 246, 396, 20);
-  bt_hauteur = place(new pages::symbologie::fleches_haut_bas, this, "bt_hauteur", 92, 273, 15, 22);
+  bt_hauteur = place(new ui::fleches_haut_bas, this, "bt_hauteur", 92, 273, 14, 22);
   tf_police = champ_lecture(this, "tf_police", 160, 273, 116);
   tf_facteur = champ_lecture(this, "tf_facteur", 422, 273, 52);
-  bt_grandeur =
-      place(new pages::symbologie::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
+  bt_grandeur = place(new ui::fleches_haut_bas, this, "bt_grandeur", 93, 300, 14, 22);
   tf_corps = champ_lecture(this, "tf_corps", 160, 300, 77);
   tf_largeur_x = champ_lecture(this, "tf_largeur_x", 422, 300, 43);
   popup_unite_largeur_x = place(new QComboBox, this, "popup_unite_largeur_x", 467, 299, 64, 20);
@@ -412,22 +411,22 @@ void csp_creer_un::cree_controles() {
 
 void csp_creer_un::relie_controles() {
   connect(popup_legende, &QComboBox::currentIndexChanged, this, [this] { popup_legende_Change(); });
-  connect(bt_hauteur, &pages::symbologie::fleches_haut_bas::Up, this, [this] {
+  connect(bt_hauteur, &ui::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_hauteur, &pages::symbologie::fleches_haut_bas::Down, this, [this] {
+  connect(bt_hauteur, &ui::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.change_hauteur(QStringLiteral("-"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::symbologie::fleches_haut_bas::Up, this, [this] {
+  connect(bt_grandeur, &ui::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("+"));
     applique_affichage();
   });
-  connect(bt_grandeur, &pages::symbologie::fleches_haut_bas::Down, this, [this] {
+  connect(bt_grandeur, &ui::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
     dim.maj_dimensionnement(QStringLiteral("-"));
     applique_affichage();
@@ -465,19 +464,19 @@ void csp_creer_un::relie_controles() {
     if (bt_coder->isEnabled()) bt_coder->click();
   });
   connect(lien_objectif_options, &ui::label_lien::Action, this,
-          [] { pages::symbologie::montre_page(ui::numero_page::objectif_options); });
+          [] { pages::objectif::montre_page(ui::numero_page::objectif_options); });
   connect(lien_objectif_codage, &ui::label_lien::Action, this,
-          [] { pages::symbologie::montre_page(ui::numero_page::objectif_codage); });
+          [] { pages::objectif::montre_page(ui::numero_page::objectif_codage); });
   connect(lien_caracteres_acceptables, &ui::label_lien::MouseDown, this, [] {
     QString contenu;
     if (ui::w_main* w = ui::acces::w_main_existante()) {
-      if (auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
+      if (auto* p0 = dynamic_cast<pages::objectif::csp_objectif_codage*>(
               w->page(ui::numero_page::objectif_codage)))
         contenu = p0->texte_contenu();
     }
     const entier c = codage_courant();
-    ui::w_post_it::instance()->montre(pages::symbologie::texte_expressions_symboliques(c, contenu),
-                                      pages::symbologie::largeur_note_expressions(c));
+    ui::w_post_it::instance()->montre(pages::objectif::texte_expressions_symboliques(c, contenu),
+                                      pages::objectif::largeur_note_expressions(c));
   });
   connect(lien_apropos_police, &ui::label_lien::MouseDown, this,
           [this] { ui::w_post_it::instance()->montre(explication_police_courante(), 0); });
@@ -1032,7 +1031,7 @@ void csp_creer_un::bt_aide_MouseDown() {
   QAction* documentation = m.addAction(ui::texte_documentation);
   QAction* recentrer = m.addAction(ui::texte_recentrer_sortie);
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(
-      m, pages::symbologie::coin_ecran(bt_aide) + QPoint(4, 4));
+      m, pages::objectif::coin_ecran(bt_aide) + QPoint(4, 4));
   bt_aide->setDown(false);
   if (choix == recentrer) sortie::w_sortie_geometrie_par_defaut();
   if (w == nullptr || choix == nullptr) return;
@@ -1046,7 +1045,7 @@ void csp_creer_un::bt_enregistrer_restaurer_MouseDown() {
   QAction* enregistrer = m.addAction(ui::texte_enregistrer_etat);
   QAction* restaurer = m.addAction(ui::texte_restaurer_etat);
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(
-      m, pages::symbologie::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
+      m, pages::objectif::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
   bt_enregistrer_restaurer->setDown(false);
   if (choix == enregistrer) parametres::enregistre_etat();
   if (choix == restaurer) parametres::restaure_etat_choisi();
@@ -1088,7 +1087,7 @@ QString csp_creer_un::texte_drag(const QString& type) const {
 QString csp_creer_un::explication_police_courante() const {
   QString nom_codage;
   if (ui::w_main* w = ui::acces::w_main_existante()) {
-    if (auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
+    if (auto* p0 = dynamic_cast<pages::objectif::csp_objectif_codage*>(
             w->page(ui::numero_page::objectif_codage)))
       nom_codage = p0->tf_codage()->text();
   }

@@ -27,12 +27,10 @@
 #include "dimensioning/windows/w_resolution.h"
 #include "pages/single/creer_un_logique.h"
 #include "ui/controls/champs_saisie.h"
+#include "ui/controls/fleches.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
-namespace pages::symbologie {
-class fleches_haut_bas;
-}
 namespace sortie {
 class roue_attente;
 }
@@ -106,10 +104,10 @@ class csp_creer_un : public ui::classe_page {
   // --- controls, in creation order ---
   QGroupBox* gb_police_corps;
   QComboBox* popup_legende;
-  pages::symbologie::fleches_haut_bas* bt_hauteur;
+  ui::fleches_haut_bas* bt_hauteur;
   QLineEdit* tf_police;
   QLineEdit* tf_facteur;
-  pages::symbologie::fleches_haut_bas* bt_grandeur;
+  ui::fleches_haut_bas* bt_grandeur;
   QLineEdit* tf_corps;
   QLineEdit* tf_largeur_x;
   QComboBox* popup_unite_largeur_x;

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/main/declaration_pages.h"
+#include "settings/declaration_pages.h"
 
 namespace ui {
 class classe_page;
 }
 
-namespace pages::symbologie {
+namespace pages::objectif {
 
 // A link to a page: the main window shows it (stage 1) after its leave checks.
 void montre_page(ui::numero_page page);
@@ -28,4 +28,4 @@ void bt_aide_MouseDown(QWidget* bouton);
 // The screen position of a control's top-left corner.
 QPoint coin_ecran(const QWidget* controle);
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

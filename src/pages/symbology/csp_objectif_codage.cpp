@@ -17,7 +17,7 @@
 #include "ui/main/formation_logique.h"
 #include "ui/presentation.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 namespace {
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
@@ -97,23 +97,6 @@ void champ_menu::mousePressEvent(QMouseEvent* event) {
   if (isEnabled()) emit MouseDown();
 }
 
-fleches_haut_bas::fleches_haut_bas(QWidget* parent) : QWidget(parent) {
-  haut_ = new QToolButton(this);
-  bas_ = new QToolButton(this);
-  haut_->setArrowType(Qt::UpArrow);
-  bas_->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {haut_, bas_}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRaise(false);
-  }
-  setFocusPolicy(Qt::NoFocus);
-  connect(haut_, &QToolButton::clicked, this, &fleches_haut_bas::Up);
-  connect(bas_, &QToolButton::clicked, this, &fleches_haut_bas::Down);
-  setFixedSize(14, 22);
-  haut_->setGeometry(0, 0, 14, 11);
-  bas_->setGeometry(0, 11, 14, 11);
-}
-
 void canvas_image::definit_fichier(const QString& fichier) {
   if (fichier == fichier_) return;
   fichier_ = fichier;
@@ -158,8 +141,8 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   colore(tf_codage_, QPalette::Base, fond_champs);
   colore(tf_codage_, QPalette::Text, Qt::black);
 
-  bt_surf_ = new fleches_haut_bas(this);
-  bt_surf_->move(336, 55);
+  bt_surf_ = new ui::fleches_haut_bas(this);
+  bt_surf_->setGeometry(336, 55, 14, 22);
 
   lien_objectif_options_ =
       lien(this, ui::texte_menu_page(ui::numero_page::objectif_options), {386, 54, 242, 20});
@@ -193,8 +176,8 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
     const QPoint coin = coin_ecran(tf_codage_);
     menu_codage(coin.x(), coin.y());
   });
-  connect(bt_surf_, &fleches_haut_bas::Up, this, &csp_objectif_codage::bt_surf_Up);
-  connect(bt_surf_, &fleches_haut_bas::Down, this, &csp_objectif_codage::bt_surf_Down);
+  connect(bt_surf_, &ui::fleches_haut_bas::Up, this, &csp_objectif_codage::bt_surf_Up);
+  connect(bt_surf_, &ui::fleches_haut_bas::Down, this, &csp_objectif_codage::bt_surf_Down);
   connect(lien_objectif_options_, &ui::label_lien::Action, this,
           [] { montre_page(ui::numero_page::objectif_options); });
   connect(lien_web_, &ui::label_lien::Action, this, &csp_objectif_codage::lien_web_Action);
@@ -275,7 +258,7 @@ void csp_objectif_codage::init_formation_controles() {
 void csp_objectif_codage::menu_codage(int x, int y) {
   // Built anew at each opening and released when it closes.
   QMenu menu(this);
-  remplit_menu(menu, pages::symbologie::menu_codage());
+  remplit_menu(menu, pages::objectif::menu_codage());
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(menu, QPoint(x, y));
   if (choix == nullptr) return;
   const QStringList item = choix->data().toStringList();
@@ -340,4 +323,4 @@ void csp_objectif_codage::activer_interface(std::int64_t actif) {
   tf_codage_->setEnabled(actif != 0);
 }
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

@@ -10,17 +10,17 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 
 #include <cstdint>
 #include <functional>
 
 #include "pages/symbology/objectif_codage_logique.h"
+#include "ui/controls/fleches.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 
 // A button or field that reports a mouse press instead of handling it (the chooser opens there).
 class bouton_menu : public QPushButton {
@@ -45,22 +45,6 @@ class champ_menu : public QLineEdit {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-};
-
-// The up/down arrows beside the name field: two small arrow buttons that never take focus.
-class fleches_haut_bas : public QWidget {
-  Q_OBJECT
- public:
-  explicit fleches_haut_bas(QWidget* parent = nullptr);
-  QToolButton* haut() const { return haut_; }
-  QToolButton* bas() const { return bas_; }
- signals:
-  void Up();
-  void Down();
-
- private:
-  QToolButton* haut_;
-  QToolButton* bas_;
 };
 
 // The example picture's canvas: it shows the catalogue picture of its file as its backdrop. The
@@ -113,7 +97,7 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   QLabel* label_titre() const { return label_titre_; }
   bouton_menu* bt_codage() const { return bt_codage_; }
   champ_menu* tf_codage() const { return tf_codage_; }
-  fleches_haut_bas* bt_surf() const { return bt_surf_; }
+  ui::fleches_haut_bas* bt_surf() const { return bt_surf_; }
   ui::label_lien* lien_objectif_options() const { return lien_objectif_options_; }
   canvas_image* image_exemple() const { return image_exemple_; }
   QLabel* label_legende() const { return label_legende_; }
@@ -130,7 +114,7 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   QLabel* label_titre_;
   bouton_menu* bt_codage_;
   champ_menu* tf_codage_;
-  fleches_haut_bas* bt_surf_;
+  ui::fleches_haut_bas* bt_surf_;
   ui::label_lien* lien_objectif_options_;
   canvas_image* image_exemple_;
   QLabel* label_legende_;
@@ -140,4 +124,4 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   QPushButton* bt_aide_;
 };
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

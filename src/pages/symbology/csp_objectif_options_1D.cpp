@@ -19,7 +19,7 @@
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 namespace {
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
@@ -437,4 +437,4 @@ csp_objectif_options_1D* page_options() {
   return ui::acces::page_existante<csp_objectif_options_1D>(ui::numero_page::objectif_options);
 }
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

@@ -17,7 +17,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 
 class csp_objectif_options_1D : public ui::classe_page,
                                 public ui::interface_options,
@@ -109,4 +109,4 @@ class csp_objectif_options_1D : public ui::classe_page,
 // The options page of the main window, when there is one.
 csp_objectif_options_1D* page_options();
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

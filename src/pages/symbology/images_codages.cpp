@@ -16,7 +16,7 @@
 #include "transcription/symbologies.h"
 #include "ui/controls/polices.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 namespace {
 
 using transcription::symbologie;
@@ -187,4 +187,4 @@ QString famille_police_code_barres(const QString& nom) {
   return *famille;
 }
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

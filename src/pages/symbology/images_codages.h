@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace pages::symbologie {
+namespace pages::objectif {
 
 inline constexpr int largeur_image_exemple = 300;
 inline constexpr int hauteur_image_exemple = 150;
@@ -40,4 +40,4 @@ const QImage& image_catalogue(const QString& fichier);
 // font library at the first call); empty when it cannot be loaded.
 QString famille_police_code_barres(const QString& nom);
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

@@ -6,7 +6,7 @@
 
 #include "transcription/symbologies.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 namespace {
 
 using transcription::symbologie;
@@ -443,4 +443,4 @@ std::int64_t indice_choix(const item_menu& choix) {
   return indice_nom_codage(nom);
 }
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace pages::symbologie {
+namespace pages::objectif {
 
 struct ligne_catalogue {
   QString nom;        // the name shown to the user
@@ -71,4 +71,4 @@ item_menu menu_codage();
 // else its tag; -1 when neither names a row.
 std::int64_t indice_choix(const item_menu& choix);
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

@@ -7,7 +7,7 @@
 #include "settings/bibliotheque.h"
 #include "transcription/symbologies.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 namespace {
 
 using transcription::expressions_symboliques;
@@ -247,4 +247,4 @@ details_possibles& details_courants() {
   return details;
 }
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

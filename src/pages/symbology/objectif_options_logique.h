@@ -12,7 +12,7 @@
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 
-namespace pages::symbologie {
+namespace pages::objectif {
 
 // One row of an option pop-up: the text shown and the value readers take.
 struct ligne_option {
@@ -107,4 +107,4 @@ QString texte_note_fins_ligne();
 // computation.
 details_possibles& details_courants();
 
-}  // namespace pages::symbologie
+}  // namespace pages::objectif

@@ -14,11 +14,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "settings/declaration_pages.h"
 #include "ui/controls/cadre_focus.h"
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
-#include "ui/main/declaration_pages.h"
 #include "ui/main/interfaces_pages.h"
 
 namespace pages::accueil {

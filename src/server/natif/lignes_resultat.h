@@ -108,7 +108,10 @@ bool ecrit_resultat_special(Tampon& tampon, encodages::codage codage,
                             std::u16string& texte) {
   texte_de_points(transcripteur.retour_chaine_resultat, texte);
   const bool invalide = !encodages::representable(codage, texte);
-  if (invalide) texte_de_points(transcripteur.message_erreur_simplifie(2, 0), texte);
+  if (invalide) {
+    const auto code = numero(transcription::erreur_transcription::caractere_invalide);
+    texte_de_points(transcripteur.message_erreur_simplifie(code, 0), texte);
+  }
   ecrit_texte(tampon, codage, texte);
   return invalide;
 }

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/main/declaration_pages.h"
+#include "settings/declaration_pages.h"
 
 namespace serveur::fenetres {
 

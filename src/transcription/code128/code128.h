@@ -232,7 +232,7 @@ bool lit_elements_code128(const entree_transcription& entree, resultat_transcrip
     element_code128 element;
     element.fin = i;
     if (!lit(entree.information, i, element)) {
-      refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+      refuse(sortie, erreur_transcription::caractere_invalide, static_cast<std::int64_t>(i) + 1);
       return false;
     }
     prend(element.nombre);

@@ -65,7 +65,7 @@ class lecteur_gs1 {
 
   // Reads the value; on failure returns the error code with its position in `position`, and
   // writes in `speciale` the identifier, Tab, and the data read, Tab, "..." (when known).
-  std::int64_t lit(std::u32string& speciale);
+  erreur_transcription lit(std::u32string& speciale);
 
   std::int64_t position = 0;
 
@@ -128,12 +128,12 @@ class lecteur_gs1 {
     return std::u32string_view(codes_).substr(indice_donnees_);
   }
 
-  void echec(std::int64_t code, std::int64_t ou, std::size_t suite) {
+  void echec(erreur_transcription code, std::int64_t ou, std::size_t suite) {
     code_ = code;
     position = ou;
     suite_ = suite;
   }
-  void echec_element(std::int64_t code, std::size_t suite) {
+  void echec_element(erreur_transcription code, std::size_t suite) {
     echec(code, position_element_, suite);
   }
 
@@ -151,7 +151,7 @@ class lecteur_gs1 {
   const std::size_t n_;
   std::size_t i_ = 0;
   etat etat_ = etat::identifiant;
-  std::int64_t code_ = 0;
+  erreur_transcription code_ = erreur_transcription::aucune;
   std::size_t suite_ = 0;  // index just past what the failure was found at
 
   // The element being read: its identifier digits are codes_[debut_id_ ..] and its data
@@ -176,11 +176,11 @@ class lecteur_gs1 {
   int completes_ = 0;
 };
 
-std::int64_t lecteur_gs1::lit(std::u32string& speciale) {
-  if (n_ == 0) return 0;
+erreur_transcription lecteur_gs1::lit(std::u32string& speciale) {
+  if (n_ == 0) return erreur_transcription::aucune;
   while (i_ + 1 < n_ && (v_[i_] == U' ' || v_[i_] == U'(' || v_[i_] == glyphe_fnc1)) ++i_;
   ajoute_fnc1();
-  while (i_ < n_ && code_ == 0) {
+  while (i_ < n_ && code_ == erreur_transcription::aucune) {
     const lu l = resout(i_);
     if (etat_ == etat::identifiant) {
       lit_identifiant(l);
@@ -188,15 +188,15 @@ std::int64_t lecteur_gs1::lit(std::u32string& speciale) {
       lit_donnee(l);
     }
   }
-  if (code_ == 0) {
+  if (code_ == erreur_transcription::aucune) {
     // The last element, variable in length, ends with the value.
     if (etat_ == etat::donnees && !id_.longueur_fixe() && nb_donnees_ >= id_.minimum &&
         nb_donnees_ < id_.maximum) {
       ++completes_;
     }
-    if (completes_ != identifiants_) echec_element(11, n_);
+    if (completes_ != identifiants_) echec_element(erreur_transcription::gs1_longueur, n_);
   }
-  if (code_ != 0) ecrit_speciale(speciale);
+  if (code_ != erreur_transcription::aucune) ecrit_speciale(speciale);
   return code_;
 }
 
@@ -221,11 +221,11 @@ void lecteur_gs1::lit_identifiant(lu l) {
     debut_id_ = codes_.size();
   }
   if (!l.fnc1 && l.c == U')') {
-    echec_element(7, i_ + 1);
+    echec_element(erreur_transcription::gs1_identifiant_incomplet, i_ + 1);
     return;
   }
   if (l.fnc1 || l.donnee || !est_chiffre(l.c)) {
-    echec_element(6, i_ + 1);
+    echec_element(erreur_transcription::gs1_identifiant_errone, i_ + 1);
     return;
   }
   ajoute(l.c);
@@ -245,11 +245,11 @@ void lecteur_gs1::lit_identifiant(lu l) {
       return;
     }
     if ((nb == 2 && codes_[debut_id_] == U'0') || nb == 4) {
-      echec_element(7, i_);
+      echec_element(erreur_transcription::gs1_identifiant_incomplet, i_);
       return;
     }
   }
-  if (i_ >= n_) echec_element(7, n_);
+  if (i_ >= n_) echec_element(erreur_transcription::gs1_identifiant_incomplet, n_);
 }
 
 void lecteur_gs1::lit_donnee(lu l) {
@@ -260,7 +260,7 @@ void lecteur_gs1::lit_donnee(lu l) {
       l = tel_que_tape(i_);
       if (formatage(l, U')')) {
         // Nothing but formatting after the identifier.
-        echec(11, static_cast<std::int64_t>(n_) + 1, n_);
+        echec(erreur_transcription::gs1_longueur, static_cast<std::int64_t>(n_) + 1, n_);
         return;
       }
     }
@@ -287,11 +287,12 @@ void lecteur_gs1::lit_donnee(lu l) {
 
   if (separateur) {
     if (chiffres_de_tete) {
-      echec_element(13, i_);
+      echec_element(erreur_transcription::gs1_format, i_);
     } else if (nb_donnees_ == 0) {
-      echec(11, position_caractere, i_);  // no data before the separator
+      // No data before the separator.
+      echec(erreur_transcription::gs1_longueur, position_caractere, i_);
     } else if (id_.longueur_fixe() || nb_donnees_ < id_.minimum || i_ >= n_) {
-      echec_element(11, i_);
+      echec_element(erreur_transcription::gs1_longueur, i_);
     } else {
       ajoute_fnc1();
       termine_element(true);
@@ -303,20 +304,20 @@ void lecteur_gs1::lit_donnee(lu l) {
   ajoute_donnee(c);
   if (!est_chiffre(c)) {
     if (c < 32 || c > 126) {
-      echec(2, position_caractere, i_);
+      echec(erreur_transcription::caractere_invalide, position_caractere, i_);
       return;
     }
     if (chiffres_de_tete) {
-      echec_element(13, i_);
+      echec_element(erreur_transcription::gs1_format, i_);
       return;
     }
     if (id_.genre != genre_donnees_gs1::alphanumerique && !partie_alpha_) {
-      echec_element(8, i_);
+      echec_element(erreur_transcription::gs1_donnee_non_numerique, i_);
       return;
     }
   }
   if (i_ >= n_ && nb_donnees_ < id_.minimum) {
-    echec_element(11, i_);
+    echec_element(erreur_transcription::gs1_longueur, i_);
     return;
   }
   if (chiffres_de_tete && nb_donnees_ == id_.minimum) {
@@ -326,7 +327,7 @@ void lecteur_gs1::lit_donnee(lu l) {
     if (id_.genre == genre_donnees_gs1::date_aamm || id_.genre == genre_donnees_gs1::date_aammjj) {
       etape_date();
     }
-    if (code_ == 0) termine_element(false);
+    if (code_ == erreur_transcription::aucune) termine_element(false);
   }
 }
 
@@ -339,9 +340,10 @@ void lecteur_gs1::etape_cle() {
       refus_apres_donnees_ = true;
       refuse_apres_donnees_ = c;
       if (est_chiffre(c)) {
-        echec(4, static_cast<std::int64_t>(i_) + 1, i_ + 1);  // the wrong check digit
+        // The wrong check digit.
+        echec(erreur_transcription::caractere_controle, static_cast<std::int64_t>(i_) + 1, i_ + 1);
       } else {
-        echec_element(8, i_ + 1);
+        echec_element(erreur_transcription::gs1_donnee_non_numerique, i_ + 1);
       }
       return;
     }
@@ -357,13 +359,13 @@ void lecteur_gs1::etape_date() {
   };
   const int mois = nombre(2);
   if (mois < 1 || mois > 12) {
-    echec_element(9, i_);
+    echec_element(erreur_transcription::gs1_date_aamm, i_);
     return;
   }
   if (id_.genre != genre_donnees_gs1::date_aammjj) return;
   constexpr int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const int dernier = mois == 2 && nombre(0) % 4 == 0 ? 29 : jours[mois - 1];
-  if (nombre(4) > dernier) echec_element(10, i_);
+  if (nombre(4) > dernier) echec_element(erreur_transcription::gs1_date_aammjj, i_);
 }
 
 void lecteur_gs1::termine_element(bool par_separateur) {
@@ -378,7 +380,7 @@ void lecteur_gs1::termine_element(bool par_separateur) {
 }
 
 void lecteur_gs1::ecrit_speciale(std::u32string& speciale) const {
-  if (code_ == 2 || nb_chiffres_id_ == 0) return;
+  if (code_ == erreur_transcription::caractere_invalide || nb_chiffres_id_ == 0) return;
   speciale.assign(chiffres_id());
   speciale += U'\t';
   const std::u32string_view d = donnees();
@@ -396,7 +398,8 @@ void transcrit_gs1_128(const entree_transcription& entree, resultat_transcriptio
   // The identifier in fault, if any, is the encoder's to write.
   entree.chaine_speciale.clear();
   lecteur_gs1 lecteur(entree, sortie);
-  if (const std::int64_t code = lecteur.lit(entree.chaine_speciale); code != 0) {
+  if (const erreur_transcription code = lecteur.lit(entree.chaine_speciale);
+      code != erreur_transcription::aucune) {
     return refuse(sortie, code, lecteur.position);
   }
   if (entree.information.empty()) {

@@ -60,7 +60,9 @@ void transcrit_code128_jeu_c(const entree_transcription& entree, resultat_transc
       i += f;
       continue;
     }
-    if (!est_chiffre(information[i])) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+    if (!est_chiffre(information[i]))
+      return refuse(sortie, erreur_transcription::caractere_invalide,
+                    static_cast<std::int64_t>(i) + 1);
     const int chiffre = static_cast<int>(information[i] - U'0');
     textes.ajoute(i, i, {}, piece_legende::caractere);
     if (i + 1 < n && est_chiffre(information[i + 1])) {
@@ -84,11 +86,13 @@ void transcrit_code128_jeu_c(const entree_transcription& entree, resultat_transc
 
 void transcrit_cip128(const entree_transcription& entree, resultat_transcription& sortie) {
   const std::u32string_view information = entree.information;
-  if (information.size() != 12 && information.size() != 13) return refuse(sortie, 1, 0);
+  if (information.size() != 12 && information.size() != 13)
+    return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
   char32_t cle = 0;
-  if (const std::int64_t code = cle_modulo10_ean(information, cle, sortie.emplacement_erreur, 12);
-      code != 0) {
-    sortie.code_erreur = code;
+  if (const erreur_transcription code =
+          cle_modulo10_ean(information, cle, sortie.emplacement_erreur, 12);
+      code != erreur_transcription::aucune) {
+    sortie.code_erreur = numero(code);
     return;
   }
   // The 13 digits, the check digit last, in set C.

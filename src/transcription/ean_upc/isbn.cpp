@@ -44,9 +44,9 @@ char32_t cle_isbn10(const std::array<char32_t, 13>& chiffres) {
 
 // Reads the characters of the value into `lus`: an "ISBN" prefix (upper case only) with the
 // blank or no-break space that may follow it, then digits and hyphens, and an "X" as tenth
-// character at the very end. Returns 0, or the error code with its position.
-std::int64_t lit_chiffres(std::u32string_view information, chiffres_retenus& lus,
-                          std::int64_t& emplacement_erreur) {
+// character at the very end. Returns aucune, or the error with its position.
+erreur_transcription lit_chiffres(std::u32string_view information, chiffres_retenus& lus,
+                                  std::int64_t& emplacement_erreur) {
   const std::size_t longueur = information.size();
   std::size_t i = 0;
   if (information[0] == U'I') {
@@ -54,7 +54,7 @@ std::int64_t lit_chiffres(std::u32string_view information, chiffres_retenus& lus
     for (std::size_t j = 1; j <= 3; ++j) {
       if (information[j] != suite[j - 1]) {
         emplacement_erreur = static_cast<std::int64_t>(j) + 1;
-        return 2;
+        return erreur_transcription::caractere_invalide;
       }
     }
     i = 4;
@@ -71,32 +71,33 @@ std::int64_t lit_chiffres(std::u32string_view information, chiffres_retenus& lus
       lus.ajoute(c, position);
     } else {
       emplacement_erreur = position;
-      return 2;
+      return erreur_transcription::caractere_invalide;
     }
   }
-  return 0;
+  return erreur_transcription::aucune;
 }
 
 // The digits handed to EAN 13, with their positions in the value: an ISBN-10 (its check
 // character verified) after the operator's header, or the 12 or 13 digits as they are, which
-// must begin 978 or 979. Returns 0, or the error code with its position.
-std::int64_t chiffres_ean13(const chiffres_retenus& lus, const std::u32string& chaine_speciale,
-                            chiffres_retenus& ean, std::int64_t& emplacement_erreur) {
+// must begin 978 or 979. Returns aucune, or the error with its position.
+erreur_transcription chiffres_ean13(const chiffres_retenus& lus,
+                                    const std::u32string& chaine_speciale, chiffres_retenus& ean,
+                                    std::int64_t& emplacement_erreur) {
   switch (lus.nombre) {
     case 10:
       if (lus.chiffres[9] != cle_isbn10(lus.chiffres)) {
         emplacement_erreur = lus.positions[9];
-        return 4;
+        return erreur_transcription::caractere_controle;
       }
       [[fallthrough]];
     case 9:
       if (chaine_speciale != U"978" && chaine_speciale != U"979") {
         emplacement_erreur = 0;
-        return 5;
+        return erreur_transcription::cas_particulier_invalide;
       }
       for (const char32_t c : chaine_speciale) ean.ajoute(c, 0);
       for (std::size_t j = 0; j < 9; ++j) ean.ajoute(lus.chiffres[j], lus.positions[j]);
-      return 0;
+      return erreur_transcription::aucune;
     case 12:
     case 13: {
       const char32_t attendu[] = {U'9', U'7'};
@@ -105,13 +106,13 @@ std::int64_t chiffres_ean13(const chiffres_retenus& lus, const std::u32string& c
         const bool bon = j < 2 ? c == attendu[j] : (c == U'8' || c == U'9');
         if (!bon) {
           emplacement_erreur = lus.positions[j];
-          return 5;
+          return erreur_transcription::cas_particulier_invalide;
         }
       }
       ean = lus;
-      return 0;
+      return erreur_transcription::aucune;
     }
-    default: emplacement_erreur = 0; return 1;
+    default: emplacement_erreur = 0; return erreur_transcription::nombre_caracteres;
   }
 }
 
@@ -136,13 +137,16 @@ void ecrit_legende(resultat_transcription& sortie) {
 }  // namespace
 
 void transcrit_isbn(const entree_transcription& entree, resultat_transcription& sortie) {
-  if (entree.information.size() < 9) return refuse(sortie, 1, 0);
+  if (entree.information.size() < 9)
+    return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
   chiffres_retenus lus;
   chiffres_retenus ean;
-  std::int64_t code = lit_chiffres(entree.information, lus, sortie.emplacement_erreur);
-  if (code == 0) code = chiffres_ean13(lus, entree.chaine_speciale, ean, sortie.emplacement_erreur);
-  if (code != 0) {
-    sortie.code_erreur = code;
+  erreur_transcription code = lit_chiffres(entree.information, lus, sortie.emplacement_erreur);
+  if (code == erreur_transcription::aucune) {
+    code = chiffres_ean13(lus, entree.chaine_speciale, ean, sortie.emplacement_erreur);
+  }
+  if (code != erreur_transcription::aucune) {
+    sortie.code_erreur = numero(code);
     return;
   }
 

@@ -12,14 +12,14 @@ bool lit_valeur(std::u32string_view information, std::size_t n, lecture& lu,
   const std::size_t longueur = information.size();
   const std::size_t en_plus = longueur >= n ? longueur - n : 0;
   if (longueur < n || en_plus == 4 || en_plus > 6) {
-    refuse(sortie, 1, 0);
+    refuse(sortie, erreur_transcription::nombre_caracteres, 0);
     return false;
   }
   char32_t cle = 0;
-  if (const std::int64_t code = cle_modulo10_ean(information, cle, sortie.emplacement_erreur,
-                                                 static_cast<std::int64_t>(n));
-      code != 0) {
-    sortie.code_erreur = code;
+  if (const erreur_transcription code = cle_modulo10_ean(
+          information, cle, sortie.emplacement_erreur, static_cast<std::int64_t>(n));
+      code != erreur_transcription::aucune) {
+    sortie.code_erreur = numero(code);
     return false;
   }
 
@@ -27,7 +27,7 @@ bool lit_valeur(std::u32string_view information, std::size_t n, lecture& lu,
   const std::size_t debut_extension = n + avec_cle;
   for (std::size_t i = debut_extension; i < longueur; ++i) {
     if (!est_chiffre(information[i])) {
-      refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+      refuse(sortie, erreur_transcription::caractere_invalide, static_cast<std::int64_t>(i) + 1);
       return false;
     }
   }

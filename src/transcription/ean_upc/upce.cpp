@@ -31,17 +31,20 @@ void transcrit_upce(const entree_transcription& entree, resultat_transcription& 
   using namespace ean_upc;
   const std::u32string_view information = entree.information;
   const std::size_t longueur = information.size();
-  if (longueur < 6 || longueur == 10 || longueur > 12) return refuse(sortie, 1, 0);
+  if (longueur < 6 || longueur == 10 || longueur > 12)
+    return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
   for (std::size_t i = 0; i < longueur; ++i) {
     if (!est_chiffre(information[i])) {
-      return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+      return refuse(sortie, erreur_transcription::caractere_invalide,
+                    static_cast<std::int64_t>(i) + 1);
     }
   }
   const std::u32string_view d = information.substr(0, 6);
   const char32_t k = cle_upce(d);
   // 7, 9 and 12 characters carry the check digit in place 7; 6, 8 and 11 do not.
   const bool avec_cle = longueur == 7 || longueur == 9 || longueur == 12;
-  if (avec_cle && information[6] != k) return refuse(sortie, 4, 7);
+  if (avec_cle && information[6] != k)
+    return refuse(sortie, erreur_transcription::caractere_controle, 7);
   const std::u32string_view extension = information.substr(avec_cle ? 7 : 6);
 
   std::u32string& r = sortie.resultat;

@@ -55,7 +55,7 @@ void transcrit_codabar(const entree_transcription& entree, resultat_transcriptio
   // A bad start/stop pair is the error reported, whatever the value holds.
   if (speciale.size() != 2 || !est_lettre_start_stop(speciale[0]) ||
       !est_lettre_start_stop(speciale[1])) {
-    return refuse(sortie, 3, 5);
+    return refuse(sortie, erreur_transcription::parametre, 5);
   }
   const char32_t start = speciale[0];
   const char32_t stop = speciale[1];
@@ -66,7 +66,9 @@ void transcrit_codabar(const entree_transcription& entree, resultat_transcriptio
   for (std::size_t i = 0; i < information.size(); ++i) {
     const char32_t donnee = est_tiret(information[i]) ? U'-' : information[i];
     const int valeur = valeur_donnee(donnee);
-    if (valeur < 0) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+    if (valeur < 0)
+      return refuse(sortie, erreur_transcription::caractere_invalide,
+                    static_cast<std::int64_t>(i) + 1);
     r += donnee;
     somme += valeur;
   }

@@ -40,7 +40,8 @@ char32_t caractere_police(char32_t c, int valeur) {
 
 void transcrit_code39(const entree_transcription& entree, resultat_transcription& sortie) {
   const std::u32string& speciale = entree.chaine_speciale;
-  if (speciale != U"*" && speciale != U"#") return refuse(sortie, 3, 5);
+  if (speciale != U"*" && speciale != U"#")
+    return refuse(sortie, erreur_transcription::parametre, 5);
   const char32_t start_stop = speciale[0];
   const std::u32string_view information = entree.information;
 
@@ -50,7 +51,9 @@ void transcrit_code39(const entree_transcription& entree, resultat_transcription
   for (std::size_t i = 0; i < information.size(); ++i) {
     const char32_t c = information[i];
     const int valeur = valeur_modulo43(c);
-    if (valeur < 0) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+    if (valeur < 0)
+      return refuse(sortie, erreur_transcription::caractere_invalide,
+                    static_cast<std::int64_t>(i) + 1);
     r += caractere_police(c, valeur);
     somme += valeur;
   }

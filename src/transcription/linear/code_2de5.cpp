@@ -17,7 +17,7 @@ char32_t cle_3_1_du_tout(std::u32string_view chiffres) {
 bool lit_chiffres_et_cle(const entree_transcription& entree, resultat_transcription& sortie,
                          char32_t (*calcule_cle)(std::u32string_view), char32_t& cle) {
   if (const std::int64_t position = premier_non_chiffre(entree.information); position != 0) {
-    refuse(sortie, 2, position);
+    refuse(sortie, erreur_transcription::caractere_invalide, position);
     return false;
   }
   cle = entree.nb_car_controle != 0 ? calcule_cle(entree.information) : char32_t{0};
@@ -65,7 +65,7 @@ void transcrit_code_s(const entree_transcription& entree, resultat_transcription
 void transcrit_2de5_entrelace(const entree_transcription& entree, resultat_transcription& sortie) {
   const std::u32string_view information = entree.information;
   if (const std::int64_t position = premier_non_chiffre(information); position != 0) {
-    return refuse(sortie, 2, position);
+    return refuse(sortie, erreur_transcription::caractere_invalide, position);
   }
   // The symbol carries an even number of digits, check digit included: a leading "0" makes up
   // the count, and it is decided before the check digit is computed (the "0" weighs nothing).

@@ -43,23 +43,30 @@ void transcrit_italian_pharmacode(const entree_transcription& entree,
     std::int64_t puissance = 1;
     for (std::size_t i = information.size(); i-- > 0;) {
       const int valeur = valeur_base32(information[i]);
-      if (valeur < 0) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+      if (valeur < 0)
+        return refuse(sortie, erreur_transcription::caractere_invalide,
+                      static_cast<std::int64_t>(i) + 1);
       numero += valeur * puissance;
       puissance *= 32;
     }
-    if (numero > plus_grand_numero) return refuse(sortie, 5, 0);
+    if (numero > plus_grand_numero)
+      return refuse(sortie, erreur_transcription::cas_particulier_invalide, 0);
     information.copy(comprime.data(), comprime.size());
   } else {
     std::size_t debut = 0;
     if (information.size() == 10) {
-      if (est_chiffre(information[0])) return refuse(sortie, 1, 0);
-      if (information[0] != U'A') return refuse(sortie, 2, 1);
+      if (est_chiffre(information[0]))
+        return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
+      if (information[0] != U'A')
+        return refuse(sortie, erreur_transcription::caractere_invalide, 1);
       debut = 1;
     } else if (information.size() != 9 || information[0] == U'A') {
-      return refuse(sortie, 1, 0);
+      return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
     }
     for (std::size_t i = debut; i < information.size(); ++i) {
-      if (!est_chiffre(information[i])) return refuse(sortie, 2, static_cast<std::int64_t>(i) + 1);
+      if (!est_chiffre(information[i]))
+        return refuse(sortie, erreur_transcription::caractere_invalide,
+                      static_cast<std::int64_t>(i) + 1);
       numero = 10 * numero + (information[i] - U'0');
     }
     std::int64_t n = numero;

@@ -6,12 +6,14 @@ namespace transcription {
 
 void transcrit_itf14(const entree_transcription& entree, resultat_transcription& sortie) {
   const std::u32string_view information = entree.information;
-  if (information.size() != 13 && information.size() != 14) return refuse(sortie, 1, 0);
+  if (information.size() != 13 && information.size() != 14)
+    return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
   if (const std::int64_t position = premier_non_chiffre(information); position != 0) {
-    return refuse(sortie, 2, position);
+    return refuse(sortie, erreur_transcription::caractere_invalide, position);
   }
   const char32_t cle = chiffre_de(cle_modulo10_poids_3_1(information, 0, 12));
-  if (information.size() == 14 && information[13] != cle) return refuse(sortie, 4, 14);
+  if (information.size() == 14 && information[13] != cle)
+    return refuse(sortie, erreur_transcription::caractere_controle, 14);
 
   // The 13 digits and the key, never quiet zones.
   const std::u32string_view chiffres = information.substr(0, 13);
@@ -39,11 +41,13 @@ void transcrit_itf14(const entree_transcription& entree, resultat_transcription&
 
 void transcrit_cip_hr(const entree_transcription& entree, resultat_transcription& sortie) {
   const std::u32string_view information = entree.information;
-  if (information.size() != 6 && information.size() != 7) return refuse(sortie, 1, 0);
+  if (information.size() != 6 && information.size() != 7)
+    return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
   char32_t cle = 0;
-  if (const std::int64_t code = cle_modulo11(information, cle, sortie.emplacement_erreur, 0, 7);
-      code != 0) {
-    sortie.code_erreur = code;
+  if (const erreur_transcription code =
+          cle_modulo11(information, cle, sortie.emplacement_erreur, 0, 7);
+      code != erreur_transcription::aucune) {
+    sortie.code_erreur = numero(code);
     return;
   }
   // Three pairs for the six digits, then the key alone.

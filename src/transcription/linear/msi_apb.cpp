@@ -49,14 +49,15 @@ void transcrit_apb(const entree_transcription& entree, resultat_transcription& s
     } else if (est_tiret(c) && !tiret_vu && (position == 4 || position == 5)) {
       tiret_vu = true;
     } else {
-      return refuse(sortie, 2, position);
+      return refuse(sortie, erreur_transcription::caractere_invalide, position);
     }
   }
-  if (nombre != 6 && nombre != 7) return refuse(sortie, 1, 0);
+  if (nombre != 6 && nombre != 7) return refuse(sortie, erreur_transcription::nombre_caracteres, 0);
   const std::u32string_view lus(chiffres.data(), nombre);
   const char32_t cle = cle_modulo10_msi(lus, 5);
   if (nombre == 7 && chiffres[6] != cle) {
-    return refuse(sortie, 4, static_cast<std::int64_t>(information.size()));
+    return refuse(sortie, erreur_transcription::caractere_controle,
+                  static_cast<std::int64_t>(information.size()));
   }
   chiffres[6] = cle;
   const std::u32string_view numero(chiffres.data(), chiffres.size());

@@ -85,13 +85,14 @@ char32_t glyphe_chiffre_isole(char32_t chiffre);
 // ---- Check keys ----------------------------------------------------------------------------
 // Modulo 11 key of the CIP 7 and PZN numbers held in caracteres[debut .. debut + longueur - 1],
 // the key last. Weights grow by 1 from the left, from 2 when `longueur` is 7, from 1 otherwise.
-// Returns 0 (the key in `cle`: the one present, or the one to append when it is missing),
-// 1 (more characters than the number and its key, or fewer than its digits), 2 (a non-digit,
-// 1-based position in `emplacement_erreur`), 4 (the key present differs, its position) or 5
+// Returns aucune (the key in `cle`: the one present, or the one to append when it is missing),
+// nombre_caracteres (more characters than the number and its key, or fewer than its digits),
+// caractere_invalide (a non-digit, 1-based position in `emplacement_erreur`),
+// caractere_controle (the key present differs, its position) or cas_particulier_invalide
 // (remainder 10: no key). `cle` is untouched on error, `emplacement_erreur` on success.
-std::int64_t cle_modulo11(std::u32string_view caracteres, char32_t& cle,
-                          std::int64_t& emplacement_erreur, std::int64_t debut,
-                          std::int64_t longueur);
+erreur_transcription cle_modulo11(std::u32string_view caracteres, char32_t& cle,
+                                  std::int64_t& emplacement_erreur, std::int64_t debut,
+                                  std::int64_t longueur);
 
 // Codabar modulo 16 check character over the start letter, the data and the stop letter, all
 // of them Codabar characters (the caller has checked them).

@@ -13,7 +13,7 @@
 //     The defaults do nothing (or allow), which is what "the page is not asked" means: the hosts
 //     call every page through this class. What the hosts ask of one page only is an interface of
 //     ui/main/interfaces_pages.h that the page derives from too.
-//  4. Declare it with one line of QUORVINE_PAGES in src/ui/main/declaration_pages.h (its
+//  4. Declare it with one line of QUORVINE_PAGES in src/settings/declaration_pages.h (its
 //     enumerator, number, kind, tab title, menu item and class) and include its header in
 //     src/ui/main/pages_programme.cpp. A page with a menu item also gets the item's row in the
 //     menus of src/ui/main/menu_w_main.cpp: article_de_page(numero_page::...).

@@ -16,9 +16,9 @@
 #include <functional>
 #include <map>
 
+#include "settings/declaration_pages.h"
 #include "settings/motif_maj.h"
 #include "settings/sens_echange.h"
-#include "ui/main/declaration_pages.h"
 #include "ui/tabbar/CustomTabPanelTabs.h"
 
 namespace ui {

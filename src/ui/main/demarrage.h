@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "settings/declaration_pages.h"
 #include "settings/stade_lancement.h"
-#include "ui/main/declaration_pages.h"
 
 namespace ui {
 

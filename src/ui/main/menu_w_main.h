@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "ui/main/declaration_pages.h"
+#include "settings/declaration_pages.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "ui/main/declaration_pages.h"
+#include "settings/declaration_pages.h"
 
 namespace ui {
 

@@ -17,10 +17,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "settings/declaration_pages.h"
 #include "ui/controls/fleches.h"
 #include "ui/controls/label_centre.h"
 #include "ui/controls/label_lien.h"
-#include "ui/main/declaration_pages.h"
 
 namespace ui::formation {
 

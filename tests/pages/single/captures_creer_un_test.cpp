@@ -48,7 +48,7 @@ TEST(CapturesCreerUn, PageEtDetails) {
     codage(code);
     enregistre(*p, QStringLiteral("page_creer_un_%1").arg(code));
   }
-  auto* options = dynamic_cast<pages::symbologie::csp_objectif_options_1D*>(
+  auto* options = dynamic_cast<pages::objectif::csp_objectif_options_1D*>(
       w->page(ui::numero_page::objectif_options));
   options->popup_fins_ligne()->setCurrentIndex(3);
   codage(9);

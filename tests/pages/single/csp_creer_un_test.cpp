@@ -59,8 +59,8 @@ class PageCreerUn : public ::testing::Test {
     parametres::dictionnaire_parametres() = {};
   }
   csp_creer_un* p() { return dynamic_cast<csp_creer_un*>(w_->page(ui::numero_page::creer_un)); }
-  pages::symbologie::csp_objectif_options_1D* options() {
-    return dynamic_cast<pages::symbologie::csp_objectif_options_1D*>(
+  pages::objectif::csp_objectif_options_1D* options() {
+    return dynamic_cast<pages::objectif::csp_objectif_options_1D*>(
         w_->page(ui::numero_page::objectif_options));
   }
   void codage(std::int64_t c) {

@@ -28,9 +28,9 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis(parametres::motif_maj::init);
   w->show();
-  auto* p0 = dynamic_cast<pages::symbologie::csp_objectif_codage*>(
+  auto* p0 = dynamic_cast<pages::objectif::csp_objectif_codage*>(
       w->page(ui::numero_page::objectif_codage));
-  auto* p1 = dynamic_cast<pages::symbologie::csp_objectif_options_1D*>(
+  auto* p1 = dynamic_cast<pages::objectif::csp_objectif_options_1D*>(
       w->page(ui::numero_page::objectif_options));
   ASSERT_TRUE(p0 && p1);
   w->montrer(ui::numero_page::objectif_codage, 1);

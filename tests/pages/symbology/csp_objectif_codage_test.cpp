@@ -13,7 +13,7 @@
 
 namespace {
 
-using pages::symbologie::csp_objectif_codage;
+using pages::objectif::csp_objectif_codage;
 
 // The action reached in `menu` by following captions.
 QAction* action(QMenu& menu, const QStringList& chemin) {

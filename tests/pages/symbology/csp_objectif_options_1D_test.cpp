@@ -12,7 +12,7 @@
 
 namespace {
 
-using pages::symbologie::csp_objectif_options_1D;
+using pages::objectif::csp_objectif_options_1D;
 
 class PageOptions : public ::testing::Test {
  protected:
@@ -96,7 +96,7 @@ TEST_F(PageOptions, UneOptionChangeeAtteintLeTranscripteur) {
   EXPECT_EQ(transcripteur().chaine_speciale, U"");
   EXPECT_EQ(serveur::serveur_compose_parametres(), "P0110");
   EXPECT_EQ(serveur::serveur_compose_parametres(),
-            pages::symbologie::mot_parametre_selon_etat(page.etat()));
+            pages::objectif::mot_parametre_selon_etat(page.etat()));
 
   codage(20);
   page.popup_isbn()->setCurrentIndex(2);
@@ -107,15 +107,15 @@ TEST_F(PageOptions, UneOptionChangeeAtteintLeTranscripteur) {
 
 TEST_F(PageOptions, LesDetailsSuiventAuDepartDeLaPage) {
   codage(6);
-  EXPECT_EQ(pages::symbologie::details_courants(),
-            (pages::symbologie::details_possibles{false, false, false}));
+  EXPECT_EQ(pages::objectif::details_courants(),
+            (pages::objectif::details_possibles{false, false, false}));
   page.cb_controle()->setChecked(true);
-  EXPECT_EQ(pages::symbologie::details_courants(),
-            (pages::symbologie::details_possibles{false, false, false}))
+  EXPECT_EQ(pages::objectif::details_courants(),
+            (pages::objectif::details_possibles{false, false, false}))
       << "the flags follow only when the page is left";
   page.cacher({});
-  EXPECT_EQ(pages::symbologie::details_courants(),
-            (pages::symbologie::details_possibles{true, true, true}));
+  EXPECT_EQ(pages::objectif::details_courants(),
+            (pages::objectif::details_possibles{true, true, true}));
   EXPECT_FALSE(page.saisie_operateur);
 }
 

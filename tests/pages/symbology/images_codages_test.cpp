@@ -32,13 +32,13 @@ std::string decode(const QImage& image) {
 
 // Every catalogue row has a picture whose symbols transcribe and whose fonts draw every glyph.
 TEST(ImagesCodages, ChaqueLigneASonImageEnCodeBarres) {
-  for (const pages::symbologie::ligne_catalogue& l : pages::symbologie::catalogue_codages()) {
-    const std::vector<pages::symbologie::exemple_symbole> symboles =
-        pages::symbologie::exemples_image(l.image);
+  for (const pages::objectif::ligne_catalogue& l : pages::objectif::catalogue_codages()) {
+    const std::vector<pages::objectif::exemple_symbole> symboles =
+        pages::objectif::exemples_image(l.image);
     ASSERT_FALSE(symboles.empty()) << l.image.toStdString();
-    EXPECT_EQ(symboles.size(), l.code == pages::symbologie::code_ean_14 ? 2u : 1u + (l.code == 17));
-    for (const pages::symbologie::exemple_symbole& s : symboles) {
-      if (l.code != pages::symbologie::code_ean_14) {
+    EXPECT_EQ(symboles.size(), l.code == pages::objectif::code_ean_14 ? 2u : 1u + (l.code == 17));
+    for (const pages::objectif::exemple_symbole& s : symboles) {
+      if (l.code != pages::objectif::code_ean_14) {
         EXPECT_EQ(s.code, l.code) << l.nom.toStdString();
       }
       transcription::classe_objet_transcripteur t;
@@ -47,7 +47,7 @@ TEST(ImagesCodages, ChaqueLigneASonImageEnCodeBarres) {
       t.init_nb_car_controle = s.nb_controle;
       t.chaine_speciale = s.speciale.toStdU32String();
       ASSERT_TRUE(t.transcrit(s.valeur.toStdU32String())) << l.nom.toStdString();
-      const QString famille = pages::symbologie::famille_police_code_barres(s.police);
+      const QString famille = pages::objectif::famille_police_code_barres(s.police);
       ASSERT_EQ(famille, s.police);
       QFont police(famille);
       police.setPixelSize(40);
@@ -56,10 +56,10 @@ TEST(ImagesCodages, ChaqueLigneASonImageEnCodeBarres) {
         EXPECT_TRUE(brute.supportsCharacter(uint(c))) << s.police.toStdString() << " " << uint(c);
       }
     }
-    const QImage& image = pages::symbologie::image_catalogue(l.image);
+    const QImage& image = pages::objectif::image_catalogue(l.image);
     EXPECT_EQ(image.size(), QSize(300, 150));
     EXPECT_GT(pixels_sombres(image), 300 * 150 / 10) << l.image.toStdString();
-    EXPECT_EQ(&image, &pages::symbologie::image_catalogue(l.image)) << "made once, then kept";
+    EXPECT_EQ(&image, &pages::objectif::image_catalogue(l.image)) << "made once, then kept";
     image.save(essais::dossier_captures() + "/codage_" + l.image);
   }
 }
@@ -74,7 +74,7 @@ TEST(ImagesCodages, UnLecteurDecodeLesExemples) {
                        cas{"upc_a.png", "036000291452"}, cas{"c39.png", "CODE 39R"},
                        cas{"c128_b.png", "Code 128 b"}, cas{"c128_c.png", "12345678"},
                        cas{"c25e_itf.png", "12345678901231"}}) {
-    EXPECT_EQ(decode(pages::symbologie::image_catalogue(c.fichier)), c.lu) << c.fichier;
+    EXPECT_EQ(decode(pages::objectif::image_catalogue(c.fichier)), c.lu) << c.fichier;
   }
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-using pages::symbologie::catalogue_codages;
-using pages::symbologie::item_menu;
+using pages::objectif::catalogue_codages;
+using pages::objectif::item_menu;
 
 // The catalogue's rows: one per symbology and "Ean 14".
 constexpr std::size_t nombre_lignes = transcription::nombre_symbologies + 1;
@@ -93,45 +93,45 @@ TEST(CatalogueCodages, PasAPasFaitLeTourDansLOrdreDuCatalogue) {
   ASSERT_EQ(std::size_t(ordre.size()), nombre_lignes);
   for (int pas = 0; pas < ordre.size(); ++pas) {
     EXPECT_EQ(catalogue_codages()[i].nom, ordre[pas]);
-    i = pages::symbologie::indice_voisin(i, +1);
+    i = pages::objectif::indice_voisin(i, +1);
   }
   EXPECT_EQ(i, 0);
-  EXPECT_EQ(pages::symbologie::indice_voisin(0, -1), derniere_ligne);
-  EXPECT_EQ(pages::symbologie::indice_voisin(derniere_ligne, +1), 0);
-  EXPECT_EQ(pages::symbologie::indice_voisin(5, -1), 4);
+  EXPECT_EQ(pages::objectif::indice_voisin(0, -1), derniere_ligne);
+  EXPECT_EQ(pages::objectif::indice_voisin(derniere_ligne, +1), 0);
+  EXPECT_EQ(pages::objectif::indice_voisin(5, -1), 4);
 }
 
 TEST(CatalogueCodages, RecherchesParNomEtParCode) {
-  EXPECT_EQ(pages::symbologie::indice_nom_codage("EAN 14"), 3);
-  EXPECT_EQ(pages::symbologie::indice_nom_codage("ITF 14"), 12);
-  EXPECT_EQ(pages::symbologie::indice_nom_codage("inconnu"), -1);
-  EXPECT_EQ(pages::symbologie::indice_code_codage(13), 12);
-  EXPECT_EQ(pages::symbologie::indice_code_codage(20), 1);
-  EXPECT_EQ(pages::symbologie::indice_code_codage(99), derniere_ligne);  // no row: the last one
+  EXPECT_EQ(pages::objectif::indice_nom_codage("EAN 14"), 3);
+  EXPECT_EQ(pages::objectif::indice_nom_codage("ITF 14"), 12);
+  EXPECT_EQ(pages::objectif::indice_nom_codage("inconnu"), -1);
+  EXPECT_EQ(pages::objectif::indice_code_codage(13), 12);
+  EXPECT_EQ(pages::objectif::indice_code_codage(20), 1);
+  EXPECT_EQ(pages::objectif::indice_code_codage(99), derniere_ligne);  // no row: the last one
 }
 
 TEST(CatalogueCodages, Validation) {
-  auto v = pages::symbologie::valide_codage("ISBN");
+  auto v = pages::objectif::valide_codage("ISBN");
   EXPECT_TRUE(v.accepte);
   EXPECT_EQ(v.code, 20);
   EXPECT_TRUE(v.message.isEmpty());
-  v = pages::symbologie::valide_codage("Ean 14");
+  v = pages::objectif::valide_codage("Ean 14");
   EXPECT_FALSE(v.accepte);
   EXPECT_EQ(
       v.message,
       "Ean 14 n'est pas un codage\u00A0!\r\rVous devez choisir\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / "
       "GS1 128.");
-  v = pages::symbologie::valide_codage("");
+  v = pages::objectif::valide_codage("");
   EXPECT_FALSE(v.accepte);
   EXPECT_TRUE(v.message.isEmpty());
 }
 
 TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
-  const auto& t = pages::symbologie::table_recherche();
+  const auto& t = pages::objectif::table_recherche();
   ASSERT_EQ(t.size(), 153u);
   std::set<QString> mots;
   for (std::size_t i = 0; i < t.size(); ++i) {
-    EXPECT_GE(pages::symbologie::indice_nom_codage(t[i].second), 0) << t[i].second.toStdString();
+    EXPECT_GE(pages::objectif::indice_nom_codage(t[i].second), 0) << t[i].second.toStdString();
     if (i > 0 && t[i].first != t[i - 1].first) {
       EXPECT_EQ(mots.count(t[i].first), 0u) << "pairs of one keyword are consecutive";
     }
@@ -143,7 +143,7 @@ TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
 }
 
 TEST(SousMenus, ParNomTrieSansTenirCompteDeLaCasse) {
-  const item_menu m = pages::symbologie::sous_menu_nom();
+  const item_menu m = pages::objectif::sous_menu_nom();
   EXPECT_EQ(m.titre, "choisir par nom");
   EXPECT_EQ(titres(m), QStringList({"APB",
                                     "CIP 128",
@@ -172,7 +172,7 @@ TEST(SousMenus, ParNomTrieSansTenirCompteDeLaCasse) {
 }
 
 TEST(SousMenus, ParFamille) {
-  const item_menu m = pages::symbologie::sous_menu_famille();
+  const item_menu m = pages::objectif::sous_menu_famille();
   EXPECT_EQ(nb_items(m), 32);
   EXPECT_EQ(titres(m),
             QStringList({"Codabar", "Code 128", "Codes 2/5", "Code 39", "Ean", "MSI", "Upc"}));
@@ -187,14 +187,14 @@ TEST(SousMenus, ParFamille) {
     noms.insert(i->titre);
   }
   EXPECT_EQ(noms.size(), nombre_lignes) << "every catalogue name is in the family tree";
-  EXPECT_EQ(pages::symbologie::indice_choix(m.enfants[1].enfants[4]),
-            pages::symbologie::indice_choix(m.enfants[4].enfants[3]))
+  EXPECT_EQ(pages::objectif::indice_choix(m.enfants[1].enfants[4]),
+            pages::objectif::indice_choix(m.enfants[4].enfants[3]))
       << "Ean 128 - GS1 128 under Code 128 and under Ean";
 }
 
 // Under each heading, its family's symbologies in catalogue order, then what else it lists.
 TEST(SousMenus, ParFamilleLesCodagesDeChaqueFamille) {
-  const item_menu m = pages::symbologie::sous_menu_famille();
+  const item_menu m = pages::objectif::sous_menu_famille();
   QStringList vus;
   for (const item_menu& i : m.enfants) vus << i.titre + ": " + titres(i).join(", ");
   EXPECT_EQ(vus, QStringList({"Codabar: ",
@@ -209,7 +209,7 @@ TEST(SousMenus, ParFamilleLesCodagesDeChaqueFamille) {
 }
 
 TEST(SousMenus, ParUsage) {
-  const item_menu m = pages::symbologie::sous_menu_usage();
+  const item_menu m = pages::objectif::sous_menu_usage();
   EXPECT_EQ(m.titre, "choisir par usage");
   EXPECT_EQ(nb_items(m), 67);
   EXPECT_EQ(titres(m), QStringList({"gestion, administration, formulaires",
@@ -233,7 +233,7 @@ TEST(SousMenus, ParUsage) {
 }
 
 TEST(SousMenus, ParMotClef) {
-  const item_menu m = pages::symbologie::sous_menu_recherche();
+  const item_menu m = pages::objectif::sous_menu_recherche();
   EXPECT_EQ(m.titre, "choisir par mot-clef");
   ASSERT_EQ(m.enfants.size(), 78u);
   int titres_mots = 0;
@@ -250,24 +250,24 @@ TEST(SousMenus, ParMotClef) {
 // Every choice of every sub-menu leads to a catalogue row; the keyword choices by their tag.
 TEST(Choix, ChaqueFeuilleMeneAUneLigneDuCatalogue) {
   std::vector<const item_menu*> f;
-  const item_menu racine = pages::symbologie::menu_codage();
+  const item_menu racine = pages::objectif::menu_codage();
   EXPECT_EQ(titres(racine), QStringList({"choisir par nom", "choisir par famille",
                                          "choisir par usage", "choisir par mot-clef"}));
   feuilles(racine, f);
   for (const item_menu* i : f)
-    EXPECT_GE(pages::symbologie::indice_choix(*i), 0) << i->titre.toStdString();
+    EXPECT_GE(pages::objectif::indice_choix(*i), 0) << i->titre.toStdString();
 }
 
 // The keyword table is written by hand: each symbology of the table is found under a keyword.
 TEST(Choix, ChaqueCodageAUnMotClef) {
   std::set<QString> cibles;
-  for (const auto& [mot, nom] : pages::symbologie::table_recherche()) cibles.insert(nom);
+  for (const auto& [mot, nom] : pages::objectif::table_recherche()) cibles.insert(nom);
   for (const transcription::fiche_symbologie& f : transcription::symbologies())
     EXPECT_EQ(cibles.count(QString::fromUtf8(f.nom.data(), qsizetype(f.nom.size()))), 1u) << f.nom;
 }
 
 TEST(Choix, MotsClefsDirects) {
-  const item_menu m = pages::symbologie::sous_menu_recherche();
+  const item_menu m = pages::objectif::sous_menu_recherche();
   auto cherche = [&](const QString& mot) -> const item_menu& {
     for (const item_menu& i : m.enfants) {
       if (i.titre == mot) return i;
@@ -284,11 +284,11 @@ TEST(Choix, MotsClefsDirects) {
                 cas{"PZN", "PZN"}, cas{"GTIN", "Ean 14"}}) {
     const item_menu& i = cherche(c.mot);
     ASSERT_TRUE(i.est_choix()) << c.mot;
-    EXPECT_EQ(catalogue_codages()[pages::symbologie::indice_choix(i)].nom, c.nom) << c.mot;
+    EXPECT_EQ(catalogue_codages()[pages::objectif::indice_choix(i)].nom, c.nom) << c.mot;
   }
   EXPECT_EQ(titres(cherche("14")), QStringList({"Ean 14", "ITF 14"}));
   EXPECT_EQ(titres(cherche("63-300-9 Z")), QStringList({"Ean 13", "Ean 8", "Upc-A", "Upc-E"}));
-  EXPECT_EQ(pages::symbologie::indice_choix({"rien", "", {}}), -1);
+  EXPECT_EQ(pages::objectif::indice_choix({"rien", "", {}}), -1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-using pages::symbologie::etat_options;
+using pages::objectif::etat_options;
 
 QString lignes(const QStringList& l) { return l.join(bibliotheque::fins_de_ligne(1)); }
 
@@ -17,7 +17,7 @@ QString lignes(const QStringList& l) { return l.join(bibliotheque::fins_de_ligne
 // PZN, "no option".
 TEST(VisibiliteOptions, TableParCodage) {
   for (std::int64_t c = 1; c <= transcription::numero(transcription::derniere_symbologie); ++c) {
-    const pages::symbologie::visibilite_options v = pages::symbologie::visibilite_selon_codage(c);
+    const pages::objectif::visibilite_options v = pages::objectif::visibilite_selon_codage(c);
     const QString vu = QString("%1%2%3%4%5%6%7%8")
                            .arg(v.reserves)
                            .arg(v.controle)
@@ -86,8 +86,7 @@ TEST(MentionsObjectif, ExemplesDesTextes) {
                "avec ajout d'un caractère de contrôle intériorisé"})},
   };
   for (const cas_mention& c : cas) {
-    const pages::symbologie::mentions_objectif m =
-        pages::symbologie::mentions_selon_options(c.etat);
+    const pages::objectif::mentions_objectif m = pages::objectif::mentions_selon_options(c.etat);
     EXPECT_EQ(m.saisi, c.saisi) << "code " << transcription::numero(c.etat.codage);
     EXPECT_EQ(m.ascii, m.saisi);
     EXPECT_EQ(m.syntaxe, m.saisi);
@@ -98,7 +97,7 @@ TEST(MentionsObjectif, FinsDeLigneDesCode128) {
   etat_options e{transcription::symbologie::code_128_optimise, "Code 128 jeux A, B et C optimisés",
                  true};
   e.fins_ligne = 1;
-  const pages::symbologie::mentions_objectif m = pages::symbologie::mentions_selon_options(e);
+  const pages::objectif::mentions_objectif m = pages::objectif::mentions_selon_options(e);
   const QString corps =
       lignes({"Codage Code 128 jeux A, B et C optimisés", "avec réserves d'initialisation",
               "avec ajout d'un caractère de contrôle intériorisé", ""});
@@ -108,7 +107,7 @@ TEST(MentionsObjectif, FinsDeLigneDesCode128) {
 }
 
 TEST(DetailsPossibles, TableParCodageEtCaseDeControle) {
-  using d = pages::symbologie::details_possibles;
+  using d = pages::objectif::details_possibles;
   struct cas {
     std::int64_t code;
     d sans, avec;  // cb_controle not ticked, ticked
@@ -125,8 +124,8 @@ TEST(DetailsPossibles, TableParCodageEtCaseDeControle) {
                 cas{1, {true, true, true}, {true, true, true}},
                 cas{13, {true, true, true}, {true, true, true}},
                 cas{23, {true, true, true}, {true, true, true}}}) {
-    EXPECT_EQ(pages::symbologie::details_selon_options(c.code, false), c.sans) << c.code;
-    EXPECT_EQ(pages::symbologie::details_selon_options(c.code, true), c.avec) << c.code;
+    EXPECT_EQ(pages::objectif::details_selon_options(c.code, false), c.sans) << c.code;
+    EXPECT_EQ(pages::objectif::details_selon_options(c.code, true), c.avec) << c.code;
   }
 }
 
@@ -148,22 +147,22 @@ TEST(ChaineSpecialeEtMotParametre, SelonLesMenus) {
       {{transcription::symbologie::code_128_optimise, "", true, true, 1, 5, 2, 4, 1}, "", "P0811"},
   };
   for (const cas_mot& c : cas) {
-    EXPECT_EQ(pages::symbologie::chaine_speciale_selon_etat(c.etat), c.speciale)
+    EXPECT_EQ(pages::objectif::chaine_speciale_selon_etat(c.etat), c.speciale)
         << c.mot.toStdString();
-    EXPECT_EQ(pages::symbologie::mot_parametre_selon_etat(c.etat), c.mot);
+    EXPECT_EQ(pages::objectif::mot_parametre_selon_etat(c.etat), c.mot);
   }
 }
 
 TEST(LignesDesMenus, TextesEtTags) {
-  EXPECT_EQ(pages::symbologie::lignes_start_stop_codabar().size(), 16u);
-  EXPECT_EQ(pages::symbologie::lignes_start_stop_codabar()[6].texte, "BC");
-  const auto& f = pages::symbologie::lignes_fins_ligne();
+  EXPECT_EQ(pages::objectif::lignes_start_stop_codabar().size(), 16u);
+  EXPECT_EQ(pages::objectif::lignes_start_stop_codabar()[6].texte, "BC");
+  const auto& f = pages::objectif::lignes_fins_ligne();
   ASSERT_EQ(f.size(), 5u);
   EXPECT_TRUE(f[0].tag.isEmpty());
   EXPECT_EQ(f[1].tag, QString(QChar(0)));
   EXPECT_EQ(f[2].tag, "\r\n");
-  EXPECT_EQ(pages::symbologie::lignes_isbn()[2].tag, "");
-  EXPECT_EQ(pages::symbologie::lignes_pzn()[1].texte, "PZN8 (à partir du 1/1/2013)");
+  EXPECT_EQ(pages::objectif::lignes_isbn()[2].tag, "");
+  EXPECT_EQ(pages::objectif::lignes_pzn()[1].texte, "PZN8 (à partir du 1/1/2013)");
 }
 
 }  // namespace
@@ -171,16 +170,16 @@ TEST(LignesDesMenus, TextesEtTags) {
 namespace {
 
 TEST(AideExpressions, SeulsLesCode128AjoutentLeursExpressions) {
-  EXPECT_EQ(pages::symbologie::texte_expressions_symboliques(1, "13 chiffres"), "13 chiffres");
-  const QString c = pages::symbologie::texte_expressions_symboliques(11, "chiffres");
+  EXPECT_EQ(pages::objectif::texte_expressions_symboliques(1, "13 chiffres"), "13 chiffres");
+  const QString c = pages::objectif::texte_expressions_symboliques(11, "chiffres");
   EXPECT_TRUE(c.startsWith("chiffres\n\nExpressions symboliques acceptées\u00A0:\n"));
   EXPECT_TRUE(c.endsWith("pour le caractère de fonction FNC1.")) << c.toStdString();
-  const QString a = pages::symbologie::texte_expressions_symboliques(9, "");
+  const QString a = pages::objectif::texte_expressions_symboliques(9, "");
   EXPECT_TRUE(a.contains("§00") && a.contains("§§4"));
   EXPECT_FALSE(a.contains("§§7")) << "set A has no DEL";
-  EXPECT_TRUE(pages::symbologie::texte_expressions_symboliques(10, "").contains("§§7"));
-  EXPECT_EQ(pages::symbologie::largeur_note_expressions(20), 660);
-  EXPECT_EQ(pages::symbologie::largeur_note_expressions(1), 0);
+  EXPECT_TRUE(pages::objectif::texte_expressions_symboliques(10, "").contains("§§7"));
+  EXPECT_EQ(pages::objectif::largeur_note_expressions(20), 660);
+  EXPECT_EQ(pages::objectif::largeur_note_expressions(1), 0);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@
 
 namespace {
 
-using pages::symbologie::csp_objectif_codage;
-using pages::symbologie::csp_objectif_options_1D;
+using pages::objectif::csp_objectif_codage;
+using pages::objectif::csp_objectif_options_1D;
 
 QAction* action_nommee(QMenu& menu, const QStringList& chemin) {
   QMenu* courant = &menu;
@@ -113,8 +113,8 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   EXPECT_EQ(serveur::serveur_compose_parametres(), "P0310#");
   w_->montrer(ui::numero_page::objectif_codage, 1);
   EXPECT_FALSE(p1()->saisie_operateur);
-  EXPECT_EQ(pages::symbologie::details_courants(),
-            (pages::symbologie::details_possibles{false, false, true}));
+  EXPECT_EQ(pages::objectif::details_courants(),
+            (pages::objectif::details_possibles{false, false, true}));
 
   // Quit and start again: the symbology and the options come back from the preferences file.
   parametres::enregistre_preferences();

@@ -357,7 +357,7 @@ TEST(CleModulo10Ean, Exemples) {
     SCOPED_TRACE(essais::montre(c.valeur));
     char32_t cle = U'?';
     std::int64_t position = 99;
-    EXPECT_EQ(cle_modulo10_ean(c.valeur, cle, position, c.n), c.code);
+    EXPECT_EQ(numero(cle_modulo10_ean(c.valeur, cle, position, c.n)), c.code);
     EXPECT_EQ(position, c.position);
     EXPECT_EQ(std::u32string(1, cle), c.cle);
   }

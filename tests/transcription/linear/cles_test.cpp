@@ -83,7 +83,7 @@ TEST(Cles, Modulo11VerifieOuAjoute) {
     SCOPED_TRACE(en_utf8(c.caracteres));
     char32_t cle = U'?';
     std::int64_t position = -1;
-    EXPECT_EQ(cle_modulo11(c.caracteres, cle, position, c.debut, c.longueur), c.code);
+    EXPECT_EQ(numero(cle_modulo11(c.caracteres, cle, position, c.debut, c.longueur)), c.code);
     EXPECT_EQ(position, c.position);
     EXPECT_EQ(std::u32string(1, cle), c.cle);
     // The number and its key: the digits before the key, then the key found.

@@ -120,6 +120,35 @@ TEST(Fleches, AppuiRelacheEtFlecheInactive) {
   }
 }
 
+TEST(Fleches, HautEtBasSePartagentLaHauteurSansPrendreLeFocus) {
+  ui::fleches_haut_bas f;
+  int haut = 0, bas = 0;
+  QObject::connect(&f, &ui::fleches_haut_bas::Up, [&] { ++haut; });
+  QObject::connect(&f, &ui::fleches_haut_bas::Down, [&] { ++bas; });
+  struct cas {
+    int largeur, hauteur;
+    QRect haut, bas;
+  } table[] = {{14, 22, {0, 0, 14, 11}, {0, 11, 14, 11}},
+               {13, 23, {0, 0, 13, 11}, {0, 11, 13, 12}}};
+  f.show();
+  for (const cas& c : table) {
+    f.resize(c.largeur, c.hauteur);
+    EXPECT_EQ(f.haut()->geometry(), c.haut) << c.hauteur;
+    EXPECT_EQ(f.bas()->geometry(), c.bas) << c.hauteur;
+  }
+  EXPECT_EQ(f.haut()->arrowType(), Qt::UpArrow);
+  EXPECT_EQ(f.bas()->arrowType(), Qt::DownArrow);
+  for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(f.haut()),
+                     static_cast<QWidget*>(f.bas())}) {
+    EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+  }
+  QTest::mouseClick(f.bas(), Qt::LeftButton);
+  QTest::mouseClick(f.bas(), Qt::LeftButton);
+  QTest::mouseClick(f.haut(), Qt::LeftButton);
+  EXPECT_EQ(haut, 1);
+  EXPECT_EQ(bas, 2);
+}
+
 // ------------------------------------------------------------------------------------ links
 
 TEST(Liens, RelachementDansLesLimitesBordsCompris) {

@@ -15,7 +15,8 @@
 // The tab container builds the tab pages in this order; the main window builds the full-window
 // pages, binds the menu items to their pages and switches between pages after this list. The
 // header needs nothing but the standard library: the widget-free logic and the services use the
-// page numbers too (the classes are names only here).
+// page numbers too (the classes are names only here), and the settings keep them; it lives with
+// the settings, below the services, and names its types in the interface's namespace `ui`.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +26,8 @@
 
 // clang-format off
 #define QUORVINE_PAGES(PAGE)                                                                                                                                                                         \
-  PAGE(objectif_codage,    0,  onglet,  "Choisir codage",                      "menu_objectif_codage",    "Choisir le codage des codes à barres",          ::pages::symbologie::csp_objectif_codage)             \
-  PAGE(objectif_options,   1,  onglet,  "Choisir options",                     "menu_objectif_options",   "Choisir les options de transcription",          ::pages::symbologie::csp_objectif_options_1D)         \
+  PAGE(objectif_codage,    0,  onglet,  "Choisir codage",                      "menu_objectif_codage",    "Choisir le codage des codes à barres",          ::pages::objectif::csp_objectif_codage)             \
+  PAGE(objectif_options,   1,  onglet,  "Choisir options",                     "menu_objectif_options",   "Choisir les options de transcription",          ::pages::objectif::csp_objectif_options_1D)         \
   PAGE(creer_un,           2,  onglet,  "Créer code-barres",                   "menu_creer_unit",         "Créer un code à barres",                        ::pages::creer_un::csp_creer_un)                 \
   PAGE(trans_colonne,      3,  onglet,  "Transcrire colonne",                  "menu_transcrire_colonne", "Transcrire une colonne",                        ::pages::colonne::csp_trans_colonne)             \
   PAGE(trans_fichier,      4,  onglet,  "Transcrire fichier",                  "menu_transcrire_fichier", "Transcrire ou enrichir un fichier existant",    ::pages::trans_fichier::csp_trans_fichier)       \
