@@ -21,8 +21,8 @@
 #include "outils_bench.h"
 #include "pages/column/travail_colonne.h"
 #include "pages/create_file/creer_fichier_logique.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ double ms(const QElapsedTimer& c) { return static_cast<double>(c.nsecsElapsed())
 void BM_ColonneImportTranscriptionExport(benchmark::State& state) {
   application();
   pages::creer_fichier::garantit_source_options();
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
   const std::int64_t lignes = state.range(0);
   QString presse_papier;
   for (std::int64_t n = 0; n < lignes; ++n) presse_papier += valeur(n) + QStringLiteral("\r\n");

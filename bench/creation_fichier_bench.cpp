@@ -21,8 +21,8 @@
 #include "datafiles/jauge_thread.h"
 #include "outils_bench.h"
 #include "pages/create_file/travail_creation.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ double transcription_seule(const plan_creation& plan, std::int64_t lignes) {
 void BM_CreationFichierEan13(benchmark::State& state) {
   application();
   garantit_source_options();
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
   QTemporaryDir dossier;
   const std::int64_t lignes = state.range(0);
   const plan_creation plan = plan_ean13(lignes, dossier.filePath(QStringLiteral("creation.txt")));

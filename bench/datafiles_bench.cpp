@@ -27,8 +27,8 @@
 #include "datafiles/codage_texte.h"
 #include "datafiles/enregistrement.h"
 #include "pages/create_file/creer_fichier_logique.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -131,10 +131,10 @@ void BM_FichierLectureEnregistrements(benchmark::State& state) {
 
 void BM_FichierTranscriptionEan13(benchmark::State& state) {
   pages::creer_fichier::garantit_source_options();
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
   const QString chemin = fichier_donnees(state.range(0));
   const QString resultat = dossier().filePath(QStringLiteral("resultat.csv"));
-  const auto type_transcription = static_cast<type_mot>(transcription::type_mot_selon_codage(59));
+  const auto type_transcription = static_cast<type_mot>(parametres::type_mot_selon_codage(59));
   double secondes_job = 0;
   double secondes_brutes = 0;
   for (auto _ : state) {
@@ -144,7 +144,7 @@ void BM_FichierTranscriptionEan13(benchmark::State& state) {
     datafiles::ArrayOutputStream sortie(resultat, QStringLiteral("Unicode UTF-8"), 59,
                                         QStringLiteral("\n"), si_necessaire);
     transcription::classe_objet_transcripteur transcripteur;
-    transcripteur.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(transcripteur);
     transcripteur.init_erreurs_simplifiees = true;
     std::int64_t lignes = 0;
     // One record and one value buffer for the whole file: no string per row or per field.

@@ -24,8 +24,8 @@
 #include "outils_bench.h"
 #include "pages/create_file/creer_fichier_logique.h"
 #include "pages/file/travail_transcription.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ double transcription_seule(std::int64_t lignes) {
 void BM_TranscriptionFichierEan13(benchmark::State& state) {
   application();
   pages::creer_fichier::garantit_source_options();
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
   QTemporaryDir dossier;
   const std::int64_t lignes = state.range(0);
   plan_transcription plan;

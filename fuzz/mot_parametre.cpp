@@ -6,8 +6,8 @@
 #include "commun/options_factices.h"
 #include "entree_fuzz.h"
 #include "server/mot_parametre.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "transcription/symbologies.h"
 
 namespace {
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   options.codabar = entree.PickValueInArray(codabar);
   options.isbn = entree.PickValueInArray(isbn);
   options.pzn = entree.PickValueInArray(pzn);
-  transcription::definit_options_courantes(&options);
-  transcription::restaure_numero_codage(entree.ConsumeIntegralInRange<std::int64_t>(
+  parametres::definit_options_courantes(&options);
+  parametres::restaure_numero_codage(entree.ConsumeIntegralInRange<std::int64_t>(
       transcription::numero(transcription::premiere_symbologie),
       transcription::numero(transcription::derniere_symbologie)));
   const QString compose = serveur::serveur_compose_parametres();
@@ -55,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const auto lu = serveur::lit_mot_parametre(compose, controle);
     FUZZ_VERIFIE(lu.has_value());
     transcription::classe_objet_transcripteur attendu, obtenu;
-    attendu.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(attendu);
     serveur::applique_parametres(*lu, obtenu);
     FUZZ_VERIFIE(obtenu.init_numero_codage == attendu.init_numero_codage &&
                  obtenu.init_demande_reserves == attendu.init_demande_reserves &&
                  obtenu.init_nb_car_controle == attendu.init_nb_car_controle &&
                  obtenu.chaine_speciale == attendu.chaine_speciale);
   }
-  transcription::definit_options_courantes(nullptr);
+  parametres::definit_options_courantes(nullptr);
 
   // Any word.
   // Words come decoded from files and command lines: valid Unicode.

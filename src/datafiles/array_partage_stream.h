@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "transcription/codage_courant.h"
+#include "transcription/mots_delimites.h"
 
 namespace datafiles::ArrayPartageStream {
 

@@ -1,8 +1,8 @@
 #include "server/mot_parametre.h"
 
 #include "server/natif/fichier_instructions.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 
@@ -30,8 +30,8 @@ void applique_parametres(const parametres_transcription& parametres,
 }
 
 QString serveur_compose_parametres() {
-  const transcription::source_options_transcription& options = transcription::options_courantes();
-  const std::int64_t codage = transcription::numero(transcription::numero_codage.load());
+  const transcription::source_options_transcription& options = parametres::options_courantes();
+  const std::int64_t codage = transcription::numero(parametres::numero_codage.load());
   QString mot = QStringLiteral("P%1").arg(codage, 2, 10, QLatin1Char('0'));
   mot += options.reserves_coche() ? QLatin1Char('1') : QLatin1Char('0');
   mot += options.controle_coche() ? QLatin1Char('1') : QLatin1Char('0');

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 #include "transcription/transcrit_codage.h"
@@ -53,14 +52,10 @@ std::u32string fins_de_ligne(std::int64_t n) {
   return n > 0 ? std::u32string(static_cast<std::size_t>(n), U'\n') : std::u32string();
 }
 
-void classe_objet_transcripteur::initie_selon_saisies_operateur() {
-  // The symbology is taken first: with no options page, it alone has been written.
-  const symbologie codage = numero_codage.load();
-  init_codage(codage);
-  const source_options_transcription& options = options_courantes();
+void classe_objet_transcripteur::initie_selon_options(const source_options_transcription& options) {
   init_demande_reserves = options.reserves_coche();
   init_nb_car_controle = options.controle_coche() ? 1 : 0;
-  chaine_speciale = chaine_speciale_selon_options(numero(codage), options);
+  chaine_speciale = chaine_speciale_selon_options(init_numero_codage, options);
 }
 
 bool classe_objet_transcripteur::transcrit(const std::u32string& information) {

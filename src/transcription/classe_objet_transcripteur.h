@@ -11,6 +11,8 @@
 
 namespace transcription {
 
+class source_options_transcription;
+
 class classe_objet_transcripteur {
  public:
   virtual ~classe_objet_transcripteur() = default;
@@ -39,9 +41,9 @@ class classe_objet_transcripteur {
   // that is no symbology gives error 3).
   void init_codage(symbologie s) { init_numero_codage = numero(s); }
 
-  // Copies the current symbology and the options page's choices into the settings
-  // (see options_transcription.h). Throws when no option source is registered.
-  virtual void initie_selon_saisies_operateur();
+  // Copies the options page's choices for the symbology set (init_codage) into the settings
+  // (see options_transcription.h); settings/codage_courant.h sets the current symbology first.
+  void initie_selon_options(const source_options_transcription& options);
 
   // Transcribes one value; true on success. On failure retour_chaine_resultat holds the error
   // text (short or long form according to init_erreurs_simplifiees).

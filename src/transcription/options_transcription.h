@@ -1,5 +1,6 @@
 // What the transcriber needs of the transcription options page: the page implements this
-// interface and registers itself; the options are read whether or not the page is shown.
+// interface and registers itself as the settings' current options (settings/codage_courant.h);
+// the options are read whether or not the page is shown.
 #pragma once
 
 #include <cstdint>
@@ -24,15 +25,5 @@ class source_options_transcription {
 // ISBN "978"/"979"/"", nothing for the others.
 std::u32string chaine_speciale_selon_options(std::int64_t codage,
                                              const source_options_transcription& options);
-
-// Registers the program-wide option source (nullptr to remove it). Main thread only.
-void definit_options_courantes(const source_options_transcription* source);
-
-// Removes `source` when it is the registered option source (a page that goes away); another
-// registered source stays. Main thread only.
-void retire_options_courantes(const source_options_transcription* source);
-
-// The registered option source; throws std::logic_error when there is none.
-const source_options_transcription& options_courantes();
 
 }  // namespace transcription

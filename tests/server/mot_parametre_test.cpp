@@ -2,8 +2,8 @@
 
 #include "commun/options_factices.h"
 #include "server/mot_parametre.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 using serveur::controle_mot;
 
@@ -79,7 +79,7 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
       {23, false, false, 0, U"AA", U"978", U"7", "P2300"},
   };
   essais::options_factices options;
-  transcription::definit_options_courantes(&options);
+  parametres::definit_options_courantes(&options);
   for (const auto& c : cas) {
     options.reserves = c.reserves;
     options.controle = c.controle;
@@ -87,21 +87,21 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
     options.codabar = c.codabar;
     options.isbn = c.isbn;
     options.pzn = c.pzn;
-    transcription::numero_codage = transcription::symbologie_depuis_numero(c.codage).value();
+    parametres::numero_codage = transcription::symbologie_depuis_numero(c.codage).value();
     const QString mot = serveur::serveur_compose_parametres();
     EXPECT_EQ(mot, QString::fromUtf8(c.attendu));
 
     transcription::classe_objet_transcripteur depuis_mot, depuis_page;
     serveur::applique_parametres(*serveur::lit_mot_parametre(mot, controle_mot::ligne_de_commande),
                                  depuis_mot);
-    depuis_page.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(depuis_page);
     EXPECT_EQ(depuis_mot.init_numero_codage, depuis_page.init_numero_codage);
     EXPECT_EQ(depuis_mot.init_demande_reserves, depuis_page.init_demande_reserves);
     EXPECT_EQ(depuis_mot.init_nb_car_controle, depuis_page.init_nb_car_controle);
     EXPECT_EQ(depuis_mot.chaine_speciale, depuis_page.chaine_speciale);
   }
-  transcription::definit_options_courantes(nullptr);
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::definit_options_courantes(nullptr);
+  parametres::numero_codage = transcription::symbologie::ean_13;
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
-// The transcriber frame: dispatch invariants, refused empty values, error texts, and the
-// settings taken from the options page.
+// The transcriber frame: dispatch invariants, refused empty values and error texts.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "commun/options_factices.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "transcription/symbologies.h"
 #include "transcription/transcrit_codage.h"
 
@@ -246,141 +243,7 @@ TEST(MessagesErreur, LongTexts) {
   }
 }
 
-class AvecOptions : public ::testing::Test {
- protected:
-  void SetUp() override {
-    options_.reserves = true;
-    transcription::definit_options_courantes(&options_);
-  }
-  void TearDown() override {
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
-  }
-  essais::options_factices options_;
-};
-
-TEST_F(AvecOptions, SettingsFollowTheOptionsPage) {
-  classe_objet_transcripteur t;
-  t.init_erreurs_simplifiees = true;
-  t.init_erreur_si_vierge = true;
-
-  transcription::numero_codage = transcription::symbologie::codabar;
-  options_.codabar = U"BC";
-  options_.start_stop = 1;
-  options_.controle = true;
-  t.initie_selon_saisies_operateur();
-  EXPECT_EQ(t.init_numero_codage, 14);
-  EXPECT_TRUE(t.init_demande_reserves);
-  EXPECT_EQ(t.init_nb_car_controle, 1);
-  EXPECT_EQ(t.chaine_speciale, U"bc");
-  options_.start_stop = 0;
-  t.initie_selon_saisies_operateur();
-  EXPECT_EQ(t.chaine_speciale, U"BC");
-
-  transcription::numero_codage = transcription::symbologie::code_39;
-  t.initie_selon_saisies_operateur();
-  EXPECT_EQ(t.chaine_speciale, U"*");
-  options_.start_stop = 1;
-  t.initie_selon_saisies_operateur();
-  EXPECT_EQ(t.chaine_speciale, U"#");
-
-  transcription::numero_codage = transcription::symbologie::isbn;
-  options_.isbn = U"";
-  t.initie_selon_saisies_operateur();
-  EXPECT_EQ(t.chaine_speciale, U"");
-
-  transcription::numero_codage = transcription::symbologie::pzn;
-  options_.pzn = U"8";
-  t.initie_selon_saisies_operateur();
-  EXPECT_EQ(t.chaine_speciale, U"8");
-
-  transcription::numero_codage = transcription::symbologie::ean_13;
-  t.initie_selon_saisies_operateur();
-  EXPECT_EQ(t.chaine_speciale, U"");
-  // Settings the operation does not own stay as they were.
-  EXPECT_TRUE(t.init_erreurs_simplifiees && t.init_erreur_si_vierge);
-}
-
-TEST(OptionsAbsentes, ReadingThemFails) {
-  classe_objet_transcripteur t;
-  t.init_demande_reserves = true;
-  t.chaine_speciale = U"*";
-  EXPECT_THROW(t.initie_selon_saisies_operateur(), std::logic_error);
-  // What was written before the options were read stays; the rest is untouched.
-  EXPECT_EQ(t.init_numero_codage, transcription::numero(transcription::numero_codage.load()));
-  EXPECT_TRUE(t.init_demande_reserves);
-  EXPECT_EQ(t.chaine_speciale, U"*");
-}
-
-struct TypeMot {
-  std::int64_t codage, delimiteur;
-  bool reserves;
-  std::int64_t attendu;
-};
-
-TEST_F(AvecOptions, WordKindTellsWhetherTheDelimiterCanAppear) {
-  const TypeMot cas[] = {
-      {8, 0, false, 5},
-      {9, 9, false, 5},
-      {8, 124, false, 5},
-      {10, 9, false, 1},
-      {10, 44, false, 5},
-      {12, 124, false, 5},
-      {4, 124, false, 5},
-      {5, 59, false, 5},
-      {7, 0, false, 1},
-      {1, 44, false, 5},
-      {1, 59, true, 5},
-      {1, 59, false, 1},
-      {2, 124, true, 1},
-      {3, 44, false, 1},
-      {14, 59, false, 1},
-      {15, 124, false, 1},
-      {20, 44, false, 1},
-      // Code S, CIP HR and CIP 128 strings can hold ",", ";" and "|" too.
-      {16, 44, false, 5},
-      {18, 59, false, 5},
-      {23, 44, false, 5},
-      {23, 9, false, 1},
-  };
-  for (const auto& c : cas) {
-    transcription::numero_codage = transcription::symbologie_depuis_numero(c.codage).value();
-    options_.reserves = c.reserves;
-    EXPECT_EQ(transcription::type_mot_selon_codage(c.delimiteur), c.attendu)
-        << c.codage << " " << c.delimiteur;
-  }
-  // No delimiter or TAB: only the two Code 128 symbologies whose strings hold any glyph.
-  options_.reserves = true;
-  for (std::int64_t codage = 1; codage <= derniere; ++codage) {
-    transcription::numero_codage = transcription::symbologie_depuis_numero(codage).value();
-    for (std::int64_t delimiteur : {0, 9}) {
-      EXPECT_EQ(transcription::type_mot_selon_codage(delimiteur),
-                codage == 8 || codage == 9 ? 5 : 1)
-          << codage << " " << delimiteur;
-    }
-  }
-}
-
-TEST(CodageCourant, StartsAtOneAndRestoresOnlyValidCodes) {
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
-  transcription::restaure_numero_codage(derniere);
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), derniere);
-  transcription::restaure_numero_codage(apres_la_derniere);
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
-  transcription::restaure_numero_codage(0);
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
-}
-
 }  // namespace
-
-TEST(OptionsAbsentes, APageThatGoesRemovesOnlyItself) {
-  essais::options_factices premiere, seconde;
-  transcription::definit_options_courantes(&premiere);
-  transcription::retire_options_courantes(&seconde);
-  EXPECT_EQ(&transcription::options_courantes(), &premiere);
-  transcription::retire_options_courantes(&premiere);
-  EXPECT_THROW(transcription::options_courantes(), std::logic_error);
-}
 
 TEST(Transcripteur, ErrorCodeOfTheLastValueIsKept) {
   classe_objet_transcripteur t;

@@ -22,9 +22,9 @@
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
@@ -57,44 +57,38 @@ void protege(const char* nom, F&& f) {
   }
 }
 
-// Each read goes to the link when it is set (tests), else to the main window's single barcode
-// page, else to its defaults: no font name, 36 points.
-QString police_creer_un() {
-  const liaison_creer_un& l = page_creer_un();
-  if (l.police) return l.police();
-  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
-  return p ? p->tf_police->text() : QString();
-}
-QString texte_corps_creer_un() {
-  const liaison_creer_un& l = page_creer_un();
-  if (l.corps) return l.corps();
-  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
-  return p ? p->tf_corps->text() : QStringLiteral("36");
-}
-double corps_reel_creer_un() {
-  const liaison_creer_un& l = page_creer_un();
-  if (l.corps_reel) return l.corps_reel();
-  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
-  return p ? p->corps_reel() : 36.0;
-}
+// Each read goes to the registered link (tests), else to the main window's single barcode page,
+// else to its defaults: no font name, 36 points.
+QString police_creer_un() { return port_creer_un().get().police(); }
+QString texte_corps_creer_un() { return port_creer_un().get().corps(); }
+double corps_reel_creer_un() { return port_creer_un().get().corps_reel(); }
 // Puts a cell's value into the single barcode page's entry control in use.
-void transfere_creer_un(const QString& valeur) {
-  const liaison_creer_un& l = page_creer_un();
-  if (l.transfere) {
-    l.transfere(valeur);
-    return;
-  }
-  if (pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un())
-    p->definit_tf_entree_text(valeur);
-}
+void transfere_creer_un(const QString& valeur) { port_creer_un().get().transfere(valeur); }
 // A plain number: no grouping, no trailing zeros.
 QString nombre_simple(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
-liaison_creer_un& page_creer_un() {
-  static liaison_creer_un liaison;
-  return liaison;
+QString liaison_creer_un::police() const {
+  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
+  return p ? p->tf_police->text() : QString();
+}
+QString liaison_creer_un::corps() const {
+  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
+  return p ? p->tf_corps->text() : QStringLiteral("36");
+}
+double liaison_creer_un::corps_reel() const {
+  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
+  return p ? p->corps_reel() : 36.0;
+}
+void liaison_creer_un::transfere(const QString& valeur) {
+  if (pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un())
+    p->definit_tf_entree_text(valeur);
+}
+
+platform::port<liaison_creer_un>& port_creer_un() {
+  static platform::port<liaison_creer_un> port;
+  return port;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,12 +401,11 @@ void csp_trans_colonne::lancer_action() {
   }
   if (pas.transcription) {
     const pages::objectif::csp_objectif_options_1D* options = pages::objectif::page_options();
-    fins_de_lignes_ =
-        fins_de_ligne_selon(transcription::numero(transcription::numero_codage.load()),
-                            options ? options->tag_fins_ligne() : QString());
+    fins_de_lignes_ = fins_de_ligne_selon(transcription::numero(parametres::numero_codage.load()),
+                                          options ? options->tag_fins_ligne() : QString());
     auto t = std::make_unique<transcription::classe_objet_transcripteur>();
     try {
-      t->initie_selon_saisies_operateur();
+      parametres::initie_selon_saisies_operateur(*t);
     } catch (const std::exception&) {
       bibliotheque::debug(QStringLiteral("Exception dans csp_trans_colonne.lancer_action"));
       etat_.definit_action(QString());

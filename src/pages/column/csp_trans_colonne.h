@@ -26,6 +26,7 @@
 #include "pages/column/liste_colonnes.h"
 #include "pages/column/trans_colonne_logique.h"
 #include "pages/column/travail_colonne.h"
+#include "platform/port.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/controls/fleches.h"
 #include "ui/main/classe_page.h"
@@ -40,16 +41,18 @@ class label_post_it;
 
 namespace pages::colonne {
 
-// What the page reads of the single barcode page and hands to it: by default that page of the
-// main window; without it the page exports with no font name at 36 points and the transfer of a
-// value does nothing.
-struct liaison_creer_un {
-  std::function<QString()> police;                // the text of its font field
-  std::function<QString()> corps;                 // the text of its size field, as the user sees it
-  std::function<double()> corps_reel;             // its real size in points
-  std::function<void(const QString&)> transfere;  // puts a value into its entry field
+// What the page reads of the single barcode page and hands to it, through its port
+// (platform/port.h), which tests replace: by default that page of the main window; without it the
+// page exports with no font name at 36 points and the transfer of a value does nothing.
+class liaison_creer_un {
+ public:
+  virtual ~liaison_creer_un() = default;
+  virtual QString police() const;                 // the text of its font field
+  virtual QString corps() const;                  // the text of its size field, as the user sees it
+  virtual double corps_reel() const;              // its real size in points
+  virtual void transfere(const QString& valeur);  // puts a value into its entry field
 };
-liaison_creer_un& page_creer_un();
+platform::port<liaison_creer_un>& port_creer_un();
 
 class csp_trans_colonne : public ui::classe_page {
   Q_OBJECT

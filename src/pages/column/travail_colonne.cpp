@@ -117,14 +117,14 @@ void etat_colonne::definit_document_export(const QString& document) {
   document_export_ = document;
 }
 
-std::function<void(entier, entier)>& apres_chaque_ligne() {
-  static std::function<void(entier, entier)> crochet;
-  return crochet;
+platform::port<suivi_lignes>& port_suivi_lignes() {
+  static platform::port<suivi_lignes> port;
+  return port;
 }
 
 namespace {
 void ligne_faite(const etat_colonne& e, entier faites) {
-  if (apres_chaque_ligne()) apres_chaque_ligne()(e.stade.load(), faites);
+  port_suivi_lignes().get().apres_chaque_ligne(e.stade.load(), faites);
 }
 }  // namespace
 

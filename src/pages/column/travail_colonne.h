@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "pages/column/trans_colonne_logique.h"
+#include "platform/port.h"
 
 namespace datafiles {
 class jauge_thread;
@@ -107,9 +108,15 @@ QString compose_export(etat_colonne& e, const preparation& p, entier n,
                        const std::function<bool()>& arret,
                        const std::function<void(entier faites)>& ligne_faite);
 
-// Called by the worker after each row it has read, transcribed or exported, with the stage and
-// the number of rows done. Empty in the program; tests stop or hold a job at a chosen row.
-std::function<void(entier stade, entier faites)>& apres_chaque_ligne();
+// Told by the worker, on its thread, after each row it has read, transcribed or exported, with
+// the stage and the number of rows done, through its port (platform/port.h): nothing is
+// registered in the program; tests stop or hold a job at a chosen row.
+class suivi_lignes {
+ public:
+  virtual ~suivi_lignes() = default;
+  virtual void apres_chaque_ligne(entier /*stade*/, entier /*faites*/) {}
+};
+platform::port<suivi_lignes>& port_suivi_lignes();
 
 // The counters of the report as the chain left them.
 compteurs_rapport compteurs_de(const etat_colonne& e);

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 
@@ -67,7 +67,7 @@ const options_page_neuve& options_neuves() {
 
 const transcription::source_options_transcription* source_enregistree() {
   try {
-    return &transcription::options_courantes();
+    return &parametres::options_courantes();
   } catch (const std::logic_error&) {
     return nullptr;
   }
@@ -123,9 +123,9 @@ bool verifie_valeur(const QString& valeur, const QString& entete, champ_focus ch
 
 void prepare_transcripteur(transcription::classe_objet_transcripteur& t) {
   if (source_enregistree() != nullptr) {
-    t.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(t);
   } else {
-    const std::int64_t codage = transcription::numero(transcription::numero_codage.load());
+    const std::int64_t codage = transcription::numero(parametres::numero_codage.load());
     t.init_numero_codage = codage;
     t.init_demande_reserves = false;
     t.init_nb_car_controle = 0;
@@ -136,7 +136,7 @@ void prepare_transcripteur(transcription::classe_objet_transcripteur& t) {
 }
 
 void garantit_source_options() {
-  if (source_enregistree() == nullptr) transcription::definit_options_courantes(&options_neuves());
+  if (source_enregistree() == nullptr) parametres::definit_options_courantes(&options_neuves());
 }
 
 verdict_saisies verifie_saisies(const saisies_verifiees& s,
@@ -188,7 +188,7 @@ details_disponibles details_selon_codage(std::int64_t codage, bool controle) {
 
 details_disponibles details_courants() {
   const transcription::source_options_transcription* source = source_enregistree();
-  return details_selon_codage(transcription::numero(transcription::numero_codage.load()),
+  return details_selon_codage(transcription::numero(parametres::numero_codage.load()),
                               source != nullptr && source->controle_coche());
 }
 

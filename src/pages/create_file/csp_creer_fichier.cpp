@@ -13,11 +13,11 @@
 #include "pages/create_file/verrou_pages_fichiers.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "settings/parametres.h"
 #include "settings/types_fichiers.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/champs_saisie.h"
@@ -61,16 +61,6 @@ void remplit(QComboBox* menu, const QList<ligne_menu>& lignes) {
 }
 
 }  // namespace
-
-std::function<QString()>& mention_objectif() {
-  static std::function<QString()> source;
-  return source;
-}
-
-std::function<QString()>& description_caracteres_acceptables() {
-  static std::function<QString()> source;
-  return source;
-}
 
 liaison_page_transcription_fichier& page_transcription_fichier() {
   static liaison_page_transcription_fichier liaison;
@@ -475,7 +465,7 @@ void csp_creer_fichier::lancer_action() {
   plan_.colonnes = colonnes_;
   plan_.delimiteur = popup_delimiteur_final_->currentData().toString().toLongLong();
   plan_.types = types_colonnes(colonnes_, plan_.delimiteur,
-                               transcription::type_mot_selon_codage(plan_.delimiteur));
+                               parametres::type_mot_selon_codage(plan_.delimiteur));
   plan_.fichier = fichier;
   plan_.codage = popup_codage_final_->currentText();
   plan_.fin_ligne = popup_fin_ligne_->currentData().toString();

@@ -39,14 +39,6 @@ class textfield_saisie;
 
 namespace pages::creer_fichier {
 
-// The summary of the current symbology and its options shown by label_objectif (the options
-// page's summary in the variant that names the special line-end syntax). The options page sets
-// it; until then the page shows "Codage " and the symbology's name.
-std::function<QString()>& mention_objectif();
-// The description of what the current symbology accepts, which the accepted-characters note
-// begins with (the symbology page's description). Empty until that page sets it.
-std::function<QString()>& description_caracteres_acceptables();
-
 // The line-end pop-up: a press shows the page's own menu instead of the list (see
 // csp_creer_fichier::popup_fin_ligne_MouseDown); the list opens only when that fails.
 // The line-end list: the mouse opens the page's own menu, whose rows follow the result

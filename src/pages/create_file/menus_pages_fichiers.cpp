@@ -7,9 +7,10 @@
 #include <string_view>
 
 #include "pages/create_file/csp_creer_fichier.h"
+#include "pages/create_file/textes_objectif.h"
+#include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "transcription/symbologies.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
@@ -75,21 +76,30 @@ entete_page place_entete(QWidget* page, const QString& titre, int hauteur_object
   });
   QObject::connect(e.caracteres_acceptables, &label_lien::MouseDown, page, [] {
     int largeur = 0;
-    const auto& source = description_caracteres_acceptables();
     const QString texte = aide_expressions_symboliques(
-        source ? source() : QString(), transcription::numero(transcription::numero_codage.load()),
-        largeur);
+        port_description_caracteres_acceptables().get().texte_caracteres_acceptables(),
+        transcription::numero(parametres::numero_codage.load()), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
   });
   return e;
 }
 
-QString objectif_courant() {
-  return mention_objectif()
-             ? mention_objectif()()
-             : QStringLiteral("Codage ") +
-                   nom_codage(transcription::numero(transcription::numero_codage.load()));
+QString mention_objectif::texte_mention_objectif() const {
+  return QStringLiteral("Codage ") +
+         nom_codage(transcription::numero(parametres::numero_codage.load()));
 }
+
+platform::port<mention_objectif>& port_mention_objectif() {
+  static platform::port<mention_objectif> port;
+  return port;
+}
+
+platform::port<description_caracteres_acceptables>& port_description_caracteres_acceptables() {
+  static platform::port<description_caracteres_acceptables> port;
+  return port;
+}
+
+QString objectif_courant() { return port_mention_objectif().get().texte_mention_objectif(); }
 
 void menu_aide(QWidget* page, QPushButton* bouton) { ui::gere_bouton_aide(*bouton, page); }
 

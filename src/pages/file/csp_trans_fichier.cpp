@@ -15,10 +15,10 @@
 #include "pages/preview/w_previsu_table.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "settings/types_fichiers.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/jauge_thread_widget.h"
@@ -486,7 +486,7 @@ bool csp_trans_fichier::verifie_prepare_saisies() {
   s.ajout_colonne = popup_transcription_->currentIndex() == 0;
   s.demandes = demandes_;
   s.offert = pages::creer_fichier::details_courants();
-  s.type_mots_symbologie = transcription::type_mot_selon_codage(final);
+  s.type_mots_symbologie = parametres::type_mot_selon_codage(final);
   const verdict_plan v = pages::trans_fichier::verifie_prepare_saisies(s);
   if (!v.accepte) {
     message(v.message);

@@ -17,11 +17,11 @@
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "transcription/symbologies.h"
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
@@ -44,7 +44,7 @@ const QColor couleur_hors_standard{0x8C, 0x07, 0x40};
 const QColor fond_champ{0xE5, 0xE5, 0xE5};
 const QString section = QStringLiteral("unique");
 
-entier codage_courant() { return transcription::numero(transcription::numero_codage.load()); }
+entier codage_courant() { return transcription::numero(parametres::numero_codage.load()); }
 
 // ITF 14, whose value may be typed with blanks.
 bool saisie_itf_14_creer_un(entier codage) {
@@ -169,7 +169,7 @@ class liaison_sortie_creer_un : public sortie::page_resultat {
   double corps_reel() const override { return p_.corps_reel(); }
   sortie::donnees_mm donnees() const override {
     sortie::donnees_mm d;
-    d.codage = transcription::numero_codage.load();
+    d.codage = parametres::numero_codage.load();
     d.corps_reel = p_.corps_reel();
     d.facteur_taille = p_.dim.facteur_taille;
     d.indice_legende = p_.dim.indice_legende;
@@ -623,7 +623,7 @@ void csp_creer_un::transcrire(bool avertir) {
     return;
 
   transcription::classe_objet_transcripteur t;
-  t.initie_selon_saisies_operateur();
+  parametres::initie_selon_saisies_operateur(t);
   t.init_erreur_si_vierge = false;
 
   const plan_fins_ligne plan =
@@ -917,7 +917,7 @@ void csp_creer_un::import_export_parametres(const QString& contexte,
 
 void csp_creer_un::synchronise_contexte() {
   dimensionnement::contexte& c = dim.ctx;
-  c.codage = transcription::numero_codage.load();
+  c.codage = parametres::numero_codage.load();
   c.c128 = egal(tag_ean128(), QStringLiteral("C128"));
   c.resolution = popup_resolution->modele.valeur;
   c.logiciel = popup_logiciel->currentText();

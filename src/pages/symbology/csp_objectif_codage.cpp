@@ -10,7 +10,7 @@
 #include "pages/symbology/images_codages.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
-#include "transcription/codage_courant.h"
+#include "settings/codage_courant.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"
 #include "ui/main/etape_formation.h"
@@ -186,12 +186,11 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
     bt_aide_MouseDown(bt_aide_);
   });
 
-  // The file creation page's help on acceptable characters begins with this description.
-  pages::creer_fichier::description_caracteres_acceptables() = [this] { return texte_contenu(); };
+  pages::creer_fichier::port_description_caracteres_acceptables().definit(this);
 }
 
 csp_objectif_codage::~csp_objectif_codage() {
-  pages::creer_fichier::description_caracteres_acceptables() = {};
+  pages::creer_fichier::port_description_caracteres_acceptables().definit(nullptr);
 }
 
 QString csp_objectif_codage::texte_contenu() const {
@@ -292,7 +291,7 @@ bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
   // An empty field (the page never refreshed, as at a quit during start-up) is refused quietly.
   const validation_codage v = valide_codage(tf_codage_->text());
   if (v.accepte) {
-    transcription::restaure_numero_codage(v.code);  // an accepted code is a symbology
+    parametres::restaure_numero_codage(v.code);  // an accepted code is a symbology
     return true;
   }
   if (!silencieux && !v.message.isEmpty()) {
@@ -306,7 +305,7 @@ void csp_objectif_codage::maj_depuis(parametres::motif_maj origine) {
   const bool restauration =
       origine == motif_maj::init || origine == motif_maj::pref || origine == motif_maj::etat;
   if (restauration)
-    indice_codage = indice_code_codage(transcription::numero(transcription::numero_codage.load()));
+    indice_codage = indice_code_codage(transcription::numero(parametres::numero_codage.load()));
   if (!restauration && origine != motif_maj::page) return;
   const ligne_catalogue& l = catalogue_codages().at(static_cast<std::size_t>(indice_codage));
   tf_codage_->setText(l.nom);

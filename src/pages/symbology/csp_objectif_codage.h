@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "pages/create_file/textes_objectif.h"
 #include "pages/symbology/objectif_codage_logique.h"
 #include "ui/controls/fleches.h"
 #include "ui/controls/label_lien.h"
@@ -68,7 +69,9 @@ class canvas_image : public QWidget {
 // (a list of two texts).
 void remplit_menu(QMenu& menu, const item_menu& item);
 
-class csp_objectif_codage : public ui::classe_page, public ui::interface_codage {
+class csp_objectif_codage : public ui::classe_page,
+                            public ui::interface_codage,
+                            public pages::creer_fichier::description_caracteres_acceptables {
   Q_OBJECT
  public:
   explicit csp_objectif_codage(QWidget* parent = nullptr);
@@ -90,6 +93,8 @@ class csp_objectif_codage : public ui::classe_page, public ui::interface_codage 
   // The content text of the row shown, as the catalogue holds it but with the system's line ends
   // (the text area's own text turns no-break spaces into spaces); empty before the first refresh.
   QString texte_contenu() const;
+  // The file creation page's help on acceptable characters begins with this description.
+  QString texte_caracteres_acceptables() const override { return texte_contenu(); }
 
   std::int64_t indice_codage = 0;
   std::int64_t nb_lignes_dictionnaires = 0;

@@ -7,10 +7,10 @@
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/objectif_codage_logique.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/adaptateurs_controles.h"
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
@@ -176,14 +176,13 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
     bt_aide_MouseDown(bt_aide_);
   });
 
-  transcription::definit_options_courantes(this);
-  // The file creation page shows the summary in the variant of the special line-end syntax.
-  pages::creer_fichier::mention_objectif() = [this] { return mention_objectif_eol_syntaxe; };
+  parametres::definit_options_courantes(this);
+  pages::creer_fichier::port_mention_objectif().definit(this);
 }
 
 csp_objectif_options_1D::~csp_objectif_options_1D() {
-  transcription::retire_options_courantes(this);
-  pages::creer_fichier::mention_objectif() = {};
+  parametres::retire_options_courantes(this);
+  pages::creer_fichier::port_mention_objectif().definit(nullptr);
 }
 
 std::u32string csp_objectif_options_1D::texte_start_stop_codabar() const {
@@ -204,7 +203,7 @@ QString csp_objectif_options_1D::tag_fins_ligne() const {
 
 etat_options csp_objectif_options_1D::etat() const {
   etat_options e;
-  e.codage = transcription::numero_codage.load();
+  e.codage = parametres::numero_codage.load();
   const std::int64_t indice = indice_code_codage(transcription::numero(e.codage));
   e.nom_codage = catalogue_codages()[static_cast<std::size_t>(indice)].nom;
   if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(ui::numero_page::objectif_codage))
@@ -231,7 +230,7 @@ void csp_objectif_options_1D::maj_f_saisie_operateur() {
 
 void csp_objectif_options_1D::maj_f_symbologie() {
   const visibilite_options v =
-      visibilite_selon_codage(transcription::numero(transcription::numero_codage.load()));
+      visibilite_selon_codage(transcription::numero(parametres::numero_codage.load()));
   cb_reserves_->setVisible(v.reserves);
   cb_controle_->setVisible(v.controle);
   label_start_stop_->setVisible(v.start_stop);
@@ -257,7 +256,7 @@ void csp_objectif_options_1D::maj_mentions_objectif() {
 
 void csp_objectif_options_1D::maj_details() {
   details_courants() = details_selon_options(
-      transcription::numero(transcription::numero_codage.load()), cb_controle_->isChecked());
+      transcription::numero(parametres::numero_codage.load()), cb_controle_->isChecked());
 }
 
 void csp_objectif_options_1D::maj_depuis(parametres::motif_maj origine) {

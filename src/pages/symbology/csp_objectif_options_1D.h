@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "pages/create_file/textes_objectif.h"
 #include "pages/symbology/objectif_options_logique.h"
 #include "transcription/options_transcription.h"
 #include "ui/controls/label_lien.h"
@@ -21,7 +22,8 @@ namespace pages::objectif {
 
 class csp_objectif_options_1D : public ui::classe_page,
                                 public ui::interface_options,
-                                public transcription::source_options_transcription {
+                                public transcription::source_options_transcription,
+                                public pages::creer_fichier::mention_objectif {
   Q_OBJECT
  public:
   explicit csp_objectif_options_1D(QWidget* parent = nullptr);
@@ -58,6 +60,8 @@ class csp_objectif_options_1D : public ui::classe_page,
   QString mention_objectif_eol_saisi;
   QString mention_objectif_eol_ascii;
   QString mention_objectif_eol_syntaxe;
+  // The file creation page shows the summary in the variant of the special line-end syntax.
+  QString texte_mention_objectif() const override { return mention_objectif_eol_syntaxe; }
 
   QLabel* label_titre() const { return label_titre_; }
   QLabel* label_objectif() const { return label_objectif_; }

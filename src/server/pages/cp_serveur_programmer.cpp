@@ -20,7 +20,7 @@
 #include "server/windows/menu_dossiers.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
-#include "transcription/codage_courant.h"
+#include "settings/codage_courant.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/label_lien.h"
@@ -184,10 +184,11 @@ void cp_serveur_programmer::lie_controles() {
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
-    const auto& description = ::pages::creer_fichier::description_caracteres_acceptables();
     const QString texte = ::pages::creer_fichier::aide_expressions_symboliques(
-        description ? description() : QString(),
-        transcription::numero(transcription::numero_codage.load()), largeur);
+        ::pages::creer_fichier::port_description_caracteres_acceptables()
+            .get()
+            .texte_caracteres_acceptables(),
+        transcription::numero(parametres::numero_codage.load()), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
   });
   connect(bt_obtenir_exemples_, &QPushButton::pressed, this,
@@ -254,8 +255,8 @@ void cp_serveur_programmer::cb_afficher_ligne_commande_Action() {
 
 bool cp_serveur_programmer::verifie_saisies(QChar mode) {
   if (mode == u'p') return true;
-  const examen_saisies e = examine_saisies(
-      ta_info_a_coder_->texte(), transcription::numero(transcription::numero_codage.load()));
+  const examen_saisies e = examine_saisies(ta_info_a_coder_->texte(),
+                                           transcription::numero(parametres::numero_codage.load()));
   if (e.texte_raccourci) ta_info_a_coder_->definit_texte(e.lignes.join(QLatin1Char('\n')));
   switch (e.genre) {
     case examen_saisies::absente:

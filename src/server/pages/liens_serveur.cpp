@@ -17,48 +17,67 @@
 
 namespace serveur::pages {
 
-liaison_pages_serveur& liaison() {
-  static liaison_pages_serveur l;
-  return l;
+platform::port<liaison_pages_serveur>& port_liaison_pages_serveur() {
+  static platform::port<liaison_pages_serveur> port;
+  return port;
 }
 
-void presse_papier(const QString& texte) {
-  if (liaison().presse_papier) return liaison().presse_papier(texte);
+void liaison_pages_serveur::presse_papier(const QString& texte) {
   if (QClipboard* c = QGuiApplication::clipboard()) c->setText(texte);
 }
 
-void ouvre(const QString& chemin) {
-  if (liaison().ouvre) return liaison().ouvre(chemin);
+void liaison_pages_serveur::ouvre(const QString& chemin) {
   bibliotheque::port_bureau().get().ouvre_chemin(chemin);
 }
 
-QString fichier_a_lire(const QString& invite) {
-  if (liaison().fichier_a_lire) return liaison().fichier_a_lire(invite);
+QString liaison_pages_serveur::fichier_a_lire(const QString& invite) {
   return ui::get_read_fichier(ui::acces::w_main_existante(), nullptr, QStringLiteral("courant"),
                               invite);
 }
 
-QString dossier_a_designer() {
-  if (liaison().dossier_a_designer) return liaison().dossier_a_designer();
+QString liaison_pages_serveur::dossier_a_designer() {
   return QFileDialog::getExistingDirectory(
       ui::fenetre_servie(nullptr, ui::acces::w_main_existante()), QStringLiteral("Quorvine"));
 }
 
-QString fichier_a_enregistrer() {
-  if (liaison().fichier_a_enregistrer) return liaison().fichier_a_enregistrer();
+QString liaison_pages_serveur::fichier_a_enregistrer() {
   return ui::get_save_fichier(ui::acces::w_main_existante(), bibliotheque::type_fichier_etat(),
                               QStringLiteral("ecriture"), QStringLiteral("instructions"));
 }
 
-QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien) {
-  if (liaison().long_bouton_lien) return liaison().long_bouton_lien(texte, bouton, lien);
+QString liaison_pages_serveur::long_bouton_lien(const QString& texte, const QString& bouton,
+                                                const QString& lien) {
   return ui::acces::w_alerte().proposition_long_bouton_lien(texte, bouton, lien, QString(), 0);
+}
+
+QString liaison_pages_serveur::menu_lien(const QString& texte, const QString& menu,
+                                         const QStringList& entrees, const QString& bouton) {
+  return ui::acces::w_alerte().proposition_menu_lien(texte, menu, entrees, bouton, QString());
+}
+
+void presse_papier(const QString& texte) {
+  port_liaison_pages_serveur().get().presse_papier(texte);
+}
+
+void ouvre(const QString& chemin) { port_liaison_pages_serveur().get().ouvre(chemin); }
+
+QString fichier_a_lire(const QString& invite) {
+  return port_liaison_pages_serveur().get().fichier_a_lire(invite);
+}
+
+QString dossier_a_designer() { return port_liaison_pages_serveur().get().dossier_a_designer(); }
+
+QString fichier_a_enregistrer() {
+  return port_liaison_pages_serveur().get().fichier_a_enregistrer();
+}
+
+QString long_bouton_lien(const QString& texte, const QString& bouton, const QString& lien) {
+  return port_liaison_pages_serveur().get().long_bouton_lien(texte, bouton, lien);
 }
 
 QString menu_lien(const QString& texte, const QString& menu, const QStringList& entrees,
                   const QString& bouton) {
-  if (liaison().menu_lien) return liaison().menu_lien(texte, menu, entrees, bouton);
-  return ui::acces::w_alerte().proposition_menu_lien(texte, menu, entrees, bouton, QString());
+  return port_liaison_pages_serveur().get().menu_lien(texte, menu, entrees, bouton);
 }
 
 QAction* montre_menu(QMenu& menu, const QWidget* controle) {

@@ -1,7 +1,7 @@
-// What the two server set-up pages ask of the desktop and of the dialogs, in one place that tests
-// replace: the clipboard, opening a file or folder, the file and folder dialogs, the two dialogs
-// of the message window that its general interface lacks, and the pop-up menus. Each member left
-// empty takes the program's own behaviour.
+// What the two server set-up pages ask of the desktop and of the dialogs, through one port
+// (platform/port.h) that tests replace: the clipboard, opening a file or folder, the file and
+// folder dialogs, the two dialogs of the message window that its general interface lacks, and the
+// pop-up menus. The default does the program's own thing; a stand-in overrides what it needs.
 //
 // Also the two pages' help button menu and the documentation topics of the client programming
 // page's "Programmer un client" button.
@@ -10,7 +10,8 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+#include "platform/port.h"
 
 class QAction;
 class QMenu;
@@ -18,24 +19,25 @@ class QWidget;
 
 namespace serveur::pages {
 
-struct liaison_pages_serveur {
-  std::function<void(const QString&)> presse_papier;
-  std::function<void(const QString&)> ouvre;  // a file with its application, a folder
+class liaison_pages_serveur {
+ public:
+  virtual ~liaison_pages_serveur() = default;
+  virtual void presse_papier(const QString& texte);
+  virtual void ouvre(const QString& chemin);  // a file with its application, a folder
   // The open-file dialog over the main window, no type filter; empty: cancelled or refused.
-  std::function<QString(const QString& invite)> fichier_a_lire;
+  virtual QString fichier_a_lire(const QString& invite);
   // The folder dialog; empty: cancelled.
-  std::function<QString()> dossier_a_designer;
+  virtual QString dossier_a_designer();
   // The save dialog of the sample instruction file; empty: cancelled or refused.
-  std::function<QString()> fichier_a_enregistrer;
-  std::function<QString(const QString& texte, const QString& bouton, const QString& lien)>
-      long_bouton_lien;
-  std::function<QString(const QString& texte, const QString& menu, const QStringList& entrees,
-                        const QString& bouton)>
-      menu_lien;
+  virtual QString fichier_a_enregistrer();
+  virtual QString long_bouton_lien(const QString& texte, const QString& bouton,
+                                   const QString& lien);
+  virtual QString menu_lien(const QString& texte, const QString& menu, const QStringList& entrees,
+                            const QString& bouton);
 };
-liaison_pages_serveur& liaison();
+platform::port<liaison_pages_serveur>& port_liaison_pages_serveur();
 
-// The members with their defaults.
+// The registered one's members.
 void presse_papier(const QString& texte);
 void ouvre(const QString& chemin);
 QString fichier_a_lire(const QString& invite);

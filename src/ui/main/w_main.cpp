@@ -19,9 +19,9 @@
 
 #include <cmath>
 
+#include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/interfaces_pages.h"
@@ -206,7 +206,7 @@ bool w_main::leave_check(numero_page& cible) {
   if (contenu_courant_ == numero_page::objectif_codage) {
     auto* p0 = interface_page<interface_codage>(numero_page::objectif_codage);
     if (p0 && !p0->teste_valide_saisie(false)) return false;
-    if (memo_numero_quorvine == transcription::numero_codage.load()) return true;
+    if (memo_numero_quorvine == parametres::numero_codage.load()) return true;
     maj_depuis(parametres::motif_maj::codage);
     if (cible == numero_page::objectif_options) return true;
     classe_page* p1 = page(numero_page::objectif_options);
@@ -295,7 +295,7 @@ void w_main::maj_depuis(parametres::motif_maj origine) {
   };
   if (origine == motif_maj::init || origine == motif_maj::pref || origine == motif_maj::etat ||
       origine == motif_maj::codage) {
-    memo_numero_quorvine = transcription::numero_codage.load();
+    memo_numero_quorvine = parametres::numero_codage.load();
     dit(p_accueil());
     p_onglets_->maj_depuis(origine);
     dit(p_serveur_programmer());
@@ -309,7 +309,7 @@ void w_main::maj_depuis(parametres::motif_maj origine) {
 
 void w_main::import_export_parametres(const QString& contexte, parametres::sens_echange sens) {
   const bool import = sens == parametres::sens_echange::importe;
-  entier numero = transcription::numero(transcription::numero_codage.load());
+  entier numero = transcription::numero(parametres::numero_codage.load());
   try {
     const QString main = QStringLiteral("main");
     if (import) {
@@ -330,13 +330,13 @@ void w_main::import_export_parametres(const QString& contexte, parametres::sens_
         parametres::ie_entier(contenu, sens, main, QStringLiteral("contenu"));
       }
     }
-    if (import) transcription::restaure_numero_codage(numero);
+    if (import) parametres::restaure_numero_codage(numero);
     if (classe_page* accueil = p_accueil()) accueil->import_export_parametres(contexte, sens);
     p_onglets_->import_export_parametres(contexte, sens);
   } catch (...) {
     bibliotheque::debug(QStringLiteral("Exception dans w_main.import_export_parametres"), false);
     // Whatever failed, an import leaves the current symbology within its range.
-    if (import) transcription::restaure_numero_codage(numero);
+    if (import) parametres::restaure_numero_codage(numero);
   }
 }
 

@@ -19,12 +19,13 @@
 #include "commun/attente.h"
 #include "commun/options_factices.h"
 #include "commun/presentation_factice.h"
+#include "commun/suivi_lignes_factice.h"
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
 #include "pages/single/csp_creer_un.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/main/w_main.h"
 #include "ui/outils_ui.h"
@@ -38,8 +39,8 @@ using essais::attend_que;
 class CapturesColonne : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
     presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
       for (QAction* a : menu.actions()) {
@@ -53,10 +54,10 @@ class CapturesColonne : public ::testing::Test {
     QApplication::setActiveWindow(w.get());
   }
   void TearDown() override {
-    apres_chaque_ligne() = {};
+    suivi_lignes.sur_ligne = {};
     w.reset();
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   void enregistre(const QString& nom) {
     const QString chemin = essais::dossier_captures() + "/" + nom + ".png";
@@ -67,6 +68,7 @@ class CapturesColonne : public ::testing::Test {
     return w->article(nom)->isEnabled();
   }
 
+  essais::suivi_lignes_factice suivi_lignes;
   essais::options_factices options;
   essais::alerte_factice alerte;
   essais::presentation_factice presentation_;
@@ -91,7 +93,7 @@ TEST_F(CapturesColonne, ImportsTranscribesAndExportsFromTheMainWindow) {
   QApplication::clipboard()->setText(colonne);
   // Ctrl+V, held at the 200th value read: the page is locked and the Edit items are off.
   std::atomic<bool> tenu{false}, libere{false};
-  apres_chaque_ligne() = [&](entier, entier faites) {
+  suivi_lignes.sur_ligne = [&](entier, entier faites) {
     if (faites != 200 || tenu) return;
     tenu = true;
     while (!libere && !page->jt_colonnes()->jauge().arret_premature_demande) QThread::msleep(1);
@@ -108,7 +110,7 @@ TEST_F(CapturesColonne, ImportsTranscribesAndExportsFromTheMainWindow) {
   enregistre("colonne_pendant_import");
   libere = true;
   ASSERT_TRUE(attend_que([&] { return page->interface_active(); }));
-  apres_chaque_ligne() = {};
+  suivi_lignes.sur_ligne = {};
   EXPECT_EQ(page->stade(), import_affiche);
   EXPECT_EQ(page->lb_colonnes()->modele().nb_lignes(), 400);
   // The number column widened at the 100th row.

@@ -19,14 +19,15 @@
 #include "commun/bureau_factice.h"
 #include "commun/options_factices.h"
 #include "commun/presentation_factice.h"
+#include "commun/suivi_lignes_factice.h"
 #include "commun/tableau_rtf.h"
 #include "datafiles/jauge_thread.h"
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/formation_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/controls/label_lien.h"
 
@@ -47,9 +48,8 @@ class PageColonne : public ::testing::Test {
  protected:
   essais::bureau_factice bureau_;
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage =
-        transcription::symbologie::code_39;  // Code 39: digits and capitals
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
     bureau_.sur_bip = [this] { ++bips; };
     presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
@@ -71,20 +71,18 @@ class PageColonne : public ::testing::Test {
       texte = saisie;
       return true;
     };
-    page_creer_un().police = [] { return QStringLiteral("Quorvine C39 N"); };
-    page_creer_un().corps = [this] { return corps; };
-    page_creer_un().corps_reel = [this] { return QLocale(QLocale::French).toDouble(corps); };
+    port_creer_un().definit(&creer_un_);
     page = std::make_unique<csp_trans_colonne>();
     page->ouvre();
     page->maj_depuis(parametres::motif_maj::init);
     page->montrer();
   }
   void TearDown() override {
-    apres_chaque_ligne() = {};
+    suivi_lignes.sur_ligne = {};
     page.reset();
-    page_creer_un() = {};
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    port_creer_un().definit(nullptr);
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
     QGuiApplication::clipboard()->clear();
   }
   datafiles::jauge_thread& jauge() { return page->jt_colonnes()->jauge(); }
@@ -95,7 +93,7 @@ class PageColonne : public ::testing::Test {
   }
   QString transcrit(const QString& v) {
     transcription::classe_objet_transcripteur t;
-    t.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(t);
     t.transcrit(v.toStdU32String());
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }
@@ -107,12 +105,21 @@ class PageColonne : public ::testing::Test {
     return l.join('|');
   }
 
+  essais::suivi_lignes_factice suivi_lignes;
   essais::options_factices options;
   essais::alerte_factice alerte;
   essais::presentation_factice presentation_;
   std::unique_ptr<csp_trans_colonne> page;
   QStringList menus_vus, invites;
   QString choix_menu, saisie, corps = QStringLiteral("36");
+  // The single barcode page's font and size, the test's; the transfer is the program's own.
+  struct creer_un_essai : liaison_creer_un {
+    explicit creer_un_essai(const QString& c) : corps_essai(c) {}
+    QString police() const override { return QStringLiteral("Quorvine C39 N"); }
+    QString corps() const override { return corps_essai; }
+    double corps_reel() const override { return QLocale(QLocale::French).toDouble(corps_essai); }
+    const QString& corps_essai;
+  } creer_un_{corps};
   int bips = 0;
 };
 
@@ -253,7 +260,7 @@ TEST_F(PageColonne, ExportsTheLastFormatChosenWhileAnExportRuns) {
       alerte.pendant_question = change_encore;
     } else {
       // The worker is held at the export's tenth row.
-      apres_chaque_ligne() = [&](entier stade, entier faites) {
+      suivi_lignes.sur_ligne = [&](entier stade, entier faites) {
         if (stade != export_en_cours || faites != 10) return;
         tenu = true;
         while (!libere) QThread::msleep(1);
@@ -271,7 +278,7 @@ TEST_F(PageColonne, ExportsTheLastFormatChosenWhileAnExportRuns) {
     EXPECT_EQ(presse_papier()->data(type_prive), c.dernier.toUtf8());
     EXPECT_EQ(page->popup_format()->currentText(), c.dernier);
     EXPECT_EQ(page->stade(), export_affiche);
-    apres_chaque_ligne() = {};
+    suivi_lignes.sur_ligne = {};
     alerte.pendant_question = {};
     page->rapport_final = false;
   }
@@ -303,7 +310,7 @@ TEST_F(PageColonne, StopsAtEachStepAndGoesOnWhereItStopped) {
   for (int i = 0; i < n; ++i) texte += QString::number(i) + "\r\n";
   // The cancel button pressed once the step has done k rows.
   const auto arrete_a = [&](entier stade, entier k) {
-    apres_chaque_ligne() = [this, stade, k](entier s, entier faites) {
+    suivi_lignes.sur_ligne = [this, stade, k](entier s, entier faites) {
       if (s == stade && faites == k) page->bt_annuler_Action();
     };
   };
@@ -320,7 +327,7 @@ TEST_F(PageColonne, StopsAtEachStepAndGoesOnWhereItStopped) {
   EXPECT_TRUE(alerte.messages().last().contains(
       "300 lignes ont été importées (quantité restreinte par annulation opérateur)\n0 lignes"))
       << alerte.messages().last().toStdString();
-  apres_chaque_ligne() = {};
+  suivi_lignes.sur_ligne = {};
 
   // A stop during the transcription: the export is skipped; the next one goes on from there.
   page->rapport_final = false;
@@ -335,7 +342,7 @@ TEST_F(PageColonne, StopsAtEachStepAndGoesOnWhereItStopped) {
   modele_colonnes& m = page->lb_colonnes()->modele();
   EXPECT_EQ(m.texte(39, 2), transcrit("39"));
   EXPECT_TRUE(m.texte(40, 2).isEmpty());
-  apres_chaque_ligne() = {};
+  suivi_lignes.sur_ligne = {};
   bool dans_le_menu = false;
   for (const article& a : articles_menu_action(page->stade(), 40, n, false, false)) {
     if (a.texte == action_transcrire) dans_le_menu = a.actif;
@@ -349,7 +356,7 @@ TEST_F(PageColonne, StopsAtEachStepAndGoesOnWhereItStopped) {
   // A stop during the export: the rows done so far are on the clipboard.
   arrete_a(export_en_cours, 40);
   execute(action_exporter);
-  apres_chaque_ligne() = {};
+  suivi_lignes.sur_ligne = {};
   EXPECT_EQ(page->stade(), export_affiche);
   EXPECT_EQ(page->etat().nb_exportees.load(), 40);
   EXPECT_TRUE(page->etat().transcription_restreinte.load());
@@ -423,7 +430,7 @@ TEST_F(PageColonne, LeavesTheEditItemsInertDuringAJob) {
   met_texte(texte);
   // The worker is held at the tenth transcribed row until it is asked to stop.
   std::atomic<bool> tenu{false};
-  apres_chaque_ligne() = [&](entier stade, entier faites) {
+  suivi_lignes.sur_ligne = [&](entier stade, entier faites) {
     if (stade != transcription_en_cours || faites != 10) return;
     tenu = true;
     while (!jauge().arret_premature_demande.load()) QThread::msleep(1);
@@ -439,7 +446,7 @@ TEST_F(PageColonne, LeavesTheEditItemsInertDuringAJob) {
   EXPECT_EQ(page->etat().nb_a_coder(), 100);
   // Quitting stops, releases and joins the worker.
   EXPECT_TRUE(page->quitter());
-  apres_chaque_ligne() = {};
+  suivi_lignes.sur_ligne = {};
   EXPECT_FALSE(jauge().run_en_cours());
   EXPECT_EQ(page->etat().nb_transcrites(), 10);
 }
@@ -449,7 +456,7 @@ TEST_F(PageColonne, DiscardsTheTranscriptionOnAChangeOfOptionsOnceTheJobHasEnded
   for (int i = 0; i < 100; ++i) texte += QString::number(i) + '\n';
   met_texte(texte);
   std::atomic<bool> tenu{false}, libere{false};
-  apres_chaque_ligne() = [&](entier stade, entier faites) {
+  suivi_lignes.sur_ligne = [&](entier stade, entier faites) {
     if (stade != transcription_en_cours || faites != 10) return;
     tenu = true;
     while (!libere) QThread::msleep(1);

@@ -5,8 +5,8 @@
 
 #include "commun/options_factices.h"
 #include "pages/column/trans_colonne_logique.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "transcription/options_transcription.h"
 
 namespace {
@@ -104,13 +104,13 @@ TEST(ImportColonne, AStopKeepsTheValuesCompletedBeforeIt) {
 class TranscriptionColonne : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = transcription::symbologie::code_128_optimise;
-    t.initie_selon_saisies_operateur();
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::code_128_optimise;
+    parametres::initie_selon_saisies_operateur(t);
   }
   void TearDown() override {
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   essais::options_factices options;
   transcription::classe_objet_transcripteur t;

@@ -19,8 +19,8 @@
 #include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/main/w_main.h"
@@ -41,8 +41,8 @@ void tape(QWidget* champ, const QString& texte) {
 class CapturesCreerFichier : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::code_39;  // Code 39
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(10, "OK");
     presentation_.dialogue = [this](const ui::demande_dialogue& d) {
@@ -57,8 +57,8 @@ class CapturesCreerFichier : public ::testing::Test {
   }
   void TearDown() override {
     w.reset();
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   void enregistre(QWidget& fenetre, const QString& nom) {
     const QString chemin = essais::dossier_captures() + "/" + nom + ".png";

@@ -4,8 +4,8 @@
 
 #include "commun/options_factices.h"
 #include "pages/create_file/creer_fichier_logique.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -91,13 +91,13 @@ TEST(SerieCreation, PreviewNeedsTheVariableThenIncrementAndLines) {
 class Verification : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = transcription::symbologie::ean_13;  // Ean 13
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::ean_13;  // Ean 13
     prepare_transcripteur(t);
   }
   void TearDown() override {
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   saisies_verifiees valides() const {
     saisies_verifiees s;
@@ -173,7 +173,7 @@ TEST_F(Verification, ChecksRunInTheirOrderWithTheirMessages) {
 
 TEST_F(Verification, TheFaultyCharacterIsSelectedByCodePoint) {
   // A character outside the BMP before the faulty one counts as one position.
-  transcription::numero_codage = transcription::symbologie::code_39;  // Code 39
+  parametres::numero_codage = transcription::symbologie::code_39;  // Code 39
   prepare_transcripteur(t);
   saisies_verifiees s = valides();
   s.tout_premier = QString::fromUcs4(U"\U0001F600A");
@@ -184,7 +184,7 @@ TEST_F(Verification, TheFaultyCharacterIsSelectedByCodePoint) {
 }
 
 TEST_F(Verification, TranscriberTakesTheSymbologyWithShortErrors) {
-  transcription::numero_codage = transcription::symbologie::pzn;
+  parametres::numero_codage = transcription::symbologie::pzn;
   options.pzn = U"8";
   prepare_transcripteur(t);
   EXPECT_EQ(t.init_numero_codage, 19);
@@ -193,7 +193,7 @@ TEST_F(Verification, TranscriberTakesTheSymbologyWithShortErrors) {
   EXPECT_FALSE(t.init_erreur_si_vierge);
 
   // Without an options page: a fresh page's options.
-  transcription::definit_options_courantes(nullptr);
+  parametres::definit_options_courantes(nullptr);
   transcription::classe_objet_transcripteur sans;
   prepare_transcripteur(sans);
   EXPECT_EQ(sans.chaine_speciale, U"7");

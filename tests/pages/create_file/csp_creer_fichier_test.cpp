@@ -21,8 +21,8 @@
 #include "pages/create_file/formation_creer_fichier.h"
 #include "pages/create_file/verrou_pages_fichiers.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -39,9 +39,8 @@ QByteArray lit(const QString& chemin) {
 class PageCreerFichier : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage =
-        transcription::symbologie::code_39;  // Code 39: digits and capitals
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::code_39;  // Code 39: digits and capitals
     parametres::dictionnaire_parametres() = {};
     presentation_.dialogue = [this](const ui::demande_dialogue&) { return fichier; };
     presentation_.menu = [this](QMenu& menu, const QPoint&) -> QAction* {
@@ -65,8 +64,8 @@ class PageCreerFichier : public ::testing::Test {
   void TearDown() override {
     page.reset();
     pages::creer_fichier::page_transcription_fichier() = {};
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   void tape(QLineEdit* champ, const QString& texte) { champ->setText(texte); }
   void serie(const QString& gauche, const QString& variable, const QString& increment,
@@ -199,12 +198,12 @@ TEST_F(PageCreerFichier, ExtraColumnsMenuFollowsWhatTheSymbologyOffers) {
   page->bt_colonnes_a_ajouter_MouseDown();
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "légende");
   // The request stays when a symbology does not offer it, and shows again after.
-  transcription::numero_codage =
+  parametres::numero_codage =
       transcription::symbologie::msi;  // MSI, nothing offered without the check box
   page->maj_depuis(parametres::motif_maj::codage);
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "");
   EXPECT_TRUE(page->demandes().colonne_legende);
-  transcription::numero_codage = transcription::symbologie::code_39;
+  parametres::numero_codage = transcription::symbologie::code_39;
   page->maj_depuis(parametres::motif_maj::codage);
   EXPECT_EQ(page->tf_colonnes_a_ajouter()->text(), "légende");
 }

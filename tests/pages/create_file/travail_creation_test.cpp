@@ -14,8 +14,8 @@
 #include "commun/options_factices.h"
 #include "datafiles/jauge_thread.h"
 #include "pages/create_file/travail_creation.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ QByteArray lit(const QString& chemin) {
 class TravailCreation : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     plan.fichier = dossier.filePath("resultat.txt");
     plan.codage = "Unicode UTF-8";
     plan.delimiteur = 9;
@@ -44,8 +44,8 @@ class TravailCreation : public ::testing::Test {
     plan.guillemets = 0;
   }
   void TearDown() override {
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
 
   // The series typed as on the page, then the job run to its end.
@@ -57,7 +57,7 @@ class TravailCreation : public ::testing::Test {
     maj_saisie({gauche, variable, ""}, plan.valeurs);
     plan.colonnes = calcule_colonnes(d, details_courants());
     plan.types = types_colonnes(plan.colonnes, plan.delimiteur,
-                                transcription::type_mot_selon_codage(plan.delimiteur));
+                                parametres::type_mot_selon_codage(plan.delimiteur));
   }
   void lance(std::function<void()> pendant = {}) {
     prepare_transcripteur(t);
@@ -154,7 +154,7 @@ TEST_F(TravailCreation, StopOnErrorAsksAtEachFaultyRecord) {
 }
 
 TEST_F(TravailCreation, QuotesNeededUnderNeverAreQuotingErrors) {
-  transcription::numero_codage = transcription::symbologie::code_128_optimise;  // Code 128
+  parametres::numero_codage = transcription::symbologie::code_128_optimise;  // Code 128
   plan.delimiteur = 59;
   plan.guillemets = 2;
   serie_de("A;", "1", 1, 2);
@@ -175,15 +175,14 @@ TEST_F(TravailCreation, NextCounterIsKeptAsTheVariantsSay) {
   plan.memoriser_derniere_valeur = true;
 
   // No error: kept without a question.
-  transcription::numero_codage =
-      transcription::symbologie::code_39;  // Code 39 takes every value here
+  parametres::numero_codage = transcription::symbologie::code_39;  // Code 39 takes every value here
   serie_de("", "0001", 1, 12);
   lance();
   EXPECT_EQ(issue.valeur_variable_finale, "0013");
   EXPECT_TRUE(alerte.journal().last().startsWith("lien("));
 
   // One error, answered "OK" then "Annuler".
-  transcription::numero_codage = transcription::symbologie::ean_8;
+  parametres::numero_codage = transcription::symbologie::ean_8;
   serie_de("123456", "8", 5, 3);
   alerte.reponses_ok_annuler = {true, false};
   lance();
@@ -202,7 +201,7 @@ TEST_F(TravailCreation, NextCounterIsKeptAsTheVariantsSay) {
 }
 
 TEST_F(TravailCreation, StopKeepsTheRecordsWrittenAndOffersTheCounter) {
-  transcription::numero_codage = transcription::symbologie::code_39;
+  parametres::numero_codage = transcription::symbologie::code_39;
   plan.memoriser_derniere_valeur = true;
   serie_de("", "1", 1, 2000000);
   alerte.reponses_ok_annuler = {true};

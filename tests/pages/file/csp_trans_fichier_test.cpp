@@ -23,8 +23,8 @@
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/file/csp_trans_fichier.h"
 #include "pages/preview/w_previsu_table.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/jauge_thread_widget.h"
 #include "ui/main/w_main.h"
@@ -60,8 +60,8 @@ void ecrit(const QString& chemin, const QByteArray& octets) {
 class PageTransFichier : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     parametres::dictionnaire_parametres() = {};
     alerte.reponses_lien = QStringList(20, "OK");
     presentation_.dialogue = [this](const ui::demande_dialogue& d) {
@@ -81,8 +81,8 @@ class PageTransFichier : public ::testing::Test {
   void TearDown() override {
     w.reset();
     pages::previsu::w_previsu_table::instance()->hide();
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   void enregistre(QWidget& fenetre, const QString& nom) {
     const QString chemin = essais::dossier_captures() + "/" + nom + ".png";

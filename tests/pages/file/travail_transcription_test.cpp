@@ -18,8 +18,8 @@
 #include "datafiles/jauge_thread.h"
 #include "pages/create_file/creer_fichier_logique.h"
 #include "pages/file/travail_transcription.h"
+#include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void ecrit(const QString& chemin, const QByteArray& octets) {
 class TravailTranscription : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::definit_options_courantes(&options);
-    transcription::numero_codage = transcription::symbologie::ean_8;  // Ean 8
+    parametres::definit_options_courantes(&options);
+    parametres::numero_codage = transcription::symbologie::ean_8;  // Ean 8
     donnees = dossier.filePath("donnees.csv");
     plan.fichier_donnees = donnees;
     plan.fichier = dossier.filePath("donnees_result.txt");
@@ -56,13 +56,13 @@ class TravailTranscription : public ::testing::Test {
     colonnes("2", true);
   }
   void TearDown() override {
-    transcription::definit_options_courantes(nullptr);
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::definit_options_courantes(nullptr);
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   void colonnes(const QString& numero, bool ajout, pages::creer_fichier::demandes_colonnes d = {}) {
     const verdict_plan v =
         verifie_prepare_saisies({59, numero, ajout, d, pages::creer_fichier::details_courants(),
-                                 transcription::type_mot_selon_codage(plan.delimiteur)});
+                                 parametres::type_mot_selon_codage(plan.delimiteur)});
     ASSERT_TRUE(v.accepte);
     plan.colonnes = v.plan;
   }

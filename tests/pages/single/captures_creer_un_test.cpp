@@ -9,8 +9,8 @@
 #include "output/windows/w_sortie.h"
 #include "pages/single/csp_creer_un.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/w_main.h"
 #include "ui/outils_ui.h"
 #include "ui/tabbar/outils_onglets.h"
@@ -26,7 +26,7 @@ TEST(CapturesCreerUn, PageEtDetails) {
   essais::onglets::horloge_factice horloge;
   essais::alerte_factice alerte;
   parametres::dictionnaire_parametres() = {};
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis(parametres::motif_maj::init);
   w->show();
@@ -40,7 +40,7 @@ TEST(CapturesCreerUn, PageEtDetails) {
   enregistre(sortie::acces::w_details(), "w_details_ean13");
   // The symbology page shows the row it would have validated, and the pages follow.
   const auto codage = [&w](std::int64_t code) {
-    transcription::numero_codage = transcription::symbologie_depuis_numero(code).value();
+    parametres::numero_codage = transcription::symbologie_depuis_numero(code).value();
     w->page(ui::numero_page::objectif_codage)->maj_depuis(parametres::motif_maj::etat);
     w->maj_depuis(parametres::motif_maj::codage);
   };
@@ -56,7 +56,7 @@ TEST(CapturesCreerUn, PageEtDetails) {
   p->transcrire(false);
   enregistre(*p, "page_creer_un_9_multiligne");
   w.reset();
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
 }
 
 }  // namespace

@@ -27,9 +27,9 @@
 #include "output/windows/w_sortie.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/w_main.h"
@@ -42,7 +42,7 @@ using pages::creer_un::csp_creer_un;
 class PageCreerUn : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     parametres::detruit_preferences();
     sortie::etat().sortie_flottante = false;
@@ -55,7 +55,7 @@ class PageCreerUn : public ::testing::Test {
   void TearDown() override {
     w_.reset();
     parametres::detruit_preferences();
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
   }
   csp_creer_un* p() { return dynamic_cast<csp_creer_un*>(w_->page(ui::numero_page::creer_un)); }
@@ -64,13 +64,13 @@ class PageCreerUn : public ::testing::Test {
         w_->page(ui::numero_page::objectif_options));
   }
   void codage(std::int64_t c) {
-    transcription::numero_codage = transcription::symbologie_depuis_numero(c).value();
+    parametres::numero_codage = transcription::symbologie_depuis_numero(c).value();
     w_->maj_depuis(parametres::motif_maj::codage);
   }
   // The result of the transcriber alone, for comparison.
   QString transcrit(const QString& valeur) {
     transcription::classe_objet_transcripteur t;
-    t.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(t);
     t.transcrit(valeur.toStdU32String());
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }

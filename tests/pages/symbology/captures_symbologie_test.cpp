@@ -7,8 +7,8 @@
 #include "commun/alerte_factice.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/w_main.h"
 #include "ui/outils_ui.h"
 #include "ui/tabbar/outils_onglets.h"
@@ -24,7 +24,7 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   essais::onglets::horloge_factice horloge;
   essais::alerte_factice alerte;
   parametres::dictionnaire_parametres() = {};
-  transcription::numero_codage = transcription::symbologie::codabar;
+  parametres::numero_codage = transcription::symbologie::codabar;
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis(parametres::motif_maj::init);
   w->show();
@@ -44,14 +44,14 @@ TEST(CapturesSymbologie, PagesDuCodageEtDesOptions) {
   p1->popup_start_stop_codabar()->setCurrentIndex(1);
   enregistre(*w, "w_main_page_options_codabar");
   for (std::int64_t code : {8, 13, 19, 20}) {
-    transcription::numero_codage = transcription::symbologie_depuis_numero(code).value();
+    parametres::numero_codage = transcription::symbologie_depuis_numero(code).value();
     p0->maj_depuis(
         parametres::motif_maj::etat);  // the symbology page shows the row it would have validated
     w->maj_depuis(parametres::motif_maj::codage);
     enregistre(*p1, QStringLiteral("page_options_%1").arg(code));
   }
   w.reset();
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
 }
 
 }  // namespace

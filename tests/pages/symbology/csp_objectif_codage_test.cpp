@@ -8,7 +8,7 @@
 
 #include "commun/alerte_factice.h"
 #include "settings/bibliotheque.h"
-#include "transcription/codage_courant.h"
+#include "settings/codage_courant.h"
 #include "transcription/symbologies.h"
 
 namespace {
@@ -34,13 +34,11 @@ QAction* action(QMenu& menu, const QStringList& chemin) {
 class PageCodage : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::numero_codage.store(transcription::symbologie::ean_13);
+    parametres::numero_codage.store(transcription::symbologie::ean_13);
     page.ouvre();
     page.maj_depuis(parametres::motif_maj::init);
   }
-  void TearDown() override {
-    transcription::numero_codage.store(transcription::symbologie::ean_13);
-  }
+  void TearDown() override { parametres::numero_codage.store(transcription::symbologie::ean_13); }
   // The next opening of the chooser picks the item at `chemin` (nothing when empty).
   void choisira(QStringList chemin) {
     presentation_.menu = [this, chemin](QMenu& menu, const QPoint& ecran) {
@@ -58,7 +56,7 @@ class PageCodage : public ::testing::Test {
 
 TEST_F(PageCodage, LeRafraichissementMontreLaLigneDuCodageCourant) {
   EXPECT_EQ(page.nb_lignes_dictionnaires, std::int64_t(transcription::nombre_symbologies) + 1);
-  transcription::numero_codage.store(transcription::symbologie::itf_14);
+  parametres::numero_codage.store(transcription::symbologie::itf_14);
   page.maj_depuis(parametres::motif_maj::pref);
   EXPECT_EQ(page.tf_codage()->text(), "ITF 14");
   EXPECT_TRUE(page.ta_usage()->document()->toRawText().startsWith(
@@ -81,7 +79,7 @@ TEST_F(PageCodage, LesFlechesFontLeTourSansChangerLeCodage) {
   EXPECT_EQ(page.tf_codage()->text(), "Ean 13");
   for (int i = 0; i < 3; ++i) page.bt_surf_Down();
   EXPECT_EQ(page.tf_codage()->text(), "Ean 14");
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 1);
   EXPECT_TRUE(alerte.journal().isEmpty());
 }
 
@@ -103,13 +101,13 @@ TEST_F(PageCodage, ChaqueSousMenuMeneAuBonCodage) {
         cas{{"choisir par mot-clef", "14", "ITF 14"}, "ITF 14", 13},
         cas{{"choisir par mot-clef", "UCC", "Upc-E"}, "Upc-E", 5}}) {
     choisira(c.chemin);
-    const std::int64_t avant = transcription::numero(transcription::numero_codage.load());
+    const std::int64_t avant = transcription::numero(parametres::numero_codage.load());
     page.menu_codage(0, 0);
     EXPECT_EQ(page.tf_codage()->text(), c.nom) << c.chemin.join(" > ").toStdString();
-    EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), avant)
+    EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), avant)
         << "a choice sets no symbology";
     EXPECT_TRUE(page.teste_valide_saisie(false));
-    EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), c.code);
+    EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), c.code);
   }
   EXPECT_TRUE(alerte.journal().isEmpty());
 }
@@ -123,7 +121,7 @@ TEST_F(PageCodage, Ean14SeMontreMaisNeSAdoptePas) {
   EXPECT_FALSE(page.teste_valide_saisie(false));
   ASSERT_EQ(alerte.messages().size(), 1);
   EXPECT_TRUE(alerte.messages()[0].startsWith("Ean 14 n'est pas un codage\u00A0!"));
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 1);
 }
 
 TEST_F(PageCodage, UnMenuFermeSansChoixNeChangeRien) {

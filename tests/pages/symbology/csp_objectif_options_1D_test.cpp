@@ -6,9 +6,9 @@
 
 #include "server/mot_parametre.h"
 #include "settings/bibliotheque.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 
 namespace {
 
@@ -17,29 +17,29 @@ using pages::objectif::csp_objectif_options_1D;
 class PageOptions : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::numero_codage.store(transcription::symbologie::ean_13);
+    parametres::numero_codage.store(transcription::symbologie::ean_13);
     parametres::dictionnaire_parametres() = {};
     page.ouvre();
     page.maj_depuis(parametres::motif_maj::init);
   }
   void TearDown() override {
-    transcription::numero_codage.store(transcription::symbologie::ean_13);
+    parametres::numero_codage.store(transcription::symbologie::ean_13);
     parametres::dictionnaire_parametres() = {};
   }
   void codage(std::int64_t c) {
-    transcription::numero_codage.store(transcription::symbologie_depuis_numero(c).value());
+    parametres::numero_codage.store(transcription::symbologie_depuis_numero(c).value());
     page.maj_depuis(parametres::motif_maj::codage);
   }
   transcription::classe_objet_transcripteur transcripteur() {
     transcription::classe_objet_transcripteur t;
-    t.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(t);
     return t;
   }
   csp_objectif_options_1D page;
 };
 
 TEST_F(PageOptions, UnePageNeuve) {
-  EXPECT_EQ(&transcription::options_courantes(), &page);
+  EXPECT_EQ(&parametres::options_courantes(), &page);
   EXPECT_TRUE(page.cb_reserves()->isChecked());
   EXPECT_FALSE(page.cb_controle()->isChecked());
   EXPECT_EQ(page.tag_pzn(), U"7");
@@ -170,9 +170,9 @@ TEST_F(PageOptions, ActiverInterfaceLaisseDeuxMenus) {
 TEST(PageOptionsNeuve, SEnregistreEtSeRetire) {
   {
     csp_objectif_options_1D page;
-    EXPECT_EQ(&transcription::options_courantes(), &page);
+    EXPECT_EQ(&parametres::options_courantes(), &page);
   }
-  EXPECT_THROW(transcription::options_courantes(), std::logic_error);
+  EXPECT_THROW(parametres::options_courantes(), std::logic_error);
 }
 
 }  // namespace

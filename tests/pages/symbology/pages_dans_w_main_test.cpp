@@ -15,9 +15,9 @@
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "server/mot_parametre.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/w_main.h"
 #include "ui/tabbar/outils_onglets.h"
@@ -44,7 +44,7 @@ QAction* action_nommee(QMenu& menu, const QStringList& chemin) {
 class PagesDansLaFenetre : public ::testing::Test {
  protected:
   void SetUp() override {
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     parametres::detruit_preferences();
     demarre();
@@ -52,7 +52,7 @@ class PagesDansLaFenetre : public ::testing::Test {
   void TearDown() override {
     w_.reset();
     parametres::detruit_preferences();
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
   }
   // A start: the preferences file is read when there is one.
@@ -69,7 +69,7 @@ class PagesDansLaFenetre : public ::testing::Test {
   }
   QString transcrit(const std::u32string& valeur) {
     transcription::classe_objet_transcripteur t;
-    t.initie_selon_saisies_operateur();
+    parametres::initie_selon_saisies_operateur(t);
     t.transcrit(valeur);
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }
@@ -83,7 +83,7 @@ class PagesDansLaFenetre : public ::testing::Test {
 TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   ASSERT_NE(p0(), nullptr);
   ASSERT_NE(p1(), nullptr);
-  EXPECT_EQ(&transcription::options_courantes(), p1());
+  EXPECT_EQ(&parametres::options_courantes(), p1());
   EXPECT_EQ(p0()->tf_codage()->text(), "Ean 13");
   const QString ean13 = transcrit(U"400638133393");
 
@@ -92,19 +92,23 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
     return action_nommee(menu, {"choisir par famille", "Code 39", "Code 39"});
   };
   p0()->menu_codage(0, 0);
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 1);
   p0()->lien_objectif_options()->Action();  // the link validates the row as the page is left
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_options);
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 3);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 3);
   EXPECT_FALSE(p1()->popup_start_stop()->isHidden());
   EXPECT_TRUE(p1()->mention_objectif_eol_saisi.startsWith("Codage Code 39\n"));
   const QString legende = transcrit(U"ABC");
   // The file creation page shows this objective and this description.
-  ASSERT_TRUE(pages::creer_fichier::mention_objectif() &&
-              pages::creer_fichier::description_caracteres_acceptables());
-  EXPECT_EQ(pages::creer_fichier::mention_objectif()(), p1()->mention_objectif_eol_syntaxe);
-  EXPECT_TRUE(pages::creer_fichier::description_caracteres_acceptables()().startsWith(
-      "Information de taille quelconque composée de chiffres, de majuscules"));
+  ASSERT_TRUE(pages::creer_fichier::port_mention_objectif().enregistre() &&
+              pages::creer_fichier::port_description_caracteres_acceptables().enregistre());
+  EXPECT_EQ(pages::creer_fichier::port_mention_objectif().get().texte_mention_objectif(),
+            p1()->mention_objectif_eol_syntaxe);
+  EXPECT_TRUE(
+      pages::creer_fichier::port_description_caracteres_acceptables()
+          .get()
+          .texte_caracteres_acceptables()
+          .startsWith("Information de taille quelconque composée de chiffres, de majuscules"));
 
   p1()->popup_start_stop()->setCurrentIndex(1);
   const QString sans_legende = transcrit(U"ABC");
@@ -120,10 +124,10 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   parametres::enregistre_preferences();
   w_.reset();
   parametres::dictionnaire_parametres() = {};
-  transcription::numero_codage = transcription::symbologie::ean_13;
-  EXPECT_THROW(transcription::options_courantes(), std::logic_error);
+  parametres::numero_codage = transcription::symbologie::ean_13;
+  EXPECT_THROW(parametres::options_courantes(), std::logic_error);
   demarre();
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 3);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 3);
   EXPECT_EQ(p0()->tf_codage()->text(), "Code 39");
   EXPECT_EQ(p1()->popup_start_stop()->currentIndex(), 1);
   EXPECT_EQ(serveur::serveur_compose_parametres(), "P0310#");
@@ -137,7 +141,7 @@ TEST_F(PagesDansLaFenetre, Ean14RetientLaPageDuCodage) {
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
   EXPECT_EQ(alerte_.messages().filter("Ean 14 n'est pas un codage").size(), 1)
       << alerte_.messages().join("|").toStdString();
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 1);
 }
 
 TEST_F(PagesDansLaFenetre, LeBoutonAideBasculeLAideContextuelle) {
@@ -162,7 +166,7 @@ TEST_F(PagesDansLaFenetre, CaracteresAcceptablesMontreLeContenuEtLesExpressions)
   };
   p0()->menu_codage(0, 0);
   w_->montrer(ui::numero_page::objectif_options, 1);
-  ASSERT_EQ(transcription::numero(transcription::numero_codage.load()), 11);
+  ASSERT_EQ(transcription::numero(parametres::numero_codage.load()), 11);
   QTest::mousePress(p1()->lien_caracteres_acceptables(), Qt::LeftButton, {}, QPoint(5, 5));
   QPointer<ui::w_post_it> note = ui::w_post_it::instance_existante();
   ASSERT_NE(note, nullptr);

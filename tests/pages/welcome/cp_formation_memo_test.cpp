@@ -11,8 +11,8 @@
 #include "commun/alerte_factice.h"
 #include "commun/presentation_factice.h"
 #include "pages/welcome/cp_formation_memo.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/dialogues_fichiers.h"
 
@@ -44,7 +44,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   QTemporaryDir dossier;
   const QString fichier = dossier.filePath("etat.quorvine");
   essais::alerte_factice alerte;
-  transcription::numero_codage = transcription::symbologie::code_39;
+  parametres::numero_codage = transcription::symbologie::code_39;
   parametres::dictionnaire_parametres() = {};
   auto w = std::make_unique<ui::w_main>();
   w->maj_depuis(parametres::motif_maj::init);
@@ -77,14 +77,14 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
   // Every key element, empty ones ("<cle/>") included, less the root element.
   const qsizetype cles =
       QString::fromUtf8(contenu).count(QRegularExpression(QStringLiteral("<[^/!?][^>]*>"))) - 1;
-  transcription::numero_codage = transcription::symbologie::code_2de5_entrelace;
+  parametres::numero_codage = transcription::symbologie::code_2de5_entrelace;
   page->bt_restaurer()->click();
   ASSERT_EQ(alerte.messages().size(), 2);
   if (cles >= parametres::nb_cles_minimum_etat) {
-    EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 3);
+    EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 3);
     EXPECT_TRUE(alerte.messages()[1].startsWith("Le paramétrage de Quorvine a été"));
   } else {
-    EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 7);
+    EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 7);
     EXPECT_EQ(alerte.messages()[1],
               "Ce fichier ne semble pas être un état enregistré de Quorvine, ou il est "
               "endommagé\u00A0!");
@@ -102,9 +102,9 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
     ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
     g.write(complet);
   }
-  transcription::numero_codage = transcription::symbologie::code_2de5_entrelace;
+  parametres::numero_codage = transcription::symbologie::code_2de5_entrelace;
   page->bt_restaurer()->click();
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 3);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 3);
   ASSERT_EQ(alerte.messages().size(), 3);
   EXPECT_EQ(alerte.messages()[2], "Le paramétrage de Quorvine a été totalement restauré\u00A0!");
   // The page stays shown.
@@ -112,7 +112,7 @@ TEST(FormationMemo, enregistre_puis_restaure_un_etat_par_les_fichiers_reels) {
 
   presentation.dialogue = {};
   w.reset();
-  transcription::numero_codage = transcription::symbologie::ean_13;
+  parametres::numero_codage = transcription::symbologie::ean_13;
   parametres::dictionnaire_parametres() = {};
 }
 

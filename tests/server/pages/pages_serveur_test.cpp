@@ -20,7 +20,7 @@
 #include "server/pages/maison_pages_serveur.h"
 #include "server/preferences_serveur.h"
 #include "settings/bibliotheque.h"
-#include "transcription/codage_courant.h"
+#include "settings/codage_courant.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/main/w_main.h"
@@ -56,24 +56,24 @@ class PagesServeur : public essais::maison_pages_serveur {
   void SetUp() override {
     maison_pages_serveur::SetUp();
     ui::acces::liaison_formation() = {};
-    liaison().ouvre = [this](const QString& c) { ouverts << c; };
-    liaison().fichier_a_lire = [this](const QString& invite) {
+    liaison.sur_ouvre = [this](const QString& c) { ouverts << c; };
+    liaison.sur_fichier_a_lire = [this](const QString& invite) {
       invites << invite;
       return fichier_choisi;
     };
-    liaison().dossier_a_designer = [this] { return fichier_choisi; };
-    liaison().fichier_a_enregistrer = [this] { return fichier_choisi; };
-    liaison().long_bouton_lien = [this](const QString& t, const QString&, const QString& l) {
+    liaison.sur_dossier_a_designer = [this] { return fichier_choisi; };
+    liaison.sur_fichier_a_enregistrer = [this] { return fichier_choisi; };
+    liaison.sur_long_bouton_lien = [this](const QString& t, const QString&, const QString& l) {
       longs << t;
       return reponse_lien ? l : QString();
     };
-    liaison().menu_lien = [this](const QString&, const QString&, const QStringList&,
-                                 const QString&) { return reponse_menu_lien; };
+    liaison.sur_menu_lien = [this](const QString&, const QString&, const QStringList&,
+                                   const QString&) { return reponse_menu_lien; };
     presentation_.menu = [this](QMenu& m, const QPoint&) { return cherche(m, choix); };
     bureau_.sur_adresse = [this](const QUrl& u) { pages_web << u.toString(); };
   }
   void TearDown() override {
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     maison_pages_serveur::TearDown();
   }
   QString prefs() const { return maison.path() + "/data/Quorvine/Quorvine_6_0_server.prefs"; }
@@ -137,7 +137,7 @@ TEST_F(PagesServeur, SampleInstructionFileIsWrittenAndAnnounced) {
   p.popup_fin_ligne()->setCurrentIndex(1);
   p.tf_numero_client()->setText("12");
   options.reserves = false;
-  transcription::numero_codage = transcription::symbologie::code_128_jeu_b;
+  parametres::numero_codage = transcription::symbologie::code_128_jeu_b;
   p.ta_info_a_coder()->definit_texte("Ab\n\n");
   fichier_choisi = maison.path() + "/instructions.quorvine";
   reponse_lien = true;
@@ -161,7 +161,7 @@ TEST_F(PagesServeur, SampleInstructionFileIsWrittenAndAnnounced) {
 
 TEST_F(PagesServeur, CommandLinesAndWordGoToTheClipboard) {
   cp_serveur_programmer p;
-  transcription::numero_codage = transcription::symbologie::code_128_jeu_b;
+  parametres::numero_codage = transcription::symbologie::code_128_jeu_b;
   options.reserves = false;
   p.ta_info_a_coder()->definit_texte("AB CD\n\nx\"y");
   menu_exemples(p, {"Obtenir un exemple de ligne de commande",

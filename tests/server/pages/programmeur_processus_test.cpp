@@ -18,7 +18,7 @@
 #include "server/pages/cp_serveur_programmer.h"
 #include "server/pages/liens_serveur.h"
 #include "server/pages/maison_pages_serveur.h"
-#include "transcription/codage_courant.h"
+#include "settings/codage_courant.h"
 #include "ui/controls/champs_nombres.h"
 #include "ui/controls/champs_saisie.h"
 
@@ -35,8 +35,8 @@ class CapturesProgrammeurProcessus : public essais::maison_pages_serveur {
  protected:
   void SetUp() override {
     maison_pages_serveur::SetUp();
-    liaison().fichier_a_enregistrer = [this] { return maison.path() + "/exemple.quorvine"; };
-    liaison().long_bouton_lien = [](const QString&, const QString&, const QString&) {
+    liaison.sur_fichier_a_enregistrer = [this] { return maison.path() + "/exemple.quorvine"; };
+    liaison.sur_long_bouton_lien = [](const QString&, const QString&, const QString&) {
       return QString();
     };
     env = QProcessEnvironment::systemEnvironment();

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "commun/presentation_factice.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/boutons_pages.h"
 #include "ui/main/pages_essai.h"
 #include "ui/main/w_main.h"
@@ -41,7 +41,7 @@ struct presentateur_note : essais::presentation_factice {
 class Boutons : public ::testing::Test {
  protected:
   Boutons() : pages_({0, 2, 6, 8, 12}) {
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     w_ = std::make_unique<ui::w_main>();
     ui::acces::services_w_main().montrer_formation = [this] { formation_ = true; };
     ui::acces::services_w_main().ouvre_page_web = [this](const QString& p) { web_ << p; };

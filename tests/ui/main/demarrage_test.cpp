@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_essai.h"
@@ -46,7 +46,7 @@ class lancement : public ::testing::Test {
     ui::demarrage& d = ui::demarrage::instance();
     if (d.timer_lancement) delete d.timer_lancement.data();
     parametres::detruit_preferences();
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
   // Runs a launch whose loading takes `duree` ticks.

@@ -13,12 +13,12 @@
 #include "commun/presentation_factice.h"
 #include "pages/welcome/cp_accueil.h"
 #include "pages/welcome/cp_formation_memo.h"
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/controls/label_centre.h"
 #include "ui/main/demarrage.h"
-#include "ui/main/menu_w_main.h"
 #include "ui/main/formation_logique.h"
+#include "ui/main/menu_w_main.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
@@ -75,7 +75,7 @@ class Formation : public ::testing::Test {
         {ui::numero_page::formation_memo,
          [](QWidget* p) -> ui::classe_page* { return new pages::accueil::cp_formation_memo(p); }},
     };
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     ui::acces::etat_application().fenetre_Win_active = nullptr;
     ui::acces::etat_application().w_affichee = nullptr;

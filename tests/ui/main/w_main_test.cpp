@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "transcription/codage_courant.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_essai.h"
 #include "ui/main/w_main.h"
@@ -26,7 +26,7 @@ const std::set<entier> toutes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 class fenetre_principale : public ::testing::Test {
  protected:
   explicit fenetre_principale(std::set<entier> numeros = toutes) : pages_(numeros) {
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     w_ = std::make_unique<ui::w_main>();
     ui::formation_pages().maj = [this](int s) { formation_ << s; };
@@ -38,7 +38,7 @@ class fenetre_principale : public ::testing::Test {
     ui::formation_pages() = {};
     ui::acces::services_w_main() = {};
     ui::acces::fenetres_secondaires() = {};
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
   }
   page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
   // The page numbers whose widget shows (the tab container counting for its selected page).
@@ -105,7 +105,7 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
       {true, 5, false, 5, "", 5, true, true},  // closed or muted question
   };
   for (const cas& c : table) {
-    transcription::numero_codage = transcription::symbologie::ean_13;
+    parametres::numero_codage = transcription::symbologie::ean_13;
     w_->maj_depuis(parametres::motif_maj::init);
     w_->montrer(ui::numero_page::objectif_codage, 1);
     ASSERT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
@@ -115,8 +115,7 @@ TEST_F(fenetre_principale, quitter_la_page_0_selon_le_codage_et_la_reponse) {
     formation_.clear();
     p(0)->valide = c.valide;
     p(1)->sans_detail = c.sans_detail;
-    transcription::numero_codage =
-        transcription::symbologie_depuis_numero(c.nouveau_codage).value();
+    parametres::numero_codage = transcription::symbologie_depuis_numero(c.nouveau_codage).value();
     w_->montrer(*ui::page_du_numero(c.cible), 2);
     EXPECT_EQ(ui::numero_de(w_->contenu_courant()), c.attendu) << c.reponse << c.cible;
     EXPECT_EQ(journal().contains("1:maj codage"), c.codage_diffuse);
@@ -173,7 +172,7 @@ TEST_F(fenetre_principale, diffusion_des_changements) {
   };
   for (const cas& c : table) {
     journal().clear();
-    transcription::numero_codage = transcription::symbologie::code_2de5_entrelace;
+    parametres::numero_codage = transcription::symbologie::code_2de5_entrelace;
     w_->maj_depuis(c.origine);
     QStringList attendu;
     for (const QString& n : c.attendu) attendu << n + ":maj " + parametres::texte_motif(c.origine);
@@ -188,7 +187,7 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
   // Export while the welcome page is shown: the last tab page.
   w_->montrer(ui::numero_page::trans_fichier, 1);
   w_->montrer(ui::numero_page::accueil, 1);
-  transcription::numero_codage = transcription::symbologie::code_128_jeu_a;
+  parametres::numero_codage = transcription::symbologie::code_128_jeu_a;
   w_->import_export_parametres("init", parametres::sens_echange::exporte);
   EXPECT_EQ(d.valeur("main_contenu").texte(), "4");
   EXPECT_EQ(d.valeur("main_numero_codage").texte(), "9");
@@ -211,14 +210,14 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
   for (const cas& c : table) {
     d = {};
     w_->contenu_onglet_precedent = ui::numero_page::trans_fichier;
-    transcription::numero_codage = transcription::symbologie::ean_8;
+    parametres::numero_codage = transcription::symbologie::ean_8;
     d.definit("main_contenu", c.contenu);
     if (!c.codage.isNull()) d.definit("main_numero_codage", c.codage);
     if (!c.ancien.isNull()) d.definit("main_numero_dornavel_appli", c.ancien);
     w_->import_export_parametres(c.contexte, parametres::sens_echange::importe);
     EXPECT_EQ(ui::numero_de(w_->contenu_onglet_precedent), c.contenu_attendu)
         << c.contenu.toStdString();
-    EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), c.codage_attendu)
+    EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), c.codage_attendu)
         << c.codage.toStdString();
     EXPECT_FALSE(d.contient("main_numero_dornavel_appli"));
   }
@@ -227,7 +226,7 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
   d.definit("main_numero_codage", "30");
   p(13)->jette = true;
   w_->import_export_parametres("init", parametres::sens_echange::importe);
-  EXPECT_EQ(transcription::numero(transcription::numero_codage.load()), 1);
+  EXPECT_EQ(transcription::numero(parametres::numero_codage.load()), 1);
   p(13)->jette = false;
   // The pass goes on to the welcome page and the tab pages.
   journal().clear();
