@@ -15,6 +15,7 @@ namespace fuzz {
 // readers meet every code point; a byte that starts nothing stands for itself (U+0080..U+00FF).
 inline std::u32string texte_u32(const std::string& octets) {
   std::u32string texte;
+  texte.reserve(octets.size());  // at most one code point a byte
   for (std::size_t i = 0; i < octets.size();) {
     const unsigned char c = static_cast<unsigned char>(octets[i]);
     int suite = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
@@ -39,6 +40,7 @@ inline std::u32string texte_u32(const std::string& octets) {
 // unless `unicode_valide` asks for U+FFFD in their place too.
 inline QString texte_qt(const std::string& octets, bool unicode_valide = false) {
   QString texte;
+  texte.reserve(static_cast<qsizetype>(octets.size()));  // two units come from four bytes
   for (char32_t c : texte_u32(octets)) {
     if (c > 0x10FFFF || (unicode_valide && c >= 0xD800 && c < 0xE000)) c = 0xFFFD;
     if (c >= 0x10000) {

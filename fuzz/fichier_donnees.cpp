@@ -1,4 +1,4 @@
-// The data-file reader. Any bytes, under any encoding name and delimiter, are read by either
+// The data-file reader. Any bytes, under any encoding name and delimiter, are read by each
 // record reader without harm and in a bounded number of reads; and records written by the
 // result-file writer read back as the same fields.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -39,7 +39,8 @@ const QString& dossier() {
 
 constexpr std::int64_t delimiteurs[] = {0, 9, 59, 44, 124};
 
-void lit_tout(FuzzedDataProvider& entree) {
+// `donnees` is the whole input, whose settings `entree` reads from its end.
+void lit_tout(FuzzedDataProvider& entree, const std::uint8_t* donnees) {
   static const char* const noms[] = {"Windows Latin 1",
                                      "Mac Roman",
                                      "Unicode UTF-8",
@@ -50,21 +51,55 @@ void lit_tout(FuzzedDataProvider& entree) {
   const QString nom = QString::fromUtf8(entree.PickValueInArray(noms));
   const std::int64_t delimiteur = entree.PickValueInArray(delimiteurs);
   const std::int64_t delimiteur_sortie = entree.PickValueInArray(delimiteurs);
-  const bool apercu = entree.ConsumeBool();
-  const std::string octets = entree.ConsumeRemainingBytesAsString();
+  // The record forms, the ones the data-file jobs read with: the display rows, the exact
+  // fields, and the exact fields that a plain line leaves as its bytes (the QStringList forms,
+  // built from the same records, are read by aller_retour).
+  enum class forme_lue { transcription, apercu, octets };
+  const auto lecture = static_cast<forme_lue>(entree.ConsumeIntegralInRange<int>(0, 2));
+  // The file's bytes are the rest of the input, from its start: written from there, unbuffered
+  // (an input runs to 64 KiB: no copy of it, in one write).
+  const std::size_t taille = entree.remaining_bytes();
   const QString chemin = dossier() + QStringLiteral("/entree");
   {
     QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    f.write(octets.data(), qint64(octets.size()));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) std::abort();
+    if (f.write(reinterpret_cast<const char*>(donnees), qint64(taille)) != qint64(taille))
+      std::abort();
   }
   ArrayInputStream lecteur(chemin, nom, delimiteur, delimiteur_sortie);
+  // One record for the whole run, as a job keeps one for the whole file.
+  static datafiles::enregistrement champs;
   // Every record uses up at least one byte, but the last, read with `eof`.
   for (std::size_t lectures = 0; !lecteur.eof && !lecteur.erreur; ++lectures) {
-    FUZZ_VERIFIE(lectures <= octets.size() + 1);
-    const QStringList champs =
-        apercu ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
-    if (!apercu) FUZZ_VERIFIE(lecteur.Types_mots.size() == std::max<qsizetype>(1, champs.size()));
+    FUZZ_VERIFIE(lectures <= taille + 1);
+    std::size_t nb_champs = 0;
+    if (lecture == forme_lue::apercu) {
+      lecteur.ReadArray_ListBox(champs);
+      nb_champs = champs.size();
+    } else if (lecture == forme_lue::octets) {
+      const datafiles::ligne_octets* ligne = lecteur.ReadArray_Transcription_octets(champs);
+      if (ligne != nullptr) {
+        // Plain fields one delimiter apart, as the record's bytes.
+        FUZZ_VERIFIE(champs.empty() && ligne->nb >= 1);
+        nb_champs = ligne->nb;
+        for (std::size_t k = 0; k < nb_champs; ++k) {
+          for (const char c : (*ligne)[k]) {
+            const auto o = static_cast<unsigned char>(c);
+            FUZZ_VERIFIE(o >= 0x20 && o < 0x80 && o != '"' && o != delimiteur &&
+                         o != delimiteur_sortie);
+          }
+          if (k + 1 < nb_champs) FUZZ_VERIFIE(ligne->octets[ligne->fins[k]] == delimiteur);
+        }
+      } else {
+        nb_champs = champs.size();
+      }
+    } else {
+      lecteur.ReadArray_Transcription(champs);
+      nb_champs = champs.size();
+    }
+    if (lecture != forme_lue::apercu)
+      FUZZ_VERIFIE(lecteur.Types_mots.size() ==
+                   std::max<qsizetype>(1, static_cast<qsizetype>(nb_champs)));
     const std::int64_t pour_cent = lecteur.Percent();
     FUZZ_VERIFIE(pour_cent >= 0 && pour_cent <= 100);
   }
@@ -137,7 +172,7 @@ void aller_retour(FuzzedDataProvider& entree) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
   FuzzedDataProvider entree(donnees, taille);
   if (entree.ConsumeBool()) {
-    lit_tout(entree);
+    lit_tout(entree, donnees);
   } else {
     aller_retour(entree);
   }

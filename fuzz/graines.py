@@ -126,7 +126,8 @@ documents = [b'<?xml version="1.0" encoding="UTF-8"?><quorvine><main_numero_coda
 ecrit("document_parametres", [d + b"\x01" for d in documents] +
       [texte_coupe(b"main_numero_codage") + texte_coupe(b"3") + b"\x00\x00\x00"])
 
-# fichier_donnees: content | preview, output delimiter, delimiter, encoding name, 1 (reading)
+# fichier_donnees: content | form read (0 fields, 1 display rows, 2 fields of plain lines left as
+# bytes), output delimiter, delimiter, encoding name, 1 (reading)
 donnees = [b'a;b;c\r\n"x;y";"z""w"\r\n;;\n', b'\xef\xbb\xbfa\tb\n"c\nd"\te',
            "a|b\u2028c|d".encode("utf-16-le"), b'"non ferm\xe9', b"\xff\xfea\0;\0b\0"]
 graines_donnees = [d + bytes([k % 2, 2, 2 if k != 1 else 1, k % 5, 1]) for k, d in enumerate(donnees)]
@@ -139,6 +140,7 @@ avant = b"a;b;c\n" * ((tampon_lecteur - 40) // 6)
 long_guillemets = avant + b'"' + b"q" * 30 + b'""' + b"r" * 40 + b'\nsuite"' + b";w\nfin;2\n"
 graines_donnees += [long_enregistrement + bytes([0, 2, 2, 2, 1]),
                     long_guillemets + bytes([1, 2, 2, 2, 1]),
+                    long_guillemets + bytes([2, 2, 2, 2, 1]),
                     long_guillemets.replace(b";", b"\t") + bytes([0, 1, 1, 0, 1])]
 ecrit("fichier_donnees", graines_donnees)
 

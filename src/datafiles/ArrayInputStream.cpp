@@ -22,6 +22,7 @@ namespace {
 using namespace datafiles::ArrayPartageStream;
 
 constexpr qsizetype taille_tampon = 64 * 1024;
+constexpr qsizetype taille_tampon_minimale = 4096;
 constexpr std::size_t marge_tampon = 16;
 constexpr std::int64_t unites_par_question = 10000;
 constexpr int guillemet = 34;
@@ -106,12 +107,19 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
     return;
   }
   tis_ = std::make_unique<QFile>(fichier);
-  if (!tis_->open(QIODevice::ReadOnly)) {
+  // The reader's own buffer takes the file in blocks: the device's buffer would copy each block
+  // once more.
+  if (!tis_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     erreur = true;
     tis_.reset();
     return;
   }
   nb_octets_total_ = static_cast<std::uint64_t>(std::max<qint64>(0, tis_->size()));
+  // A file smaller than the buffer needs no more than its size (a file that grows while it is
+  // read is read in blocks of that size).
+  capacite_tampon_ = static_cast<qsizetype>(
+      std::clamp(nb_octets_total_, static_cast<std::uint64_t>(taille_tampon_minimale),
+                 static_cast<std::uint64_t>(taille_tampon)));
 
   if (nb_octets_total_ > 2) {
     char entete[3];
@@ -183,9 +191,10 @@ bool ArrayInputStream::remplit_tampon() {
   // Not filled ahead: only the pages that the file's bytes reach are touched (a small file costs
   // no 64 KiB of zeros); the margin after the bytes read is made zeros at each read.
   if (!tampon_)
-    tampon_ = std::make_unique_for_overwrite<unsigned char[]>(taille_tampon + marge_tampon);
+    tampon_ = std::make_unique_for_overwrite<unsigned char[]>(
+        static_cast<std::size_t>(capacite_tampon_) + marge_tampon);
   taille_tampon_ = 0;
-  const qint64 lus = tis_->read(reinterpret_cast<char*>(tampon_.get()), taille_tampon);
+  const qint64 lus = tis_->read(reinterpret_cast<char*>(tampon_.get()), capacite_tampon_);
   // The end of a file that was cut while it was read is no end of the data: what the cut took
   // away would be missing in silence.
   if (lus < 0 || (lus == 0 && static_cast<std::uint64_t>(tis_->pos()) < nb_octets_total_))
@@ -251,16 +260,17 @@ const ligne_octets* ArrayInputStream::ReadArray_Transcription_octets(enregistrem
 void ArrayInputStream::champs_de(const ligne_octets& ligne, enregistrement& champs) {
   std::u32string& texte = champs.texte_en_cours();
   const std::size_t deja = texte.size();
-  texte.resize(deja + ligne.fins[ligne.nb - 1]);
-  std::size_t fin_texte = deja;
+  // The fields are one delimiter byte apart: their text is the line's bytes but those.
+  texte.resize(deja + ligne.fins[ligne.nb - 1] - (ligne.nb - 1));
+  char32_t* points = texte.data() + deja;
+  std::size_t debut = 0;
   for (std::size_t k = 0; k < ligne.nb; ++k) {
-    const std::size_t debut = ligne.debut(k);
     const std::size_t n = ligne.fins[k] - debut;
-    encodages::ascii_en_points(ligne.octets + debut, n, texte.data() + fin_texte);
-    fin_texte += n;
-    champs.ferme_champ(fin_texte);
+    encodages::ascii_en_points(ligne.octets + debut, n, points);
+    points += n;
+    champs.ferme_champ(static_cast<std::size_t>(points - texte.data()));
+    debut = ligne.fins[k] + 1;
   }
-  texte.resize(fin_texte);
 }
 
 void ArrayInputStream::ReadArray_Transcription(enregistrement& champs) {

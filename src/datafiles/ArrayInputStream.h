@@ -151,9 +151,11 @@ class ArrayInputStream {
   bool par_octet_ = false;  // a byte-wise encoding is in effect
   jauge_thread* jauge_thread_pointeur_ = nullptr;
 
-  // The bytes read from the file (taille_tampon_ of them), with sixteen bytes of room after the
-  // buffer: the scan of a plain line reads whole blocks of sixteen, the last one past its end.
+  // The bytes read from the file (taille_tampon_ of them, at most capacite_tampon_), with sixteen
+  // bytes of room after the buffer: the scan of a plain line reads whole blocks of sixteen, the
+  // last one past its end.
   std::unique_ptr<unsigned char[]> tampon_;
+  qsizetype capacite_tampon_ = 0;
   qsizetype taille_tampon_ = 0;
   qsizetype position_tampon_ = 0;
   std::uint64_t octets_consommes_ = 0;

@@ -421,6 +421,38 @@ TEST_F(LectureFichier, AFileCutWhileReadIsAReadError) {
   }
 }
 
+// A file that grows after the opening (the buffer was sized to its first few bytes) is read to its
+// new end with the records that a reader opened after the growth gives: lines, quoted fields and
+// a line of 9,000 units (no question about over-long records) across the blocks of that size.
+TEST_F(LectureFichier, AFileThatGrowsWhileReadGivesTheRecordsOfItsNewContent) {
+  QByteArray suite;
+  for (int i = 0; i < 3000; ++i) suite += "x" + QByteArray::number(i) + ";\"q\n;\"\"r\";z\n";
+  suite += QByteArray(9000, 'l') + ";fin\r\n\"ouvert;";
+  for (const bool apercu_ : {false, true}) {
+    SCOPED_TRACE(apercu_ ? "preview" : "transcription");
+    const auto lit = [apercu_](ArrayInputStream& lecteur) {
+      std::vector<enregistrement> lus;
+      while (!lecteur.eof && !lecteur.erreur && lus.size() < 5000) {
+        enregistrement e;
+        e.champs = apercu_ ? lecteur.ReadArray_ListBox() : lecteur.ReadArray_Transcription();
+        if (!apercu_) e.types = lecteur.Types_mots.mid(0, e.champs.size());
+        e.eof = lecteur.eof;
+        lus.push_back(e);
+      }
+      EXPECT_FALSE(lecteur.erreur);
+      return lus;
+    };
+    const QString chemin = fichier("d\xC3\xA9" "but;1\n");
+    ArrayInputStream lecteur(chemin, QStringLiteral("Unicode UTF-8"), 59, 44);
+    ASSERT_FALSE(lecteur.erreur);
+    essais::ecrit_octets(chemin, "d\xC3\xA9" "but;1\n" + suite);
+    ArrayInputStream apres(chemin, QStringLiteral("Unicode UTF-8"), 59, 44);
+    const auto attendu = lit(apres);
+    ASSERT_GT(attendu.size(), 3000u);
+    EXPECT_EQ(lit(lecteur), attendu);
+  }
+}
+
 // --- byte sequences the encoding does not know ---------------------------------------------------
 
 // Each faulty sequence is read as one U+FFFD and counted; well-formed text, a U+FFFD written in
