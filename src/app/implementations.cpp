@@ -11,6 +11,7 @@ namespace app {
 implementations::implementations() { retire_interface(); }
 
 implementations::~implementations() {
+  if (liaisons_) liaisons_->retire();
   port_interface_operateur().definit(nullptr);
   fonts::port_liaisons_polices().definit(nullptr);
   dimensionnement::port_services_polices().definit(nullptr);
@@ -41,6 +42,11 @@ void implementations::enregistre_interface(const implementations_interface& i) {
   dimensionnement::port_services_polices().definit(i.polices);
   fonts::port_liaisons_polices().definit(i.fenetres_polices);
   port_interface_operateur().definit(i.operateur);
+  if (i.liaisons && i.liaisons != liaisons_) {
+    if (liaisons_) liaisons_->retire();
+    liaisons_ = i.liaisons;
+    liaisons_->enregistre();
+  }
 }
 
 void implementations::retire_interface() { enregistre_interface({}); }

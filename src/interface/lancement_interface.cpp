@@ -105,10 +105,35 @@ class operateur_fenetres : public app::interface_operateur {
   }
 };
 
+// The version page checks only once the launch has ended, and knows the page it ends on.
+class lancement_version : public version::pages::liaison_lancement_version {
+ public:
+  bibliotheque::stade_de_lancement stade_lancement() const override {
+    return app::acces::objet_application().stade_lancement.load();
+  }
+  std::int64_t ecran_initial() const override {
+    const std::optional<ui::numero_page> e = ui::demarrage::instance().ecran_initial;
+    return e ? ui::numero_de(*e) : std::int64_t{0};
+  }
+};
+
+// The seams between the interface's own parts that this module implements.
+class liaisons_fenetres : public app::liaisons_interface {
+ public:
+  void enregistre() override {
+    version::pages::port_liaison_lancement_version().definit(&version_);
+  }
+  void retire() override { version::pages::port_liaison_lancement_version().definit(nullptr); }
+
+ private:
+  lancement_version version_;
+};
+
 // The interface's implementations of the ports below it (app/implementations.h).
 app::implementations_interface implementations_fenetres() {
   static ui::bureau_application bureau;
   static operateur_fenetres operateur;
+  static liaisons_fenetres liaisons;
   app::implementations_interface i;
   i.alerte = &ui::acces::w_alerte();
   i.bureau = &bureau;
@@ -116,6 +141,7 @@ app::implementations_interface implementations_fenetres() {
   i.polices = &fonts::pages::services_polices_programme();
   i.fenetres_polices = &fonts::fenetres::liaisons_polices_fenetres();
   i.operateur = &operateur;
+  i.liaisons = &liaisons;
   return i;
 }
 
@@ -153,14 +179,6 @@ void lie_interface() {
   };
   l.traite_fichier_restauration = [](const QString& f) {
     serveur::serveur_traite_fi(f, serveur::origine_restauration);
-  };
-
-  // The version page checks only once the launch has ended, and knows the page it ends on.
-  version::pages::liaison_lancement_version& v = version::pages::liaison_version();
-  v.stade_lancement = l.stade_lancement;
-  v.ecran_initial = [] {
-    const std::optional<ui::numero_page> e = ui::demarrage::instance().ecran_initial;
-    return e ? ui::numero_de(*e) : std::int64_t{0};
   };
 
   ui::services_w_main& s = ui::acces::services_w_main();

@@ -56,9 +56,9 @@ void message(const QString& texte) {
 
 }  // namespace
 
-liaison_polices_auto& liaison_auto() {
-  static liaison_polices_auto liaison;
-  return liaison;
+platform::port<liaison_polices_auto>& port_liaison_polices_auto() {
+  static platform::port<liaison_polices_auto> port;
+  return port;
 }
 
 csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
@@ -133,9 +133,9 @@ csp_polices_auto::csp_polices_auto(QWidget* parent) : classe_page(parent) {
     if (ui::w_main* w = ui::acces::w_main_existante()) w->montrer(ui::numero_page::creer_un, 1);
   });
   connect(lien_apropos_police, &ui::label_lien::MouseDown, this, [] {
-    const liaison_polices_auto& l = liaison_auto();
-    if (l.explique_police_courante)
-      ui::w_post_it::instance()->montre(l.explique_police_courante(), 0);
+    if (port_liaison_polices_auto().enregistre())
+      ui::w_post_it::instance()->montre(
+          port_liaison_polices_auto().get().explique_police_courante(), 0);
   });
 
   // Row 0 of every menu: nothing installed or uninstalled without the user's choice.
@@ -199,16 +199,13 @@ void csp_polices_auto::popup_fermeture_Change() {
 }
 
 void csp_polices_auto::montrer() {
-  const liaison_polices_auto& l = liaison_auto();
-  if (!l.stade_lancement ||
-      l.stade_lancement() != bibliotheque::stade_de_lancement::interface_complete)
-    return;
+  liaison_polices_auto& l = port_liaison_polices_auto().get();
+  if (l.stade_lancement() != bibliotheque::stade_de_lancement::interface_complete) return;
   ui::garde_maj_interface garde;
-  label_objectif->setText(description_police_courante(
-      l.nom_codage ? l.nom_codage() : QString(), l.corps_nominal ? l.corps_nominal() : 0,
-      l.ligne_legende ? l.ligne_legende() : QString()));
-  if (l.police_courante) tf_police_courante->setText(l.police_courante());
-  if (l.montre_w_sortie) l.montre_w_sortie(8);
+  label_objectif->setText(
+      description_police_courante(l.nom_codage(), l.corps_nominal(), l.ligne_legende()));
+  tf_police_courante->setText(l.police_courante());
+  l.montre_w_sortie(8);
   if (ui::w_main* w = ui::acces::w_main_existante()) {
     w->show();
     w->raise();
@@ -218,7 +215,7 @@ void csp_polices_auto::montrer() {
 }
 
 void csp_polices_auto::cacher(const QString&) {
-  if (liaison_auto().cache_w_sortie) liaison_auto().cache_w_sortie();
+  port_liaison_polices_auto().get().cache_w_sortie();
 }
 
 void csp_polices_auto::maj_depuis(parametres::motif_maj origine) {
@@ -230,10 +227,7 @@ void csp_polices_auto::maj_depuis(parametres::motif_maj origine) {
   w_polices_fenetre& w = acces::w_polices_fenetre();
   if (!w.module) w.module = &module_polices_page();
   if (!w.police_courante) {
-    w.police_courante = [] {
-      const liaison_polices_auto& l = liaison_auto();
-      return l.police_courante ? l.police_courante() : QString();
-    };
+    w.police_courante = [] { return port_liaison_polices_auto().get().police_courante(); };
   }
   // The fonts installed now, also by another run of the program since the last refresh.
   w.module->maj_t_polices_actives();
@@ -328,10 +322,7 @@ csp_polices_auto* page_polices_auto() {
 
 namespace {
 
-QString police_courante() {
-  const liaison_polices_auto& l = liaison_auto();
-  return l.police_courante ? l.police_courante() : QString();
-}
+QString police_courante() { return port_liaison_polices_auto().get().police_courante(); }
 
 void installe_si_inactive(polices_fonctions& m, const QString& nom, std::int64_t destination,
                           std::int64_t option) {

@@ -11,35 +11,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
-#include <functional>
 
 #include "dimensioning/services_polices.h"
 #include "fonts/pages/pages_polices_logique.h"
 #include "fonts/polices_fonctions.h"
+#include "platform/port.h"
 #include "settings/stade_lancement.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 
 namespace fonts::pages {
 
-// What the page needs of the rest of the interface; each member may stay empty (then: no current
-// font, the launch not ended, nothing shown).
-struct liaison_polices_auto {
+// What the page needs of the rest of the interface, through its port (platform/port.h): the
+// single barcode page registers itself for its lifetime. Unregistered: no current font, the
+// launch not ended, nothing shown.
+class liaison_polices_auto {
+ public:
+  virtual ~liaison_polices_auto() = default;
   // The current barcode font (the single barcode page's font name field).
-  std::function<QString()> police_courante;
+  virtual QString police_courante() const { return {}; }
   // The pieces of the description: the symbology's name, the nominal size, the legend row.
-  std::function<QString()> nom_codage;
-  std::function<std::int64_t()> corps_nominal;
-  std::function<QString()> ligne_legende;
+  virtual QString nom_codage() const { return {}; }
+  virtual std::int64_t corps_nominal() const { return 0; }
+  virtual QString ligne_legende() const { return {}; }
   // The launch stage (the page shows only once the full interface has started).
-  std::function<bibliotheque::stade_de_lancement()> stade_lancement;
+  virtual bibliotheque::stade_de_lancement stade_lancement() const {
+    return bibliotheque::stade_de_lancement::aucun;
+  }
   // Shows the output window in a size mode, hides both output windows.
-  std::function<void(std::int64_t)> montre_w_sortie;
-  std::function<void()> cache_w_sortie;
-  // The explanation of the current font, for the "Plus d'information" note.
-  std::function<QString()> explique_police_courante;
+  virtual void montre_w_sortie(std::int64_t) {}
+  virtual void cache_w_sortie() {}
+  // The explanation of the current font, for the "Plus d'information" note (not shown while
+  // nothing is registered).
+  virtual QString explique_police_courante() const { return {}; }
 };
-liaison_polices_auto& liaison_auto();
+platform::port<liaison_polices_auto>& port_liaison_polices_auto();
 
 class csp_polices_auto : public ui::classe_page {
   Q_OBJECT

@@ -62,9 +62,9 @@ void remplit(QComboBox* menu, const QList<ligne_menu>& lignes) {
 
 }  // namespace
 
-liaison_page_transcription_fichier& page_transcription_fichier() {
-  static liaison_page_transcription_fichier liaison;
-  return liaison;
+platform::port<liaison_page_transcription_fichier>& port_page_transcription_fichier() {
+  static platform::port<liaison_page_transcription_fichier> port;
+  return port;
 }
 
 void popup_fin_ligne_menu::showPopup() {
@@ -384,11 +384,11 @@ void csp_creer_fichier::definit_interface_active(bool v) {
   }
   bt_annuler_->setEnabled(!v);
   bt_enregistrer_restaurer_->setVisible(v);
-  liaison_page_transcription_fichier& autre = page_transcription_fichier();
-  if (!autre.existe()) {
+  if (!port_page_transcription_fichier().enregistre()) {
     active_pages_codage(v);
     return;
   }
+  liaison_page_transcription_fichier& autre = port_page_transcription_fichier().get();
   if (autre.interface_active() != v) {
     autre.definit_interface_active(v);
     autre.desactive_annuler();

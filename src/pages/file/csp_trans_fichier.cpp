@@ -53,23 +53,33 @@ void droite(std::initializer_list<QLabel*> labels) {
   for (QLabel* l : labels) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// What the creation page reaches of this page, to lock it during its own job.
+class lien_creation : public pages::creer_fichier::liaison_page_transcription_fichier {
+ public:
+  explicit lien_creation(csp_trans_fichier& p) : p_(p) {}
+  bool interface_active() const override { return p_.interface_active(); }
+  void definit_interface_active(bool v) override { p_.definit_interface_active(v); }
+  void desactive_annuler() override { p_.bt_annuler()->setEnabled(false); }
+
+ private:
+  csp_trans_fichier& p_;
+};
+
 }  // namespace
 
-csp_trans_fichier::csp_trans_fichier(QWidget* parent) : ui::classe_page(parent) {
+csp_trans_fichier::csp_trans_fichier(QWidget* parent)
+    : ui::classe_page(parent), lien_creation_(std::make_unique<lien_creation>(*this)) {
   setObjectName(QStringLiteral("csp_trans_fichier"));
   setFixedSize(640, 400);
   pages::creer_fichier::garantit_source_options();
   CreateControls();
   // The creation page reaches this page through its link, to lock it during its own job.
-  pages::creer_fichier::liaison_page_transcription_fichier& l =
-      pages::creer_fichier::page_transcription_fichier();
-  l.interface_active = [this] { return interface_active(); };
-  l.definit_interface_active = [this](bool v) { definit_interface_active(v); };
-  l.desactive_annuler = [this] { bt_annuler_->setEnabled(false); };
+  pages::creer_fichier::port_page_transcription_fichier().definit(lien_creation_.get());
 }
 
 csp_trans_fichier::~csp_trans_fichier() {
-  pages::creer_fichier::page_transcription_fichier() = {};
+  if (&pages::creer_fichier::port_page_transcription_fichier().get() == lien_creation_.get())
+    pages::creer_fichier::port_page_transcription_fichier().definit(nullptr);
   // The jobs read this page's members: the worker ends before they go.
   jt_transcrire_->jauge().arrete_et_attend();
   if (previsu_ != nullptr) previsu_->liaison = {};
@@ -278,17 +288,15 @@ void csp_trans_fichier::init_formation_controles() {
            "Lorsque elle est cochée, cette case provoque une erreur si l'enregistrement à coder est vierge.")},
       {"cb_arret_sur_erreur", ui::formation_case_erreurs_signalees},
       {"popup_delimiteur_final",
-       QStringLiteral(
-           "Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention\u00A0: si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou «\u00A0toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
+       QStringLiteral("Ce menu permet de choisir le délimiteur à insérer entre les différentes colonnes du fichier à obtenir.\r\rAttention\u00A0: si le délimiteur du fichier à obtenir n'est pas identique au délimiteur du fichier à transcrire, il est conseillé d'adjoindre des guillemets «\u00A0si nécessaire\u00A0» ou «\u00A0toujours\u00A0», sauf à générer une erreur lorsque que le nouveau délimiteur est inclus dans un enregistrement.")},
       {"popup_codage_final",
        QStringLiteral(
            "Ce menu permet de choisir dans quel codage le fichier de résultats va être créé.\nAttention\u00A0: certains caractères Mac Roman ou Unicode n'ont pas leur équivalent en Windows Latin 1 et inversement. Ces caractères seront traduits sans message d'erreur soit par «\u00A0?\u00A0» soit par le caractère non-accentué équivalent.\n\nEn UTF-8, l'entête facultatif est constitué des trois octets EF-BB-BF.\n\nEn UTF-16, l'entête généralement présent est constitué de deux octets FF-FE.")},
       {"popup_fin_ligne",
        QStringLiteral(
            "Ce menu permet de choisir le caractère de fin de ligne du fichier de résultats, les possibilités de choix dépendant du codage de ce fichier.\r\rQuelque soit ce choix, les «\u00A0retour-chariots\u00A0» éventuellement inclus dans des enregistrements protégés par guillemets resteront inchangés.")},
-      {"popup_guillemets",
-       QStringLiteral(
-           "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
+      {"popup_guillemets", QStringLiteral(
+                               "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
   });
   ajout_etapes_formation(pages::creer_fichier::etapes_colonnes_a_ajouter());
   ajout_etapes_formation({

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "pages/create_file/csp_creer_fichier.h"
+#include "pages/create_file/verrou_pages_fichiers.h"
 #include "pages/file/trans_fichier_logique.h"
 #include "pages/file/travail_previsu.h"
 #include "pages/file/travail_transcription.h"
@@ -148,6 +149,8 @@ class csp_trans_fichier : public ui::classe_page {
   ui::label_lien* lien_objectif_options_ = nullptr;
   ui::label_lien* lien_caracteres_acceptables_ = nullptr;
   pages::previsu::w_previsu_table* previsu_ = nullptr;
+  // The creation page's link to this page (pages/create_file/verrou_pages_fichiers.h).
+  std::unique_ptr<pages::creer_fichier::liaison_page_transcription_fichier> lien_creation_;
 
   // The page's properties.
   pages::creer_fichier::demandes_colonnes demandes_;

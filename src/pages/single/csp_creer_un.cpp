@@ -240,9 +240,33 @@ class rappels_creer_un : public dimensionnement::rappels {
 
 // --- construction ----------------------------------------------------------------------------
 
+// What the automatic font page reads of this page (fonts::pages::port_liaison_polices_auto).
+class polices_auto_creer_un : public fonts::pages::liaison_polices_auto {
+ public:
+  explicit polices_auto_creer_un(csp_creer_un& p) : p_(p) {}
+  QString police_courante() const override { return p_.tf_police->text(); }
+  QString nom_codage() const override {
+    auto* p0 = ui::acces::page_existante<pages::objectif::csp_objectif_codage>(
+        ui::numero_page::objectif_codage);
+    return p0 ? p0->tf_codage()->text() : QString();
+  }
+  std::int64_t corps_nominal() const override { return p_.corps_nominal(); }
+  QString ligne_legende() const override { return p_.popup_legende->currentText(); }
+  bibliotheque::stade_de_lancement stade_lancement() const override {
+    return ui::stade_lancement();
+  }
+  void montre_w_sortie(std::int64_t mode) override { sortie::montre_w_sortie(int(mode)); }
+  void cache_w_sortie() override { sortie::cache_w_sortie(); }
+  QString explique_police_courante() const override { return p_.explication_police_courante(); }
+
+ private:
+  csp_creer_un& p_;
+};
+
 csp_creer_un::csp_creer_un(QWidget* parent)
     : classe_page(parent),
       liaison_(std::make_unique<liaison_sortie_creer_un>(*this)),
+      polices_auto_(std::make_unique<polices_auto_creer_un>(*this)),
       rappels_(std::make_unique<rappels_creer_un>(*this)) {
   setObjectName(QStringLiteral("csp_creer_un"));
   setFixedSize(640, 400);
@@ -251,28 +275,14 @@ csp_creer_un::csp_creer_un(QWidget* parent)
   cree_controles();
   relie_controles();
   sortie::port_page_resultat().definit(liaison_.get());
-
-  // What the automatic font page reads of this page.
-  QPointer<csp_creer_un> p(this);
-  fonts::pages::liaison_polices_auto& l = fonts::pages::liaison_auto();
-  l.police_courante = [p] { return p ? p->tf_police->text() : QString(); };
-  l.nom_codage = [] {
-    auto* p0 = ui::acces::page_existante<pages::objectif::csp_objectif_codage>(
-        ui::numero_page::objectif_codage);
-    return p0 ? p0->tf_codage()->text() : QString();
-  };
-  l.corps_nominal = [p] { return p ? p->corps_nominal() : std::int64_t(0); };
-  l.ligne_legende = [p] { return p ? p->popup_legende->currentText() : QString(); };
-  l.stade_lancement = [] { return ui::stade_lancement(); };
-  l.montre_w_sortie = [](std::int64_t mode) { sortie::montre_w_sortie(int(mode)); };
-  l.cache_w_sortie = [] { sortie::cache_w_sortie(); };
-  l.explique_police_courante = [p] { return p ? p->explication_police_courante() : QString(); };
+  fonts::pages::port_liaison_polices_auto().definit(polices_auto_.get());
 }
 
 csp_creer_un::~csp_creer_un() {
   if (&sortie::port_page_resultat().get() == liaison_.get())
     sortie::port_page_resultat().definit(nullptr);
-  fonts::pages::liaison_auto() = {};
+  if (&fonts::pages::port_liaison_polices_auto().get() == polices_auto_.get())
+    fonts::pages::port_liaison_polices_auto().definit(nullptr);
   if (sortie::cl_w_details* d = sortie::acces::w_details_existante())
     d->fermeture_demandee = nullptr;
 }

@@ -38,6 +38,7 @@ class roue_attente;
 namespace pages::creer_un {
 
 class liaison_sortie_creer_un;
+class polices_auto_creer_un;
 class rappels_creer_un;
 
 class csp_creer_un : public ui::classe_page {
@@ -167,6 +168,7 @@ class csp_creer_un : public ui::classe_page {
 
  private:
   friend class liaison_sortie_creer_un;
+  friend class polices_auto_creer_un;
   friend class rappels_creer_un;
 
   void cree_controles();
@@ -183,6 +185,7 @@ class csp_creer_un : public ui::classe_page {
   void place_roue();
 
   std::unique_ptr<liaison_sortie_creer_un> liaison_;
+  std::unique_ptr<polices_auto_creer_un> polices_auto_;
   std::unique_ptr<rappels_creer_un> rappels_;
   // From the start of a font install until its own end: "police" broadcasts that arrive in
   // between (an activation of the application) leave the page disabled.

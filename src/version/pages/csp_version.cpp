@@ -55,15 +55,14 @@ ui::label_lien* lien(QWidget* page, const char* nom, const QString& texte, QRect
 }
 
 bibliotheque::stade_de_lancement stade_lancement() {
-  const liaison_lancement_version& l = liaison_version();
-  return l.stade_lancement ? l.stade_lancement() : bibliotheque::stade_de_lancement::aucun;
+  return port_liaison_lancement_version().get().stade_lancement();
 }
 
 }  // namespace
 
-liaison_lancement_version& liaison_version() {
-  static liaison_lancement_version liaison;
-  return liaison;
+platform::port<liaison_lancement_version>& port_liaison_lancement_version() {
+  static platform::port<liaison_lancement_version> port;
+  return port;
 }
 
 csp_version::csp_version(QWidget* parent)
@@ -186,8 +185,8 @@ void csp_version::montrer() {
 }
 
 void csp_version::acquiert_version_web() {
-  const liaison_lancement_version& l = liaison_version();
-  verification.acquiert_version_web(stade_lancement(), l.ecran_initial ? int(l.ecran_initial()) : 0,
+  verification.acquiert_version_web(stade_lancement(),
+                                    int(port_liaison_lancement_version().get().ecran_initial()),
                                     cb_prevenir_une_fois->isChecked());
 }
 

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 
 #include <cstdint>
-#include <functional>
-
+#include "platform/port.h"
+#include "settings/stade_lancement.h"
 #include "ui/controls/label_lien.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
@@ -18,13 +18,18 @@
 
 namespace version::pages {
 
-// What the page needs of the launch; the launch code fills it in. Unset, the launch counts as
-// not ended (no stage, the page checks nothing) and as ending on no particular page.
-struct liaison_lancement_version {
-  std::function<bibliotheque::stade_de_lancement()> stade_lancement;
-  std::function<std::int64_t()> ecran_initial;
+// What the page needs of the launch, through its port (platform/port.h), which the interface
+// module registers (interface/lancement_interface.cpp). Unregistered, the launch counts as not
+// ended (no stage, the page checks nothing) and as ending on no particular page.
+class liaison_lancement_version {
+ public:
+  virtual ~liaison_lancement_version() = default;
+  virtual bibliotheque::stade_de_lancement stade_lancement() const {
+    return bibliotheque::stade_de_lancement::aucun;
+  }
+  virtual std::int64_t ecran_initial() const { return 0; }
 };
-liaison_lancement_version& liaison_version();
+platform::port<liaison_lancement_version>& port_liaison_lancement_version();
 
 class csp_version : public ui::classe_page, public ui::interface_version {
   Q_OBJECT

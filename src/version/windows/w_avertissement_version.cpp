@@ -9,11 +9,10 @@ void verification_version_au_lancement(ui::classe_page* page_version, std::int64
                                        std::int64_t& contenu_onglet_precedent) {
   auto* page = dynamic_cast<pages::csp_version*>(page_version);
   if (page == nullptr) return;
-  const pages::liaison_lancement_version& l = pages::liaison_version();
   version::etape_version_du_lancement(
       page->verification, page->cb_prevenir_une_fois->isChecked(),
-      l.stade_lancement ? l.stade_lancement() : bibliotheque::stade_de_lancement::aucun,
-      ecran_initial, contenu_onglet_precedent);
+      pages::port_liaison_lancement_version().get().stade_lancement(), ecran_initial,
+      contenu_onglet_precedent);
 }
 
 }  // namespace version

@@ -54,6 +54,20 @@ class choix_menus {
   essais::presentation_factice presentation_;
 };
 
+// The single barcode page's side of the automatic page, as the test sets it.
+struct polices_auto_essai : liaison_polices_auto {
+  QString police;
+  QString codage;
+  std::int64_t corps = 0;
+  QString legende;
+  bibliotheque::stade_de_lancement stade = bibliotheque::stade_de_lancement::aucun;
+  QString police_courante() const override { return police; }
+  QString nom_codage() const override { return codage; }
+  std::int64_t corps_nominal() const override { return corps; }
+  QString ligne_legende() const override { return legende; }
+  bibliotheque::stade_de_lancement stade_lancement() const override { return stade; }
+};
+
 class PagesPolices : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,9 +79,10 @@ class PagesPolices : public ::testing::Test {
     manu.definit_module(module);
     auto_.module = &module;
     parametres::dictionnaire_parametres() = {};
+    port_liaison_polices_auto().definit(&courante);
   }
   void TearDown() override {
-    liaison_auto() = {};
+    port_liaison_polices_auto().definit(nullptr);
     fonts::acces::w_polices_fenetre().module = nullptr;
     fonts::acces::w_polices_fenetre().police_courante = nullptr;
     fonts::acces::w_polices_fenetre().duree_minimale_ms = 5000;
@@ -103,6 +118,7 @@ class PagesPolices : public ::testing::Test {
   essais::monde_polices monde;
   essais::alerte_factice alerte;
   essais::liaisons_polices_factices liaisons;
+  polices_auto_essai courante;
   fonts::polices_fonctions module{monde.environnement, QStringLiteral(QUORVINE_RESOURCES)};
   choix_menus menus;
   csp_polices_manu manu;
@@ -461,7 +477,7 @@ TEST_F(PagesPolices, ChoixAutomatiquesEtReglages) {
 
 TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
   ouvre(4);
-  liaison_auto().police_courante = [] { return QStringLiteral("EanT36L"); };
+  courante.police = QStringLiteral("EanT36L");
   auto_.popup_lancement->setCurrentIndex(2);
   ASSERT_EQ(auto_.statut_lancement, 4);
   installe_police_courante_au_lancement(auto_);
@@ -478,7 +494,7 @@ TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
 
   place_utilisateur("C128T24A");
   fonts::acces::w_polices_fenetre().duree_minimale_ms = 50;
-  liaison_auto().police_courante = [] { return QStringLiteral("EanT48L"); };
+  courante.police = QStringLiteral("EanT48L");
   auto_.popup_fermeture->setCurrentIndex(1);
   auto_.maj_depuis(parametres::motif_maj::pref);
   EXPECT_TRUE(QFileInfo::exists(fichier_utilisateur("C128T24A")));
@@ -502,13 +518,11 @@ TEST_F(CapturesPolices, PagesManuelleEtAutomatique) {
   ligne("C128T36A")->setSelected(true);
   ligne("C128T48A")->setSelected(true);
   EXPECT_EQ(ligne("C128T30A")->text(2), QString::fromUtf8("répertoire utilisateur"));
-  liaison_auto().stade_lancement = [] {
-    return bibliotheque::stade_de_lancement::interface_complete;
-  };
-  liaison_auto().nom_codage = [] { return QStringLiteral("Ean 13"); };
-  liaison_auto().corps_nominal = [] { return std::int64_t(36); };
-  liaison_auto().ligne_legende = [] { return QStringLiteral("automatique, standard"); };
-  liaison_auto().police_courante = [] { return QStringLiteral("EanT36L"); };
+  courante.stade = bibliotheque::stade_de_lancement::interface_complete;
+  courante.codage = QStringLiteral("Ean 13");
+  courante.corps = 36;
+  courante.legende = QStringLiteral("automatique, standard");
+  courante.police = QStringLiteral("EanT36L");
   auto_.montrer();
   EXPECT_EQ(auto_.label_objectif->text(),
             QString::fromUtf8("Codage Ean 13, technologie TrueType/OpenType, corps nominal 36, "

@@ -63,7 +63,7 @@ class PageCreerFichier : public ::testing::Test {
   }
   void TearDown() override {
     page.reset();
-    pages::creer_fichier::page_transcription_fichier() = {};
+    pages::creer_fichier::port_page_transcription_fichier().definit(nullptr);
     parametres::definit_options_courantes(nullptr);
     parametres::numero_codage = transcription::symbologie::ean_13;
   }
@@ -338,15 +338,18 @@ TEST_F(PageCreerFichier, SettingsRoundTrip) {
 
 TEST_F(PageCreerFichier, LockReachesTheFileTranscriptionPageOnce) {
   QStringList appels;
-  bool actif = true;
-  pages::creer_fichier::liaison_page_transcription_fichier& l =
-      pages::creer_fichier::page_transcription_fichier();
-  l.interface_active = [&] { return actif; };
-  l.definit_interface_active = [&](bool v) {
-    appels << QString("definit %1").arg(v);
-    actif = v;
-  };
-  l.desactive_annuler = [&] { appels << "annuler"; };
+  struct transcription_fichier_essai : pages::creer_fichier::liaison_page_transcription_fichier {
+    QStringList& appels;
+    bool actif = true;
+    explicit transcription_fichier_essai(QStringList& a) : appels(a) {}
+    bool interface_active() const override { return actif; }
+    void definit_interface_active(bool v) override {
+      appels << QString("definit %1").arg(v);
+      actif = v;
+    }
+    void desactive_annuler() override { appels << "annuler"; }
+  } l(appels);
+  pages::creer_fichier::port_page_transcription_fichier().definit(&l);
   page->definit_interface_active(false);
   page->definit_interface_active(false);
   EXPECT_EQ(appels, QStringList({"definit 0", "annuler"}));
@@ -354,6 +357,7 @@ TEST_F(PageCreerFichier, LockReachesTheFileTranscriptionPageOnce) {
   EXPECT_TRUE(page->bt_annuler()->isEnabled());
   page->definit_interface_active(true);
   EXPECT_EQ(appels, QStringList({"definit 0", "annuler", "definit 1", "annuler"}));
+  pages::creer_fichier::port_page_transcription_fichier().definit(nullptr);
 }
 
 TEST_F(PageCreerFichier, SelfTrainingSteps) {

@@ -20,18 +20,19 @@ namespace {
 using version::pages::csp_version;
 
 // A version page asking a local server, with the launch at the stage the test chooses.
-class VersionPage : public ::testing::Test {
+class VersionPage : public ::testing::Test, public version::pages::liaison_lancement_version {
  protected:
   essais::bureau_factice bureau_;
+  bibliotheque::stade_de_lancement stade_lancement() const override { return stade; }
   void SetUp() override {
     setenv("QUORVINE_URL_SITE", qPrintable(serveur.adresse()), 1);
-    version::pages::liaison_version().stade_lancement = [this] { return stade; };
+    version::pages::port_liaison_lancement_version().definit(this);
     bureau_.sur_adresse = [this](const QUrl& u) { ouvertes << u.toString(); };
     page.ouvre();
   }
   void TearDown() override {
     unsetenv("QUORVINE_URL_SITE");
-    version::pages::liaison_version() = {};
+    version::pages::port_liaison_lancement_version().definit(nullptr);
   }
   // The showing of the tab, and the check it may start from the event loop, to its end.
   void montre() {
