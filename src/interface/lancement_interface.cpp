@@ -40,7 +40,7 @@ bool serveur_seul() {
 // The full interface, with the start page a server window may have asked for.
 void lance_toutes_fonctions() {
   ui::acces::etat_application().lancement_reel = serveur::lancement_toutes_fonctions;
-  if (const auto ecran = serveur::fenetres::liaison().ecran_initial) {
+  if (const auto ecran = serveur::fenetres::ecran_initial_demande()) {
     ui::demarrage::instance().ecran_initial = ecran;
   }
   ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
@@ -117,16 +117,32 @@ class lancement_version : public version::pages::liaison_lancement_version {
   }
 };
 
+// The server windows lead to the full interface.
+class lancement_fenetres_serveur : public serveur::fenetres::liaison_lancement {
+ public:
+  void serveur_seul_vers_toutes_fonctions() override {
+    app::acces::objet_application().lancement_reel = serveur::lancement_toutes_fonctions;
+    serveur::fenetres::ferme_w_serveur_seul();
+    lance_toutes_fonctions();
+  }
+  void quitter() override { ui::demarrage::instance().quitter_depuis_operateur(); }
+};
+
 // The seams between the interface's own parts that this module implements.
 class liaisons_fenetres : public app::liaisons_interface {
  public:
   void enregistre() override {
     version::pages::port_liaison_lancement_version().definit(&version_);
+    serveur::fenetres::port_liaison_lancement().definit(&serveur_);
   }
-  void retire() override { version::pages::port_liaison_lancement_version().definit(nullptr); }
+  void retire() override {
+    serveur::fenetres::port_liaison_lancement().definit(nullptr);
+    version::pages::port_liaison_lancement_version().definit(nullptr);
+  }
 
  private:
   lancement_version version_;
+  lancement_fenetres_serveur serveur_;
 };
 
 // The interface's implementations of the ports below it (app/implementations.h).
@@ -143,19 +159,6 @@ app::implementations_interface implementations_fenetres() {
   i.operateur = &operateur;
   i.liaisons = &liaisons;
   return i;
-}
-
-// The server windows: the launch forms show them (operateur_fenetres) and they lead to the full
-// interface.
-void lie_fenetres_serveur() {
-  serveur::fenetres::enregistre_fenetres_serveur();
-  serveur::fenetres::liaison_lancement& l = serveur::fenetres::liaison();
-  l.serveur_seul_vers_toutes_fonctions = [] {
-    app::acces::objet_application().lancement_reel = serveur::lancement_toutes_fonctions;
-    serveur::fenetres::ferme_w_serveur_seul();
-    lance_toutes_fonctions();
-  };
-  l.quitter = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
 }
 
 void lie_interface() {
@@ -198,7 +201,8 @@ void lie_interface() {
                      }
                    });
 
-  lie_fenetres_serveur();
+  // The server windows: the launch forms show them (operateur_fenetres).
+  serveur::fenetres::enregistre_fenetres_serveur();
 }
 
 }  // namespace

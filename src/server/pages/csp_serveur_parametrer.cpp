@@ -39,9 +39,20 @@ void explique(const QString& texte) {
   if (!texte.isEmpty()) bibliotheque::port_alerte().get().message(texte, QString(), 0);
 }
 
+// The page's self-training step, as the documentation window moves it.
+class etape_formation_page : public serveur::fenetres::etape_formation_serveur {
+ public:
+  explicit etape_formation_page(csp_serveur_parametrer& p) : p_(p) {}
+  void maj_w_formation(int numero) override { p_.maj_w_formation(numero); }
+
+ private:
+  csp_serveur_parametrer& p_;
+};
+
 }  // namespace
 
-csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_page(parent) {
+csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent)
+    : ui::classe_page(parent), etape_formation_(std::make_unique<etape_formation_page>(*this)) {
   setObjectName(QStringLiteral("csp_serveur_parametrer"));
   setFixedSize(640, 400);
   QWidget* p = this;
@@ -135,24 +146,12 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent) : ui::classe_pag
 
   // The documentation window moves this page's self-training step after a topic it showed, and
   // asks which page is shown (the third topic opens the self-training window on this page).
-  serveur::fenetres::liaison_lancement& l = serveur::fenetres::liaison();
-  l.maj_w_formation = [this](int numero) { maj_w_formation(numero); };
-  if (!l.contenu_courant) {
-    l.contenu_courant = [] {
-      ui::w_main* w = ui::acces::w_main_existante();
-      return w ? std::optional<ui::numero_page>(w->contenu_courant()) : std::nullopt;
-    };
-  }
-  if (!l.montrer_formation) {
-    l.montrer_formation = [] {
-      if (ui::acces::services_w_main().montrer_formation)
-        ui::acces::services_w_main().montrer_formation();
-    };
-  }
+  serveur::fenetres::port_etape_formation_serveur().definit(etape_formation_.get());
 }
 
 csp_serveur_parametrer::~csp_serveur_parametrer() {
-  serveur::fenetres::liaison().maj_w_formation = {};
+  if (&serveur::fenetres::port_etape_formation_serveur().get() == etape_formation_.get())
+    serveur::fenetres::port_etape_formation_serveur().definit(nullptr);
 }
 
 void csp_serveur_parametrer::maj_w_formation(std::int64_t numero) {

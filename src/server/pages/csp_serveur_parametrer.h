@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <memory>
+
+#include "server/windows/outils_fenetres.h"
 #include "ui/main/classe_page.h"
 
 namespace ui {
@@ -65,6 +68,9 @@ class csp_serveur_parametrer : public ui::classe_page {
   QPushButton* bt_aide_ = nullptr;
   ui::label_lien* lien_programmer_un_client_ = nullptr;
   QFrame* rectangle1_ = nullptr;
+  // What the documentation window moves of the self-training step
+  // (server/windows/outils_fenetres.h).
+  std::unique_ptr<serveur::fenetres::etape_formation_serveur> etape_formation_;
 };
 
 }  // namespace serveur::pages

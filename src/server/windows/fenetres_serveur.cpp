@@ -71,12 +71,6 @@ void enregistre_fenetres_serveur() {
       return &acces::w_serveur_documentation();
     };
   }
-  if (!liaison().contenu_courant) {
-    liaison().contenu_courant = [] {
-      const ui::w_main* w = ui::acces::w_main_existante();
-      return w ? std::optional<ui::numero_page>(w->contenu_courant()) : std::nullopt;
-    };
-  }
   static bool branche = false;
   if (!branche && QCoreApplication::instance() != nullptr) {
     branche = true;

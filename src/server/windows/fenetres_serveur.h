@@ -32,7 +32,7 @@ void enregistre_fenetres_serveur();
 
 // The launch choice, modal; returns the launch mode it left with the application (5 or 2; 3 when
 // it was closed by other means; 0 when the application was asked to quit while it was shown).
-// When it asks for a start page, liaison().ecran_initial holds it.
+// When it asks for a start page, ecran_initial_demande() holds it.
 serveur::mode_lancement montre_choix_lancement();
 // The server-alone window: shown, then minimised at once unless a state file waits to be
 // restored, in which case it stays on screen as the displayed window.

@@ -27,11 +27,7 @@ void execute_entree_dossiers(const QString& entree) {
         serveur::lancement_rapport_relance) {
       serveur::port_application_serveur().get().definit_lancement_reel(
           serveur::lancement_toutes_fonctions);
-      if (liaison().lancer_interface_operateur) {
-        liaison().lancer_interface_operateur();
-      } else {
-        serveur::port_application_serveur().get().lancer_interface_operateur();
-      }
+      serveur::port_application_serveur().get().lancer_interface_operateur();
     } else {
       serveur::serveur_bascule_interface_par_timer();
     }

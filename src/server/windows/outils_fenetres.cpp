@@ -10,6 +10,7 @@
 #include "server/textes_serveur.h"
 #include "server/windows/fenetres_serveur_logique.h"
 #include "ui/controls/polices.h"
+#include "ui/main/w_main.h"
 #include "ui/presentation.h"
 #include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/w_alerte.h"
@@ -38,18 +39,34 @@ class bouton_fleche : public QPushButton {
 
 }  // namespace
 
-liaison_lancement& liaison() {
-  static liaison_lancement l;
-  return l;
+void liaison_lancement::quitter() { serveur::port_application_serveur().get().quitter_par_timer(); }
+
+std::optional<ui::numero_page> liaison_lancement::contenu_courant() const {
+  const ui::w_main* w = ui::acces::w_main_existante();
+  return w ? std::optional<ui::numero_page>(w->contenu_courant()) : std::nullopt;
 }
 
-void quitter_depuis_operateur() {
-  if (liaison().quitter) {
-    liaison().quitter();
-  } else {
-    serveur::port_application_serveur().get().quitter_par_timer();
-  }
+void liaison_lancement::montrer_formation() {
+  if (ui::acces::services_w_main().montrer_formation)
+    ui::acces::services_w_main().montrer_formation();
 }
+
+platform::port<liaison_lancement>& port_liaison_lancement() {
+  static platform::port<liaison_lancement> port;
+  return port;
+}
+
+platform::port<etape_formation_serveur>& port_etape_formation_serveur() {
+  static platform::port<etape_formation_serveur> port;
+  return port;
+}
+
+std::optional<ui::numero_page>& ecran_initial_demande() {
+  static std::optional<ui::numero_page> ecran;
+  return ecran;
+}
+
+void quitter_depuis_operateur() { port_liaison_lancement().get().quitter(); }
 
 void prepare_fenetre(QWidget& w, int largeur, int hauteur, const QColor& fond) {
   w.setWindowTitle(nom_serveur);

@@ -8,33 +8,42 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/port.h"
 #include "settings/declaration_pages.h"
 
 namespace serveur::fenetres {
 
-// What the windows ask of the application object beyond the server engine's ports; the launch of
-// the interface fills it in. Every member left empty does nothing (or, for `quitter`, asks the
-// engine's application to quit).
-struct liaison_lancement {
-  // The page the full interface opens on; none until a window asks for one (the server settings).
-  std::optional<ui::numero_page> ecran_initial;
-  // Closes the server-alone window's run and starts the full interface.
-  std::function<void()> serveur_seul_vers_toutes_fonctions;
-  // Starts the operator interface for lancement_reel (the relaunch's folders menu sets it to 5).
-  std::function<void()> lancer_interface_operateur;
-  // Quits the program.
-  std::function<void()> quitter;
-  // The main window's current page, the server settings page's self-training step, and showing
-  // the self-training window.
-  std::function<std::optional<ui::numero_page>()> contenu_courant;
-  std::function<void(int)> maj_w_formation;
-  std::function<void()> montrer_formation;
+// What the windows ask of the application object beyond the server engine's ports, through its
+// port (platform/port.h), which the interface module registers (interface/lancement_interface.cpp).
+class liaison_lancement {
+ public:
+  virtual ~liaison_lancement() = default;
+  // Closes the server-alone window's run and starts the full interface (nothing by default).
+  virtual void serveur_seul_vers_toutes_fonctions() {}
+  // Quits the program (by default: asks the engine's application to quit).
+  virtual void quitter();
+  // The main window's current page (none without it).
+  virtual std::optional<ui::numero_page> contenu_courant() const;
+  // Shows the self-training window (what the main window's services do for it, if anything).
+  virtual void montrer_formation();
 };
-liaison_lancement& liaison();
+platform::port<liaison_lancement>& port_liaison_lancement();
+
+// The server settings page's self-training step, which the documentation window moves after a
+// topic it showed: the page registers itself for its lifetime (nothing while none is).
+class etape_formation_serveur {
+ public:
+  virtual ~etape_formation_serveur() = default;
+  virtual void maj_w_formation(int) {}
+};
+platform::port<etape_formation_serveur>& port_etape_formation_serveur();
+
+// The page the full interface opens on, which a window asks for (the server settings); none until
+// one does. Main thread only.
+std::optional<ui::numero_page>& ecran_initial_demande();
 
 // The application object's quit, from the windows.
 void quitter_depuis_operateur();

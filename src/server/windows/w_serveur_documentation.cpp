@@ -115,18 +115,17 @@ void w_serveur_documentation::montre(std::int64_t numero, const QString& origine
   if (const std::optional<sujet_documentation> s = sujet(numero)) {
     label_titre->setText(s->titre);
     QString texte = s->texte;
-    if (numero == 3 && liaison().contenu_courant &&
-        liaison().contenu_courant() == ui::numero_page::serveur_parametrer &&
+    if (numero == 3 &&
+        port_liaison_lancement().get().contenu_courant() == ui::numero_page::serveur_parametrer &&
         !ui::formation_visible()) {
       texte += QStringLiteral("\n\n") + phrase_autoformation;
       if (ui::acces::liaison_formation().maj_w_main) {
         for (int i = 0; i < 3; ++i) ui::acces::liaison_formation().maj_w_main(QStringLiteral("+"));
       }
-      if (liaison().montrer_formation) liaison().montrer_formation();
+      port_liaison_lancement().get().montrer_formation();
     }
     ta_texte->setPlainText(texte);
-    if (numero <= 3 && liaison().maj_w_formation)
-      liaison().maj_w_formation(static_cast<int>(numero));
+    if (numero <= 3) port_etape_formation_serveur().get().maj_w_formation(static_cast<int>(numero));
   }
   ta_texte->verticalScrollBar()->setValue(0);
   if (isVisible() && origine == QLatin1String("lien")) {

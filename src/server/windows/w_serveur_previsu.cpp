@@ -119,7 +119,7 @@ void w_serveur_previsu::bt_aide_MouseDown() {
     traite_choix_operateur();
     serveur::port_application_serveur().get().definit_lancement_reel(
         serveur::lancement_toutes_fonctions);
-    liaison().ecran_initial = ui::numero_page::serveur_parametrer;
+    ecran_initial_demande() = ui::numero_page::serveur_parametrer;
     close();
   } else if (choisie == entree_documentation) {
     serveur_ouvre_documentation(QString());

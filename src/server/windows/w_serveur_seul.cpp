@@ -83,8 +83,8 @@ void w_serveur_seul::bt_poursuivre_Action() {
 }
 
 void w_serveur_seul::bt_obtenir_toutes_fonctions_Action() {
-  liaison().ecran_initial = ui::numero_page::serveur_parametrer;
-  if (liaison().serveur_seul_vers_toutes_fonctions) liaison().serveur_seul_vers_toutes_fonctions();
+  ecran_initial_demande() = ui::numero_page::serveur_parametrer;
+  port_liaison_lancement().get().serveur_seul_vers_toutes_fonctions();
 }
 
 void w_serveur_seul::bt_arreter_Action() {

@@ -8,15 +8,14 @@
 
 #include <cmath>
 
-#include "server/windows/outils_fenetres.h"
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
 #include "ui/controls/polices.h"
 #include "ui/main/boutons_pages.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
-#include "ui/main/menu_w_main.h"
 #include "ui/main/formation_logique.h"
+#include "ui/main/menu_w_main.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 #include "ui/windows/geometrie_fenetres.h"
@@ -394,9 +393,6 @@ void lie_formation() {
   liaison_demarrage().ne_pas_afficher_accueil = [] {
     return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
   };
-  serveur::fenetres::liaison_lancement& serveur = serveur::fenetres::liaison();
-  if (!serveur.montrer_formation)
-    serveur.montrer_formation = [] { acces::w_formation().montrer(); };
 }
 
 }  // namespace ui::formation

@@ -42,14 +42,39 @@ QStringList entrees(int n, int premier = 1) {
 
 void supprime_differees() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// The application object's side of the windows, as the test sets it (the quit: the engine's).
+struct lancement_essai : liaison_lancement {
+  std::function<void()> vers_toutes;
+  std::optional<ui::numero_page> contenu;
+  std::function<void()> formation;
+  void serveur_seul_vers_toutes_fonctions() override {
+    if (vers_toutes) vers_toutes();
+  }
+  std::optional<ui::numero_page> contenu_courant() const override { return contenu; }
+  void montrer_formation() override {
+    if (formation) formation();
+  }
+};
+
+struct etape_formation_essai : etape_formation_serveur {
+  std::function<void(int)> maj;
+  void maj_w_formation(int e) override {
+    if (maj) maj(e);
+  }
+};
+
 class FenetresServeur : public EnvironnementServeur {
  protected:
+  lancement_essai lancement;
+  etape_formation_essai etape_formation;
   essais::bureau_factice bureau_;
   essais::presentation_factice presentation_;
   void SetUp() override {
     EnvironnementServeur::SetUp();
     ui::acces::etat_application().w_affichee = nullptr;
-    liaison() = {};
+    ecran_initial_demande().reset();
+    port_liaison_lancement().definit(&lancement);
+    port_etape_formation_serveur().definit(&etape_formation);
     presentation_.menu = [this](QMenu& menu, const QPoint&) {
       menus << essais::textes_menu(menu);
       return essais::action_de_texte(menu, choix_menu);
@@ -60,7 +85,9 @@ class FenetresServeur : public EnvironnementServeur {
     if (auto* w = acces::w_serveur_erreurs_liste_existante()) delete w;
     if (auto* w = acces::w_serveur_erreur_simple_existante()) delete w;
     if (auto* w = acces::w_serveur_seul_existante()) delete w;
-    liaison() = {};
+    port_etape_formation_serveur().definit(nullptr);
+    port_liaison_lancement().definit(nullptr);
+    ecran_initial_demande().reset();
   }
   QString nouvelles() const { return chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"); }
   QString vues() const { return chemin("data/Quorvine/Quorvine_Server_Errors.txt"); }
@@ -349,7 +376,7 @@ TEST_F(FenetresServeur, LaunchChoiceHelpMenu) {
     w.bt_aide_MouseDown();
   });
   EXPECT_EQ(montre_choix_lancement(), serveur::mode_lancement::toutes_fonctions);
-  EXPECT_EQ(liaison().ecran_initial, ui::numero_page::serveur_parametrer);
+  EXPECT_EQ(ecran_initial_demande(), ui::numero_page::serveur_parametrer);
   EXPECT_EQ(menus.size(), 2);
   delete &w;
 }
@@ -410,10 +437,10 @@ TEST_F(FenetresServeur, ServerAloneWindow) {
   ASSERT_EQ(pages.size(), 1);
   EXPECT_FALSE(pages[0].contains('#'));
   bool vers_toutes = false;
-  liaison().serveur_seul_vers_toutes_fonctions = [&vers_toutes] { vers_toutes = true; };
+  lancement.vers_toutes = [&vers_toutes] { vers_toutes = true; };
   w.bt_obtenir_toutes_fonctions->click();
   EXPECT_TRUE(vers_toutes);
-  EXPECT_EQ(liaison().ecran_initial, ui::numero_page::serveur_parametrer);
+  EXPECT_EQ(ecran_initial_demande(), ui::numero_page::serveur_parametrer);
   w.bt_arreter->click();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(services.quits, 1);
@@ -450,9 +477,9 @@ TEST_F(FenetresServeur, DocumentationTopicsArrowsLinkAndCopy) {
   // Topic 3 from the server settings page with self-training off: the sentence, three steps and
   // the self-training window.
   int pas = 0, montree = 0, etape = 0;
-  liaison().contenu_courant = [] { return ui::numero_page::serveur_parametrer; };
-  liaison().montrer_formation = [&montree] { ++montree; };
-  liaison().maj_w_formation = [&etape](int e) { etape = e; };
+  lancement.contenu = ui::numero_page::serveur_parametrer;
+  lancement.formation = [&montree] { ++montree; };
+  etape_formation.maj = [&etape](int e) { etape = e; };
   ui::acces::liaison_formation().maj_w_main = [&pas](const QString& sens) { pas += sens == "+"; };
   w.montre(3, "lien");
   EXPECT_TRUE(w.ta_texte->toPlainText().endsWith("\n\n" + phrase_autoformation));
