@@ -7,7 +7,8 @@
 // implementation itself may be called from is said by each interface.
 //
 // Tests replace an implementation the same way, and register nullptr (or their stand-in's
-// destructor does) when they end.
+// destructor does) when they end. An owner that registered itself for its lifetime withdraws
+// with retire(), which leaves alone what was registered after it.
 #pragma once
 
 #include <atomic>
@@ -23,6 +24,11 @@ class port {
 
   void definit(T* implementation) noexcept {
     courant_.store(implementation != nullptr ? implementation : &defaut_);
+  }
+  // Withdraws `implementation` when it is the one registered, the default standing in again;
+  // one registered since (a newer window's) is left in place.
+  void retire(T* implementation) noexcept {
+    courant_.compare_exchange_strong(implementation, &defaut_);
   }
   T& get() const noexcept { return *courant_.load(); }
   // False while the default stands in.

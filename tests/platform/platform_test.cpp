@@ -16,9 +16,36 @@
 
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
+#include "platform/port.h"
 #include "platform/verrou_nomme.h"
 
 namespace {
+
+struct voix {
+  virtual ~voix() = default;
+  virtual int qui() const { return 0; }
+};
+struct voix_nommee : voix {
+  explicit voix_nommee(int n) : n_(n) {}
+  int qui() const override { return n_; }
+  int n_;
+};
+
+// A window that goes withdraws itself from its port, but never the newer window that took the
+// port after it (a page reopened before the old one is destroyed).
+TEST(Port, AnOwnerWithdrawsOnlyItself) {
+  platform::port<voix> p;
+  voix_nommee ancienne(1), nouvelle(2);
+  p.definit(&ancienne);
+  p.definit(&nouvelle);
+  p.retire(&ancienne);
+  EXPECT_EQ(p.get().qui(), 2);
+  p.retire(&nouvelle);
+  EXPECT_FALSE(p.enregistre());
+  EXPECT_EQ(p.get().qui(), 0);
+  p.retire(nullptr);
+  EXPECT_FALSE(p.enregistre());
+}
 
 class EnvironnementTemporaire : public ::testing::Test {
  protected:

@@ -78,8 +78,7 @@ csp_trans_fichier::csp_trans_fichier(QWidget* parent)
 }
 
 csp_trans_fichier::~csp_trans_fichier() {
-  if (&pages::creer_fichier::port_page_transcription_fichier().get() == lien_creation_.get())
-    pages::creer_fichier::port_page_transcription_fichier().definit(nullptr);
+  pages::creer_fichier::port_page_transcription_fichier().retire(lien_creation_.get());
   // The jobs read this page's members: the worker ends before they go.
   jt_transcrire_->jauge().arrete_et_attend();
   if (previsu_ != nullptr) previsu_->liaison = {};

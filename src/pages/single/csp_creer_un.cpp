@@ -279,10 +279,8 @@ csp_creer_un::csp_creer_un(QWidget* parent)
 }
 
 csp_creer_un::~csp_creer_un() {
-  if (&sortie::port_page_resultat().get() == liaison_.get())
-    sortie::port_page_resultat().definit(nullptr);
-  if (&fonts::pages::port_liaison_polices_auto().get() == polices_auto_.get())
-    fonts::pages::port_liaison_polices_auto().definit(nullptr);
+  sortie::port_page_resultat().retire(liaison_.get());
+  fonts::pages::port_liaison_polices_auto().retire(polices_auto_.get());
   if (sortie::cl_w_details* d = sortie::acces::w_details_existante())
     d->fermeture_demandee = nullptr;
 }

@@ -150,8 +150,7 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent)
 }
 
 csp_serveur_parametrer::~csp_serveur_parametrer() {
-  if (&serveur::fenetres::port_etape_formation_serveur().get() == etape_formation_.get())
-    serveur::fenetres::port_etape_formation_serveur().definit(nullptr);
+  serveur::fenetres::port_etape_formation_serveur().retire(etape_formation_.get());
 }
 
 void csp_serveur_parametrer::maj_w_formation(std::int64_t numero) {

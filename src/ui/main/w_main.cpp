@@ -128,10 +128,7 @@ w_main::w_main(pages_a_l_ouverture pages) {
 w_main::~w_main() {
   // The menus belong to the shared bar: take them back before the bar goes.
   menuBar()->clear();
-  if (&parametres::port_interface_programme().get() ==
-      static_cast<parametres::interface_programme*>(this)) {
-    parametres::port_interface_programme().definit(nullptr);
-  }
+  parametres::port_interface_programme().retire(this);
   if (instance_w_main == this) acces::etat_application().w_main = nullptr;
 }
 
@@ -140,8 +137,8 @@ void w_main::ouverture(pages_a_l_ouverture pages) {
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
       QWidget* s = fenetre(acces::fenetres_secondaires().w_sortie_locale);
-      const placement_fenetre p = place_w_main(ecran->availableGeometry(), largeur_w_formation,
-                                               640, s ? s->width() : largeur_sortie_dessin);
+      const placement_fenetre p = place_w_main(ecran->availableGeometry(), largeur_w_formation, 640,
+                                               s ? s->width() : largeur_sortie_dessin);
       const QRect dispo = ecran->availableGeometry();
       const int haut = p.haut ? *p.haut : dispo.top() + std::max(0, (dispo.height() - 460) / 2);
       // The whole window on the screen, title bar included: a short or scaled screen raises it.
