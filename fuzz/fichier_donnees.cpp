@@ -39,6 +39,16 @@ const QString& dossier() {
 
 constexpr std::int64_t delimiteurs[] = {0, 9, 59, 44, 124};
 
+// The reader's buffer, from a few bytes to the program's own: small ones make a record of a few
+// hundred bytes cross the buffer many times (a quote pair, CR LF, a UTF-8 sequence or a UTF-16
+// unit or surrogate pair cut at each offset), with inputs that stay short. One read of the file
+// per byte or two would cost more than the rest of an input: the unit tests read at those.
+qsizetype capacite(FuzzedDataProvider& entree) {
+  static constexpr qsizetype capacites[] = {
+      3, 16, 17, 64, 100, 4096, ArrayInputStream::capacite_tampon_defaut};
+  return entree.PickValueInArray(capacites);
+}
+
 // `donnees` is the whole input, whose settings `entree` reads from its end.
 void lit_tout(FuzzedDataProvider& entree, const std::uint8_t* donnees) {
   static const char* const noms[] = {"Windows Latin 1",
@@ -56,6 +66,7 @@ void lit_tout(FuzzedDataProvider& entree, const std::uint8_t* donnees) {
   // built from the same records, are read by aller_retour).
   enum class forme_lue { transcription, apercu, octets };
   const auto lecture = static_cast<forme_lue>(entree.ConsumeIntegralInRange<int>(0, 2));
+  const qsizetype tampon = capacite(entree);
   // The file's bytes are the rest of the input, from its start: written from there, unbuffered
   // (an input runs to 64 KiB: no copy of it, in one write).
   const std::size_t taille = entree.remaining_bytes();
@@ -66,7 +77,7 @@ void lit_tout(FuzzedDataProvider& entree, const std::uint8_t* donnees) {
     if (f.write(reinterpret_cast<const char*>(donnees), qint64(taille)) != qint64(taille))
       std::abort();
   }
-  ArrayInputStream lecteur(chemin, nom, delimiteur, delimiteur_sortie);
+  ArrayInputStream lecteur(chemin, nom, delimiteur, delimiteur_sortie, nullptr, tampon);
   // One record for the whole run, as a job keeps one for the whole file.
   static datafiles::enregistrement champs;
   // Every record uses up at least one byte, but the last, read with `eof`.
@@ -126,6 +137,7 @@ void aller_retour(FuzzedDataProvider& entree) {
   if (!f.utf16 && fin.size() == 1 && fin[0].unicode() > 0x7F) return;
   const std::int64_t delimiteur = entree.PickValueInArray(delimiteurs);
   const bool toujours = entree.ConsumeBool();
+  const qsizetype tampon = capacite(entree);
   const QString chemin = dossier() + QStringLiteral("/sortie");
 
   std::vector<QStringList> ecrits;
@@ -157,7 +169,8 @@ void aller_retour(FuzzedDataProvider& entree) {
     FUZZ_VERIFIE(!sortie.erreur);
   }
   if (ecrits.empty()) return;
-  ArrayInputStream lecteur(chemin, QString::fromUtf8(f.lecture), delimiteur, delimiteur);
+  ArrayInputStream lecteur(chemin, QString::fromUtf8(f.lecture), delimiteur, delimiteur, nullptr,
+                           tampon);
   FUZZ_VERIFIE(!lecteur.erreur);
   for (std::size_t r = 0; r < ecrits.size(); ++r) {
     FUZZ_VERIFIE(!lecteur.eof);

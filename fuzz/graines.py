@@ -126,22 +126,28 @@ documents = [b'<?xml version="1.0" encoding="UTF-8"?><quorvine><main_numero_coda
 ecrit("document_parametres", [d + b"\x01" for d in documents] +
       [texte_coupe(b"main_numero_codage") + texte_coupe(b"3") + b"\x00\x00\x00"])
 
-# fichier_donnees: content | form read (0 fields, 1 display rows, 2 fields of plain lines left as
-# bytes), output delimiter, delimiter, encoding name, 1 (reading)
+# fichier_donnees: content | buffer capacity (3, 16, 17, 64, 100, 4096, the program's), form
+# read (0 fields, 1 display rows, 2 fields of plain lines left as bytes), output delimiter,
+# delimiter, encoding name, 1 (reading)
 donnees = [b'a;b;c\r\n"x;y";"z""w"\r\n;;\n', b'\xef\xbb\xbfa\tb\n"c\nd"\te',
            "a|b\u2028c|d".encode("utf-16-le"), b'"non ferm\xe9', b"\xff\xfea\0;\0b\0"]
-graines_donnees = [d + bytes([k % 2, 2, 2 if k != 1 else 1, k % 5, 1]) for k, d in enumerate(donnees)]
-graines_donnees += [texte_coupe(b"a;b") + texte_coupe(b"c\"d") + bytes([1, 0, 2, 0, 0])]
-# Records that cross the reader's 64 KiB buffer: a record longer than the buffer, and a quoted
-# field (with a doubled quote and a line end inside) that begins before its end and ends after it.
-tampon_lecteur = 64 * 1024
-long_enregistrement = b"x" * (tampon_lecteur + 300) + b";y;z\r\nfin;1\r\n"
-avant = b"a;b;c\n" * ((tampon_lecteur - 40) // 6)
-long_guillemets = avant + b'"' + b"q" * 30 + b'""' + b"r" * 40 + b'\nsuite"' + b";w\nfin;2\n"
-graines_donnees += [long_enregistrement + bytes([0, 2, 2, 2, 1]),
-                    long_guillemets + bytes([1, 2, 2, 2, 1]),
-                    long_guillemets + bytes([2, 2, 2, 2, 1]),
-                    long_guillemets.replace(b";", b"\t") + bytes([0, 1, 1, 0, 1])]
+graines_donnees = [d + bytes([k + 1, k % 2, 2, 2 if k != 1 else 1, k % 5, 1])
+                   for k, d in enumerate(donnees)]
+# A round trip: texts | buffer capacity, always quoted, delimiter, line end, form, 0 (round trip)
+graines_donnees += [texte_coupe(b"a;b") + texte_coupe(b"c\"d") + bytes([1, 1, 0, 2, 0, 0])]
+# Records that cross the reader's buffer, here of 16, 17, 64 or 100 bytes, many times: a record
+# longer than the buffer, and a quoted field (with a doubled quote and a line end inside) that
+# begins before a buffer's end and ends some buffers later; by each form read, and in UTF-16 with
+# units and the CR LF pair cut in two by a buffer of an odd size.
+long_enregistrement = b"x" * 300 + b";y;z\r\n" + b"v" * 40 + b";" + b"w" * 40 + b"\r\nfin;1\r\n"
+long_guillemets = (b"a;b;c\n" * 7 + b'"' + b"q" * 30 + b'""' + b"r" * 140 + b'\r\nsuite"' +
+                   b";w\nfin;2\n")
+for forme in range(3):
+    graines_donnees += [long_enregistrement + bytes([1 + forme, forme, 2, 2, 2, 1]),
+                        long_guillemets + bytes([2 + forme, forme, 2, 2, 2, 1])]
+graines_donnees += [long_guillemets.replace(b";", b"\t") + bytes([2, 0, 1, 1, 0, 1]),
+                    long_guillemets.decode().encode("utf-16-le") + bytes([2, 0, 2, 2, 3, 1]),
+                    long_enregistrement.decode().encode("utf-16-be") + bytes([0, 1, 2, 2, 4, 1])]
 ecrit("fichier_donnees", graines_donnees)
 
 # ligne_de_commande: arguments separated by zero bytes

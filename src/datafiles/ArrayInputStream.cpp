@@ -21,7 +21,6 @@ namespace {
 
 using namespace datafiles::ArrayPartageStream;
 
-constexpr qsizetype taille_tampon = 64 * 1024;
 constexpr qsizetype taille_tampon_minimale = 4096;
 constexpr std::size_t marge_tampon = 16;
 constexpr std::int64_t unites_par_question = 10000;
@@ -81,7 +80,7 @@ inline qsizetype saute_simples(const unsigned char* o, qsizetype i, qsizetype li
 
 ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_codage,
                                    std::int64_t delimiteur_entree, std::int64_t delimiteur_sortie,
-                                   jauge_thread* jauge)
+                                   jauge_thread* jauge, qsizetype capacite_tampon)
     : delimiteur_sortie_(delimiteur_sortie), jauge_thread_pointeur_(jauge) {
   const auto dans_bmp = [](std::int64_t d) { return d > 0 && d < 0x10000 ? int(d) : -2; };
   code_delimiteur_ = dans_bmp(delimiteur_entree);
@@ -117,9 +116,10 @@ ArrayInputStream::ArrayInputStream(const QString& fichier, const QString& nom_co
   nb_octets_total_ = static_cast<std::uint64_t>(std::max<qint64>(0, tis_->size()));
   // A file smaller than the buffer needs no more than its size (a file that grows while it is
   // read is read in blocks of that size).
+  const auto plafond = static_cast<std::uint64_t>(std::max<qsizetype>(1, capacite_tampon));
   capacite_tampon_ = static_cast<qsizetype>(
-      std::clamp(nb_octets_total_, static_cast<std::uint64_t>(taille_tampon_minimale),
-                 static_cast<std::uint64_t>(taille_tampon)));
+      std::clamp(nb_octets_total_,
+                 std::min(static_cast<std::uint64_t>(taille_tampon_minimale), plafond), plafond));
 
   if (nb_octets_total_ > 2) {
     char entete[3];

@@ -63,9 +63,17 @@ struct octets_simples {
 
 class ArrayInputStream {
  public:
+  // The most bytes that the reader takes from the file at a time, unless told otherwise; a file
+  // smaller than that is taken in blocks of its size, or of 4 KiB at least.
+  static constexpr qsizetype capacite_tampon_defaut = 64 * 1024;
+
+  // `capacite_tampon` bounds the reader's buffer (at least one byte: a smaller one is taken as
+  // one); the records read are the same at any capacity, which only the tests and fuzz targets
+  // change, so that long records cross the buffer in small files.
   ArrayInputStream(const QString& fichier, const QString& nom_codage,
                    std::int64_t delimiteur_entree, std::int64_t delimiteur_sortie,
-                   jauge_thread* jauge = nullptr);
+                   jauge_thread* jauge = nullptr,
+                   qsizetype capacite_tampon = capacite_tampon_defaut);
   ~ArrayInputStream();
   ArrayInputStream(const ArrayInputStream&) = delete;
   ArrayInputStream& operator=(const ArrayInputStream&) = delete;

@@ -32,6 +32,17 @@ std::ostream& operator<<(std::ostream& os, const enregistrement& e) {
   return os << ") eof=" << e.eof;
 }
 
+// The UTF-16 bytes of a text, big-endian or little-endian.
+QByteArray utf16_octets(const QString& texte, bool gros) {
+  QByteArray o;
+  for (const QChar c : texte) {
+    const char haut = char(c.unicode() >> 8), bas = char(c.unicode() & 0xFF);
+    o += gros ? haut : bas;
+    o += gros ? bas : haut;
+  }
+  return o;
+}
+
 class LectureFichier : public ::testing::Test {
  protected:
   QString fichier(const QByteArray& octets) {
@@ -669,15 +680,6 @@ TEST_F(LectureFichier, Utf16FilesOfEverySizeReadAsTheirUtf8Text) {
     EXPECT_EQ(lecteur.nb_sequences_invalides(), 0);
     return lus;
   };
-  const auto utf16 = [](const QString& texte, bool gros) {
-    QByteArray o;
-    for (const QChar c : texte) {
-      const char haut = char(c.unicode() >> 8), bas = char(c.unicode() & 0xFF);
-      o += gros ? haut : bas;
-      o += gros ? bas : haut;
-    }
-    return o;
-  };
   constexpr int tampon = 64 * 1024;
   // Filler lines that put the boundary `decalage` units into the block, then copies of it.
   const int unites_bloc = static_cast<int>(bloc.size());
@@ -702,8 +704,92 @@ TEST_F(LectureFichier, Utf16FilesOfEverySizeReadAsTheirUtf8Text) {
     };
     for (const auto& c : cas) {
       SCOPED_TRACE(std::string(c.codage) + (c.marque.isEmpty() ? "" : " with its mark"));
-      EXPECT_EQ(lit(fichier(c.marque + utf16(texte, c.gros)), QString::fromLatin1(c.codage)),
+      EXPECT_EQ(lit(fichier(c.marque + utf16_octets(texte, c.gros)), QString::fromLatin1(c.codage)),
                 attendu);
+    }
+  }
+}
+
+// The same files read with buffers of a few bytes and with the program's own give the same reads,
+// one for one: fields, kinds, ends, bytes consumed and invalid sequences counted, by the three
+// record forms. At the small capacities a record, a quoted field, a CR LF pair, a byte-order mark
+// followed by text, a UTF-8 sequence, a UTF-16 unit and a surrogate pair are cut at every offset.
+TEST_F(LectureFichier, RecordsReadTheSameAtEveryBufferCapacity) {
+  const QByteArray long_champ = QByteArray(290, 'p') + ";0123456789abcdef0123456789;" +
+                                QByteArray(33, 'q') + ",with output delimiter";
+  const QByteArray guillemets = "\"" + QByteArray(120, 'g') + "\"\";\r\n" + QByteArray(70, 'h') +
+                                "\n\"\"" + QByteArray(90, 'i') + "\";after\r\n";
+  const QString unicode = QStringLiteral(
+      "\U0001F600;\"q\r\n\u00e9\";\u2028x\r\n\r\n\"\U0001F600\U0001F600\"\"\";\u20ac\u2029fin");
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    const char* codage;
+    std::int64_t delimiteur;
+  } cas[] = {
+      {"plain and quoted",
+       long_champ + "\r\n" + guillemets + long_champ + "\n\n\r\r\n" + guillemets + "end;\"open",
+       "Unicode UTF-8", 59},
+      {"utf-8",
+       "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9;\xE2\x82\xAC;\xF0\x9F\x98\x80\r\n" + long_champ +
+           "\xC3;\xE2\x82;\xFF\xFEq\xED\xA0\x80\r;" + guillemets + "\xF0\x9F\x98",
+       "Windows Latin 1", 59},
+      {"eight bits", "\xE9t\xE9\t\"a\r\nb\t\"\t\x80\x9D\r\n" + long_champ + "\t" + guillemets,
+       "Mac Roman", 9},
+      {"utf-16 with its mark",
+       "\xFF\xFE" + utf16_octets(unicode + QString::fromLatin1(guillemets), false) +
+           QByteArray::fromHex("3DD8 3b00 00DC 41"),
+       "Windows Latin 1", 59},
+      {"utf-16 big-endian by name",
+       utf16_octets(QString::fromLatin1(long_champ) + QStringLiteral("\r\n") + unicode, true),
+       "Unicode UTF-16 inverse (Big Endian)", 59},
+      {"no delimiter", "\r\n" + long_champ + "\n" + guillemets + "\r", "Unicode UTF-8", 0},
+      {"two bytes", "\xFF\xFE", "Unicode UTF-8", 59},
+      {"empty", "", "Unicode UTF-8", 59},
+  };
+  enum class forme { transcription, apercu, octets };
+  // Every read of the file, described in a line.
+  const auto lit = [](const QString& chemin, const char* codage, std::int64_t delimiteur, forme f,
+                      qsizetype tampon) {
+    ArrayInputStream lecteur(chemin, QString::fromLatin1(codage), delimiteur, 44, nullptr, tampon);
+    std::vector<std::string> lus;
+    datafiles::enregistrement champs;
+    while (!lecteur.eof && !lecteur.erreur && lus.size() < 100) {
+      if (f == forme::apercu) {
+        lecteur.ReadArray_ListBox(champs);
+      } else if (f == forme::transcription) {
+        lecteur.ReadArray_Transcription(champs);
+      } else if (const datafiles::ligne_octets* l = lecteur.ReadArray_Transcription_octets(champs);
+                 l != nullptr) {
+        ArrayInputStream::champs_de(*l, champs);
+      }
+      std::string ligne = lecteur.sans_enregistrement ? "none" : "[";
+      for (const QString& c : champs.en_texte()) ligne += '"' + c.toStdString() + "\" ";
+      ligne += "] kinds(";
+      if (f != forme::apercu) {
+        for (const type_mot t : lecteur.Types_mots) ligne += std::to_string(int(t)) + ' ';
+      }
+      ligne += ") eof=" + std::to_string(lecteur.eof) +
+               " consumed=" + std::to_string(lecteur.octets_consommes()) +
+               " invalid=" + std::to_string(lecteur.nb_sequences_invalides());
+      lus.push_back(ligne);
+    }
+    EXPECT_FALSE(lecteur.erreur);
+    lus.push_back("columns=" + std::to_string(lecteur.Nb_colonnes_maxi) +
+                  " percent=" + std::to_string(lecteur.Percent()));
+    return lus;
+  };
+  for (const auto& c : cas) {
+    const QString chemin = fichier(c.octets);
+    for (const forme f : {forme::transcription, forme::apercu, forme::octets}) {
+      const auto attendu =
+          lit(chemin, c.codage, c.delimiteur, f, ArrayInputStream::capacite_tampon_defaut);
+      ASSERT_FALSE(attendu.empty());
+      for (const qsizetype tampon : {0, 1, 2, 3, 5, 16, 17, 64, 100, 4096}) {
+        SCOPED_TRACE(std::string(c.nom) + " form " + std::to_string(int(f)) + " capacity " +
+                     std::to_string(tampon));
+        EXPECT_EQ(lit(chemin, c.codage, c.delimiteur, f, tampon), attendu);
+      }
     }
   }
 }
