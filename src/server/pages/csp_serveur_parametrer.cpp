@@ -155,7 +155,7 @@ csp_serveur_parametrer::~csp_serveur_parametrer() {
 
 void csp_serveur_parametrer::maj_w_formation(std::int64_t numero) {
   definit_stade_formation(numero);
-  if (ui::formation_pages().maj) ui::formation_pages().maj(1);
+  ui::port_formation_pages().get().maj(1);
 }
 
 void csp_serveur_parametrer::init_formation_page(QString& message, QString& url) {

@@ -18,16 +18,14 @@ std::int64_t& compteur_maj_interface() {
   return compteur;
 }
 
-liaison_formation_pages& formation_pages() {
-  static liaison_formation_pages liaison;
-  return liaison;
+platform::port<liaison_formation_pages>& port_formation_pages() {
+  static platform::port<liaison_formation_pages> port;
+  return port;
 }
 
 namespace {
 
-void fleches(int n) {
-  if (formation_pages().fleches) formation_pages().fleches(n);
-}
+void fleches(int n) { port_formation_pages().get().fleches(n); }
 
 // The object's own visibility, whatever its parents show.
 bool visible_propre(const QWidget* w) { return w && !w->isHidden(); }
@@ -115,7 +113,7 @@ void classe_page::maj_formation(const QString& sens) {
       fleches(0);
     }
     const std::size_t i = std::size_t(stade_);
-    if (formation_pages().message) formation_pages().message(messages_[i], urls_[i]);
+    port_formation_pages().get().message(messages_[i], urls_[i]);
   } catch (...) {
     bibliotheque::debug(QStringLiteral("Erreur classe_page.maj_formation"), false);
   }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/port.h"
 #include "settings/motif_maj.h"
 #include "settings/sens_echange.h"
 #include "ui/main/etape_formation.h"
@@ -52,18 +53,24 @@ class garde_maj_interface {
 };
 inline bool maj_interface_en_cours() { return compteur_maj_interface() > 0; }
 
-// What the pages' self-training needs of the self-training window. The window fills these in when
-// it is built; until then (and in headless runs) nothing is shown.
-struct liaison_formation_pages {
+// What the pages' self-training needs of the self-training window, through its port
+// (platform/port.h), which the window registers (ui::formation::lie_formation). Unregistered (and
+// in headless runs), nothing is shown.
+class liaison_formation_pages {
+ public:
+  virtual ~liaison_formation_pages() = default;
   // Which arrows the window offers: 0 none, 1 next only, 2 both, 3 previous only.
-  std::function<void(int)> fleches;
+  virtual void fleches(int) {}
   // The message of the current step and its help page.
-  std::function<void(const QString& message, const QString& url)> message;
+  virtual void message(const QString& message, const QString& url) {
+    (void)message;
+    (void)url;
+  }
   // The window follows a page switch: 0 nothing, 1 selects the current page in its menu and
   // shows its step, 2 shows the step only. Nothing happens while the window is hidden.
-  std::function<void(int)> maj;
+  virtual void maj(int) {}
 };
-liaison_formation_pages& formation_pages();
+platform::port<liaison_formation_pages>& port_formation_pages();
 
 class classe_page : public QWidget {
   Q_OBJECT

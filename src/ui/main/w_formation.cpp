@@ -368,6 +368,22 @@ void w_formation::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+namespace {
+
+// The pages' self-training, shown in the window (made on first use).
+class formation_pages_fenetre : public liaison_formation_pages {
+ public:
+  void fleches(int f) override { acces::w_formation().fleches = f; }
+  void message(const QString& m, const QString& u) override {
+    w_formation& f = acces::w_formation();
+    f.message = m;
+    f.url_savoir_plus = u;
+  }
+  void maj(int stade) override { acces::w_formation().maj(stade); }
+};
+
+}  // namespace
+
 void lie_formation() {
   acces::fenetres_secondaires().w_formation = [] {
     return static_cast<QWidget*>(&acces::w_formation());
@@ -375,14 +391,8 @@ void lie_formation() {
   services_w_main& s = acces::services_w_main();
   s.montrer_formation = [] { acces::w_formation().montrer(); };
   s.cacher_formation = [] { acces::w_formation().cacher(); };
-  liaison_formation_pages& p = formation_pages();
-  p.fleches = [](int f) { acces::w_formation().fleches = f; };
-  p.message = [](const QString& m, const QString& u) {
-    w_formation& f = acces::w_formation();
-    f.message = m;
-    f.url_savoir_plus = u;
-  };
-  p.maj = [](int stade) { acces::w_formation().maj(stade); };
+  static formation_pages_fenetre pages;
+  port_formation_pages().definit(&pages);
   liaison_formation& l = ui::acces::liaison_formation();
   l.visible = [] {
     const w_formation* f = acces::w_formation_existante();

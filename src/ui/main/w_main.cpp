@@ -195,9 +195,7 @@ classe_page* w_main::page(numero_page numero) const {
   return p == pages_fenetre_.end() ? nullptr : p->second;
 }
 
-void w_main::maj_formation_fenetre(entier stade) {
-  if (formation_pages().maj) formation_pages().maj(int(stade));
-}
+void w_main::maj_formation_fenetre(entier stade) { port_formation_pages().get().maj(int(stade)); }
 
 bool w_main::leave_check(numero_page& cible) {
   if (contenu_courant_ == numero_page::objectif_codage) {

@@ -117,7 +117,7 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   }
   f.cacher();
   delete &w;
-  ui::formation_pages() = {};
+  ui::port_formation_pages().definit(nullptr);
   ui::acces::services_w_main() = {};
   ui::acces::fenetres_secondaires() = {};
   ui::acces::liaison_formation() = {};

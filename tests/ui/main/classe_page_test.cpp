@@ -56,14 +56,17 @@ struct formation_notee {
   int fleches = -1;
   QString message;
   QString url;
-  formation_notee() {
-    ui::formation_pages().fleches = [this](int f) { fleches = f; };
-    ui::formation_pages().message = [this](const QString& m, const QString& u) {
-      message = m;
-      url = u;
-    };
-  }
-  ~formation_notee() { ui::formation_pages() = {}; }
+  struct fenetre : ui::liaison_formation_pages {
+    formation_notee& n;
+    explicit fenetre(formation_notee& notee) : n(notee) {}
+    void fleches(int f) override { n.fleches = f; }
+    void message(const QString& m, const QString& u) override {
+      n.message = m;
+      n.url = u;
+    }
+  } fenetre_{*this};
+  formation_notee() { ui::port_formation_pages().definit(&fenetre_); }
+  ~formation_notee() { ui::port_formation_pages().definit(nullptr); }
 };
 
 class aide_essai : public parametres::interface_programme {

@@ -38,7 +38,7 @@ class TextesFormation : public ::testing::Test {
   void TearDown() override {
     ui::acces::w_formation().cacher();
     delete main_;
-    ui::formation_pages() = {};
+    ui::port_formation_pages().definit(nullptr);
     ui::acces::services_w_main() = {};
     ui::acces::fenetres_secondaires() = {};
     ui::acces::liaison_formation() = {};

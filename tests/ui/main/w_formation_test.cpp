@@ -89,7 +89,7 @@ class Formation : public ::testing::Test {
     f().cacher();
     f().cb_ne_pas_afficher_au_demarrage()->setChecked(false);
     main_.reset();
-    ui::formation_pages() = {};
+    ui::port_formation_pages().definit(nullptr);
     ui::acces::services_w_main() = {};
     ui::acces::fenetres_secondaires() = {};
     ui::acces::liaison_formation() = {};
@@ -319,18 +319,24 @@ TEST_F(Formation, une_mise_a_jour_demandee_pendant_une_autre_la_suit) {
   main_->montrer(ui::numero_page::objectif_options, 2);
   // The step's message hook asks for another update while the first one runs (as an event pump
   // or a timer could): it does not run inside it, but right after.
-  int appels = 0;
-  auto message = ui::formation_pages().message;
-  ui::formation_pages().message = [&](const QString& m, const QString& u) {
-    ++appels;
-    message(m, u);
-    if (appels == 1) f().maj(1);
-  };
+  struct relance : ui::liaison_formation_pages {
+    ui::liaison_formation_pages& fenetre = ui::port_formation_pages().get();
+    int appels = 0;
+    void fleches(int n) override { fenetre.fleches(n); }
+    void message(const QString& m, const QString& u) override {
+      ++appels;
+      fenetre.message(m, u);
+      if (appels == 1) ui::acces::w_formation().maj(1);
+    }
+    void maj(int stade) override { fenetre.maj(stade); }
+  } message;
+  int& appels = message.appels;
+  ui::port_formation_pages().definit(&message);
   EXPECT_NE(texte_ligne(), "Choisir les options de transcription");
   f().maj(2);
   EXPECT_EQ(appels, 2);
   EXPECT_EQ(texte_ligne(), "Choisir les options de transcription");
-  ui::formation_pages().message = message;
+  ui::port_formation_pages().definit(&message.fenetre);
 }
 
 TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {

@@ -23,23 +23,25 @@ using essais::pages_enregistrees;
 
 const std::set<entier> toutes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15};
 
-class fenetre_principale : public ::testing::Test {
+class fenetre_principale : public ::testing::Test, public ui::liaison_formation_pages {
  protected:
   explicit fenetre_principale(std::set<entier> numeros = toutes) : pages_(numeros) {
     parametres::numero_codage = transcription::symbologie::ean_13;
     parametres::dictionnaire_parametres() = {};
     w_ = std::make_unique<ui::w_main>();
-    ui::formation_pages().maj = [this](int s) { formation_ << s; };
+    ui::port_formation_pages().definit(this);
     w_->maj_depuis(parametres::motif_maj::init);
     journal().clear();
   }
   ~fenetre_principale() override {
     w_.reset();
-    ui::formation_pages() = {};
+    ui::port_formation_pages().definit(nullptr);
     ui::acces::services_w_main() = {};
     ui::acces::fenetres_secondaires() = {};
     parametres::numero_codage = transcription::symbologie::ean_13;
   }
+  // The self-training window's updates, recorded.
+  void maj(int s) override { formation_ << s; }
   page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
   // The page numbers whose widget shows (the tab container counting for its selected page).
   std::vector<entier> visibles() const {
