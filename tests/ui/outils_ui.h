@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "commun/bureau_factice.h"
+#include "commun/formation_factice.h"
 #include "commun/presentation_factice.h"
 #include "settings/bibliotheque.h"
 #include "ui/windows/etat_application.h"
@@ -24,14 +25,14 @@ class avec_alerte : public ::testing::Test {
   essais::bureau_factice bureau_;
   // Answers the message window's dialogs (repond) and whatever else a test sets.
   essais::presentation_factice presentation_;
+  // The self-training window, hidden unless the test shows it (formation_visible).
+  essais::formation_factice formation_;
   void SetUp() override {
     ui::acces::w_alerte().clefs_consigne.clear();
-    ui::acces::liaison_formation() = {};
     ui::acces::etat_application().w_affichee = nullptr;
     bips_ = 0;
     bureau_.sur_bip = [this] { ++bips_; };
   }
-  void TearDown() override { ui::acces::liaison_formation() = {}; }
   ui::w_alerte& alerte() { return ui::acces::w_alerte(); }
   // Answers every dialog with `reponse`, after noting what was shown.
   void repond(std::function<void(ui::w_alerte&)> reponse) {
@@ -41,7 +42,7 @@ class avec_alerte : public ::testing::Test {
     };
   }
   void formation_visible(bool visible) {
-    ui::acces::liaison_formation().visible = [visible] { return visible; };
+    formation_.sur_visible = [visible] { return visible; };
   }
   int bips_ = 0;
   int dialogues_ = 0;

@@ -556,9 +556,9 @@ bool cl_cc_sortie::clic_sur_cb_change_w() {
     e.sortie_flottante = true;
     w_sortie_globale().show();
     w_sortie_locale().hide();
-    if (w_sortie_locale().controle_encadre && ui::acces::liaison_formation().maj_w_main) {
-      ui::acces::liaison_formation().maj_w_main(QStringLiteral("+"));
-      if (ui::acces::liaison_formation().maj_autres) ui::acces::liaison_formation().maj_autres();
+    if (w_sortie_locale().controle_encadre) {
+      ui::port_liaison_formation().get().maj_w_main(QStringLiteral("+"));
+      ui::port_liaison_formation().get().maj_autres();
     }
     return true;
   }
@@ -566,9 +566,9 @@ bool cl_cc_sortie::clic_sur_cb_change_w() {
   e.sortie_flottante = false;
   w_sortie_locale().show();
   w_sortie_globale().hide();
-  if (w_sortie_globale().controle_encadre && ui::acces::liaison_formation().maj_w_main) {
-    ui::acces::liaison_formation().maj_w_main(QStringLiteral("-"));
-    if (ui::acces::liaison_formation().maj_autres) ui::acces::liaison_formation().maj_autres();
+  if (w_sortie_globale().controle_encadre) {
+    ui::port_liaison_formation().get().maj_w_main(QStringLiteral("-"));
+    ui::port_liaison_formation().get().maj_autres();
   }
   return true;
 }

@@ -119,9 +119,8 @@ void w_serveur_documentation::montre(std::int64_t numero, const QString& origine
         port_liaison_lancement().get().contenu_courant() == ui::numero_page::serveur_parametrer &&
         !ui::formation_visible()) {
       texte += QStringLiteral("\n\n") + phrase_autoformation;
-      if (ui::acces::liaison_formation().maj_w_main) {
-        for (int i = 0; i < 3; ++i) ui::acces::liaison_formation().maj_w_main(QStringLiteral("+"));
-      }
+      for (int i = 0; i < 3; ++i)
+        ui::port_liaison_formation().get().maj_w_main(QStringLiteral("+"));
       port_liaison_lancement().get().montrer_formation();
     }
     ta_texte->setPlainText(texte);

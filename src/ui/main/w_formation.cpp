@@ -382,6 +382,17 @@ class formation_pages_fenetre : public liaison_formation_pages {
   void maj(int stade) override { acces::w_formation().maj(stade); }
 };
 
+// The window as the secondary windows see it: made on a request, not by a look.
+class formation_fenetre : public liaison_formation {
+ public:
+  bool visible() const override {
+    const w_formation* f = acces::w_formation_existante();
+    return f && f->isVisible();
+  }
+  void maj_w_main(const QString& sens) override { acces::w_formation().maj_w_main(sens); }
+  void maj_autres() override { acces::w_formation().maj_autres(); }
+};
+
 }  // namespace
 
 void lie_formation() {
@@ -393,13 +404,8 @@ void lie_formation() {
   s.cacher_formation = [] { acces::w_formation().cacher(); };
   static formation_pages_fenetre pages;
   port_formation_pages().definit(&pages);
-  liaison_formation& l = ui::acces::liaison_formation();
-  l.visible = [] {
-    const w_formation* f = acces::w_formation_existante();
-    return f && f->isVisible();
-  };
-  l.maj_w_main = [](const QString& sens) { acces::w_formation().maj_w_main(sens); };
-  l.maj_autres = [] { acces::w_formation().maj_autres(); };
+  static formation_fenetre fenetre;
+  port_liaison_formation().definit(&fenetre);
   liaison_demarrage().ne_pas_afficher_accueil = [] {
     return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
   };

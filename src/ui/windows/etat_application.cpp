@@ -129,15 +129,12 @@ ui::etat_application& acces::etat_application() {
   return etat;
 }
 
-ui::liaison_formation& acces::liaison_formation() {
-  static ui::liaison_formation liaison;
-  return liaison;
+platform::port<liaison_formation>& port_liaison_formation() {
+  static platform::port<liaison_formation> port;
+  return port;
 }
 
-bool formation_visible() {
-  const liaison_formation& f = acces::liaison_formation();
-  return f.visible && f.visible();
-}
+bool formation_visible() { return port_liaison_formation().get().visible(); }
 
 void reactive_toutes_fenetres() {
   etat_application& a = acces::etat_application();

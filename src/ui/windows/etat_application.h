@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/port.h"
 #include "server/etat_serveur.h"
 
 namespace ui {
@@ -31,18 +32,19 @@ namespace acces {
 ui::etat_application& etat_application();
 }  // namespace acces
 
-// The self-training window, as the secondary windows see it. The default: not visible, and the
+// The self-training window, as the secondary windows see it, through its port (platform/port.h),
+// which the window registers (ui::formation::lie_formation). Unregistered: not visible, and the
 // two requests do nothing.
-struct liaison_formation {
-  std::function<bool()> visible;
+class liaison_formation {
+ public:
+  virtual ~liaison_formation() = default;
+  virtual bool visible() const { return false; }
   // Moves the current page's self-training one step ("-": back).
-  std::function<void(const QString&)> maj_w_main;
+  virtual void maj_w_main(const QString& sens) { (void)sens; }
   // Refreshes the self-training window's own controls.
-  std::function<void()> maj_autres;
+  virtual void maj_autres() {}
 };
-namespace acces {
-ui::liaison_formation& liaison_formation();
-}  // namespace acces
+platform::port<liaison_formation>& port_liaison_formation();
 bool formation_visible();
 
 // Brings every visible window of the program forward in its present order (the global floating

@@ -80,12 +80,11 @@ void w_secondaire::cacher() {
   // Walk the self-training back until its step leaves this window. The walk is bounded: a step
   // of a page that is no longer current never moves, and the window is then unframed here.
   for (int pas = 0; controle_encadre && pas < pas_maxi_retour_formation; ++pas) {
-    if (acces::liaison_formation().maj_w_main)
-      acces::liaison_formation().maj_w_main(QStringLiteral("-"));
+    port_liaison_formation().get().maj_w_main(QStringLiteral("-"));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   controle_encadre = nullptr;
-  if (acces::liaison_formation().maj_autres) acces::liaison_formation().maj_autres();
+  port_liaison_formation().get().maj_autres();
   hide();
 }
 

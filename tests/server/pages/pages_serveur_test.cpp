@@ -3,6 +3,8 @@
 // real server engine, and the settings page's choices written to the server settings record.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "commun/bureau_factice.h"
+#include "commun/formation_factice.h"
 #include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "server/etat_serveur.h"
@@ -55,7 +58,7 @@ class PagesServeur : public essais::maison_pages_serveur {
   essais::presentation_factice presentation_;
   void SetUp() override {
     maison_pages_serveur::SetUp();
-    ui::acces::liaison_formation() = {};
+    ui::port_liaison_formation().definit(nullptr);
     liaison.sur_ouvre = [this](const QString& c) { ouverts << c; };
     liaison.sur_fichier_a_lire = [this](const QString& invite) {
       invites << invite;
@@ -363,7 +366,8 @@ TEST_F(PageParametrer, OpeningWritesNothingAndChoicesWriteTheRecord) {
 }
 
 TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
-  ui::acces::liaison_formation().visible = [] { return true; };
+  auto formation = std::make_unique<essais::formation_factice>();
+  formation->sur_visible = [] { return true; };
   serveur::etat().lancement_selon_preferences_operateur =
       serveur::mode_lancement::ligne_de_commande;
   csp_serveur_parametrer p;
@@ -376,7 +380,7 @@ TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {
   EXPECT_EQ(enregistres().lancement, serveur::mode_lancement::serveur_seul);
   p.maj_w_formation(2);
   EXPECT_EQ(p.stade_formation(), 2);
-  ui::acces::liaison_formation() = {};
+  formation.reset();
 }
 
 // Both pages in the real main window, and their screenshots.

@@ -2,6 +2,8 @@
 // home, with a fake application object and the timers ticked by hand.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -10,6 +12,7 @@
 #include <QUrl>
 
 #include "commun/bureau_factice.h"
+#include "commun/formation_factice.h"
 #include "commun/presentation_factice.h"
 #include "server/dossiers_serveur.h"
 #include "server/environnement.h"
@@ -480,13 +483,14 @@ TEST_F(FenetresServeur, DocumentationTopicsArrowsLinkAndCopy) {
   lancement.contenu = ui::numero_page::serveur_parametrer;
   lancement.formation = [&montree] { ++montree; };
   etape_formation.maj = [&etape](int e) { etape = e; };
-  ui::acces::liaison_formation().maj_w_main = [&pas](const QString& sens) { pas += sens == "+"; };
+  auto formation = std::make_unique<essais::formation_factice>();
+  formation->sur_maj_w_main = [&pas](const QString& sens) { pas += sens == "+"; };
   w.montre(3, "lien");
   EXPECT_TRUE(w.ta_texte->toPlainText().endsWith("\n\n" + phrase_autoformation));
   EXPECT_EQ(pas, 3);
   EXPECT_EQ(montree, 1);
   EXPECT_EQ(etape, 3);
-  ui::acces::liaison_formation() = {};
+  formation.reset();
   // The context menu: copy disabled without a selection; everything copied with CR LF.
   w.ta_texte->moveCursor(QTextCursor::Start);
   QMenu* menu = w.ta_texte_ConstructContextualMenu();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "commun/formation_factice.h"
 #include "commun/presentation_factice.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
@@ -46,14 +47,14 @@ class Boutons : public ::testing::Test {
     ui::acces::services_w_main().montrer_formation = [this] { formation_ = true; };
     ui::acces::services_w_main().ouvre_page_web = [this](const QString& p) { web_ << p; };
     ui::acces::services_w_main().serveur_ouvre_documentation = [this] { web_ << "serveur"; };
-    ui::acces::liaison_formation().visible = [this] { return formation_; };
+    formation_fenetre_.sur_visible = [this] { return formation_; };
   }
   ~Boutons() override {
     w_.reset();
     ui::acces::services_w_main() = {};
-    ui::acces::liaison_formation() = {};
   }
   pages_enregistrees pages_;
+  essais::formation_factice formation_fenetre_;
   std::unique_ptr<ui::w_main> w_;
   bool formation_ = false;
   QStringList web_;

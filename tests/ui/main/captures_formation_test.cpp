@@ -120,7 +120,7 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   ui::port_formation_pages().definit(nullptr);
   ui::acces::services_w_main() = {};
   ui::acces::fenetres_secondaires() = {};
-  ui::acces::liaison_formation() = {};
+  ui::port_liaison_formation().definit(nullptr);
   ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
   ui::acces::etat_application().fenetre_Win_active = nullptr;
   ui::acces::etat_application().w_affichee = nullptr;

@@ -92,7 +92,7 @@ class Formation : public ::testing::Test {
     ui::port_formation_pages().definit(nullptr);
     ui::acces::services_w_main() = {};
     ui::acces::fenetres_secondaires() = {};
-    ui::acces::liaison_formation() = {};
+    ui::port_liaison_formation().definit(nullptr);
     ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
     ui::pages_programme() = sauvegarde_;
     // The activations the hiding causes arrive first, then the record is cleared.

@@ -88,7 +88,8 @@ TEST(Placement, CacherRemonteLAutoformationEtSArreteToujours) {
   ui::w_secondaire w;
   auto* bouton = new QPushButton(&w);
   int reculs = 0;
-  ui::acces::liaison_formation().maj_w_main = [&](const QString& sens) {
+  essais::formation_factice formation;
+  formation.sur_maj_w_main = [&](const QString& sens) {
     EXPECT_EQ(sens, "-");
     if (++reculs == 3) w.controle_encadre = nullptr;
   };
@@ -105,7 +106,6 @@ TEST(Placement, CacherRemonteLAutoformationEtSArreteToujours) {
   EXPECT_EQ(reculs, -1000000 + ui::pas_maxi_retour_formation);
   EXPECT_EQ(w.controle_encadre, nullptr);
   EXPECT_FALSE(w.isVisible());
-  ui::acces::liaison_formation() = {};
 }
 
 TEST(Placement, LaReactivationFixeLaFenetreAffichee) {

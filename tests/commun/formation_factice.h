@@ -1,0 +1,33 @@
+// Stands in for the self-training window as the secondary windows see it
+// (ui/windows/etat_application.h): answers and records through the test's functions, an empty one
+// answering as the default (not visible, nothing done). Registers itself for its lifetime.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "ui/windows/etat_application.h"
+
+namespace essais {
+
+class formation_factice : public ui::liaison_formation {
+ public:
+  formation_factice() { ui::port_liaison_formation().definit(this); }
+  ~formation_factice() override { ui::port_liaison_formation().definit(nullptr); }
+  formation_factice(const formation_factice&) = delete;
+  formation_factice& operator=(const formation_factice&) = delete;
+
+  std::function<bool()> sur_visible;
+  std::function<void(const QString&)> sur_maj_w_main;
+  std::function<void()> sur_maj_autres;
+
+  bool visible() const override { return sur_visible && sur_visible(); }
+  void maj_w_main(const QString& sens) override {
+    if (sur_maj_w_main) sur_maj_w_main(sens);
+  }
+  void maj_autres() override {
+    if (sur_maj_autres) sur_maj_autres();
+  }
+};
+
+}  // namespace essais
