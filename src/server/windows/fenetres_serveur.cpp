@@ -47,12 +47,19 @@ ports_fenetres& ports() {
   return p;
 }
 
+// The server-alone window, made on first use.
+class lien_w_serveur_seul : public ui::lien_fenetre {
+ public:
+  QWidget* fenetre() const override { return &acces::w_serveur_seul(); }
+};
+
 }  // namespace
 
 serveur::services_serveur ports_fenetres_serveur() { return {&ports(), &ports(), &ports()}; }
 
 void enregistre_fenetres_serveur() {
-  ui::acces::etat_application().w_serveur_seul = [] { return &acces::w_serveur_seul(); };
+  static lien_w_serveur_seul lien;
+  ui::port_w_serveur_seul().definit(&lien);
   // The main window's server commands and its secondary windows, unless the launch chose others.
   ui::services_w_main& s = ui::acces::services_w_main();
   if (!s.serveur_montre_dossiers) s.serveur_montre_dossiers = &serveur::serveur_montre_dossiers;

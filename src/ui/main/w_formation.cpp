@@ -362,8 +362,7 @@ void w_formation::hideEvent(QHideEvent* event) {
   // A hidden window is no longer the one the program brings back to the front: the main window
   // takes its place, so that a later reactivation does not show this window again.
   if (acces::etat_application().fenetre_Win_active == this) {
-    acces::etat_application().fenetre_Win_active =
-        acces::etat_application().w_main ? acces::etat_application().w_main() : nullptr;
+    acces::etat_application().fenetre_Win_active = port_w_main().get().fenetre();
   }
   QWidget::hideEvent(event);
 }

@@ -38,6 +38,12 @@ namespace {
 
 QPointer<w_main> instance_w_main;
 
+// The main window as the other windows reach it: the one instance, made on first use.
+class lien_w_main : public lien_fenetre {
+ public:
+  QWidget* fenetre() const override { return &acces::w_main(); }
+};
+
 constexpr int largeur_sortie_dessin = 350;
 
 QWidget* fenetre(const std::function<QWidget*()>& acces) { return acces ? acces() : nullptr; }
@@ -118,7 +124,8 @@ w_main::w_main(pages_a_l_ouverture pages) {
       });
     });
   }
-  acces::etat_application().w_main = [] { return static_cast<QWidget*>(&acces::w_main()); };
+  static lien_w_main lien;
+  port_w_main().definit(&lien);
   if (!instance_w_main) instance_w_main = this;
   parametres::port_interface_programme().definit(this);
   ouverture(pages);
@@ -129,7 +136,7 @@ w_main::~w_main() {
   // The menus belong to the shared bar: take them back before the bar goes.
   menuBar()->clear();
   parametres::port_interface_programme().retire(this);
-  if (instance_w_main == this) acces::etat_application().w_main = nullptr;
+  if (instance_w_main == this) port_w_main().definit(nullptr);
 }
 
 void w_main::ouverture(pages_a_l_ouverture pages) {

@@ -12,8 +12,8 @@ namespace {
 
 QWidget* fenetre_principale(const etat_application& a) {
   if (a.lancement_reel == serveur::mode_lancement::toutes_fonctions)
-    return a.w_main ? a.w_main() : nullptr;
-  return a.w_serveur_seul ? a.w_serveur_seul() : nullptr;
+    return port_w_main().get().fenetre();
+  return port_w_serveur_seul().get().fenetre();
 }
 
 // A modal window that is open blocks the windows below it: it goes back in front of them, with
@@ -127,6 +127,16 @@ QObject* installe_rattachement_fenetres() {
 ui::etat_application& acces::etat_application() {
   static ui::etat_application etat;
   return etat;
+}
+
+platform::port<lien_fenetre>& port_w_main() {
+  static platform::port<lien_fenetre> port;
+  return port;
+}
+
+platform::port<lien_fenetre>& port_w_serveur_seul() {
+  static platform::port<lien_fenetre> port;
+  return port;
 }
 
 platform::port<liaison_formation>& port_liaison_formation() {

@@ -1,7 +1,7 @@
 // What the windows need of the application object: the window on display (against which
-// secondary windows are placed), the window activated last, the launch mode, the main window and
-// the server-alone window; and the reactivation that brings the program's windows forward
-// together. The application sets these when it builds its windows.
+// secondary windows are placed), the window activated last, the launch mode, and the main window
+// and the server-alone window through their ports; and the reactivation that brings the program's
+// windows forward together. The application sets these when it builds its windows.
 //
 // A window's "minimisee" state is its Qt property of that name; a global floating window (never
 // brought forward by the reactivation) carries the property "flottante_globale" set to true, and
@@ -10,7 +10,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 #include "platform/port.h"
 #include "server/etat_serveur.h"
@@ -24,13 +23,22 @@ struct etat_application {
   QPointer<QWidget> fenetre_Win_active;
   // The full interface with the main window; any other mode: the server-alone window.
   serveur::mode_lancement lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  // Accessors of the main window and the server-alone window (created on first use).
-  std::function<QWidget*()> w_main;
-  std::function<QWidget*()> w_serveur_seul;
 };
 namespace acces {
 ui::etat_application& etat_application();
 }  // namespace acces
+
+// The main window and the server-alone window, as the other windows reach them, each through its
+// port (platform/port.h), which the window registers: the main window as it is made, the server
+// windows as the launch ties them in (serveur::fenetres::enregistre_fenetres_serveur). The window
+// is made on first use; unregistered, there is none (nullptr).
+class lien_fenetre {
+ public:
+  virtual ~lien_fenetre() = default;
+  virtual QWidget* fenetre() const { return nullptr; }
+};
+platform::port<lien_fenetre>& port_w_main();
+platform::port<lien_fenetre>& port_w_serveur_seul();
 
 // The self-training window, as the secondary windows see it, through its port (platform/port.h),
 // which the window registers (ui::formation::lie_formation). Unregistered: not visible, and the

@@ -140,9 +140,7 @@ QPoint garde_dans_zone(QPoint coin, QSize cadre, const QRect& disponible) {
 
 int haut_fenetre(bool avec_marge) {
   QScreen* ecran = nullptr;
-  if (ui::acces::etat_application().w_main) {
-    if (QWidget* principale = ui::acces::etat_application().w_main()) ecran = principale->screen();
-  }
+  if (QWidget* principale = ui::port_w_main().get().fenetre()) ecran = principale->screen();
   if (!ecran) ecran = QGuiApplication::primaryScreen();
   const int haut = ecran ? ecran->availableGeometry().top() : 0;
   return haut + (avec_marge ? 52 : 10);

@@ -21,10 +21,7 @@ constexpr int largeur = 496;
 constexpr int hauteur = 76;
 constexpr int ticks_par_seconde = 60;
 
-QWidget* fenetre_principale() {
-  const auto& principale = ui::acces::etat_application().w_main;
-  return principale ? principale() : nullptr;
-}
+QWidget* fenetre_principale() { return ui::port_w_main().get().fenetre(); }
 
 }  // namespace
 

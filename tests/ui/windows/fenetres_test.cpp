@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "commun/presentation_factice.h"
+#include "commun/w_main_factice.h"
 #include "settings/dossiers_choisis.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"
@@ -112,7 +113,7 @@ TEST(Placement, LaReactivationFixeLaFenetreAffichee) {
   QWidget principale;
   QWidget cachee;
   ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  ui::acces::etat_application().w_main = [&] { return &principale; };
+  essais::w_main_factice w_main(&principale);
   principale.setProperty("minimisee", true);
   ui::reactive_toutes_fenetres();
   EXPECT_EQ(ui::acces::etat_application().w_affichee, &principale);
@@ -129,7 +130,7 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   QWidget modale(nullptr, Qt::Dialog);
   ui::acces::etat_application() = {};
   ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  ui::acces::etat_application().w_main = [&] { return &principale; };
+  essais::w_main_factice w_main(&principale);
   principale.show();
   autre.show();
   modale.setWindowModality(Qt::ApplicationModal);
@@ -151,6 +152,7 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
 
 TEST(Rattachement, ChaqueFenetreAppartientAuxFenetresQuElleSertEtLesDialoguesPassentDevant) {
   ui::acces::etat_application() = {};
+  ui::port_w_main().definit(nullptr);
   QObject* const veille = ui::installe_rattachement_fenetres();
   ASSERT_NE(veille, nullptr);
   QWidget principale;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "commun/w_main_factice.h"
 #include "ui/windows/etat_application.h"
 #include "version/serveur_essai.h"
 #include "version/windows/w_serveur_web.h"
@@ -30,9 +31,9 @@ class WaitWindow : public ::testing::Test {
   void SetUp() override {
     principale.setFixedSize(640, 430);
     principale.move(100, 60);
-    ui::acces::etat_application().w_main = [this] { return &principale; };
+    w_main_.emplace(&principale);
   }
-  void TearDown() override { ui::acces::etat_application().w_main = nullptr; }
+  void TearDown() override { w_main_.reset(); }
 
   w_serveur_web& w() { return version::acces::w_serveur_web(); }
   QString adresse() const { return serveur.adresse() + "serveur/version.html"; }
@@ -51,6 +52,7 @@ class WaitWindow : public ::testing::Test {
   }
 
   QWidget principale;
+  std::optional<essais::w_main_factice> w_main_;
   QObject contexte;  // the observers still pending die with the test
   essais::serveur_essai serveur;
   std::vector<vue> vues;
