@@ -150,12 +150,21 @@ void cl_w_details::changeEvent(QEvent* event) {
   }
 }
 
+namespace {
+
+// The window as the main window reaches it: the one that exists, if any.
+class lien_w_details : public ui::lien_fenetre {
+ public:
+  QWidget* fenetre() const override { return acces::w_details_existante(); }
+};
+
+}  // namespace
+
 cl_w_details& acces::w_details() {
   if (instance.isNull()) {
     instance = new cl_w_details;
-    ui::acces::fenetres_secondaires().w_details = [] {
-      return static_cast<QWidget*>(acces::w_details_existante());
-    };
+    static lien_w_details lien;
+    ui::port_w_details().definit(&lien);
   }
   return *instance;
 }

@@ -47,6 +47,12 @@ ports_fenetres& ports() {
   return p;
 }
 
+// The server documentation window, made on first use.
+class lien_w_serveur_documentation : public ui::lien_fenetre {
+ public:
+  QWidget* fenetre() const override { return &acces::w_serveur_documentation(); }
+};
+
 // The server-alone window, made on first use.
 class lien_w_serveur_seul : public ui::lien_fenetre {
  public:
@@ -73,10 +79,9 @@ void enregistre_fenetres_serveur() {
   if (!s.serveur_ouvre_documentation) {
     s.serveur_ouvre_documentation = [] { serveur_ouvre_documentation(QString()); };
   }
-  if (!ui::acces::fenetres_secondaires().w_serveur_documentation) {
-    ui::acces::fenetres_secondaires().w_serveur_documentation = [] {
-      return &acces::w_serveur_documentation();
-    };
+  if (!ui::port_w_serveur_documentation().enregistre()) {
+    static lien_w_serveur_documentation lien;
+    ui::port_w_serveur_documentation().definit(&lien);
   }
   static bool branche = false;
   if (!branche && QCoreApplication::instance() != nullptr) {

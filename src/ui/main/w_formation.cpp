@@ -167,9 +167,9 @@ void w_formation::place() {
       cadre.size() != size() ? cadre.size() : size() + QSize(0, hauteur_titre_estimee);
   // The output window on screen is left clear where there is room.
   QRect occupee;
-  for (const auto& acces_sortie : {acces::fenetres_secondaires().w_sortie_locale,
-                                   acces::fenetres_secondaires().w_sortie_globale}) {
-    QWidget* sortie = acces_sortie ? acces_sortie() : nullptr;
+  for (const platform::port<lien_fenetre>* port :
+       {&port_w_sortie_locale(), &port_w_sortie_globale()}) {
+    QWidget* sortie = port->get().fenetre();
     if (sortie && sortie->isVisible()) occupee = sortie->frameGeometry();
   }
   const QPoint coin =
@@ -381,6 +381,12 @@ class formation_pages_fenetre : public liaison_formation_pages {
   void maj(int stade) override { acces::w_formation().maj(stade); }
 };
 
+// The window as the main window reaches it, made on first use.
+class lien_w_formation : public lien_fenetre {
+ public:
+  QWidget* fenetre() const override { return &acces::w_formation(); }
+};
+
 // The window as the secondary windows see it: made on a request, not by a look.
 class formation_fenetre : public liaison_formation {
  public:
@@ -395,9 +401,8 @@ class formation_fenetre : public liaison_formation {
 }  // namespace
 
 void lie_formation() {
-  acces::fenetres_secondaires().w_formation = [] {
-    return static_cast<QWidget*>(&acces::w_formation());
-  };
+  static lien_w_formation lien;
+  port_w_formation().definit(&lien);
   services_w_main& s = acces::services_w_main();
   s.montrer_formation = [] { acces::w_formation().montrer(); };
   s.cacher_formation = [] { acces::w_formation().cacher(); };

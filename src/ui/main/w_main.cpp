@@ -46,7 +46,7 @@ class lien_w_main : public lien_fenetre {
 
 constexpr int largeur_sortie_dessin = 350;
 
-QWidget* fenetre(const std::function<QWidget*()>& acces) { return acces ? acces() : nullptr; }
+QWidget* fenetre(const platform::port<lien_fenetre>& port) { return port.get().fenetre(); }
 
 bool drapeau_minimisee(QWidget* w) { return w && w->property("minimisee").toBool(); }
 
@@ -68,10 +68,17 @@ placement_fenetre place_w_main(const QRect& a, int f, int m, int s) {
   return p;
 }
 
-ui::fenetres_secondaires& acces::fenetres_secondaires() {
-  static ui::fenetres_secondaires f;
-  return f;
-}
+#define QUORVINE_PORT_FENETRE(nom)             \
+  platform::port<lien_fenetre>& port_##nom() { \
+    static platform::port<lien_fenetre> port;  \
+    return port;                               \
+  }
+QUORVINE_PORT_FENETRE(w_formation)
+QUORVINE_PORT_FENETRE(w_sortie_globale)
+QUORVINE_PORT_FENETRE(w_sortie_locale)
+QUORVINE_PORT_FENETRE(w_details)
+QUORVINE_PORT_FENETRE(w_serveur_documentation)
+#undef QUORVINE_PORT_FENETRE
 
 ui::services_w_main& acces::services_w_main() {
   static ui::services_w_main s;
@@ -143,7 +150,7 @@ void w_main::ouverture(pages_a_l_ouverture pages) {
   if (!prepositionnee) {
     QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (ecran) {
-      QWidget* s = fenetre(acces::fenetres_secondaires().w_sortie_locale);
+      QWidget* s = fenetre(port_w_sortie_locale());
       const placement_fenetre p = place_w_main(ecran->availableGeometry(), largeur_w_formation, 640,
                                                s ? s->width() : largeur_sortie_dessin);
       const QRect dispo = ecran->availableGeometry();
@@ -383,7 +390,7 @@ void w_main::maj_formation(const QString& sens) {
 }
 
 void w_main::gere_menu_formation() {
-  QWidget* f = fenetre(acces::fenetres_secondaires().w_formation);
+  QWidget* f = fenetre(port_w_formation());
   const bool actif = f && (f->isVisible() || drapeau_minimisee(f));
   if (actif) {
     if (acces::services_w_main().cacher_formation) acces::services_w_main().cacher_formation();
@@ -406,10 +413,10 @@ void w_main::gere_menu_documentation() {
 }
 
 void w_main::restore_w_secondaires() {
-  const fenetres_secondaires& s = acces::fenetres_secondaires();
-  for (const auto* acces : {&s.w_sortie_globale, &s.w_sortie_locale, &s.w_formation, &s.w_details,
-                            &s.w_serveur_documentation}) {
-    QWidget* w = fenetre(*acces);
+  for (const platform::port<lien_fenetre>* port :
+       {&port_w_sortie_globale(), &port_w_sortie_locale(), &port_w_formation(), &port_w_details(),
+        &port_w_serveur_documentation()}) {
+    QWidget* w = fenetre(*port);
     if (!drapeau_minimisee(w)) continue;
     // The window manager minimised the window with the main window it belongs to: shown still
     // minimised, it would take the main window back to the icon with it.
@@ -430,10 +437,10 @@ void w_main::restore_depuis_minimisee() {
 void w_main::evenement_minimise() {
   acces::etat_application().w_affichee = nullptr;
   minimisee = true;
-  const fenetres_secondaires& s = acces::fenetres_secondaires();
-  for (const auto* acces : {&s.w_formation, &s.w_sortie_globale, &s.w_sortie_locale, &s.w_details,
-                            &s.w_serveur_documentation}) {
-    QWidget* w = fenetre(*acces);
+  for (const platform::port<lien_fenetre>* port :
+       {&port_w_formation(), &port_w_sortie_globale(), &port_w_sortie_locale(), &port_w_details(),
+        &port_w_serveur_documentation()}) {
+    QWidget* w = fenetre(*port);
     if (!w || !w->isVisible()) continue;
     w->setProperty("minimisee", true);
     w->hide();
@@ -563,7 +570,7 @@ void w_main::lie_commandes() {
     });
   }
   commandes_.insert(QStringLiteral("menu_enregistrer_memo"), [this] {
-    QWidget* f = fenetre(acces::fenetres_secondaires().w_formation);
+    QWidget* f = fenetre(port_w_formation());
     if (drapeau_minimisee(f)) {
       restore_depuis_minimisee();
       montrer(numero_page::formation_memo, 1);

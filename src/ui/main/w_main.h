@@ -23,6 +23,7 @@
 #include "settings/parametres.h"
 #include "transcription/symbologies.h"
 #include "ui/main/cp_onglets.h"
+#include "ui/windows/etat_application.h"
 
 namespace ui {
 
@@ -45,19 +46,17 @@ placement_fenetre place_w_main(const QRect& disponible, int largeur_formation, i
 // it, which the start would otherwise do before its first picture.
 inline constexpr int largeur_w_formation = 300;
 
-// The secondary windows that follow the main window's minimisation, each given by its builder
-// (an empty accessor or a null window: the window does not exist in this program yet). A
-// window's "minimisee" is its Qt property of that name.
-struct fenetres_secondaires {
-  std::function<QWidget*()> w_formation;
-  std::function<QWidget*()> w_sortie_globale;
-  std::function<QWidget*()> w_sortie_locale;
-  std::function<QWidget*()> w_details;
-  std::function<QWidget*()> w_serveur_documentation;
-};
-namespace acces {
-ui::fenetres_secondaires& fenetres_secondaires();
-}  // namespace acces
+// The secondary windows that follow the main window's minimisation, each through its port
+// (ui::lien_fenetre), which the window registers: the self-training window as lie_formation ties
+// it in, the details window when it is first made, the server documentation window as the launch
+// ties the server windows in, unless one is registered already (unregistered, or a null window:
+// the window does not exist in this program yet). A window's "minimisee" is its Qt property of
+// that name.
+platform::port<lien_fenetre>& port_w_formation();
+platform::port<lien_fenetre>& port_w_sortie_globale();
+platform::port<lien_fenetre>& port_w_sortie_locale();
+platform::port<lien_fenetre>& port_w_details();
+platform::port<lien_fenetre>& port_w_serveur_documentation();
 
 // What the window asks of the rest of the program; each defaults to doing nothing.
 struct services_w_main {

@@ -28,10 +28,11 @@ namespace acces {
 ui::etat_application& etat_application();
 }  // namespace acces
 
-// The main window and the server-alone window, as the other windows reach them, each through its
-// port (platform/port.h), which the window registers: the main window as it is made, the server
-// windows as the launch ties them in (serveur::fenetres::enregistre_fenetres_serveur). The window
-// is made on first use; unregistered, there is none (nullptr).
+// A window as the other windows reach it, through its port (platform/port.h), which the window
+// registers: here the main window and the server-alone window, the main window as it is made, the
+// server windows as the launch ties them in (serveur::fenetres::enregistre_fenetres_serveur); the
+// secondary windows in ui/main/w_main.h. The window is made on first use; unregistered, there is
+// none (nullptr).
 class lien_fenetre {
  public:
   virtual ~lien_fenetre() = default;

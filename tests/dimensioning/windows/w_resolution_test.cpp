@@ -1,7 +1,7 @@
 // The resolution pop-up and its editor window: the widgets mirror the models, the editor's
 // buttons follow the field and the clicks, and "Autre..." edits the list through the window.
 #include "dimensioning/windows/w_resolution.h"
-#include "commun/w_main_factice.h"
+#include "commun/fenetre_factice.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +135,7 @@ TEST_F(ResolutionWindows, TheEditorStaysInFrontWithTheKeyboardAfterAMessage) {
   principale.show();
   ui::acces::etat_application() = {};
   ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  essais::w_main_factice w_main(&principale);
+  essais::fenetre_factice w_main(&principale);
   ui::acces::etat_application().w_affichee = &principale;
   bibliotheque::port_alerte().definit(&alerte());
   repond([](ui::w_alerte& w) { w.bt_un->click(); });

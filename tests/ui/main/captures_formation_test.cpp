@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "commun/fenetre_factice.h"
 #include "pages/welcome/cp_accueil.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
@@ -119,7 +120,7 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   delete &w;
   ui::port_formation_pages().definit(nullptr);
   ui::acces::services_w_main() = {};
-  ui::acces::fenetres_secondaires() = {};
+  essais::retire_fenetres_secondaires();
   ui::port_liaison_formation().definit(nullptr);
   ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
   ui::acces::etat_application().fenetre_Win_active = nullptr;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "commun/fenetre_factice.h"
 #include "pages/column/formation_colonne.h"
 #include "ui/controls/label_centre.h"
 #include "ui/main/classe_page.h"
@@ -40,7 +41,7 @@ class TextesFormation : public ::testing::Test {
     delete main_;
     ui::port_formation_pages().definit(nullptr);
     ui::acces::services_w_main() = {};
-    ui::acces::fenetres_secondaires() = {};
+    essais::retire_fenetres_secondaires();
     ui::port_liaison_formation().definit(nullptr);
     ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
     ui::acces::etat_application().fenetre_Win_active = nullptr;

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "commun/fenetre_factice.h"
 #include "commun/presentation_factice.h"
 #include "pages/welcome/cp_accueil.h"
 #include "pages/welcome/cp_formation_memo.h"
@@ -91,7 +92,7 @@ class Formation : public ::testing::Test {
     main_.reset();
     ui::port_formation_pages().definit(nullptr);
     ui::acces::services_w_main() = {};
-    ui::acces::fenetres_secondaires() = {};
+    essais::retire_fenetres_secondaires();
     ui::port_liaison_formation().definit(nullptr);
     ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
     ui::pages_programme() = sauvegarde_;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "commun/fenetre_factice.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
 #include "ui/main/menu_w_main.h"
@@ -37,7 +38,7 @@ class fenetre_principale : public ::testing::Test, public ui::liaison_formation_
     w_.reset();
     ui::port_formation_pages().definit(nullptr);
     ui::acces::services_w_main() = {};
-    ui::acces::fenetres_secondaires() = {};
+    essais::retire_fenetres_secondaires();
     parametres::numero_codage = transcription::symbologie::ean_13;
   }
   // The self-training window's updates, recorded.
@@ -264,9 +265,11 @@ TEST(placement_w_main, exemples) {
 
 TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires) {
   QWidget formation, globale, locale, details, doc;
-  ui::acces::fenetres_secondaires() = {[&] { return &formation; }, [&] { return &globale; },
-                                       [&] { return &locale; }, [&] { return &details; },
-                                       [&] { return &doc; }};
+  essais::fenetre_factice f_formation(&formation, ui::port_w_formation());
+  essais::fenetre_factice f_globale(&globale, ui::port_w_sortie_globale());
+  essais::fenetre_factice f_locale(&locale, ui::port_w_sortie_locale());
+  essais::fenetre_factice f_details(&details, ui::port_w_details());
+  essais::fenetre_factice f_doc(&doc, ui::port_w_serveur_documentation());
   formation.show();
   details.show();
   w_->show();

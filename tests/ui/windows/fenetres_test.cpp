@@ -18,8 +18,8 @@
 #include <QWindow>
 #include <functional>
 
+#include "commun/fenetre_factice.h"
 #include "commun/presentation_factice.h"
-#include "commun/w_main_factice.h"
 #include "settings/dossiers_choisis.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"
@@ -113,7 +113,7 @@ TEST(Placement, LaReactivationFixeLaFenetreAffichee) {
   QWidget principale;
   QWidget cachee;
   ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  essais::w_main_factice w_main(&principale);
+  essais::fenetre_factice w_main(&principale);
   principale.setProperty("minimisee", true);
   ui::reactive_toutes_fenetres();
   EXPECT_EQ(ui::acces::etat_application().w_affichee, &principale);
@@ -130,7 +130,7 @@ TEST(Placement, LaReactivationLaisseDevantLaFenetreModaleOuverte) {
   QWidget modale(nullptr, Qt::Dialog);
   ui::acces::etat_application() = {};
   ui::acces::etat_application().lancement_reel = serveur::mode_lancement::toutes_fonctions;
-  essais::w_main_factice w_main(&principale);
+  essais::fenetre_factice w_main(&principale);
   principale.show();
   autre.show();
   modale.setWindowModality(Qt::ApplicationModal);

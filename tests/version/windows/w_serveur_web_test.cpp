@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "commun/w_main_factice.h"
+#include "commun/fenetre_factice.h"
 #include "ui/windows/etat_application.h"
 #include "version/serveur_essai.h"
 #include "version/windows/w_serveur_web.h"
@@ -52,7 +52,7 @@ class WaitWindow : public ::testing::Test {
   }
 
   QWidget principale;
-  std::optional<essais::w_main_factice> w_main_;
+  std::optional<essais::fenetre_factice> w_main_;
   QObject contexte;  // the observers still pending die with the test
   essais::serveur_essai serveur;
   std::vector<vue> vues;
