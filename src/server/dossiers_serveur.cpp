@@ -2,6 +2,7 @@
 #include "platform/fichiers.h"
 
 #include <QDir>
+#include <cerrno>
 
 #include "platform/dossiers.h"
 #include "server/etat_serveur.h"
@@ -42,7 +43,11 @@ etat_dossier examine_sous_dossier(const QString& chemin) {
 }
 
 // A new server folder is its owner's alone.
-bool cree_dossier(const QString& chemin) { return platform::cree_dossier_prive(chemin); }
+// Made for its owner alone; one that another process (a starting instance, a client) made
+// meanwhile counts as made.
+bool cree_dossier(const QString& chemin) {
+  return platform::cree_dossier_prive(chemin) || (errno == EEXIST && platform::est_dossier(chemin));
+}
 
 // The problem texts; `de` names the folder ("principal du serveur", "des instructions", ...).
 QString texte_creation(const QString& de, const QString& chemin) {
@@ -134,7 +139,8 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
   serveur::etat().serveur_erreur_sous_dossier.vide();
   const QString principal = serveur_fi_dossier_principal(mode);
   if (principal.isEmpty()) return {};
-  const QString chemin = principal + QLatin1Char('/') + QLatin1String(natif::nom_dossier_instructions);
+  const QString chemin =
+      principal + QLatin1Char('/') + QLatin1String(natif::nom_dossier_instructions);
   const bool silencieux = mode == mode_dossier::scan || mode == mode_dossier::open;
   etat_dossier etat = examine_sous_dossier(chemin);
   if (!etat.existe) {
@@ -162,11 +168,13 @@ QString serveur_fi_dossier_instructions(mode_dossier mode) {
 }
 
 QString serveur_fi_dossier_resultats(mode_dossier mode) {
-  return sous_dossier_ecrit(mode, QLatin1String(natif::nom_dossier_resultats), QStringLiteral("des résultats"));
+  return sous_dossier_ecrit(mode, QLatin1String(natif::nom_dossier_resultats),
+                            QStringLiteral("des résultats"));
 }
 
 QString serveur_fi_dossier_erreurs(mode_dossier mode) {
-  return sous_dossier_ecrit(mode, QLatin1String(natif::nom_dossier_erreurs), QStringLiteral("des erreurs"));
+  return sous_dossier_ecrit(mode, QLatin1String(natif::nom_dossier_erreurs),
+                            QStringLiteral("des erreurs"));
 }
 
 QString serveur_fi_resultat_operateur(const QString& numero_process) {
