@@ -284,28 +284,11 @@ genre_entree genre_suivi(const QString& chemin) {
                                  : genre_entree::autre;
 }
 
-namespace {
+bool existe(const QString& chemin) { return genre_suivi(chemin) != genre_entree::inconnu; }
 
-bool etat_suivi(const QString& chemin, struct stat& etat) {
-  return ::stat(octets_du_chemin(chemin).constData(), &etat) == 0;
-}
+bool est_dossier(const QString& chemin) { return genre_suivi(chemin) == genre_entree::dossier; }
 
-}  // namespace
-
-bool existe(const QString& chemin) {
-  struct stat etat {};
-  return etat_suivi(chemin, etat);
-}
-
-bool est_dossier(const QString& chemin) {
-  struct stat etat {};
-  return etat_suivi(chemin, etat) && S_ISDIR(etat.st_mode);
-}
-
-bool est_fichier(const QString& chemin) {
-  struct stat etat {};
-  return etat_suivi(chemin, etat) && S_ISREG(etat.st_mode);
-}
+bool est_fichier(const QString& chemin) { return genre_suivi(chemin) == genre_entree::fichier; }
 
 bool lisible(const QString& chemin) {
   return ::access(octets_du_chemin(chemin).constData(), R_OK) == 0;
