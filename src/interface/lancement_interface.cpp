@@ -11,6 +11,7 @@
 #include "app/implementations.h"
 #include "app/interface_operateur.h"
 #include "fonts/pages/csp_polices_auto.h"
+#include "fonts/polices_fonctions.h"
 #include "fonts/windows/polices_interface.h"
 #include "interface/module_interface.h"
 #include "server/dossiers_serveur.h"
@@ -128,14 +129,52 @@ class lancement_fenetres_serveur : public serveur::fenetres::liaison_lancement {
   void quitter() override { ui::demarrage::instance().quitter_depuis_operateur(); }
 };
 
+// The launch and the quit of the full interface, tied to the application object.
+class demarrage_application : public ui::liaison_application {
+ public:
+  bibliotheque::stade_de_lancement stade_lancement() const override {
+    return app::acces::objet_application().stade_lancement.load();
+  }
+  void definit_stade_lancement(bibliotheque::stade_de_lancement stade) override {
+    app::acces::objet_application().stade_lancement = stade;
+  }
+  QString fi_lecture_lancement() const override {
+    return app::acces::objet_application().fi_lecture_lancement.lit();
+  }
+  void definit_fi_lecture_lancement(const QString& f) override {
+    app::acces::objet_application().fi_lecture_lancement.ecrit(f);
+  }
+  void traite_fichier_restauration(const QString& f) override {
+    serveur::serveur_traite_fi(f, serveur::origine_restauration);
+  }
+  void maj_polices_actives() override { fonts::acces::polices_fonctions().maj_t_polices_actives(); }
+  // The end of the interface's quit ends the run, even when it comes while the opening runs.
+  void termine_boucle() override { app::termine_boucle_principale(app::statut_succes); }
+};
+
+// What the main window asks of the application.
+class services_fenetre_principale : public ui::services_w_main {
+ public:
+  void quitter_depuis_operateur() override { ui::demarrage::instance().quitter_depuis_operateur(); }
+  void ouvre_page_web(const QString& page) override { bibliotheque::ouvre_page_web(page); }
+  // A dropped state file is restored as one the server receives: the user is asked first.
+  void restaure_etat(const QString& f) override {
+    serveur::serveur_traite_fi(f, serveur::origine_restauration);
+  }
+};
+
 // The seams between the interface's own parts that this module implements.
 class liaisons_fenetres : public app::liaisons_interface {
  public:
   void enregistre() override {
     version::pages::port_liaison_lancement_version().definit(&version_);
     serveur::fenetres::port_liaison_lancement().definit(&serveur_);
+    ui::port_liaison_application().definit(&demarrage_);
+    ui::port_services_w_main().definit(&services_w_main_);
   }
   void retire() override {
+    ui::port_services_w_main().definit(nullptr);
+    ui::port_liaison_application().definit(nullptr);
     serveur::fenetres::port_liaison_lancement().definit(nullptr);
     version::pages::port_liaison_lancement_version().definit(nullptr);
   }
@@ -143,6 +182,8 @@ class liaisons_fenetres : public app::liaisons_interface {
  private:
   lancement_version version_;
   lancement_fenetres_serveur serveur_;
+  demarrage_application demarrage_;
+  services_fenetre_principale services_w_main_;
 };
 
 // The interface's implementations of the ports below it (app/implementations.h).
@@ -162,35 +203,8 @@ app::implementations_interface implementations_fenetres() {
 }
 
 void lie_interface() {
-  // The end of the interface's quit ends the run, even when it comes while the opening runs.
-  ui::demarrage::instance().termine_boucle = [] {
-    app::termine_boucle_principale(app::statut_succes);
-  };
   fonts::pages::lie_polices_interface();
   ui::formation::lie_formation();
-
-  ui::liaison_application& l = ui::liaison_demarrage();
-  l.stade_lancement = [] { return app::acces::objet_application().stade_lancement.load(); };
-  l.definit_stade_lancement = [](bibliotheque::stade_de_lancement stade) {
-    app::acces::objet_application().stade_lancement = stade;
-  };
-  l.fi_lecture_lancement = [] {
-    return app::acces::objet_application().fi_lecture_lancement.lit();
-  };
-  l.definit_fi_lecture_lancement = [](const QString& f) {
-    app::acces::objet_application().fi_lecture_lancement.ecrit(f);
-  };
-  l.traite_fichier_restauration = [](const QString& f) {
-    serveur::serveur_traite_fi(f, serveur::origine_restauration);
-  };
-
-  ui::services_w_main& s = ui::acces::services_w_main();
-  s.quitter_depuis_operateur = [] { ui::demarrage::instance().quitter_depuis_operateur(); };
-  s.ouvre_page_web = [](const QString& page) { bibliotheque::ouvre_page_web(page); };
-  // A dropped state file is restored as one the server receives: the user is asked first.
-  s.restaure_etat = [](const QString& f) {
-    serveur::serveur_traite_fi(f, serveur::origine_restauration);
-  };
 
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
                    [](Qt::ApplicationState etat) {

@@ -15,7 +15,6 @@
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/boutons_pages.h"
-#include "ui/main/demarrage.h"
 #include "ui/main/etape_formation.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
@@ -405,9 +404,6 @@ dimensionnement::services_polices& services_polices_programme() {
 
 void lie_polices_interface() {
   fenetres::prepare_polices_interface(acces::polices_fonctions());
-  ui::demarrage::instance().maj_polices_actives = [] {
-    acces::polices_fonctions().maj_t_polices_actives();
-  };
 }
 
 }  // namespace fonts::pages

@@ -111,10 +111,10 @@ class services_polices_pages;
 dimensionnement::services_polices& services_polices_programme();
 
 // The interface's start: gives the program's font module the system's fonts
-// (prepare_polices_interface), and lets the launch's activation refresh the active fonts. Call
-// once, after the application object exists and before the main window. (The program registers
-// services_polices_programme() with the sizing, and the font operations' windows,
-// liaisons_polices_fenetres(): app/implementations.h.)
+// (prepare_polices_interface). Call once, after the application object exists and before the
+// main window. (The program registers services_polices_programme() with the sizing, and the font
+// operations' windows, liaisons_polices_fenetres(): app/implementations.h; the launch's
+// activation refreshes the active fonts through ui::liaison_application.)
 void lie_polices_interface();
 
 // At launch, once the settings are imported and the current font is known: installs the current

@@ -452,9 +452,8 @@ void csp_creer_un::relie_controles() {
           [] { sortie::w_sortie_deselectionne_resultat(); });
   connect(cb_details, &QCheckBox::toggled, this, [this] { cb_details_Action(); });
   connect(lien_couleur, &ui::label_lien::Action, this, [] {
-    if (ui::acces::services_w_main().ouvre_page_web)
-      ui::acces::services_w_main().ouvre_page_web(
-          QStringLiteral("utiliser/securisation.html#couleur"));
+    ui::port_services_w_main().get().ouvre_page_web(
+        QStringLiteral("utiliser/securisation.html#couleur"));
   });
   connect(bt_coder, &QPushButton::clicked, this, [this] { transcrire(true); });
   connect(bt_enregistrer_restaurer, &QPushButton::pressed, this,

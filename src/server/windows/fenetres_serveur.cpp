@@ -53,6 +53,18 @@ class lien_w_serveur_documentation : public ui::lien_fenetre {
   QWidget* fenetre() const override { return &acces::w_serveur_documentation(); }
 };
 
+// The main window's server commands.
+class commandes_w_main : public ui::commandes_serveur {
+ public:
+  void montre_dossiers() override { serveur::serveur_montre_dossiers(); }
+  void montre_erreurs() override {
+    serveur::etat().serveur_mode_affichage_liste =
+        serveur::mode_affichage_erreurs::fenetre_permanente;
+    serveur::serveur_montre_erreurs_liste_par_timer(QString());
+  }
+  void ouvre_documentation() override { serveur_ouvre_documentation(QString()); }
+};
+
 // The server-alone window, made on first use.
 class lien_w_serveur_seul : public ui::lien_fenetre {
  public:
@@ -67,17 +79,9 @@ void enregistre_fenetres_serveur() {
   static lien_w_serveur_seul lien;
   ui::port_w_serveur_seul().definit(&lien);
   // The main window's server commands and its secondary windows, unless the launch chose others.
-  ui::services_w_main& s = ui::acces::services_w_main();
-  if (!s.serveur_montre_dossiers) s.serveur_montre_dossiers = &serveur::serveur_montre_dossiers;
-  if (!s.serveur_montre_erreurs) {
-    s.serveur_montre_erreurs = [] {
-      serveur::etat().serveur_mode_affichage_liste =
-          serveur::mode_affichage_erreurs::fenetre_permanente;
-      serveur::serveur_montre_erreurs_liste_par_timer(QString());
-    };
-  }
-  if (!s.serveur_ouvre_documentation) {
-    s.serveur_ouvre_documentation = [] { serveur_ouvre_documentation(QString()); };
+  if (!ui::port_commandes_serveur().enregistre()) {
+    static commandes_w_main commandes;
+    ui::port_commandes_serveur().definit(&commandes);
   }
   if (!ui::port_w_serveur_documentation().enregistre()) {
     static lien_w_serveur_documentation lien;

@@ -47,8 +47,7 @@ std::optional<ui::numero_page> liaison_lancement::contenu_courant() const {
 }
 
 void liaison_lancement::montrer_formation() {
-  if (ui::acces::services_w_main().montrer_formation)
-    ui::acces::services_w_main().montrer_formation();
+  ui::port_liaison_formation().get().montrer();
 }
 
 platform::port<liaison_lancement>& port_liaison_lancement() {

@@ -52,8 +52,8 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre) {
     // The server pages have their own documentation; the page on display decides.
     const numero_page page = w->contenu_courant();
     if ((page == numero_page::serveur_parametrer || page == numero_page::serveur_programmer) &&
-        acces::services_w_main().serveur_ouvre_documentation) {
-      acces::services_w_main().serveur_ouvre_documentation();
+        port_commandes_serveur().enregistre()) {
+      port_commandes_serveur().get().ouvre_documentation();
     } else {
       w->gere_menu_documentation();
     }

@@ -68,32 +68,38 @@ bool confirme_fermer_et_quitter(const QString& situation) {
              QString()) == QStringLiteral("Fermer et quitter");
 }
 
-liaison_application& liaison_demarrage() {
-  static liaison_application l;
-  return l;
+void liaison_application::termine_boucle() { QCoreApplication::exit(0); }
+
+platform::port<liaison_application>& port_liaison_application() {
+  static platform::port<liaison_application> port;
+  return port;
+}
+
+std::int64_t environnement_demarrage::ticks() const {
+  static const QElapsedTimer horloge = [] {
+    QElapsedTimer h;
+    h.start();
+    return h;
+  }();
+  return horloge.elapsed() * 60 / 1000;
+}
+
+Qt::KeyboardModifiers environnement_demarrage::modificateurs() const {
+  return QGuiApplication::queryKeyboardModifiers();
+}
+
+platform::port<environnement_demarrage>& port_environnement_demarrage() {
+  static platform::port<environnement_demarrage> port;
+  return port;
 }
 
 bibliotheque::stade_de_lancement stade_lancement() {
-  const liaison_application& l = liaison_demarrage();
-  return l.stade_lancement ? l.stade_lancement() : bibliotheque::stade_de_lancement::aucun;
+  return port_liaison_application().get().stade_lancement();
 }
 
 demarrage& demarrage::instance() {
   static demarrage* d = new demarrage;
   return *d;
-}
-
-demarrage::demarrage() {
-  ticks = [] {
-    static QElapsedTimer horloge = [] {
-      QElapsedTimer h;
-      h.start();
-      return h;
-    }();
-    return horloge.elapsed() * 60 / 1000;
-  };
-  modificateurs = [] { return QGuiApplication::queryKeyboardModifiers(); };
-  termine_boucle = [] { QCoreApplication::exit(0); };
 }
 
 numero_page demarrage::page_de_depart(std::optional<numero_page> voulue) {
@@ -116,7 +122,7 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
   w.show();
   acces::etat_application().w_affichee = &w;
   w.minimisee = false;
-  debut_tempo_ = ticks();
+  debut_tempo_ = port_environnement_demarrage().get().ticks();
   chargement_en_cours_ = true;
   w_chargement_ = &w;
   attend_affichage_tempo(w);
@@ -184,11 +190,10 @@ void demarrage::apres_chargement(std::function<void()> f) {
 }
 
 void demarrage::lit_preferences(w_main& w) {
-  liaison_application& l = liaison_demarrage();
   if (parametres::charge_preferences()) {
     w.maj_depuis(parametres::motif_maj::pref);
     if (!ecran_initial) {
-      const bool ne_pas_afficher = l.ne_pas_afficher_accueil && l.ne_pas_afficher_accueil();
+      const bool ne_pas_afficher = port_liaison_formation().get().ne_pas_afficher_accueil();
       ecran_initial = ne_pas_afficher ? w.contenu_onglet_precedent : numero_page::accueil;
     }
   } else {
@@ -198,7 +203,6 @@ void demarrage::lit_preferences(w_main& w) {
 }
 
 void demarrage::verifie_version_et_attend(w_main& w) {
-  liaison_application& l = liaison_demarrage();
   if (auto* version = w.interface_page<interface_version>(numero_page::version)) {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
@@ -212,15 +216,16 @@ void demarrage::verifie_version_et_attend(w_main& w) {
     }
   }
   QGuiApplication::restoreOverrideCursor();
-  const std::int64_t reste = debut_tempo_ + duree_tempo_ticks - ticks();
+  const std::int64_t reste =
+      debut_tempo_ + duree_tempo_ticks - port_environnement_demarrage().get().ticks();
   if (reste > 0) {
     auto* t = new QTimer(this);
     t->setSingleShot(true);
     t->setInterval(static_cast<int>(std::trunc(reste * 100.0 / 6.0)));
     connect(t, &QTimer::timeout, this, [this] { lancement_termine_toutes_fonctions(); });
     timer_lancement = t;
-    if (l.definit_stade_lancement)
-      l.definit_stade_lancement(bibliotheque::stade_de_lancement::tempo_apropos);
+    port_liaison_application().get().definit_stade_lancement(
+        bibliotheque::stade_de_lancement::tempo_apropos);
     t->start();
   } else {
     lancement_termine_toutes_fonctions();
@@ -234,22 +239,21 @@ void demarrage::interrompt_tempo() {
 }
 
 void demarrage::lancement_termine_toutes_fonctions() {
-  liaison_application& l = liaison_demarrage();
+  liaison_application& l = port_liaison_application().get();
   if (timer_lancement) {
     timer_lancement->stop();
     timer_lancement->deleteLater();
     timer_lancement = nullptr;
   }
-  if (l.definit_stade_lancement)
-    l.definit_stade_lancement(bibliotheque::stade_de_lancement::interface_complete);
+  l.definit_stade_lancement(bibliotheque::stade_de_lancement::interface_complete);
   w_main& w = acces::w_main();
   // The about page says "Lancement en cours..." until now.
   if (w.p_apropos()) w.p_apropos()->update();
   w.montrer(page_de_depart(ecran_initial), 0);
-  const QString fichier = l.fi_lecture_lancement ? l.fi_lecture_lancement() : QString();
+  const QString fichier = l.fi_lecture_lancement();
   if (!fichier.isEmpty()) {
-    if (l.definit_fi_lecture_lancement) l.definit_fi_lecture_lancement(QString());
-    if (l.traite_fichier_restauration) l.traite_fichier_restauration(fichier);
+    l.definit_fi_lecture_lancement(QString());
+    l.traite_fichier_restauration(fichier);
   }
 }
 
@@ -267,7 +271,7 @@ bool demarrage::accepte_quitter() {
       }
     }
   }
-  const Qt::KeyboardModifiers m = modificateurs();
+  const Qt::KeyboardModifiers m = port_environnement_demarrage().get().modificateurs();
   if ((m & Qt::AltModifier) && (m & Qt::ControlModifier)) {
     const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
         QStringLiteral("Enregistrement de l'état du logiciel"), QStringLiteral("Détruire"),
@@ -292,7 +296,7 @@ void demarrage::application_activee() {
     premiere_activation_faite_ = true;
     return;
   }
-  if (maj_polices_actives) maj_polices_actives();
+  port_liaison_application().get().maj_polices_actives();
   if (w_main* w = acces::w_main_existante()) w->maj_depuis(parametres::motif_maj::police);
 }
 
@@ -316,7 +320,7 @@ void demarrage::quitter_depuis_operateur() {
     w->application_quitte = true;
     w->close();
   }
-  termine_boucle();
+  port_liaison_application().get().termine_boucle();
 }
 
 }  // namespace ui

@@ -2,7 +2,8 @@
 // splash, the preferences read back, the start page chosen and shown once the splash has been up
 // long enough, and the quit that asks the long-job pages, saves the preferences (or, with Alt and
 // Ctrl held, deletes or keeps them) and ends the event loop. What this needs of the application
-// object is reached through liaison_demarrage(), which the interface module fills in.
+// object is reached through its port (port_liaison_application), which the interface module
+// registers.
 #pragma once
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/port.h"
 #include "settings/declaration_pages.h"
 #include "settings/stade_lancement.h"
 
@@ -22,19 +24,40 @@ namespace ui {
 
 class w_main;
 
-struct liaison_application {
-  std::function<bibliotheque::stade_de_lancement()> stade_lancement;
-  std::function<void(bibliotheque::stade_de_lancement)> definit_stade_lancement;
+// What the launch and the quit need of the application object, through its port
+// (platform/port.h), which the interface module registers with its seams. Unregistered: no launch
+// stage, no saved state given, the installed fonts left as listed, and the end of the interface's
+// quit ends the event loop.
+class liaison_application {
+ public:
+  virtual ~liaison_application() = default;
+  virtual bibliotheque::stade_de_lancement stade_lancement() const {
+    return bibliotheque::stade_de_lancement::aucun;
+  }
+  virtual void definit_stade_lancement(bibliotheque::stade_de_lancement stade) { (void)stade; }
   // The saved state given at launch, restored once the splash has ended.
-  std::function<QString()> fi_lecture_lancement;
-  std::function<void(const QString&)> definit_fi_lecture_lancement;
+  virtual QString fi_lecture_lancement() const { return {}; }
+  virtual void definit_fi_lecture_lancement(const QString& fichier) { (void)fichier; }
   // Hands a saved state to the server engine, which asks the user and restores it.
-  std::function<void(const QString&)> traite_fichier_restauration;
-  // The self-training window's box "do not show the welcome page at start" (unticked: the
-  // welcome page is the start page).
-  std::function<bool()> ne_pas_afficher_accueil;
+  virtual void traite_fichier_restauration(const QString& fichier) { (void)fichier; }
+  // Rebuilds the list of installed fonts (the font management).
+  virtual void maj_polices_actives() {}
+  // The run's end, once the interface has quit.
+  virtual void termine_boucle();
 };
-liaison_application& liaison_demarrage();
+platform::port<liaison_application>& port_liaison_application();
+
+// The clock and the keyboard that the launch and the quit read, through their port; the default
+// is the real ones, which tests replace.
+class environnement_demarrage {
+ public:
+  virtual ~environnement_demarrage() = default;
+  // Ticks of 1/60 s since the first call.
+  virtual std::int64_t ticks() const;
+  // The modifier keys held now.
+  virtual Qt::KeyboardModifiers modificateurs() const;
+};
+platform::port<environnement_demarrage>& port_environnement_demarrage();
 // The launch stage; unset, none.
 bibliotheque::stade_de_lancement stade_lancement();
 
@@ -68,9 +91,6 @@ class demarrage : public QObject {
   // refresh the installed fonts and tell the pages "police") and its deactivation.
   void application_activee();
   void application_desactivee();
-  // Rebuilds the list of installed fonts; the font management fills it in.
-  std::function<void()> maj_polices_actives;
-
   // The operator's quit (close box, "Quitter", the server's quit request): the quit protocol.
   // While a font operation runs the quit waits for its end.
   void quitter_depuis_operateur();
@@ -84,17 +104,12 @@ class demarrage : public QObject {
   // The quit protocol runs (a question or a message of it may be on screen).
   bool quitte_en_cours() const { return quitte_en_cours_; }
 
-  // Replaceable by tests: the tick counter (1/60 s), the held modifier keys, the end of the run.
-  std::function<std::int64_t()> ticks;
-  std::function<Qt::KeyboardModifiers()> modificateurs;
-  std::function<void()> termine_boucle;
-
   // The page shown at the end of the splash for a wanted page: the page itself when the program
   // has it, else the last tab page, else the first tab page it has, else the about page.
   static numero_page page_de_depart(std::optional<numero_page> voulue);
 
  private:
-  demarrage();
+  demarrage() = default;
   // The splash on screen: the steps begin. Its first exposure, or a short wait when the
   // platform never tells it.
   void attend_affichage_tempo(w_main& w);

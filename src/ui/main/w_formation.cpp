@@ -394,8 +394,13 @@ class formation_fenetre : public liaison_formation {
     const w_formation* f = acces::w_formation_existante();
     return f && f->isVisible();
   }
+  void montrer() override { acces::w_formation().montrer(); }
+  void cacher() override { acces::w_formation().cacher(); }
   void maj_w_main(const QString& sens) override { acces::w_formation().maj_w_main(sens); }
   void maj_autres() override { acces::w_formation().maj_autres(); }
+  bool ne_pas_afficher_accueil() const override {
+    return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
+  }
 };
 
 }  // namespace
@@ -403,16 +408,10 @@ class formation_fenetre : public liaison_formation {
 void lie_formation() {
   static lien_w_formation lien;
   port_w_formation().definit(&lien);
-  services_w_main& s = acces::services_w_main();
-  s.montrer_formation = [] { acces::w_formation().montrer(); };
-  s.cacher_formation = [] { acces::w_formation().cacher(); };
   static formation_pages_fenetre pages;
   port_formation_pages().definit(&pages);
   static formation_fenetre fenetre;
   port_liaison_formation().definit(&fenetre);
-  liaison_demarrage().ne_pas_afficher_accueil = [] {
-    return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
-  };
 }
 
 }  // namespace ui::formation

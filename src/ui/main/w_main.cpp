@@ -80,9 +80,14 @@ QUORVINE_PORT_FENETRE(w_details)
 QUORVINE_PORT_FENETRE(w_serveur_documentation)
 #undef QUORVINE_PORT_FENETRE
 
-ui::services_w_main& acces::services_w_main() {
-  static ui::services_w_main s;
-  return s;
+platform::port<services_w_main>& port_services_w_main() {
+  static platform::port<services_w_main> port;
+  return port;
+}
+
+platform::port<commandes_serveur>& port_commandes_serveur() {
+  static platform::port<commandes_serveur> port;
+  return port;
 }
 
 namespace acces {
@@ -393,11 +398,11 @@ void w_main::gere_menu_formation() {
   QWidget* f = fenetre(port_w_formation());
   const bool actif = f && (f->isVisible() || drapeau_minimisee(f));
   if (actif) {
-    if (acces::services_w_main().cacher_formation) acces::services_w_main().cacher_formation();
+    port_liaison_formation().get().cacher();
     return;
   }
   if (minimisee) restore_depuis_minimisee();
-  if (acces::services_w_main().montrer_formation) acces::services_w_main().montrer_formation();
+  port_liaison_formation().get().montrer();
   auto* accueil = interface_page<interface_accueil>(numero_page::accueil);
   if (contenu_courant_ == numero_page::accueil && accueil) accueil->affiche_stade_accueil(2);
 }
@@ -408,8 +413,7 @@ void w_main::gere_menu_aide_contextuelle() {
 }
 
 void w_main::gere_menu_documentation() {
-  if (acces::services_w_main().ouvre_page_web)
-    acces::services_w_main().ouvre_page_web(QStringLiteral("utiliser.html"));
+  port_services_w_main().get().ouvre_page_web(QStringLiteral("utiliser.html"));
 }
 
 void w_main::restore_w_secondaires() {
@@ -475,8 +479,7 @@ void w_main::closeEvent(QCloseEvent* event) {
   if (!application_quitte) {
     // The close box asks the application to quit; the window closes only as part of that.
     event->ignore();
-    if (acces::services_w_main().quitter_depuis_operateur)
-      acces::services_w_main().quitter_depuis_operateur();
+    port_services_w_main().get().quitter_depuis_operateur();
     return;
   }
   maj_depuis(parametres::motif_maj::quit);
@@ -506,8 +509,7 @@ void w_main::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  if (acces::services_w_main().restaure_etat)
-    acces::services_w_main().restaure_etat(fichiers.first());
+  port_services_w_main().get().restaure_etat(fichiers.first());
 }
 
 void prete_clavier_w_main(QWidget& fenetre) {
@@ -585,15 +587,15 @@ void w_main::lie_commandes() {
     parametres::restaure_etat_choisi();
     return true;
   });
-  const auto service = [this](const char* nom, std::function<void()>& f) {
-    commandes_.insert(QString::fromUtf8(nom), [&f] {
-      if (f) f();
+  const auto service = [this](const char* nom, void (commandes_serveur::*commande)()) {
+    commandes_.insert(QString::fromUtf8(nom), [commande] {
+      (port_commandes_serveur().get().*commande)();
       return true;
     });
   };
-  service("menu_serveur_dossiers", acces::services_w_main().serveur_montre_dossiers);
-  service("menu_serveur_erreurs", acces::services_w_main().serveur_montre_erreurs);
-  service("menu_serveur_documentation", acces::services_w_main().serveur_ouvre_documentation);
+  service("menu_serveur_dossiers", &commandes_serveur::montre_dossiers);
+  service("menu_serveur_erreurs", &commandes_serveur::montre_erreurs);
+  service("menu_serveur_documentation", &commandes_serveur::ouvre_documentation);
   commandes_.insert(QStringLiteral("menu_serveur_executer"), [this] {
     if (auto* p = interface_page<interface_programmeur>(numero_page::serveur_programmer)) {
       p->executer_fichier_instructions();
@@ -613,8 +615,7 @@ void w_main::lie_commandes() {
     return true;
   });
   commandes_.insert(QStringLiteral("menu_quitter"), [] {
-    if (acces::services_w_main().quitter_depuis_operateur)
-      acces::services_w_main().quitter_depuis_operateur();
+    port_services_w_main().get().quitter_depuis_operateur();
     return true;
   });
   // The edit items go to the focused control.

@@ -58,25 +58,33 @@ platform::port<lien_fenetre>& port_w_sortie_locale();
 platform::port<lien_fenetre>& port_w_details();
 platform::port<lien_fenetre>& port_w_serveur_documentation();
 
-// What the window asks of the rest of the program; each defaults to doing nothing.
-struct services_w_main {
+// What the window asks of the application around it, through its port (platform/port.h), which
+// the interface module registers with its seams (interface/lancement_interface.cpp).
+// Unregistered, each request does nothing.
+class services_w_main {
+ public:
+  virtual ~services_w_main() = default;
   // The application's quit request (the close box, "Quitter").
-  std::function<void()> quitter_depuis_operateur;
-  // Server commands.
-  std::function<void()> serveur_montre_dossiers;
-  std::function<void()> serveur_montre_erreurs;
-  std::function<void()> serveur_ouvre_documentation;
-  // Shows or hides the self-training window.
-  std::function<void()> montrer_formation;
-  std::function<void()> cacher_formation;
+  virtual void quitter_depuis_operateur() {}
   // Opens a page of the online documentation (path under the documentation site).
-  std::function<void(const QString&)> ouvre_page_web;
+  virtual void ouvre_page_web(const QString& page) { (void)page; }
   // A state file dropped on the window.
-  std::function<void(const QString&)> restaure_etat;
+  virtual void restaure_etat(const QString& fichier) { (void)fichier; }
 };
-namespace acces {
-ui::services_w_main& services_w_main();
-}  // namespace acces
+platform::port<services_w_main>& port_services_w_main();
+
+// The menu's server commands, through their port, which the server windows register as the
+// launch ties them in (serveur::fenetres::enregistre_fenetres_serveur), unless some are
+// registered already. Unregistered, they do nothing, and the help menu's documentation item
+// opens the general documentation on the server pages too.
+class commandes_serveur {
+ public:
+  virtual ~commandes_serveur() = default;
+  virtual void montre_dossiers() {}
+  virtual void montre_erreurs() {}
+  virtual void ouvre_documentation() {}
+};
+platform::port<commandes_serveur>& port_commandes_serveur();
 
 // The state files (".quorvine") among dropped items.
 QStringList fichiers_etat_deposes(const QMimeData* donnees);

@@ -41,17 +41,23 @@ class lien_fenetre {
 platform::port<lien_fenetre>& port_w_main();
 platform::port<lien_fenetre>& port_w_serveur_seul();
 
-// The self-training window, as the secondary windows see it, through its port (platform/port.h),
-// which the window registers (ui::formation::lie_formation). Unregistered: not visible, and the
-// two requests do nothing.
+// The self-training window, as the other windows and the launch see it, through its port
+// (platform/port.h), which the window registers (ui::formation::lie_formation). Unregistered: not
+// visible, its box unticked, and the requests do nothing.
 class liaison_formation {
  public:
   virtual ~liaison_formation() = default;
   virtual bool visible() const { return false; }
+  // Shows or hides the window.
+  virtual void montrer() {}
+  virtual void cacher() {}
   // Moves the current page's self-training one step ("-": back).
   virtual void maj_w_main(const QString& sens) { (void)sens; }
   // Refreshes the self-training window's own controls.
   virtual void maj_autres() {}
+  // The window's box "do not show the welcome page at start" (unticked: the welcome page is the
+  // start page).
+  virtual bool ne_pas_afficher_accueil() const { return false; }
 };
 platform::port<liaison_formation>& port_liaison_formation();
 bool formation_visible();

@@ -1,4 +1,5 @@
 // The single barcode page in the real main window, with the real transcriber and options page.
+#include "commun/demarrage_factice.h"
 #include "pages/single/csp_creer_un.h"
 
 #include <gtest/gtest.h>
@@ -358,21 +359,16 @@ TEST_F(PageCreerUn, Code25EntrelaceSignaleLeZeroAjoute) {
 TEST_F(PageCreerUn, MontrerEtCacher) {
   sortie::cache_w_sortie();  // shown by an earlier test
   ASSERT_FALSE(sortie::w_sortie_locale().isVisible());
-  ui::liaison_demarrage().stade_lancement = [] {
-    return bibliotheque::stade_de_lancement::tempo_apropos;
-  };
+  essais::stade_factice stade(bibliotheque::stade_de_lancement::tempo_apropos);
   p()->montrer();  // behind the splash: nothing is shown
   EXPECT_FALSE(sortie::w_sortie_locale().isVisible());
-  ui::liaison_demarrage().stade_lancement = [] {
-    return bibliotheque::stade_de_lancement::interface_complete;
-  };
+  stade.definit_stade_lancement(bibliotheque::stade_de_lancement::interface_complete);
   p()->montrer();
   EXPECT_TRUE(sortie::w_sortie_locale().isVisible());
   p()->cacher("w_detail");
   EXPECT_TRUE(sortie::w_sortie_locale().isVisible());
   p()->cacher("tout");
   EXPECT_FALSE(sortie::w_sortie_locale().isVisible());
-  ui::liaison_demarrage().stade_lancement = nullptr;
 }
 
 // The page with the program's font management on a private font world, for a user who comes
@@ -529,11 +525,10 @@ TEST_F(EditionCreerUn, CollerDansLeChampRetireLesFinsDeLigne) {
 // active control: Ctrl+C and Édition > Copier (of either window) copy it at once, without a
 // click on the output window.
 TEST_F(EditionCreerUn, CoderRendLeResultatActifEtCopiableAussitot) {
-  ui::liaison_demarrage().stade_lancement = [] {
-    return bibliotheque::stade_de_lancement::interface_complete;
-  };
-  p()->montrer();
-  ui::liaison_demarrage().stade_lancement = nullptr;
+  {
+    const essais::stade_factice stade(bibliotheque::stade_de_lancement::interface_complete);
+    p()->montrer();
+  }
   sortie::cl_w_sortie& sortie = sortie::w_sortie_locale();
   ASSERT_TRUE(sortie.isVisible());
   active(w_.get());

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "commun/demarrage_factice.h"
 #include "commun/formation_factice.h"
 #include "commun/presentation_factice.h"
 #include "settings/codage_courant.h"
@@ -44,17 +45,18 @@ class Boutons : public ::testing::Test {
   Boutons() : pages_({0, 2, 6, 8, 12}) {
     parametres::numero_codage = transcription::symbologie::ean_13;
     w_ = std::make_unique<ui::w_main>();
-    ui::acces::services_w_main().montrer_formation = [this] { formation_ = true; };
-    ui::acces::services_w_main().ouvre_page_web = [this](const QString& p) { web_ << p; };
-    ui::acces::services_w_main().serveur_ouvre_documentation = [this] { web_ << "serveur"; };
+    formation_fenetre_.sur_montrer = [this] { formation_ = true; };
+    services_.sur_page_web = [this](const QString& p) { web_ << p; };
+    commandes_.sur_documentation = [this] { web_ << "serveur"; };
     formation_fenetre_.sur_visible = [this] { return formation_; };
   }
   ~Boutons() override {
     w_.reset();
-    ui::acces::services_w_main() = {};
   }
   pages_enregistrees pages_;
   essais::formation_factice formation_fenetre_;
+  essais::services_w_main_factice services_;
+  essais::commandes_serveur_factice commandes_;
   std::unique_ptr<ui::w_main> w_;
   bool formation_ = false;
   QStringList web_;

@@ -119,10 +119,8 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
   f.cacher();
   delete &w;
   ui::port_formation_pages().definit(nullptr);
-  ui::acces::services_w_main() = {};
   essais::retire_fenetres_secondaires();
   ui::port_liaison_formation().definit(nullptr);
-  ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
   ui::acces::etat_application().fenetre_Win_active = nullptr;
   ui::acces::etat_application().w_affichee = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "commun/demarrage_factice.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
@@ -16,8 +17,7 @@
 namespace {
 
 TEST(Captures_w_main, fenetre_principale_et_menus) {
-  bibliotheque::stade_de_lancement stade = bibliotheque::stade_de_lancement::ouverture;
-  ui::liaison_demarrage().stade_lancement = [&] { return stade; };
+  essais::stade_factice stade(bibliotheque::stade_de_lancement::ouverture);
   delete ui::acces::w_main_existante();
   ui::w_main& w = ui::acces::w_main();
   w.maj_depuis(parametres::motif_maj::init);
@@ -25,7 +25,7 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const QString dossier = essais::dossier_captures();
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_lancement.png"));
-  stade = bibliotheque::stade_de_lancement::interface_complete;
+  stade.definit_stade_lancement(bibliotheque::stade_de_lancement::interface_complete);
   w.p_apropos()->update();
   QTest::qWait(50);
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_apropos.png"));
@@ -42,7 +42,6 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
     m->hide();
   }
   delete &w;
-  ui::liaison_demarrage() = {};
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
+#include "commun/formation_factice.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
 #include "ui/main/demarrage.h"
@@ -22,43 +24,48 @@ using essais::page_essai;
 using essais::pages_enregistrees;
 
 // A launch with its stage and clock in the test's hands, and the main window built fresh.
-class lancement : public ::testing::Test {
+class lancement : public ::testing::Test,
+                  public ui::liaison_application,
+                  public ui::environnement_demarrage {
  protected:
   explicit lancement(std::set<entier> pages = {0, 1, 2, 3, 4, 5, 11, 14})
       : pages_(std::move(pages)) {
     parametres::detruit_preferences();
-    ui::liaison_application& l = ui::liaison_demarrage();
-    l.stade_lancement = [this] { return stade_; };
-    l.definit_stade_lancement = [this](bibliotheque::stade_de_lancement s) { stade_ = s; };
-    l.fi_lecture_lancement = [this] { return fichier_; };
-    l.definit_fi_lecture_lancement = [this](const QString& f) { fichier_ = f; };
-    l.traite_fichier_restauration = [this](const QString& f) { restaures_ << f; };
-    ui::demarrage& d = ui::demarrage::instance();
-    d.ecran_initial = std::nullopt;
-    d.ticks = [this] { return tick_; };
-    d.modificateurs = [this] { return modificateurs_; };
-    d.termine_boucle = [this] { ++fins_; };
+    ui::port_liaison_application().definit(this);
+    ui::port_environnement_demarrage().definit(this);
+    ui::demarrage::instance().ecran_initial = std::nullopt;
     w_ = &ui::acces::w_main();
   }
   ~lancement() override {
     delete ui::acces::w_main_existante();
-    ui::liaison_demarrage() = {};
+    ui::port_environnement_demarrage().definit(nullptr);
+    ui::port_liaison_application().definit(nullptr);
     ui::demarrage& d = ui::demarrage::instance();
     if (d.timer_lancement) delete d.timer_lancement.data();
     parametres::detruit_preferences();
     parametres::numero_codage = transcription::symbologie::ean_13;
   }
   page_essai* p(entier n) { return static_cast<page_essai*>(w_->page(*ui::page_du_numero(n))); }
-  // Runs a launch whose loading takes `duree` ticks.
+  // Runs a launch whose loading takes `duree` ticks: the clock has moved on by that much from
+  // its second reading on.
   void lance(entier duree) {
-    ui::demarrage& d = ui::demarrage::instance();
-    const auto horloge = d.ticks;
-    int appels = 0;
-    d.ticks = [this, duree, &appels] { return tick_ + (appels++ ? duree : 0); };
-    d.lancement_toutes_fonctions_en_tempo_apropos();
+    chargement_ = duree;
+    lectures_ = 0;
+    ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
     attend_chargement();
-    d.ticks = horloge;
+    chargement_.reset();
   }
+  // The application object and the clock, as the launch sees them.
+  bibliotheque::stade_de_lancement stade_lancement() const override { return stade_; }
+  void definit_stade_lancement(bibliotheque::stade_de_lancement s) override { stade_ = s; }
+  QString fi_lecture_lancement() const override { return fichier_; }
+  void definit_fi_lecture_lancement(const QString& f) override { fichier_ = f; }
+  void traite_fichier_restauration(const QString& f) override { restaures_ << f; }
+  void termine_boucle() override { ++fins_; }
+  std::int64_t ticks() const override {
+    return tick_ + (chargement_ && lectures_++ ? *chargement_ : 0);
+  }
+  Qt::KeyboardModifiers modificateurs() const override { return modificateurs_; }
   // The steps that the launch runs behind its splash.
   static void attend_chargement() {
     ASSERT_TRUE(QTest::qWaitFor([] { return !ui::demarrage::instance().chargement_en_cours(); },
@@ -99,6 +106,8 @@ class lancement : public ::testing::Test {
   QStringList restaures_;
   Qt::KeyboardModifiers modificateurs_ = Qt::NoModifier;
   int fins_ = 0;
+  std::optional<entier> chargement_;
+  mutable int lectures_ = 0;
 };
 
 TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
@@ -112,7 +121,9 @@ TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
   EXPECT_TRUE(d.timer_lancement->isSingleShot());
   // No preferences: the welcome page is asked for; without one the last tab page is shown.
   EXPECT_EQ(d.ecran_initial, ui::numero_page::accueil);
-  QTest::qWait(1100);
+  // The timer ends the splash.
+  static_cast<void>(QTest::qWaitFor(
+      [this] { return stade_ == bibliotheque::stade_de_lancement::interface_complete; }, 20000));
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::objectif_codage);
   EXPECT_FALSE(d.timer_lancement);
@@ -202,7 +213,8 @@ TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
   ASSERT_TRUE(parametres::enregistre_preferences());
   delete w_;
   w_ = &ui::acces::w_main();
-  ui::liaison_demarrage().ne_pas_afficher_accueil = [] { return true; };
+  essais::formation_factice formation;
+  formation.sur_ne_pas_afficher_accueil = [] { return true; };
   stade_ = bibliotheque::stade_de_lancement::ouverture;
   lance(100);
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::creer_fichier);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "commun/demarrage_factice.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_essai.h"
 #include "ui/main/w_main.h"
@@ -101,7 +102,6 @@ class menus_fenetre : public ::testing::Test {
   }
   ~menus_fenetre() override {
     w_.reset();
-    ui::acces::services_w_main() = {};
   }
   essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
@@ -144,7 +144,8 @@ TEST_F(menus_fenetre, un_article_choisi_dans_la_barre_de_la_fenetre_inactive_s_e
 
 TEST_F(menus_fenetre, barre_inactive_pendant_une_operation_sur_les_polices) {
   int quits = 0;
-  ui::acces::services_w_main().quitter_depuis_operateur = [&] { ++quits; };
+  essais::services_w_main_factice services;
+  services.sur_quitter = [&] { ++quits; };
   w_->definit_barre_menus_active(false);
   for (QMenu* m : ui::menu_w_main::instance().menus()) EXPECT_FALSE(m->menuAction()->isEnabled());
   for (QAction* a : ui::menu_w_main::instance().actions_articles()) {

@@ -40,10 +40,8 @@ class TextesFormation : public ::testing::Test {
     ui::acces::w_formation().cacher();
     delete main_;
     ui::port_formation_pages().definit(nullptr);
-    ui::acces::services_w_main() = {};
     essais::retire_fenetres_secondaires();
     ui::port_liaison_formation().definit(nullptr);
-    ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
     ui::acces::etat_application().fenetre_Win_active = nullptr;
     ui::acces::etat_application().w_affichee = nullptr;
   }

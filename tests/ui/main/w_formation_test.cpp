@@ -91,10 +91,8 @@ class Formation : public ::testing::Test {
     f().cb_ne_pas_afficher_au_demarrage()->setChecked(false);
     main_.reset();
     ui::port_formation_pages().definit(nullptr);
-    ui::acces::services_w_main() = {};
     essais::retire_fenetres_secondaires();
     ui::port_liaison_formation().definit(nullptr);
-    ui::liaison_demarrage().ne_pas_afficher_accueil = nullptr;
     ui::pages_programme() = sauvegarde_;
     // The activations the hiding causes arrive first, then the record is cleared.
     QCoreApplication::processEvents();
@@ -366,7 +364,7 @@ TEST_F(Formation, la_page_d_accueil_et_la_fenetre_se_suivent) {
   EXPECT_FALSE(f().cb_ne_pas_afficher_au_demarrage()->isChecked());
   // The start-up reads the window's copy.
   f().cb_ne_pas_afficher_au_demarrage()->setChecked(true);
-  EXPECT_TRUE(ui::liaison_demarrage().ne_pas_afficher_accueil());
+  EXPECT_TRUE(ui::port_liaison_formation().get().ne_pas_afficher_accueil());
 }
 
 TEST_F(Formation, enregistrer_l_etat_montre_la_page_en_mode_d_autoformation) {

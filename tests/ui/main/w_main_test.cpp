@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "commun/demarrage_factice.h"
 #include "commun/fenetre_factice.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
@@ -37,7 +38,6 @@ class fenetre_principale : public ::testing::Test, public ui::liaison_formation_
   ~fenetre_principale() override {
     w_.reset();
     ui::port_formation_pages().definit(nullptr);
-    ui::acces::services_w_main() = {};
     essais::retire_fenetres_secondaires();
     parametres::numero_codage = transcription::symbologie::ean_13;
   }
@@ -313,7 +313,7 @@ TEST_F(fenetre_principale, un_clic_sur_un_onglet_peint_la_fenetre_une_fois) {
   essais::onglets::clique(&bande, titre);
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::creer_un);
   EXPECT_EQ(passes.n, 0);
-  QTest::qWait(20);
+  static_cast<void>(QTest::qWaitFor([&passes] { return passes.n > 0; }, 10000));
   EXPECT_EQ(passes.n, 1);
   EXPECT_EQ(peintures_bande.n, 1);
   EXPECT_EQ(peintures_montree.n, 1);
@@ -322,7 +322,8 @@ TEST_F(fenetre_principale, un_clic_sur_un_onglet_peint_la_fenetre_une_fois) {
 
 TEST_F(fenetre_principale, la_case_de_fermeture_demande_a_quitter) {
   int demandes = 0;
-  ui::acces::services_w_main().quitter_depuis_operateur = [&] { ++demandes; };
+  essais::services_w_main_factice services;
+  services.sur_quitter = [&] { ++demandes; };
   w_->show();
   EXPECT_FALSE(w_->close());
   EXPECT_EQ(demandes, 1);
