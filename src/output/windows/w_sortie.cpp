@@ -745,15 +745,38 @@ void cl_w_sortie::copier() {
   w_sortie_en_usage().canvas_cb->flashe();
 }
 
+namespace {
+
+// An output window as the main window reaches it, to hide it with its minimisation and show it
+// again with its restoration: the one that exists, if any.
+class lien_w_sortie : public ui::lien_fenetre {
+ public:
+  explicit lien_w_sortie(const QPointer<cl_w_sortie>& w) : w_(w) {}
+  QWidget* fenetre() const override { return w_.data(); }
+
+ private:
+  const QPointer<cl_w_sortie>& w_;
+};
+
+// The window, made on first use, and its port registered while none is.
+cl_w_sortie& w_sortie(bool globale, QPointer<cl_w_sortie>& w, lien_w_sortie& lien,
+                      platform::port<ui::lien_fenetre>& port) {
+  if (!w) w = new cl_w_sortie(globale);
+  if (!port.enregistre()) port.definit(&lien);
+  return *w;
+}
+
+}  // namespace
+
 cl_w_sortie& w_sortie_locale() {
   static QPointer<cl_w_sortie> w;
-  if (!w) w = new cl_w_sortie(false);
-  return *w;
+  static lien_w_sortie lien(w);
+  return w_sortie(false, w, lien, ui::port_w_sortie_locale());
 }
 cl_w_sortie& w_sortie_globale() {
   static QPointer<cl_w_sortie> w;
-  if (!w) w = new cl_w_sortie(true);
-  return *w;
+  static lien_w_sortie lien(w);
+  return w_sortie(true, w, lien, ui::port_w_sortie_globale());
 }
 cl_w_sortie& w_sortie_en_usage() {
   return etat().sortie_flottante ? w_sortie_globale() : w_sortie_locale();

@@ -48,9 +48,10 @@ inline constexpr int largeur_w_formation = 300;
 
 // The secondary windows that follow the main window's minimisation, each through its port
 // (ui::lien_fenetre), which the window registers: the self-training window as lie_formation ties
-// it in, the details window when it is first made, the server documentation window as the launch
-// ties the server windows in, unless one is registered already (unregistered, or a null window:
-// the window does not exist in this program yet). A window's "minimisee" is its Qt property of
+// it in, the details window when it is first made, the two output windows as they are reached
+// while none is registered, the server documentation window as the launch ties the server windows
+// in, unless one is registered already (unregistered, or a null window: the window does not exist
+// in this program yet). A window's "minimisee" is its Qt property of
 // that name.
 platform::port<lien_fenetre>& port_w_formation();
 platform::port<lien_fenetre>& port_w_sortie_globale();

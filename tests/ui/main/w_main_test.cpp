@@ -9,6 +9,7 @@
 
 #include "commun/demarrage_factice.h"
 #include "commun/fenetre_factice.h"
+#include "output/windows/w_sortie.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
 #include "ui/main/menu_w_main.h"
@@ -292,6 +293,27 @@ TEST_F(fenetre_principale, minimiser_et_restaurer_avec_les_fenetres_secondaires)
   formation.hide();
   w_->restore_w_secondaires();
   EXPECT_FALSE(formation.isVisible());
+}
+
+// The program's own output windows follow the main window: hidden with its minimisation, shown
+// again with its restoration.
+TEST_F(fenetre_principale, les_fenetres_de_sortie_suivent_la_minimisation) {
+  for (sortie::cl_w_sortie* sortie : {&sortie::w_sortie_locale(), &sortie::w_sortie_globale()}) {
+    sortie->show();
+    w_->show();
+    // What the shows tell of the windows comes first.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sortie));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+    w_->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w_->minimisee);
+    EXPECT_FALSE(sortie->isVisible());
+    EXPECT_TRUE(sortie->property("minimisee").toBool());
+    w_->restore_depuis_minimisee();
+    EXPECT_TRUE(sortie->isVisible());
+    EXPECT_FALSE(sortie->property("minimisee").toBool());
+    sortie->hide();
+  }
 }
 
 TEST_F(fenetre_principale, un_clic_sur_un_onglet_peint_la_fenetre_une_fois) {
