@@ -62,24 +62,24 @@ TEST(Captures_formation, fenetre_d_autoformation_et_etapes_des_pages) {
 
   // The welcome page, then its self-training button.
   w.montrer(ui::numero_page::accueil, 0);
-  QTest::qWait(30);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_0.png"));
   auto* accueil = dynamic_cast<pages::accueil::cp_accueil*>(w.p_accueil());
   ASSERT_NE(accueil, nullptr);
   // The news of version 5 and its two font links.
   QTest::mouseClick(accueil->lien_version_5(), Qt::LeftButton);
-  QTest::qWait(30);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_stade_1.png"));
   // The keyboard focus on a button: its mark.
   w.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
   accueil->bt_expert()->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(accueil->bt_expert(), Qt::Key_Tab);
-  QTest::qWait(30);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(dossier + "/formation_accueil_focus.png"));
   QTest::mouseClick(accueil->bt_formation(), Qt::LeftButton);
   ASSERT_TRUE(f.isVisible());
-  QTest::qWait(30);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(ensemble(w, f).save(dossier + "/formation_accueil_stade_2.png"));
 
   // Every page the program has: the arrows walk its steps; each step on the page is framed.

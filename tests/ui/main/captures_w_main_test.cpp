@@ -27,17 +27,17 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_lancement.png"));
   stade.definit_stade_lancement(bibliotheque::stade_de_lancement::interface_complete);
   w.p_apropos()->update();
-  QTest::qWait(50);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_apropos.png"));
   // The start page the program would show now (the about page when it has no other page).
   w.montrer(ui::demarrage::page_de_depart(ui::numero_page::accueil), 0);
-  QTest::qWait(50);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_page_depart.png"));
   int i = 0;
   for (QMenu* m : ui::menu_w_main::instance().menus()) {
     w.maj_menus();
     m->popup(w.mapToGlobal(QPoint(0, 0)));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(m->grab().save(dossier + QString("/w_main_menu_%1.png").arg(i++)));
     m->hide();
   }

@@ -322,7 +322,8 @@ TEST_F(fenetre_principale, un_clic_sur_un_onglet_peint_la_fenetre_une_fois) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
   w_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
-  QTest::qWait(20);
+  // What the activation asked to repaint goes first.
+  QCoreApplication::processEvents();
   ui::onglets::CustomTabPanelTabs& bande = *w_->p_onglets()->bt_onglets();
   const ui::onglets::CustomTab& onglet = *bande.tabs()[2];
   const QPoint titre(static_cast<int>(onglet.x() + 20), static_cast<int>(onglet.height() / 2));
