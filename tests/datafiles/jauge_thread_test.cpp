@@ -18,6 +18,9 @@ namespace {
 
 using essais::attend_que;
 
+// Runs the interface thread's events for a few dozen milliseconds, for the checks that nothing
+// comes (a second tick, a message held back, a late answer): there is no event to wait for. A
+// tick comes a millisecond after it is asked for.
 void laisse_tourner(int tours = 30) {
   for (int i = 0; i < tours; ++i) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -221,7 +224,7 @@ TEST_F(JaugeThread, QuestionWaitsUntilTheMessageWindowIsFree) {
 }
 
 TEST_F(JaugeThread, StopwatchLeavesOutTheTimeQuestionsAreUp) {
-  alerte.pendant_question = [] { QThread::msleep(60); };
+  alerte.pendant_question = [] { QThread::msleep(60); };  // the time to leave out
   double cumul = 0;
   QElapsedTimer mur;
   mur.start();

@@ -335,6 +335,8 @@ TEST_F(Systeme, PauseEndsOnWakeAndOnArrival) {
   arrivees.ouvre();
   arrivees.surveille(dossier_.path());
   std::thread client([&] {
+    // Meant to arrive while the pause runs, which nothing shows from outside. Arriving before,
+    // it is already there when the pause begins, which ends it at once all the same.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     platform::ecrit_sans_suivre_lien(chemin("arrive"), "x");
   });

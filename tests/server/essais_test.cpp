@@ -79,6 +79,8 @@ TEST_F(FichiersEssais, RetriesUntilATransientFailureClears) {
   ecrit(bloqueur, "b");
   auto libere_plus_tard = [](std::function<void()> action) {
     return std::thread([action] {
+      // The way stays held over the first tries, whose failure nothing shows from outside; a
+      // later release on a loaded machine only means more tries within the 10 s budget.
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
       action();
     });

@@ -4,8 +4,8 @@
 #include <unistd.h>
 #include <QFileInfo>
 #include <chrono>
-#include <thread>
 
+#include "commun/attente.h"
 #include "environnement.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -239,11 +239,9 @@ TEST_F(Scrutation, TheThreadServesUntilItIsStopped) {
   EXPECT_TRUE(etat().serveur_thread_actif);
   ecrit(serveur("Instructions/_a.txt"), demande(9));
   QFile::rename(serveur("Instructions/_a.txt"), serveur("Instructions/a.txt"));
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!QFileInfo::exists(serveur("Results/Result_9.txt")) &&
-         std::chrono::steady_clock::now() < limite) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  EXPECT_TRUE(essais::attend([&] { return QFileInfo::exists(serveur("Results/Result_9.txt")); },
+                             30000))
+      << "the polling thread never wrote Results/Result_9.txt";
   EXPECT_TRUE(QFileInfo::exists(serveur("Results/Result_9.txt")));
   EXPECT_TRUE(serveur_arrete_thread_scrutation(std::chrono::seconds(20)));
   EXPECT_FALSE(etat().serveur_thread_actif);

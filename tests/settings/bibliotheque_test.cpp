@@ -4,10 +4,10 @@
 #include <QThread>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <thread>
 
+#include "commun/attente.h"
 #include "outils.h"
 #include "settings/bibliotheque.h"
 #include "settings/chronometre.h"
@@ -535,8 +535,8 @@ TEST_F(Debug, AnEmptyReportFromAWorkerDoesNotWaitForTheMainThread) {
     fini = true;
   });
   // The main thread runs no events meanwhile.
-  for (int i = 0; i < 500 && !fini.load(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(essais::attend([&] { return fini.load(); }, 30000))
+      << "the worker's empty report waited for the main thread";
   EXPECT_TRUE(fini.load());
   while (!fini.load()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   fil.join();

@@ -59,6 +59,8 @@ TEST_F(Verrou, TwoThreadsExcludeEachOther) {
     if (pris_ailleurs) la_bas.Leave();
   });
   while (!commence) std::this_thread::yield();
+  // Leaves it a few failed tries, which nothing shows from outside; its 200 tries last about
+  // 20 s, so a release that comes late on a loaded machine still comes during them.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ici.Leave();
   attente.join();

@@ -330,17 +330,21 @@ TEST_F(OutputWindows, CopyCommandCopiesAndBlinks) {
 }
 
 TEST_F(OutputWindows, ARefreshAndTheSelectionDrawOnePictureTheBlinkTwoAtOnce) {
+  essais::compteur_evenements affichage(l().canvas_cb);
   l().show();
   l().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&l()));
-  QTest::qWait(20);
+  // The count begins once the window has drawn what its showing asked for.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return affichage.n >= 1; }, 30000))
+      << "the shown window never drew its picture";
   essais::compteur_evenements peintures(l().canvas_cb);
   // A transcription's display: the refresh, then the selection.
   etat().chaine_resultat_unitaire = "ab";
   maj_affichage_w_sortie();
   w_sortie_selectionne_resultat();
   EXPECT_EQ(peintures.n, 0) << "drawn by the window's next paint";
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return peintures.n >= 1; }, 30000))
+      << "the refresh and the selection were never drawn";
   EXPECT_EQ(peintures.n, 1);
   // The blink waits between its two pictures: each is drawn at once.
   l().copier();

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/attente.h"
 #include "commun/options_factices.h"
 #include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
@@ -290,9 +291,8 @@ TEST_F(PageCreerFichier, QuitDuringAJobAsksThenStopsJoinsAndClosesTheFile) {
   serie("", "1", "1", "9999999");
   QTest::mouseClick(page->bt_creer(), Qt::LeftButton);
   datafiles::jauge_thread& jauge = page->jt_creer()->jauge();
-  QElapsedTimer chrono;
-  chrono.start();
-  while (jauge.valeur.load() < 100 && chrono.elapsed() < 10000) QThread::msleep(1);
+  ASSERT_TRUE(essais::attend([&] { return jauge.valeur.load() >= 100; }, 30000))
+      << "the job never reached its hundredth line";
   alerte.reponses_multi = {"Annuler", "Fermer et quitter"};
   EXPECT_FALSE(page->quitter());
   EXPECT_TRUE(jauge.run_en_cours());

@@ -157,6 +157,8 @@ TEST_F(CapturesServeur, AFaultyFileFromAnotherProcessReachesTheHistoryAndUnblock
   QFile::remove(serveur("Errors"));
   ASSERT_TRUE(QDir().mkpath(serveur("Errors")));
   depose("bon.txt", demande(9));
+  // Nothing comes to wait for: the check is that no result comes while the server is blocked;
+  // half a second is five of the blocked thread's passes.
   QTest::qWait(500);
   EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_9.txt")));
   liste.bt_debloquer->click();

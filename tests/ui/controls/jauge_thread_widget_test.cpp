@@ -61,17 +61,21 @@ TEST(JaugeThreadWidget, FollowsItsGaugeThroughAJob) {
 
 // Destroying the widget while its job runs stops and joins the worker first.
 TEST(JaugeThreadWidget, DestroyedWhileTheJobRuns) {
+  std::atomic<bool> commence{false};
   std::atomic<bool> fini{false};
   {
     ui::jauge_thread_widget widget;
     datafiles::jauge_thread& jauge = widget.jauge();
     jauge.Run = [&] {
+      commence = true;
       while (!jauge.arret_premature_demande.load()) QThread::msleep(1);
       fini = true;
     };
     jauge.commencer();
     ASSERT_TRUE(attend_que([&] { return jauge.run_en_cours(); }));
-    QThread::msleep(150);
+    // The gauge says it runs from the start; the worker may not be in its job yet.
+    ASSERT_TRUE(attend_que([&] { return commence.load(); }, 30000))
+        << "the worker never began its job";
   }
   EXPECT_TRUE(fini.load());
 }

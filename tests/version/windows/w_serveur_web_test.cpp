@@ -77,7 +77,8 @@ TEST_F(WaitWindow, QuickAnswerShowsNoWindow) {
   serveur.repond("version = 6.1");
   regarde_a(200);
   EXPECT_EQ(w().get(adresse(), true, 5), "version = 6.1");
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !vues.empty(); }, 30000))
+      << "the look at 200 ms was never taken";
   ASSERT_EQ(vues.size(), 1u);
   EXPECT_FALSE(vues[0].visible);
   verifie_fin_propre();
