@@ -1,6 +1,8 @@
 // Runs the real program on a real display (the CTest entry "interface_xvfb" runs these tests
-// under Xvfb; they skip without a display or without xdotool). Keys and clicks go through
-// xdotool, as a user's would; windows are found by their title and told apart by their size.
+// under Xvfb; they skip without a display, xdotool or xwd). Keys and clicks go through xdotool,
+// as a user's would; windows are found by their title and told apart by their size. Each step
+// waits for what the one before brought about as it shows outside the program: a window, the
+// keyboard with a window, a menu open or closed, a page painted in a window (read by xwd).
 #pragma once
 
 #include <QProcess>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ecran_x.h"
 #include "programme.h"
 #include "transcription/classe_objet_transcripteur.h"
 
@@ -21,6 +24,7 @@ class ProgrammeAffiche : public Programme {
     affichage_ = qEnvironmentVariable("DISPLAY");
     if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
+    if (QStandardPaths::findExecutable("xwd").isEmpty()) GTEST_SKIP() << "no xwd";
     env_.insert("DISPLAY", affichage_);
     env_.remove("QT_QPA_PLATFORM");
   }
@@ -79,12 +83,7 @@ class ProgrammeAffiche : public Programme {
     return attend([&] { return presse_papiers("UTF8_STRING") == attendu; }, 10000);
   }
 
-  static QString xdo(const QStringList& arguments) {
-    QProcess x;
-    x.start("xdotool", arguments);
-    x.waitForFinished(20000);
-    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
-  }
+  static QString xdo(const QStringList& arguments) { return essais::xdotool(arguments); }
   static QSize taille(const QString& id) {
     const QRegularExpressionMatch m =
         QRegularExpression("Geometry: (\\d+)x(\\d+)").match(xdo({"getwindowgeometry", id}));
@@ -115,7 +114,6 @@ class ProgrammeAffiche : public Programme {
   static QString tape_chemin(const QString& chemin) {
     QString d;
     if (!attend([&] { return !(d = dialogue()).isEmpty(); }, 30000)) return {};
-    QThread::msleep(800);
     touches(d, {"ctrl+a"});
     xdo({"type", "--delay", "10", chemin});
     xdo({"key", "Return"});
@@ -140,18 +138,72 @@ class ProgrammeAffiche : public Programme {
     attend([&] { return !(id = fenetre(t)).isEmpty(); }, limite_ms);
     return id;
   }
+  // Keys to the window once it has the keyboard. The program takes them in their order: what
+  // one brings about inside the window (a field filled, a default button pressed) comes before
+  // the next; what shows outside it (a menu, a dialog) is for the caller to wait for.
   static void touches(const QString& fenetre, const QStringList& noms) {
     xdo({"windowfocus", "--sync", fenetre});
-    QThread::msleep(300);
-    for (const QString& n : noms) {
-      xdo({"key", n});
-      QThread::msleep(250);
+    if (!attend([&] { return clavier() == fenetre; }, 20000)) {
+      ADD_FAILURE() << "the keyboard did not come to the window " << fenetre.toStdString() << " ("
+                    << xdo({"getwindowname", fenetre}).toStdString() << "); it is with "
+                    << xdo({"getwindowname", clavier()}).toStdString();
+      return;
     }
+    for (const QString& n : noms) xdo({"key", n});
   }
-  // A click at (x, y) of the window's client area.
+  // A click at (x, y) of the window's client area; what it brings about is for the caller to
+  // wait for.
   static void clique(const QString& fenetre, int x, int y) {
     xdo({"mousemove", "--window", fenetre, QString::number(x), QString::number(y), "click", "1"});
-    QThread::msleep(300);
+  }
+
+  // The program's pop-ups on screen: its menus, the lists of its pop-up boxes.
+  QStringList surgissants() const { return essais::surgissants(&xdo, programme_->processId()); }
+  // Makes the gesture that opens a menu of the program (a click, a key) and waits for the menu.
+  bool ouvre_menu(const std::function<void()>& geste) const {
+    return essais::ouvre_surgissant(&xdo, programme_->processId(), geste);
+  }
+  // Keys to the open menus, each once the menus show what the one before did (ecran_x.h).
+  bool touches_menus(const QStringList& noms) const {
+    return essais::touches_surgissants(&xdo, programme_->processId(), noms);
+  }
+  // From the window, through its menu bar: `noms` begins with the key that opens a menu
+  // (Alt and its letter).
+  bool menu(const QString& fenetre, const QStringList& noms) const {
+    touches(fenetre, {});
+    return touches_menus(noms);
+  }
+
+  // The window's picture, as xwd reads it from the display; invalid when it could not be read.
+  static essais::image_x image(const QString& fenetre) {
+    QProcess x;
+    x.start("xwd", {"-id", fenetre, "-silent"});
+    x.waitForFinished(20000);
+    essais::image_x e;
+    e.decode(x.readAllStandardOutput());
+    return e;
+  }
+  // The page area of the main window `w` (430 pixels high, below its menu bar) shows the about
+  // page, which is also the start's splash; or another page, painted.
+  static bool montre_a_propos(const QString& w) {
+    const essais::image_x e = image(w);
+    return essais::montre_a_propos(e, {0, e.hauteur - 430});
+  }
+  static bool montre_une_page(const QString& w) {
+    const essais::image_x e = image(w);
+    return essais::montre_une_page(e, {0, e.hauteur - 430});
+  }
+  // Waits for the end of the start: the splash (the about page) gives way to the first page,
+  // to which the clicks and keys of the scenario go; with `ou_message`, a message of the program
+  // that comes first ends the wait too. A fatal failure when neither came.
+  void attend_fin_du_lancement(bool ou_message = false) {
+    ASSERT_TRUE(attend(
+        [&] {
+          const QString w = principale();
+          return (!w.isEmpty() && montre_une_page(w)) || (ou_message && !dialogue().isEmpty());
+        },
+        180000))
+        << "the splash did not give way to a page; " << etat_programme();
   }
 
   // The visible windows with their names and sizes, for the failure messages.
@@ -201,7 +253,7 @@ class ProgrammeAffiche : public Programme {
     ASSERT_TRUE(fenetre) << "no main window; visible: " << visibles().toStdString() << " state "
                          << programme_->state() << " "
                          << programme_->readAllStandardError().toStdString();
-    QThread::msleep(2500);
+    attend_fin_du_lancement();
   }
   // Ctrl+Q in the main window: the program ends, with code 0.
   void quitte() {

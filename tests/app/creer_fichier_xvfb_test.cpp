@@ -15,10 +15,13 @@ class InterfaceCreerFichier : public ProgrammeAffiche {
   // A click at a place of the page (it lies 50 pixels below the window's top, under the menu bar
   // and the tabs).
   static void clic(int x, int y) { clique(principale(), x, y + 50); }
+  // Types into the field at (x, y), and waits until the field holds the text (an empty field
+  // is left as it is).
   static void tape_dans(int x, int y, const QString& texte) {
     clic(x, y);
-    xdo({"type", "--delay", "40", texte});
-    QThread::msleep(500);
+    if (texte.isEmpty()) return;
+    EXPECT_TRUE(tape_et_copie(texte))
+        << "the field at " << x << ", " << y << " did not take " << texte.toStdString();
   }
 
   // Starts the program on the creation page with Code 128, the file in UTF-8 with CR LF line
@@ -88,9 +91,15 @@ TEST_F(InterfaceCreerFichier, UneCreationAnnuleeNeLaisseQueDesLignesEntieres) {
   const QString fichier = chemin("sorties/long.txt");
   cree("", "1", "", "1", "9999999", fichier);
   if (HasFatalFailure()) return;
-  // While the job writes its temporary file, "Annuler" stops it (the optimised program writes
-  // the ten million lines in a few seconds).
-  QThread::msleep(700);
+  // While the job writes its temporary file (in the folder, without a name there, once it holds
+  // its first lines), "Annuler" stops it (the optimised program writes the ten million lines in
+  // a few seconds).
+  const auto temporaire_ecrit = [&] {
+    // Ended already: the check below says so.
+    return ecrit_sans_nom(programme_->processId(), chemin("sorties")) > 0 ||
+           QFileInfo::exists(fichier);
+  };
+  ASSERT_TRUE(attend(temporaire_ecrit, 60000)) << "the job wrote no temporary file";
   EXPECT_FALSE(QFileInfo::exists(fichier)) << "the file took its name before the end";
   clic(419, 370);
   ASSERT_TRUE(repond({"Return"})) << "no report after the stop";

@@ -43,10 +43,6 @@ class InterfaceCreerUn : public ProgrammeAffiche {
         .value(0);
   }
   static QString principale() { return fenetre("Quorvine", 640); }
-  static void clic(const QString& w, int x, int y) {
-    xdo({"mousemove", "--window", w, QString::number(x), QString::number(y), "click", "1"});
-    QThread::msleep(400);
-  }
 
   // Starts the program on the single barcode page with the symbology `codage` and the target
   // software row `logiciel`.
@@ -79,11 +75,12 @@ class InterfaceCreerUn : public ProgrammeAffiche {
         << xdo({"search", "--onlyvisible", "--name", "."}).toStdString() << " state "
         << programme_->state() << " " << programme_->readAllStandardError().toStdString();
     // The splash stays a moment and the pages are built behind it: the start ends with the page
-    // shown, and the output window with it. A click before that falls on the splash, and what
-    // is typed is lost (under a sanitizer on a busy machine the start takes seconds).
+    // shown, and the output window with it, the main window holding the keyboard. A click before
+    // that falls on the splash, and what is typed is lost (under a sanitizer on a busy machine
+    // the start takes seconds).
     ASSERT_TRUE(attend([] { return !fenetre("Information à imprimer", 0).isEmpty(); }, 180000))
         << "the start never showed the output window; visible: " << visibles().toStdString();
-    QThread::msleep(800);
+    ASSERT_TRUE(attend([] { return clavier() == principale(); })) << etat_programme();
   }
   void quitte() {
     touches(principale(), {"ctrl+q"});
@@ -95,8 +92,6 @@ class InterfaceCreerUn : public ProgrammeAffiche {
     if (gestionnaire) demarre_gestionnaire();
     if (IsSkipped() || HasFatalFailure()) return;
     demarre(10, 0);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(attend([] { return clavier() == principale(); })) << etat_programme();
   }
   // Waits until the output window is shown, or hidden: it goes and comes with the page.
   void attend_sortie(bool montree) {
@@ -106,7 +101,7 @@ class InterfaceCreerUn : public ProgrammeAffiche {
   // "Code-barres > Créer un code à barres", from the main window; the page back with the
   // keyboard.
   void montre_par_le_menu() {
-    touches(principale(), {"alt+f", "Right", "Right", "Down", "Down", "Return"});
+    ASSERT_TRUE(menu(principale(), {"alt+f", "Right", "Right", "Down", "Down", "Return"}));
     attend_sortie(true);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(attend([] { return clavier() == principale(); })) << etat_programme();
@@ -144,10 +139,10 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     attendu.replace(u'\n', QStringLiteral("\r\n"));
 
     demarre(e.codage, e.logiciel);
+    if (HasFatalFailure()) return;
     const QString w = principale();
-    clic(w, 300, 193);  // the input field
-    xdo({"type", "--delay", "40", e.tape});
-    QThread::msleep(800);
+    clique(w, 300, 193);  // the input field
+    ASSERT_TRUE(tape_et_copie(e.tape)) << "the input field did not take the value";
     touches(w, {"Return"});
     QString sortie;
     ASSERT_TRUE(
@@ -192,11 +187,11 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     }
 
     // The details: the box ticked, the information really encoded copied from its field.
-    clic(w, 562, 308);
+    clique(w, 562, 308);
     QString details;
     ASSERT_TRUE(attend(
         [&] { return !(details = fenetre("Détails de la transcription", 0)).isEmpty(); }, 20000));
-    clic(details, 150, (e.legende_seule ? 33 : 88) + 11 + 20);
+    clique(details, 150, (e.legende_seule ? 33 : 88) + 11 + 20);
     copie(details, {"ctrl+a", "ctrl+c"}, presse_papiers("UTF8_STRING"));
     EXPECT_EQ(presse_papiers("UTF8_STRING"),
               QString::fromStdU32String(e.legende_seule ? t.retour_chaine_legende
@@ -217,7 +212,7 @@ TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
     const QString w = principale();
     EXPECT_TRUE(tape_et_copie("au lancement")) << etat_programme();
     // "Code-barres > Choisir un codage", then "Code-barres > Créer un code à barres".
-    touches(w, {"alt+f", "Right", "Right", "Return"});
+    ASSERT_TRUE(menu(w, {"alt+f", "Right", "Right", "Return"}));
     attend_sortie(false);
     montre_par_le_menu();
     if (HasFatalFailure()) return;

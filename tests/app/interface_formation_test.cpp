@@ -11,64 +11,30 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
-#include <array>
+#include <cstdlib>
 
+#include "ecran_x.h"
 #include "programme.h"
 #include "serveur_x.h"
 
 namespace {
 
-// The screen of an Xvfb started with -fbdir, read from its XWD file.
-struct ecran_xvfb {
-  QByteArray octets;
-  int largeur = 0, hauteur = 0, ligne = 0, debut = 0;
-  bool lit(const QString& fichier) {
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    octets = f.readAll();
-    if (octets.size() < 100) return false;
-    // The header is in the server's byte order; its version (7) tells which.
-    const uchar* p = reinterpret_cast<const uchar*>(octets.constData());
-    const bool petit = qFromLittleEndian<quint32>(p + 4) == 7;
-    const auto c = [&](int i) {
-      return petit ? qFromLittleEndian<quint32>(p + 4 * i) : qFromBigEndian<quint32>(p + 4 * i);
-    };
-    if (c(11) != 32) return false;  // 32 bits a pixel
-    largeur = int(c(4));
-    hauteur = int(c(5));
-    ligne = int(c(12));
-    debut = int(c(0) + c(19) * 12);
-    return octets.size() >= debut + ligne * hauteur;
-  }
-  // Red, green, blue of a pixel (the frame buffer is blue, green, red, unused).
-  std::array<int, 3> pixel(int x, int y) const {
-    const uchar* p = reinterpret_cast<const uchar*>(octets.constData()) + debut + y * ligne + x * 4;
-    return {p[2], p[1], p[0]};
-  }
-  bool accent(int x, int y) const {
-    const auto c = pixel(x, y);
-    return std::abs(c[0] - 0x8C) < 30 && c[1] < 40 && std::abs(c[2] - 0x36) < 30;
-  }
-  bool memes_pixels(const ecran_xvfb& autre, const QRect& zone) const {
-    if (autre.largeur != largeur || autre.hauteur != hauteur) return false;
-    const QRect z = zone & QRect(0, 0, largeur, hauteur);
-    for (int y = z.top(); y <= z.bottom(); ++y) {
-      for (int x = z.left(); x <= z.right(); ++x) {
-        if (pixel(x, y) != autre.pixel(x, y)) return false;
-      }
+using essais::image_x;
+
+// A pixel of the training frame's accent colour.
+bool accent(const image_x& e, int x, int y) {
+  const auto c = e.pixel(x, y);
+  return std::abs(c[0] - 0x8C) < 30 && c[1] < 40 && std::abs(c[2] - 0x36) < 30;
+}
+bool memes_accents(const image_x& a, const image_x& b) {
+  if (a.largeur != b.largeur || a.hauteur != b.hauteur) return false;
+  for (int y = 0; y < a.hauteur; ++y) {
+    for (int x = 0; x < a.largeur; ++x) {
+      if (accent(a, x, y) != accent(b, x, y)) return false;
     }
-    return true;
   }
-  bool memes_accents(const ecran_xvfb& autre) const {
-    if (autre.largeur != largeur || autre.hauteur != hauteur) return false;
-    for (int y = 0; y < hauteur; ++y) {
-      for (int x = 0; x < largeur; ++x) {
-        if (accent(x, y) != autre.accent(x, y)) return false;
-      }
-    }
-    return true;
-  }
-};
+  return true;
+}
 
 quint32 crc_png(const QByteArray& octets) {
   static quint32 table[256];
@@ -87,7 +53,7 @@ quint32 crc_png(const QByteArray& octets) {
 }
 
 // Saves a region of the screen as a PNG picture (Qt Core alone: zlib through qCompress).
-bool enregistre_png(const ecran_xvfb& e, QRect r, const QString& fichier) {
+bool enregistre_png(const image_x& e, QRect r, const QString& fichier) {
   r &= QRect(0, 0, e.largeur, e.hauteur);
   if (r.isEmpty()) return false;
   QByteArray brut;
@@ -147,15 +113,7 @@ class InterfaceFormation : public Programme {
     Programme::TearDown();
   }
 
-  QString xdo(const QStringList& arguments) const {
-    QProcess x;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("DISPLAY", affichage_);
-    x.setProcessEnvironment(e);
-    x.start("xdotool", arguments);
-    x.waitForFinished(20000);
-    return QString::fromUtf8(x.readAllStandardOutput()).trimmed();
-  }
+  QString xdo(const QStringList& arguments) const { return essais::xdotool(arguments, affichage_); }
   // The visible windows whose name holds `nom`, with their place and size on the screen.
   QList<QPair<QString, QRect>> fenetres(const QString& nom) const {
     QList<QPair<QString, QRect>> trouvees;
@@ -184,27 +142,39 @@ class InterfaceFormation : public Programme {
     }
     return {};
   }
-  // Clicks at a point of the main window's content area (below its menu bar).
+  // The top left of the main window's page area (below its menu bar), on the screen.
+  QPoint coin_page() const {
+    const QRect m = principale().second;
+    return {m.left(), m.top() + m.height() - 430};
+  }
+  // Clicks at a point of the main window's page area, or of the training window; what the click
+  // brings about is for the caller to wait for.
   void clique_page(int x, int y) const {
     const auto m = principale();
     const int barre = m.second.height() - 430;
     xdo({"mousemove", "--window", m.first, QString::number(x), QString::number(y + barre), "click",
          "1"});
-    QThread::msleep(400);
   }
   void clique_formation(int x, int y) const {
     xdo({"mousemove", "--window", formation().first, QString::number(x), QString::number(y),
          "click", "1"});
-    QThread::msleep(400);
   }
+  // Keys to the window once it has the keyboard; the program takes them in their order.
   void touches(const QString& fenetre, const QStringList& noms) const {
     xdo({"windowactivate", "--sync", fenetre});
     xdo({"windowfocus", "--sync", fenetre});
-    QThread::msleep(300);
-    for (const QString& n : noms) {
-      xdo({"key", n});
-      QThread::msleep(250);
+    if (!attend([&] { return xdo({"getwindowfocus"}) == fenetre; }, 20000)) {
+      ADD_FAILURE() << "the keyboard did not come to the window " << fenetre.toStdString();
+      return;
     }
+    for (const QString& n : noms) xdo({"key", n});
+  }
+  // From the window, through its menu bar, each key once the menus show what the one before did
+  // (ecran_x.h): `noms` begins with the key that opens a menu (Alt and its letter).
+  bool menu(const QString& fenetre, const QStringList& noms) const {
+    touches(fenetre, {});
+    return essais::touches_surgissants([this](const QStringList& a) { return xdo(a); },
+                                       programme_->processId(), noms);
   }
   bool repond(const QStringList& noms) const {
     QString d;
@@ -219,7 +189,14 @@ class InterfaceFormation : public Programme {
     ASSERT_TRUE(programme_->waitForStarted(10000));
     essais::surveille(*programme_);
     ASSERT_TRUE(attend([&] { return !principale().first.isEmpty(); }, 30000)) << "no main window";
-    QThread::msleep(2500);
+    // The start is over once the splash (the about page) has given way to the first page.
+    ASSERT_TRUE(attend(
+        [&] {
+          image_x e;
+          return e.lit(chemin("fb/Xvfb_screen0")) && essais::montre_une_page(e, coin_page());
+        },
+        180000))
+        << "the splash did not give way to a page";
   }
   void quitte() {
     touches(principale().first, {"ctrl+q"});
@@ -228,55 +205,54 @@ class InterfaceFormation : public Programme {
   }
   // The screen once its accent-coloured pixels have stayed the same for a while: on a loaded
   // machine a page may still be drawing, and its own accent-coloured parts would be taken for a
-  // frame.
-  ecran_xvfb ecran() const {
-    QThread::msleep(300);
-    ecran_xvfb e;
+  // frame. Nothing tells that the drawing is over but time: the picture counts once two looks a
+  // quarter of a second apart found it unchanged.
+  image_x ecran() const {
+    image_x e;
     EXPECT_TRUE(e.lit(chemin("fb/Xvfb_screen0")));
     for (int pareils = 0, essais = 0; pareils < 2 && essais < 40; ++essais) {
       QThread::msleep(250);
-      ecran_xvfb suivant;
+      image_x suivant;
       if (!suivant.lit(chemin("fb/Xvfb_screen0"))) break;
-      pareils = suivant.memes_accents(e) ? pareils + 1 : 0;
+      pareils = memes_accents(suivant, e) ? pareils + 1 : 0;
       e = std::move(suivant);
     }
     return e;
   }
   // The screen once its accent-coloured pixels differ from `avant` and have settled: what a
   // click or a key changes may take seconds to show on a loaded machine.
-  ecran_xvfb ecran_change(const ecran_xvfb& avant) const {
-    for (int essais = 0; essais < 80; ++essais) {
-      ecran_xvfb e = ecran();
-      if (!e.memes_accents(avant)) return e;
-    }
+  image_x ecran_change(const image_x& avant) const {
+    image_x e;
+    if (attend([&] { return !memes_accents(e = ecran(), avant); })) return e;
     ADD_FAILURE() << "the screen did not change";
     return avant;
   }
-  // The same once the training window shows something else than in `avant` (a new page's
-  // step): a menu still open over the main window changes the screen too.
-  ecran_xvfb ecran_nouvelle_page(const ecran_xvfb& avant) const {
-    const QRect zone = formation().second;
-    for (int essais = 0; essais < 80; ++essais) {
-      ecran_xvfb e = ecran();
-      if (!e.memes_pixels(avant, zone)) return ecran();
-    }
-    ADD_FAILURE() << "the training window did not change";
+  // The same once the zone (by default the training window) shows something else than in
+  // `avant`, settled: a new page, its step in the training window. A menu still open over the
+  // main window changes the screen too, and what it covered shows again only once the page has
+  // painted it anew.
+  image_x ecran_nouvelle_page(const image_x& avant, QRect zone = {}) const {
+    if (zone.isEmpty()) zone = formation().second;
+    if (attend([&] { return !ecran().memes_pixels(avant, zone); })) return ecran();
+    ADD_FAILURE() << "the screen did not change";
     return avant;
   }
+  // The main window's page area below where the menus of its bar drop.
+  QRect sous_les_menus() const { return QRect(coin_page() + QPoint(0, 160), QSize(640, 270)); }
   // The accent-coloured pixels of the main window's page area that were not there in `avant`:
   // their bounding box (the frame drawn round the step's control).
-  QRect nouveau_cadre(const ecran_xvfb& avant, const ecran_xvfb& apres) const {
+  QRect nouveau_cadre(const image_x& avant, const image_x& apres) const {
     const QRect m = principale().second;
     QRect boite;
     for (int y = m.top() + m.height() - 430; y <= m.bottom(); ++y) {
       for (int x = m.left(); x <= m.right(); ++x) {
-        if (apres.accent(x, y) && !avant.accent(x, y)) boite |= QRect(x, y, 1, 1);
+        if (accent(apres, x, y) && !accent(avant, x, y)) boite |= QRect(x, y, 1, 1);
       }
     }
     return boite;
   }
   void capture(const QString& nom) const {
-    const ecran_xvfb e = ecran();
+    const image_x e = ecran();
     QRect r = principale().second;
     const auto f = formation();
     if (!f.first.isEmpty()) r |= f.second;
@@ -321,15 +297,15 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
 
   // The symbology page by the first item of the menu "Code-barres", then the arrows (the right one
   // at 162, 363, 50 × 30): each step draws a frame round a control, which moves with the next step.
-  const ecran_xvfb accueil = ecran();
-  touches(principale().first, {"alt+f", "Right", "Right", "Return"});
-  const ecran_xvfb page0 = ecran_nouvelle_page(accueil);
+  const image_x accueil = ecran();
+  ASSERT_TRUE(menu(principale().first, {"alt+f", "Right", "Right", "Return"}));
+  const image_x page0 = ecran_nouvelle_page(accueil);
   clique_formation(162 + 25, 363 + 15);
-  const ecran_xvfb etape1 = ecran_change(page0);
+  const image_x etape1 = ecran_change(page0);
   const QRect cadre1 = nouveau_cadre(page0, etape1);
   capture("xvfb_page_0_etape_1");
   clique_formation(162 + 25, 363 + 15);
-  const ecran_xvfb etape2 = ecran_change(etape1);
+  const image_x etape2 = ecran_change(etape1);
   const QRect cadre2 = nouveau_cadre(page0, etape2);
   capture("xvfb_page_0_etape_2");
   ASSERT_FALSE(cadre1.isEmpty()) << "no frame at step 1";
@@ -347,8 +323,9 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   // In the mode, "Enregistrer l'état du logiciel sous…" shows the state page; its save button
   // (310, 363, 310 × 20) saves the state.
   const QString etat = chemin("etat formation.quorvine");
-  touches(principale().first, {"alt+f", "Up", "Up", "Up", "Return"});
-  QThread::msleep(500);
+  const image_x page_avant_etat = ecran();
+  ASSERT_TRUE(menu(principale().first, {"alt+f", "Up", "Up", "Up", "Return"}));
+  ecran_nouvelle_page(page_avant_etat, sous_les_menus());
   capture("xvfb_page_etat");
   clique_page(310 + 155, 363 + 10);
   ASSERT_TRUE(repond({}));
@@ -373,8 +350,9 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   // The welcome page again (its box was left unticked); the mode from the menu.
   touches(principale().first, {"ctrl+question"});
   ASSERT_TRUE(attend([&] { return !formation().first.isEmpty(); }, 5000));
-  touches(principale().first, {"alt+f", "Up", "Up", "Up", "Return"});
-  QThread::msleep(500);
+  const image_x accueil_apres = ecran();
+  ASSERT_TRUE(menu(principale().first, {"alt+f", "Up", "Up", "Up", "Return"}));
+  ecran_nouvelle_page(accueil_apres, sous_les_menus());
   clique_page(310 + 155, 390 + 10);  // "Restaurer un état enregistré du logiciel…"
   ASSERT_TRUE(repond({}));
   xdo({"type", "--delay", "10", etat});

@@ -26,13 +26,14 @@ class Interface : public ProgrammeAffiche {
   // How long the main window may take to show: a start loads the preferences and installs the
   // symbology's font, which is slow when parallel runs share two cores or under a sanitizer.
   static constexpr int attente_fenetre_ms = 180000;
-  // Starts the program and waits for its main window and the end of the splash.
+  // Starts the program and waits for its main window and the end of the splash, or for a
+  // message that the start shows first.
   void demarre(const QStringList& arguments = {}) {
     demarre_programme(arguments);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(attend([] { return !principale().isEmpty(); }, attente_fenetre_ms))
         << "no main window";
-    QThread::msleep(2000);
+    attend_fin_du_lancement(true);
   }
   static QString valeur(const QByteArray& document, const QString& cle) {
     const QRegularExpressionMatch m =
@@ -50,12 +51,14 @@ TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {
   // "À propos…" by its shortcut, then a press on its picture, which goes back to the last tab
   // page when the program has one.
   touches(w, {"ctrl+i"});
-  xdo({"mousemove", "--window", w, "320", "200", "click", "1"});
-  QThread::msleep(300);
+  ASSERT_TRUE(attend([&] { return montre_a_propos(w); }, 20000)) << "no about page";
+  clique(w, 320, 200);
+  ASSERT_TRUE(attend([&] { return montre_une_page(w); }, 20000))
+      << "the press on the about page showed no page";
 
   // The state saved through the menu "Fichier": its third item from the bottom.
   const QString etat = chemin("etat enregistre.quorvine");
-  touches(w, {"alt+f", "Up", "Up", "Up", "Return"});
+  ASSERT_TRUE(menu(w, {"alt+f", "Up", "Up", "Up", "Return"}));
   ASSERT_TRUE(repond({}));
   xdo({"type", "--delay", "10", etat});
   xdo({"key", "Return"});
@@ -102,6 +105,9 @@ TEST_F(Interface, DesPreferencesEndommageesGardentCeQuiSePeutLire) {
   ecrit(prefs, endommagees);
   demarre();
   ASSERT_TRUE(ProgrammeAffiche::repond({"Return"})) << "visible: " << visibles().toStdString();
+  // The start goes on once the message is answered; a quit during the splash would save nothing.
+  attend_fin_du_lancement();
+  if (HasFatalFailure()) return;
   quitte();
   EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "8");
   EXPECT_EQ(lit(prefs + ".damaged"), endommagees);

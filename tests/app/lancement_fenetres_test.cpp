@@ -37,6 +37,15 @@ class LancementFenetres : public ProgrammeAffiche {
     EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   }
   bool serveur_pret() const { return QFileInfo::exists(serveur("Quorvine.path_u16")); }
+  // The launch choice's countdown has stopped: its bar (at 110, 398, 315 × 20) has given way to
+  // the window's ground.
+  static bool temporisation_arretee(const QString& choix) {
+    const essais::image_x e = image(choix);
+    if (!e.valide()) return false;
+    const auto fond = e.pixel(300, 392);
+    return essais::clair(fond) && e.pixel(120, 408) == fond && e.pixel(300, 408) == fond &&
+           e.pixel(420, 408) == fond;
+  }
 };
 
 TEST_F(LancementFenetres, LaunchChoiceThenServerAlone) {
@@ -77,7 +86,8 @@ TEST_F(LancementFenetres, AQuitRequestOrAStopSignalEndsTheWaitOfTheLaunchChoice)
     ASSERT_TRUE(attend([&] { return serveur_pret(); })) << "the server does not poll";
     // Return stops the countdown: the window waits for the operator until the request comes.
     touches(choix, {"Return"});
-    QThread::msleep(500);
+    ASSERT_TRUE(attend([&] { return temporisation_arretee(choix); }, 20000))
+        << "the countdown did not stop; " << etat_programme();
     ASSERT_EQ(fenetre(choix_lancement), choix);
     if (d.signal == 0) {
       EXPECT_EQ(lance({"-q"}).code, 0);
@@ -141,6 +151,8 @@ TEST_F(LancementFenetres, ServerAloneShowsErrorsAndUnblocks) {
   QFile::remove(serveur("Errors"));
   ASSERT_TRUE(QDir().mkpath(serveur("Errors")));
   depose("bon.txt", "\xA7Quorvine\n9\nP0110\n978020137962");
+  // A request left alone shows only as time goes by: a second for the blocked server to answer
+  // it if it would.
   QThread::msleep(1000);
   EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_9.txt")));
   clique(liste, 465 + 78, 366 + 10);  // "Débloquer le serveur"

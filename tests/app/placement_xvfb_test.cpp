@@ -67,7 +67,8 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFe
       },
       30000))
       << "no output window; visible: " << visibles().toStdString();
-  QThread::msleep(1500);
+  // Both windows have their places as they show (the output window with the page, once the
+  // splash is over): read at once.
   const QRect principale = rectangle(principale_agrandie());
   const QRect attachee = rectangle(sortie);
   ASSERT_FALSE(principale.isEmpty());

@@ -32,13 +32,6 @@ class InterfacePolices : public ProgrammeAffiche {
   // A click at a place of the page (it lies 50 pixels below the window's top).
   static void clic(int x, int y) { clique(principale(), x, y + 50); }
 
-  // Keys to the window that holds the keyboard (an open menu holds it).
-  static void tape(const QStringList& noms) {
-    for (const QString& n : noms) {
-      xdo({"key", n});
-      QThread::msleep(300);
-    }
-  }
   // The program's fonts in the user's folder.
   QStringList polices_utilisateur() const {
     return QDir(chemin("data/fonts/Quorvine")).entryList({"*.ttf"}, QDir::Files);
@@ -93,8 +86,8 @@ TEST_F(InterfacePolices, LaPageManuelleInstallePuisDesinstalleLaPoliceChoisie) {
   // The list's first row, C128T24A, then the actions menu: the install row's submenu, then
   // "utilisateur".
   clic(100, 110);
-  clic(554, 371);
-  tape({"Down", "Right", "Down", "Return"});
+  ASSERT_TRUE(ouvre_menu([] { clic(554, 371); })) << "no actions menu; " << etat_programme();
+  ASSERT_TRUE(touches_menus({"Down", "Right", "Down", "Return"})) << etat_programme();
   ASSERT_TRUE(attend([&] { return polices_utilisateur() == QStringList{"C128T24A.ttf"}; }, 30000))
       << polices_utilisateur().join(' ').toStdString();
   // The install's report, closed with its button.
@@ -104,8 +97,8 @@ TEST_F(InterfacePolices, LaPageManuelleInstallePuisDesinstalleLaPoliceChoisie) {
   ASSERT_TRUE(attend([] { return dialogue().isEmpty(); }, 20000));
 
   // The same row still selected: the first enabled row is now the uninstall.
-  clic(554, 371);
-  tape({"Down", "Return"});
+  ASSERT_TRUE(ouvre_menu([] { clic(554, 371); })) << "no actions menu; " << etat_programme();
+  ASSERT_TRUE(touches_menus({"Down", "Return"})) << etat_programme();
   EXPECT_TRUE(attend([&] { return polices_utilisateur().isEmpty(); }, 30000))
       << polices_utilisateur().join(' ').toStdString();
   quitte();

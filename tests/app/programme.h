@@ -2,6 +2,9 @@
 // folder, no display is inherited, and every server started here is killed at the end.
 #pragma once
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,6 +79,26 @@ class Programme : public ::testing::Test {
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
     EXPECT_TRUE(verrou_libre());
+  }
+  // How many bytes the process has written into a file of `dossier` that has no name there yet
+  // (a file written whole before it takes its name: a job's file, a server's answer), read
+  // through the process's open files; -1 when it holds none.
+  static qint64 ecrit_sans_nom(qint64 pid, const QString& dossier) {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    qint64 taille = -1;
+    for (const QString& fd :
+         QDir(fds).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+      const QByteArray chemin_fd = QFile::encodeName(fds + '/' + fd);
+      char cible[4096];
+      const ssize_t n = ::readlink(chemin_fd.constData(), cible, sizeof cible);
+      const QString lien = n > 0 ? QFile::decodeName(QByteArray(cible, n)) : QString();
+      struct stat s {};
+      if (lien.startsWith(dossier + '/') && lien.endsWith(" (deleted)") &&
+          ::stat(chemin_fd.constData(), &s) == 0) {
+        taille = std::max<qint64>(taille, s.st_size);
+      }
+    }
+    return taille;
   }
   // Drops an instruction file as a careful client does: under a name the server skips, then
   // renamed.

@@ -91,7 +91,8 @@ TEST_F(Serveur, WaitsForAFileStillBeingWrittenAndRefusesAnUnreadableOne) {
   lent.flush();
   depose("illisible.txt", QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(100, 'x'));
   ASSERT_TRUE(attend([&] { return noms("Errors") == QStringList{"illisible.txt"}; }));
-  QThread::msleep(200);  // many passes meet the half-written file
+  // Many passes meet the half-written file: that a pass leaves it shows only as time goes by.
+  QThread::msleep(200);
   EXPECT_EQ(noms("Instructions"), QStringList{"lent.txt"});
   lent.write("10\n978020137962");
   lent.close();
@@ -170,7 +171,7 @@ TEST_F(Serveur, AQuitRequestStopsABlockedServer) {
       bloque->waitForReadyRead(10);
       return bloque->peek(1 << 20).contains("blocage du serveur");
     }));
-    // Blocked: a request waits.
+    // Blocked: a request waits, which shows only as time goes by.
     depose("demande.txt", demande(7));
     QThread::msleep(300);
     EXPECT_FALSE(QFileInfo::exists(serveur("Results/Result_7.txt")));
@@ -274,7 +275,13 @@ TEST_F(Serveur, HugeRequestsAreRefusedUnreadAndTheNextAnswered) {
   const qint64 pic = pic_memoire(p->processId());
   EXPECT_GT(pic, 0);
   EXPECT_LT(pic, memoire_au_plus) << pic / (1 << 20) << " MB";
-  const QByteArray journal = lit(chemin("data/Quorvine/Quorvine_Server_New_Errors.txt"));
+  // A refused file is logged after its move to "Errors".
+  const QString fichier_journal = chemin("data/Quorvine/Quorvine_Server_New_Errors.txt");
+  attend([&] {
+    const QByteArray j = lit(fichier_journal);
+    return j.contains("enorme.txt") && j.contains("longue.txt");
+  });
+  const QByteArray journal = lit(fichier_journal);
   EXPECT_TRUE(journal.contains("enorme.txt\xC2\xA0\xC2\xBB, trouv\xC3\xA9 dans le dossier des instructions, "
                                "d\xC3\xA9passe la taille maximale d'un fichier d'instructions (16\xC2\xA0Mio)."))
       << journal.toStdString();
@@ -288,7 +295,11 @@ TEST_F(Serveur, AKilledServerLeavesNoFalseAnswerAndAnswersAfterARestart) {
   constexpr int valeurs = 100000;
   QProcess* premier = demarre_serveur();
   depose("gros.txt", demande(77, valeurs));
-  QThread::msleep(100);
+  // Killed while it writes the answer, which has no name until it is whole.
+  ASSERT_TRUE(attend([&] {
+    return ecrit_sans_nom(premier->processId(), serveur("Results")) > 0 ||
+           !noms("Results").isEmpty();
+  })) << "no answer begun";
   ::kill(pid_t(premier->processId()), SIGKILL);
   ASSERT_TRUE(premier->waitForFinished(10000));
   // A result under the final name is only ever a complete one.
@@ -309,7 +320,11 @@ TEST_F(Serveur, AStopInTheMiddleOfARequestKeepsItForTheNextStart) {
   constexpr int valeurs = 300000;
   QProcess* premier = demarre_serveur();
   depose("gros.txt", demande(78, valeurs));
-  QThread::msleep(100);
+  // Stopped while it writes the answer, which has no name until it is whole.
+  ASSERT_TRUE(attend([&] {
+    return ecrit_sans_nom(premier->processId(), serveur("Results")) > 0 ||
+           !noms("Results").isEmpty();
+  })) << "no answer begun";
   premier->terminate();
   ASSERT_TRUE(premier->waitForFinished(60000));
   EXPECT_EQ(premier->exitStatus(), QProcess::NormalExit);
@@ -359,6 +374,8 @@ TEST_F(Serveur, AServerKilledDuringWritesLeavesNoTemporaryFileAfterItsRestart) {
     if (temporaires().size() > restes.size()) break;
   }
 
+  // A start removes the temporary files changed before it began, by file times that lag the
+  // clock by a few milliseconds: the next start comes a clear while after the last write.
   QThread::msleep(100);
   demarre_serveur();
   depose("petit.txt", demande(1));

@@ -106,6 +106,19 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
     }
     return {};
   }
+  // Whether the open list shows its row `ligne` (of five) highlighted, as the pointer over it
+  // makes it: the only row whose ground, at its left end, differs from the others'.
+  static bool ligne_surlignee(const QString& liste, int ligne) {
+    const essais::image_x e = image(liste);
+    if (!e.valide()) return false;
+    const int hauteur_ligne = e.hauteur / 5;
+    const auto fond = [&](int l) { return e.pixel(3, hauteur_ligne * l + hauteur_ligne / 2); };
+    const auto autres = fond((ligne + 1) % 5);
+    for (int l = 0; l < 5; ++l) {
+      if (l != ligne && fond(l) != autres) return false;
+    }
+    return fond(ligne) != autres;
+  }
   // Picks a row of the data file's encoding list as a hand does: the button pressed on the box
   // opens its pop-up, the pointer goes to the row, and the button released there picks it.
   // Not a click and keys: the pop-up opens with the current row under the pointer, and a
@@ -118,14 +131,15 @@ class InterfaceTranscrireFichier : public ProgrammeAffiche {
       xdo({"mousemove", "--window", w, "200", "217", "mousedown", "1"});
       QString liste;
       const bool ouverte = attend([&] { return !(liste = liste_ouverte()).isEmpty(); }, 10000);
-      // Past the double-click interval, a release over the list picks the row under it.
+      // Past the double-click interval, a release over the list picks the row under it: only
+      // time tells that interval is over.
       QThread::msleep(800);
       if (ouverte && liste_ouverte() == liste) {
         const QSize t = taille(liste);
         const int hauteur_ligne = t.height() / 5;
         xdo({"mousemove", "--window", liste, QString::number(t.width() / 2),
              QString::number(hauteur_ligne * ligne + hauteur_ligne / 2)});
-        QThread::msleep(300);
+        attend([&] { return ligne_surlignee(liste, ligne); }, 10000);
         xdo({"mouseup", "1"});
         if (attend([] { return liste_ouverte().isEmpty(); }, 10000)) return;
       } else {
@@ -185,19 +199,31 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
   ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
   // The save dialog, given the data file, may first ask whether to replace it; then the page
   // refuses it with a message.
-  ASSERT_FALSE(tape_chemin(source).isEmpty()) << "no save dialog";
-  // The keys go to the newest dialog: the file dialog's own question whether to replace the
-  // file sits over it, and its default "Non" would only bring the file dialog back, so it is
-  // answered "Oui" (Qt's own dialogs speak French too).
-  for (int i = 0; i < 4 && attend([] { return !dialogue().isEmpty(); }, 5000); ++i) {
-    const QStringList ouverts = fenetres("Quorvine", [](QSize t) { return t.width() != 640; });
-    if (ouverts.isEmpty()) break;
-    const QString dessus = ouverts.last();
-    const bool remplacer =
-        ouverts.size() > 1 && xdo({"getwindowname", dessus}).contains("fichier à enregistrer");
-    touches(dessus, {remplacer ? "alt+o" : "Return"});
-    QThread::msleep(1000);
+  const QString enregistrement = tape_chemin(source);
+  ASSERT_FALSE(enregistrement.isEmpty()) << "no save dialog";
+  // What its Return brought: the file dialog's own question over it, or the dialog gone.
+  QString question;
+  ASSERT_TRUE(attend(
+      [&] {
+        const QStringList ouverts = fenetres("Quorvine", [](QSize t) { return t.width() != 640; });
+        if (!ouverts.contains(enregistrement)) return true;
+        for (const QString& id : ouverts) {
+          if (id != enregistrement) question = id;
+        }
+        return !question.isEmpty();
+      },
+      20000))
+      << "the save dialog took no answer; " << etat_programme();
+  if (!question.isEmpty()) {
+    // Its default "Non" would only bring the file dialog back, so it is answered "Oui" (Qt's own
+    // dialogs speak French too); the file dialog goes with it.
+    touches(question, {"alt+o"});
+    ASSERT_TRUE(attend(
+        [&] { return !fenetres("Quorvine", [](QSize) { return true; }).contains(enregistrement); },
+        20000))
+        << "the save dialog stays; " << etat_programme();
   }
+  EXPECT_TRUE(repond({"Return"})) << "no message refusing the data file; " << etat_programme();
   EXPECT_TRUE(dialogue().isEmpty())
       << "a dialog stays: " << xdo({"getwindowname", dialogue()}).toStdString() << " "
       << taille(dialogue()).width() << "x" << taille(dialogue()).height();
