@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/port.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/mots_delimites.h"
 #include "transcription/options_transcription.h"
@@ -12,38 +11,21 @@ namespace parametres {
 std::atomic<transcription::symbologie> numero_codage{transcription::premiere_symbologie};
 
 namespace {
-
-// Stands in while no option source is registered; never read, as options_courantes() refuses.
-class sans_options : public transcription::source_options_transcription {
- public:
-  bool reserves_coche() const override { return false; }
-  bool controle_coche() const override { return false; }
-  int index_start_stop() const override { return 0; }
-  std::u32string texte_start_stop_codabar() const override { return {}; }
-  std::u32string tag_isbn() const override { return {}; }
-  std::u32string tag_pzn() const override { return {}; }
-};
-
-platform::port<const transcription::source_options_transcription, sans_options>& port_options() {
-  static platform::port<const transcription::source_options_transcription, sans_options> port;
-  return port;
+std::atomic<const transcription::source_options_transcription*> source_courante{nullptr};
 }
 
-}  // namespace
-
 void definit_options_courantes(const transcription::source_options_transcription* source) {
-  port_options().definit(source);
+  source_courante.store(source);
 }
 
 void retire_options_courantes(const transcription::source_options_transcription* source) {
-  port_options().retire(source);
+  source_courante.compare_exchange_strong(source, nullptr);
 }
 
 const transcription::source_options_transcription& options_courantes() {
-  if (!port_options().enregistre()) {
-    throw std::logic_error("aucune page d'options n'est enregistrée");
-  }
-  return port_options().get();
+  const transcription::source_options_transcription* source = source_courante.load();
+  if (source == nullptr) throw std::logic_error("aucune page d'options n'est enregistrée");
+  return *source;
 }
 
 void initie_selon_saisies_operateur(transcription::classe_objet_transcripteur& transcripteur) {
