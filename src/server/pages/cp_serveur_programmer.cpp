@@ -7,6 +7,7 @@
 #include "pages/create_file/creer_fichier_logique.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
+#include "pages/create_file/textes_objectif.h"
 #include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
