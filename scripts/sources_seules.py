@@ -6,8 +6,8 @@ file that uses a name without including its header (another file of its batch, o
 precompiled header, included it first). This check reads a build's compile_commands.json, takes
 each batch's command apart into one command per file of src/ it holds, without the precompiled
 header, and runs the compiler on each file alone with -fsyntax-only, as many at a time as the
-processors it may run on (--jobs). It prints each file that does not compile with the compiler's first lines,
-and fails when there is one.
+processors it may run on (--jobs). It prints each file that does not compile with the compiler's
+first lines, and fails when there is one.
 
     scripts/sources_seules.py BUILD_FOLDER [--jobs N]
 """
