@@ -186,10 +186,13 @@ TEST_F(Serveur, AStoppedInstanceIsWaitedForAndNamed) {
   QProcess* p = demarre_serveur();
   const QString pid = QString::number(p->processId());
   ASSERT_EQ(::kill(pid_t(p->processId()), SIGSTOP), 0);
+  // A failed check leaves no stopped process behind (nor signals another that took its number).
   struct reprise {
-    qint64 pid;
-    ~reprise() { ::kill(pid_t(pid), SIGCONT); }
-  } reprend{p->processId()};
+    QProcess* p;
+    ~reprise() {
+      if (p->state() == QProcess::Running) ::kill(pid_t(p->processId()), SIGCONT);
+    }
+  } reprend{p};
   EXPECT_EQ(lance({}).code, 0);  // the slot was free
   EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")), "QuorvineMont");
 
