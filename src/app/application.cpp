@@ -157,20 +157,26 @@ issue_ouverture fin_de_ligne_de_commande(const execution& e, sorties_lancement& 
   s.ferme_sortie_standard();
   const QString affichage = serveur::serveur_compose_rapport_erreur(rapport);
   a.lc_rapport_erreur.ecrit(affichage);
+  QString non_remis;  // why the running instance did not get the report
   if (serveur::etat().serveur_mode_affichage_erreurs.load() !=
           serveur::mode_affichage_erreurs::journal_seul &&
       !affichage.isEmpty()) {
-    if (serveur::instance_unique_mutex(serveur::mode_mutex::teste)) {
-      serveur::serveur_ecrit_instruction_interne(serveur::message_erre + affichage.toUtf8(),
-                                                 serveur::mode_dossier::open);
-    } else if (affichage_present()) {
+    const QByteArray message = serveur::message_erre + affichage.toUtf8();
+    const serveur::natif::issue_message issue =
+        serveur::instance_unique_mutex(serveur::mode_mutex::teste)
+            ? serveur::serveur_ecrit_instruction_interne(message, serveur::mode_dossier::open)
+            : serveur::natif::issue_message::sans_instance;
+    if (issue == serveur::natif::issue_message::sans_instance) {
       // No running instance shows it: a relaunch of the program does, in its error windows.
       // Without a display it could show nothing, and none is started.
-      relancer_par_shell(relancer_par_shell_prepare_export());
+      if (affichage_present()) relancer_par_shell(relancer_par_shell_prepare_export());
+    } else if (issue != serveur::natif::issue_message::remis) {
+      non_remis = serveur::serveur_message_non_remis(message, issue);
     }
   }
   // Standard error carries the report to whoever started the program, in every case.
   s.erreur_standard(rapport);
+  if (!non_remis.isEmpty()) s.erreur_standard(non_remis);
   return {false, e.statut_rapport};
 }
 
@@ -191,8 +197,11 @@ int demande_arret(sorties_lancement& s) {
         "de démarrer)\u00A0!"));
     return statut_echec;
   }
-  if (!serveur::serveur_ecrit_instruction_interne(serveur::message_quit,
-                                                  serveur::mode_dossier::operateur)) {
+  // Its turn may wait for a message before it. A message or a question on the running
+  // instance's screen holds it (its quit could not write the preferences, say): that is what the
+  // caller is told.
+  const serveur::natif::issue_arret issue = serveur::serveur_demande_arret_instance();
+  if (issue.ecriture_impossible) {
     const long pid = serveur::instance_unique_detenteur();
     s.erreur_standard(
         QStringLiteral("Quorvine : la demande d'arrêt n'a pas pu être déposée dans le dossier des "
@@ -203,17 +212,8 @@ int demande_arret(sorties_lancement& s) {
         QStringLiteral("."));
     return statut_echec;
   }
-  // A message or a question on the running instance's screen holds it (its quit could not
-  // write the preferences, say): that is what the caller is told.
-  const auto rapport = serveur::natif::attend_fin_instance(
-      [] { return serveur::instance_unique_mutex(serveur::mode_mutex::teste); },
-      [] {
-        serveur::serveur_retire_instruction_interne(serveur::message_quit,
-                                                    serveur::mode_dossier::operateur);
-      },
-      [] { return serveur::serveur_lit_attente_utilisateur().toStdString(); });
-  if (!rapport) return statut_succes;
-  s.erreur_standard(QString::fromStdString(*rapport));
+  if (issue.arretee) return statut_succes;
+  s.erreur_standard(QString::fromStdString(issue.rapport));
   return statut_echec;
 }
 
@@ -373,14 +373,23 @@ issue_ouverture ouverture(const QString& texte_arguments, sorties_lancement& s,
         bibliotheque::port_alerte().get().message(defaut, QString(), 0);
       return {false, statut_echec};
     }
+    QByteArray message;
     if (a.lc_parametres.isEmpty()) {
-      serveur::serveur_ecrit_instruction_interne(serveur::message_mont,
-                                                 serveur::mode_dossier::open);
+      message = serveur::message_mont;
     } else if (!a.fi_lecture_lancement.est_vide()) {
-      serveur::serveur_ecrit_instruction_interne(
-          serveur::message_etat +
-              platform::octets_du_chemin(QDir::toNativeSeparators(a.fi_lecture_lancement.lit())),
-          serveur::mode_dossier::open);
+      message = serveur::message_etat +
+                platform::octets_du_chemin(QDir::toNativeSeparators(a.fi_lecture_lancement.lit()));
+    }
+    const serveur::natif::issue_message issue =
+        message.isEmpty()
+            ? serveur::natif::issue_message::remis
+            : serveur::serveur_ecrit_instruction_interne(message, serveur::mode_dossier::open);
+    if (issue != serveur::natif::issue_message::remis &&
+        issue != serveur::natif::issue_message::sans_instance) {
+      const QString non_remis = serveur::serveur_message_non_remis(message, issue);
+      s.erreur_standard(non_remis);
+      if (port_interface_operateur().enregistre())
+        bibliotheque::port_alerte().get().message(non_remis, QString(), 0);
     }
     return {false, statut_succes};
   }

@@ -6,8 +6,11 @@
 
 #include "platform/ecriture_sans_lien.h"
 #include "platform/fichiers.h"
+#include "platform/natif/verrou.h"
+#include "server/attente_utilisateur.h"
 #include "server/etat_serveur.h"
 #include "server/fil_principal.h"
+#include "server/instance_unique.h"
 #include "server/journal_erreurs.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
@@ -21,13 +24,78 @@ std::atomic<bool> restauration_en_attente{false};
 std::atomic<bool> bascule_en_attente{false};
 }  // namespace
 
-bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier mode) {
+namespace {
+
+// The steps of natif::depose_message in the "Instructions" folder `instructions`.
+struct etapes_message {
+  const QByteArray& message;
+  const QString& instructions;
+  QString temporaire =
+      instructions + QLatin1Char('/') + QLatin1String(natif::nom_instruction_interne_temporaire);
+  QString final_ = instructions + QLatin1Char('/') + nom_instruction_interne;
+  int dossier = -1;
+
+  etapes_message(const QByteArray& m, const QString& i) : message(m), instructions(i) {}
+  etapes_message(const etapes_message&) = delete;
+  etapes_message& operator=(const etapes_message&) = delete;
+  ~etapes_message() { platform::natif::libere_verrou(dossier); }
+  bool reserve() {
+    platform::natif::issue_verrou issue;
+    dossier = platform::natif::prend_verrou_dossier(
+        platform::octets_du_chemin(instructions).toStdString(), issue);
+    return issue != platform::natif::issue_verrou::tenu_ailleurs;
+  }
+  bool ecrit() const { return platform::ecrit_sans_suivre_lien(temporaire, message); }
+  bool renomme() const { return platform::renomme_sans_remplacer(temporaire, final_); }
+  void retire() const { platform::detruit_fichier(temporaire); }
+  static bool en_cours() { return instance_unique_mutex(mode_mutex::teste); }
+  static long suspendu() {
+    const long pid = instance_unique_detenteur();
+    return platform::natif::processus_suspendu(pid) ? pid : -1;
+  }
+};
+
+}  // namespace
+
+natif::issue_message serveur_ecrit_instruction_interne(
+    const QByteArray& message, mode_dossier mode, std::chrono::steady_clock::time_point echeance) {
   const QString instructions = serveur_fi_dossier_instructions(mode);
-  if (instructions.isEmpty()) return false;
-  const QString temporaire = instructions + QLatin1Char('/') + QLatin1String(natif::nom_instruction_interne_temporaire);
-  if (!platform::ecrit_sans_suivre_lien(temporaire, message)) return false;
-  return platform::renomme_sans_remplacer(
-      temporaire, instructions + QLatin1Char('/') + nom_instruction_interne);
+  if (instructions.isEmpty()) return natif::issue_message::ecriture_impossible;
+  etapes_message etapes(message, instructions);
+  return natif::depose_message(etapes, echeance);
+}
+
+QString serveur_message_non_remis(const QByteArray& message, natif::issue_message issue) {
+  QString texte = QStringLiteral("Quorvine : ");
+  if (message.startsWith(message_erre))
+    texte += QStringLiteral("ce rapport n'a pas pu être transmis à l'instance en cours");
+  else if (message.startsWith(message_etat))
+    texte += QStringLiteral("l'état enregistré n'a pas pu être transmis à l'instance en cours");
+  else
+    texte += QStringLiteral("l'instance en cours n'a pas pu être ramenée au premier plan");
+  if (issue == natif::issue_message::ecriture_impossible) {
+    return texte + QStringLiteral(
+                       ", le message n'a pas pu être déposé dans le dossier des instructions "
+                       "(disque plein ou dossier protégé en écriture\u00A0?)\u00A0!");
+  }
+  if (const long pid = etapes_message::suspendu(); pid > 0) {
+    return texte + QStringLiteral(" (son processus est suspendu)\u00A0!") + fin_de_ligne_systeme +
+           QString::fromStdString(natif::reprise_instance_suspendue(pid));
+  }
+  return texte + QStringLiteral(" (serveur occupé)\u00A0!");
+}
+
+natif::issue_arret serveur_demande_arret_instance() {
+  const QString instructions = serveur_fi_dossier_instructions(mode_dossier::operateur);
+  if (instructions.isEmpty()) {
+    natif::issue_arret issue;
+    issue.ecriture_impossible = true;
+    return issue;
+  }
+  etapes_message etapes(message_quit, instructions);
+  return natif::demande_arret(
+      etapes, [] { serveur_retire_instruction_interne(message_quit, mode_dossier::operateur); },
+      [] { return serveur_lit_attente_utilisateur().toStdString(); });
 }
 
 void serveur_retire_instruction_interne(const QByteArray& message, mode_dossier mode) {

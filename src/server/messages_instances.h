@@ -5,16 +5,18 @@
 // "Erre", "Etat", "Quit") and for "Erre" and "Etat" a UTF-8 text. It is written as
 // "_Quorvine_instruction_interne.txt" in the "Instructions" folder (the scan skips names that
 // begin with "_") and then renamed "Quorvine_instruction_interne.txt", never replacing a message
-// that is still waiting under that name.
+// that is still waiting under that name: it waits for its turn (natif::depose_message).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 
 #include "server/etat_serveur.h"
 
 #include "server/dossiers_serveur.h"
+#include "server/natif/demande_arret.h"
 #include "server/natif/protocole.h"
 
 namespace serveur {
@@ -28,9 +30,22 @@ inline const QByteArray message_quit = QByteArray::fromStdString(std::string(nat
 inline const QString nom_instruction_interne = QLatin1String(natif::nom_instruction_interne);
 
 // Leaves `message` (the twelve-byte head and its payload) in the "Instructions" folder got in
-// `mode` (open or operateur). A message that cannot be written is lost; true when it was given
-// its final name.
-bool serveur_ecrit_instruction_interne(const QByteArray& message, mode_dossier mode);
+// `mode` (open or operateur), in its turn: while the message before it still waits, until
+// `echeance` and as long as another instance runs. What became of it; a folder that cannot be
+// had is ecriture_impossible.
+natif::issue_message serveur_ecrit_instruction_interne(
+    const QByteArray& message, mode_dossier mode,
+    std::chrono::steady_clock::time_point echeance = std::chrono::steady_clock::now() +
+                                                     natif::attente_tour_message);
+
+// What a later instance says, in French, when its message (`message`, of serveur_ecrit_instruction_
+// interne) was not delivered (`issue`: tour_non_venu or ecriture_impossible): what was not done,
+// and why (the instance is busy, or its process is stopped, or the message could not be written).
+QString serveur_message_non_remis(const QByteArray& message, natif::issue_message issue);
+
+// "-q" once another instance holds the single-instance lock: natif::demande_arret with the folder
+// got in mode operateur.
+natif::issue_arret serveur_demande_arret_instance();
 
 // Takes back a message of serveur_ecrit_instruction_interne that no instance has taken: the
 // waiting file is removed when it holds exactly `message`.

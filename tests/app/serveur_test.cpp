@@ -59,6 +59,7 @@ using serveur_test::verrou_d_instance_libre;
 namespace {
 
 const QByteArray ean = "9:HSKCKB=X\\^[WY:>";  // 978020137962 with quiet zones
+const QString nbsp(QChar(0x00A0));
 
 QByteArray demande(int numero, int valeurs = 1) {
   QByteArray d = "\xA7Quorvine\n" + QByteArray::number(numero) + "\nP0110";
@@ -136,6 +137,127 @@ TEST_F(Serveur, LaterInstancesPassTheirMessages) {
   ASSERT_TRUE(second->waitForFinished(30000));
   EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second->exitCode(), 0);
+}
+
+// A message that finds the one before it still waiting waits for its turn while the instance is
+// busy with a large request: a bring-forward, then a failing command line's report, which the
+// instance shows once it has taken the first; then a bring-forward and a quit request, which
+// stops it once its request is answered.
+TEST_F(Serveur, AMessageWaitsForItsTurnWhileTheInstanceIsBusy) {
+  const int valeurs = sous_asan ? 300000 : 1200000;  // 15 MiB: about a second of work
+  QProcess* p = demarre_serveur();
+  const QString absent = chemin("absent.txt");
+  for (const int numero : {1, 2}) {
+    SCOPED_TRACE(numero);
+    depose(QString("gros %1.txt").arg(numero), demande(numero, valeurs));
+    ASSERT_TRUE(attend([&] {
+      return ecrit_sans_nom(p->processId(), serveur("Results")) >= 0 ||
+             QFileInfo::exists(serveur(QString("Results/Result_%1.txt").arg(numero)));
+    })) << "no answer begun";
+    const sortie mont = lance({});  // left while the slot is free
+    EXPECT_EQ(mont.code, 0);
+    EXPECT_EQ(mont.err, QByteArray());
+    if (numero == 1) {
+      const sortie s = lance({"-p", absent});
+      EXPECT_EQ(s.code, 1);
+      EXPECT_TRUE(s.err.contains("mais la seconde partie n'est pas le chemin d'un fichier."));
+      EXPECT_FALSE(s.err.contains("transmis")) << s.err.toStdString();
+      EXPECT_TRUE(attend([&] {
+        p->waitForReadyRead(10);
+        return p->peek(1 << 20).contains(
+            "mais la seconde partie n'est pas le chemin d'un fichier.");
+      })) << p->peek(1 << 20).toStdString();
+    } else {
+      const sortie s = lance({"-q"});
+      EXPECT_EQ(s.code, 0) << s.err.toStdString();
+      EXPECT_EQ(s.err, QByteArray());
+      ASSERT_TRUE(p->waitForFinished(30000));
+      EXPECT_EQ(p->exitCode(), 0);
+    }
+    EXPECT_EQ(lit(serveur(QString("Results/Result_%1.txt").arg(numero))).count('\n'), valeurs - 1);
+  }
+  EXPECT_EQ(noms("Instructions"), QStringList());
+}
+
+// A stopped instance takes no message: those that find one still waiting wait their time, the
+// quit request its 15 seconds, then say so and leave nothing behind. Only a message that could
+// not be written blames the disk.
+TEST_F(Serveur, AStoppedInstanceIsWaitedForAndNamed) {
+  QProcess* p = demarre_serveur();
+  const QString pid = QString::number(p->processId());
+  ASSERT_EQ(::kill(pid_t(p->processId()), SIGSTOP), 0);
+  // A failed check leaves no stopped process behind (nor signals another that took its number).
+  struct reprise {
+    QProcess* p;
+    ~reprise() {
+      if (p->state() == QProcess::Running) ::kill(pid_t(p->processId()), SIGCONT);
+    }
+  } reprend{p};
+  EXPECT_EQ(lance({}).code, 0);  // the slot was free
+  EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")), "QuorvineMont");
+
+  const struct {
+    QStringList arguments;
+    int code;
+    QString texte;
+  } cas[] = {
+      {{"-q"},
+       1,
+       "Quorvine : l'instance en cours ne s'est pas arrêtée (son processus est suspendu)" + nbsp +
+           "!\nElle reprend par le signal SIGCONT" + nbsp + ": kill -CONT " + pid + ".\n"},
+      {{},
+       0,
+       "Quorvine : l'instance en cours n'a pas pu être ramenée au premier plan (son processus "
+       "est suspendu)" +
+           nbsp + "!\nElle reprend par le signal SIGCONT" + nbsp + ": kill -CONT " + pid + ".\n"},
+      {{"-p", chemin("absent.txt")},
+       1,
+       "Quorvine : ce rapport n'a pas pu être transmis à l'instance en cours (son processus est "
+       "suspendu)" +
+           nbsp + "!\nElle reprend par le signal SIGCONT" + nbsp + ": kill -CONT " + pid + ".\n"},
+  };
+  // Side by side: the quit request's wait is the longest.
+  std::vector<std::unique_ptr<QProcess>> runs;
+  QElapsedTimer chrono;
+  chrono.start();
+  for (const auto& c : cas) {
+    runs.push_back(std::make_unique<QProcess>());
+    runs.back()->setProcessEnvironment(env_);
+    runs.back()->start(QStringLiteral(QUORVINE_BINARY), c.arguments);
+  }
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(cas[i].arguments.join(' ').toStdString());
+    ASSERT_TRUE(runs[i]->waitForFinished(60000));
+    if (i == 0) {
+      EXPECT_GE(chrono.elapsed(), 14000);  // its 15 seconds
+    }
+    EXPECT_EQ(runs[i]->exitCode(), cas[i].code);
+    const QString err = QString::fromUtf8(runs[i]->readAllStandardError());
+    EXPECT_TRUE(err.endsWith(cas[i].texte)) << err.toStdString();
+  }
+  EXPECT_EQ(noms("Instructions"), QStringList{"Quorvine_instruction_interne.txt"});
+  EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")), "QuorvineMont");
+
+  // Continued, it takes the waiting message and serves on: nothing of the others came.
+  ASSERT_EQ(::kill(pid_t(p->processId()), SIGCONT), 0);
+  ASSERT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
+  depose("demande.txt", demande(4));
+  ASSERT_TRUE(attend([&] { return QFileInfo::exists(serveur("Results/Result_4.txt")); }));
+  EXPECT_EQ(p->state(), QProcess::Running);
+
+  // A message that cannot be written (a folder under its temporary name).
+  ASSERT_TRUE(QDir().mkdir(serveur("Instructions/_Quorvine_instruction_interne.txt")));
+  const sortie s = lance({});
+  EXPECT_EQ(s.code, 0);
+  EXPECT_TRUE(s.err.endsWith(
+      "premier plan, le message n'a pas pu \xC3\xAAtre d\xC3\xA9pos\xC3\xA9 dans le dossier des "
+      "instructions (disque plein ou dossier prot\xC3\xA9g\xC3\xA9 en \xC3\xA9"
+      "criture\xC2\xA0?)\xC2\xA0!\n"))
+      << s.err.toStdString();
+  ASSERT_TRUE(QDir().rmdir(serveur("Instructions/_Quorvine_instruction_interne.txt")));
+  EXPECT_EQ(lance({"-q"}).code, 0);
+  ASSERT_TRUE(p->waitForFinished(30000));
+  EXPECT_EQ(p->exitCode(), 0);
 }
 
 // A blocked server processes no file, but a quit request ("-q") still stops it, whatever blocks

@@ -1,12 +1,16 @@
 // Messages between instances: their writing, and the restore of a received state.
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <thread>
 
 #include "commun/alerte_factice.h"
+#include "commun/attente.h"
 #include "environnement.h"
+#include "platform/verrou_nomme.h"
 #include "server/attente_utilisateur.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
+#include "server/instance_unique.h"
 #include "server/messages_instances.h"
 #include "services_factices.h"
 
@@ -21,23 +25,92 @@ class Messages : public EnvironnementServeur {
   essais::ServicesFactices services;
 };
 
-TEST_F(Messages, AWaitingMessageIsNeverReplaced) {
-  EXPECT_TRUE(serveur_ecrit_instruction_interne(
-      message_etat + QByteArray("/tmp/\xC3\xA9tat.quorvine"), mode_dossier::open));
-  EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")),
-            QByteArray("QuorvineEtat/tmp/\xC3\xA9tat.quorvine"));
-  EXPECT_FALSE(serveur_ecrit_instruction_interne(message_quit, mode_dossier::operateur));
-  EXPECT_EQ(lit(serveur("Instructions/_Quorvine_instruction_interne.txt")), "QuorvineQuit");
-  EXPECT_EQ(lit(serveur("Instructions/Quorvine_instruction_interne.txt")).left(12), "QuorvineEtat");
-  // The next message replaces the one left under the temporary name.
-  EXPECT_FALSE(serveur_ecrit_instruction_interne(message_mont, mode_dossier::open));
-  EXPECT_EQ(lit(serveur("Instructions/_Quorvine_instruction_interne.txt")), "QuorvineMont");
+// A waiting message is never replaced: the next one waits for its turn while an instance runs,
+// until its time is up, and is then taken back; with no instance left it gives up at once.
+// Senders take their turns one at a time.
+TEST_F(Messages, AMessageWaitsForItsTurn) {
+  using natif::issue_message;
+  const QString attente = serveur("Instructions/Quorvine_instruction_interne.txt");
+  const QString temporaire = serveur("Instructions/_Quorvine_instruction_interne.txt");
+  const auto dans = [](int ms) {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  };
+  platform::verrou_nomme instance(nom_mutex_instance_unique(), dossier_mutex_instance_unique());
+  ASSERT_TRUE(instance.essaie());
+  EXPECT_EQ(serveur_ecrit_instruction_interne(
+                message_etat + QByteArray("/tmp/\xC3\xA9tat.quorvine"), mode_dossier::open),
+            issue_message::remis);
+  EXPECT_EQ(lit(attente), QByteArray("QuorvineEtat/tmp/\xC3\xA9tat.quorvine"));
+  EXPECT_EQ(serveur_ecrit_instruction_interne(message_quit, mode_dossier::operateur, dans(60)),
+            issue_message::tour_non_venu);
+  EXPECT_EQ(lit(attente).left(12), "QuorvineEtat");
+  EXPECT_FALSE(QFileInfo::exists(temporaire));
+
+  // Two senders while the slot is taken: the first waits under the temporary name, the second
+  // for the first; each goes in as the instance takes the one before.
+  issue_message premier = issue_message::tour_non_venu, second = premier;
+  std::thread a([&] {
+    premier = serveur_ecrit_instruction_interne(message_mont, mode_dossier::open, dans(20000));
+  });
+  EXPECT_TRUE(essais::attend([&] { return lit(temporaire) == "QuorvineMont"; }, 20000));
+  std::thread b([&] {
+    second = serveur_ecrit_instruction_interne(message_quit, mode_dossier::open, dans(20000));
+  });
+  QStringList recus;
+  for (int i = 0; i < 3; ++i) {
+    if (!essais::attend([&] { return QFileInfo::exists(attente); }, 20000)) break;
+    recus << QString::fromUtf8(lit(attente).left(12));
+    QFile::remove(attente);  // taken by the instance
+  }
+  a.join();
+  b.join();
+  EXPECT_EQ(recus, (QStringList{"QuorvineEtat", "QuorvineMont", "QuorvineQuit"}));
+  EXPECT_EQ(premier, issue_message::remis);
+  EXPECT_EQ(second, issue_message::remis);
+
+  // A message that cannot be written, and one that finds no instance any more.
+  ASSERT_TRUE(QDir().mkdir(temporaire));
+  EXPECT_EQ(serveur_ecrit_instruction_interne(message_mont, mode_dossier::open),
+            issue_message::ecriture_impossible);
+  ASSERT_TRUE(QDir().rmdir(temporaire));
+  ecrit(attente, "QuorvineMont");
+  instance.libere();
+  EXPECT_EQ(serveur_ecrit_instruction_interne(message_quit, mode_dossier::open, dans(20000)),
+            issue_message::sans_instance);
+  EXPECT_FALSE(QFileInfo::exists(temporaire));
+  EXPECT_EQ(lit(attente), "QuorvineMont");
+}
+
+// What a later instance says of a message that it could not deliver: what was not done, and why.
+TEST_F(Messages, AnUndeliveredMessageSaysWhy) {
+  using natif::issue_message;
+  const struct {
+    QByteArray message;
+    issue_message issue;
+    QString texte;
+  } cas[] = {
+      {message_mont, issue_message::tour_non_venu,
+       "Quorvine : l'instance en cours n'a pas pu être ramenée au premier plan (serveur occupé)" +
+           nbsp + "!"},
+      {message_erre + "D rapport", issue_message::tour_non_venu,
+       "Quorvine : ce rapport n'a pas pu être transmis à l'instance en cours (serveur occupé)" +
+           nbsp + "!"},
+      {message_etat + "/tmp/a.quorvine", issue_message::ecriture_impossible,
+       "Quorvine : l'état enregistré n'a pas pu être transmis à l'instance en cours, le message "
+       "n'a pas pu être déposé dans le dossier des instructions (disque plein ou dossier protégé "
+       "en écriture" +
+           nbsp + "?)" + nbsp + "!"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(serveur_message_non_remis(c.message, c.issue), c.texte);
 }
 
 // A "-q" that gives up takes its message back, and only its own.
 TEST_F(Messages, AWaitingMessageIsWithdrawnByItsSenderOnly) {
   const QString attente = serveur("Instructions/Quorvine_instruction_interne.txt");
-  ASSERT_TRUE(serveur_ecrit_instruction_interne(message_quit, mode_dossier::operateur));
+  platform::verrou_nomme instance(nom_mutex_instance_unique(), dossier_mutex_instance_unique());
+  ASSERT_TRUE(instance.essaie());
+  ASSERT_EQ(serveur_ecrit_instruction_interne(message_quit, mode_dossier::operateur),
+            natif::issue_message::remis);
   serveur_retire_instruction_interne(message_mont, mode_dossier::operateur);
   EXPECT_TRUE(QFileInfo::exists(attente));
   serveur_retire_instruction_interne(message_quit, mode_dossier::operateur);

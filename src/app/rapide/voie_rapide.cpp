@@ -388,11 +388,28 @@ int demande_arret() {
   const std::string temporaire =
       instructions + "/" + serveur::natif::nom_instruction_interne_temporaire;
   const std::string final_ = instructions + "/" + serveur::natif::nom_instruction_interne;
-  if (!natif::ecrit_sans_suivre_lien(temporaire, message_quit) ||
-      !natif::renomme_sans_remplacer(temporaire.c_str(), final_.c_str()))
-    throw a_confier{};
-  const auto rapport = serveur::natif::attend_fin_instance(
-      [&] { return instance_en_cours(verrou); },
+  struct etapes {
+    const std::string &instructions, &temporaire, &final_, &verrou;
+    int dossier = -1;
+    ~etapes() { natif::libere_verrou(dossier); }
+    bool reserve() {
+      natif::issue_verrou issue;
+      dossier = natif::prend_verrou_dossier(instructions, issue);
+      return issue != natif::issue_verrou::tenu_ailleurs;
+    }
+    bool ecrit() const { return natif::ecrit_sans_suivre_lien(temporaire, message_quit); }
+    bool renomme() const {
+      return natif::renomme_sans_remplacer(temporaire.c_str(), final_.c_str());
+    }
+    void retire() const { natif::detruit_fichier(temporaire); }
+    bool en_cours() const { return instance_en_cours(verrou); }
+    long suspendu() const {
+      const long pid = natif::detenteur_verrou(verrou);
+      return natif::processus_suspendu(pid) ? pid : -1;
+    }
+  } e{instructions, temporaire, final_, verrou};
+  const auto issue = serveur::natif::demande_arret(
+      e,
       [&] {
         std::string attente;
         if (natif::lit_fichier_regulier(final_, attente, message_quit.size() + 1) ==
@@ -401,8 +418,10 @@ int demande_arret() {
           natif::detruit_fichier(final_);
       },
       note_attente_utilisateur);
-  if (!rapport) return statut_succes;
-  ecrit_erreur_standard(*rapport);
+  // A message that could not be written is reported by the Qt-based program.
+  if (issue.ecriture_impossible) throw a_confier{};
+  if (issue.arretee) return statut_succes;
+  ecrit_erreur_standard(issue.rapport);
   return statut_echec;
 }
 

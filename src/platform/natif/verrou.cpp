@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <thread>
 
 namespace platform::natif {
@@ -114,6 +115,36 @@ long detenteur_verrou(const std::string& chemin) {
   }
   std::fclose(verrous);
   return detenteur;
+}
+
+bool processus_suspendu(long pid) {
+  if (pid <= 0) return false;
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "re");
+  if (f == nullptr) return false;
+  // "1234 (name) T ...": the state follows the last ")", the name itself may hold one.
+  char ligne[512];
+  const bool lu = std::fgets(ligne, sizeof ligne, f) != nullptr;
+  std::fclose(f);
+  if (!lu) return false;
+  const char* fin_nom = std::strrchr(ligne, ')');
+  return fin_nom != nullptr && fin_nom[1] == ' ' && (fin_nom[2] == 'T' || fin_nom[2] == 't');
+}
+
+int prend_verrou_dossier(const std::string& chemin, issue_verrou& issue) {
+  issue = issue_verrou::inutilisable;
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int r;
+  do {
+    r = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (r != 0 && errno == EINTR);
+  if (r != 0) {
+    if (errno == EWOULDBLOCK) issue = issue_verrou::tenu_ailleurs;
+    ::close(fd);
+    return -1;
+  }
+  issue = issue_verrou::pris;
+  return fd;
 }
 
 void libere_verrou(int descripteur) {

@@ -29,7 +29,14 @@ std::string raison_verrou_inutilisable(const std::string& chemin);
 // The process that holds the lock of the file `chemin` (as the system lists its locks), or -1
 // when none or unknown.
 long detenteur_verrou(const std::string& chemin);
-// Releases and closes what prend_verrou gave.
+// True when the process `pid` is stopped (by SIGSTOP, its terminal or a debugger): it holds what
+// it holds and answers nothing until it is continued.
+bool processus_suspendu(long pid);
+// Takes the lock of the folder `chemin` itself (flock on the folder: nothing is made in it)
+// without waiting: the descriptor that holds it, or -1; `issue` tells why not (inutilisable:
+// no folder there, or one whose file system has no such locks).
+int prend_verrou_dossier(const std::string& chemin, issue_verrou& issue);
+// Releases and closes what prend_verrou or prend_verrou_dossier gave.
 void libere_verrou(int descripteur);
 
 // The mark of a start under way, on the same lock file: every instance that starts and may hold
