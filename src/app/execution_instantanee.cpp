@@ -27,8 +27,8 @@ constexpr qsizetype longueur_montree = 100;
 
 QString parametre_montre(QStringView parametre) {
   if (parametre.size() <= longueur_montree) return parametre.toString();
-  const qsizetype n = parametre[longueur_montree - 1].isHighSurrogate() ? longueur_montree - 1
-                                                                         : longueur_montree;
+  const qsizetype n =
+      parametre[longueur_montree - 1].isHighSurrogate() ? longueur_montree - 1 : longueur_montree;
   return parametre.first(n).toString() + QStringLiteral("...");
 }
 
@@ -132,8 +132,7 @@ QString lc_compose_message_erreur(const parametres_ligne_de_commande& lc_paramet
   const QString& fl = fin_de_ligne_systeme;
   if (lc_parametres.size() == 1) {
     return texte_parametre_trouve + fl + QLatin1Char(' ') + parametre_montre(lc_parametres.vue(0)) +
-           fl +
-           QStringLiteral("mais n'a pas pu être interprété\u00A0!");
+           fl + QStringLiteral("mais n'a pas pu être interprété\u00A0!");
   }
   QString rapport = texte_parametres_trouves + fl;
   const qsizetype montres = lc_parametres.size() <= 6 ? lc_parametres.size() : 5;

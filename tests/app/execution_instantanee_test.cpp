@@ -176,8 +176,9 @@ TEST(ExecutionInstantanee, LongParametersAreEchoedByTheirBeginning) {
                                            livraison),
       "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\nU8 10 "
       "P0900 " +
-          cent + "... ...\nn'a pas pu être créé\u00A0!\nUne valeur compte plus de 100\u00A0000 "
-                 "caractères.");
+          cent +
+          "... ...\nn'a pas pu être créé\u00A0!\nUne valeur compte plus de 100\u00A0000 "
+          "caractères.");
   EXPECT_EQ(livraison.sortie, QByteArray());
   // Exactly 100 characters: whole. A character outside the Basic Multilingual Plane across the
   // limit: left out whole.
