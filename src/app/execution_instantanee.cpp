@@ -20,9 +20,25 @@ using serveur::fin_de_ligne_systeme;
 using rapide::demande_instantanee;
 using rapide::forme_instantanee;
 
+// The longest a parameter is echoed in a report, in characters: a refused value may hold a
+// hundred thousand of them, which would bury the reason after it. A longer one is shown by its
+// beginning and "...".
+constexpr qsizetype longueur_montree = 100;
+
+QString parametre_montre(QStringView parametre) {
+  if (parametre.size() <= longueur_montree) return parametre.toString();
+  const qsizetype n =
+      parametre[longueur_montree - 1].isHighSurrogate() ? longueur_montree - 1 : longueur_montree;
+  return parametre.first(n).toString() + QStringLiteral("...");
+}
+
 QString rapport_echec(const parametres_ligne_de_commande& parametres, qsizetype debut,
                       qsizetype nombre_montre) {
-  QString liste = parametres.joint(debut, nombre_montre);
+  QString liste;
+  for (qsizetype i = debut; i < std::min(parametres.size(), debut + nombre_montre); ++i) {
+    if (i > debut) liste += QLatin1Char(' ');
+    liste += parametre_montre(parametres.vue(i));
+  }
   if (parametres.size() - debut > nombre_montre) liste += QStringLiteral(" ...");
   return QStringLiteral(
              "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:") +
@@ -115,13 +131,13 @@ QString valeur_de_ligne_de_commande(const QString& argument) {
 QString lc_compose_message_erreur(const parametres_ligne_de_commande& lc_parametres) {
   const QString& fl = fin_de_ligne_systeme;
   if (lc_parametres.size() == 1) {
-    return texte_parametre_trouve + fl + QLatin1Char(' ') + lc_parametres[0] + fl +
-           QStringLiteral("mais n'a pas pu être interprété\u00A0!");
+    return texte_parametre_trouve + fl + QLatin1Char(' ') + parametre_montre(lc_parametres.vue(0)) +
+           fl + QStringLiteral("mais n'a pas pu être interprété\u00A0!");
   }
   QString rapport = texte_parametres_trouves + fl;
   const qsizetype montres = lc_parametres.size() <= 6 ? lc_parametres.size() : 5;
   for (qsizetype i = 0; i < montres; ++i)
-    rapport += QStringLiteral("   ") + lc_parametres.vue(i).toString() + fl;
+    rapport += QStringLiteral("   ") + parametre_montre(lc_parametres.vue(i)) + fl;
   if (lc_parametres.size() > 6) rapport += QStringLiteral("   etc...") + fl;
   rapport += QStringLiteral("mais n'ont pas pu être interprétés\u00A0!");
   return rapport;

@@ -63,10 +63,12 @@ int main(int argc, char** argv) {
   }
   const std::string dossier = platform::dossier_executable();
   const std::string chemin = dossier + "/../lib/quorvine/libquorvine_programme.so";
-  std::string raison = chemin;
-  void* module = dossier.empty() ? nullptr : platform::ouvre_module(chemin, raison, false);
+  // Without the executable's folder there is no path to look at: the module is not found.
+  platform::refus_module refus{chemin, true};
+  void* module = dossier.empty() ? nullptr : platform::ouvre_module(chemin, refus, false);
   if (module == nullptr) {
-    erreur("Quorvine : le module du programme est introuvable (" + raison + ")\u00A0!");
+    erreur(std::string("Quorvine : le module du programme est ") +
+           (refus.absent ? "introuvable" : "inutilisable") + " (" + refus.raison + ")\u00A0!");
     return 1;
   }
   const auto execute = reinterpret_cast<fonction_execute_programme>(

@@ -24,11 +24,14 @@ void* symbole_interface(const char* nom) {
   static void* module = nullptr;
   if (module == nullptr) {
     const std::string chemin = chemin_module();
-    std::string erreur = chemin;
-    if (!chemin.empty()) module = platform::ouvre_module(chemin, erreur);
+    platform::refus_module refus{chemin, true};
+    if (!chemin.empty()) module = platform::ouvre_module(chemin, refus);
     if (module == nullptr) {
-      ecrit_erreur_standard(QStringLiteral("Quorvine : le module d'interface est introuvable (") +
-                            QString::fromLocal8Bit(erreur.c_str()) + QStringLiteral(")\u00A0!"));
+      ecrit_erreur_standard(
+          QStringLiteral("Quorvine : le module d'interface est ") +
+          (refus.absent ? QStringLiteral("introuvable") : QStringLiteral("inutilisable")) +
+          QStringLiteral(" (") + QString::fromLocal8Bit(refus.raison.c_str()) +
+          QStringLiteral(")\u00A0!"));
       return nullptr;
     }
   }

@@ -639,9 +639,13 @@ void dimensionneur::affiche_largeur_x_et_facteur() {
   }
 }
 
+double dimensionneur::corps_affiche() const {
+  return bibliotheque::val_decimal(
+      formate_nombre(corps_reel(), ctx.pao() ? 2 : 0, QStringLiteral("=")));
+}
+
 void dimensionneur::affiche_corps() {
-  aff.corps = ctx.pao() ? formate_nombre(corps_reel(), 2, QStringLiteral("="))
-                        : formate_nombre(corps_reel(), 0, QStringLiteral("="));
+  aff.corps = formate_nombre(corps_affiche(), ctx.pao() ? 2 : 0, QStringLiteral("="));
   affiche_prescription();
 }
 

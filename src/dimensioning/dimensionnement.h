@@ -143,6 +143,11 @@ class dimensionneur {
   void definit_corps_nominal(entier n);
   double corps_reel() const;
   void definit_corps_reel(double r);
+  // The body size as the page shows it, and as every copy and export of the barcode writes it:
+  // `corps_reel` rounded to the figure of the size field (whole points, or two decimals for
+  // graphics software). The size the sizing works out is a quotient that can fall a hair short
+  // of the whole size it stands for (374.99999999999994 for 375), which a whole part would lose.
+  double corps_affiche() const;
 
   // Sets the prefix and legend letters for the symbology (broadcasts "init", "pref", "etat",
   // "codage" and "popup_ean128").

@@ -5,6 +5,9 @@
 // saved state given at launch, the quit protocol and the server engine's requests.
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <atomic>
+#include <cstdlib>
+#include <string>
 
 #include "app/application.h"
 #include "app/execution_programme.h"
@@ -14,6 +17,7 @@
 #include "fonts/polices_fonctions.h"
 #include "fonts/windows/polices_interface.h"
 #include "interface/module_interface.h"
+#include "platform/natif/descripteurs.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/instance_unique.h"
@@ -219,6 +223,34 @@ void lie_interface() {
   serveur::fenetres::enregistre_fenetres_serveur();
 }
 
+// The connection to the display that breaks under the running interface (the X server or the
+// Wayland compositor ends): the toolkit says so in English and calls exit(), the only exit() of a
+// run that shows windows. The run says it in French too, as it does for a display that cannot be
+// opened; the line is made once the application knows its display, so that the exit writes it
+// alone.
+std::atomic<bool> interface_en_cours{false};
+std::string ligne_affichage_rompu;
+
+void dit_affichage_rompu() {
+  if (!interface_en_cours.exchange(false)) return;
+  platform::natif::ecrit_tout(platform::natif::erreur_standard, ligne_affichage_rompu.data(),
+                              ligne_affichage_rompu.size());
+}
+
+std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv) {
+  std::unique_ptr<QCoreApplication> application = ui::cree_application(argc, argv);
+  const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  const QString nom = qEnvironmentVariable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+  ligne_affichage_rompu =
+      (QStringLiteral("Quorvine : la connexion à l'affichage ") +
+       (nom.isEmpty() ? QString() : QStringLiteral("«\u00A0") + nom + QStringLiteral("\u00A0» ")) +
+       QStringLiteral("a été rompue\u00A0; Quorvine s'arrête.\n"))
+          .toStdString();
+  static const bool inscrite = std::atexit(dit_affichage_rompu) == 0;
+  interface_en_cours = inscrite;
+  return application;
+}
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(
@@ -226,7 +258,7 @@ extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(
   serveur::instance_unique_adopte_marque(marque_demarrage);
   app::options_execution options;
   if (reglages_lus != nullptr) options.reglages_lus = *reglages_lus;
-  options.cree_application = [](int& n, char** v) { return ui::cree_application(n, v); };
+  options.cree_application = cree_application;
   options.ports_interface = implementations_fenetres;
   options.apres_implementations = lie_interface;
   options.application_des_l_ouverture = true;
@@ -237,5 +269,7 @@ extern "C" __attribute__((visibility("default"))) int quorvine_lance_interface(
     delete ui::acces::w_main_existante();
     serveur::fenetres::detruit_fenetres_restantes();
   };
-  return app::execute_programme(argc, argv, options);
+  const int statut = app::execute_programme(argc, argv, options);
+  interface_en_cours = false;
+  return statut;
 }

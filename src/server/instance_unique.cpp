@@ -1,5 +1,6 @@
 #include "server/instance_unique.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -21,18 +22,55 @@ std::unique_ptr<platform::verrou_nomme> tenu;  // the lock this process holds, i
 QString defaut;                                // why the last take or test could not use the lock
 int marque = -1;                               // the start mark handed by the executable
 
-// Notes what a take or a test met: the report of a lock file of no use, or nothing.
+// Why the lock file could not be created in its folder, and what the user can do about it.
+struct defaut_dossier {
+  const char* raison;
+  const char* remede;
+};
+defaut_dossier texte_defaut_dossier(platform::natif::defaut_dossier_verrou d) {
+  using platform::natif::defaut_dossier_verrou;
+  switch (d) {
+    case defaut_dossier_verrou::chemin_trop_long:
+      return {"a un chemin trop long pour le système",
+              "Désignez un dossier des documents de chemin plus court"};
+    case defaut_dossier_verrou::pas_un_dossier:
+      return {"n'est pas un dossier", "Remplacez-le par un dossier ou désignez-en un autre"};
+    case defaut_dossier_verrou::absent: return {"n'existe pas et n'a pas pu être créé", "Créez-le"};
+    case defaut_dossier_verrou::interdit:
+      return {"est interdit en écriture", "Autorisez-y l'écriture"};
+    default: return {"ne permet pas de l'y créer", "Vérifiez ce dossier"};
+  }
+}
+
+// Notes what a take or a test met: the report of a lock file of no use, or nothing. A lock file
+// that is there is blamed; one that could not be created, its folder.
 void note_issue(const platform::verrou_nomme& essai) {
   if (essai.issue() != platform::natif::issue_verrou::inutilisable) {
     defaut.clear();
     return;
   }
-  const QByteArray chemin = platform::octets_du_chemin(essai.chemin());
-  defaut = QStringLiteral("Quorvine\u00A0: le verrou d'instance unique «\u00A0") +
-           QDir::toNativeSeparators(platform::chemin_affichable(essai.chemin())) + QStringLiteral("\u00A0» est inutilisable, ") +
-           QString::fromUtf8(platform::natif::raison_verrou_inutilisable(chemin.toStdString())) +
-           QStringLiteral(".") + fin_de_ligne_systeme +
-           QStringLiteral("Supprimez-le, puis relancez Quorvine\u00A0!");
+  const std::string chemin = platform::octets_du_chemin(essai.chemin()).toStdString();
+  const auto affichable = [](const QString& c) {
+    return QDir::toNativeSeparators(platform::chemin_affichable(c));
+  };
+  const auto dossier = platform::natif::defaut_dossier_de_verrou(chemin);
+  if (dossier == platform::natif::defaut_dossier_verrou::aucun) {
+    defaut = QStringLiteral("Quorvine\u00A0: le verrou d'instance unique «\u00A0") +
+             affichable(essai.chemin()) + QStringLiteral("\u00A0» est inutilisable, ") +
+             QString::fromUtf8(platform::natif::raison_verrou_inutilisable(chemin)) +
+             QStringLiteral(".") + fin_de_ligne_systeme +
+             QStringLiteral("Supprimez-le, puis relancez Quorvine\u00A0!");
+    return;
+  }
+  const defaut_dossier d = texte_defaut_dossier(dossier);
+  const QString parent =
+      essai.chemin().left(std::max<qsizetype>(essai.chemin().lastIndexOf(u'/'), 1));
+  defaut = QStringLiteral(
+               "Quorvine\u00A0: le verrou d'instance unique ne peut pas être créé, car "
+               "le dossier des documents «\u00A0") +
+           affichable(parent) + QStringLiteral("\u00A0» ") + QString::fromUtf8(d.raison) +
+           QStringLiteral(".") + fin_de_ligne_systeme + QString::fromUtf8(d.remede) +
+           QStringLiteral(", puis relancez Quorvine\u00A0!");
 }
 
 std::string chemin_verrou() {

@@ -138,7 +138,7 @@ QString serveur_prefixe_fichier(const QString& fichier, int origine) {
   switch (origine) {
     case 0: return prefixe + QStringLiteral("\u00A0», transmis par ligne de commande, ");
     case 2: return prefixe + QStringLiteral("\u00A0», trouvé dans le dossier des instructions, ");
-    default: return prefixe + QStringLiteral(" \u00A0», désigné par l'opérateur, ");
+    default: return prefixe + QStringLiteral("\u00A0», désigné par l'opérateur, ");
   }
 }
 

@@ -1,7 +1,7 @@
 // The program and a display it cannot have: a DISPLAY that names no reachable X server (a stale
 // display of a closed ssh session, a cron job, a service) makes every launch run as it does
 // without a display, saying so; an X server that ends under a running instance ends it without
-// a crash, its lock released.
+// a crash, saying so, its lock released.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -87,7 +87,8 @@ TEST_F(AffichagePerdu, ADisplayThatCannotBeOpenedIsNoDisplay) {
 }
 
 // The X server ends under a running instance (the full interface, the server-alone window):
-// the program ends with the status the toolkit gives it, without a crash, and its lock is free.
+// the program ends with the status the toolkit gives it, without a crash, saying so in French
+// after the toolkit's own line, and its lock is free.
 TEST_F(AffichagePerdu, TheXServerEndingUnderTheProgramEndsItCleanly) {
   reglages(false);
   for (const QStringList& lancement : {QStringList{}, {"-o"}}) {
@@ -106,8 +107,14 @@ TEST_F(AffichagePerdu, TheXServerEndingUnderTheProgramEndsItCleanly) {
         << p->readAll().toStdString();
     x.tue();
     ASSERT_TRUE(p->waitForFinished(60000)) << "the program did not end";
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << p->readAll().toStdString();
+    const QByteArray dit = p->readAll();
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << dit.toStdString();
     EXPECT_EQ(p->exitCode(), 1);
+    EXPECT_TRUE(dit.contains("Quorvine : la connexion \xC3\xA0 l'affichage \xC2\xAB\xC2\xA0" +
+                             x.affichage().toUtf8() +
+                             "\xC2\xA0\xC2\xBB a \xC3\xA9t\xC3\xA9 rompue\xC2\xA0; Quorvine "
+                             "s'arr\xC3\xAAte.\n"))
+        << dit.toStdString();
     EXPECT_TRUE(verrou_libre());
   }
 }

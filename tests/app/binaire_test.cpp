@@ -192,6 +192,20 @@ TEST_F(LigneDeCommande, InstructionFiles) {
   EXPECT_EQ(s.code, 0);
   EXPECT_EQ(lit(serveur("Results/Result_5.txt")), ean);
 
+  // A refused file, given either way: its name between guillemets and no-break spaces.
+  const QString tronque = chemin("sp.txt");
+  ecrit(tronque, "\xA7Quorvine\n3\nP0110");
+  for (const auto& [arguments, origine] :
+       {std::pair{QStringList{"-p", tronque}, QByteArray("transmis par ligne de commande")},
+        std::pair{QStringList{tronque},
+                  QByteArray("d\xC3\xA9sign\xC3\xA9 par l'op\xC3\xA9rateur")}}) {
+    s = lance(arguments);
+    EXPECT_EQ(s.code, 1);
+    EXPECT_EQ(s.err, "Le fichier \xC2\xAB\xC2\xA0sp.txt\xC2\xA0\xC2\xBB, " + origine +
+                         ", a \xC3\xA9t\xC3\xA9 tronqu\xC3\xA9.\nIl n'a pas pu \xC3\xAAtre "
+                         "trait\xC3\xA9\xC2\xA0!\n");
+  }
+
   s = lance({"-p", chemin("absent.txt")});
   EXPECT_EQ(s.code, 1);
   EXPECT_TRUE(s.err.endsWith("\n -p " + chemin("absent.txt").toUtf8() +

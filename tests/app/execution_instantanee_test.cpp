@@ -165,6 +165,33 @@ TEST(ExecutionInstantanee, UndeliveredResultsGiveTheFailureReport) {
                 "-c P0110 1 ...\nn'a pas pu être créé\u00A0!"));
 }
 
+// A parameter of more than 100 characters is echoed by its first 100 and "...", never cut inside a
+// character; the reason is given whole.
+TEST(ExecutionInstantanee, LongParametersAreEchoedByTheirBeginning) {
+  const QString cent(100, u'A');
+  const QString longue = QString(100'000, u'A') + u'A';
+  LivraisonMemoire livraison;
+  EXPECT_EQ(
+      app::lc_execute_plusieurs_parametres(QStringList{"-s", "U8", "10", "P0900", longue, "B"},
+                                           livraison),
+      "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\nU8 10 "
+      "P0900 " +
+          cent +
+          "... ...\nn'a pas pu être créé\u00A0!\nUne valeur compte plus de 100\u00A0000 "
+          "caractères.");
+  EXPECT_EQ(livraison.sortie, QByteArray());
+  // Exactly 100 characters: whole. A character outside the Basic Multilingual Plane across the
+  // limit: left out whole.
+  const QString clef = QString(99, u'1') + QString::fromUtf8("\xF0\x9F\x98\x80") + u'2';
+  EXPECT_EQ(app::lc_compose_message_erreur(QStringList{"-z", cent, clef}),
+            "Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n   -z\n   " +
+                cent + "\n   " + QString(99, u'1') +
+                "...\nmais n'ont pas pu être interprétés\u00A0!");
+  EXPECT_EQ(app::lc_compose_message_erreur(QStringList{cent + u'A'}),
+            "Le paramètre de ligne de commande suivant a été trouvé\u00A0:\n " + cent +
+                "...\nmais n'a pas pu être interprété\u00A0!");
+}
+
 // A batch gives, line for line, what each of its values gives alone: plain, spelled, outside
 // the Basic Multilingual Plane, empty, refused.
 TEST(ExecutionInstantanee, ABatchIsItsValuesOneByOne) {

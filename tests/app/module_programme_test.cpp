@@ -1,5 +1,6 @@
 // The executable before a program module it cannot load as it stands (cut short, a pipe or a
-// folder in its place, a module of another build): it says so in French and ends with status 1,
+// folder in its place, a module of another build, none): it says so in French, "inutilisable"
+// for a file that is there and "introuvable" for none, and ends with status 1,
 // without mapping the file, waiting on it or running a module that is not its own.
 #include <sys/stat.h>
 
@@ -53,6 +54,7 @@ TEST_F(ModuleProgramme, RefusesAModuleItCannotLoadAsItStands) {
     const char* nom;
     std::function<void(const QString&)> place;
     const char* raison;
+    const char* mot = "inutilisable";
   };
   const std::vector<cas> table = {
       {"cut at 4 KiB", ecrit_module(module.left(4096)), "n'est pas un module complet"},
@@ -66,7 +68,7 @@ TEST_F(ModuleProgramme, RefusesAModuleItCannotLoadAsItStands) {
        "n'est pas un fichier ordinaire"},
       {"a folder", [](const QString& m) { ASSERT_TRUE(QDir().mkpath(m)); },
        "n'est pas un fichier ordinaire"},
-      {"missing", [](const QString&) {}, "n'existe pas"},
+      {"missing", [](const QString&) {}, "n'existe pas", "introuvable"},
   };
   for (const cas& c : table) {
     SCOPED_TRACE(c.nom);
@@ -74,7 +76,7 @@ TEST_F(ModuleProgramme, RefusesAModuleItCannotLoadAsItStands) {
     EXPECT_EQ(s.code, 1);
     EXPECT_TRUE(s.out.isEmpty());
     EXPECT_EQ(QString::fromUtf8(s.err),
-              "Quorvine : le module du programme est introuvable (" + chemin("arbre") +
+              "Quorvine : le module du programme est " + QString(c.mot) + " (" + chemin("arbre") +
                   "/bin/../lib/quorvine/libquorvine_programme.so " + c.raison + ")\u00A0!\n");
   }
   // The module as built runs.

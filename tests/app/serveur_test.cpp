@@ -6,6 +6,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include "datafiles/codage_texte.h"
@@ -554,6 +555,43 @@ TEST_F(Serveur, AnUnusableLockIsAnErrorNotARunningInstance) {
   EXPECT_EQ(lance({"-q"}).code, 0);
   ASSERT_TRUE(p->waitForFinished(30000));
   EXPECT_EQ(p->exitCode(), 0);
+}
+
+// A lock that cannot be created is said of its folder, with what to do about it: a documents
+// folder that is a file, one whose path is longer than the system allows.
+TEST_F(Serveur, ALockThatCannotBeCreatedIsSaidOfItsFolder) {
+  EXPECT_EQ(lance({"-q"}).code, 0);  // the record of a first run
+  ecrit(chemin("fichier"), "");
+  QString trop_long = chemin("Documents");
+  while (trop_long.size() <= PATH_MAX) trop_long += "/" + QString(200, u'd');
+  const struct {
+    const char* nom;
+    QString documents;
+    QString raison;
+  } cas[] = {
+      {"a file", chemin("fichier"),
+       QStringLiteral("\u00A0» n'est pas un dossier.\nRemplacez-le par un dossier ou "
+                      "désignez-en un autre, puis relancez Quorvine\u00A0!")},
+      {"a path too long", trop_long,
+       QStringLiteral("\u00A0» a un chemin trop long pour le système.\nDésignez un dossier des "
+                      "documents de chemin plus court, puis relancez Quorvine\u00A0!")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    env_.insert("XDG_DOCUMENTS_DIR", c.documents);
+    for (const QStringList& arguments : {QStringList{"-o"}, QStringList{"-q"}}) {
+      SCOPED_TRACE(arguments.join(' ').toStdString());
+      const sortie s = lance(arguments);
+      EXPECT_EQ(s.code, 1);
+      const QString erreur = QString::fromUtf8(s.err);
+      EXPECT_TRUE(erreur.contains(
+          QStringLiteral(
+              "Quorvine\u00A0: le verrou d'instance unique ne peut pas être créé, car le "
+              "dossier des documents «\u00A0") +
+          c.documents + c.raison))
+          << erreur.left(300).toStdString();
+    }
+  }
 }
 
 // A quit asked while an instance is still starting (it has not taken the lock yet: the start of

@@ -29,6 +29,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "commun/fichiers_essai.h"
@@ -640,8 +641,28 @@ TEST_F(VoieRapide, RequestsBeyondTheLimits) {
   compare("-p, a file too large", {"-p", "i.txt"}, false,
           fichier(entete, (qint64(16) << 20) + 1));
   compare("-s, a value at the limit", {"-s", "U8", "10", "P0800", "AB", limite}, true);
-  compare("-s, a value too long", {"-s", "U8", "10", "P0800", "AB", longue, "CD"}, false);
-  compare("-f, a value too long", {"-f", "4", "U16", "1310", "P0800", longue}, false);
+  // The report, on standard error and in the error log, echoes a value too long by its first
+  // 100 characters, then gives the reason whole.
+  const octets_t raison = "Une valeur compte plus de 100\u00A0000 caract\u00E8res.\n";
+  for (const auto& [nom, arguments, montre] :
+       {std::tuple{"-s, a value too long",
+                   std::vector<octets_t>{"-s", "U8", "10", "P0800", longue, "CD"},
+                   "U8 10 P0800 " + limite.substr(0, 100) + "... ...\n"},
+        std::tuple{"-f, a value too long",
+                   std::vector<octets_t>{"-f", "4", "U16", "1310", "P0800", longue},
+                   "-f 4 U16 1310 P0800 " + limite.substr(0, 100) + "...\n"}}) {
+    const issue refus = compare(nom, arguments, false).first;
+    EXPECT_EQ(refus.statut, 1) << nom;
+    EXPECT_TRUE(refus.erreur.ends_with(montre + "n'a pas pu \u00EAtre cr\u00E9\u00E9\u00A0!\n" +
+                                       raison))
+        << nom << ": " << refus.erreur.substr(0, 400);
+    EXPECT_LT(refus.erreur.size(), 400u) << nom;
+    const auto journal = refus.fichiers.find("/data/Quorvine/Quorvine_Server_New_Errors.txt");
+    ASSERT_TRUE(journal != refus.fichiers.end()) << nom;
+    // (its numbers read "0")
+    EXPECT_TRUE(journal->second.contains(QByteArray(100, 'A') + "...")) << nom;
+    EXPECT_LT(journal->second.size(), 1000) << nom;
+  }
   // More bytes than the limit, fewer characters: answered, by the Qt-based program.
   octets_t accents;
   for (int i = 0; i < 60'000; ++i) accents += "\xC3\xA9";

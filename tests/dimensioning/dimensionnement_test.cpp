@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "commun/alerte_factice.h"
 #include "commun/bureau_factice.h"
+#include "dimensioning/liste_resolutions.h"
 #include "dimensioning/services_polices.h"
 #include "settings/bibliotheque.h"
 
@@ -203,6 +206,86 @@ TEST_F(Sizing, RareWholeBodySizesAt812Dpi) {
   EXPECT_TRUE(d.maj_dimensionnement("resolution"));
   EXPECT_NEAR(d.corps_reel(), 7 * 36 * 300 / (812.8 * 3), 1e-9);
   EXPECT_TRUE(alerte.journal().isEmpty());
+}
+
+// What the copies and exports write is the figure the page shows, at every resolution of the
+// list, for every symbology (GS1-128 on both rows) and office or graphics software, from the
+// symbology's sizing through every step of the size arrows up to the last and down to the first:
+// a whole size for office software, and, at that size, a module spans the printer dots the
+// sizing chose (1219,2 dpi gives 374.99999999999994 for the 127 dots of 375 points, whose whole
+// part, 374, draws 126.66).
+TEST_F(Sizing, TheSizeShownIsTheSizeExportedAtEveryStep) {
+  QStringList fautes;
+  // The ladders of the GS1-128 and ITF 14 fonts, as the sizing picks them.
+  const auto echelle = [&](const char* prefixe) {
+    return d.entete_nom_polices.compare(QLatin1String(prefixe), Qt::CaseInsensitive) == 0;
+  };
+  const auto verifie = [&](const QString& cas, const char* etape) {
+    const double exporte = d.corps_affiche();
+    QString faute;
+    if (bibliotheque::val_decimal(d.aff.corps) != exporte)
+      faute = QStringLiteral("shown %1").arg(d.aff.corps);
+    else if (!d.ctx.pao() && exporte != std::trunc(exporte))
+      faute = QStringLiteral("not whole");
+    else if (!echelle("ITF") && !echelle("Ean128")) {
+      const double points = static_cast<double>(d.k()) * exporte * d.ctx.resolution /
+                            (static_cast<double>(d.corps_nominal()) * 300.0);
+      if (std::abs(points - std::round(d.points_actuels())) > 0.05)
+        faute = QStringLiteral("%1 dots for %2").arg(points).arg(std::round(d.points_actuels()));
+    }
+    if (!faute.isEmpty() && fautes.size() < 10)
+      fautes << QStringLiteral("%1 %2 (%3, exported %4): %5")
+                    .arg(cas, etape, QString::number(d.corps_reel(), 'g', 17))
+                    .arg(exporte)
+                    .arg(faute);
+  };
+  // Whether the arrow `pas` has a size to go to (the last press of each end is refused with a
+  // beep or a message, which the walk does not need).
+  const auto peut = [&](entier pas) {
+    if (echelle("ITF")) return d.corps_nominal_ITF != (pas > 0 ? 144 : 75);
+    if (echelle("Ean128"))
+      return pas > 0 ? !(d.corps_nominal_GS1_128 == 90 && d.corps_reel_GS1_128 >= 108)
+                     : d.corps_nominal_GS1_128 != 56;
+    return d.nb_points_suivant(std::llround(d.points_actuels()), pas) != 0;
+  };
+  int pas_faits = 0;
+  for (const QString& resolution : dimensionnement::resolutions_initiales()) {
+    for (entier codage = 1; codage <= 23; ++codage) {
+      for (const bool c128 : {false, true}) {
+        if (c128 && codage != 12) continue;
+        for (const QString& logiciel : {QStringLiteral("traitement de texte"), pao}) {
+          const QString cas = QStringLiteral("%1 dpi, code %2%3, %4")
+                                  .arg(resolution)
+                                  .arg(codage)
+                                  .arg(c128 ? " C128" : "", logiciel);
+          // Up from the symbology's size, then down from it: each size once.
+          for (const entier pas : {+1, -1}) {
+            d = dimensionneur{};
+            d.ctx.c128 = c128;
+            page(codage, 1, dimensionnement::valeur_ligne(resolution), logiciel);
+            alerte.reponses_ok_annuler = {true, true};
+            if (!d.maj_dimensionnement("codage")) {
+              fautes << cas + " refused";
+              break;
+            }
+            if (pas > 0) verifie(cas, "codage");
+            while (peut(pas)) {
+              alerte.reponses_ok_annuler = {true, true};
+              if (!d.maj_dimensionnement(pas > 0 ? "+" : "-")) {
+                fautes << cas + " step refused";
+                break;
+              }
+              ++pas_faits;
+              verifie(cas, pas > 0 ? "+" : "-");
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(fautes.isEmpty()) << fautes.join(u'\n').toStdString();
+  EXPECT_GT(pas_faits, 0);
+  EXPECT_EQ(bips, 0);
 }
 
 TEST_F(Sizing, ConsentQuestionBelowTheMinimumAndItsMemory) {

@@ -463,6 +463,25 @@ TEST_F(NatifFichiers, LockTellsAHeldLockFromAnUnusableFile) {
     EXPECT_EQ(issue, natif::issue_verrou::inutilisable) << nom;
     EXPECT_EQ(natif::raison_verrou_inutilisable(chemin(nom)), raison);
   }
+
+  // Where no file is there, the folder is the cause.
+  using natif::defaut_dossier_verrou;
+  ASSERT_EQ(::mkdir(chemin("fige").c_str(), 0500), 0);
+  std::string trop_long = chemin("");
+  while (trop_long.size() <= PATH_MAX) trop_long += std::string(200, 'd') + "/";
+  std::vector<std::pair<std::string, defaut_dossier_verrou>> dossiers = {
+      {chemin("dossier"), defaut_dossier_verrou::aucun},
+      {chemin("absent/v.lock"), defaut_dossier_verrou::absent},
+      {chemin("v.lock/v.lock"), defaut_dossier_verrou::pas_un_dossier},
+      {chemin("v.lock/plus/v.lock"), defaut_dossier_verrou::pas_un_dossier},
+      {trop_long + "v.lock", defaut_dossier_verrou::chemin_trop_long}};
+  // (the superuser writes anywhere)
+  if (::geteuid() != 0)
+    dossiers.emplace_back(chemin("fige/v.lock"), defaut_dossier_verrou::interdit);
+  for (const auto& [lieu, defaut] : dossiers) {
+    EXPECT_LT(natif::prend_verrou(lieu, issue), 0) << lieu.substr(0, 200);
+    EXPECT_EQ(natif::defaut_dossier_de_verrou(lieu), defaut) << lieu.substr(0, 200);
+  }
 }
 
 // A start mark is seen by a look from any other open description, never takes the lock's place

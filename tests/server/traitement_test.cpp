@@ -158,7 +158,10 @@ TEST_F(Traitement, RefusedFilesByOrigin) {
        "Le fichier «" + nbsp + "x.txt\u00A0», transmis par ligne de commande, " + entete +
            "\nIl n'a pas pu être traité" + nbsp + "!"},
       {"\xA7Quorvine\n3\nP0110", origine_essai,
-       "Le fichier «" + nbsp + "x.txt " + nbsp +
+       "Le fichier «" + nbsp + "x.txt" + nbsp +
+           "», désigné par l'opérateur, a été tronqué.\nIl n'a pas pu être traité" + nbsp + "!"},
+      {"\xA7Quorvine\n3\nP0110", origine_lancement,
+       "Le fichier «" + nbsp + "x.txt" + nbsp +
            "», désigné par l'opérateur, a été tronqué.\nIl n'a pas pu être traité" + nbsp + "!"},
       {"not an instruction file", origine_lancement,
        "Le fichier «" + nbsp + "x.txt" + nbsp +

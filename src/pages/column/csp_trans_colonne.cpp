@@ -61,7 +61,7 @@ void protege(const char* nom, F&& f) {
 // else to its defaults: no font name, 36 points.
 QString police_creer_un() { return port_creer_un().get().police(); }
 QString texte_corps_creer_un() { return port_creer_un().get().corps(); }
-double corps_reel_creer_un() { return port_creer_un().get().corps_reel(); }
+double corps_creer_un() { return port_creer_un().get().corps_affiche(); }
 // Puts a cell's value into the single barcode page's entry control in use.
 void transfere_creer_un(const QString& valeur) { port_creer_un().get().transfere(valeur); }
 // A plain number: no grouping, no trailing zeros.
@@ -77,9 +77,9 @@ QString liaison_creer_un::corps() const {
   const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
   return p ? p->tf_corps->text() : QStringLiteral("36");
 }
-double liaison_creer_un::corps_reel() const {
+double liaison_creer_un::corps_affiche() const {
   const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
-  return p ? p->corps_reel() : 36.0;
+  return p ? p->dim.corps_affiche() : 36.0;
 }
 void liaison_creer_un::transfere(const QString& valeur) {
   if (pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un())
@@ -283,7 +283,7 @@ void csp_trans_colonne::montrer() {
     label_presse_papier_->setText(QStringLiteral("Format d'export en presse-papier"));
     popup_format_->show();
     lien_corps_fractionnaire_->hide();
-    lien_police_corps_->setText(police_creer_un() + u' ' + nombre_simple(corps_reel_creer_un()) +
+    lien_police_corps_->setText(police_creer_un() + u' ' + nombre_simple(corps_creer_un()) +
                                 QStringLiteral(" pts"));
     affiche_format();
   } else {
@@ -416,7 +416,7 @@ void csp_trans_colonne::lancer_action() {
   }
   std::tie(format_, protection_texte_) = forme_choisie();
   police_ = police_creer_un();
-  corps_ = static_cast<entier>(std::trunc(corps_reel_creer_un()));
+  corps_ = static_cast<entier>(std::trunc(corps_creer_un()));
 
   preparation_.fins = fins_de_lignes_;
   preparation_.transcripteur = objet_transcripteur_.get();
@@ -779,8 +779,7 @@ void csp_trans_colonne::lien_police_corps_Action() {
       QStringLiteral("Les code-barres obtenus en formats graphiques, par cet onglet et dans le "
                      "presse-papier, nécessiteront, pour être correctement visualisés, "
                      "l'installation de la police «\u00A0") +
-      police_creer_un() + QStringLiteral("\u00A0» en corps ") +
-      nombre_simple(corps_reel_creer_un()) +
+      police_creer_un() + QStringLiteral("\u00A0» en corps ") + nombre_simple(corps_creer_un()) +
       QStringLiteral(" pts.\n\nLa taille ou la légende des codes-barres obtenus ici, donc la "
                      "police et son corps, peuvent être modifiés dans l'onglet «\u00A0Créer "
                      "code-barres\u00A0», ou même dans les onglets «\u00A0Choisir codage\u00A0» ou "

@@ -47,9 +47,10 @@ namespace pages::colonne {
 class liaison_creer_un {
  public:
   virtual ~liaison_creer_un() = default;
-  virtual QString police() const;                 // the text of its font field
-  virtual QString corps() const;                  // the text of its size field, as the user sees it
-  virtual double corps_reel() const;              // its real size in points
+  virtual QString police() const;  // the text of its font field
+  virtual QString corps() const;   // the text of its size field, as the user sees it
+  // Its size in points, at the figure its size field shows (the size its exports write).
+  virtual double corps_affiche() const;
   virtual void transfere(const QString& valeur);  // puts a value into its entry field
 };
 platform::port<liaison_creer_un>& port_creer_un();

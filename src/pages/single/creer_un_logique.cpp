@@ -273,7 +273,7 @@ QString html_sans_entete(const QString& document) {
 }
 
 QList<format_presse_papiers> formats_presse_papiers(const QString& type, const QString& resultat,
-                                                    const QString& police, double corps_reel,
+                                                    const QString& police, double corps_affiche,
                                                     int etat_affichage) {
   QList<format_presse_papiers> f;
   if (resultat.isEmpty()) return f;
@@ -283,7 +283,7 @@ QList<format_presse_papiers> formats_presse_papiers(const QString& type, const Q
       tableur ? sortie::sortie_csv().creer_un_tableur(resultat) : fins_de_ligne_crlf(resultat);
   f.append({mime_texte, texte.toUtf8()});
   if (type == logiciel_pao || etat_affichage != 1) return f;
-  const auto corps = static_cast<std::int64_t>(std::trunc(corps_reel));
+  const auto corps = static_cast<std::int64_t>(std::trunc(corps_affiche));
   sortie::sortie_rtf rtf(police, corps);
   QString r = tableur ? rtf.creer_un_tableur(resultat) : rtf.creer_un_traitement_de_texte(resultat);
   if (r.endsWith(QChar(0))) r.chop(1);

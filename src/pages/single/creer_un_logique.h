@@ -157,10 +157,11 @@ inline const QString mime_csv = QStringLiteral("text/csv");
 
 // The formats of one copy of `resultat`, text first. `type` is the effective software type;
 // `etat_affichage` 1 means the output window draws the result in the barcode font, which alone
-// brings the RTF and HTML forms (the font `police` at the whole part of `corps_reel`). An empty
-// result or an unknown type gives no format at all: the clipboard is then left as it is.
+// brings the RTF and HTML forms (the font `police` at the whole part of `corps`, the size as the
+// page shows it: dimensionnement::dimensionneur::corps_affiche). An empty result or an unknown
+// type gives no format at all: the clipboard is then left as it is.
 QList<format_presse_papiers> formats_presse_papiers(const QString& type, const QString& resultat,
-                                                    const QString& police, double corps_reel,
+                                                    const QString& police, double corps_affiche,
                                                     int etat_affichage);
 // The HTML clipboard document of the writer as other systems take it: without the offsets
 // header and without the closing NUL.

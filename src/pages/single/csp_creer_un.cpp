@@ -1065,9 +1065,9 @@ QString csp_creer_un::alimente_comment() const {
 }
 
 std::unique_ptr<QMimeData> csp_creer_un::donnees_presse_papiers() const {
-  const QList<format_presse_papiers> formats =
-      formats_presse_papiers(alimente_comment(), sortie::etat().chaine_resultat_unitaire,
-                             tf_police->text(), corps_reel(), sortie::etat().etat_affichage_sortie);
+  const QList<format_presse_papiers> formats = formats_presse_papiers(
+      alimente_comment(), sortie::etat().chaine_resultat_unitaire, tf_police->text(),
+      dim.corps_affiche(), sortie::etat().etat_affichage_sortie);
   if (formats.isEmpty()) return nullptr;
   auto d = std::make_unique<QMimeData>();
   for (const format_presse_papiers& f : formats) {

@@ -101,25 +101,26 @@ std::string dossier_executable() {
 
 std::string_view identite_construction() { return QUORVINE_IDENTITE_CONSTRUCTION; }
 
-bool module_verifie(const std::string& chemin, std::string& erreur) {
+bool module_verifie(const std::string& chemin, refus_module& refus) {
   // Without waiting: a pipe in the module's place is refused, not read.
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    erreur = chemin + (errno == ENOENT ? " n'existe pas" : " ne peut pas être lu");
+    refus.absent = errno == ENOENT;
+    refus.raison = chemin + (refus.absent ? " n'existe pas" : " ne peut pas être lu");
     return false;
   }
   const char* defaut = defaut_du_module(fd);
   ::close(fd);
-  if (defaut != nullptr) erreur = chemin + " " + defaut;
+  if (defaut != nullptr) refus = {chemin + " " + defaut, false};
   return defaut == nullptr;
 }
 
-void* ouvre_module(const std::string& chemin, std::string& erreur, bool immediat) {
-  if (!module_verifie(chemin, erreur)) return nullptr;
+void* ouvre_module(const std::string& chemin, refus_module& refus, bool immediat) {
+  if (!module_verifie(chemin, refus)) return nullptr;
   void* module = ::dlopen(chemin.c_str(), (immediat ? RTLD_NOW : RTLD_LAZY) | RTLD_LOCAL);
   if (module == nullptr) {
     const char* raison = ::dlerror();
-    erreur = raison != nullptr ? raison : chemin;
+    refus = {raison != nullptr ? raison : chemin, false};
   }
   return module;
 }

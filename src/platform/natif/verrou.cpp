@@ -92,6 +92,29 @@ std::string raison_verrou_inutilisable(const std::string& chemin) {
   return "il ne peut pas être ouvert";
 }
 
+defaut_dossier_verrou defaut_dossier_de_verrou(const std::string& chemin) {
+  struct stat etat {};
+  if (::lstat(chemin.c_str(), &etat) == 0) return defaut_dossier_verrou::aucun;
+  const auto selon = [](int erreur) {
+    switch (erreur) {
+      case ENAMETOOLONG: return defaut_dossier_verrou::chemin_trop_long;
+      case ENOTDIR: return defaut_dossier_verrou::pas_un_dossier;
+      case ENOENT: return defaut_dossier_verrou::absent;
+      case EACCES: return defaut_dossier_verrou::interdit;
+      default: return defaut_dossier_verrou::autre;
+    }
+  };
+  if (errno != ENOENT) return selon(errno);
+  const std::size_t barre = chemin.rfind('/');
+  const std::string dossier = barre == std::string::npos
+                                  ? std::string(".")
+                                  : chemin.substr(0, std::max<std::size_t>(barre, 1));
+  if (::stat(dossier.c_str(), &etat) != 0) return selon(errno);
+  if (!S_ISDIR(etat.st_mode)) return defaut_dossier_verrou::pas_un_dossier;
+  if (::access(dossier.c_str(), W_OK | X_OK) != 0) return defaut_dossier_verrou::interdit;
+  return defaut_dossier_verrou::autre;
+}
+
 long detenteur_verrou(const std::string& chemin) {
   struct stat etat {};
   if (::stat(chemin.c_str(), &etat) != 0) return -1;

@@ -26,6 +26,16 @@ int prend_verrou(const std::string& chemin);
 // Why the lock file `chemin` is of no use (issue_verrou::inutilisable), in French: "c'est un
 // dossier", "il appartient à un autre utilisateur"…
 std::string raison_verrou_inutilisable(const std::string& chemin);
+// Why a lock file absent from its folder could not be created there, from the folder itself.
+enum class defaut_dossier_verrou {
+  aucun,             // the file is there (raison_verrou_inutilisable says what it is)
+  chemin_trop_long,  // the path is longer than the system allows
+  pas_un_dossier,    // the folder, or a folder above it, is something else (a file)
+  absent,            // the folder does not exist
+  interdit,          // the user may not write in it
+  autre,             // none of these
+};
+defaut_dossier_verrou defaut_dossier_de_verrou(const std::string& chemin);
 // The process that holds the lock of the file `chemin` (as the system lists its locks), or -1
 // when none or unknown.
 long detenteur_verrou(const std::string& chemin);

@@ -117,7 +117,7 @@ class PageColonne : public ::testing::Test {
     explicit creer_un_essai(const QString& c) : corps_essai(c) {}
     QString police() const override { return QStringLiteral("Quorvine C39 N"); }
     QString corps() const override { return corps_essai; }
-    double corps_reel() const override { return QLocale(QLocale::French).toDouble(corps_essai); }
+    double corps_affiche() const override { return QLocale(QLocale::French).toDouble(corps_essai); }
     const QString& corps_essai;
   } creer_un_{corps};
   int bips = 0;

@@ -238,7 +238,7 @@ TEST_F(PageCreerUn, PressePapiersSelonLeLogiciel) {
   const QMimeData* m = c->mimeData();
   ASSERT_NE(m, nullptr);
   const auto formats = pages::creer_un::formats_presse_papiers(
-      "tableur", resultat(), p()->tf_police->text(), p()->corps_reel(),
+      "tableur", resultat(), p()->tf_police->text(), p()->dim.corps_affiche(),
       sortie::etat().etat_affichage_sortie);
   for (const pages::creer_un::format_presse_papiers& f : formats)
     EXPECT_EQ(m->data(f.mime), f.donnees) << f.mime.toStdString();
