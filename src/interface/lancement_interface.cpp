@@ -242,7 +242,7 @@ std::unique_ptr<QCoreApplication> cree_application(int& argc, char** argv) {
   const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
   const QString nom = qEnvironmentVariable(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
   ligne_affichage_rompu =
-      (QStringLiteral("Quorvine : la connexion à l'affichage ") +
+      (QStringLiteral("Quorvine\u00A0: la connexion à l'affichage ") +
        (nom.isEmpty() ? QString() : QStringLiteral("«\u00A0") + nom + QStringLiteral("\u00A0» ")) +
        QStringLiteral("a été rompue\u00A0; Quorvine s'arrête.\n"))
           .toStdString();

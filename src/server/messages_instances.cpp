@@ -66,7 +66,7 @@ natif::issue_message serveur_ecrit_instruction_interne(
 }
 
 QString serveur_message_non_remis(const QByteArray& message, natif::issue_message issue) {
-  QString texte = QStringLiteral("Quorvine : ");
+  QString texte = QStringLiteral("Quorvine\u00A0: ");
   if (message.startsWith(message_erre))
     texte += QStringLiteral("ce rapport n'a pas pu être transmis à l'instance en cours");
   else if (message.startsWith(message_etat))

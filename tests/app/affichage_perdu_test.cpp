@@ -110,10 +110,11 @@ TEST_F(AffichagePerdu, TheXServerEndingUnderTheProgramEndsItCleanly) {
     const QByteArray dit = p->readAll();
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << dit.toStdString();
     EXPECT_EQ(p->exitCode(), 1);
-    EXPECT_TRUE(dit.contains("Quorvine : la connexion \xC3\xA0 l'affichage \xC2\xAB\xC2\xA0" +
-                             x.affichage().toUtf8() +
-                             "\xC2\xA0\xC2\xBB a \xC3\xA9t\xC3\xA9 rompue\xC2\xA0; Quorvine "
-                             "s'arr\xC3\xAAte.\n"))
+    EXPECT_TRUE(
+        dit.contains("Quorvine\xC2\xA0: la connexion \xC3\xA0 l'affichage \xC2\xAB\xC2\xA0" +
+                     x.affichage().toUtf8() +
+                     "\xC2\xA0\xC2\xBB a \xC3\xA9t\xC3\xA9 rompue\xC2\xA0; Quorvine "
+                     "s'arr\xC3\xAAte.\n"))
         << dit.toStdString();
     EXPECT_TRUE(verrou_libre());
   }

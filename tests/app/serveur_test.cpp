@@ -208,13 +208,15 @@ TEST_F(Serveur, AStoppedInstanceIsWaitedForAndNamed) {
            "!\nElle reprend par le signal SIGCONT" + nbsp + ": kill -CONT " + pid + ".\n"},
       {{},
        0,
-       "Quorvine : l'instance en cours n'a pas pu être ramenée au premier plan (son processus "
-       "est suspendu)" +
+       "Quorvine" + nbsp +
+           ": l'instance en cours n'a pas pu être ramenée au premier plan (son processus "
+           "est suspendu)" +
            nbsp + "!\nElle reprend par le signal SIGCONT" + nbsp + ": kill -CONT " + pid + ".\n"},
       {{"-p", chemin("absent.txt")},
        1,
-       "Quorvine : ce rapport n'a pas pu être transmis à l'instance en cours (son processus est "
-       "suspendu)" +
+       "Quorvine" + nbsp +
+           ": ce rapport n'a pas pu être transmis à l'instance en cours (son processus est "
+           "suspendu)" +
            nbsp + "!\nElle reprend par le signal SIGCONT" + nbsp + ": kill -CONT " + pid + ".\n"},
   };
   // Side by side: the quit request's wait is the longest.
@@ -405,11 +407,14 @@ TEST_F(Serveur, HugeRequestsAreRefusedUnreadAndTheNextAnswered) {
     return j.contains("enorme.txt") && j.contains("longue.txt");
   });
   const QByteArray journal = lit(fichier_journal);
-  EXPECT_TRUE(journal.contains("enorme.txt\xC2\xA0\xC2\xBB, trouv\xC3\xA9 dans le dossier des instructions, "
-                               "d\xC3\xA9passe la taille maximale d'un fichier d'instructions (16\xC2\xA0Mio)."))
+  EXPECT_TRUE(journal.contains(
+      "enorme.txt\xC2\xA0\xC2\xBB, trouv\xC3\xA9 dans le dossier des instructions, "
+      "d\xC3\xA9passe la taille maximale d'un fichier d'instructions (16\xC2\xA0Mio)."))
       << journal.toStdString();
-  EXPECT_TRUE(journal.contains("longue.txt\xC2\xA0\xC2\xBB, trouv\xC3\xA9 dans le dossier des instructions, "
-                               "contient une ligne de plus de 100\xC2\xA0" "000 caract\xC3\xA8res."))
+  EXPECT_TRUE(journal.contains(
+      "longue.txt\xC2\xA0\xC2\xBB, trouv\xC3\xA9 dans le dossier des instructions, "
+      "contient une ligne de plus de 100\xC2\xA0"
+      "000 caract\xC3\xA8res."))
       << journal.toStdString();
   EXPECT_TRUE(attend([&] { return noms("Instructions").isEmpty(); }));
 }

@@ -90,15 +90,18 @@ TEST_F(Messages, AnUndeliveredMessageSaysWhy) {
     QString texte;
   } cas[] = {
       {message_mont, issue_message::tour_non_venu,
-       "Quorvine : l'instance en cours n'a pas pu être ramenée au premier plan (serveur occupé)" +
-           nbsp + "!"},
+       "Quorvine" + nbsp +
+           ": l'instance en cours n'a pas pu être ramenée au premier plan (serveur occupé)" + nbsp +
+           "!"},
       {message_erre + "D rapport", issue_message::tour_non_venu,
-       "Quorvine : ce rapport n'a pas pu être transmis à l'instance en cours (serveur occupé)" +
-           nbsp + "!"},
+       "Quorvine" + nbsp +
+           ": ce rapport n'a pas pu être transmis à l'instance en cours (serveur occupé)" + nbsp +
+           "!"},
       {message_etat + "/tmp/a.quorvine", issue_message::ecriture_impossible,
-       "Quorvine : l'état enregistré n'a pas pu être transmis à l'instance en cours, le message "
-       "n'a pas pu être déposé dans le dossier des instructions (disque plein ou dossier protégé "
-       "en écriture" +
+       "Quorvine" + nbsp +
+           ": l'état enregistré n'a pas pu être transmis à l'instance en cours, le message "
+           "n'a pas pu être déposé dans le dossier des instructions (disque plein ou dossier protégé "
+           "en écriture" +
            nbsp + "?)" + nbsp + "!"},
   };
   for (const auto& c : cas) EXPECT_EQ(serveur_message_non_remis(c.message, c.issue), c.texte);
