@@ -101,18 +101,25 @@ TEST_F(Interface, RetourALaQuestionDeLEtatGardeLesPreferences) {
   demarre_avec("<main_numero_codage>7</main_numero_codage>");
   if (HasFatalFailure()) return;
   const QByteArray avant = preferences();
-  // "Quitter", the last item of "Fichier", taken with Alt and Ctrl held.
-  ASSERT_TRUE(menu(principale(), {"alt+f", "Up"}));
+  // "Fichier" then "Quitter", its last item, clicked with Alt and Ctrl held (Alt pressed in an
+  // open menu would close it).
+  const QString w = principale();
+  touches(w, {});
   xdo({"keydown", "ctrl+alt"});
-  xdo({"key", "Return"});
+  const bool ouvert = ouvre_menu([&] { clique(w, 25, 10); });
+  const QString fichier = surgissants().value(0);
+  if (ouvert) clique(fichier, 20, taille(fichier).height() - 12);
   QString question;
-  const bool posee = attend([&] { return !(question = fenetres(0).value(0)).isEmpty(); }, 30000);
+  const bool posee =
+      ouvert && attend([&] { return !(question = fenetres(0).value(0)).isEmpty(); }, 30000);
   xdo({"keyup", "ctrl+alt"});
+  ASSERT_TRUE(ouvert) << "no menu; " << etat_programme();
   ASSERT_TRUE(posee) << "no question; " << etat_programme();
   touches(question, {"Return"});
   ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-  EXPECT_EQ(programme_->exitCode(), 0);
-  EXPECT_EQ(preferences(), avant);
+  EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  // Neither written nor deleted ("<absent>" once Return had pressed "Détruire").
+  EXPECT_TRUE(preferences() == avant) << "the preferences became " << preferences().toStdString();
 }
 
 // "Édition > Effacer" on the symbology's name, which the user cannot edit, leaves it as it is.

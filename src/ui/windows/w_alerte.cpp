@@ -124,8 +124,9 @@ w_alerte::w_alerte() {
   setFont(police_standard());
   setFixedSize(480, 282);
 
+  // No button is marked as the default one: Return ends a dialog with no choice, and a marked
+  // button (the quit's "Détruire") would tell the user that Return presses it.
   bt_un = bouton(this, {384, 244, 80, 22});
-  bt_un->setDefault(true);
   bt_deux = bouton(this, {334, 244, 80, 22});
   bt_trois = bouton(this, {293, 244, 80, 22});
   cb_ne_plus = new QCheckBox(texte_ne_plus, this);

@@ -3,7 +3,7 @@
 // operations on the single instance (acces::w_alerte()). Each dialog resets the window, lays its
 // choices out from right to left along the bottom edge, sizes the window to that row, shows it
 // modally and ends at a choice or a key (Escape, Return or Enter: no choice, wherever the focus
-// stands; the default button is only a look).
+// stands; no button is marked as the default one).
 //
 // "ne plus afficher (sauf mode autoformation)": a dialog given a non-empty key offers this box;
 // a ticked key silences that dialog for the rest of the run, except while the self-training
