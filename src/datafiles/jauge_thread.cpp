@@ -218,9 +218,11 @@ QString jauge_thread::traite_demande(std::int64_t type, const QString& message,
     case ok_visu: {
       // Without a message window nothing is shown and no folder is opened.
       if (!bibliotheque::port_alerte().enregistre()) return texte_ok;
-      const QString choix = alerte.proposition_bouton_lien(
-          message, texte_ok, QStringLiteral("Ouvrir le dossier du fichier obtenu"), QString());
-      if (choix.compare(texte_ok, Qt::CaseInsensitive) != 0) ouvre_dossier_du_fichier(fichier);
+      // Only the link opens the folder: a report closed without a choice (Escape, Return, Enter)
+      // is dismissed like "OK", and brings up no file browser.
+      const QString lien = QStringLiteral("Ouvrir le dossier du fichier obtenu");
+      const QString choix = alerte.proposition_bouton_lien(message, texte_ok, lien, QString());
+      if (choix == lien) ouvre_dossier_du_fichier(fichier);
       return texte_ok;
     }
     case annuler_poursuivre:

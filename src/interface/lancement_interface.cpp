@@ -162,9 +162,7 @@ class services_fenetre_principale : public ui::services_w_main {
   void quitter_depuis_operateur() override { ui::demarrage::instance().quitter_depuis_operateur(); }
   void ouvre_page_web(const QString& page) override { bibliotheque::ouvre_page_web(page); }
   // A dropped state file is restored as one the server receives: the user is asked first.
-  void restaure_etat(const QString& f) override {
-    serveur::serveur_traite_fi(f, serveur::origine_restauration);
-  }
+  void restaure_etat(const QString& f) override { serveur::serveur_restaure_fichier_depose(f); }
 };
 
 // The seams between the interface's own parts that this module implements.

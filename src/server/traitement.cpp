@@ -14,6 +14,7 @@
 #include "server/resultats.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
+#include "settings/alerte.h"
 
 namespace serveur {
 
@@ -165,9 +166,9 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
     issue = issue_requete::nom_occupe;
   } else {
     pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);
-    const ecriture_resultats e = serveur_ecrit_resultats(
-        pre, r.parametres, r.lecture_valeurs, encodage, r.fin_de_ligne,
-        scrute ? &etat().serveur_arret_demande : nullptr, 100);
+    const ecriture_resultats e =
+        serveur_ecrit_resultats(pre, r.parametres, r.lecture_valeurs, encodage, r.fin_de_ligne,
+                                scrute ? &etat().serveur_arret_demande : nullptr, 100);
     switch (e.issue) {
       case ecriture_resultats::issue::ecrite: resultat.lignes_en_erreur = e.lignes_en_erreur; break;
       case ecriture_resultats::issue::abandonnee:
@@ -268,6 +269,11 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
 
 QString serveur_traite_fi_tous(const QString& fichier, int origine) {
   return serveur_traite_fi(fichier, origine).message;
+}
+
+void serveur_restaure_fichier_depose(const QString& fichier) {
+  const QString refus = serveur_traite_fi(fichier, origine_restauration).message;
+  if (!refus.isEmpty()) bibliotheque::port_alerte().get().message(refus, QString(), 0);
 }
 
 bool serveur_traite_demande_arret(const QString& fichier) {

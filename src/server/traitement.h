@@ -38,6 +38,11 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine);
 // The message of serveur_traite_fi.
 QString serveur_traite_fi_tous(const QString& fichier, int origine);
 
+// A file dropped on the main window as a saved state: restored as one the server receives (the
+// user is asked first); one that is no state after all is reported in a message, as it would be
+// given on the command line.
+void serveur_restaure_fichier_depose(const QString& fichier);
+
 // While the server is blocked: acts on the polled file `fichier` only when it is a quit message
 // of the user's own, as serveur_traite_fi does (the file is removed and the program quits);
 // any other file is left as it is. True when it was such a message.

@@ -1,5 +1,8 @@
 #include "settings/dossiers_choisis.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/dossiers.h"
 #include "platform/fichiers.h"
 
@@ -8,12 +11,24 @@ namespace bibliotheque {
 namespace {
 
 bool utilisable(const QString& dossier, bool pour_lire) {
-  if (dossier.isEmpty()) return false;
+  if (dossier.isEmpty() || dossier_pseudo_fichiers(dossier)) return false;
   return platform::est_dossier(dossier) &&
          (pour_lire ? platform::lisible(dossier) : platform::inscriptible(dossier));
 }
 
 }  // namespace
+
+bool dossier_pseudo_fichiers(const QString& dossier) {
+  if (dossier.isEmpty()) return false;
+  const QFileInfo info(dossier);
+  const QString canonique = info.canonicalFilePath();
+  const QString chemin = canonique.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonique;
+  for (const QLatin1String racine :
+       {QLatin1String("/proc"), QLatin1String("/sys"), QLatin1String("/dev")}) {
+    if (chemin == racine || chemin.startsWith(racine + QLatin1Char('/'))) return true;
+  }
+  return false;
+}
 
 dossiers_memorises& dossiers_choisis() {
   static dossiers_memorises dossiers;

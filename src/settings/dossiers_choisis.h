@@ -6,9 +6,9 @@
 
 namespace bibliotheque {
 
-// Folders remembered during the run (empty at start, never saved). The file dialogs update them:
-// a file chosen for reading moves `courant` and `lecture`; a file chosen for writing moves
-// `courant`, and `ecriture` when it is accepted; an accepted folder moves `courant` and `ecriture`.
+// Folders remembered during the run (empty at start, never saved). The file dialogs update them
+// only for an accepted choice: a file accepted for reading moves `courant` and `lecture`; a file or
+// a folder accepted for writing moves `courant` and `ecriture`. A refused choice moves nothing.
 // Main thread only.
 struct dossiers_memorises {
   QString courant;
@@ -17,9 +17,15 @@ struct dossiers_memorises {
 };
 dossiers_memorises& dossiers_choisis();
 
+// True for a folder of the kernel's pseudo file systems (/proc, /sys, /dev and what lies below,
+// symbolic links resolved): their files are no documents, and reading some of them (/proc/kmsg)
+// blocks for good. No dialog starts there and none is remembered.
+bool dossier_pseudo_fichiers(const QString& dossier);
+
 // The folder in which a dialog of that use opens: its remembered folder when it still exists and
-// can be read ("lecture") or written (other uses); for "lecture" and "ecriture" else the current
-// one; else the user's documents folder. Another use text goes straight to the documents folder.
+// can be read ("lecture") or written (other uses) and lies outside the pseudo file systems; for
+// "lecture" and "ecriture" else the current one; else the user's documents folder. Another use text
+// goes straight to the documents folder.
 QString get_dossier(const QString& usage);
 
 // The folder for data common to all users of the machine (the machine-wide copy of the server

@@ -81,7 +81,7 @@ TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {
   const QString etat7 = chemin("etat 7.quorvine");
   ecrit(etat7, complet);
   demarre({etat7});
-  ASSERT_TRUE(repond({"Return"}));  // "Voulez-vous restaurer un état... ?"
+  ASSERT_TRUE(repond({"space"}));   // "Voulez-vous restaurer un état... ?": its focused "Oui"
   ASSERT_TRUE(repond({"Return"}));  // how far the restore went
   quitte();
   EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "7");
@@ -93,6 +93,52 @@ TEST_F(Interface, OuvreQuitteEtRetrouveCeQuiAEteLaisse) {
   EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "7");
   EXPECT_EQ(valeur(preferences(), "main_contenu"), valeur(premieres, "main_contenu"));
   EXPECT_EQ(valeur(preferences(), "onglets_contenu"), valeur(premieres, "onglets_contenu"));
+}
+
+// Alt and Ctrl held at the quit ask what to do with the preferences; the question opens with the
+// focus on "Détruire", and Return ends it with no choice, which keeps the file as it was.
+TEST_F(Interface, RetourALaQuestionDeLEtatGardeLesPreferences) {
+  demarre_avec("<main_numero_codage>7</main_numero_codage>");
+  if (HasFatalFailure()) return;
+  const QByteArray avant = preferences();
+  // "Fichier" then "Quitter", its last item, clicked with Alt and Ctrl held (Alt pressed in an
+  // open menu would close it).
+  const QString w = principale();
+  touches(w, {});
+  xdo({"keydown", "ctrl+alt"});
+  const bool ouvert = ouvre_menu([&] { clique(w, 25, 10); });
+  const QString fichier = surgissants().value(0);
+  if (ouvert) clique(fichier, 20, taille(fichier).height() - 12);
+  QString question;
+  const bool posee =
+      ouvert && attend([&] { return !(question = fenetres(0).value(0)).isEmpty(); }, 30000);
+  xdo({"keyup", "ctrl+alt"});
+  ASSERT_TRUE(ouvert) << "no menu; " << etat_programme();
+  ASSERT_TRUE(posee) << "no question; " << etat_programme();
+  touches(question, {"Return"});
+  ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+  EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+  // Neither written nor deleted ("<absent>" once Return had pressed "Détruire").
+  EXPECT_TRUE(preferences() == avant) << "the preferences became " << preferences().toStdString();
+}
+
+// "Édition > Effacer" on the symbology's name, which the user cannot edit, leaves it as it is.
+TEST_F(Interface, EffacerLaisseLeNomDuCodage) {
+  demarre_avec(
+      "<main_numero_codage>1</main_numero_codage><main_contenu>0</main_contenu>"
+      "<onglets_contenu>0,1,2</onglets_contenu>");
+  if (HasFatalFailure()) return;
+  const QString w = principale();
+  // A press on the name (page 0 lies 50 pixels below the window's top) opens the chooser; Escape
+  // closes it and leaves the keyboard with the name.
+  ASSERT_TRUE(ouvre_menu([&] { clique(w, 92 + 100, 50 + 55 + 11); }))
+      << "no chooser; " << etat_programme();
+  ASSERT_TRUE(touches_menus({"Escape"}));
+  // "Effacer" is the second item from the bottom of "Édition", the menu right of "Fichier".
+  ASSERT_TRUE(menu(w, {"alt+f", "Right", "Up", "Up", "Return"}));
+  touches(w, {"ctrl+a", "ctrl+c"});
+  EXPECT_TRUE(attend([] { return presse_papiers("UTF8_STRING") == "Ean 13"; }, 10000))
+      << "the name holds \"" << presse_papiers("UTF8_STRING").toStdString() << "\"";
 }
 
 // A damaged preferences file: the settings it still holds are applied (here the symbology), the

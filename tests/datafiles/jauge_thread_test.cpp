@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "lien(OK,Ouvrir le dossier du fichier obtenu)"},
         cas_question{"visu_link", 5, "Ouvrir le dossier du fichier obtenu", "OK", true,
                      "lien(OK,Ouvrir le dossier du fichier obtenu)"},
-        cas_question{"visu_closed", 5, "", "OK", true,
+        // Closed without a choice: dismissed like "OK", no folder opened.
+        cas_question{"visu_closed", 5, "", "OK", false,
                      "lien(OK,Ouvrir le dossier du fichier obtenu)"}),
     [](const ::testing::TestParamInfo<cas_question>& info) { return std::string(info.param.nom); });
 

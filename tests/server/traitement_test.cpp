@@ -385,6 +385,25 @@ TEST_F(Traitement, SavedStatesByOrigin) {
   EXPECT_TRUE(serveur_traite_fi_tous(etat, origine_scrutation).contains("erronés"));
 }
 
+// A foreign file that only bears the state files' name, dropped on the main window: the user is
+// told that it could not be read, as on the command line, and nothing is restored.
+TEST_F(Traitement, AForeignFileDroppedAsAStateSaysSo) {
+  const QString etranger = depose(".quorvine", "[Desktop Entry]\nName=autre\n");
+  serveur_restaure_fichier_depose(etranger);
+  ASSERT_EQ(services.messages.size(), 1);
+  EXPECT_TRUE(services.messages[0].contains("n'a pas pu être interprété"))
+      << services.messages[0].toStdString();
+  EXPECT_TRUE(services.questions.isEmpty());
+  EXPECT_TRUE(services.restaurations.isEmpty());
+  // A real state asks first, and says nothing more when refused.
+  const QString etat = depose(
+      "etat.quorvine", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><quorvine>\n</quorvine>\n");
+  services.accepte = false;
+  serveur_restaure_fichier_depose(etat);
+  EXPECT_EQ(services.messages.size(), 1);
+  EXPECT_EQ(services.questions.size(), 1);
+}
+
 TEST_F(Traitement, UnanswerableRequestGoesToErrorsAndBlocks) {
   QDir(serveur("Results")).removeRecursively();
   ecrit(serveur("Results"), "a file where the folder should be");

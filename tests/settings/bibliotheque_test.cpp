@@ -451,6 +451,18 @@ TEST_F(Dossiers, RememberedFoldersFallBackToTheCurrentOneThenToDocuments) {
   EXPECT_EQ(get_dossier("courant"), documents_);
 }
 
+TEST_F(Dossiers, PseudoFileSystemsAreNoDialogFolders) {
+  for (const char* d : {"/proc", "/proc/self", "/sys", "/sys/kernel", "/dev", "/dev/fd"})
+    EXPECT_TRUE(dossier_pseudo_fichiers(d)) << d;
+  for (const char* d : {"/", "/procedures", "/devel", "/tmp", ""})
+    EXPECT_FALSE(dossier_pseudo_fichiers(d)) << d;
+  EXPECT_FALSE(dossier_pseudo_fichiers(chemin("")));
+  dossiers_choisis().courant = "/proc";
+  dossiers_choisis().ecriture = "/dev";
+  for (const char* usage : {"courant", "lecture", "ecriture"})
+    EXPECT_EQ(get_dossier(usage), documents_) << usage;
+}
+
 TEST_F(Dossiers, SharedDataFolderIsCreatedWhenPossible) {
   EXPECT_EQ(dossier_donnees_programme(), chemin("etc/Quorvine"));
   EXPECT_TRUE(QFileInfo(chemin("etc/Quorvine")).isDir());

@@ -363,7 +363,9 @@ bool csp_creer_fichier::quitter() {
   const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
       question_fermer_et_quitter(situation_creation()), QStringLiteral("Fermer et quitter"),
       QStringLiteral("Annuler"), QString(), QString());
-  if (choix == QLatin1String("Annuler")) return false;
+  // Only the consent closes the file half-made: "Annuler", or the question ended with no choice
+  // (Escape, Return, Enter), keeps the job running.
+  if (choix != QLatin1String("Fermer et quitter")) return false;
   // Stop, release a question the worker may wait on, and wait for the worker: it completes its
   // record and closes the file before the program goes on quitting.
   jauge.arret_premature_demande.store(true);

@@ -416,7 +416,9 @@ bool csp_trans_fichier::quitter() {
   const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
       pages::creer_fichier::question_fermer_et_quitter(situation),
       QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(), QString());
-  if (choix == QLatin1String("Annuler")) return false;
+  // Only the consent closes the file half-made: "Annuler", or the question ended with no choice
+  // (Escape, Return, Enter), keeps the job running.
+  if (choix != QLatin1String("Fermer et quitter")) return false;
   // Stop, release a question or report the worker may wait on, and wait for it: it finishes the
   // record in hand and closes both files before the program goes on quitting.
   jauge.arret_premature_demande.store(true);

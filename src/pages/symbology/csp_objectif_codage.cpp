@@ -288,7 +288,8 @@ void csp_objectif_codage::lien_web_Action() {
 }
 
 bool csp_objectif_codage::teste_valide_saisie(bool silencieux) {
-  // An empty field (the page never refreshed, as at a quit during start-up) is refused quietly.
+  // An empty field (the page never refreshed, as at a quit during start-up, which asks quietly)
+  // is refused.
   const validation_codage v = valide_codage(tf_codage_->text());
   if (v.accepte) {
     parametres::restaure_numero_codage(v.code);  // an accepted code is a symbology

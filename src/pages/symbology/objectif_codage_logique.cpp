@@ -369,7 +369,10 @@ std::int64_t indice_voisin(std::int64_t indice, std::int64_t pas) {
 validation_codage valide_codage(const QString& nom) {
   const std::int64_t indice = indice_nom_codage(nom);
   validation_codage v;
-  if (indice < 0) return v;
+  if (indice < 0) {
+    v.message = message_sans_codage;
+    return v;
+  }
   v.code = catalogue_codages()[static_cast<std::size_t>(indice)].code;
   if (v.code == code_ean_14) {
     v.message = QStringLiteral(

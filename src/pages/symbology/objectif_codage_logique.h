@@ -47,9 +47,12 @@ struct validation_codage {
   std::int64_t code = 0;  // the row's code
   QString message;        // empty when accepted
 };
+// What a page that cannot be left says when it shows no symbology of the catalogue.
+inline const QString message_sans_codage = QStringLiteral(
+    "Aucun codage n'est choisi\u00A0!\r\rChoisissez un codage avant de quitter cette page.");
 // Looks `nom` up: "Ean 14" and codes beyond the last symbology are refused with their messages. A
 // name that is not in the catalogue (the empty field of a page never refreshed, as at a quit during
-// start-up) is refused without a message, code 0.
+// start-up, which asks quietly) is refused with message_sans_codage, code 0.
 validation_codage valide_codage(const QString& nom);
 
 // A menu item of the chooser: a heading when it has children, else a choice.

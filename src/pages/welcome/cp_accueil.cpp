@@ -77,7 +77,7 @@ stade_accueil contenu_stade_accueil(std::int64_t stade) {
           QStringLiteral("Bienvenue dans\rle mode d'autoformation de Quorvine"),
           QStringLiteral(
               "Ce mode met à votre disposition une seconde fenêtre pour naviguer dans le logiciel "
-              "et obtenir toutes explications sur chacune de ses fonctions.\r\rIl peut être être "
+              "et obtenir toutes explications sur chacune de ses fonctions.\r\rIl peut être "
               "délaissé en fermant sa fenêtre et retrouvé par le menu «\u00A0Aide\u00A0: Mode "
               "d'autoformation\u00A0»."));
     case 3:

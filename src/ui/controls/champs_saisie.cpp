@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "settings/types_fichiers.h"
+#include "ui/controls/depot_copie.h"
 #include "ui/windows/w_alerte.h"
 
 namespace ui {
@@ -235,7 +236,7 @@ void textfield_saisie::keyPressEvent(QKeyEvent* event) {
 
 void textfield_saisie::dragEnterEvent(QDragEnterEvent* event) {
   if (depot_acceptable(*event->mimeData())) {
-    event->acceptProposedAction();
+    accepte_en_copie(*event);
   } else {
     event->ignore();
   }
@@ -243,15 +244,15 @@ void textfield_saisie::dragEnterEvent(QDragEnterEvent* event) {
 
 void textfield_saisie::dragMoveEvent(QDragMoveEvent* event) {
   if (depot_acceptable(*event->mimeData())) {
-    event->acceptProposedAction();
+    accepte_en_copie(*event);
   } else {
     event->ignore();
   }
 }
 
 void textfield_saisie::dropEvent(QDropEvent* event) {
-  event->acceptProposedAction();
-  depose(*event->mimeData());
+  accepte_en_copie(*event);
+  if (event->isAccepted()) depose(*event->mimeData());
 }
 
 void textfield_saisie::depose(const QMimeData& donnees) {
@@ -405,7 +406,7 @@ void textarea_saisie::insertFromMimeData(const QMimeData* source) {
 
 void textarea_saisie::dragEnterEvent(QDragEnterEvent* event) {
   if (!isReadOnly() && depot_acceptable(*event->mimeData())) {
-    event->acceptProposedAction();
+    accepte_en_copie(*event);
   } else {
     event->ignore();
   }
@@ -413,15 +414,15 @@ void textarea_saisie::dragEnterEvent(QDragEnterEvent* event) {
 
 void textarea_saisie::dragMoveEvent(QDragMoveEvent* event) {
   if (!isReadOnly() && depot_acceptable(*event->mimeData())) {
-    event->acceptProposedAction();
+    accepte_en_copie(*event);
   } else {
     event->ignore();
   }
 }
 
 void textarea_saisie::dropEvent(QDropEvent* event) {
-  event->acceptProposedAction();
-  depose(*event->mimeData());
+  accepte_en_copie(*event);
+  if (event->isAccepted()) depose(*event->mimeData());
 }
 
 void textarea_saisie::depose(const QMimeData& donnees) {

@@ -18,10 +18,12 @@
 #include <QWindowStateChangeEvent>
 
 #include <cmath>
+#include <string_view>
 
 #include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
+#include "ui/controls/depot_copie.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/interfaces_pages.h"
@@ -52,6 +54,15 @@ bool drapeau_minimisee(QWidget* w) { return w && w->property("minimisee").toBool
 
 // Set on the secondary windows that run the main window's shortcuts (prete_clavier_w_main).
 constexpr const char* propriete_clavier_prete = "clavier_w_main";
+
+// A text control whose text the user may change.
+bool texte_modifiable(const QWidget* w) {
+  if (!w->isEnabled()) return false;
+  if (const auto* l = qobject_cast<const QLineEdit*>(w)) return !l->isReadOnly();
+  if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+  if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
+  return false;
+}
 
 }  // namespace
 
@@ -490,7 +501,7 @@ void w_main::dragEnterEvent(QDragEnterEvent* event) {
   if (fichiers_etat_deposes(event->mimeData()).isEmpty()) {
     event->ignore();
   } else {
-    event->acceptProposedAction();
+    accepte_en_copie(*event);
   }
 }
 
@@ -498,7 +509,7 @@ void w_main::dragMoveEvent(QDragMoveEvent* event) {
   if (fichiers_etat_deposes(event->mimeData()).isEmpty()) {
     event->ignore();
   } else {
-    event->acceptProposedAction();
+    accepte_en_copie(*event);
   }
 }
 
@@ -508,7 +519,8 @@ void w_main::dropEvent(QDropEvent* event) {
     event->ignore();
     return;
   }
-  event->acceptProposedAction();
+  accepte_en_copie(*event);
+  if (!event->isAccepted()) return;
   port_services_w_main().get().restaure_etat(fichiers.first());
 }
 
@@ -618,13 +630,16 @@ void w_main::lie_commandes() {
     port_services_w_main().get().quitter_depuis_operateur();
     return true;
   });
-  // The edit items go to the focused control.
+  // The edit items go to the focused control. "Effacer" empties only a text the user may edit:
+  // a read-only field (the symbology's name, the font and its size) keeps what the program put
+  // there, and a list or a pop-up box, whose clear() would drop its rows, is left alone.
   const auto edition = [this](const char* nom, const char* methode) {
     commandes_.insert(QString::fromUtf8(nom), [this, nom, methode] {
       if (classe_page* p = page_courante(); p && p->commande_edition(QString::fromUtf8(nom))) {
         return true;
       }
       QWidget* w = QApplication::focusWidget();
+      if (w && std::string_view(methode) == "clear" && !texte_modifiable(w)) return false;
       return w && QMetaObject::invokeMethod(w, methode);
     });
   };

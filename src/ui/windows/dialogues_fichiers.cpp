@@ -23,9 +23,11 @@ QString montre_dialogue(QWidget* parent, const demande_dialogue& d) {
 
 QString dossier_de(const QString& fichier) { return QFileInfo(fichier).absolutePath(); }
 
+// Root may write in every folder as far as the permissions say, but nothing is written in the
+// pseudo file systems: a result file there fails, and its folder would become the next dialog's.
 bool dossier_inscriptible(const QString& dossier) {
   const QFileInfo info(dossier);
-  return info.isDir() && info.isWritable();
+  return info.isDir() && info.isWritable() && !bibliotheque::dossier_pseudo_fichiers(dossier);
 }
 
 void message(const QString& texte) { ui::acces::w_alerte().message(texte, QString(), 0); }
@@ -65,12 +67,15 @@ QString get_read_fichier(QWidget* parent, const bibliotheque::type_fichier* type
     if (type) d.filtre = type->filtre();
     const QString choix = montre_dialogue(parent, d);
     if (choix.isEmpty()) return {};
-    bibliotheque::dossiers_choisis().courant = dossier_de(choix);
-    bibliotheque::dossiers_choisis().lecture = bibliotheque::dossiers_choisis().courant;
     const QFileInfo info(choix);
     if (!info.isFile() || !info.isReadable()) {
       message(texte_fichier_interdit_lecture());
       return {};
+    }
+    // Only a folder that gave a file is remembered, and never one of the pseudo file systems.
+    if (!bibliotheque::dossier_pseudo_fichiers(dossier_de(choix))) {
+      bibliotheque::dossiers_choisis().courant = dossier_de(choix);
+      bibliotheque::dossiers_choisis().lecture = bibliotheque::dossiers_choisis().courant;
     }
     return choix;
   } catch (const std::exception&) {
@@ -94,8 +99,7 @@ QString get_save_fichier(QWidget* parent, const bibliotheque::type_fichier& type
     d.filtre = type.filtre();
     const QString choix = montre_dialogue(parent, d);
     if (choix.isEmpty()) return {};
-    bibliotheque::dossiers_choisis().courant = dossier_de(choix);
-    if (!dossier_inscriptible(bibliotheque::dossiers_choisis().courant)) {
+    if (!dossier_inscriptible(dossier_de(choix))) {
       message(texte_dossier_protege());
       return {};
     }
@@ -104,6 +108,7 @@ QString get_save_fichier(QWidget* parent, const bibliotheque::type_fichier& type
       message(texte_fichier_protege());
       return {};
     }
+    bibliotheque::dossiers_choisis().courant = dossier_de(choix);
     bibliotheque::dossiers_choisis().ecriture = bibliotheque::dossiers_choisis().courant;
     return choix;
   } catch (const std::exception&) {

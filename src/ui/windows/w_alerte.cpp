@@ -124,8 +124,9 @@ w_alerte::w_alerte() {
   setFont(police_standard());
   setFixedSize(480, 282);
 
+  // No button is marked as the default one: Return ends a dialog with no choice, and a marked
+  // button (the quit's "Détruire") would tell the user that Return presses it.
   bt_un = bouton(this, {384, 244, 80, 22});
-  bt_un->setDefault(true);
   bt_deux = bouton(this, {334, 244, 80, 22});
   bt_trois = bouton(this, {293, 244, 80, 22});
   cb_ne_plus = new QCheckBox(texte_ne_plus, this);
@@ -199,6 +200,10 @@ w_alerte::w_alerte() {
     w->setFocusPolicy(Qt::ClickFocus);
   }
 
+  for (QWidget* w : std::initializer_list<QWidget*>{bt_un, bt_deux, bt_trois, cb_ne_plus, lien_un,
+                                                    lien_deux, bt_menu, tf_texte, ta_texte}) {
+    w->installEventFilter(this);
+  }
   for (QPushButton* b : {bt_un, bt_deux, bt_trois}) {
     connect(b, &QPushButton::clicked, this, [this, b] { validation(b); });
   }
@@ -313,24 +318,37 @@ void w_alerte::validation(QWidget* c) {
   emit tour_libre();
 }
 
+namespace {
+
+bool touche_sans_choix(const QKeyEvent& e) {
+  return e.key() == Qt::Key_Escape || e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
 void w_alerte::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Escape:
-      validation(nullptr);
-      event->accept();
-      return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // The button shown as default is pressed; without one, the dialog ends with no choice.
-      if (controles.contains(bt_un) && bt_un->isVisible() && bt_un->isEnabled()) {
-        bt_un->click();
-      } else {
-        validation(nullptr);
-      }
-      event->accept();
-      return;
-    default: w_secondaire::keyPressEvent(event);
+  if (touche_sans_choix(*event)) {
+    validation(nullptr);
+    event->accept();
+    return;
   }
+  w_secondaire::keyPressEvent(event);
+}
+
+bool w_alerte::eventFilter(QObject* objet, QEvent* event) {
+  // Escape, Return and Enter end the dialog with no choice wherever the focus stands: the focused
+  // button (the default one above all) must not take Return as its own click, since each caller
+  // reads "no choice" as its safe answer. An editable multi-line area keeps Return and Enter for
+  // its line ends.
+  if (event->type() == QEvent::KeyPress && isVisible()) {
+    const auto& e = static_cast<const QKeyEvent&>(*event);
+    const bool zone_editable = objet == ta_texte && !ta_texte->isReadOnly();
+    if (touche_sans_choix(e) && !(zone_editable && e.key() != Qt::Key_Escape)) {
+      validation(nullptr);
+      return true;
+    }
+  }
+  return w_secondaire::eventFilter(objet, event);
 }
 
 void w_alerte::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,8 @@
 // something, asks a choice among buttons or menu rows, or asks for a text, calls one of its dialog
 // operations on the single instance (acces::w_alerte()). Each dialog resets the window, lays its
 // choices out from right to left along the bottom edge, sizes the window to that row, shows it
-// modally and ends at a choice or a key (Esc: no choice; Return or Enter: the default button).
+// modally and ends at a choice or a key (Escape, Return or Enter: no choice, wherever the focus
+// stands; no button is marked as the default one).
 //
 // "ne plus afficher (sauf mode autoformation)": a dialog given a non-empty key offers this box;
 // a ticked key silences that dialog for the rest of the run, except while the self-training
@@ -152,6 +153,7 @@ class w_alerte : public w_secondaire, public bibliotheque::alerte {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* objet, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void montree_modale() override;
 

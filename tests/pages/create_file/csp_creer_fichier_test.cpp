@@ -293,7 +293,10 @@ TEST_F(PageCreerFichier, QuitDuringAJobAsksThenStopsJoinsAndClosesTheFile) {
   datafiles::jauge_thread& jauge = page->jt_creer()->jauge();
   ASSERT_TRUE(essais::attend([&] { return jauge.valeur.load() >= 100; }, 30000))
       << "the job never reached its hundredth line";
-  alerte.reponses_multi = {"Annuler", "Fermer et quitter"};
+  // A question ended with no choice keeps the job, as "Annuler" does.
+  alerte.reponses_multi = {"", "Annuler", "Fermer et quitter"};
+  EXPECT_FALSE(page->quitter());
+  EXPECT_TRUE(jauge.run_en_cours());
   EXPECT_FALSE(page->quitter());
   EXPECT_TRUE(jauge.run_en_cours());
   EXPECT_TRUE(alerte.journal().last().startsWith(

@@ -280,9 +280,12 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
     EXPECT_FALSE(creation->bt_annuler()->isEnabled());
   }
   enregistre(*w, "transcrire_fichier_job");
-  alerte.reponses_multi = {"Annuler"};
-  EXPECT_FALSE(page->quitter());
-  EXPECT_TRUE(page->jt_transcrire()->jauge().run_en_cours());
+  // A question ended with no choice keeps the job, as "Annuler" does.
+  for (const char* reponse : {"", "Annuler"}) {
+    alerte.reponses_multi = {reponse};
+    EXPECT_FALSE(page->quitter()) << reponse;
+    EXPECT_TRUE(page->jt_transcrire()->jauge().run_en_cours()) << reponse;
+  }
   alerte.reponses_multi = {"Fermer et quitter"};
   EXPECT_TRUE(page->quitter());
   EXPECT_FALSE(page->jt_transcrire()->jauge().run_en_cours());

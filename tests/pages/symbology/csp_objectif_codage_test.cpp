@@ -162,13 +162,17 @@ TEST_F(PageCodage, LeLienWebOuvreLaPageDuCodage) {
   EXPECT_TRUE(ouvertes[1].toString().endsWith("utiliser/codages/codage_ean.html?lg=fr#8"));
 }
 
-TEST(PageCodageNeuve, UnChampVideEstRefuseSansMessageNiException) {
+// An empty name is refused with no exception: quietly at a quit, and saying why when the user
+// tries to leave the page.
+TEST(PageCodageNeuve, UnChampVideEstRefuseEtLeDitSaufEnSilence) {
   essais::alerte_factice alerte;
   essais::presentation_factice presentation_;
   csp_objectif_codage page;
   EXPECT_FALSE(page.teste_valide_saisie(true));
-  EXPECT_FALSE(page.teste_valide_saisie(false));
   EXPECT_TRUE(alerte.journal().isEmpty());
+  EXPECT_FALSE(page.teste_valide_saisie(false));
+  ASSERT_EQ(alerte.messages().size(), 1);
+  EXPECT_EQ(alerte.messages()[0], pages::objectif::message_sans_codage);
 }
 
 TEST(PageCodageNeuve, LesEtapesDAutoformation) {

@@ -121,9 +121,15 @@ TEST(CatalogueCodages, Validation) {
       v.message,
       "Ean 14 n'est pas un codage\u00A0!\r\rVous devez choisir\u00A0:\r- soit ITF 14\u00A0;\r- soit Ean 128 / "
       "GS1 128.");
-  v = pages::objectif::valide_codage("");
-  EXPECT_FALSE(v.accepte);
-  EXPECT_TRUE(v.message.isEmpty());
+  // No symbology shown: the page that cannot be left says why.
+  for (const char* nom : {"", "inconnu"}) {
+    v = pages::objectif::valide_codage(nom);
+    EXPECT_FALSE(v.accepte) << nom;
+    EXPECT_EQ(
+        v.message,
+        "Aucun codage n'est choisi\u00A0!\r\rChoisissez un codage avant de quitter cette page.")
+        << nom;
+  }
 }
 
 TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <vector>
@@ -64,6 +65,22 @@ TEST_F(Accueil, chaque_stade_montre_son_titre_son_message_et_ses_controles) {
   }
   // "OK" stands where "Mode expert" stands.
   EXPECT_EQ(page_->bt_ok()->geometry(), page_->bt_expert()->geometry());
+}
+
+// No stage's text doubles a word ("Il peut être être délaissé…" once did).
+TEST(AccueilTextes, aucun_mot_redouble) {
+  const QRegularExpression redouble(
+      QStringLiteral("\\b(\\w+)\\s+\\1\\b"),
+      QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+  for (int stade = 0; stade <= 3; ++stade) {
+    const auto contenu = pages::accueil::contenu_stade_accueil(stade);
+    for (const QString& texte : {contenu.titre, contenu.message}) {
+      const QRegularExpressionMatch m = redouble.match(texte);
+      EXPECT_FALSE(m.hasMatch()) << stade << ": " << m.captured(0).toStdString();
+    }
+  }
+  EXPECT_TRUE(pages::accueil::contenu_stade_accueil(2).message.contains(
+      QStringLiteral("Il peut être délaissé en fermant sa fenêtre")));
 }
 
 TEST_F(Accueil, le_stade_0_conseille_toujours_la_version_5) {

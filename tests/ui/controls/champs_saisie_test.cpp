@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -158,6 +159,38 @@ TEST_F(depot_fichier, UnFichierTexteDeTroisLignes) {
   ui::textarea_saisie zone;
   zone.depose(d);
   EXPECT_EQ(zone.texte(), "un\ndeux\nrien\u00A0!");
+}
+
+// The fields only read what is dropped: the answer is "copy" even when the source proposes a move
+// (Shift held), so that the source never deletes the original.
+TEST_F(depot_fichier, UnDepotAccepteRepondCopie) {
+  const QString trois = ecrit("trois.txt", "un");
+  ui::textfield_saisie champ;
+  ui::textarea_saisie zone;
+  // The area takes drops through its viewport, as every scroll area.
+  for (QWidget* cible : {static_cast<QWidget*>(&champ), zone.viewport()}) {
+    for (const QEvent::Type genre : {QEvent::DragEnter, QEvent::DragMove, QEvent::Drop}) {
+      const std::unique_ptr<QMimeData> d = fichiers({trois});
+      std::unique_ptr<QDropEvent> e;
+      if (genre == QEvent::DragEnter) {
+        e = std::make_unique<QDragEnterEvent>(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction,
+                                              d.get(), Qt::LeftButton, Qt::ShiftModifier);
+      } else if (genre == QEvent::DragMove) {
+        e = std::make_unique<QDragMoveEvent>(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, d.get(),
+                                             Qt::LeftButton, Qt::ShiftModifier);
+      } else {
+        e = std::make_unique<QDropEvent>(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, d.get(),
+                                         Qt::LeftButton, Qt::ShiftModifier);
+      }
+      if (e->proposedAction() != Qt::MoveAction) GTEST_SKIP() << "no move proposed here";
+      e->ignore();
+      QApplication::sendEvent(cible, e.get());
+      EXPECT_TRUE(e->isAccepted()) << genre;
+      EXPECT_EQ(e->dropAction(), Qt::CopyAction) << genre;
+    }
+  }
+  EXPECT_EQ(champ.text(), "un");
+  EXPECT_EQ(zone.texte(), "un");
 }
 
 TEST_F(depot_fichier, UnAutreTypeEstRefuseEtUnFichierTropGrosAussi) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -100,9 +102,7 @@ class menus_fenetre : public ::testing::Test {
     w_ = std::make_unique<ui::w_main>();
     w_->maj_depuis(parametres::motif_maj::init);
   }
-  ~menus_fenetre() override {
-    w_.reset();
-  }
+  ~menus_fenetre() override { w_.reset(); }
   essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
   essais::avec_alerte_essai alerte_;
@@ -181,6 +181,40 @@ TEST_F(menus_fenetre, articles_d_edition_selon_le_controle_actif) {
   EXPECT_TRUE(w_->article("EditSelectAll")->isEnabled());
   w_->commande("EditCut");
   EXPECT_EQ(champ->text(), "");
+}
+
+// "Effacer" empties only what the user may edit: a read-only field (the symbology's name, the
+// font and its size) and a pop-up box keep what they show.
+TEST_F(menus_fenetre, effacer_ne_touche_que_ce_qui_se_modifie) {
+  auto* lecture = new QLineEdit("Code 128", w_->centralWidget());
+  lecture->setReadOnly(true);
+  auto* zone = new QTextEdit(w_->centralWidget());
+  zone->setPlainText("ligne");
+  zone->setReadOnly(true);
+  auto* liste = new QComboBox(w_->centralWidget());
+  liste->addItems({"Arial", "Courier"});
+  auto* saisie = new QLineEdit("abc", w_->centralWidget());
+  w_->show();
+  w_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w_.get()));
+  const auto focus = [](QWidget* c) {
+    c->show();
+    c->setFocus();
+    QCoreApplication::processEvents();
+    return QApplication::focusWidget() == c;
+  };
+  if (!focus(lecture)) GTEST_SKIP() << "no focus on this platform";
+  EXPECT_FALSE(w_->commande("EditClear"));
+  EXPECT_EQ(lecture->text(), "Code 128");
+  ASSERT_TRUE(focus(zone));
+  EXPECT_FALSE(w_->commande("EditClear"));
+  EXPECT_EQ(zone->toPlainText(), "ligne");
+  ASSERT_TRUE(focus(liste));
+  EXPECT_FALSE(w_->commande("EditClear"));
+  EXPECT_EQ(liste->count(), 2);
+  ASSERT_TRUE(focus(saisie));
+  EXPECT_TRUE(w_->commande("EditClear"));
+  EXPECT_EQ(saisie->text(), "");
 }
 
 TEST_F(menus_fenetre, aide_contextuelle_bascule_et_revient) {

@@ -357,6 +357,24 @@ TEST_F(fenetre_principale, la_case_de_fermeture_demande_a_quitter) {
   EXPECT_EQ(journal(), QStringList({"8:maj quit"}));
 }
 
+// The window only reads a dropped state file: it answers "copy", never the move the source
+// proposes (Shift held), which a file manager may take as leave to delete the original.
+TEST_F(fenetre_principale, un_fichier_d_etat_depose_repond_copie) {
+  QMimeData d;
+  d.setUrls({QUrl::fromLocalFile("/tmp/absent.quorvine")});
+  QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &d, Qt::LeftButton,
+                         Qt::ShiftModifier);
+  QDropEvent depot(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &d, Qt::LeftButton,
+                   Qt::ShiftModifier);
+  if (depot.proposedAction() != Qt::MoveAction) GTEST_SKIP() << "no move proposed here";
+  for (QDropEvent* e : {static_cast<QDropEvent*>(&entree), &depot}) {
+    e->ignore();
+    QApplication::sendEvent(w_.get(), e);
+    EXPECT_TRUE(e->isAccepted()) << e->type();
+    EXPECT_EQ(e->dropAction(), Qt::CopyAction) << e->type();
+  }
+}
+
 TEST(fichiers_deposes, seuls_les_fichiers_d_etat_sont_pris) {
   QMimeData d;
   d.setUrls({QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b.quorvine"),

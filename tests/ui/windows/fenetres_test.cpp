@@ -379,7 +379,8 @@ TEST_F(dialogues, EnregistrerProposeLeNomEtRefuseUnDossierAbsent) {
   EXPECT_EQ(demandes_[0].nom_suggere, "etat.quorvine");
   EXPECT_EQ(demandes_[0].filtre, etat.filtre());
   EXPECT_EQ(messages_, QStringList{ui::texte_dossier_protege()});
-  EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.filePath("absent"));
+  // A refused choice is remembered nowhere.
+  EXPECT_TRUE(bibliotheque::dossiers_choisis().courant.isEmpty());
   EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
 
   reponse_ = dossier_.filePath("nouveau.csv");
@@ -402,8 +403,35 @@ TEST_F(dialogues, EnregistrerRefuseUnFichierProtege) {
   reponse_ = protege;
   EXPECT_EQ(ui::get_save_fichier(nullptr, etat, "courant", "etat"), "");
   EXPECT_EQ(messages_, QStringList{ui::texte_fichier_protege()});
-  EXPECT_EQ(bibliotheque::dossiers_choisis().courant, dossier_.path());
+  EXPECT_TRUE(bibliotheque::dossiers_choisis().courant.isEmpty());
   EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty());
+}
+
+// A result file in a pseudo file system (writable for root as far as the permissions say) is
+// refused, its folder is remembered nowhere, and no later dialog starts there: Qt's dialog would
+// read /proc/kmsg and block for good.
+TEST_F(dialogues, AucunDialogueNeCommenceNiNeSeSouvientDUnPseudoSystemeDeFichiers) {
+  const bibliotheque::type_fichier csv = bibliotheque::type_fichier_selon_delimiteur(44);
+  for (const char* pseudo : {"/proc/x.txt", "/sys/x.txt", "/dev/x.txt", "/dev/fd/x.txt"}) {
+    messages_.clear();
+    reponse_ = pseudo;
+    EXPECT_EQ(ui::get_save_fichier(nullptr, csv, "ecriture", ""), "") << pseudo;
+    EXPECT_EQ(messages_, QStringList{ui::texte_dossier_protege()}) << pseudo;
+    EXPECT_TRUE(bibliotheque::dossiers_choisis().courant.isEmpty()) << pseudo;
+    EXPECT_TRUE(bibliotheque::dossiers_choisis().ecriture.isEmpty()) << pseudo;
+  }
+  reponse_ = "/proc";
+  EXPECT_EQ(ui::get_save_folder(nullptr, "ecriture", "", "", ""), "");
+  reponse_ = "/proc/version";
+  EXPECT_EQ(ui::get_read_fichier(nullptr, nullptr, "lecture", ""), "/proc/version");
+  EXPECT_TRUE(bibliotheque::dossiers_choisis().lecture.isEmpty());
+  // Folders remembered before (by a run that trusted them) are passed over too.
+  bibliotheque::dossiers_choisis() = {"/proc", "/sys/kernel", "/dev"};
+  reponse_.clear();
+  for (const char* usage : {"courant", "lecture", "ecriture"}) {
+    EXPECT_EQ(ui::get_save_fichier(nullptr, csv, usage, ""), "");
+    EXPECT_EQ(demandes_.back().dossier_initial, bibliotheque::get_dossier("autre")) << usage;
+  }
 }
 
 TEST_F(dialogues, LeDialogueDeQtAppartientALaFenetreModaleDevantEtBloqueLeProgramme) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <stdexcept>
 
@@ -128,7 +129,7 @@ TEST_F(avec_alerte, ChaqueBoutonRendSaLegendeEtUneFinSansChoixRendRien) {
       {"Oui", "", "Plus tard", 3, "Plus tard"},  // the empty second is left out
       {"A", "B", "C", 3, "C"},
       {"A", "B", "C", 0, ""},
-      {"A", "B", "C", -1, "A"},  // Return presses the default button
+      {"A", "B", "C", -1, ""},  // Return ends with no choice too
   };
   for (const cas& c : table) {
     repond([&](w_alerte& w) {
@@ -144,6 +145,56 @@ TEST_F(avec_alerte, ChaqueBoutonRendSaLegendeEtUneFinSansChoixRendRien) {
     EXPECT_EQ(alerte().proposition_multi_boutons("?", c.b1, c.b2, c.b3, ""), c.attendu)
         << c.b1 << c.b2 << c.b3 << " " << c.presse;
   }
+}
+
+// The focused control does not take Escape, Return or Enter as its own: the state question of the
+// quit opens with the focus on "Détruire", and its Return must not destroy the preferences. An
+// editable multi-line area keeps Return for its line ends.
+TEST_F(avec_alerte, EchapRetourEtEntreeNeChoisissentRienOuQueSoitLeFocus) {
+  struct cas {
+    const char* nom;
+    QWidget* (*cible)(w_alerte&);
+  } cibles[] = {
+      {"window", [](w_alerte& w) -> QWidget* { return &w; }},
+      {"focused first button", [](w_alerte& w) -> QWidget* { return w.bt_un; }},
+      {"second button", [](w_alerte& w) -> QWidget* { return w.bt_deux; }},
+      {"box", [](w_alerte& w) -> QWidget* { return w.cb_ne_plus; }},
+  };
+  for (const cas& c : cibles) {
+    for (const Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+      repond([&](w_alerte& w) {
+        QWidget* cible = c.cible(w);
+        cible->setFocus();
+        essais::touche(cible, k);
+      });
+      EXPECT_EQ(
+          alerte().proposition_multi_boutons("Enregistrement de l'état du logiciel", "Détruire",
+                                             "Maintenir", "Enregistrer", "clef_touches"),
+          "")
+          << c.nom << " " << k;
+      EXPECT_EQ(alerte().retour_operateur, -1) << c.nom << " " << k;
+    }
+  }
+  // A question of OK and Annuler ended so is answered no.
+  repond([](w_alerte& w) { essais::touche(w.bt_un, Qt::Key_Return); });
+  EXPECT_FALSE(alerte().proposition_ok_annuler("?", true, "", 0));
+  // Space presses the focused button, as everywhere.
+  repond([](w_alerte& w) { essais::touche(w.bt_un, Qt::Key_Space); });
+  EXPECT_EQ(alerte().proposition_multi_boutons("?", "Détruire", "Maintenir", "", ""), "Détruire");
+  // Return types a line end in a multi-line input; Escape still ends it with no choice.
+  repond([](w_alerte& w) {
+    w.ta_texte->setFocus();
+    w.ta_texte->definit_texte("a");
+    w.ta_texte->moveCursor(QTextCursor::End);
+    essais::touche(w.ta_texte, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.ta_texte->toPlainText(), "a\n");
+    w.bt_un->click();
+  });
+  QString texte;
+  EXPECT_TRUE(alerte().saisie_texte_multilignes("Invite", texte));
+  repond([](w_alerte& w) { essais::touche(w.ta_texte, Qt::Key_Escape); });
+  EXPECT_FALSE(alerte().saisie_texte_multilignes("Invite", texte));
 }
 
 TEST_F(avec_alerte, LesFormesATroisBoutonsGardentLesLegendesVides) {
@@ -303,10 +354,17 @@ TEST_F(avec_alerte, SaisieMonoligneEtSesGeometriesProvisoires) {
     EXPECT_EQ(w.label_message_justifie_bas->height(), 170);
     EXPECT_FALSE(w.tf_texte->isHidden());
     w.tf_texte->setText("valeur");
-    essais::touche(w.tf_texte, Qt::Key_Return);  // Return in the field presses "OK"
+    w.bt_un->click();
   });
   QString texte = "x";
   EXPECT_TRUE(alerte().saisie_texte_monoligne("Nom", texte));
+  EXPECT_EQ(texte, "valeur");
+  // Return in the field ends the dialog with no choice, the text unchanged.
+  repond([](w_alerte& w) {
+    w.tf_texte->setText("autre");
+    essais::touche(w.tf_texte, Qt::Key_Return);
+  });
+  EXPECT_FALSE(alerte().saisie_texte_monoligne("Nom", texte));
   EXPECT_EQ(texte, "valeur");
   EXPECT_EQ(alerte().label_message_justifie_bas->height(), hauteur_bas);
 }
