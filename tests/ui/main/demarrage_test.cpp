@@ -15,6 +15,7 @@
 #include "ui/main/pages_essai.h"
 #include "ui/main/w_main.h"
 #include "ui/tabbar/outils_onglets.h"
+#include "version/verification_version.h"
 
 namespace {
 
@@ -220,6 +221,54 @@ TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::creer_fichier);
   EXPECT_EQ(essais::numeros(w_->p_onglets()->tableau_contenus_courants()),
             QList<entier>({0, 1, 2, 5}));
+}
+
+// The version step, once the preferences are read: the version page checks, and when it finds a
+// newer version the launch either tells it and makes the version tab the last tab page (a launch
+// that ends on the welcome page) or ends on the version tab.
+TEST_F(lancement, la_version_plus_recente_avertit_ou_mene_a_l_onglet_version) {
+  const struct {
+    bool preferences, prevenir;
+    ui::numero_page ecran, contenu_onglet_precedent, page_montree;
+    bool message;
+  } cas[] = {
+      // No welcome page here: the launch ends on the last tab page, now the version tab.
+      {false, true, ui::numero_page::accueil, ui::numero_page::version, ui::numero_page::version,
+       true},
+      {true, true, ui::numero_page::version, ui::numero_page::creer_fichier,
+       ui::numero_page::version, false},
+      {false, false, ui::numero_page::accueil, ui::numero_page::objectif_codage,
+       ui::numero_page::objectif_codage, false},
+      {true, false, ui::numero_page::creer_fichier, ui::numero_page::creer_fichier,
+       ui::numero_page::creer_fichier, false},
+  };
+  essais::formation_factice formation;
+  formation.sur_ne_pas_afficher_accueil = [] { return true; };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.preferences) + " " + std::to_string(c.prevenir));
+    parametres::detruit_preferences();
+    if (c.preferences) {
+      w_->maj_depuis(parametres::motif_maj::init);
+      w_->montrer(ui::numero_page::creer_fichier, 1);
+      stade_ = bibliotheque::stade_de_lancement::interface_complete;
+      ASSERT_TRUE(parametres::enregistre_preferences());
+    }
+    delete w_;
+    w_ = &ui::acces::w_main();
+    ui::demarrage::instance().ecran_initial = std::nullopt;
+    stade_ = bibliotheque::stade_de_lancement::ouverture;
+    p(11)->prevenir_version = c.prevenir;
+    journal().clear();
+    alerte_.alerte.questions.clear();
+    lance(100);
+    EXPECT_EQ(journal().count("11:version"), 1);
+    EXPECT_EQ(ui::demarrage::instance().ecran_initial, c.ecran);
+    EXPECT_EQ(w_->contenu_onglet_precedent, c.contenu_onglet_precedent);
+    EXPECT_EQ(w_->contenu_courant(), c.page_montree);
+    EXPECT_EQ(
+        alerte_.alerte.questions,
+        c.message ? QStringList{::version::texte_avertissement_version() + "|"} : QStringList{});
+  }
 }
 
 TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
