@@ -293,7 +293,9 @@ TEST_F(PageCreerFichier, QuitDuringAJobAsksThenStopsJoinsAndClosesTheFile) {
   datafiles::jauge_thread& jauge = page->jt_creer()->jauge();
   ASSERT_TRUE(essais::attend([&] { return jauge.valeur.load() >= 100; }, 30000))
       << "the job never reached its hundredth line";
-  alerte.reponses_multi = {"Annuler", "Fermer et quitter"};
+  // Only "Annuler" keeps the job going: a question closed without a button consents, as
+  // "Fermer et quitter" does.
+  alerte.reponses_multi = {"Annuler", ""};
   EXPECT_FALSE(page->quitter());
   EXPECT_TRUE(jauge.run_en_cours());
   EXPECT_TRUE(alerte.journal().last().startsWith(

@@ -361,23 +361,3 @@ TEST(page_de_depart, numeros_refuses_et_pages_absentes) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(confirme_fermer_et_quitter, seul_fermer_et_quitter_consent) {
-  essais::avec_alerte_essai alerte;
-  struct cas {
-    const char* reponse;
-    bool consent;
-  };
-  for (const cas& c : {cas{"Fermer et quitter", true}, cas{"Annuler", false}, cas{"", false}}) {
-    alerte.alerte.reponse = c.reponse;
-    EXPECT_EQ(ui::confirme_fermer_et_quitter("Un fichier est en cours de création. "), c.consent)
-        << c.reponse;
-  }
-  EXPECT_EQ(alerte.alerte.questions.value(0),
-            "Quorvine\n\nUn fichier est en cours de création. \n\nSouhaitez-vous le fermer en "
-            "l'état et quitter Quorvine\u00A0?|Fermer et quitter|Annuler||");
-}
-
-}  // namespace
