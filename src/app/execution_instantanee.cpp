@@ -181,11 +181,4 @@ issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& p,
   return issue;
 }
 
-QString lc_execute_plusieurs_parametres(const parametres_ligne_de_commande& p,
-                                        livraison_resultats& livraison, bool* lignes_en_erreur) {
-  const issue_instantanee issue = lc_execute_instantane(p, livraison);
-  if (lignes_en_erreur) *lignes_en_erreur = issue.lignes_en_erreur;
-  return issue.rapport;
-}
-
 }  // namespace app

@@ -47,9 +47,4 @@ struct issue_instantanee {
 issue_instantanee lc_execute_instantane(const parametres_ligne_de_commande& lc_parametres,
                                         livraison_resultats& livraison);
 
-// The same; returns an empty text on success, otherwise the report.
-QString lc_execute_plusieurs_parametres(const parametres_ligne_de_commande& lc_parametres,
-                                        livraison_resultats& livraison,
-                                        bool* lignes_en_erreur = nullptr);
-
 }  // namespace app

@@ -179,14 +179,6 @@ bool serveur_prefs_presentes() {
   return !chemin_prefs(dossier).isEmpty() || platform::existe(chemin_copie_machine());
 }
 
-bool serveur_importe_prefs_partagees() {
-  reglages_serveur reglages = serveur_reglages_courants();
-  const std::optional<bool> valide = lit_copie_machine(reglages);
-  if (!valide) return false;
-  serveur_applique_reglages(reglages);
-  return *valide;
-}
-
 lecture_reglages serveur_lit_reglages_lancement() {
   lecture_reglages l;
   l.reglages = serveur_reglages_courants();

@@ -58,9 +58,6 @@ void serveur_applique_reglages(const reglages_serveur& reglages);
 // Any other direction does nothing and gives false.
 bool serveur_import_export_prefs(parametres::sens_echange sens);
 
-// Reads the machine-wide copy into the settings in force; true when it is valid.
-bool serveur_importe_prefs_partagees();
-
 // True when a record exists that import or the machine-wide reading would look at (valid or not):
 // false on a fresh account.
 bool serveur_prefs_presentes();

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "settings/alerte.h"
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "version/gardes.h"
@@ -101,20 +100,6 @@ QString texte_avertissement_version() {
   return QStringLiteral(
       "Attention, ce logiciel n'est pas exécuté dans sa version la plus récente\u00A0!\n\n"
       "Pour plus d'information, dirigez-vous vers l'onglet «\u00A0Version\u00A0»\u00A0!");
-}
-
-void etape_version_du_lancement(verification_version& verification, bool une_seule_fois,
-                                bibliotheque::stade_de_lancement stade_lancement,
-                                std::int64_t& ecran_initial,
-                                std::int64_t& contenu_onglet_precedent) {
-  verification.acquiert_version_web(stade_lancement, int(ecran_initial), une_seule_fois);
-  if (!verification.prevenir_version_web) return;
-  if (ecran_initial == page_accueil) {
-    bibliotheque::port_alerte().get().message(texte_avertissement_version(), QString(), 0);
-    contenu_onglet_precedent = page_version;
-  } else {
-    ecran_initial = page_version;
-  }
 }
 
 }  // namespace version

@@ -79,16 +79,8 @@ class verification_version {
 };
 
 // The message that the launch shows when a newer version is published and the launch ends on
-// the welcome page.
+// the welcome page (ui::demarrage, which then makes the version tab the last tab page; a launch
+// that ends on another page ends on the version tab instead).
 QString texte_avertissement_version();
-
-// The launch's version step, once, after the preferences have been read and before the launch
-// ends: the silent check, then, when the user is to be told, either the message (a launch that
-// ends on the welcome page, which then makes the version tab the last tab page) or a launch that
-// ends on the version tab.
-void etape_version_du_lancement(verification_version& verification, bool une_seule_fois,
-                                bibliotheque::stade_de_lancement stade_lancement,
-                                std::int64_t& ecran_initial,
-                                std::int64_t& contenu_onglet_precedent);
 
 }  // namespace version

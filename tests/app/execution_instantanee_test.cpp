@@ -60,7 +60,7 @@ TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
   };
   for (const auto& c : cas) {
     LivraisonMemoire livraison;
-    EXPECT_EQ(app::lc_execute_plusieurs_parametres(c.arguments, livraison), QString())
+    EXPECT_EQ(app::lc_execute_instantane(c.arguments, livraison).rapport, QString())
         << c.arguments.join(' ').toStdString();
     EXPECT_EQ(livraison.sortie, c.attendu) << c.arguments.join(' ').toStdString();
   }
@@ -69,8 +69,8 @@ TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
 TEST(ExecutionInstantanee, EncodingsAndLineEnds) {
   LivraisonMemoire livraison;
   // Values refused by every encoder give the same short text on each line.
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U16B", "1310", "P2410", "a", "b"}),
-                                                 livraison),
+  ASSERT_EQ(app::lc_execute_instantane(args({"-s", "U16B", "1310", "P2410", "a", "b"}), livraison)
+                .rapport,
             QString());
   const QString ligne = QStringLiteral("Erreur\u00A0: paramètre de transcription invalide");
   const QString texte = ligne + "\r\n" + ligne;
@@ -81,29 +81,28 @@ TEST(ExecutionInstantanee, EncodingsAndLineEnds) {
   }
   EXPECT_EQ(livraison.sortie, attendu);
 
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "MR", "13", "P2410", "a"}), livraison),
+  ASSERT_EQ(app::lc_execute_instantane(args({"-s", "MR", "13", "P2410", "a"}), livraison).rapport,
             QString());
   EXPECT_EQ(livraison.sortie, QByteArray("Erreur\xCA: param\x8Ftre de transcription invalide"));
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U61", "2029", "P2410", "a", "b"}),
-                                                 livraison),
-            QString());
+  ASSERT_EQ(
+      app::lc_execute_instantane(args({"-s", "U61", "2029", "P2410", "a", "b"}), livraison).rapport,
+      QString());
   EXPECT_EQ(livraison.sortie.left(2), QByteArray("\0E", 2));
   EXPECT_TRUE(livraison.sortie.contains(QByteArray("\x20\x29", 2)));
 }
 
 TEST(ExecutionInstantanee, UninterpretableArgumentsGiveTheReport) {
   LivraisonMemoire livraison;
-  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-x", "U8", "10"}), livraison),
+  EXPECT_EQ(app::lc_execute_instantane(args({"-x", "U8", "10"}), livraison).rapport,
             QStringLiteral("Les paramètres de ligne de commande suivants ont été trouvés\u00A0:\n"
                            "   -x\n   U8\n   10\nmais n'ont pas pu être interprétés\u00A0!"));
   for (const char* numero : {"0", "1000000000", "abc", "-3"}) {
-    EXPECT_FALSE(
-        app::lc_execute_plusieurs_parametres(args({"-f", numero, "U8", "10", "P0110"}), livraison)
-            .isEmpty());
+    EXPECT_FALSE(app::lc_execute_instantane(args({"-f", numero, "U8", "10", "P0110"}), livraison)
+                     .rapport.isEmpty());
   }
   EXPECT_EQ(livraison.numero, -1);  // nothing was written
   EXPECT_EQ(
-      app::lc_execute_plusieurs_parametres(args({"-f", "12.9", "U8B", "10", "P0110"}), livraison),
+      app::lc_execute_instantane(args({"-f", "12.9", "U8B", "10", "P0110"}), livraison).rapport,
       QString());
   EXPECT_EQ(livraison.numero, 12);
   EXPECT_EQ(livraison.sortie, QByteArray("\xEF\xBB\xBF"));
@@ -146,20 +145,20 @@ TEST(ExecutionInstantanee, UndeliveredResultsGiveTheFailureReport) {
   LivraisonMemoire livraison;
   livraison.accepte = false;
   EXPECT_EQ(
-      app::lc_execute_plusieurs_parametres(args({"-s", "U8", "10", "P0110", "1", "2"}), livraison),
+      app::lc_execute_instantane(args({"-s", "U8", "10", "P0110", "1", "2"}), livraison).rapport,
       QStringLiteral(
           "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
           "U8 10 P0110 1 ...\nn'a pas pu être créé\u00A0!"));
-  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-s", "U8"}), livraison),
+  EXPECT_EQ(app::lc_execute_instantane(args({"-s", "U8"}), livraison).rapport,
             QStringLiteral(
                 "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
                 "-s U8\nn'a pas pu être créé\u00A0!"));
-  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-f", "7", "U8", "10", "P0110", "1", "2"}),
-                                                 livraison),
+  EXPECT_EQ(app::lc_execute_instantane(args({"-f", "7", "U8", "10", "P0110", "1", "2"}), livraison)
+                .rapport,
             QStringLiteral(
                 "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
                 "-f 7 U8 10 P0110 1 ...\nn'a pas pu être créé\u00A0!"));
-  EXPECT_EQ(app::lc_execute_plusieurs_parametres(args({"-c", "P0110", "1", "2"}), livraison),
+  EXPECT_EQ(app::lc_execute_instantane(args({"-c", "P0110", "1", "2"}), livraison).rapport,
             QStringLiteral(
                 "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\n"
                 "-c P0110 1 ...\nn'a pas pu être créé\u00A0!"));
@@ -208,17 +207,17 @@ TEST(ExecutionInstantanee, ABatchIsItsValuesOneByOne) {
           args({"-s", "U8", "2029", mot})}) {
       SCOPED_TRACE((entete.join(' ')).toStdString());
       LivraisonMemoire lot;
-      ASSERT_EQ(app::lc_execute_plusieurs_parametres(entete + valeurs, lot), QString());
+      ASSERT_EQ(app::lc_execute_instantane(entete + valeurs, lot).rapport, QString());
       QByteArray attendu;
       QByteArray fin;
       {
         LivraisonMemoire deux;
-        ASSERT_EQ(app::lc_execute_plusieurs_parametres(entete + args({"", ""}), deux), QString());
+        ASSERT_EQ(app::lc_execute_instantane(entete + args({"", ""}), deux).rapport, QString());
         fin = deux.sortie;
       }
       for (qsizetype i = 0; i < valeurs.size(); ++i) {
         LivraisonMemoire une;
-        ASSERT_EQ(app::lc_execute_plusieurs_parametres(entete + QStringList{valeurs[i]}, une),
+        ASSERT_EQ(app::lc_execute_instantane(entete + QStringList{valeurs[i]}, une).rapport,
                   QString());
         if (i > 0) attendu += fin;
         attendu += une.sortie;
@@ -232,13 +231,14 @@ TEST(ExecutionInstantanee, SpellingsOfBlankQuoteAndEmptyValue) {
   LivraisonMemoire livraison;
   // Code 39 reports the position of the first character it refuses: the spelled blank counts as
   // one character, the spelled quote as the refused one.
-  ASSERT_EQ(app::lc_execute_plusieurs_parametres(args({"-c", "P0300*",
-                                                       "A\xC2\xA7"
-                                                       "32B",
-                                                       "\xC2\xA7", "",
-                                                       "\xC2\xA7"
-                                                       "99"}),
-                                                 livraison),
+  ASSERT_EQ(app::lc_execute_instantane(args({"-c", "P0300*",
+                                             "A\xC2\xA7"
+                                             "32B",
+                                             "\xC2\xA7", "",
+                                             "\xC2\xA7"
+                                             "99"}),
+                                       livraison)
+                .rapport,
             QString());
   const QStringList lignes = livraison.presse.split('\n');
   ASSERT_EQ(lignes.size(), 4);

@@ -620,6 +620,11 @@ TEST_F(Sizing, FirstCompositionInstallsWhereTheLaunchSettingSays) {
   // The same name again: nothing at all.
   d.affiche_charge_police_courante();
   EXPECT_EQ(polices.appels.size(), 2);
+  // A first composition whose font is active already installs nothing.
+  polices.appels.clear();
+  d.aff.police.clear();
+  d.affiche_charge_police_courante();
+  EXPECT_EQ(polices.appels, QStringList{"maj"});
 }
 
 TEST_F(Sizing, LaterCompositionUninstallsThenInstalls) {

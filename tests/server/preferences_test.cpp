@@ -130,13 +130,19 @@ TEST_F(PreferencesServeur, MachineWideCopy) {
       {"280 bytes", enregistrement({2, 0, 50, 0, 1}, 280), false, reglages(2, 1, 9, 1)},
       {"8 bytes", enregistrement({2}, 8), false, reglages(2, 1, 9, 1)},
   };
-  EXPECT_FALSE(serveur_importe_prefs_partagees());  // no copy at all
+  // No record of the user's and no copy at all: a fresh account.
+  lecture_reglages l = serveur_lit_reglages_lancement();
+  EXPECT_EQ(l.origine, origine_reglages::par_defaut);
+  EXPECT_TRUE(egaux(l.reglages, reglages_par_defaut));
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     ecrit(copie_machine(), c.octets);
     serveur_applique_reglages(reglages(2, 1, 9, 1));
-    EXPECT_EQ(serveur_importe_prefs_partagees(), c.valide);
-    EXPECT_TRUE(egaux(serveur_reglages_courants(), c.attendu));
+    l = serveur_lit_reglages_lancement();
+    EXPECT_EQ(l.origine, c.valide ? origine_reglages::copie_machine : origine_reglages::refuses);
+    EXPECT_TRUE(egaux(l.reglages, c.attendu));
+    // Read only: the settings in force are left as they were.
+    EXPECT_TRUE(egaux(serveur_reglages_courants(), reglages(2, 1, 9, 1)));
   }
 }
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <cstdlib>
 
-#include "commun/alerte_factice.h"
 #include "settings/parametres.h"
 #include "version/numero_version.h"
 #include "version/verification_version.h"
@@ -198,32 +197,8 @@ TEST_F(VersionCheck, PreferencesKeepTheBoxAndTheLastSeenVersion) {
 
 namespace {
 
-TEST_F(VersionCheck, LaunchStepWarnsOrEndsOnTheVersionTab) {
-  struct cas {
-    const char* reponse;
-    bool une_seule_fois;
-    std::int64_t ecran, ecran_apres, onglet_apres;
-    bool message;
-  };
-  const cas tous[] = {
-      {"version = 6.1", false, page_accueil, page_accueil, page_version, true},
-      {"version = 6.1", false, 3, page_version, 0, false},
-      {"version = 6.1", true, page_accueil, page_accueil, 0, false},
-      {"version = 6.0", false, page_accueil, page_accueil, 0, false},
-      {"", false, 2, 2, 0, false},
-      {"", false, page_version, page_version, 0, false},
-  };
-  for (const cas& c : tous) {
-    essais::alerte_factice alerte;
-    verification_version w([&](const QString&, bool, std::int64_t) { return c.reponse; });
-    std::int64_t ecran = c.ecran, onglet = 0;
-    etape_version_du_lancement(w, c.une_seule_fois, lancement, ecran, onglet);
-    EXPECT_EQ(ecran, c.ecran_apres) << c.reponse << " " << c.ecran;
-    EXPECT_EQ(onglet, c.onglet_apres) << c.reponse << " " << c.ecran;
-    EXPECT_EQ(alerte.messages(),
-              c.message ? QStringList{texte_avertissement_version()} : QStringList{})
-        << c.reponse << " " << c.ecran;
-  }
+// The launch tells of a newer version with this text (ui::demarrage decides where).
+TEST(VersionWarning, TheLaunchMessage) {
   EXPECT_EQ(texte_avertissement_version(),
             QString::fromUtf8("Attention, ce logiciel n'est pas exécuté dans sa version la plus "
                               "récente\u00A0!\n\nPour plus d'information, dirigez-vous vers "

@@ -319,47 +319,6 @@ csp_polices_auto* page_polices_auto() {
   return ui::acces::page_existante<csp_polices_auto>(ui::numero_page::polices_auto);
 }
 
-namespace {
-
-QString police_courante() { return port_liaison_polices_auto().get().police_courante(); }
-
-void installe_si_inactive(polices_fonctions& m, const QString& nom, std::int64_t destination,
-                          std::int64_t option) {
-  if (nom.isEmpty() ||
-      (destination != repertoire_ordinateur && destination != repertoire_utilisateur))
-    return;
-  m.maj_t_polices_actives();
-  if (!m.est_active(nom)) m.installe_police(nom, destination, option);
-}
-
-template <class F>
-void sans_exception(const char* lieu, F&& f) {
-  try {
-    f();
-  } catch (...) {
-    bibliotheque::debug(QStringLiteral("Exception en %1").arg(QLatin1String(lieu)));
-  }
-}
-
-}  // namespace
-
-void installe_police_courante_au_lancement(csp_polices_auto& page) {
-  sans_exception("installe_police_courante_au_lancement", [&] {
-    installe_si_inactive(page.module_polices_page(), police_courante(), page.statut_lancement,
-                         option_lancement);
-  });
-}
-
-void installe_police_courante_au_lancement() {
-  if (csp_polices_auto* page = page_polices_auto()) installe_police_courante_au_lancement(*page);
-}
-
-void desinstalle_polices_a_la_fermeture() {
-  sans_exception("desinstalle_polices_a_la_fermeture", [] {
-    if (csp_polices_auto* page = page_polices_auto()) page->maj_depuis(parametres::motif_maj::quit);
-  });
-}
-
 class services_polices_pages : public dimensionnement::services_polices {
  public:
   bool police_active(const QString& nom) const override {

@@ -106,7 +106,9 @@ csp_polices_auto* page_polices_auto();
 
 // What the sizing and the output windows read of the font management and of this page's
 // choices (dimensionnement::services_polices): the program's font module and the automatic
-// page of the main window; the page's default choices while it does not exist.
+// page of the main window; the page's default choices while it does not exist. The launch
+// choice (statut_lancement) is carried out there: the single barcode page's first composition
+// installs its current font where the choice says when it is not active.
 class services_polices_pages;
 dimensionnement::services_polices& services_polices_programme();
 
@@ -116,15 +118,5 @@ dimensionnement::services_polices& services_polices_programme();
 // operations' windows, liaisons_polices_fenetres(): app/implementations.h; the launch's
 // activation refreshes the active fonts through ui::liaison_application.)
 void lie_polices_interface();
-
-// At launch, once the settings are imported and the current font is known: installs the current
-// font in the folder of the launch choice when it is not active. (The sizing does the same when
-// the single barcode page composes its first current font, through services_polices_programme():
-// for a launch path without that page.)
-void installe_police_courante_au_lancement();
-void installe_police_courante_au_lancement(csp_polices_auto& page);
-// At close, before the main window goes: carries out the close choice. The main window's close
-// broadcasts "quit", which does the same; the choice runs once whichever asks first.
-void desinstalle_polices_a_la_fermeture();
 
 }  // namespace fonts::pages

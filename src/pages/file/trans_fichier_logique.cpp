@@ -2,7 +2,6 @@
 
 #include "settings/bibliotheque.h"
 #include "settings/rapport_operation.h"
-#include "settings/types_fichiers.h"
 
 namespace pages::trans_fichier {
 
@@ -47,13 +46,6 @@ verdict_plan verifie_prepare_saisies(const saisies_plan& s) {
 QString nom_resultat_propose(const QString& nom) {
   const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
   return (point < 0 ? nom : nom.left(point)) + QStringLiteral("_result");
-}
-
-QString nom_resultat_complet(const QString& nom, std::int64_t delimiteur_final) {
-  const QStringList ext =
-      bibliotheque::type_fichier_selon_delimiteur(static_cast<int>(delimiteur_final))
-          .liste_extensions();
-  return nom_resultat_propose(nom) + (ext.isEmpty() ? QString() : ext.first());
 }
 
 void ajuste_types(std::size_t nb_mots, QList<datafiles::ArrayPartageStream::type_mot>& types) {

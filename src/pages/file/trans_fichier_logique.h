@@ -82,8 +82,6 @@ verdict_plan verifie_prepare_saisies(const saisies_plan& s);
 // The name proposed for the result file, without extension: the data file's name without what
 // follows its last ".", then "_result" (the save dialog adds the extension).
 QString nom_resultat_propose(const QString& nom_fichier_donnees);
-// The same with the first extension of the type that goes with the result delimiter.
-QString nom_resultat_complet(const QString& nom_fichier_donnees, std::int64_t delimiteur_final);
 
 // ---------------------------------------------------------------------------------------------
 // One record

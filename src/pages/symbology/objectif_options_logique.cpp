@@ -150,29 +150,6 @@ details_possibles details_selon_options(std::int64_t codage, bool controle) {
           transcription::detail_possible(f->details.legende, controle)};
 }
 
-std::u32string source_etat_options::texte_start_stop_codabar() const {
-  return ligne(lignes_start_stop_codabar(), etat_.start_stop_codabar).texte.toStdU32String();
-}
-
-std::u32string source_etat_options::tag_isbn() const {
-  return ligne(lignes_isbn(), etat_.isbn).tag.toStdU32String();
-}
-
-std::u32string source_etat_options::tag_pzn() const {
-  return ligne(lignes_pzn(), etat_.pzn).tag.toStdU32String();
-}
-
-QString chaine_speciale_selon_etat(const etat_options& etat) {
-  return QString::fromStdU32String(transcription::chaine_speciale_selon_options(
-      transcription::numero(etat.codage), source_etat_options(etat)));
-}
-
-QString mot_parametre_selon_etat(const etat_options& etat) {
-  return QStringLiteral("P%1").arg(transcription::numero(etat.codage), 2, 10, QLatin1Char('0')) +
-         (etat.reserves ? u'1' : u'0') + (etat.controle ? u'1' : u'0') +
-         chaine_speciale_selon_etat(etat);
-}
-
 QString texte_expressions_symboliques(std::int64_t codage, const QString& contenu) {
   const QString fin = bibliotheque::fins_de_ligne(1);
   const QString fonctions = QStringLiteral(

@@ -72,27 +72,6 @@ struct details_possibles {
 };
 details_possibles details_selon_options(std::int64_t codage, bool controle);
 
-// The options state as the transcriber reads an options page.
-class source_etat_options : public transcription::source_options_transcription {
- public:
-  explicit source_etat_options(const etat_options& etat) : etat_(etat) {}
-  bool reserves_coche() const override { return etat_.reserves; }
-  bool controle_coche() const override { return etat_.controle; }
-  int index_start_stop() const override { return etat_.start_stop; }
-  std::u32string texte_start_stop_codabar() const override;
-  std::u32string tag_isbn() const override;
-  std::u32string tag_pzn() const override;
-
- private:
-  const etat_options& etat_;
-};
-
-// The special-options string these options give the transcriber.
-QString chaine_speciale_selon_etat(const etat_options& etat);
-// The transcription parameter word of these options: "P", the code in two digits, the quiet-zone
-// and check-character flags, then the special-options string ("P0310#", "P1401bd", "P0110").
-QString mot_parametre_selon_etat(const etat_options& etat);
-
 // The help on the characters a symbology accepts: its content text `contenu`, then, for the
 // Code 128 family, the symbolic expressions that stand for characters that cannot be typed.
 QString texte_expressions_symboliques(std::int64_t codage, const QString& contenu);

@@ -190,16 +190,4 @@ std::optional<QString> ancre_documentation(std::int64_t numero) {
   }
 }
 
-fenetre_de_lancement route_lancement(serveur::mode_lancement lancement_reel) {
-  switch (lancement_reel) {
-    case serveur::lancement_ligne_de_commande:
-    case serveur::lancement_fichier:
-    case serveur::lancement_relance_sans_rapport: return fenetre_de_lancement::aucune;
-    case serveur::lancement_choix_minute: return fenetre_de_lancement::choix_lancement;
-    case serveur::lancement_serveur_seul: return fenetre_de_lancement::serveur_seul;
-    case serveur::lancement_rapport_relance: return fenetre_de_lancement::rapport_relance;
-    default: return fenetre_de_lancement::interface;
-  }
-}
-
 }  // namespace serveur::fenetres

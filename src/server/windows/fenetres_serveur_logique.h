@@ -1,7 +1,8 @@
 // The logic of the server windows, without widgets: the rows of the error history and their
 // numbering, the width of its column, its three layouts, the start-up countdowns, the launch
 // choice, the texts and placement of the single-error window, the parameter-count text of the
-// command-line window, the documentation topics and the routes of the launch forms.
+// command-line window and the documentation topics. (Which window each launch form shows is the
+// launch's dispatch, app/application.cpp.)
 #pragma once
 
 #include <QPoint>
@@ -129,17 +130,5 @@ std::optional<sujet_documentation> sujet(std::int64_t numero);
 extern const QString phrase_autoformation;
 // The section of the online page for a topic; nothing for another number.
 std::optional<QString> ancre_documentation(std::int64_t numero);
-
-// ---- Launch forms ----
-
-// What a launch shows for its launch mode once the opening is done.
-enum class fenetre_de_lancement {
-  aucune,           // an instant run, a launch file, a relaunch without report
-  choix_lancement,  // 3: the launch choice, then what it chose
-  serveur_seul,     // 2: the server-alone window, minimised unless a state file waits
-  interface,        // 5 and the default: the full interface
-  rapport_relance,  // 8: the start-up report in the error windows
-};
-fenetre_de_lancement route_lancement(serveur::mode_lancement lancement_reel);
 
 }  // namespace serveur::fenetres

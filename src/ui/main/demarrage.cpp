@@ -59,15 +59,6 @@ class garde_booleen {
 
 }  // namespace
 
-bool confirme_fermer_et_quitter(const QString& situation) {
-  const QString question = QStringLiteral("Quorvine\n\n") + situation +
-                           QStringLiteral("\n\nSouhaitez-vous le fermer en l'état et quitter ") +
-                           QStringLiteral("Quorvine") + QStringLiteral("\u00A0?");
-  return bibliotheque::port_alerte().get().proposition_multi_boutons(
-             question, QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(),
-             QString()) == QStringLiteral("Fermer et quitter");
-}
-
 void liaison_application::termine_boucle() { QCoreApplication::exit(0); }
 
 platform::port<liaison_application>& port_liaison_application() {

@@ -61,11 +61,6 @@ platform::port<environnement_demarrage>& port_environnement_demarrage();
 // The launch stage; unset, none.
 bibliotheque::stade_de_lancement stade_lancement();
 
-// Asked by a page whose long job runs when the program is to quit: may the job's file be closed
-// as it stands? Only "Fermer et quitter" consents; "Annuler", Escape or a question closed without
-// a button keep the program working.
-bool confirme_fermer_et_quitter(const QString& situation);
-
 class demarrage : public QObject {
   Q_OBJECT
  public:

@@ -184,12 +184,4 @@ adaptation adapte(entier sw, entier sh, entier largeur, entier hauteur) {
   return a;
 }
 
-std::vector<entree_menu> entrees_menu_caches(entier index_cache, entier nombre, entier valeur) {
-  std::vector<entree_menu> entrees;
-  for (entier i = std::max<entier>(0, index_cache); i < nombre; ++i) {
-    entrees.push_back({i, i == valeur});
-  }
-  return entrees;
-}
-
 }  // namespace ui::onglets

@@ -151,13 +151,4 @@ struct adaptation {
 };
 adaptation adapte(entier sw, entier sh, entier largeur, entier hauteur);
 
-// The items of the menu of tabs that do not fit: every index from the first hidden one to the
-// last tab, checked for the selected one.
-struct entree_menu {
-  entier index = 0;
-  bool coche = false;
-  bool operator==(const entree_menu&) const = default;
-};
-std::vector<entree_menu> entrees_menu_caches(entier index_cache, entier nombre, entier valeur);
-
 }  // namespace ui::onglets

@@ -475,16 +475,12 @@ TEST_F(PagesPolices, ChoixAutomatiquesEtReglages) {
   EXPECT_EQ(alerte.journal().size(), 2);
 }
 
-TEST_F(PagesPolices, InstallationAuLancementEtDesinstallationALaFermeture) {
+// The launch choice is carried out by the single barcode page's first composition
+// (tests/pages/single); the close choice by the page's "quit".
+TEST_F(PagesPolices, DesinstallationALaFermeture) {
   ouvre(4);
-  courante.police = QStringLiteral("EanT36L");
   auto_.popup_lancement->setCurrentIndex(2);
   ASSERT_EQ(auto_.statut_lancement, 4);
-  installe_police_courante_au_lancement(auto_);
-  EXPECT_TRUE(QFileInfo::exists(fichier_utilisateur("EanT36L")));
-  EXPECT_EQ(liaisons.motifs, QStringList{"police"});
-  installe_police_courante_au_lancement(auto_);
-  EXPECT_EQ(liaisons.motifs.size(), 1) << "an active font is not installed again";
 
   // What the sizing reads of the page through the registered services.
   auto_.popup_fonctionnement_installer->setCurrentIndex(1);

@@ -185,7 +185,8 @@ TEST_F(PageTransFichier, TranscribesAFileInEachEncodingByteForByte) {
     EXPECT_EQ(QString::fromUtf8(lit(resultat)), attendu);
     EXPECT_TRUE(alerte.journal().last().contains("2 lignes ont été traitées correctement"));
   }
-  EXPECT_TRUE(demandes.last().contains("|clients_result")) << demandes.last().toStdString();
+  // The result's name: the data file's without its extension, then the result delimiter's own.
+  EXPECT_TRUE(demandes.last().endsWith("|clients_result.txt")) << demandes.last().toStdString();
   EXPECT_TRUE(page->interface_active());
 }
 

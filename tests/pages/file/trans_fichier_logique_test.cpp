@@ -78,23 +78,22 @@ TEST(PlanColonnes, EmptyOrZeroColumnIsRefusedWithItsMessage) {
       "transcrire doit être précisé\u00A0!");
 }
 
-TEST(NomResultat, DropsOnlyTheLastExtensionAndTakesTheDelimitersOwn) {
+// The save dialog adds the extension of the result delimiter's type (the page's test).
+TEST(NomResultat, DropsOnlyTheLastExtension) {
   const struct {
     const char* donnees;
-    std::int64_t delimiteur;
     const char* attendu;
   } cas[] = {
-      {"clients.csv", 9, "clients_result.txt"},
-      {"clients.csv", 59, "clients_result.csv"},
-      {"export.2024.01.txt", 44, "export.2024.01_result.csv"},
-      {"donnees", 124, "donnees_result.txt"},
-      {".liste", 9, "_result.txt"},
-      {"liste.", 59, "liste_result.csv"},
+      {"clients.csv", "clients_result"},
+      {"export.2024.01.txt", "export.2024.01_result"},
+      {"donnees", "donnees_result"},
+      {".liste", "_result"},
+      {"liste.", "liste_result"},
+      {"a.b", "a_result"},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(nom_resultat_complet(c.donnees, c.delimiteur), c.attendu) << c.donnees;
+    EXPECT_EQ(nom_resultat_propose(c.donnees), c.attendu) << c.donnees;
   }
-  EXPECT_EQ(nom_resultat_propose("a.b"), "a_result");
 }
 
 TEST(MemeFichier, SameFileThroughLinksButNotANewName) {

@@ -453,6 +453,31 @@ TEST_F(PolicesCreerUn, LeLabelSuitLaPoliceAuDemarrageEtALaHauteur) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("#").toStdString();
 }
 
+// The automatic font page's launch choice, kept in the preferences: the next launch's first
+// composition installs the current font in the folder it names, the font not being active.
+TEST_F(PolicesCreerUn, LeChoixDuLancementInstalleLaPremierePoliceComposee) {
+  auto* polices_auto = fonts::pages::page_polices_auto();
+  ASSERT_NE(polices_auto, nullptr);
+  polices_auto->popup_lancement->setCurrentIndex(2);
+  ASSERT_EQ(polices_auto->statut_lancement, fonts::repertoire_utilisateur);
+  polices_auto->popup_fonctionnement_installer->setCurrentIndex(0);
+  ASSERT_EQ(polices_auto->statut_fonctionnement_installer, fonts::aucune_installation);
+  codage(3);
+  const QString nom = p()->tf_police->text();
+  ASSERT_TRUE(fonts::police_par_nom(nom.toStdString()).has_value()) << nom.toStdString();
+  ASSERT_FALSE(installee(nom)) << "the work-time choice installs nothing";
+  ASSERT_TRUE(parametres::enregistre_preferences());
+
+  w_.reset();
+  w_ = std::make_unique<ui::w_main>();
+  ASSERT_TRUE(parametres::charge_preferences());
+  w_->maj_depuis(parametres::motif_maj::pref);
+  ASSERT_EQ(p()->tf_police->text(), nom);
+  EXPECT_TRUE(installee(nom));
+  label_suit_la_police(true, "launch");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("#").toStdString();
+}
+
 TEST_F(PolicesCreerUn, LeLabelEtLInstallationSuiventLeCodage) {
   installe_et_desinstalle();
   for (const std::int64_t c : {13, 1, 3, 10, 1}) {

@@ -95,14 +95,47 @@ TEST_F(PageOptions, UneOptionChangeeAtteintLeTranscripteur) {
   page.cb_controle()->setChecked(false);
   EXPECT_EQ(transcripteur().chaine_speciale, U"");
   EXPECT_EQ(serveur::serveur_compose_parametres(), "P0110");
-  EXPECT_EQ(serveur::serveur_compose_parametres(),
-            pages::objectif::mot_parametre_selon_etat(page.etat()));
 
   codage(20);
   page.popup_isbn()->setCurrentIndex(2);
   EXPECT_EQ(transcripteur().chaine_speciale, U"");
   EXPECT_TRUE(
       page.mention_objectif_eol_saisi.endsWith("avec contrôle de l'entête en saisie obligatoire"));
+}
+
+// The parameter word the program composes from the page's options, and the special-options
+// string the page gives the transcriber, for each kind of menu.
+TEST_F(PageOptions, LeMotParametreSelonLesMenus) {
+  const struct {
+    std::int64_t codage;
+    bool reserves, controle;
+    int start_stop, start_stop_codabar, isbn, fins_ligne, pzn;
+    const char* speciale;
+    const char* mot;
+  } cas[] = {
+      {3, true, false, 1, 0, 0, 0, 0, "#", "P0310#"},
+      {3, true, true, 0, 0, 0, 0, 0, "*", "P0311*"},
+      {14, false, true, 1, 7, 0, 0, 0, "bd", "P1401bd"},
+      {14, false, true, 0, 1, 0, 0, 0, "AB", "P1401AB"},
+      {1, true, false, 1, 7, 1, 3, 1, "", "P0110"},
+      {20, true, false, 0, 0, 1, 0, 0, "979", "P2010979"},
+      {20, true, false, 0, 0, 2, 0, 0, "", "P2010"},
+      {19, false, false, 0, 0, 0, 0, 1, "8", "P19008"},
+      {8, true, true, 1, 5, 2, 4, 1, "", "P0811"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.mot);
+    codage(c.codage);
+    page.cb_reserves()->setChecked(c.reserves);
+    page.cb_controle()->setChecked(c.controle);
+    page.popup_start_stop()->setCurrentIndex(c.start_stop);
+    page.popup_start_stop_codabar()->setCurrentIndex(c.start_stop_codabar);
+    page.popup_isbn()->setCurrentIndex(c.isbn);
+    page.popup_fins_ligne()->setCurrentIndex(c.fins_ligne);
+    page.popup_pzn()->setCurrentIndex(c.pzn);
+    EXPECT_EQ(serveur::serveur_compose_parametres(), c.mot);
+    EXPECT_EQ(transcripteur().chaine_speciale, QString(c.speciale).toStdU32String());
+  }
 }
 
 TEST_F(PageOptions, LesDetailsSuiventAuDepartDeLaPage) {

@@ -129,30 +129,6 @@ TEST(DetailsPossibles, TableParCodageEtCaseDeControle) {
   }
 }
 
-struct cas_mot {
-  etat_options etat;
-  QString speciale, mot;
-};
-
-TEST(ChaineSpecialeEtMotParametre, SelonLesMenus) {
-  const std::vector<cas_mot> cas = {
-      {{transcription::symbologie::code_39, "", true, false, 1}, "#", "P0310#"},
-      {{transcription::symbologie::code_39, "", true, true, 0}, "*", "P0311*"},
-      {{transcription::symbologie::codabar, "", false, true, 1, 7}, "bd", "P1401bd"},
-      {{transcription::symbologie::codabar, "", false, true, 0, 1}, "AB", "P1401AB"},
-      {{transcription::symbologie::ean_13, "", true, false, 1, 7, 1, 3, 1}, "", "P0110"},
-      {{transcription::symbologie::isbn, "", true, false, 0, 0, 1}, "979", "P2010979"},
-      {{transcription::symbologie::isbn, "", true, false, 0, 0, 2}, "", "P2010"},
-      {{transcription::symbologie::pzn, "", false, false, 0, 0, 0, 0, 1}, "8", "P19008"},
-      {{transcription::symbologie::code_128_optimise, "", true, true, 1, 5, 2, 4, 1}, "", "P0811"},
-  };
-  for (const cas_mot& c : cas) {
-    EXPECT_EQ(pages::objectif::chaine_speciale_selon_etat(c.etat), c.speciale)
-        << c.mot.toStdString();
-    EXPECT_EQ(pages::objectif::mot_parametre_selon_etat(c.etat), c.mot);
-  }
-}
-
 TEST(LignesDesMenus, TextesEtTags) {
   EXPECT_EQ(pages::objectif::lignes_start_stop_codabar().size(), 16u);
   EXPECT_EQ(pages::objectif::lignes_start_stop_codabar()[6].texte, "BC");

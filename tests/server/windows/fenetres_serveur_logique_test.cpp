@@ -179,16 +179,4 @@ TEST(Documentation, TopicsAnchorsAndNoBreakSpaces) {
   }
 }
 
-TEST(RouteLancement, WhatEachLaunchModeShows) {
-  const struct {
-    std::int64_t mode;
-    fenetre_de_lancement f;
-  } cas[] = {{0, fenetre_de_lancement::interface},       {1, fenetre_de_lancement::aucune},
-             {2, fenetre_de_lancement::serveur_seul},    {3, fenetre_de_lancement::choix_lancement},
-             {5, fenetre_de_lancement::interface},       {7, fenetre_de_lancement::aucune},
-             {8, fenetre_de_lancement::rapport_relance}, {9, fenetre_de_lancement::aucune}};
-  for (const auto& c : cas)
-    EXPECT_EQ(route_lancement(static_cast<serveur::mode_lancement>(c.mode)), c.f) << c.mode;
-}
-
 }  // namespace

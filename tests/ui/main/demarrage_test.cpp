@@ -15,6 +15,7 @@
 #include "ui/main/pages_essai.h"
 #include "ui/main/w_main.h"
 #include "ui/tabbar/outils_onglets.h"
+#include "version/verification_version.h"
 
 namespace {
 
@@ -222,6 +223,54 @@ TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
             QList<entier>({0, 1, 2, 5}));
 }
 
+// The version step, once the preferences are read: the version page checks, and when it finds a
+// newer version the launch either tells it and makes the version tab the last tab page (a launch
+// that ends on the welcome page) or ends on the version tab.
+TEST_F(lancement, la_version_plus_recente_avertit_ou_mene_a_l_onglet_version) {
+  const struct {
+    bool preferences, prevenir;
+    ui::numero_page ecran, contenu_onglet_precedent, page_montree;
+    bool message;
+  } cas[] = {
+      // No welcome page here: the launch ends on the last tab page, now the version tab.
+      {false, true, ui::numero_page::accueil, ui::numero_page::version, ui::numero_page::version,
+       true},
+      {true, true, ui::numero_page::version, ui::numero_page::creer_fichier,
+       ui::numero_page::version, false},
+      {false, false, ui::numero_page::accueil, ui::numero_page::objectif_codage,
+       ui::numero_page::objectif_codage, false},
+      {true, false, ui::numero_page::creer_fichier, ui::numero_page::creer_fichier,
+       ui::numero_page::creer_fichier, false},
+  };
+  essais::formation_factice formation;
+  formation.sur_ne_pas_afficher_accueil = [] { return true; };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.preferences) + " " + std::to_string(c.prevenir));
+    parametres::detruit_preferences();
+    if (c.preferences) {
+      w_->maj_depuis(parametres::motif_maj::init);
+      w_->montrer(ui::numero_page::creer_fichier, 1);
+      stade_ = bibliotheque::stade_de_lancement::interface_complete;
+      ASSERT_TRUE(parametres::enregistre_preferences());
+    }
+    delete w_;
+    w_ = &ui::acces::w_main();
+    ui::demarrage::instance().ecran_initial = std::nullopt;
+    stade_ = bibliotheque::stade_de_lancement::ouverture;
+    p(11)->prevenir_version = c.prevenir;
+    journal().clear();
+    alerte_.alerte.questions.clear();
+    lance(100);
+    EXPECT_EQ(journal().count("11:version"), 1);
+    EXPECT_EQ(ui::demarrage::instance().ecran_initial, c.ecran);
+    EXPECT_EQ(w_->contenu_onglet_precedent, c.contenu_onglet_precedent);
+    EXPECT_EQ(w_->contenu_courant(), c.page_montree);
+    EXPECT_EQ(
+        alerte_.alerte.questions,
+        c.message ? QStringList{::version::texte_avertissement_version() + "|"} : QStringList{});
+  }
+}
+
 TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
   lance(100);
   ui::demarrage& d = ui::demarrage::instance();
@@ -309,26 +358,6 @@ TEST(page_de_depart, numeros_refuses_et_pages_absentes) {
             ui::numero_page::trans_colonne);  // no welcome page: the first tab page
   EXPECT_EQ(ui::demarrage::page_de_depart(ui::page_du_numero(9)), ui::numero_page::trans_colonne);
   delete &w;
-}
-
-}  // namespace
-
-namespace {
-
-TEST(confirme_fermer_et_quitter, seul_fermer_et_quitter_consent) {
-  essais::avec_alerte_essai alerte;
-  struct cas {
-    const char* reponse;
-    bool consent;
-  };
-  for (const cas& c : {cas{"Fermer et quitter", true}, cas{"Annuler", false}, cas{"", false}}) {
-    alerte.alerte.reponse = c.reponse;
-    EXPECT_EQ(ui::confirme_fermer_et_quitter("Un fichier est en cours de création. "), c.consent)
-        << c.reponse;
-  }
-  EXPECT_EQ(alerte.alerte.questions.value(0),
-            "Quorvine\n\nUn fichier est en cours de création. \n\nSouhaitez-vous le fermer en "
-            "l'état et quitter Quorvine\u00A0?|Fermer et quitter|Annuler||");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class page_essai : public ui::classe_page,
                    public ui::interface_codage,
                    public ui::interface_options,
                    public ui::interface_accueil,
-                   public ui::interface_programmeur {
+                   public ui::interface_programmeur,
+                   public ui::interface_version {
  public:
   page_essai(entier numero, QWidget* parent) : classe_page(parent), numero(numero) {
     setFixedSize(640, ui::est_page_onglet(*ui::page_du_numero(numero)) ? 400 : 430);
@@ -44,6 +45,7 @@ class page_essai : public ui::classe_page,
   bool sans_detail = false;  // page 1's label
   bool accepte_quitter = true;
   entier stade = 0;
+  bool prevenir_version = false;  // page 11's check found a newer version
 
   void note(const QString& texte) { journal().append(QString::number(numero) + ":" + texte); }
   bool jette = false;  // import_export_parametres fails
@@ -68,6 +70,8 @@ class page_essai : public ui::classe_page,
   void definit_stade_initial(entier s) override { stade = s; }
   void affiche_stade_accueil(entier s) override { note("stade " + QString::number(s)); }
   void executer_fichier_instructions() override { note("executer"); }
+  void acquiert_version_web() override { note("version"); }
+  bool prevenir_version_web() const override { return prevenir_version; }
 };
 
 // The numbers of pages.

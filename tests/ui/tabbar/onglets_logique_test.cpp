@@ -164,13 +164,6 @@ TEST(DispositionOnglets, FittingAPictureIntoABox) {
   }
 }
 
-TEST(DispositionOnglets, MenuOfHiddenTabs) {
-  EXPECT_EQ(entrees_menu_caches(2, 4, 3), (std::vector<entree_menu>{{2, false}, {3, true}}));
-  // Every tab fits: the hidden index is the last tab, listed alone.
-  EXPECT_EQ(entrees_menu_caches(3, 4, 0), (std::vector<entree_menu>{{3, false}}));
-  EXPECT_TRUE(entrees_menu_caches(6, 4, 0).empty());
-}
-
 TEST(DispositionOnglets, NewTabPlaceByFacing) {
   EXPECT_EQ(place_nouvel_onglet(0, 130, 6, 6, {7, 7}), (point{130, 0}));
   EXPECT_EQ(place_nouvel_onglet(1, 130, 6, 5, {7, 7}), (point{130, 6}));

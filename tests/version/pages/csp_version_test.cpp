@@ -9,11 +9,9 @@
 #include <QUrl>
 #include <cstdlib>
 
-#include "commun/alerte_factice.h"
 #include "settings/bibliotheque.h"
 #include "settings/parametres.h"
 #include "version/serveur_essai.h"
-#include "version/windows/w_avertissement_version.h"
 
 namespace {
 
@@ -24,6 +22,7 @@ class VersionPage : public ::testing::Test, public version::pages::liaison_lance
  protected:
   essais::bureau_factice bureau_;
   bibliotheque::stade_de_lancement stade_lancement() const override { return stade; }
+  std::int64_t ecran_initial() const override { return ecran; }
   void SetUp() override {
     setenv("QUORVINE_URL_SITE", qPrintable(serveur.adresse()), 1);
     version::pages::port_liaison_lancement_version().definit(this);
@@ -50,6 +49,7 @@ class VersionPage : public ::testing::Test, public version::pages::liaison_lance
 
   essais::serveur_essai serveur;
   bibliotheque::stade_de_lancement stade = bibliotheque::stade_de_lancement::interface_complete;
+  std::int64_t ecran = 0;
   QStringList ouvertes;
   csp_version page;
   const QString connexion = QString::fromUtf8(
@@ -153,21 +153,38 @@ TEST_F(VersionPage, TheTabShowsWhatIsKnownAtOnceThenTheAnswer) {
                     page.verification.affichage().message, true, true);
 }
 
-TEST_F(VersionPage, LaunchStepWarnsAndPointsToTheVersionTab) {
-  essais::alerte_factice alerte;
+// The launch's check, as the launch asks the page for it: a newer version is flagged for the
+// launch to tell, and the tab shows it afterwards without asking again.
+TEST_F(VersionPage, LaunchCheckFlagsANewerVersionAndTheTabAsksNoMore) {
   stade = bibliotheque::stade_de_lancement::ouverture;
+  ecran = version::page_accueil;
   serveur.repond("version = 6.1");
-  std::int64_t ecran = 13, onglet = 2;
-  version::verification_version_au_lancement(&page, ecran, onglet);
-  EXPECT_EQ(ecran, 13);
-  EXPECT_EQ(onglet, 11);
-  EXPECT_EQ(alerte.messages(), QStringList{version::texte_avertissement_version()});
+  page.acquiert_version_web();
   EXPECT_TRUE(page.prevenir_version_web());
-  // The tab shows it once the launch has ended, without asking again.
+  ASSERT_EQ(serveur.cibles.size(), 1);
   stade = bibliotheque::stade_de_lancement::interface_complete;
   montre();
   EXPECT_EQ(page.tf_version_disponible->text(), "6.1");
   EXPECT_EQ(serveur.cibles.size(), 1);
+}
+
+// A launch that ends on the version tab and got no answer: the page it ends on comes from the
+// launch, and the tab's first showing asks nothing more.
+TEST_F(VersionPage, LaunchEndingOnTheTabWithoutAnswerAsksAtTheNextShowingOnly) {
+  stade = bibliotheque::stade_de_lancement::ouverture;
+  ecran = version::page_version;
+  serveur.repond("");
+  page.acquiert_version_web();
+  EXPECT_FALSE(page.prevenir_version_web());
+  EXPECT_DOUBLE_EQ(page.verification.version_disponible_numerique, -1);
+  stade = bibliotheque::stade_de_lancement::interface_complete;
+  montre();
+  EXPECT_EQ(serveur.cibles.size(), 1);
+  verifie_affichage("Versions du logiciel", "?", connexion, true, false);
+  serveur.repond("version = 6.0");
+  montre();
+  EXPECT_EQ(serveur.cibles.size(), 2);
+  EXPECT_EQ(page.tf_version_disponible->text(), "6.0");
 }
 
 TEST_F(VersionPage, PreferencesKeepTheBoxAndTheLastSeenVersion) {
