@@ -171,8 +171,8 @@ TEST(ExecutionInstantanee, LongParametersAreEchoedByTheirBeginning) {
   const QString longue = QString(100'000, u'A') + u'A';
   LivraisonMemoire livraison;
   EXPECT_EQ(
-      app::lc_execute_plusieurs_parametres(QStringList{"-s", "U8", "10", "P0900", longue, "B"},
-                                           livraison),
+      app::lc_execute_instantane(QStringList{"-s", "U8", "10", "P0900", longue, "B"}, livraison)
+          .rapport,
       "Le fichier de résultats correspondant aux paramètres de ligne de commande\u00A0:\nU8 10 "
       "P0900 " +
           cent +
