@@ -26,7 +26,7 @@ int etat_affichage(bool resultat_vide, bool cochee, bool installee) {
 }
 
 placement_sortie placement_initial(const QRect& principale, const QRect& disponible, QSize taille,
-                                   QMargins cadre, int largeur_mini,
+                                   QMargins cadre, int largeur_lisible, int largeur_mini,
                                    const std::vector<QRect>& autres) {
   const int bords = cadre.left() + cadre.right();
   const int largeur = taille.width();
@@ -89,18 +89,21 @@ placement_sortie placement_initial(const QRect& principale, const QRect& disponi
       if (!couvre(p, largeur)) return {p, largeur};
     }
   }
-  // Narrowed into a strip beside the main window (the wider first), as long as every text of
-  // the window stays whole.
-  for (bool droite : {a_droite >= a_gauche, a_droite < a_gauche}) {
-    const int l = std::min(largeur, (droite ? a_droite : a_gauche) - 20 - bords);
-    if (l < largeur_mini) continue;
-    if (const auto p = a_cote(droite, l)) return {*p, l};
+  // Narrowed into a strip beside the main window (the wider first): first as long as every
+  // text of the window stays whole, then down to the narrowest window, whose content scrolls
+  // sideways, rather than over another window.
+  for (const int plancher : {std::max(largeur_lisible, largeur_mini), largeur_mini}) {
+    for (bool droite : {a_droite >= a_gauche, a_droite < a_gauche}) {
+      const int l = std::min(largeur, (droite ? a_droite : a_gauche) - 20 - bords);
+      if (l < plancher) continue;
+      if (const auto p = a_cote(droite, l)) return {*p, l};
+    }
   }
   // No free place: at the narrowest width that shows every text, the place on the area that
   // covers least of the main window and the other windows together; the first of equals. The main
   // window's controls that are used after each coding ("Coder", the resolution list, the
   // links) reach its right edge: its left side comes first.
-  const int l = std::clamp(largeur_mini, 1, largeur);
+  const int l = std::clamp(std::max(largeur_lisible, largeur_mini), 1, largeur);
   const QPoint candidats[] = {
       garde({disponible.x(), principale.y()}, l),
       garde({droite_disponible - l - bords, principale.y()}, l),

@@ -37,16 +37,18 @@ inline constexpr int hauteur_conteneur = 130;
 // window. Tried in turn, the first place that lies on the area off the main window and off the
 // others wins: the main window's right, then its left, 10 from it and top-aligned with it (or
 // just below or above another window in that strip); below it, then above it, under its left
-// edge (or beside another window there); then narrowed into the wider strip beside the main
-// window, down to `largeur_mini`, the narrowest width that still shows every text of the window
-// whole. With no such place (a small or scaled screen), the window keeps `largeur_mini` and goes
-// where it covers least of the main window and the others together, the area's left edge first.
+// edge (or beside another window there); then narrowed into a strip beside the main window
+// (the wider first), down to `largeur_lisible`, the narrowest width that still shows every text
+// of the window whole; then down to `largeur_mini`, its content scrolling sideways, which hides
+// nothing. With no such place (a small or scaled screen), the window keeps `largeur_lisible` and
+// goes where it covers least of the main window and the others together, the area's left edge
+// first.
 struct placement_sortie {
   QPoint coin;  // the frame's top-left corner
   int largeur;  // the window's width without its frame
 };
 placement_sortie placement_initial(const QRect& principale, const QRect& disponible, QSize taille,
-                                   QMargins cadre, int largeur_mini,
+                                   QMargins cadre, int largeur_lisible, int largeur_mini,
                                    const std::vector<QRect>& autres = {});
 // Recentring on the main window: the window's new geometry for the size mode (its height
 // unchanged for a mode other than 2 and 8).

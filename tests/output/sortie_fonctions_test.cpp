@@ -58,7 +58,8 @@ TEST(OutputLogic, FirstPlacementBesideTheMainWindowOnItsScreen) {
       {{100, 900, 640, 430}, ecran, sans, {750, 1024 - 430}, 350},
   };
   for (const cas& c : table) {
-    const placement_sortie p = placement_initial(c.principale, c.ecran, {350, 430}, c.cadre, 64);
+    const placement_sortie p =
+        placement_initial(c.principale, c.ecran, {350, 430}, c.cadre, 64, 64);
     EXPECT_EQ(p.coin, c.coin) << c.principale.x() << "," << c.principale.y();
     EXPECT_EQ(p.largeur, c.largeur) << c.principale.x() << "," << c.principale.y();
     // Wherever there is room, the output window's frame stays off the main window and on screen.
@@ -72,10 +73,9 @@ TEST(OutputLogic, FirstPlacementBesideTheMainWindowOnItsScreen) {
 // The secondary windows together on the screens that users have, in the program's pixels (1024 ×
 // 600 to 1600 × 1000 at the scales 1, 1.5 and 2): the main window where the start puts it on a
 // narrow area (room for the output window on its right, 52 below the top), the self-training
-// window opened first, then the output window. The output window lies on the area, never
-// narrower than its texts need; where the area has room for the three windows side by side,
-// none covers another; elsewhere it covers no more of the other two than the narrowest place
-// on the area forces.
+// window opened first, then the output window. The output window lies on the area, and hides
+// nothing when narrower than its texts need; where the area has room for the three windows side
+// by side, none covers another.
 TEST(OutputLogic, TheOutputWindowLeavesTheSelfTrainingWindowClear) {
   const QMargins avec(1, 20, 1, 1);
   const QSize formation(300, 470), sortie(350, 430);
@@ -99,13 +99,17 @@ TEST(OutputLogic, TheOutputWindowLeavesTheSelfTrainingWindowClear) {
       const QRect f(QPoint(std::min(gauche, dispo.right() + 1 - formation.width()),
                            std::min(principale.y(), dispo.bottom() + 1 - formation.height())),
                     formation);
-      const placement_sortie p = placement_initial(principale, dispo, sortie, avec, lisible, {f});
+      const placement_sortie p =
+          placement_initial(principale, dispo, sortie, avec, lisible, 64, {f});
       const QRect o(p.coin, QSize(p.largeur, sortie.height()).grownBy(avec));
       // On the area; on one lower than the window, its top edge is.
       EXPECT_TRUE(dispo.contains(
           o.height() <= dispo.height() ? o : QRect(o.topLeft(), QSize(o.width(), 1))))
           << o.x() << "," << o.y() << " " << o.width();
-      EXPECT_GE(p.largeur, lisible);
+      // Narrower than its texts, it hides nothing.
+      if (p.largeur < lisible) {
+        EXPECT_FALSE(o.intersects(f) || o.intersects(principale)) << o.x() << "," << o.y();
+      }
       // Room for the three side by side, the output window at its narrowest: it leaves the
       // self-training window clear; at its full width: it covers neither window.
       if (dispo.width() >= cadre_principale.width() + formation.width() + lisible + 2 + 40) {
@@ -119,8 +123,8 @@ TEST(OutputLogic, TheOutputWindowLeavesTheSelfTrainingWindowClear) {
 }
 
 // The other windows on screen are left clear: below another window in the strip beside the main
-// window, else on the main window's other side, else narrowed; with no free place, the window
-// covers least of all the others together.
+// window, else on the main window's other side, else narrowed (to its texts' width, then
+// further); with no free place, the window covers least of all the others together.
 TEST(OutputLogic, FirstPlacementLeavesTheOtherWindowsClear) {
   const QRect ecran(0, 0, 1280, 800);
   const QMargins sans;
@@ -136,13 +140,17 @@ TEST(OutputLogic, FirstPlacementLeavesTheOtherWindowsClear) {
       {"sous l'autre", {10, 0, 640, 300}, {660, 0, 300, 300}, {660, 310}, 350},
       // The right strip taken, the left one narrower than the window: narrowed there.
       {"retrecie", {290, 50, 640, 430}, {940, 50, 300, 470}, {10, 50}, 270},
-      // Nowhere free: at its narrowest width, at the area's left edge, over the main window's
-      // left rather than over the self-training window.
-      {"recouvre", {260, 50, 640, 700}, {910, 50, 300, 700}, {0, 50}, 270},
+      // Both strips too narrow for its texts: narrowed further where it hides nothing, its
+      // content scrolling.
+      {"defilante", {260, 50, 640, 700}, {910, 50, 300, 700}, {10, 50}, 240},
+      // Nowhere free: at its narrowest width that shows its texts, where it covers least of the
+      // other windows together (a sliver of the self-training window, not the main window's
+      // left).
+      {"recouvre", {70, 50, 640, 700}, {720, 50, 300, 700}, {1010, 50}, 270},
   };
   for (const cas& c : table) {
     const placement_sortie p =
-        placement_initial(c.principale, ecran, {350, 430}, sans, 270, {c.autre});
+        placement_initial(c.principale, ecran, {350, 430}, sans, 270, 64, {c.autre});
     EXPECT_EQ(p.coin, c.coin) << c.nom;
     EXPECT_EQ(p.largeur, c.largeur) << c.nom;
   }
