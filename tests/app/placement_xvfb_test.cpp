@@ -4,11 +4,15 @@
 // above the other, yet both lie wholly on the screen and the output window covers none of the
 // main window, whose controls reach its right edge ("Coder", the resolution list, the links);
 // with QT_SCALE_FACTOR=1.6 the self-training window, opened from the keyboard, stays on the
-// screen and covers as little of the main window as the screen allows.
+// screen and covers as little of the main window as the screen allows; on a 1280 x 800 screen
+// of its own, under a window manager, the output window opened after the self-training window
+// leaves it clear.
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include "affichage.h"
+#include "serveur_x.h"
 
 namespace {
 
@@ -129,6 +133,65 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcra
       << texte(f) << " over " << texte(principale);
   touches(principale_agrandie(), {"ctrl+q"});
   EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
+}
+
+// A first start on a 1280 x 800 screen under openbox, as a new user goes: "Mode d'autoformation"
+// on the welcome page, its "OK" and the message that follows, then "Code-barres > Créer un code
+// à barres". The main window leaves room on its right for the output window only, and the
+// self-training window, with no room on the left, took it: the output window, shown next, lies
+// on the screen off the self-training window, never narrower than its strip's texts (it
+// scrolls then), rather than at that window's very place.
+TEST_F(InterfacePlacement, LaSortieOuverteApresLaFormationNeLaCouvrePas) {
+  ServeurX x({"-screen", "0", "1280x800x24"});
+  if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
+  // xdotool and wmctrl, run by the helpers, reach that display.
+  const QByteArray ancien = qgetenv("DISPLAY");
+  qputenv("DISPLAY", x.affichage().toUtf8());
+  const auto remet = qScopeGuard([&] { qputenv("DISPLAY", ancien); });
+  env_.insert("DISPLAY", x.affichage());
+  demarre_gestionnaire();
+  if (IsSkipped() || HasFatalFailure()) return;
+  const bool lancee = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(lancee) << etat_programme();
+  attend_fin_du_lancement();
+  if (HasFatalFailure()) return;
+  const QString m = principale();
+  const auto formation = [] {
+    return fenetres("Autoformation", [](QSize) { return true; }).value(0);
+  };
+  QString f;
+  for (int essai = 0; essai < 30 && f.isEmpty(); ++essai) {
+    touches(m, {"space"});
+    attend([&] { return !(f = formation()).isEmpty(); }, 3000);
+  }
+  ASSERT_FALSE(f.isEmpty()) << "Space opened no self-training window; " << etat_programme();
+  // "OK" of the self-training welcome, then the message that says what to do next.
+  const auto message = [] {
+    return fenetres("^Quorvine$", [](QSize t) { return t.width() != 640; }).value(0);
+  };
+  touches(m, {"Return"});
+  QString d;
+  ASSERT_TRUE(attend([&] { return !(d = message()).isEmpty(); }, 30000)) << etat_programme();
+  touches(d, {"Return"});
+  ASSERT_TRUE(attend([&] { return message().isEmpty(); }, 20000)) << etat_programme();
+  ASSERT_TRUE(menu(m, {"alt+f", "Right", "Right", "Down", "Down", "Return"}));
+  QString sortie;
+  ASSERT_TRUE(attend(
+      [&] {
+        return !(sortie = fenetres("Information à imprimer", [](QSize) { return true; }).value(0))
+                    .isEmpty();
+      },
+      30000))
+      << "no output window; " << etat_programme();
+  const QRect ecran(0, 0, 1280, 800);
+  const QRect rf = rectangle(f);
+  const QRect rs = rectangle(sortie);
+  ASSERT_FALSE(rf.isEmpty());
+  ASSERT_FALSE(rs.isEmpty());
+  EXPECT_TRUE(ecran.contains(rs)) << texte(rs);
+  EXPECT_FALSE(rs.intersects(rf)) << texte(rs) << " over " << texte(rf);
+  quitte();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "settings/bibliotheque.h"
 
 namespace {
@@ -47,21 +50,109 @@ TEST(OutputLogic, FirstPlacementBesideTheMainWindowOnItsScreen) {
       // A scaled 1600 × 1000 screen (800 × 500 in the program's pixels), the main window 10 from
       // its left edge: the output window is narrowed into the strip on its right.
       {{10, 21, 642, 469}, QRect(0, 0, 800, 500), avec, {662, 21}, 126},
-      // Not even the smallest window fits beside it: against the right edge, on screen.
-      {{0, 0, 780, 500}, QRect(0, 0, 800, 500), sans, {440, 0}, 350},
+      // Not even the smallest window fits beside it: at its narrowest, where it covers least of
+      // the main window, on screen.
+      {{0, 0, 780, 500}, QRect(0, 0, 800, 500), sans, {736, 0}, 64},
       // Never off screen: a main window partly above or left of the area, or low on it.
       {{-900, -40, 640, 430}, ecran, sans, {0, 0}, 350},
       {{100, 900, 640, 430}, ecran, sans, {750, 1024 - 430}, 350},
   };
   for (const cas& c : table) {
-    const placement_sortie p = placement_initial(c.principale, c.ecran, {350, 430}, c.cadre, 64);
+    const placement_sortie p =
+        placement_initial(c.principale, c.ecran, {350, 430}, c.cadre, 64, 64);
     EXPECT_EQ(p.coin, c.coin) << c.principale.x() << "," << c.principale.y();
     EXPECT_EQ(p.largeur, c.largeur) << c.principale.x() << "," << c.principale.y();
     // Wherever there is room, the output window's frame stays off the main window and on screen.
     const QRect sortie(p.coin, QSize(p.largeur, 430).grownBy(c.cadre));
-    if (c.largeur >= 64 && c.coin != QPoint(440, 0)) {
+    if (c.coin != QPoint(736, 0)) {
       EXPECT_FALSE(sortie.intersects(c.principale)) << c.principale.x() << "," << c.principale.y();
     }
+  }
+}
+
+// The secondary windows together on the screens that users have, in the program's pixels (1024 ×
+// 600 to 1600 × 1000 at the scales 1, 1.5 and 2): the main window where the start puts it on a
+// narrow area (room for the output window on its right, 52 below the top), the self-training
+// window opened first, then the output window. The output window lies on the area, and hides
+// nothing when narrower than its texts need; where the area has room for the three windows side
+// by side, none covers another.
+TEST(OutputLogic, TheOutputWindowLeavesTheSelfTrainingWindowClear) {
+  const QMargins avec(1, 20, 1, 1);
+  const QSize formation(300, 470), sortie(350, 430);
+  const int lisible = 270;
+  for (const QSize ecran :
+       {QSize(1024, 600), QSize(1280, 800), QSize(1366, 768), QSize(1600, 1000)}) {
+    for (const double facteur : {1.0, 1.5, 2.0}) {
+      const QRect dispo(0, 0, int(ecran.width() / facteur), int(ecran.height() / facteur));
+      SCOPED_TRACE(std::to_string(ecran.width()) + "x" + std::to_string(ecran.height()) + " x" +
+                   std::to_string(facteur));
+      const QSize cadre_principale(642, 473);
+      const QRect principale(
+          QPoint(std::max(10, dispo.width() - 10 - 352 - 10 - cadre_principale.width()),
+                 std::clamp(dispo.height() - cadre_principale.height(), 0, 52)),
+          cadre_principale);
+      // The self-training window on the main window's left where it has room, else on its right,
+      // top-aligned with it and kept on the area.
+      const int gauche = principale.x() - 10 - formation.width() > 0
+                             ? principale.x() - 10 - formation.width()
+                             : principale.right() + 11;
+      const QRect f(QPoint(std::min(gauche, dispo.right() + 1 - formation.width()),
+                           std::min(principale.y(), dispo.bottom() + 1 - formation.height())),
+                    formation);
+      const placement_sortie p =
+          placement_initial(principale, dispo, sortie, avec, lisible, 64, {f});
+      const QRect o(p.coin, QSize(p.largeur, sortie.height()).grownBy(avec));
+      // On the area; on one lower than the window, its top edge is.
+      EXPECT_TRUE(dispo.contains(
+          o.height() <= dispo.height() ? o : QRect(o.topLeft(), QSize(o.width(), 1))))
+          << o.x() << "," << o.y() << " " << o.width();
+      // Narrower than its texts, it hides nothing.
+      if (p.largeur < lisible) {
+        EXPECT_FALSE(o.intersects(f) || o.intersects(principale)) << o.x() << "," << o.y();
+      }
+      // Room for the three side by side, the output window at its narrowest: it leaves the
+      // self-training window clear; at its full width: it covers neither window.
+      if (dispo.width() >= cadre_principale.width() + formation.width() + lisible + 2 + 40) {
+        EXPECT_FALSE(o.intersects(f)) << o.x() << "," << o.y() << " over " << f.x() << "," << f.y();
+      }
+      if (dispo.width() >= cadre_principale.width() + formation.width() + 352 + 40 + 20) {
+        EXPECT_FALSE(o.intersects(principale)) << o.x() << "," << o.y();
+      }
+    }
+  }
+}
+
+// The other windows on screen are left clear: below another window in the strip beside the main
+// window, else on the main window's other side, else narrowed (to its texts' width, then
+// further); with no free place, the window covers least of all the others together.
+TEST(OutputLogic, FirstPlacementLeavesTheOtherWindowsClear) {
+  const QRect ecran(0, 0, 1280, 800);
+  const QMargins sans;
+  struct cas {
+    const char* nom;
+    QRect principale, autre;
+    QPoint coin;
+    int largeur;
+  } table[] = {
+      // The self-training window on the right, room on the left.
+      {"a gauche", {400, 50, 480, 430}, {890, 50, 300, 470}, {40, 50}, 350},
+      // The self-training window at the strip's top, room below it.
+      {"sous l'autre", {10, 0, 640, 300}, {660, 0, 300, 300}, {660, 310}, 350},
+      // The right strip taken, the left one narrower than the window: narrowed there.
+      {"retrecie", {290, 50, 640, 430}, {940, 50, 300, 470}, {10, 50}, 270},
+      // Both strips too narrow for its texts: narrowed further where it hides nothing, its
+      // content scrolling.
+      {"defilante", {260, 50, 640, 700}, {910, 50, 300, 700}, {10, 50}, 240},
+      // Nowhere free: at its narrowest width that shows its texts, where it covers least of the
+      // other windows together (a sliver of the self-training window, not the main window's
+      // left).
+      {"recouvre", {70, 50, 640, 700}, {720, 50, 300, 700}, {1010, 50}, 270},
+  };
+  for (const cas& c : table) {
+    const placement_sortie p =
+        placement_initial(c.principale, ecran, {350, 430}, sans, 270, 64, {c.autre});
+    EXPECT_EQ(p.coin, c.coin) << c.nom;
+    EXPECT_EQ(p.largeur, c.largeur) << c.nom;
   }
 }
 

@@ -821,8 +821,15 @@ void montre_w_sortie(int mode) {
     const QMargins cadre(
         client.left() - cadre_principale.left(), client.top() - cadre_principale.top(),
         cadre_principale.right() - client.right(), cadre_principale.bottom() - client.bottom());
-    const placement_sortie p = placement_initial(cadre_principale, disponible, locale.size(), cadre,
-                                                 locale.minimumWidth());
+    // The self-training window on screen is left clear too; the window is narrowed to the width
+    // that shows the strip's texts whole before it is narrowed further.
+    std::vector<QRect> autres;
+    const QRect formation = ui::port_liaison_formation().get().cadre();
+    if (!formation.isEmpty()) autres.push_back(formation);
+    const placement_sortie p =
+        placement_initial(cadre_principale, disponible, locale.size(), cadre,
+                          std::min(locale.width(), locale.cc_sortie->largeur_lisible()),
+                          locale.minimumWidth(), autres);
     if (p.largeur != locale.width()) locale.resize(p.largeur, locale.height());
     locale.move(p.coin);
     copie_geometrie_fenetre(locale, w_sortie_globale());

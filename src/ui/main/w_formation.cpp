@@ -165,12 +165,14 @@ void w_formation::place() {
   const QRect cadre = frameGeometry();
   const QSize taille =
       cadre.size() != size() ? cadre.size() : size() + QSize(0, hauteur_titre_estimee);
-  // The output window on screen is left clear where there is room.
+  // The output window is left clear where there is room: on screen, or hidden at the place it
+  // was given, where it shows again.
   QRect occupee;
   for (const platform::port<lien_fenetre>* port :
        {&port_w_sortie_locale(), &port_w_sortie_globale()}) {
     QWidget* sortie = port->get().fenetre();
-    if (sortie && sortie->isVisible()) occupee = sortie->frameGeometry();
+    if (sortie && (sortie->isVisible() || sortie->testAttribute(Qt::WA_Moved)))
+      occupee = sortie->frameGeometry();
   }
   const QPoint coin =
       place_w_formation(m->frameGeometry(), taille, ecran->availableGeometry(), occupee);
@@ -393,6 +395,10 @@ class formation_fenetre : public liaison_formation {
   bool visible() const override {
     const w_formation* f = acces::w_formation_existante();
     return f && f->isVisible();
+  }
+  QRect cadre() const override {
+    const w_formation* f = acces::w_formation_existante();
+    return f && f->isVisible() ? f->frameGeometry() : QRect();
   }
   void montrer() override { acces::w_formation().montrer(); }
   void cacher() override { acces::w_formation().cacher(); }

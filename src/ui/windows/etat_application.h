@@ -48,6 +48,9 @@ class liaison_formation {
  public:
   virtual ~liaison_formation() = default;
   virtual bool visible() const { return false; }
+  // Its frame on screen while it is visible (empty otherwise): the other secondary windows
+  // leave it clear as they are placed.
+  virtual QRect cadre() const { return {}; }
   // Shows or hides the window.
   virtual void montrer() {}
   virtual void cacher() {}
