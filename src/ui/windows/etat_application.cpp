@@ -163,11 +163,14 @@ void reactive_toutes_fenetres() {
     }
     a.fenetre_Win_active = active;
     // The window takes the keyboard; inside it the control that had the focus keeps it (the
-    // window itself taking the focus would leave the user's typing with no control).
+    // window itself taking the focus would leave the user's typing with no control). A window
+    // that has it already, as the one whose activation brought the program back, is not asked
+    // for it again: the window manager takes such a request as it comes, after what the user did
+    // meanwhile, and a minimise that followed the restore at once would be undone.
     if (active) {
       active->show();
       active->raise();
-      active->activateWindow();
+      if (!active->isActiveWindow()) active->activateWindow();
     }
     remonte_fenetres_modales(fenetres);
   } catch (const std::exception&) {
