@@ -687,7 +687,7 @@ void cl_w_sortie::changeEvent(QEvent* event) {
       ui::etat_application& app = ui::acces::etat_application();
       if (!globale_ && !app.fenetre_Win_active) {
         app.fenetre_Win_active = this;
-        ui::reactive_toutes_fenetres();
+        ui::reactive_toutes_fenetres(this);
       } else {
         app.fenetre_Win_active = this;
       }

@@ -212,7 +212,7 @@ void w_serveur_documentation::changeEvent(QEvent* event) {
   ui::etat_application& a = ui::acces::etat_application();
   if (a.fenetre_Win_active.isNull()) {
     a.fenetre_Win_active = this;
-    ui::reactive_toutes_fenetres();
+    ui::reactive_toutes_fenetres(this);
   } else if (a.fenetre_Win_active != this) {
     a.fenetre_Win_active = this;
   }

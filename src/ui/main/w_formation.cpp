@@ -355,7 +355,7 @@ void w_formation::changeEvent(QEvent* event) {
     // Coming back to the program through this window brings the others forward with it.
     const bool aucune = acces::etat_application().fenetre_Win_active.isNull();
     acces::etat_application().fenetre_Win_active = this;
-    if (aucune) reactive_toutes_fenetres();
+    if (aucune) reactive_toutes_fenetres(this);
   }
   QWidget::changeEvent(event);
 }

@@ -474,7 +474,7 @@ void w_main::changeEvent(QEvent* event) {
     // program came back brings the others forward with it.
     const bool aucune = acces::etat_application().fenetre_Win_active.isNull();
     acces::etat_application().fenetre_Win_active = this;
-    if (aucune) reactive_toutes_fenetres();
+    if (aucune) reactive_toutes_fenetres(this);
   }
   if (event->type() == QEvent::WindowStateChange) {
     const auto* e = static_cast<QWindowStateChangeEvent*>(event);

@@ -146,7 +146,7 @@ platform::port<liaison_formation>& port_liaison_formation() {
 
 bool formation_visible() { return port_liaison_formation().get().visible(); }
 
-void reactive_toutes_fenetres() {
+void reactive_toutes_fenetres(const QWidget* deja_active) {
   etat_application& a = acces::etat_application();
   try {
     QWidget* active = a.fenetre_Win_active ? a.fenetre_Win_active.data() : fenetre_principale(a);
@@ -163,14 +163,15 @@ void reactive_toutes_fenetres() {
     }
     a.fenetre_Win_active = active;
     // The window takes the keyboard; inside it the control that had the focus keeps it (the
-    // window itself taking the focus would leave the user's typing with no control). A window
-    // that has it already, as the one whose activation brought the program back, is not asked
-    // for it again: the window manager takes such a request as it comes, after what the user did
-    // meanwhile, and a minimise that followed the restore at once would be undone.
+    // window itself taking the focus would leave the user's typing with no control). The window
+    // whose activation brought the program back has it already. Whether the program's window is
+    // active is not asked of Qt here: it learns of a loss of the keyboard 400 ms late, so that a
+    // launch bringing the program forward just after another program took the keyboard would
+    // find its window still active, and leave the keyboard where it was.
     if (active) {
       active->show();
       active->raise();
-      if (!active->isActiveWindow()) active->activateWindow();
+      if (active != deja_active) active->activateWindow();
     }
     remonte_fenetres_modales(fenetres);
   } catch (const std::exception&) {

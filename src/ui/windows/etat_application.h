@@ -67,8 +67,12 @@ bool formation_visible();
 
 // Brings every visible window of the program forward in its present order (the global floating
 // ones aside), then puts the active window on top with the focus, and sets the window on display.
-// A modal window that is open stays above them all and keeps the focus.
-void reactive_toutes_fenetres();
+// A modal window that is open stays above them all and keeps the focus. `deja_active` is the window
+// whose activation by the window manager asks for this, which has the keyboard already: it is not
+// asked for it again (the window manager takes such a request as it comes, after what the user
+// did meanwhile, and a minimise that followed the restore at once would be undone). Every other
+// caller (another launch bringing the program forward) has the active window ask for it.
+void reactive_toutes_fenetres(const QWidget* deja_active = nullptr);
 
 // The window that `fenetre`, a dialog or secondary window about to show, belongs to: the modal
 // window open in front when there is one, else `souhaitee`'s window when it is shown, else, for a
