@@ -136,6 +136,25 @@ class arbre_polices_manu : public QTreeWidget {
     }
     QTreeWidget::drawBranches(p, zone, index);
   }
+  // The row of the keyboard, framed edge to edge while the list has the keyboard: a folder's
+  // row is never selected, and without the frame the arrow keys that reach it would show
+  // nothing.
+  void drawRow(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+    QTreeWidget::drawRow(p, option, index);
+    const QModelIndex courant = currentIndex();
+    if (!hasFocus() || !courant.isValid() || index.row() != courant.row() ||
+        index.parent() != courant.parent()) {
+      return;
+    }
+    const bool selectionnee = selectionModel() && selectionModel()->isSelected(index);
+    p->save();
+    QPen trait(selectionnee ? QColor(Qt::white) : QColor(Qt::black));
+    trait.setStyle(Qt::DotLine);
+    p->setPen(trait);
+    p->drawRect(QRect(0, option.rect.top(), viewport()->width() - 1, option.rect.height() - 1));
+    p->restore();
+  }
 
  private:
   // The folder whose arrow, the last step of the indent before its first cell, is under `point`

@@ -4,11 +4,13 @@
 // settings, the quit during a job and the self-training steps.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -149,6 +151,28 @@ TEST_F(PageColonne, OpensWithItsControlsInPlace) {
   EXPECT_EQ(page->objet_transcripteur(), nullptr);
   EXPECT_EQ(page->popup_format()->count(), 5);
   EXPECT_EQ(page->popup_protection_texte()->currentText(), "protégé");
+}
+
+// The keyboard: Tab follows the layout (the list, the export row, the bottom row from the left),
+// and "Action", which runs the commands, keeps the keyboard through each job, which disables it.
+TEST_F(PageColonne, KeepsTheKeyboardOnActionThroughAJob) {
+  const auto suivant = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+  };
+  EXPECT_EQ(suivant(page->lb_colonnes()), page->popup_format());
+  EXPECT_EQ(suivant(page->popup_protection_texte()), page->bt_aide());
+  EXPECT_EQ(suivant(page->tf_nombre_erreurs()), page->bt_action());
+  page->show();
+  QApplication::setActiveWindow(page.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+  page->bt_action()->setFocus();
+  met_texte("AB12\r\nab\r\n");
+  for (const QString& action : {action_importer, action_transcrire}) {
+    execute(action);
+    EXPECT_EQ(QApplication::focusWidget(), page->bt_action()) << action.toStdString();
+  }
 }
 
 TEST_F(PageColonne, ImportsTranscribesAndExportsUnderTheLinuxTypes) {
