@@ -152,6 +152,7 @@ w_main::w_main(pages_a_l_ouverture pages) {
       dernier_controle_ = maintenant;
     }
   });
+  touche_vers_formation(*this);
   static lien_w_main lien;
   port_w_main().definit(&lien);
   if (!instance_w_main) instance_w_main = this;
@@ -161,6 +162,8 @@ w_main::w_main(pages_a_l_ouverture pages) {
 }
 
 w_main::~w_main() {
+  // The controls go before the window: the focus moves they cause are no longer followed.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   // The menus belong to the shared bar: take them back before the bar goes.
   menuBar()->clear();
   parametres::port_interface_programme().retire(this);

@@ -245,7 +245,7 @@ TEST_F(PagesPolices, DossiersAuClavier) {
   QTreeWidget* l = manu.lb_polices;
   l->resize(617, 235);
   manu.show();
-  QApplication::setActiveWindow(&manu);
+  manu.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&manu));
   l->setFocus();
   QTreeWidgetItem* ean13 = l->topLevelItem(14);

@@ -165,7 +165,7 @@ TEST_F(PageColonne, KeepsTheKeyboardOnActionThroughAJob) {
   EXPECT_EQ(suivant(page->popup_protection_texte()), page->bt_aide());
   EXPECT_EQ(suivant(page->tf_nombre_erreurs()), page->bt_action());
   page->show();
-  QApplication::setActiveWindow(page.get());
+  page->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
   page->bt_action()->setFocus();
   met_texte("AB12\r\nab\r\n");

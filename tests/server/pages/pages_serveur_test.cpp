@@ -330,7 +330,7 @@ TEST_F(PagesServeur, TabLeavesTheValuesToCode) {
   cp_serveur_programmer p;
   p.ouvre();
   p.show();
-  QApplication::setActiveWindow(&p);
+  p.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
   ui::textarea_saisie* valeurs = p.ta_info_a_coder();
   valeurs->definit_texte("AB");

@@ -210,7 +210,7 @@ TEST(Liens, UnLienAuClavierSeMontreEtSOuvreCommeAuClic) {
   QObject::connect(&lien, &ui::label_lien::Action, [&] { ordre << "Action"; });
   QObject::connect(&lien, &ui::label_lien::MouseUp, [&] { ordre << "MouseUp"; });
   fenetre.show();
-  QApplication::setActiveWindow(&fenetre);
+  fenetre.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
   lien.clearFocus();
   const QImage repos = lien.grab().toImage();
