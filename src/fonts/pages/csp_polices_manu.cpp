@@ -1,6 +1,7 @@
 #include "fonts/pages/csp_polices_manu.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -154,6 +155,19 @@ class arbre_polices_manu : public QTreeWidget {
     p->setPen(trait);
     p->drawRect(QRect(0, option.rect.top(), viewport()->width() - 1, option.rect.height() - 1));
     p->restore();
+  }
+  // The frame spans the row's every cell: the rows left and reached are painted again whole.
+  void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override {
+    QTreeWidget::currentChanged(courant, precedent);
+    viewport()->update();
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QTreeWidget::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QTreeWidget::focusOutEvent(e);
+    viewport()->update();
   }
 
  private:
