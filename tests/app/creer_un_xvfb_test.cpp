@@ -161,8 +161,8 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     // result, the active control.
     EXPECT_TRUE(attend([&] { return xdo({"getwindowfocus"}).trimmed() == sortie; }, 20000))
         << "the output window never took the keyboard; it is with "
-        << xdo({"getwindowname", xdo({"getwindowfocus"})}).toStdString() << "; visible: "
-        << visibles().toStdString();
+        << xdo({"getwindowname", xdo({"getwindowfocus"})}).toStdString()
+        << "; visible: " << visibles().toStdString();
     for (int essai = 0; essai < 3 && presse_papiers("UTF8_STRING") != attendu.toUtf8(); ++essai) {
       xdo({"key", "ctrl+c"});
       attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000);
@@ -262,7 +262,8 @@ TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
     touches(w, {"ctrl+i"});
     ASSERT_TRUE(attend([&] { return montre_a_propos(w); })) << "no about page";
     xdo({"key", "Escape"});
-    EXPECT_TRUE(attend([&] { return montre_une_page(w); })) << "Escape did not leave the about page";
+    EXPECT_TRUE(attend([&] { return montre_une_page(w); }))
+        << "Escape did not leave the about page";
     quitte();
     arrete();
   }

@@ -2,10 +2,11 @@
 // page opens and its "Mode d'autoformation" button shows the training window; the window's
 // arrows walk the steps of a page and the frame moves from control to control on the screen; F6
 // brings the keyboard to the window, whose Right key walks the steps too and from which the main
-// window's menus open; "Mode d'autoformation" (Ctrl+?) leaves and enters the mode; a state saved from the state page
-// is restored from the same page after a restart. The program runs on an Xvfb of its own whose
-// screen is a file, so that the test reads the screen's pixels and saves pictures of it under
-// captures_ui/ (run by the CTest entry "interface_xvfb"; skipped without a display).
+// window's menus open; "Mode d'autoformation" (Ctrl+?) leaves and enters the mode; a state saved
+// from the state page is restored from the same page after a restart. The program runs on an
+// Xvfb of its own whose screen is a file, so that the test reads the screen's pixels and saves
+// pictures of it under captures_ui/ (run by the CTest entry "interface_xvfb"; skipped without a
+// display).
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRect>

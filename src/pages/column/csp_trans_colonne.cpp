@@ -164,8 +164,8 @@ void csp_trans_colonne::CreateControls() {
 
   // The focus order follows the layout: the list, the export row, then the bottom row from the
   // left (the cancel button stands there while a job runs, where the error count is otherwise).
-  const QList<QWidget*> ordre{lb_colonnes_, popup_format_,      popup_protection_texte_,
-                              bt_aide_,     bt_annuler_,        tf_nombre_erreurs_,
+  const QList<QWidget*> ordre{lb_colonnes_, popup_format_, popup_protection_texte_,
+                              bt_aide_,     bt_annuler_,   tf_nombre_erreurs_,
                               bt_action_};
   for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
 

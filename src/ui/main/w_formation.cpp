@@ -154,7 +154,8 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
     auto* a = new QAction(this);
     a->setShortcut(QKeySequence(touche));
     connect(a, &QAction::triggered, this, [this, sens] {
-      const QWidget* fleche = sens == QLatin1String("+") ? static_cast<QWidget*>(bt_plus_) : bt_moins_;
+      const QWidget* fleche =
+          sens == QLatin1String("+") ? static_cast<QWidget*>(bt_plus_) : bt_moins_;
       if (!fleche->isEnabled()) return;
       maj_w_main(sens);
       maj_autres();
