@@ -161,8 +161,8 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
     // result, the active control.
     EXPECT_TRUE(attend([&] { return xdo({"getwindowfocus"}).trimmed() == sortie; }, 20000))
         << "the output window never took the keyboard; it is with "
-        << xdo({"getwindowname", xdo({"getwindowfocus"})}).toStdString() << "; visible: "
-        << visibles().toStdString();
+        << xdo({"getwindowname", xdo({"getwindowfocus"})}).toStdString()
+        << "; visible: " << visibles().toStdString();
     for (int essai = 0; essai < 3 && presse_papiers("UTF8_STRING") != attendu.toUtf8(); ++essai) {
       xdo({"key", "ctrl+c"});
       attend([&] { return presse_papiers("UTF8_STRING") == attendu.toUtf8(); }, 8000);
@@ -203,7 +203,10 @@ TEST_F(InterfaceCreerUn, ValeursTapeesCopieesEtDetails) {
 }
 
 // Whichever way the page shows, at start as the page last used, by its menu item or by its tab,
-// its input field has the keyboard: what is typed goes into it, with a window manager and without.
+// its input field has the keyboard: what is typed goes into it, with a window manager and without;
+// so does the first field of another page opened by its menu item. On that page a floating note
+// left by a release outside its link closes at a click elsewhere, and Escape leaves the about
+// page.
 TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
   for (const bool gestionnaire : {false, true}) {
     SCOPED_TRACE(gestionnaire ? "openbox" : "no window manager");
@@ -229,6 +232,38 @@ TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
     EXPECT_TRUE(
         tape_et_copie(" puis par l'onglet", "au lancement puis par le menu puis par l'onglet"))
         << etat_programme();
+
+    // Another page by its menu item, "Fichier > Créer un nouveau fichier de données variables":
+    // its first field takes what is typed at once.
+    ASSERT_TRUE(menu(w, {"alt+f", "Down", "Return"}));
+    attend_sortie(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(attend([&] { return clavier() == w; })) << etat_programme();
+    EXPECT_TRUE(tape_et_copie("AB")) << "the data-file page took no typing; " << etat_programme();
+
+    // A note left by a release outside its link ("Caractères acceptables", pressed, the pointer
+    // dragged off, released) closes at a click elsewhere on the page.
+    const int page = taille(w).height() - 430 + 30;
+    const auto note = [&] {
+      const QStringList l = surgissants();
+      return std::any_of(l.begin(), l.end(), [](const QString& id) {
+        const QSize t = taille(id);
+        return t.width() >= 100 && t.height() >= 20;
+      });
+    };
+    xdo({"mousemove", "--window", w, "540", QString::number(page + 100), "mousedown", "1"});
+    ASSERT_TRUE(attend(note)) << "no note at the press; " << etat_programme();
+    // Dragged down to the right (the note follows the pointer), then a click far from it.
+    xdo({"mousemove", "--window", w, "630", QString::number(page + 395), "mouseup", "1"});
+    clique(w, 20, page + 60);
+    EXPECT_TRUE(attend([&] { return !note(); })) << "the note stayed after a click elsewhere";
+
+    // "À propos…" by its shortcut; Escape leaves it for the page shown before.
+    touches(w, {"ctrl+i"});
+    ASSERT_TRUE(attend([&] { return montre_a_propos(w); })) << "no about page";
+    xdo({"key", "Escape"});
+    EXPECT_TRUE(attend([&] { return montre_une_page(w); }))
+        << "Escape did not leave the about page";
     quitte();
     arrete();
   }
@@ -236,8 +271,9 @@ TEST_F(InterfaceCreerUn, LaSaisieALeClavierQuandLaPageSeMontre) {
 
 // After "Coder" the output window has the keyboard, so that Ctrl+C copies the result at once;
 // from there the keyboard goes on: Escape hands it back to the input field, the letter of the
-// main window's menu "Fichier" opens that menu over the main window, and the main window's
-// shortcuts work (Ctrl+Q quits), with a window manager and without.
+// main window's menu "Fichier" opens that menu over the main window (closed, the keyboard is
+// back in the input field), and the main window's shortcuts work (Ctrl+Q quits), with a window
+// manager and without.
 TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) {
   const auto resultat = [](const QString& valeur) {
     transcription::classe_objet_transcripteur t;
@@ -270,6 +306,14 @@ TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) 
 
     code("", "Quorvine 6");
     if (HasFatalFailure()) return;
+    // A menu of the main window opened from the output window and closed with Escape gives the
+    // keyboard back to the input field.
+    ASSERT_TRUE(ouvre_menu([&] { xdo({"key", "alt+f"}); })) << etat_programme();
+    ASSERT_TRUE(touches_menus({"Escape"}));
+    ASSERT_TRUE(attend([&] { return clavier() == w; })) << etat_programme();
+    EXPECT_TRUE(tape_et_copie("!", "Quorvine 6!")) << "no control had the keyboard after the menu";
+    code("", "Quorvine 6!");
+    if (HasFatalFailure()) return;
     // Alt+F opens "Fichier" over the main window; Return picks its first item, the data-file
     // page, which the output window leaves with the single barcode page.
     // The open menu: a window of the program other than the main and output windows (a menu
@@ -290,11 +334,11 @@ TEST_F(InterfaceCreerUn, LeClavierPasseDeLaFenetreDeSortieALaFenetrePrincipale) 
     // quits.
     montre_par_le_menu();
     if (HasFatalFailure()) return;
-    code("!", "Quorvine 6!");
+    code("!", "Quorvine 6!!");
     if (HasFatalFailure()) return;
     xdo({"key", "ctrl+q"});
     ASSERT_TRUE(programme_->waitForFinished(60000)) << "Ctrl+Q in the output window did not quit";
-    EXPECT_EQ(programme_->exitCode(), 0);
+    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
   }
 }
 

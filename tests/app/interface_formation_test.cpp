@@ -1,10 +1,12 @@
 // The self-training mode of the real program on a real display: on a fresh account the welcome
 // page opens and its "Mode d'autoformation" button shows the training window; the window's
-// arrows walk the steps of a page and the frame moves from control to control on the screen;
-// "Mode d'autoformation" (Ctrl+?) leaves and enters the mode; a state saved from the state page
-// is restored from the same page after a restart. The program runs on an Xvfb of its own whose
-// screen is a file, so that the test reads the screen's pixels and saves pictures of it under
-// captures_ui/ (run by the CTest entry "interface_xvfb"; skipped without a display).
+// arrows walk the steps of a page and the frame moves from control to control on the screen; F6
+// brings the keyboard to the window, whose Right key walks the steps too and from which the main
+// window's menus open; "Mode d'autoformation" (Ctrl+?) leaves and enters the mode; a state saved
+// from the state page is restored from the same page after a restart. The program runs on an
+// Xvfb of its own whose screen is a file, so that the test reads the screen's pixels and saves
+// pictures of it under captures_ui/ (run by the CTest entry "interface_xvfb"; skipped without a
+// display).
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRect>
@@ -318,13 +320,22 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   EXPECT_LE(cadre2.height(), 32) << cadre2.height();
   // The left arrow (94, 363) goes back: the first frame again.
   clique_formation(94 + 25, 363 + 15);
-  EXPECT_EQ(nouveau_cadre(page0, ecran_change(etape2)), cadre1);
+  const image_x retour = ecran_change(etape2);
+  EXPECT_EQ(nouveau_cadre(page0, retour), cadre1);
+  // From the keyboard: F6 in the main window gives the keyboard to the training window, whose
+  // Right key walks the steps as its right arrow does.
+  touches(principale().first, {"F6"});
+  ASSERT_TRUE(attend([&] { return xdo({"getwindowfocus"}) == formation().first; }, 20000))
+      << "F6 did not bring the keyboard to the training window";
+  xdo({"key", "Right"});
+  EXPECT_EQ(nouveau_cadre(page0, ecran_change(retour)), cadre2);
 
   // In the mode, "Enregistrer l'état du logiciel sous…" shows the state page; its save button
   // (310, 363, 310 × 20) saves the state.
   const QString etat = chemin("etat formation.quorvine");
   const image_x page_avant_etat = ecran();
-  ASSERT_TRUE(menu(principale().first, {"alt+f", "Up", "Up", "Up", "Return"}));
+  // The main window's menus open from the training window as from the main window.
+  ASSERT_TRUE(menu(formation().first, {"alt+f", "Up", "Up", "Up", "Return"}));
   ecran_nouvelle_page(page_avant_etat, sous_les_menus());
   capture("xvfb_page_etat");
   clique_page(310 + 155, 363 + 10);

@@ -1,6 +1,7 @@
 #include "fonts/pages/csp_polices_manu.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -135,6 +136,38 @@ class arbre_polices_manu : public QTreeWidget {
       p->fillRect(zone, *fond);
     }
     QTreeWidget::drawBranches(p, zone, index);
+  }
+  // The row of the keyboard, framed edge to edge while the list has the keyboard: a folder's
+  // row is never selected, and without the frame the arrow keys that reach it would show
+  // nothing.
+  void drawRow(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+    QTreeWidget::drawRow(p, option, index);
+    const QModelIndex courant = currentIndex();
+    if (!hasFocus() || !courant.isValid() || index.row() != courant.row() ||
+        index.parent() != courant.parent()) {
+      return;
+    }
+    const bool selectionnee = selectionModel() && selectionModel()->isSelected(index);
+    p->save();
+    QPen trait(selectionnee ? QColor(Qt::white) : QColor(Qt::black));
+    trait.setStyle(Qt::DotLine);
+    p->setPen(trait);
+    p->drawRect(QRect(0, option.rect.top(), viewport()->width() - 1, option.rect.height() - 1));
+    p->restore();
+  }
+  // The frame spans the row's every cell: the rows left and reached are painted again whole.
+  void currentChanged(const QModelIndex& courant, const QModelIndex& precedent) override {
+    QTreeWidget::currentChanged(courant, precedent);
+    viewport()->update();
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QTreeWidget::focusInEvent(e);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QTreeWidget::focusOutEvent(e);
+    viewport()->update();
   }
 
  private:

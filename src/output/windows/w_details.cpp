@@ -144,7 +144,7 @@ void cl_w_details::changeEvent(QEvent* event) {
   ui::etat_application& a = ui::acces::etat_application();
   if (a.fenetre_Win_active.isNull()) {
     a.fenetre_Win_active = this;
-    ui::reactive_toutes_fenetres();
+    ui::reactive_toutes_fenetres(this);
   } else if (a.fenetre_Win_active != this) {
     a.fenetre_Win_active = this;
   }

@@ -603,6 +603,7 @@ cl_w_sortie::cl_w_sortie(bool globale) : globale_(globale) {
   // The window takes the keyboard after each coding, so that Ctrl+C copies at once: the main
   // window's menus and shortcuts go on working from it.
   ui::prete_clavier_w_main(*this);
+  ui::touche_vers_formation(*this);
   setWindowTitle(globale ? QStringLiteral("  Information à imprimer - Quorvine - flottant")
                          : QStringLiteral("  Information à imprimer - Quorvine"));
   resize(largeur_defaut, hauteur_mode_2 + barre->sizeHint().height());

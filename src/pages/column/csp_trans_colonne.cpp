@@ -162,9 +162,11 @@ void csp_trans_colonne::CreateControls() {
                            "lien_protection", 504, 332, 18, 20);
   lien_protection_->setAlignment(Qt::AlignCenter);
 
-  // The focus order by tab index.
-  const QList<QWidget*> ordre{lb_colonnes_, bt_action_,    tf_nombre_erreurs_,
-                              bt_aide_,     popup_format_, popup_protection_texte_};
+  // The focus order follows the layout: the list, the export row, then the bottom row from the
+  // left (the cancel button stands there while a job runs, where the error count is otherwise).
+  const QList<QWidget*> ordre{lb_colonnes_, popup_format_, popup_protection_texte_,
+                              bt_aide_,     bt_annuler_,   tf_nombre_erreurs_,
+                              bt_action_};
   for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
 
   // Opening handlers: the job controls on the error row, the links on the format row, the
@@ -317,6 +319,10 @@ bool csp_trans_colonne::quitter() {
 bool csp_trans_colonne::interface_active() const { return bt_action_->isEnabled(); }
 
 void csp_trans_colonne::definit_interface_active(bool v) {
+  // The control that has the keyboard as a job starts (the list, "Action") has it again at the
+  // job's end, instead of the next control that took it while the controls were disabled.
+  QWidget* focus = window()->focusWidget();
+  if (!v && focus && isAncestorOf(focus)) focus_avant_travail_ = focus;
   lb_colonnes_->setEnabled(v);
   // The arrows serve only when there is a row in error.
   bt_erreurs_->setEnabled(v && etat_.nb_erreurs() > 0);
@@ -325,6 +331,11 @@ void csp_trans_colonne::definit_interface_active(bool v) {
   tf_nombre_erreurs_->setVisible(v);
   bt_erreurs_->setVisible(v);
   bt_annuler_->setVisible(!v);
+  if (v && focus_avant_travail_) {
+    if (focus_avant_travail_->isVisible() && focus_avant_travail_->isEnabled())
+      focus_avant_travail_->setFocus(Qt::OtherFocusReason);
+    focus_avant_travail_ = nullptr;
+  }
   maj_menus_principaux();
 }
 

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -165,6 +166,8 @@ class csp_trans_colonne : public ui::classe_page {
   ui::label_lien* lien_police_corps_ = nullptr;
   QComboBox* popup_protection_texte_ = nullptr;
   ui::label_post_it* lien_protection_ = nullptr;
+  // The control that had the keyboard when the running job disabled the controls.
+  QPointer<QWidget> focus_avant_travail_;
 
   etat_colonne etat_;
   preparation preparation_;

@@ -215,22 +215,23 @@ void csp_creer_fichier::CreateControls() {
   jt_creer_->setFocusPolicy(Qt::NoFocus);
   jt_creer_->hide();
 
-  // The focus order: the four group boxes' controls, then the buttons.
+  // The focus order follows the layout: the four group boxes' controls from the top, each row
+  // from the left, then the buttons from the left.
   const QList<QWidget*> ordre{tf_gauche_,
                               tf_variable_,
                               tf_droite_,
+                              tf_increment_,
+                              cb_arret_sur_erreur_,
+                              tf_nb_lignes_,
+                              cb_memoriser_derniere_valeur_,
                               popup_delimiteur_final_,
                               popup_codage_final_,
                               popup_fin_ligne_,
                               popup_guillemets_,
                               bt_colonnes_a_ajouter_,
-                              tf_increment_,
-                              cb_arret_sur_erreur_,
-                              tf_nb_lignes_,
-                              cb_memoriser_derniere_valeur_,
                               bt_aide_,
-                              bt_creer_,
                               bt_annuler_,
+                              bt_creer_,
                               bt_enregistrer_restaurer_};
   for (qsizetype i = 1; i < ordre.size(); ++i) setTabOrder(ordre[i - 1], ordre[i]);
 
@@ -300,9 +301,7 @@ void csp_creer_fichier::ouverture() {}
 
 // --- the page protocol -----------------------------------------------------------------------
 
-void csp_creer_fichier::montrer() {
-  if (ui::w_main* w = fenetre_principale()) w->setFocus();
-}
+void csp_creer_fichier::montrer() {}
 
 void csp_creer_fichier::maj_depuis(parametres::motif_maj origine) {
   using parametres::motif_maj;

@@ -1,6 +1,7 @@
 #include "pages/welcome/cp_apropos.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
@@ -93,6 +94,15 @@ bool cp_apropos::eventFilter(QObject* objet, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) return canvas_fond_MouseDown();
   }
   return ui::classe_page::eventFilter(objet, event);
+}
+
+void cp_apropos::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves the page as a press on it does.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    canvas_fond_MouseDown();
+    return;
+  }
+  ui::classe_page::keyPressEvent(event);
 }
 
 void cp_apropos::canvas_fond_Paint() {

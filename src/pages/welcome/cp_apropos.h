@@ -1,7 +1,7 @@
 // The about page (page 14), which is also the start-up splash: the program's name, version line
 // and build date over its picture, "Lancement en cours..." while the program starts, and a link
-// to the maker's site. A press on the picture ends the splash at once while it waits, and later
-// returns to the tab page shown last.
+// to the maker's site. A press on the picture, or Escape, ends the splash at once while it waits,
+// and later returns to the tab page shown last.
 #pragma once
 
 #include <QDate>
@@ -33,6 +33,7 @@ class cp_apropos : public ui::classe_page {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void canvas_fond_Paint();

@@ -89,6 +89,8 @@ void cp_serveur_programmer::cree_controles() {
   ta_info_a_coder_->setFont(ui::police_standard(false));
   ta_info_a_coder_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ta_info_a_coder_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab leaves the values for the next control, as from the other value fields.
+  ta_info_a_coder_->setTabChangesFocus(true);
   label_info_a_coder_ =
       place(new QLabel(QStringLiteral("Information(s) à coder\n1 ligne = 1 code-barre"), g), p, g,
             "label_info_a_coder", 16, 184, 156, 32);

@@ -127,6 +127,8 @@ csp_serveur_parametrer::csp_serveur_parametrer(QWidget* parent)
   const std::pair<label_lien*, int> sujets[] = {{lien_1_, 1}, {lien_2_, 2}, {lien_3_, 3}};
   for (const auto& sujet : sujets) {
     const int numero = sujet.second;
+    // The topics open from the keyboard too (Tab to the link, Return or Space).
+    sujet.first->accepte_clavier();
     connect(sujet.first, &label_lien::MouseDown, this,
             [numero] { serveur::fenetres::montre_documentation(numero); });
   }

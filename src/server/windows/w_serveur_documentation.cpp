@@ -103,6 +103,8 @@ w_serveur_documentation::w_serveur_documentation() {
   setMinimumSize(290, 190 + (layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0));
   setMaximumSize(32000, 32000);
   setWindowTitle(QStringLiteral("  Documentation - Quorvine Serveur"));
+  // The third topic opens the self-training window and says so: F6 reaches it.
+  ui::touche_vers_formation(*this);
   setProperty("minimisee", false);
 }
 

@@ -379,6 +379,12 @@ void textarea_saisie::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void textarea_saisie::keyPressEvent(QKeyEvent* event) {
+  // An area whose Tab moves the focus types no tab either with Ctrl or Alt held, as the
+  // one-line fields type none.
+  if (tabChangesFocus() && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+    event->ignore();
+    return;
+  }
   if (!isReadOnly()) {
     // A typed line end opens a plain paragraph; a typed U+2029 keeps its own mark.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

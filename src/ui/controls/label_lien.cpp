@@ -1,6 +1,8 @@
 #include "ui/controls/label_lien.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
@@ -26,6 +28,30 @@ void label_lien::definit_couleurs(const QColor& repos, const QColor& survol, con
   survol_ = survol;
   presse_ = presse;
   definit_couleur(repos_);
+}
+
+void label_lien::accepte_clavier() { setFocusPolicy(Qt::StrongFocus); }
+
+void label_lien::keyPressEvent(QKeyEvent* event) {
+  const int k = event->key();
+  if (hasFocus() && isEnabled() && event->modifiers() == Qt::NoModifier &&
+      (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)) {
+    emit MouseDown();
+    emit Action();
+    emit MouseUp();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void label_lien::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  QPen trait(couleur_texte());
+  trait.setStyle(Qt::DotLine);
+  p.setPen(trait);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // Whatever font the layout sets afterwards, a link is bold and underlined.

@@ -29,6 +29,9 @@ class label_lien : public QLabel {
   QColor couleur_texte() const;
   // The colours at rest, under the mouse and pressed (by default navy, green and crimson).
   void definit_couleurs(const QColor& repos, const QColor& survol, const QColor& presse);
+  // Makes the link a control of the keyboard: Tab reaches it, a dotted frame shows it has the
+  // keyboard, and Return, Enter or Space does what a click does (MouseDown, Action, MouseUp).
+  void accepte_clavier();
 
  signals:
   void Action();
@@ -41,6 +44,8 @@ class label_lien : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void definit_couleur(const QColor& couleur);
 
  private:

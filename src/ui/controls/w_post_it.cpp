@@ -1,5 +1,7 @@
 #include "ui/controls/w_post_it.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -57,6 +59,10 @@ void w_post_it::montre(const QString& texte, int largeur) {
   delta_x = delta_x_note(width());
   move(position_note(curseur(), delta_x));
   show();
+  // A note left by a release outside its link is not always the active window (the window
+  // pressed keeps the mouse and the keyboard): it watches the whole program for a press elsewhere
+  // or a key while it shows.
+  qApp->installEventFilter(this);
   label_texte_->setFocus();
   label_texte_->update();
 }
@@ -79,7 +85,26 @@ void w_post_it::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void w_post_it::closeEvent(QCloseEvent* event) {
+  // Closed, the note is done with: the next note is a new instance, even before this one is
+  // deleted.
+  qApp->removeEventFilter(this);
+  if (instance_note == this) instance_note = nullptr;
+  QWidget::closeEvent(event);
+}
+
 bool w_post_it::eventFilter(QObject* objet, QEvent* event) {
+  if (objet != label_texte_ && isVisible()) {
+    const QEvent::Type t = event->type();
+    // A press in any other window of the program, or a key wherever it goes, closes the note;
+    // the event goes on to where it was sent.
+    if ((t == QEvent::MouseButtonPress && objet->isWidgetType() &&
+         static_cast<QWidget*>(objet)->window() != this) ||
+        t == QEvent::KeyPress) {
+      close();
+      return false;
+    }
+  }
   if (objet == label_texte_ && event->type() == QEvent::KeyPress) {
     close();
     return false;

@@ -1,6 +1,7 @@
 // The floating note: a small pale-yellow window without a title bar that shows an explanatory
 // text at the mouse cursor while the user holds a note link down. It closes at a release over the
-// link (done by the link), at a click on it, at a key, and when it loses activation. Closing ends
+// link (done by the link), at a click on it or anywhere else in the program, at a key, when it
+// loses activation, and when the main window leaves its page. Closing ends
 // the instance; the next access creates a fresh one. The default width is remembered for the run.
 #pragma once
 
@@ -36,6 +37,7 @@ class w_post_it : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* objet, QEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "ui/main/w_formation.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 #include "settings/bibliotheque.h"
 #include "settings/debug.h"
@@ -144,6 +146,33 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
     maj_w_main(QStringLiteral("-"));
     maj_autres();
   });
+  // From the keyboard: the arrow keys walk the steps as the arrows do (which take no focus), and
+  // the main window's menus and shortcuts work here as in the main window.
+  const std::pair<Qt::Key, QString> pas[] = {{Qt::Key_Right, QStringLiteral("+")},
+                                             {Qt::Key_Left, QStringLiteral("-")}};
+  for (const auto& [touche, sens] : pas) {
+    auto* a = new QAction(this);
+    a->setShortcut(QKeySequence(touche));
+    connect(a, &QAction::triggered, this, [this, sens] {
+      const QWidget* fleche =
+          sens == QLatin1String("+") ? static_cast<QWidget*>(bt_plus_) : bt_moins_;
+      if (!fleche->isEnabled()) return;
+      maj_w_main(sens);
+      maj_autres();
+    });
+    addAction(a);
+  }
+  prete_clavier_w_main(*this);
+  // F6 goes back to the main window, which F6 left for this one (touche_vers_formation).
+  auto* retour = new QAction(this);
+  retour->setShortcut(QKeySequence(Qt::Key_F6));
+  connect(retour, &QAction::triggered, this, [] {
+    w_main* w = acces::w_main_existante();
+    if (!w || !w->isVisible()) return;
+    w->raise();
+    w->activateWindow();
+  });
+  addAction(retour);
   connect(popup_formation_, &QComboBox::currentIndexChanged, this,
           &w_formation::popup_formation_Change);
   connect(cb_ne_pas_afficher_au_demarrage_, &QCheckBox::toggled, this,
@@ -404,6 +433,12 @@ class formation_fenetre : public liaison_formation {
   void cacher() override { acces::w_formation().cacher(); }
   void maj_w_main(const QString& sens) override { acces::w_formation().maj_w_main(sens); }
   void maj_autres() override { acces::w_formation().maj_autres(); }
+  void donne_clavier() override {
+    w_formation* f = acces::w_formation_existante();
+    if (!f || !f->isVisible()) return;
+    f->raise();
+    f->activateWindow();
+  }
   bool ne_pas_afficher_accueil() const override {
     return acces::w_formation().cb_ne_pas_afficher_au_demarrage()->isChecked();
   }

@@ -24,6 +24,7 @@
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "ui/controls/depot_copie.h"
+#include "ui/controls/w_post_it.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/interfaces_pages.h"
@@ -144,9 +145,25 @@ w_main::w_main(pages_a_l_ouverture pages) {
     connect(m, &QMenu::aboutToHide, this, [this] {
       QTimer::singleShot(0, this, [this, ouverture = ouvertures_menus_] {
         if (ouvertures_menus_ == ouverture) menu_ouvert_ici_ = false;
+        // A menu that another window opened over this one is over (the item chosen has run):
+        // the keyboard goes back to the control that had it, not to the bar (Escape) nor to the
+        // window itself.
+        if (clavier_a_rendre && !QApplication::activePopupWidget()) {
+          clavier_a_rendre = false;
+          rend_clavier_au_controle();
+        }
       });
     });
   }
+  // The control that had the keyboard last, to which it goes back after a menu that another
+  // window opened over this one.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* maintenant) {
+    if (maintenant && maintenant != this && maintenant->window() == this &&
+        !qobject_cast<QMenuBar*>(maintenant) && centre_->isAncestorOf(maintenant)) {
+      dernier_controle_ = maintenant;
+    }
+  });
+  touche_vers_formation(*this);
   static lien_w_main lien;
   port_w_main().definit(&lien);
   if (!instance_w_main) instance_w_main = this;
@@ -156,6 +173,8 @@ w_main::w_main(pages_a_l_ouverture pages) {
 }
 
 w_main::~w_main() {
+  // The controls go before the window: the focus moves they cause are no longer followed.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   // The menus belong to the shared bar: take them back before the bar goes.
   menuBar()->clear();
   parametres::port_interface_programme().retire(this);
@@ -306,11 +325,39 @@ void w_main::montrer(numero_page cible, entier stade) {
   }
   if (cible == contenu_courant_) return;
   if (est_page_onglet(contenu_courant_)) contenu_onglet_precedent = contenu_courant_;
+  // A note shown by the page left goes with it.
+  if (w_post_it* note = w_post_it::instance_existante()) note->close();
   cache_page_quittee(cible);
   montre_cible(cible);
   contenu_courant_ = cible;
+  donne_clavier_a_la_page(cible);
   maj_formation_fenetre(stade);
   maj_menus();
+}
+
+void w_main::donne_clavier_a_la_page(numero_page numero) {
+  classe_page* p = page(numero);
+  if (!p || !p->isVisible()) return;
+  QWidget* focus = focusWidget();
+  if (focus && focus != p && p->isAncestorOf(focus) && focus->isVisible()) return;
+  for (QWidget* w = p->nextInFocusChain(); w && w != p; w = w->nextInFocusChain()) {
+    if (!p->isAncestorOf(w)) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  p->setFocus(Qt::OtherFocusReason);
+}
+
+void w_main::rend_clavier_au_controle() {
+  QWidget* focus = focusWidget();
+  if (focus && focus != this && centre_->isAncestorOf(focus) && focus->isVisible()) return;
+  if (dernier_controle_ && dernier_controle_->isVisible() && dernier_controle_->isEnabled()) {
+    dernier_controle_->setFocus(Qt::OtherFocusReason);
+  } else {
+    donne_clavier_a_la_page(contenu_courant_);
+  }
 }
 
 void w_main::maj_depuis(parametres::motif_maj origine) {
@@ -544,6 +591,8 @@ void prete_clavier_w_main(QWidget& fenetre) {
       // handed it the keyboard: the menu's end gives the focus back to the control of this
       // window that had it, not to the one of the window the keys came from.
       QApplication::setActiveWindow(w);
+      // When the menu ends, the window's control that had the keyboard takes it back.
+      w->clavier_a_rendre = true;
       w->menuBar()->setActiveAction(m->menuAction());
       // Its first item lit, as the menu's letter does in the main window: Return picks it.
       for (QAction* a : m->actions()) {

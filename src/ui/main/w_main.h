@@ -171,6 +171,16 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   // The menu-enabling pass: every action's state from the program's state.
   void maj_menus();
 
+  // Gives the keyboard back to the control that had it last, when no control of the window has
+  // it (the window itself holds it after a coding that handed it to the output window).
+  void rend_clavier_au_controle();
+  // Gives the keyboard to the first control of the page shown that takes it from Tab, when none
+  // of its controls has it; the page itself when it has none (the about page).
+  void donne_clavier_a_la_page(numero_page numero);
+  // Set while a menu of this window's bar that another window opened (prete_clavier_w_main) is
+  // shown; its end gives the keyboard back to the control.
+  bool clavier_a_rendre = false;
+
   // True while the application quits: the next close request closes the window.
   bool application_quitte = false;
 
@@ -202,6 +212,8 @@ class w_main : public QMainWindow, public hote_onglets, public parametres::inter
   // own bar; the number of menu openings tells a later opening from the one a reset is for.
   bool menu_ouvert_ici_ = false;
   int ouvertures_menus_ = 0;
+  // The control of this window that had the keyboard last (a page's field, button or list).
+  QPointer<QWidget> dernier_controle_;
 };
 
 namespace acces {

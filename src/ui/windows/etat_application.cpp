@@ -1,5 +1,6 @@
 #include "ui/windows/etat_application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWindow>
@@ -145,6 +146,14 @@ platform::port<liaison_formation>& port_liaison_formation() {
 }
 
 bool formation_visible() { return port_liaison_formation().get().visible(); }
+
+void touche_vers_formation(QWidget& fenetre) {
+  auto* a = new QAction(&fenetre);
+  a->setShortcut(QKeySequence(Qt::Key_F6));
+  QObject::connect(a, &QAction::triggered, &fenetre,
+                   [] { port_liaison_formation().get().donne_clavier(); });
+  fenetre.addAction(a);
+}
 
 void reactive_toutes_fenetres(const QWidget* deja_active) {
   etat_application& a = acces::etat_application();

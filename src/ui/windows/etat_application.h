@@ -58,12 +58,17 @@ class liaison_formation {
   virtual void maj_w_main(const QString& sens) { (void)sens; }
   // Refreshes the self-training window's own controls.
   virtual void maj_autres() {}
+  // Brings the shown window forward with the keyboard; nothing while it is hidden.
+  virtual void donne_clavier() {}
   // The window's box "do not show the welcome page at start" (unticked: the welcome page is the
   // start page).
   virtual bool ne_pas_afficher_accueil() const { return false; }
 };
 platform::port<liaison_formation>& port_liaison_formation();
 bool formation_visible();
+// F6 in `fenetre` gives the keyboard to the self-training window while it is shown: the steps'
+// messages point the user at it, and a tool window is in no list of windows to switch to.
+void touche_vers_formation(QWidget& fenetre);
 
 // Brings every visible window of the program forward in its present order (the global floating
 // ones aside), then puts the active window on top with the focus, and sets the window on display.

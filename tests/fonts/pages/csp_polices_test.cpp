@@ -3,6 +3,7 @@
 // close and launch actions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -244,6 +245,8 @@ TEST_F(PagesPolices, DossiersAuClavier) {
   QTreeWidget* l = manu.lb_polices;
   l->resize(617, 235);
   manu.show();
+  manu.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&manu));
   l->setFocus();
   QTreeWidgetItem* ean13 = l->topLevelItem(14);
   QTreeWidgetItem* ean8 = l->topLevelItem(15);
@@ -269,6 +272,15 @@ TEST_F(PagesPolices, DossiersAuClavier) {
   EXPECT_EQ(ean13->child(0)->childCount(), 0);
   QTest::keyClick(l, Qt::Key_Left);
   EXPECT_EQ(l->currentItem(), ean13);
+  // The folder's row, which is never selected, shows that the keyboard is there: a dotted frame
+  // along its top, from edge to edge.
+  {
+    const QImage image = l->viewport()->grab().toImage();
+    const int y = l->visualItemRect(ean13).top();
+    int sombres = 0;
+    for (int x = 0; x < image.width(); ++x) sombres += qGray(image.pixel(x, y)) < 0x60 ? 1 : 0;
+    EXPECT_GT(sombres, image.width() / 4);
+  }
   QTest::keyClick(l, Qt::Key_Minus);
   EXPECT_FALSE(ean13->isExpanded());
   EXPECT_EQ(ean13->childCount(), 0);

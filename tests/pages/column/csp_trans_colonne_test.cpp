@@ -151,6 +151,28 @@ TEST_F(PageColonne, OpensWithItsControlsInPlace) {
   EXPECT_EQ(page->popup_protection_texte()->currentText(), "protégé");
 }
 
+// The keyboard: Tab follows the layout (the list, the export row, the bottom row from the left),
+// and "Action", which runs the commands, keeps the keyboard through each job, which disables it.
+TEST_F(PageColonne, KeepsTheKeyboardOnActionThroughAJob) {
+  const auto suivant = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+  };
+  EXPECT_EQ(suivant(page->lb_colonnes()), page->popup_format());
+  EXPECT_EQ(suivant(page->popup_protection_texte()), page->bt_aide());
+  EXPECT_EQ(suivant(page->tf_nombre_erreurs()), page->bt_action());
+  // The window's focus control, which the keyboard reaches once the window is active.
+  page->show();
+  page->bt_action()->setFocus();
+  ASSERT_EQ(page->focusWidget(), page->bt_action());
+  met_texte("AB12\r\nab\r\n");
+  for (const QString& action : {action_importer, action_transcrire}) {
+    execute(action);
+    EXPECT_EQ(page->focusWidget(), page->bt_action()) << action.toStdString();
+  }
+}
+
 TEST_F(PageColonne, ImportsTranscribesAndExportsUnderTheLinuxTypes) {
   met_texte("AB12\r\n\r\nab\r\n\"C\"\"D\"\r\n");
   execute(action_importer_transcrire_exporter);

@@ -126,15 +126,19 @@ TEST_F(PageCreerFichier, OpensWithItsControlsInPlace) {
   EXPECT_TRUE(page->jt_creer()->isHidden());
   EXPECT_TRUE(page->interface_active());
   EXPECT_EQ(page->label_objectif()->text(), "Codage Code 39");
-  // The Tab key: from the right part to the file options, the previews skipped.
+  // The Tab key follows the layout, the previews skipped: the first row, the two boxes below it,
+  // the file options, the buttons.
   const auto suivant = [](QWidget* w) {
     do w = w->nextInFocusChain();
     while (!(w->focusPolicy() & Qt::TabFocus));
     return w;
   };
-  EXPECT_EQ(suivant(page->tf_droite()), page->popup_delimiteur_final());
-  EXPECT_EQ(suivant(page->bt_colonnes_a_ajouter()), page->tf_increment());
+  EXPECT_EQ(suivant(page->tf_droite()), page->tf_increment());
   EXPECT_EQ(suivant(page->cb_arret_sur_erreur()), page->tf_nb_lignes());
+  EXPECT_EQ(suivant(page->cb_memoriser_derniere_valeur()), page->popup_delimiteur_final());
+  EXPECT_EQ(suivant(page->bt_colonnes_a_ajouter()), page->bt_aide());
+  EXPECT_EQ(suivant(page->bt_aide()), page->bt_annuler());
+  EXPECT_EQ(suivant(page->bt_annuler()), page->bt_creer());
   EXPECT_EQ(page->tf_tout_premier()->focusPolicy(), Qt::NoFocus);
 }
 

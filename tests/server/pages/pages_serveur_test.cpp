@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
 
 #include "commun/bureau_factice.h"
 #include "commun/formation_factice.h"
@@ -322,6 +324,28 @@ TEST_F(PagesServeur, DocumentationMenuOpensEachTopicAnchor) {
   EXPECT_TRUE(pages_web[3].endsWith("utiliser/serveur.html?lg=fr"));
 }
 
+// The values to code are typed like the other value fields: Tab goes on to the next control and
+// types nothing, with Ctrl held or not; Return still opens a new value.
+TEST_F(PagesServeur, TabLeavesTheValuesToCode) {
+  cp_serveur_programmer p;
+  p.ouvre();
+  p.show();
+  p.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+  ui::textarea_saisie* valeurs = p.ta_info_a_coder();
+  valeurs->definit_texte("AB");
+  valeurs->setFocus();
+  valeurs->moveCursor(QTextCursor::End);
+  QTest::keyClick(valeurs, Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyClick(valeurs, Qt::Key_Return);
+  QTest::keyClick(valeurs, Qt::Key_C);
+  EXPECT_EQ(valeurs->texte(), "AB\nc");
+  QTest::keyClick(valeurs, Qt::Key_Tab);
+  EXPECT_EQ(valeurs->texte(), "AB\nc");
+  EXPECT_NE(QApplication::focusWidget(), valeurs);
+  EXPECT_TRUE(p.isAncestorOf(QApplication::focusWidget()));
+}
+
 class PageParametrer : public PagesServeur {
  protected:
   serveur::reglages_serveur enregistres() {
@@ -363,6 +387,21 @@ TEST_F(PageParametrer, OpeningWritesNothingAndChoicesWriteTheRecord) {
             serveur::mode_lancement::choix_minute);
   EXPECT_EQ(serveur::etat().serveur_mode_affichage_erreurs.load(),
             serveur::mode_affichage_erreurs::message_simplifie);
+}
+
+// The documentation topics are reached by Tab, in their order, from the page's start.
+TEST_F(PageParametrer, TheDocumentationTopicsTakeTheKeyboard) {
+  csp_serveur_parametrer p;
+  p.ouvre();
+  QWidget* w = &p;
+  QList<QWidget*> ordre;
+  for (int i = 0; i < 3; ++i) {
+    do w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    ordre << w;
+  }
+  EXPECT_EQ(ordre, (QList<QWidget*>{p.lien_1_a_quoi_ca_sert(), p.lien_2_comment_ca_fonctionne(),
+                                    p.lien_3_comment_aller_plus()}));
 }
 
 TEST_F(PageParametrer, SelfTrainingExplainsAndUnknownModeSelectsNoRow) {

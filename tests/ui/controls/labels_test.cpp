@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -192,6 +194,39 @@ TEST(Liens, OrdreDesEvenementsEtCouleurs) {
   EXPECT_EQ(lien.couleur_texte(), ui::couleur_lien);
 }
 
+// A link made a control of the keyboard: Tab reaches it, it shows that it has the keyboard, and
+// Return, Enter or Space does what a click does; a plain link takes no keyboard.
+TEST(Liens, UnLienAuClavierSeMontreEtSOuvreCommeAuClic) {
+  QWidget fenetre;
+  fenetre.resize(200, 100);
+  ui::label_lien simple("Simple", &fenetre);
+  ui::label_lien lien("Sujet", &fenetre);
+  lien.setGeometry(10, 40, 80, 22);
+  EXPECT_EQ(simple.focusPolicy(), Qt::NoFocus);
+  lien.accepte_clavier();
+  EXPECT_TRUE(lien.focusPolicy() & Qt::TabFocus);
+  QStringList ordre;
+  QObject::connect(&lien, &ui::label_lien::MouseDown, [&] { ordre << "MouseDown"; });
+  QObject::connect(&lien, &ui::label_lien::Action, [&] { ordre << "Action"; });
+  QObject::connect(&lien, &ui::label_lien::MouseUp, [&] { ordre << "MouseUp"; });
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  lien.clearFocus();
+  const QImage repos = lien.grab().toImage();
+  lien.setFocus();
+  ASSERT_TRUE(lien.hasFocus());
+  EXPECT_NE(lien.grab().toImage(), repos) << "the focus does not show";
+  for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    ordre.clear();
+    QTest::keyClick(&lien, k);
+    EXPECT_EQ(ordre, (QStringList{"MouseDown", "Action", "MouseUp"})) << k;
+  }
+  ordre.clear();
+  QTest::keyClick(&lien, Qt::Key_A);
+  EXPECT_TRUE(ordre.isEmpty());
+}
+
 TEST(Liens, UnePoliceDonneeEnsuiteGardeLeGrasEtLeSoulignement) {
   ui::label_lien lien("Aide");
   for (const QFont& p : {ui::police_standard(true), ui::police_standard(false),
@@ -294,6 +329,47 @@ TEST_F(note, LeLienFermeLaNoteAuRelachement) {
   QTest::mouseRelease(&lien, Qt::LeftButton, {}, QPoint(5, 5));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::w_post_it::instance_existante(), nullptr);
+}
+
+// A note left by a release outside its link stays while nothing else happens, and closes at the
+// next press in another window of the program or at a key sent anywhere, neither of which it
+// takes from where it goes.
+TEST_F(note, UneNoteLaisseeHorsDuLienFermeAuClicAilleursOuALaTouche) {
+  QWidget page;
+  ui::label_post_it lien("?", &page);
+  lien.resize(40, 20);
+  struct controle_compte : QWidget {
+    using QWidget::QWidget;
+    int appuis = 0;
+    void mousePressEvent(QMouseEvent*) override { ++appuis; }
+    void keyPressEvent(QKeyEvent*) override { ++appuis; }
+  } controle(&page);
+  controle.setGeometry(100, 100, 40, 20);
+  QObject::connect(&lien, &ui::label_lien::MouseDown,
+                   [] { ui::w_post_it::instance()->montre("Explication", 0); });
+  for (const bool touche : {false, true}) {
+    SCOPED_TRACE(touche ? "a key" : "a press");
+    QTest::mousePress(&lien, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&lien, Qt::LeftButton, {}, QPoint(80, 60));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(ui::w_post_it::instance_existante(), nullptr);
+    EXPECT_TRUE(ui::w_post_it::instance_existante()->isVisible());
+    if (touche) {
+      QTest::keyClick(&controle, Qt::Key_A);
+    } else {
+      QTest::mouseClick(&controle, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui::w_post_it::instance_existante(), nullptr);
+  }
+  EXPECT_EQ(controle.appuis, 2);
+  // A press on the link again, the note left before gone, shows a new one that stays shown.
+  QTest::mousePress(&lien, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(&lien, Qt::LeftButton, {}, QPoint(80, 60));
+  QTest::mousePress(&lien, Qt::LeftButton, {}, QPoint(5, 5));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(ui::w_post_it::instance_existante(), nullptr);
+  EXPECT_TRUE(ui::w_post_it::instance_existante()->isVisible());
 }
 
 }  // namespace

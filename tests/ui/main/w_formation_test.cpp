@@ -3,6 +3,8 @@
 // box, and the welcome page's part in it.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -183,6 +185,33 @@ TEST_F(Formation, les_fleches_parcourent_les_etapes_et_le_cadre_suit_le_controle
   f().cacher();
   EXPECT_EQ(page0()->stade_formation(), 0);
   EXPECT_NE(couleur_cadre(1), QColor(0x8C, 0x07, 0x36));
+}
+
+// From the keyboard the window walks the steps as its arrows do (Right, Left, nothing past an
+// end), F6 goes between it and the main window, and it runs the main window's shortcuts ("Mode
+// d'autoformation" leaves the mode).
+TEST_F(Formation, le_clavier_parcourt_les_etapes_et_sert_les_raccourcis) {
+  f().montrer();
+  f().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+  QTest::keyClick(&f(), Qt::Key_Right);
+  EXPECT_EQ(page0()->stade_formation(), 1);
+  EXPECT_EQ(f().label_message()->Text, "etape 1");
+  QTest::keyClick(&f(), Qt::Key_Right);
+  QTest::keyClick(&f(), Qt::Key_Left);
+  EXPECT_EQ(page0()->stade_formation(), 1);
+  QTest::keyClick(&f(), Qt::Key_Left);
+  QTest::keyClick(&f(), Qt::Key_Left);
+  EXPECT_EQ(page0()->stade_formation(), 0);
+  // F6 goes from the window to the main window and back.
+  QTest::keyClick(&f(), Qt::Key_F6);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+  QTest::keyClick(main_.get(), Qt::Key_F6);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f()));
+  const QKeySequence raccourci = ui::menu_w_main::instance().article("menu_formation")->shortcut();
+  ASSERT_FALSE(raccourci.isEmpty());
+  QTest::keySequence(&f(), raccourci);
+  EXPECT_FALSE(f().isVisible()) << "the main window's shortcut did not work here";
 }
 
 TEST_F(Formation, un_texte_plus_haut_que_sa_zone_prend_la_place_du_lien_ou_defile) {
