@@ -64,7 +64,8 @@ std::int64_t ecrit_fichier(const std::filesystem::path& fichier, const void* oct
   options.mode = 0644;
   const QByteArray contenu =
       QByteArray::fromRawData(static_cast<const char*>(octets), static_cast<qsizetype>(taille));
-  switch (platform::ecrit_par_renommage(platform::chemin_depuis_octets(fichier.native()), contenu, options)) {
+  switch (platform::ecrit_par_renommage(platform::chemin_depuis_octets(fichier.native()), contenu,
+                                        options)) {
     case platform::etape_ecriture::reussie: return 0;
     case platform::etape_ecriture::finalisation: return extraction_fichier;
     default: return extraction_ecriture;
@@ -169,26 +170,6 @@ bool database_polices_extraire(std::string_view nom, sqlite3* base,
     trace("Erreur n°" + std::to_string(resultat) + " dans la fonction database_polices_extraire");
   }
   return resultat == 0;
-}
-
-std::vector<std::string> database_polices_noms(sqlite3* base, std::int64_t* code) {
-  std::vector<std::string> noms;
-  requete q;
-  std::int64_t resultat = 0;
-  if (base == nullptr || sqlite3_prepare_v2(base, "SELECT n FROM t ORDER BY n;", -1, &q.instruction,
-                                            nullptr) != SQLITE_OK) {
-    resultat = extraction_requete;
-  } else {
-    int pas;
-    while ((pas = sqlite3_step(q.instruction)) == SQLITE_ROW) {
-      const unsigned char* texte = sqlite3_column_text(q.instruction, 0);
-      noms.emplace_back(texte ? reinterpret_cast<const char*>(texte) : "");
-    }
-    if (pas != SQLITE_DONE) resultat = extraction_requete;
-  }
-  if (resultat != 0) noms.clear();
-  if (code) *code = resultat;
-  return noms;
 }
 
 }  // namespace fonts

@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct sqlite3;
 
@@ -77,8 +76,5 @@ base_polices database_polices_ouvrir(bool creer, bool avertir, std::int64_t* cod
 // otherwise false, nothing is left at `fichier` by this call, and `code` says why.
 bool database_polices_extraire(std::string_view nom, sqlite3* base,
                                const std::filesystem::path& fichier, std::int64_t* code = nullptr);
-
-// The names of the fonts in the library, in name order; empty on failure (`code` 1).
-std::vector<std::string> database_polices_noms(sqlite3* base, std::int64_t* code = nullptr);
 
 }  // namespace fonts

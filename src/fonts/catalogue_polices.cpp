@@ -101,15 +101,4 @@ const rangee_catalogue* rangee_de(transcription::symbologie s, std::size_t ligne
   return nullptr;
 }
 
-std::optional<police_catalogue> police_par_nom(std::string_view nom) {
-  for (const rangee_catalogue& rangee : catalogue_polices::construit().rangees) {
-    if (nom.empty() || !nom.starts_with(rangee.prefixe) || nom.back() != rangee.lettre) continue;
-    for (std::int64_t taille : rangee.tailles) {
-      if (nom_police(rangee.prefixe, taille, rangee.lettre) == nom)
-        return catalogue_polices::police(rangee, taille);
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace fonts

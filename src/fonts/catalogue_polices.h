@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,9 +55,6 @@ std::vector<police_catalogue> polices_catalogue(std::int64_t famille = -1);
 // The row of the fonts of legend row `ligne` (0: no legend) of a symbology's fonts; null when
 // that legend row has no font.
 const rangee_catalogue* rangee_de(transcription::symbologie s, std::size_t ligne);
-
-// The catalogue font of that name (exact spelling), if there is one.
-std::optional<police_catalogue> police_par_nom(std::string_view nom);
 
 // prefixe + taille in decimal + lettre.
 std::string nom_police(std::string_view prefixe, std::int64_t taille, char lettre);

@@ -40,15 +40,6 @@ std::int64_t chiffres_supplement(const std::u32string& chaine) {
                        [](char32_t c) { return c >= U'a' && c <= U't'; });
 }
 
-std::int64_t supplement_selon_longueur(std::int64_t codage, std::int64_t n) {
-  const transcription::fiche_symbologie* f = transcription::fiche_du_numero(codage);
-  if (f == nullptr || f->geometrie.longueur_supplement == 0) return 0;
-  const std::int64_t deux = f->geometrie.longueur_supplement;
-  if (n >= deux + 2) return 5;
-  if (n >= deux) return 2;
-  return 0;
-}
-
 double largeur_itf14_mm(double corps) {
   const rangee_itf* r = rangee(corps);
   return r ? r->largeur : 0;

@@ -28,8 +28,6 @@ struct donnees_mm {
 // The add-on is read from the transcription, not from the length of the value typed: an ISBN
 // typed with hyphens has no add-on.
 std::int64_t chiffres_supplement(const std::u32string& chaine_resultat);
-// The add-on as the length of the typed value alone would give it (n characters).
-std::int64_t supplement_selon_longueur(std::int64_t codage, std::int64_t n);
 
 double hauteur_code_barres_mm(const donnees_mm& d);
 double largeur_code_barres_mm(const donnees_mm& d);

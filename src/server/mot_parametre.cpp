@@ -2,7 +2,6 @@
 
 #include "server/natif/fichier_instructions.h"
 #include "settings/codage_courant.h"
-#include "transcription/classe_objet_transcripteur.h"
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 
@@ -19,14 +18,6 @@ std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
   p.nb_car_controle = lu->nb_car_controle;
   p.chaine_speciale = QString::fromStdU32String(std::u32string(lu->chaine_speciale));
   return p;
-}
-
-void applique_parametres(const parametres_transcription& parametres,
-                         transcription::classe_objet_transcripteur& transcripteur) {
-  transcripteur.init_codage(parametres.numero_codage);
-  transcripteur.init_demande_reserves = parametres.demande_reserves;
-  transcripteur.init_nb_car_controle = parametres.nb_car_controle;
-  transcripteur.chaine_speciale = parametres.chaine_speciale.toStdU32String();
 }
 
 QString serveur_compose_parametres() {

@@ -10,10 +10,6 @@
 
 #include "transcription/symbologies.h"
 
-namespace transcription {
-class classe_objet_transcripteur;
-}
-
 namespace serveur {
 
 struct parametres_transcription {
@@ -33,10 +29,6 @@ enum class controle_mot {
 // the encoder of the symbology does that when it transcribes.
 std::optional<parametres_transcription> lit_mot_parametre(const QString& mot,
                                                           controle_mot controle);
-
-// Fills the four transcription settings of a transcriber from a read word.
-void applique_parametres(const parametres_transcription& parametres,
-                         transcription::classe_objet_transcripteur& transcripteur);
 
 // The word for the current interactive settings: the current symbology and the options page.
 // Throws, like the transcriber's own option reading, when no options page is registered.

@@ -217,9 +217,8 @@ struct rangement_polices {
 
 // The geometry of an EAN or UPC symbol.
 struct symbole_ean_upc {
-  std::int64_t longueur_supplement = 0;  // font string length from which a 2-digit add-on is there
-  int modules_legende = 0;               // modules across with a legend or quiet zones
-  int modules_sans = 0;                  // without either
+  int modules_legende = 0;  // modules across with a legend or quiet zones
+  int modules_sans = 0;     // without either
 };
 
 struct fiche_symbologie {

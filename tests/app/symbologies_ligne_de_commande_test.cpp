@@ -2,7 +2,7 @@
 // font string (or short error text) that the transcriber gives with the same parameter word.
 #include "programme.h"
 
-#include "server/mot_parametre.h"
+#include "server/natif/lignes_resultat.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 namespace {
@@ -39,9 +39,9 @@ TEST_F(SymbologiesLigneDeCommande, StandardOutputMatchesTheTranscriberForEveryCo
   };
   for (const auto& c : cas) {
     const QString mot = QString::fromUtf8(c.mot);
+    const std::u32string points = mot.toStdU32String();
     transcription::classe_objet_transcripteur t;
-    serveur::applique_parametres(
-        *serveur::lit_mot_parametre(mot, serveur::controle_mot::ligne_de_commande), t);
+    serveur::natif::applique_mot_parametre(*serveur::natif::lit_mot_parametre(points, true), t);
     t.init_erreurs_simplifiees = true;
     QStringList attendu;
     for (const QString& v : c.valeurs) {

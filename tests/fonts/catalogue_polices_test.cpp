@@ -1,5 +1,7 @@
 #include "fonts/catalogue_polices.h"
 
+#include "commun/police_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -48,16 +50,16 @@ TEST(CataloguePolices, OrdreEtContenu) {
 }
 
 TEST(CataloguePolices, RechercheParNom) {
-  auto p = fonts::police_par_nom("EanT48R");
+  auto p = essais::police_par_nom("EanT48R");
   ASSERT_TRUE(p);
   EXPECT_EQ(p->prefixe, "EanT");
   EXPECT_EQ(p->taille, 48);
   EXPECT_EQ(p->lettre, 'R');
   EXPECT_EQ(p->groupe, fonts::groupe_ean);
-  EXPECT_EQ(fonts::police_par_nom("ItfT144N")->taille, 144);
-  EXPECT_EQ(fonts::police_par_nom("Ean128T90N")->prefixe, "Ean128T");
+  EXPECT_EQ(essais::police_par_nom("ItfT144N")->taille, 144);
+  EXPECT_EQ(essais::police_par_nom("Ean128T90N")->prefixe, "Ean128T");
   for (const char* absent : {"", "EanT47R", "EanT48", "eant48R", "C128T84N", "T", "EanT048R"})
-    EXPECT_FALSE(fonts::police_par_nom(absent)) << absent;
+    EXPECT_FALSE(essais::police_par_nom(absent)) << absent;
 }
 
 // Every catalogue font is generated, and its family name is its catalogue name.

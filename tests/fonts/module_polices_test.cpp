@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commun/police_catalogue.h"
 #include "fonts/catalogue_polices.h"
 #include "fonts/rendu.h"
 
@@ -94,7 +95,7 @@ TEST(ModulePolices, LesPorteursItf14FontDesModulesEntiers) {
 
 // Height, in millimetres at the nominal size, of the dark column through the first bar.
 double hauteur_mm(const std::string& nom, const std::u32string& texte) {
-  auto police = fonts::police_par_nom(nom);
+  auto police = essais::police_par_nom(nom);
   const double pixels_par_em = 600.0;
   essais::image img = essais::dessine(nom, texte, pixels_par_em);
   int x = 0;

@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "commun/police_catalogue.h"
 #include "fonts/catalogue_polices.h"
 
 namespace essais {
@@ -46,7 +47,7 @@ std::filesystem::path fichier_police(const std::string& nom) {
 }
 
 double module_par_em(const std::string& nom) {
-  auto police = fonts::police_par_nom(nom);
+  auto police = essais::police_par_nom(nom);
   if (!police) throw std::invalid_argument(nom);
   const double n = static_cast<double>(police->taille);
   if (police->prefixe == "Ean128T") {

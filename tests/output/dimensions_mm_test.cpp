@@ -82,17 +82,14 @@ std::u32string transcrit(std::int64_t codage, const std::u32string& valeur,
 }
 
 TEST(SizesInMillimetres, AddOnComesFromTheTranscription) {
-  // An ISBN typed with four hyphens is 17 characters long: by its length it would be sized as a
-  // 5-digit add-on, but it has none.
-  EXPECT_EQ(sortie::supplement_selon_longueur(20, 17), 5);
+  // An ISBN typed with four hyphens is 17 characters long, yet it has no add-on: the add-on is
+  // read from the transcription, never from the length of what was typed.
   EXPECT_EQ(sortie::chiffres_supplement(transcrit(20, U"978-2-345-67895-3", U"978")), 0);
   EXPECT_EQ(sortie::chiffres_supplement(transcrit(1, U"4006381333931")), 0);
   EXPECT_EQ(sortie::chiffres_supplement(transcrit(1, U"400638133393112")), 2);
   EXPECT_EQ(sortie::chiffres_supplement(transcrit(1, U"400638133393112345")), 5);
   EXPECT_EQ(sortie::chiffres_supplement(transcrit(2, U"9638507")), 0);
   EXPECT_EQ(sortie::chiffres_supplement(transcrit(4, U"0360002914552495")), 5);
-  EXPECT_EQ(sortie::supplement_selon_longueur(1, 15), 2);
-  EXPECT_EQ(sortie::supplement_selon_longueur(5, 7), 0);
 }
 
 }  // namespace

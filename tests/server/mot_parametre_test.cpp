@@ -2,6 +2,7 @@
 
 #include "commun/options_factices.h"
 #include "server/mot_parametre.h"
+#include "server/natif/lignes_resultat.h"
 #include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
 
@@ -92,8 +93,9 @@ TEST(MotParametre, ComposedFromTheOptionsAndReadBackLikeTheInteractivePages) {
     EXPECT_EQ(mot, QString::fromUtf8(c.attendu));
 
     transcription::classe_objet_transcripteur depuis_mot, depuis_page;
-    serveur::applique_parametres(*serveur::lit_mot_parametre(mot, controle_mot::ligne_de_commande),
-                                 depuis_mot);
+    const std::u32string points = mot.toStdU32String();
+    serveur::natif::applique_mot_parametre(*serveur::natif::lit_mot_parametre(points, true),
+                                           depuis_mot);
     parametres::initie_selon_saisies_operateur(depuis_page);
     EXPECT_EQ(depuis_mot.init_numero_codage, depuis_page.init_numero_codage);
     EXPECT_EQ(depuis_mot.init_demande_reserves, depuis_page.init_demande_reserves);

@@ -430,9 +430,10 @@ QTreeWidgetItem* csp_polices_manu::ajoute_dossier(QTreeWidgetItem* parent, const
 }
 
 void csp_polices_manu::ajoute_polices(QTreeWidgetItem* parent, const dossier_polices& d) {
-  for (std::int64_t taille : d.tailles) {
-    const QString nom =
-        QString::fromLatin1(d.famille) + QString::number(taille) + QChar::fromLatin1(d.lettre);
+  const QStringList noms = noms_polices(d);
+  for (std::size_t i = 0; i < d.tailles.size(); ++i) {
+    const std::int64_t taille = d.tailles[i];
+    const QString& nom = noms[qsizetype(i)];
     const std::int64_t statut = module_->statut_police(nom);
     auto* item =
         new QTreeWidgetItem(QStringList{nom, QString::number(taille), texte_statut(statut)});

@@ -297,18 +297,6 @@ QList<format_presse_papiers> formats_presse_papiers(const QString& type, const Q
   return f;
 }
 
-QStringList noms_cles_unique(const QString& contexte) {
-  QStringList n = {QStringLiteral("tf_entree_mono"),        QStringLiteral("ta_entree_multi"),
-                   QStringLiteral("popup_ean128"),          QStringLiteral("legende"),
-                   QStringLiteral("popup_logiciel"),        QStringLiteral("popup_resolution"),
-                   QStringLiteral("corps_nominal_ean_upc"), QStringLiteral("corps_reel_ean_upc"),
-                   QStringLiteral("corps_nominal_1D"),      QStringLiteral("corps_reel_1D"),
-                   QStringLiteral("corps_nominal_GS1_128"), QStringLiteral("corps_reel_GS1_128"),
-                   QStringLiteral("corps_nominal_ITF")};
-  if (contexte == QLatin1String("init")) n << QStringLiteral("popup_unite_largeur_x");
-  return n;
-}
-
 namespace {
 
 // Every nominal size a family's symbologies offer, whatever the legend.
@@ -316,9 +304,7 @@ std::set<entier> offerts(std::initializer_list<std::pair<symbologie, bool>> coda
   std::set<entier> s;
   for (const auto& [codage, c128] : codages) {
     for (entier legende : {0, 1}) {
-      for (entier n :
-           dimensionnement::corps_nominal_possibles(codage, legende, c128))
-        s.insert(n);
+      for (entier n : dimensionnement::corps_nominal_possibles(codage, legende, c128)) s.insert(n);
     }
   }
   return s;

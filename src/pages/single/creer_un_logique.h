@@ -169,10 +169,6 @@ QString html_sans_entete(const QString& document);
 
 // --- settings --------------------------------------------------------------------------------
 
-// The names of the page's keys in section "unique", in their order; the X-dimension unit comes
-// only with the preferences (context "init"), never with a state file.
-QStringList noms_cles_unique(const QString& contexte);
-
 // The stored body sizes and legend row of the page.
 struct tailles_page {
   entier corps_nominal_ean_upc = 36;

@@ -71,7 +71,8 @@ inline bool ecrit_points(Tampon& tampon, encodages::codage codage, std::u32strin
   if (texte.size() > tranche_points) return ecrit_points_par_tranches(tampon, codage, texte);
   char* o = tampon.place(encodages::octets_au_plus(codage, texte.size()));
   // ASCII, what results are usually made of, is the same bytes in UTF-8 and in the code pages.
-  if (encodages::ascii_tel_quel(codage) && encodages::points_en_ascii(texte.data(), texte.size(), o)) {
+  if (encodages::ascii_tel_quel(codage) &&
+      encodages::points_en_ascii(texte.data(), texte.size(), o)) {
     tampon.avance_jusqu_a(o + texte.size());
     return true;
   }
@@ -116,6 +117,15 @@ bool ecrit_resultat_special(Tampon& tampon, encodages::codage codage,
   return invalide;
 }
 
+// Sets the four transcription settings of `transcripteur` that the parameter word gives.
+inline void applique_mot_parametre(const mot_parametre& mot,
+                                   transcription::classe_objet_transcripteur& transcripteur) {
+  transcripteur.init_numero_codage = mot.codage;
+  transcripteur.init_demande_reserves = mot.demande_reserves;
+  transcripteur.init_nb_car_controle = mot.nb_car_controle;
+  transcripteur.chaine_speciale.assign(mot.chaine_speciale);
+}
+
 // One result line for each value that `suivante` writes as code points into the buffer it is
 // given (false: no more), in order, encoded in `codage` and joined by `separateur` (already
 // encoded; no line end after the last), written into `tampon`: an empty value gives an empty
@@ -153,10 +163,7 @@ std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivant
     return en_erreur;
   }
   transcription::classe_objet_transcripteur transcripteur;
-  transcripteur.init_numero_codage = mot->codage;
-  transcripteur.init_demande_reserves = mot->demande_reserves;
-  transcripteur.init_nb_car_controle = mot->nb_car_controle;
-  transcripteur.chaine_speciale.assign(mot->chaine_speciale);
+  applique_mot_parametre(*mot, transcripteur);
   transcripteur.init_erreur_si_vierge = false;
   transcripteur.init_erreurs_simplifiees = true;
   // Only the font strings are written: a long value is not held three more times as its

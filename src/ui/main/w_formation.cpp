@@ -298,15 +298,8 @@ void w_formation::ajuste_zone_message() {
 
 void w_formation::maj_popup() {
   const w_main* w = acces::w_main_existante();
-  int index = -1;
-  if (w) {
-    for (int i = 0; i < popup_formation_->count(); ++i) {
-      if (popup_formation_->itemData(i).toLongLong() == numero_de(w->contenu_courant())) {
-        index = i;
-        break;
-      }
-    }
-  }
+  // The menu holds the rows of lignes_menu_formation, in their order.
+  const int index = w ? ligne_de_la_page(lignes_menu_formation(), w->contenu_courant()) : -1;
   if (popup_formation_->currentIndex() == index) return;
   popup_changed_interne = true;
   popup_formation_->setCurrentIndex(index);

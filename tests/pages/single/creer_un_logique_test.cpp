@@ -266,17 +266,6 @@ TEST(Exports, FormatsParTypeDeLogicielOctetPourOctet) {
   EXPECT_TRUE(html_texte.contains("10pt"));
 }
 
-TEST(Parametres, LaCleDeLUniteNeVaQuAuxPreferences) {
-  const QStringList etat = noms_cles_unique("etat");
-  const QStringList init = noms_cles_unique("init");
-  EXPECT_EQ(etat.size(), 13);
-  EXPECT_EQ(init.size(), 14);
-  EXPECT_EQ(init.last(), "popup_unite_largeur_x");
-  EXPECT_FALSE(etat.contains("popup_unite_largeur_x"));
-  EXPECT_EQ(etat.first(), "tf_entree_mono");
-  EXPECT_EQ(etat[3], "legende");
-}
-
 TEST(Parametres, LesTaillesImporteesSontRepareesDansChaqueFamille) {
   struct cas {
     const char* nom;

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "commun/alerte_factice.h"
+#include "commun/police_catalogue.h"
 #include "dimensioning/services_polices.h"
 #include "fonts/catalogue_polices.h"
 #include "fonts/configuration_polices.h"
@@ -257,13 +258,24 @@ TEST_F(PageCreerUn, ParametresAllerRetourSansLUniteDansUnEtat) {
   for (const auto& [k, v] : d.entrees())
     if (k.startsWith("unique_")) cles << k.mid(7);
   cles.sort();
-  QStringList attendues = pages::creer_un::noms_cles_unique("etat");
+  // The X-dimension unit goes only with the preferences, never with a state file.
+  QStringList attendues = {
+      "tf_entree_mono",   "ta_entree_multi",  "popup_ean128",          "legende",
+      "popup_logiciel",   "popup_resolution", "corps_nominal_ean_upc", "corps_reel_ean_upc",
+      "corps_nominal_1D", "corps_reel_1D",    "corps_nominal_GS1_128", "corps_reel_GS1_128",
+      "corps_nominal_ITF"};
   attendues.sort();
   EXPECT_EQ(cles, attendues);
 
   d = {};
   p()->import_export_parametres("init", parametres::sens_echange::exporte);
-  EXPECT_TRUE(d.contient("unique_popup_unite_largeur_x"));
+  cles.clear();
+  for (const auto& [k, v] : d.entrees())
+    if (k.startsWith("unique_")) cles << k.mid(7);
+  cles.sort();
+  attendues << "popup_unite_largeur_x";
+  attendues.sort();
+  EXPECT_EQ(cles, attendues);
   // Edited values come back repaired.
   d.definit("unique_legende", "9");
   d.definit("unique_corps_nominal_ean_upc", "18");
@@ -464,7 +476,7 @@ TEST_F(PolicesCreerUn, LeChoixDuLancementInstalleLaPremierePoliceComposee) {
   ASSERT_EQ(polices_auto->statut_fonctionnement_installer, fonts::aucune_installation);
   codage(3);
   const QString nom = p()->tf_police->text();
-  ASSERT_TRUE(fonts::police_par_nom(nom.toStdString()).has_value()) << nom.toStdString();
+  ASSERT_TRUE(essais::police_par_nom(nom.toStdString()).has_value()) << nom.toStdString();
   ASSERT_FALSE(installee(nom)) << "the work-time choice installs nothing";
   ASSERT_TRUE(parametres::enregistre_preferences());
 
@@ -483,7 +495,7 @@ TEST_F(PolicesCreerUn, LeLabelEtLInstallationSuiventLeCodage) {
   for (const std::int64_t c : {13, 1, 3, 10, 1}) {
     codage(c);
     const QString nom = p()->tf_police->text();
-    const bool au_catalogue = fonts::police_par_nom(nom.toStdString()).has_value();
+    const bool au_catalogue = essais::police_par_nom(nom.toStdString()).has_value();
     if (au_catalogue) {
       EXPECT_TRUE(installee(nom)) << nom.toStdString();
     }
