@@ -150,10 +150,10 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   // the main window's menus and shortcuts work here as in the main window.
   const std::pair<Qt::Key, QString> pas[] = {{Qt::Key_Right, QStringLiteral("+")},
                                              {Qt::Key_Left, QStringLiteral("-")}};
-  for (const auto& [touche, sens] : pas) {
+  for (const auto& [touche, sens_pas] : pas) {
     auto* a = new QAction(this);
     a->setShortcut(QKeySequence(touche));
-    connect(a, &QAction::triggered, this, [this, sens] {
+    connect(a, &QAction::triggered, this, [this, sens = sens_pas] {
       const QWidget* fleche =
           sens == QLatin1String("+") ? static_cast<QWidget*>(bt_plus_) : bt_moins_;
       if (!fleche->isEnabled()) return;
