@@ -6,11 +6,24 @@
 #include "commun/options_factices.h"
 #include "entree_fuzz.h"
 #include "server/mot_parametre.h"
+#include "server/natif/fichier_instructions.h"
+#include "server/natif/lignes_resultat.h"
 #include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "transcription/symbologies.h"
 
 namespace {
+
+// The transcriber set as the server's transcription sets it from the word, which its own reading
+// accepts as the Qt-based one does.
+bool applique(const QString& mot, serveur::controle_mot controle,
+              transcription::classe_objet_transcripteur& t) {
+  const auto lu = serveur::natif::lit_mot_parametre(
+      mot.toStdU32String(), controle == serveur::controle_mot::ligne_de_commande);
+  if (!lu) return false;
+  serveur::natif::applique_mot_parametre(*lu, t);
+  return true;
+}
 
 void verifie_lecture(const QString& mot, serveur::controle_mot controle) {
   const auto lu = serveur::lit_mot_parametre(mot, controle);
@@ -22,7 +35,7 @@ void verifie_lecture(const QString& mot, serveur::controle_mot controle) {
                    (controle == serveur::controle_mot::ligne_de_commande ? 1 : 9));
   FUZZ_VERIFIE(lu->chaine_speciale == mot.mid(5));
   transcription::classe_objet_transcripteur t;
-  serveur::applique_parametres(*lu, t);
+  FUZZ_VERIFIE(applique(mot, controle, t));
   FUZZ_VERIFIE(t.init_numero_codage == transcription::numero(lu->numero_codage) &&
                t.init_demande_reserves == lu->demande_reserves &&
                t.init_nb_car_controle == lu->nb_car_controle &&
@@ -56,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     FUZZ_VERIFIE(lu.has_value());
     transcription::classe_objet_transcripteur attendu, obtenu;
     parametres::initie_selon_saisies_operateur(attendu);
-    serveur::applique_parametres(*lu, obtenu);
+    FUZZ_VERIFIE(applique(compose, controle, obtenu));
     FUZZ_VERIFIE(obtenu.init_numero_codage == attendu.init_numero_codage &&
                  obtenu.init_demande_reserves == attendu.init_demande_reserves &&
                  obtenu.init_nb_car_controle == attendu.init_nb_car_controle &&
