@@ -18,8 +18,10 @@ namespace {
 // accepts as the Qt-based one does.
 bool applique(const QString& mot, serveur::controle_mot controle,
               transcription::classe_objet_transcripteur& t) {
+  // The word read keeps views into its code points.
+  const std::u32string points = mot.toStdU32String();
   const auto lu = serveur::natif::lit_mot_parametre(
-      mot.toStdU32String(), controle == serveur::controle_mot::ligne_de_commande);
+      points, controle == serveur::controle_mot::ligne_de_commande);
   if (!lu) return false;
   serveur::natif::applique_mot_parametre(*lu, t);
   return true;
