@@ -56,11 +56,10 @@ struct flock zone_marque(short genre) {
   return zone;
 }
 
-}  // namespace
-
-int prend_verrou(const std::string& chemin, issue_verrou& issue) {
+// Takes the lock of the open descriptor `fd` (none: -1) without waiting: the descriptor, or -1
+// (closed) with what kept it from being taken.
+int verrouille(int fd, issue_verrou& issue) {
   issue = issue_verrou::inutilisable;
-  const int fd = ouvre_fichier_verrou(chemin, O_RDWR | O_CREAT);
   if (fd < 0) return -1;
   int r;
   do {
@@ -73,6 +72,12 @@ int prend_verrou(const std::string& chemin, issue_verrou& issue) {
   }
   issue = issue_verrou::pris;
   return fd;
+}
+
+}  // namespace
+
+int prend_verrou(const std::string& chemin, issue_verrou& issue) {
+  return verrouille(ouvre_fichier_verrou(chemin, O_RDWR | O_CREAT), issue);
 }
 
 int prend_verrou(const std::string& chemin) {
@@ -154,20 +159,7 @@ bool processus_suspendu(long pid) {
 }
 
 int prend_verrou_dossier(const std::string& chemin, issue_verrou& issue) {
-  issue = issue_verrou::inutilisable;
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  int r;
-  do {
-    r = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (r != 0 && errno == EINTR);
-  if (r != 0) {
-    if (errno == EWOULDBLOCK) issue = issue_verrou::tenu_ailleurs;
-    ::close(fd);
-    return -1;
-  }
-  issue = issue_verrou::pris;
-  return fd;
+  return verrouille(::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), issue);
 }
 
 void libere_verrou(int descripteur) {
