@@ -124,10 +124,18 @@ class ProgrammeAffiche : public Programme {
     const QString d = tape_chemin(chemin);
     return !d.isEmpty() && attend([&] { return dialogue() != d; }, 20000);
   }
-  // Waits for a dialog over the main window and answers it with the keys given.
+  // Whether the window shows what the program drew in it: its light ground, read at its bottom
+  // left corner. A window is on the display (mapped) before the program has handled its showing;
+  // once it is drawn, the program has handled the events before the drawing, its own activation
+  // of the window among them, and the keys sent after that reach the window that waits for them.
+  static bool peinte(const QString& fenetre) {
+    const essais::image_x e = image(fenetre);
+    return e.valide() && essais::clair(e.pixel(2, e.hauteur - 3));
+  }
+  // Waits for a dialog over the main window, drawn, and answers it with the keys given.
   static bool repond(const QStringList& noms, int limite_ms = 60000) {
     QString d;
-    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, limite_ms)) return false;
+    if (!attend([&] { return !(d = dialogue()).isEmpty() && peinte(d); }, limite_ms)) return false;
     touches(d, noms);
     return attend([&] { return dialogue() != d; }, 20000);
   }

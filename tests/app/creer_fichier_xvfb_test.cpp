@@ -74,7 +74,7 @@ TEST_F(InterfaceCreerFichier, CreeUneSerieNumeroteeEtGardeLeCompteurSuivant) {
   if (HasFatalFailure()) return;
   // The report, closed with its focused first button, once the file is there under its name.
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(fichier); }, 60000)) << "no file";
-  ASSERT_TRUE(repond({"space"})) << "no report";
+  ASSERT_TRUE(repond({"space"})) << "no report; " << etat_programme();
   EXPECT_EQ(lit(fichier), attendu("LOT-", 98, 4, "/A", 3, 300));
   EXPECT_EQ(QDir(chemin("sorties")).entryList(QDir::Files | QDir::Hidden), QStringList{"lots.txt"});
 
@@ -102,7 +102,7 @@ TEST_F(InterfaceCreerFichier, UneCreationAnnuleeNeLaisseQueDesLignesEntieres) {
   ASSERT_TRUE(attend(temporaire_ecrit, 60000)) << "the job wrote no temporary file";
   EXPECT_FALSE(QFileInfo::exists(fichier)) << "the file took its name before the end";
   clic(419, 370);
-  ASSERT_TRUE(repond({"space"})) << "no report after the stop";
+  ASSERT_TRUE(repond({"space"})) << "no report after the stop; " << etat_programme();
   ASSERT_TRUE(QFileInfo::exists(fichier));
   EXPECT_EQ(QDir(chemin("sorties")).entryList(QDir::Files | QDir::Hidden), QStringList{"long.txt"});
 

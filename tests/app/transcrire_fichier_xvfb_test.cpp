@@ -186,7 +186,7 @@ TEST_F(InterfaceTranscrireFichier, TranscritUnFichierDeChaqueCodageOctetPourOcte
     ASSERT_TRUE(donne_chemin(source)) << "no open dialog";
     ASSERT_TRUE(donne_chemin(cible)) << "no save dialog";
     ASSERT_TRUE(attend([&] { return QFileInfo::exists(cible); }, 60000)) << "no result file";
-    ASSERT_TRUE(repond({"Return"})) << "no report";
+    ASSERT_TRUE(repond({"Return"})) << "no report; " << etat_programme();
     EXPECT_EQ(lit(cible), resultat);
   }
   EXPECT_EQ(QDir(chemin("resultats")).entryList(QDir::Files | QDir::Hidden).size(), cas().size());
