@@ -133,11 +133,19 @@ class ProgrammeAffiche : public Programme {
     return e.valide() && essais::clair(e.pixel(2, e.hauteur - 3));
   }
   // Waits for a dialog over the main window, drawn, and answers it with the keys given.
+  // A failure says which of the two waits failed.
   static bool repond(const QStringList& noms, int limite_ms = 60000) {
     QString d;
-    if (!attend([&] { return !(d = dialogue()).isEmpty() && peinte(d); }, limite_ms)) return false;
+    if (!attend([&] { return !(d = dialogue()).isEmpty() && peinte(d); }, limite_ms)) {
+      ADD_FAILURE() << (d.isEmpty() ? std::string("no dialog came")
+                                    : "the dialog " + d.toStdString() + " was never seen drawn");
+      return false;
+    }
     touches(d, noms);
-    return attend([&] { return dialogue() != d; }, 20000);
+    if (attend([&] { return dialogue() != d; }, 20000)) return true;
+    ADD_FAILURE() << "the dialog " << d.toStdString() << " stayed after the keys "
+                  << noms.join(' ').toStdString();
+    return false;
   }
   // Waits for the window of that size; empty when none came. A program's first window, under a
   // sanitizer on a loaded two-processor machine, can take more than a minute.
