@@ -645,7 +645,7 @@ double dimensionneur::corps_affiche() const {
 }
 
 void dimensionneur::affiche_corps() {
-  aff.corps = formate_nombre(corps_affiche(), ctx.pao() ? 2 : 0, QStringLiteral("="));
+  aff.corps = formate_nombre(corps_reel(), ctx.pao() ? 2 : 0, QStringLiteral("="));
   affiche_prescription();
 }
 

@@ -336,9 +336,9 @@ void w_alerte::keyPressEvent(QKeyEvent* event) {
 }
 
 bool w_alerte::eventFilter(QObject* objet, QEvent* event) {
-  // Escape, Return and Enter end the dialog with no choice wherever the focus stands: the focused
-  // button (the default one above all) must not take Return as its own click, since each caller
-  // reads "no choice" as its safe answer. An editable multi-line area keeps Return and Enter for
+  // Escape, Return and Enter end the dialog with no choice wherever the focus stands: a focused
+  // button must not take Return as its own click, since each caller reads "no choice" as its safe
+  // answer. An editable multi-line area keeps Return and Enter for
   // its line ends.
   if (event->type() == QEvent::KeyPress && isVisible()) {
     const auto& e = static_cast<const QKeyEvent&>(*event);
