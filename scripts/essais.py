@@ -35,6 +35,7 @@ import json
 import os
 import re
 import select
+import shutil
 import signal
 import statistics
 import subprocess
@@ -65,10 +66,14 @@ class ServeurX:
     connection arrived during a reset would be thrown out at its start."""
 
     def __init__(self):
+        # The screen's file (-fbdir): the pixels the server shows, which the scenarios read
+        # rather than a capture tool's picture of one window.
+        self.dossier_ecran = tempfile.mkdtemp(prefix="quorvine-ecran-")
+        self.ecran = os.path.join(self.dossier_ecran, "Xvfb_screen0")
         lecture, ecriture = os.pipe()
         self.processus = subprocess.Popen(
             ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", ECRAN_XVFB, "-nolisten", "tcp",
-             "-noreset"],
+             "-noreset", "-fbdir", self.dossier_ecran],
             pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
             start_new_session=True)
         os.close(ecriture)
@@ -95,6 +100,7 @@ class ServeurX:
             except subprocess.TimeoutExpired:
                 self.processus.kill()
                 self.processus.wait()
+        shutil.rmtree(self.dossier_ecran, ignore_errors=True)
 
 
 def lit_rapport(chemin):
@@ -165,6 +171,7 @@ def execute(commande, env, xvfb, limite, rapport):
     if xvfb:
         serveur = ServeurX()
         env["DISPLAY"] = serveur.affichage
+        env["QUORVINE_ECRAN_XVFB"] = serveur.affichage + "=" + serveur.ecran
     ex = Execution()
     try:
         if rapport and os.path.exists(rapport):

@@ -25,6 +25,7 @@ class ProgrammeAffiche : public Programme {
     if (affichage_.isEmpty()) GTEST_SKIP() << "no display";
     if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "no xdotool";
     if (QStandardPaths::findExecutable("xwd").isEmpty()) GTEST_SKIP() << "no xwd";
+    if (QStandardPaths::findExecutable("xwininfo").isEmpty()) GTEST_SKIP() << "no xwininfo";
     env_.insert("DISPLAY", affichage_);
     env_.remove("QT_QPA_PLATFORM");
   }
@@ -132,13 +133,28 @@ class ProgrammeAffiche : public Programme {
     const essais::image_x e = image(fenetre);
     return e.valide() && essais::clair(e.pixel(2, e.hauteur - 3));
   }
+  // What xwd read of the window, for a failure message: its size and the pixel `peinte` reads,
+  // or why the picture could not be read.
+  static std::string lecture(const QString& fenetre) {
+    const essais::image_x e = image(fenetre);
+    if (!e.valide()) return "its picture could not be read: " + e.refus;
+    const auto p = e.pixel(2, e.hauteur - 3);
+    return QStringLiteral("picture %1x%2, pixel %3,%4,%5")
+        .arg(e.largeur)
+        .arg(e.hauteur)
+        .arg(p[0])
+        .arg(p[1])
+        .arg(p[2])
+        .toStdString();
+  }
   // Waits for a dialog over the main window, drawn, and answers it with the keys given.
   // A failure says which of the two waits failed.
   static bool repond(const QStringList& noms, int limite_ms = 60000) {
     QString d;
     if (!attend([&] { return !(d = dialogue()).isEmpty() && peinte(d); }, limite_ms)) {
       ADD_FAILURE() << (d.isEmpty() ? std::string("no dialog came")
-                                    : "the dialog " + d.toStdString() + " was never seen drawn");
+                                    : "the dialog " + d.toStdString() + " was never seen drawn (" +
+                                          lecture(d) + ")");
       return false;
     }
     touches(d, noms);
@@ -190,14 +206,53 @@ class ProgrammeAffiche : public Programme {
     return touches_menus(noms);
   }
 
-  // The window's picture, as xwd reads it from the display; invalid when it could not be read.
+  // The window's picture as the display shows it; invalid when it could not be read. Where the
+  // test runs on an Xvfb that writes its screen to a file (the CTest entries' servers name it in
+  // QUORVINE_ECRAN_XVFB, "display=file"), the window's rectangle of that file: xwd's own picture
+  // of a window reads black, or with 24 bits a pixel, whenever it takes its path for windows of
+  // several visuals, which it takes as soon as some of the program's windows overlap, though
+  // the screen shows them drawn. Elsewhere, xwd's picture.
   static essais::image_x image(const QString& fenetre) {
+    const QString ecran = fichier_ecran();
+    if (!ecran.isEmpty()) {
+      const QRect r = rectangle_absolu(fenetre);
+      essais::image_x e;
+      if (r.isEmpty()) {
+        e.refus = "no rectangle for the window";
+        return e;
+      }
+      if (!e.lit(ecran)) return e;
+      return e.partie(r);
+    }
     QProcess x;
     x.start("xwd", {"-id", fenetre, "-silent"});
     x.waitForFinished(20000);
     essais::image_x e;
     e.decode(x.readAllStandardOutput());
     return e;
+  }
+  // The screen file of the display the test uses now, empty when it has none.
+  static QString fichier_ecran() {
+    const QString v = qEnvironmentVariable("QUORVINE_ECRAN_XVFB");
+    const qsizetype egal = v.indexOf('=');
+    if (egal <= 0 || v.left(egal) != qEnvironmentVariable("DISPLAY")) return {};
+    return v.mid(egal + 1);
+  }
+  // The window's rectangle on the screen, frame aside, as xwininfo gives it (xdotool's position
+  // of a window that a window manager framed is off by the frame).
+  static QRect rectangle_absolu(const QString& fenetre) {
+    QProcess x;
+    x.start("xwininfo", {"-id", fenetre});
+    x.waitForFinished(20000);
+    const QString t = QString::fromUtf8(x.readAllStandardOutput());
+    const auto valeur = [&](const char* nom) {
+      const QRegularExpressionMatch m =
+          QRegularExpression(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(nom))).match(t);
+      return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    const int l = valeur("Width"), h = valeur("Height");
+    if (l <= 0 || h <= 0) return {};
+    return {valeur("Absolute upper-left X"), valeur("Absolute upper-left Y"), l, h};
   }
   // The page area of the main window `w` (430 pixels high, below its menu bar) shows the about
   // page, which is also the start's splash; or another page, painted.

@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <string>
 #include <array>
 #include <functional>
 #include <utility>
@@ -24,7 +25,8 @@
 
 namespace essais {
 
-// A picture in the XWD format, 32 bits a pixel, as Xvfb writes its screen and xwd a window.
+// A picture in the XWD format, 32 bits a pixel, as Xvfb writes its screen and xwd a window, or
+// a part of one.
 struct image_x {
   QByteArray octets;
   int largeur = 0, hauteur = 0, ligne = 0, debut = 0;
@@ -33,25 +35,52 @@ struct image_x {
     QFile f(fichier);
     return f.open(QIODevice::ReadOnly) && decode(f.readAll());
   }
+  std::string refus;  // why the last picture given could not be read
   bool decode(QByteArray xwd) {
     octets = std::move(xwd);
     largeur = hauteur = 0;
-    if (octets.size() < 100) return false;
+    refus.clear();
+    if (octets.size() < 100) {
+      refus = std::to_string(octets.size()) + " bytes";
+      return false;
+    }
     // The header is in the writer's byte order; its version (7) tells which.
     const uchar* p = reinterpret_cast<const uchar*>(octets.constData());
     const bool petit = qFromLittleEndian<quint32>(p + 4) == 7;
     const auto c = [&](int i) {
       return petit ? qFromLittleEndian<quint32>(p + 4 * i) : qFromBigEndian<quint32>(p + 4 * i);
     };
-    if (c(11) != 32) return false;  // 32 bits a pixel
+    if (c(11) != 32) {  // 32 bits a pixel
+      refus = "depth " + std::to_string(c(3)) + ", " + std::to_string(c(11)) + " bits a pixel";
+      return false;
+    }
     ligne = int(c(12));
     debut = int(c(0) + c(19) * 12);
-    if (octets.size() < qint64(debut) + qint64(ligne) * c(5)) return false;
+    if (octets.size() < qint64(debut) + qint64(ligne) * c(5)) {
+      refus = "cut short at " + std::to_string(octets.size()) + " bytes";
+      return false;
+    }
     largeur = int(c(4));
     hauteur = int(c(5));
     return true;
   }
   bool valide() const { return largeur > 0 && hauteur > 0; }
+  // The part of the picture inside `zone` (its pixels are shared, not copied); invalid when
+  // the zone lies off the picture.
+  image_x partie(const QRect& zone) const {
+    image_x p;
+    const QRect z = zone & QRect(0, 0, largeur, hauteur);
+    if (z.isEmpty()) {
+      p.refus = "the window lies off the screen";
+      return p;
+    }
+    p.octets = octets;
+    p.ligne = ligne;
+    p.debut = debut + z.y() * ligne + z.x() * 4;
+    p.largeur = z.width();
+    p.hauteur = z.height();
+    return p;
+  }
   // Red, green, blue of a pixel (the pixels are blue, green, red, unused); -1 off the picture.
   std::array<int, 3> pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= largeur || y >= hauteur) return {-1, -1, -1};
