@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSize>
 #include <QStandardPaths>
 
@@ -15,6 +16,7 @@
 
 #include "ecran_x.h"
 #include "programme.h"
+#include "serveur_x.h"
 #include "transcription/classe_objet_transcripteur.h"
 
 class ProgrammeAffiche : public Programme {
@@ -41,6 +43,18 @@ class ProgrammeAffiche : public Programme {
     Programme::TearDown();
   }
 
+  // Makes the display of that server the test's, until the guard given goes: xdotool, wmctrl
+  // and the pictures of the helpers reach it, and the program started then opens there.
+  auto sur_le_serveur(const ServeurX& x) {
+    const QByteArray affichage = qgetenv("DISPLAY"), ecran = qgetenv("QUORVINE_ECRAN_XVFB");
+    qputenv("DISPLAY", x.affichage().toUtf8());
+    qputenv("QUORVINE_ECRAN_XVFB", x.variable_ecran().toUtf8());
+    env_.insert("DISPLAY", x.affichage());
+    return qScopeGuard([affichage, ecran] {
+      qputenv("DISPLAY", affichage);
+      qputenv("QUORVINE_ECRAN_XVFB", ecran);
+    });
+  }
   // Starts a window manager (openbox) on the display, for the scenarios whose windows it handles
   // (minimise, restore, activation); it ends with the test. Skips without openbox or wmctrl.
   void demarre_gestionnaire() {

@@ -144,11 +144,7 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcra
 TEST_F(InterfacePlacement, LaSortieOuverteApresLaFormationNeLaCouvrePas) {
   ServeurX x({"-screen", "0", "1280x800x24"});
   if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
-  // xdotool and wmctrl, run by the helpers, reach that display.
-  const QByteArray ancien = qgetenv("DISPLAY");
-  qputenv("DISPLAY", x.affichage().toUtf8());
-  const auto remet = qScopeGuard([&] { qputenv("DISPLAY", ancien); });
-  env_.insert("DISPLAY", x.affichage());
+  const auto remet = sur_le_serveur(x);
   demarre_gestionnaire();
   if (IsSkipped() || HasFatalFailure()) return;
   const bool lancee = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });

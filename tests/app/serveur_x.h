@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "commun/attente.h"
 
@@ -17,7 +18,13 @@ class ServeurX {
   // `options`: more of Xvfb's options (a screen size, a folder for the screen's file). Xvfb
   // picks a free display itself and names it once it takes connections (`-displayfd`), so that
   // tests and test runs starting servers side by side never reach for the same one.
-  explicit ServeurX(const QStringList& options = {}) {
+  // Unless told otherwise, the server writes its screen to a file of its own (-fbdir), which the
+  // scenarios read (`variable_ecran`).
+  explicit ServeurX(QStringList options = {}) {
+    if (!options.contains("-fbdir") && dossier_ecran_.isValid()) {
+      options << "-fbdir" << dossier_ecran_.path();
+      ecran_ = dossier_ecran_.path() + "/Xvfb_screen0";
+    }
     x_.start("Xvfb", QStringList{"-displayfd", "1", "-nolisten", "tcp", "-noreset"} + options);
     if (!x_.waitForStarted(10000)) return;
     QByteArray lu;
@@ -40,6 +47,10 @@ class ServeurX {
   ServeurX(const ServeurX&) = delete;
   ServeurX& operator=(const ServeurX&) = delete;
   const QString& affichage() const { return affichage_; }
+  // QUORVINE_ECRAN_XVFB for this server ("display=screen file"), empty without its own file.
+  QString variable_ecran() const {
+    return ecran_.isEmpty() || affichage_.isEmpty() ? QString() : affichage_ + "=" + ecran_;
+  }
   QProcess& processus() { return x_; }
   // Ends the server at once, as a crash of the X server does: every client's connection breaks.
   void tue() {
@@ -48,6 +59,8 @@ class ServeurX {
   }
 
  private:
+  QTemporaryDir dossier_ecran_;
+  QString ecran_;
   QProcess x_;
   QString affichage_;
 };
