@@ -138,9 +138,9 @@ class InterfaceFormation : public Programme {
   }
   QPair<QString, QRect> formation() const { return fenetres("Autoformation").value(0); }
   // A dialog or message of the program: neither the main window nor the training window.
-  QString dialogue() const {
+  QPair<QString, QRect> dialogue() const {
     for (const auto& f : fenetres("Quorvine")) {
-      if (f.second.width() != 640 && f.second.width() != 300) return f.first;
+      if (f.second.width() != 640 && f.second.width() != 300) return f;
     }
     return {};
   }
@@ -178,10 +178,23 @@ class InterfaceFormation : public Programme {
     return essais::touches_surgissants([this](const QStringList& a) { return xdo(a); },
                                        programme_->processId(), noms);
   }
+  // Waits for a dialog, drawn (its light ground at its bottom left corner on the screen: a window
+  // is mapped, black, before the program has handled its showing, and keys sent then may be
+  // lost), and answers it with the keys given. A failure says which wait failed.
   bool repond(const QStringList& noms) const {
-    QString d;
-    if (!attend([&] { return !(d = dialogue()).isEmpty(); }, 20000)) return false;
-    touches(d, noms);
+    QPair<QString, QRect> d;
+    const auto dessinee = [&] {
+      image_x e;
+      return e.lit(chemin("fb/Xvfb_screen0")) &&
+             essais::clair(e.pixel(d.second.left() + 2, d.second.bottom() - 2));
+    };
+    if (!attend([&] { return !(d = dialogue()).first.isEmpty() && dessinee(); }, 60000)) {
+      ADD_FAILURE() << (d.first.isEmpty() ? std::string("no dialog came")
+                                          : "the dialog " + d.first.toStdString() +
+                                                " was never seen drawn");
+      return false;
+    }
+    touches(d.first, noms);
     return true;
   }
   void demarre() {
