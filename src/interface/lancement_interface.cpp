@@ -16,6 +16,7 @@
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/polices_fonctions.h"
 #include "fonts/windows/polices_interface.h"
+#include "output/windows/w_sortie.h"
 #include "interface/module_interface.h"
 #include "platform/natif/descripteurs.h"
 #include "server/dossiers_serveur.h"
@@ -29,6 +30,7 @@
 #include "settings/bibliotheque.h"
 #include "settings/parametres.h"
 #include "ui/main/application_ui.h"
+#include "ui/main/boutons_pages.h"
 #include "ui/main/demarrage.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
@@ -165,6 +167,12 @@ class services_fenetre_principale : public ui::services_w_main {
   void restaure_etat(const QString& f) override { serveur::serveur_restaure_fichier_depose(f); }
 };
 
+// The help menu puts the output window back in its first place.
+class recentrage_w_sortie : public ui::recentrage_sortie {
+ public:
+  void recentre() override { sortie::w_sortie_geometrie_par_defaut(); }
+};
+
 // The seams between the interface's own parts that this module implements.
 class liaisons_fenetres : public app::liaisons_interface {
  public:
@@ -173,8 +181,10 @@ class liaisons_fenetres : public app::liaisons_interface {
     serveur::fenetres::port_liaison_lancement().definit(&serveur_);
     ui::port_liaison_application().definit(&demarrage_);
     ui::port_services_w_main().definit(&services_w_main_);
+    ui::port_recentrage_sortie().definit(&recentrage_sortie_);
   }
   void retire() override {
+    ui::port_recentrage_sortie().definit(nullptr);
     ui::port_services_w_main().definit(nullptr);
     ui::port_liaison_application().definit(nullptr);
     serveur::fenetres::port_liaison_lancement().definit(nullptr);
@@ -186,6 +196,7 @@ class liaisons_fenetres : public app::liaisons_interface {
   lancement_fenetres_serveur serveur_;
   demarrage_application demarrage_;
   services_fenetre_principale services_w_main_;
+  recentrage_w_sortie recentrage_sortie_;
 };
 
 // The interface's implementations of the ports below it (app/implementations.h).
