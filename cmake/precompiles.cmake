@@ -8,7 +8,8 @@
 # (warning -Winvalid-pch) rather than failing when one differs. Clang refuses a shared header
 # whose macro definitions differ: with clang every target makes its own.
 #   qv_pch_coeur    the Qt Core libraries of src/ (static libraries)
-#   qv_ui           the interface library and the interface module (Qt Widgets)
+#   qv_ui           the interface library, the composition root and the interface module (Qt
+#                   Widgets)
 #   qv_pch_tests    the test programs that link Qt, except test_ui, which has its own
 # A test program without Qt (the transcription core's) has its own GoogleTest header.
 # Only Qt's and GoogleTest's headers go in (names prefixed Q or in namespace testing, and the

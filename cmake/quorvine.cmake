@@ -47,20 +47,22 @@ set(QUORVINE_OPTIONS_TESTS $<$<CONFIG:Release>:-O1>)
 
 # quorvine_tests(NAME [SOURCES file...] [DEPS lib...])
 # Builds the test program test_NAME: the given SOURCES, else every .cpp below tests/NAME less the
-# tests of the interface layer (QUORVINE_COUCHE_INTERFACE), which go into test_ui (but for those
-# of the interface's widget-free logic, which go into test_logique_ui). quorvine_entrees_ctest
+# tests of the interface layer (QUORVINE_COUCHE_INTERFACE) and of the interface module
+# (tests/interface/), which go into test_ui (but for those of the interface's widget-free logic,
+# which go into test_logique_ui). quorvine_entrees_ctest
 # registers its entries.
 function(quorvine_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
-    # The interface's test program holds the tests of the whole interface layer: they share its
-    # one application object.
+    # The interface's test program holds the tests of the whole interface layer and of the
+    # interface module's composition root (tests/interface/): they share its one application
+    # object.
     if(name STREQUAL "ui")
       file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
         ${CMAKE_SOURCE_DIR}/tests/*.cpp)
-      list(FILTER sources INCLUDE REGEX "${QUORVINE_COUCHE_INTERFACE}")
+      list(FILTER sources INCLUDE REGEX "${QUORVINE_COUCHE_INTERFACE}|^interface/")
     else()
       file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests
         ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)

@@ -16,7 +16,10 @@
 #include "fonts/pages/csp_polices_auto.h"
 #include "fonts/polices_fonctions.h"
 #include "fonts/windows/polices_interface.h"
+#include "interface/demarrage.h"
+#include "interface/fabriques_pages.h"
 #include "interface/module_interface.h"
+#include "output/windows/w_sortie.h"
 #include "platform/natif/descripteurs.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -29,7 +32,8 @@
 #include "settings/bibliotheque.h"
 #include "settings/parametres.h"
 #include "ui/main/application_ui.h"
-#include "ui/main/demarrage.h"
+#include "ui/main/boutons_pages.h"
+#include "ui/main/lancement.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
@@ -46,9 +50,9 @@ bool serveur_seul() {
 void lance_toutes_fonctions() {
   ui::acces::etat_application().lancement_reel = serveur::lancement_toutes_fonctions;
   if (const auto ecran = serveur::fenetres::ecran_initial_demande()) {
-    ui::demarrage::instance().ecran_initial = ecran;
+    interface::demarrage::instance().ecran_initial = ecran;
   }
-  ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
+  interface::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
 }
 
 // The full operator interface and the launch forms' server windows, as the application object
@@ -56,8 +60,12 @@ void lance_toutes_fonctions() {
 class operateur_fenetres : public app::interface_operateur {
  public:
   void lancement_toutes_fonctions_en_tempo_apropos() override { lance_toutes_fonctions(); }
-  void quitter_depuis_operateur() override { ui::demarrage::instance().quitter_depuis_operateur(); }
-  bool quitte_en_cours() const override { return ui::demarrage::instance().quitte_en_cours(); }
+  void quitter_depuis_operateur() override {
+    interface::demarrage::instance().quitter_depuis_operateur();
+  }
+  bool quitte_en_cours() const override {
+    return interface::demarrage::instance().quitte_en_cours();
+  }
   // The window of the launch mode in force: the server-alone window in mode 2, else the main
   // window.
   bool fenetre_affichee() const override {
@@ -89,7 +97,7 @@ class operateur_fenetres : public app::interface_operateur {
   }
   // Shown over the main window once it has started (a notice of the start comes first).
   void avertissement(const QString& titre, const QString& message) override {
-    ui::demarrage::instance().apres_chargement([titre, message] {
+    interface::demarrage::instance().apres_chargement([titre, message] {
       bibliotheque::port_alerte().get().proposition_multi_boutons_titre(
           titre, message, QStringLiteral("OK"), QString(), QString(), QString());
     });
@@ -117,7 +125,7 @@ class lancement_version : public version::pages::liaison_lancement_version {
     return app::acces::objet_application().stade_lancement.load();
   }
   std::int64_t ecran_initial() const override {
-    const std::optional<ui::numero_page> e = ui::demarrage::instance().ecran_initial;
+    const std::optional<ui::numero_page> e = interface::demarrage::instance().ecran_initial;
     return e ? ui::numero_de(*e) : std::int64_t{0};
   }
 };
@@ -130,7 +138,7 @@ class lancement_fenetres_serveur : public serveur::fenetres::liaison_lancement {
     serveur::fenetres::ferme_w_serveur_seul();
     lance_toutes_fonctions();
   }
-  void quitter() override { ui::demarrage::instance().quitter_depuis_operateur(); }
+  void quitter() override { interface::demarrage::instance().quitter_depuis_operateur(); }
 };
 
 // The launch and the quit of the full interface, tied to the application object.
@@ -159,10 +167,18 @@ class demarrage_application : public ui::liaison_application {
 // What the main window asks of the application.
 class services_fenetre_principale : public ui::services_w_main {
  public:
-  void quitter_depuis_operateur() override { ui::demarrage::instance().quitter_depuis_operateur(); }
+  void quitter_depuis_operateur() override {
+    interface::demarrage::instance().quitter_depuis_operateur();
+  }
   void ouvre_page_web(const QString& page) override { bibliotheque::ouvre_page_web(page); }
   // A dropped state file is restored as one the server receives: the user is asked first.
   void restaure_etat(const QString& f) override { serveur::serveur_restaure_fichier_depose(f); }
+};
+
+// The help menu puts the output window back in its first place.
+class recentrage_w_sortie : public ui::recentrage_sortie {
+ public:
+  void recentre() override { sortie::w_sortie_geometrie_par_defaut(); }
 };
 
 // The seams between the interface's own parts that this module implements.
@@ -173,8 +189,10 @@ class liaisons_fenetres : public app::liaisons_interface {
     serveur::fenetres::port_liaison_lancement().definit(&serveur_);
     ui::port_liaison_application().definit(&demarrage_);
     ui::port_services_w_main().definit(&services_w_main_);
+    ui::port_recentrage_sortie().definit(&recentrage_sortie_);
   }
   void retire() override {
+    ui::port_recentrage_sortie().definit(nullptr);
     ui::port_services_w_main().definit(nullptr);
     ui::port_liaison_application().definit(nullptr);
     serveur::fenetres::port_liaison_lancement().definit(nullptr);
@@ -186,6 +204,7 @@ class liaisons_fenetres : public app::liaisons_interface {
   lancement_fenetres_serveur serveur_;
   demarrage_application demarrage_;
   services_fenetre_principale services_w_main_;
+  recentrage_w_sortie recentrage_sortie_;
 };
 
 // The interface's implementations of the ports below it (app/implementations.h).
@@ -205,15 +224,16 @@ app::implementations_interface implementations_fenetres() {
 }
 
 void lie_interface() {
+  interface::enregistre_pages_programme();
   fonts::pages::lie_polices_interface();
   ui::formation::lie_formation();
 
   QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp,
                    [](Qt::ApplicationState etat) {
                      if (etat == Qt::ApplicationActive) {
-                       ui::demarrage::instance().application_activee();
+                       interface::demarrage::instance().application_activee();
                      } else if (etat == Qt::ApplicationInactive) {
-                       ui::demarrage::instance().application_desactivee();
+                       interface::demarrage::instance().application_desactivee();
                      }
                    });
 

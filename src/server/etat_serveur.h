@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "settings/stade_lancement.h"
+
 namespace serveur {
 
 class texte_partage {
@@ -35,18 +37,9 @@ enum class mode_affichage_erreurs : std::int64_t {
   message_simplifie = 3,   // a short message, no log entry shown
 };
 
-// The launch modes of the application object (its lancement_reel), with the values the server
+// The launch modes of the application object (settings/stade_lancement.h), which the server
 // settings record and the error log keep.
-enum class mode_lancement : std::int64_t {
-  aucun = 0,              // none chosen: the full interface is imposed
-  ligne_de_commande = 1,  // a command-line run
-  serveur_seul = 2,
-  choix_minute = 3,  // server alone, with the timed launch-choice window first (-w)
-  toutes_fonctions = 5,
-  fichier = 7,               // a file given alone at launch
-  rapport_relance = 8,       // a relaunch that shows its start-up report
-  relance_sans_rapport = 9,  // a relaunch (-@) whose report could not be read: the run ends
-};
+using bibliotheque::mode_lancement;
 inline constexpr mode_lancement lancement_ligne_de_commande = mode_lancement::ligne_de_commande;
 inline constexpr mode_lancement lancement_serveur_seul = mode_lancement::serveur_seul;
 inline constexpr mode_lancement lancement_choix_minute = mode_lancement::choix_minute;

@@ -22,6 +22,11 @@ void retire_options_courantes(const transcription::source_options_transcription*
   source_courante.compare_exchange_strong(source, nullptr);
 }
 
+details_possibles& details_courants() {
+  static details_possibles details;
+  return details;
+}
+
 const transcription::source_options_transcription& options_courantes() {
   const transcription::source_options_transcription* source = source_courante.load();
   if (source == nullptr) throw std::logic_error("aucune page d'options n'est enregistrée");

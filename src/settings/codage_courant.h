@@ -37,6 +37,17 @@ const transcription::source_options_transcription& options_courantes();
 // then).
 void initie_selon_saisies_operateur(transcription::classe_objet_transcripteur& transcripteur);
 
+// Which parts of a transcription can be shown as its details.
+struct details_possibles {
+  bool checksum = false;
+  bool reel = false;
+  bool legende = false;
+  bool operator==(const details_possibles&) const = default;
+};
+// The program-wide detail flags, written only by the options page and read by the details
+// window; all false until the page's first computation. Main thread only.
+details_possibles& details_courants();
+
 // Can the current symbology's font strings contain `delimiteur` (0, 9, 44, 59 or 124)?
 // Returns transcription::type_mot_a_examiner or type_mot_sans_delimiteur
 // (transcription/mots_delimites.h). Reads cb_reserves of the options source only for Ean 13 /

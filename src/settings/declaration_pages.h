@@ -10,7 +10,7 @@
 //    full-window page);
 //  - menu item: the name of the menu bar's item that opens it, and that item's text ("" and ""
 //    for none; the item's place in the menus is a row of menu_w_main.cpp);
-//  - class: the page's class, which pages_programme.cpp builds.
+//  - class: the page's class, which the interface module builds (interface/fabriques_pages.cpp).
 //
 // The tab container builds the tab pages in this order; the main window builds the full-window
 // pages, binds the menu items to their pages and switches between pages after this list. The

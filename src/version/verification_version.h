@@ -79,8 +79,8 @@ class verification_version {
 };
 
 // The message that the launch shows when a newer version is published and the launch ends on
-// the welcome page (ui::demarrage, which then makes the version tab the last tab page; a launch
-// that ends on another page ends on the version tab instead).
+// the welcome page (interface::demarrage, which then makes the version tab the last tab page; a
+// launch that ends on another page ends on the version tab instead).
 QString texte_avertissement_version();
 
 }  // namespace version

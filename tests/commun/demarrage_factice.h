@@ -1,12 +1,12 @@
 // Stand-ins for what the main window, the launch and the quit ask of the application
-// (ui/main/w_main.h, ui/main/demarrage.h): each answers and records through the test's values or
+// (ui/main/w_main.h, ui/main/lancement.h): each answers and records through the test's values or
 // functions, an empty function doing nothing, and is registered on its port for its lifetime.
 #pragma once
 
 #include <QString>
 #include <functional>
 
-#include "ui/main/demarrage.h"
+#include "ui/main/lancement.h"
 #include "ui/main/w_main.h"
 
 namespace essais {

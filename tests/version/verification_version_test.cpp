@@ -197,7 +197,7 @@ TEST_F(VersionCheck, PreferencesKeepTheBoxAndTheLastSeenVersion) {
 
 namespace {
 
-// The launch tells of a newer version with this text (ui::demarrage decides where).
+// The launch tells of a newer version with this text (interface::demarrage decides where).
 TEST(VersionWarning, TheLaunchMessage) {
   EXPECT_EQ(texte_avertissement_version(),
             QString::fromUtf8("Attention, ce logiciel n'est pas exécuté dans sa version la plus "

@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "pages/symbology/objectif_options_logique.h"
+#include "settings/codage_courant.h"
 #include "ui/controls/polices.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
@@ -96,7 +96,7 @@ void cl_w_details::montrer() {
 }
 
 void cl_w_details::maj_interface_f_options() {
-  const pages::objectif::details_possibles d = pages::objectif::details_courants();
+  const parametres::details_possibles d = parametres::details_courants();
   maj_interface_f_options(d.checksum, d.reel, d.legende);
 }
 

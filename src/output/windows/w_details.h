@@ -1,6 +1,6 @@
 // The transcription details window: the check character, the information really encoded and
 // the legend of the single barcode page's last transcription. It shows only the rows that the
-// options page declares available (pages::objectif::details_courants()), stacked from the top,
+// options page declares available (parametres::details_courants()), stacked from the top,
 // and a notice when none is. The page writes the three fields and shows and hides the window
 // through its "Détails" box; the close box unticks that box instead of closing the window.
 //

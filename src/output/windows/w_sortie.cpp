@@ -30,6 +30,7 @@
 #include "settings/debug.h"
 #include "settings/ie_parametres.h"
 #include "settings/parametres.h"
+#include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/formation_logique.h"
@@ -164,8 +165,24 @@ void page_resultat::maj_depuis_police() { w_sortie_maj_depuis(parametres::motif_
 
 platform::port<page_resultat>& port_page_resultat() { return page_enregistree; }
 
+namespace {
+
+// The last result as the kit's text fields see it, when they take a drop.
+class lien_resultat_unitaire : public ui::resultat_unitaire {
+ public:
+  QString& chaine() override { return etat().chaine_resultat_unitaire; }
+};
+
+}  // namespace
+
 etat_sortie& etat() {
   static etat_sortie e;
+  static const bool lie = [] {
+    static lien_resultat_unitaire lien;
+    if (!ui::port_resultat_unitaire().enregistre()) ui::port_resultat_unitaire().definit(&lien);
+    return true;
+  }();
+  (void)lie;
   return e;
 }
 

@@ -80,7 +80,9 @@ platform::port<page_resultat>& port_page_resultat();
 
 // The program-wide state of the output windows.
 struct etat_sortie {
-  QString chaine_resultat_unitaire;  // the font string of the last transcription
+  // The font string of the last transcription, which the kit's text fields reach through
+  // ui::port_resultat_unitaire() (ui/controls/champs_saisie.h).
+  QString chaine_resultat_unitaire;
   bool sortie_flottante = false;     // the floating window is in use
   bool w_sortie_montree = false;
   int mode_w_sortie = 0;  // 0 until the first display, then 2 or 8

@@ -27,9 +27,9 @@
 #include "ui/controls/polices.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/boutons_pages.h"
-#include "ui/main/demarrage.h"
 #include "ui/main/etape_formation.h"
 #include "ui/main/formation_logique.h"
+#include "ui/main/lancement.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_main.h"
 #include "ui/presentation.h"
@@ -660,9 +660,7 @@ void csp_creer_un::transcrire(bool avertir) {
     return;
   }
 
-  const QString resultat = QString::fromStdU32String(t.retour_chaine_resultat);
-  sortie::etat().chaine_resultat_unitaire = resultat;
-  ui::chaine_resultat_unitaire() = resultat;
+  sortie::etat().chaine_resultat_unitaire = QString::fromStdU32String(t.retour_chaine_resultat);
   sortie::cl_w_details& d = sortie::acces::w_details();
   d.tf_checksum->setText(QString::fromStdU32String(t.retour_chaine_checksum));
   d.tf_reel->setText(QString::fromStdU32String(t.retour_chaine_reelle));
@@ -698,7 +696,6 @@ void csp_creer_un::transcrire(bool avertir) {
 
 void csp_creer_un::maj_interface_raz_transcription() {
   sortie::etat().chaine_resultat_unitaire.clear();
-  ui::chaine_resultat_unitaire().clear();
   sortie::maj_affichage_w_sortie();
   sortie::w_sortie_locale().canvas_cb->setEnabled(false);
   sortie::w_sortie_globale().canvas_cb->setEnabled(false);

@@ -219,9 +219,4 @@ QString texte_note_fins_ligne() {
              "§13 et §10 sont acceptées.");
 }
 
-details_possibles& details_courants() {
-  static details_possibles details;
-  return details;
-}
-
 }  // namespace pages::objectif

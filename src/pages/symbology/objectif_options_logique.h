@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "settings/codage_courant.h"
 #include "transcription/options_transcription.h"
 #include "transcription/symbologies.h"
 
@@ -63,13 +64,10 @@ struct mentions_objectif {
 };
 mentions_objectif mentions_selon_options(const etat_options& etat);
 
-// Which parts of a transcription can be shown as its details.
-struct details_possibles {
-  bool checksum = false;
-  bool reel = false;
-  bool legende = false;
-  bool operator==(const details_possibles&) const = default;
-};
+// Which parts of a transcription can be shown as its details, and the program-wide flags that
+// the page writes (settings/codage_courant.h, which the details window reads too).
+using parametres::details_courants;
+using parametres::details_possibles;
 details_possibles details_selon_options(std::int64_t codage, bool controle);
 
 // The help on the characters a symbology accepts: its content text `contenu`, then, for the
@@ -81,9 +79,5 @@ int largeur_note_expressions(std::int64_t codage);
 
 // The explanation of the line-end choice (the note of "Comprendre le choix des fins de ligne").
 QString texte_note_fins_ligne();
-
-// The program-wide detail flags, written only by the options page; all false until its first
-// computation.
-details_possibles& details_courants();
 
 }  // namespace pages::objectif

@@ -9,7 +9,7 @@
 
 #include "settings/bibliotheque.h"
 #include "ui/controls/polices.h"
-#include "ui/main/demarrage.h"
+#include "ui/main/lancement.h"
 #include "ui/main/w_main.h"
 
 namespace pages::accueil {
@@ -124,7 +124,7 @@ void cp_apropos::canvas_fond_Paint() {
 bool cp_apropos::canvas_fond_MouseDown() {
   const bibliotheque::stade_de_lancement stade = ui::stade_lancement();
   if (stade == bibliotheque::stade_de_lancement::tempo_apropos) {
-    ui::demarrage::instance().interrompt_tempo();
+    ui::port_liaison_lancement().get().interrompt_tempo();
   } else if (stade == bibliotheque::stade_de_lancement::interface_complete) {
     ui::w_main& w = ui::acces::w_main();
     w.montrer(w.contenu_onglet_precedent, 1);

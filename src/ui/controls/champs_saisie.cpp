@@ -53,10 +53,12 @@ void ajoute_lignes_menu(QMenu& menu, int selection, int longueur) {
 
 }  // namespace
 
-QString& chaine_resultat_unitaire() {
-  static QString chaine;
-  return chaine;
+platform::port<resultat_unitaire>& port_resultat_unitaire() {
+  static platform::port<resultat_unitaire> port;
+  return port;
 }
+
+QString& chaine_resultat_unitaire() { return port_resultat_unitaire().get().chaine(); }
 
 QString sans_fins_de_ligne(const QString& texte) {
   QString t = texte;

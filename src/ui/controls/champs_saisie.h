@@ -13,12 +13,25 @@
 #include <QTextEdit>
 #include <optional>
 
+#include "platform/port.h"
+
 class QMimeData;
 
 namespace ui {
 
-// The font string of the single barcode page's last transcription; a drop of exactly that text
-// (the page's own drag of its result) changes nothing.
+// The font string of the single barcode page's last transcription, which the output windows keep
+// (sortie::etat()), through its port (platform/port.h), which they register as their state is
+// first made; unregistered, the port keeps one of its own. A drop of exactly that text (the page's
+// own drag of its result) changes nothing.
+class resultat_unitaire {
+ public:
+  virtual ~resultat_unitaire() = default;
+  virtual QString& chaine() { return chaine_; }
+
+ private:
+  QString chaine_;
+};
+platform::port<resultat_unitaire>& port_resultat_unitaire();
 QString& chaine_resultat_unitaire();
 
 // Every CR and LF removed.

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 
-#include "output/windows/w_sortie.h"
 #include "settings/parametres.h"
 #include "ui/main/classe_page.h"
 #include "ui/main/formation_logique.h"
@@ -24,6 +23,11 @@ QAction* montre_au_bouton(QMenu& menu, QWidget& bouton) {
 }
 
 }  // namespace
+
+platform::port<recentrage_sortie>& port_recentrage_sortie() {
+  static platform::port<recentrage_sortie> port;
+  return port;
+}
 
 void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre) {
   w_main* w = acces::w_main_existante();
@@ -58,7 +62,7 @@ void gere_bouton_aide(QWidget& bouton, const QWidget* fenetre) {
       w->gere_menu_documentation();
     }
   } else if (choix == recentrer) {
-    ::sortie::w_sortie_geometrie_par_defaut();
+    port_recentrage_sortie().get().recentre();
   }
 }
 

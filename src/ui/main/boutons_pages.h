@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/port.h"
+
 namespace ui {
 
 namespace formation {
@@ -29,6 +31,15 @@ inline const QString texte_recentrer_sortie =
 
 // The link of a full-window page that goes back to the tab shown before it.
 inline const QString texte_revenir_onglet = QStringLiteral("Revenir vers l'onglet précédent");
+
+// The output window's return to its first place, which the help menu offers, through its port
+// (platform/port.h), which the interface module registers; unregistered, the item does nothing.
+class recentrage_sortie {
+ public:
+  virtual ~recentrage_sortie() = default;
+  virtual void recentre() {}
+};
+platform::port<recentrage_sortie>& port_recentrage_sortie();
 
 // The help button's menu, 4 pixels right of and below the button's top-left corner, popped up
 // through the presentation (ui/presentation.h). `fenetre` is the page that holds the button.

@@ -15,7 +15,7 @@
 //     ui/main/interfaces_pages.h that the page derives from too.
 //  4. Declare it with one line of QUORVINE_PAGES in src/settings/declaration_pages.h (its
 //     enumerator, number, kind, tab title, menu item and class) and include its header in
-//     src/ui/main/pages_programme.cpp. A page with a menu item also gets the item's row in the
+//     src/interface/fabriques_pages.cpp. A page with a menu item also gets the item's row in the
 //     menus of src/ui/main/menu_w_main.cpp: article_de_page(numero_page::...).
 //
 // The hosts reach a page of a given class with dynamic_cast on w_main().page(numero_page::...)

@@ -1,5 +1,6 @@
-// The classes of the pages the program has, by page: built from the page declaration
-// (declaration_pages.h), the one list where a page is declared.
+// The classes of the pages the program has, by page: the kit's registry of page factories, which
+// the interface module fills from the page declaration (declaration_pages.h, the one list where a
+// page is declared) before it builds a window (interface/fabriques_pages.h).
 #pragma once
 
 #include <QString>
@@ -16,8 +17,9 @@ class classe_page;
 
 using fabrique_page = std::function<classe_page*(QWidget* parent)>;
 
-// The pages the program builds. Tests may add or remove entries (the window built next takes
-// them); a page without an entry has no tab, and its menu item is disabled.
+// The pages the program builds, empty until the interface module registers them. Tests may add
+// or remove entries (the window built next takes them); a page without an entry has no tab, and
+// its menu item is disabled.
 std::map<numero_page, fabrique_page>& pages_programme();
 bool page_existe(numero_page page);
 

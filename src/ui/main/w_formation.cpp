@@ -15,7 +15,6 @@
 #include "ui/controls/polices.h"
 #include "ui/main/boutons_pages.h"
 #include "ui/main/classe_page.h"
-#include "ui/main/demarrage.h"
 #include "ui/main/formation_logique.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/w_main.h"

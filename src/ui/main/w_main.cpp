@@ -26,8 +26,8 @@
 #include "ui/controls/depot_copie.h"
 #include "ui/controls/w_post_it.h"
 #include "ui/main/classe_page.h"
-#include "ui/main/demarrage.h"
 #include "ui/main/interfaces_pages.h"
+#include "ui/main/lancement.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_programme.h"
 #include "ui/windows/dialogues_fichiers.h"
@@ -725,8 +725,8 @@ void w_main::definit_barre_menus_active(bool active) {
   barre_menus_active = active;
   maj_menus();
   // A quit asked for while the menus were off follows the end of the operation.
-  if (active && demarrage::instance().quitter_en_attente()) {
-    QTimer::singleShot(0, this, [] { demarrage::instance().quitter_depuis_operateur(); });
+  if (active && port_liaison_lancement().get().quitter_en_attente()) {
+    QTimer::singleShot(0, this, [] { port_liaison_lancement().get().quitter_depuis_operateur(); });
   }
 }
 

@@ -12,7 +12,7 @@ namespace ui {
 namespace {
 
 QWidget* fenetre_principale(const etat_application& a) {
-  if (a.lancement_reel == serveur::mode_lancement::toutes_fonctions)
+  if (a.lancement_reel == bibliotheque::mode_lancement::toutes_fonctions)
     return port_w_main().get().fenetre();
   return port_w_serveur_seul().get().fenetre();
 }

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "platform/port.h"
-#include "server/etat_serveur.h"
+#include "settings/stade_lancement.h"
 
 namespace ui {
 
@@ -22,7 +22,7 @@ struct etat_application {
   // The program window activated last; emptied when the application is deactivated.
   QPointer<QWidget> fenetre_Win_active;
   // The full interface with the main window; any other mode: the server-alone window.
-  serveur::mode_lancement lancement_reel = serveur::mode_lancement::toutes_fonctions;
+  bibliotheque::mode_lancement lancement_reel = bibliotheque::mode_lancement::toutes_fonctions;
 };
 namespace acces {
 ui::etat_application& etat_application();

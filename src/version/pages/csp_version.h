@@ -42,8 +42,8 @@ class csp_version : public ui::classe_page, public ui::interface_version {
   void montrer() override;
   // The "tell once" box and the version seen last, in the preferences only.
   void import_export_parametres(const QString& contexte, parametres::sens_echange sens) override;
-  // The launch's silent check (ui::demarrage asks it once the preferences have been read), and
-  // whether the user is then to be told of a newer version.
+  // The launch's silent check (interface::demarrage asks it once the preferences have been read),
+  // and whether the user is then to be told of a newer version.
   void acquiert_version_web() override;
   bool prevenir_version_web() const override { return verification.prevenir_version_web; }
 

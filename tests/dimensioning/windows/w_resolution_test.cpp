@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "server/etat_serveur.h"
 #include "settings/alerte.h"
 #include "ui/outils_ui.h"
 

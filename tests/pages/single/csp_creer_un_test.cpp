@@ -32,7 +32,7 @@
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
 #include "transcription/classe_objet_transcripteur.h"
-#include "ui/main/demarrage.h"
+#include "ui/main/lancement.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/w_main.h"
 #include "ui/tabbar/outils_onglets.h"

@@ -10,7 +10,7 @@
 #include "commun/fenetre_factice.h"
 #include "pages/welcome/cp_accueil.h"
 #include "ui/main/classe_page.h"
-#include "ui/main/demarrage.h"
+#include "ui/main/lancement.h"
 #include "ui/main/pages_programme.h"
 #include "ui/main/w_formation.h"
 #include "ui/main/w_main.h"

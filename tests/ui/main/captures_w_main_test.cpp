@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "commun/demarrage_factice.h"
+#include "interface/demarrage.h"
 #include "ui/main/classe_page.h"
-#include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/w_main.h"
 #include "ui/outils_ui.h"
@@ -30,7 +30,7 @@ TEST(Captures_w_main, fenetre_principale_et_menus) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_apropos.png"));
   // The start page the program would show now (the about page when it has no other page).
-  w.montrer(ui::demarrage::page_de_depart(ui::numero_page::accueil), 0);
+  w.montrer(interface::demarrage::page_de_depart(ui::numero_page::accueil), 0);
   QCoreApplication::processEvents();
   EXPECT_TRUE(w.grab().save(dossier + "/w_main_page_depart.png"));
   int i = 0;

@@ -20,6 +20,7 @@
 
 #include "commun/fenetre_factice.h"
 #include "commun/presentation_factice.h"
+#include "server/etat_serveur.h"
 #include "settings/dossiers_choisis.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/polices.h"

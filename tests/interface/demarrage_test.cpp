@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "commun/formation_factice.h"
+#include "interface/demarrage.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
-#include "ui/main/demarrage.h"
 #include "ui/main/menu_w_main.h"
 #include "ui/main/pages_essai.h"
 #include "ui/main/w_main.h"
@@ -27,21 +27,21 @@ using essais::pages_enregistrees;
 // A launch with its stage and clock in the test's hands, and the main window built fresh.
 class lancement : public ::testing::Test,
                   public ui::liaison_application,
-                  public ui::environnement_demarrage {
+                  public interface::environnement_demarrage {
  protected:
   explicit lancement(std::set<entier> pages = {0, 1, 2, 3, 4, 5, 11, 14})
       : pages_(std::move(pages)) {
     parametres::detruit_preferences();
     ui::port_liaison_application().definit(this);
-    ui::port_environnement_demarrage().definit(this);
-    ui::demarrage::instance().ecran_initial = std::nullopt;
+    interface::port_environnement_demarrage().definit(this);
+    interface::demarrage::instance().ecran_initial = std::nullopt;
     w_ = &ui::acces::w_main();
   }
   ~lancement() override {
     delete ui::acces::w_main_existante();
-    ui::port_environnement_demarrage().definit(nullptr);
+    interface::port_environnement_demarrage().definit(nullptr);
     ui::port_liaison_application().definit(nullptr);
-    ui::demarrage& d = ui::demarrage::instance();
+    interface::demarrage& d = interface::demarrage::instance();
     if (d.timer_lancement) delete d.timer_lancement.data();
     parametres::detruit_preferences();
     parametres::numero_codage = transcription::symbologie::ean_13;
@@ -52,7 +52,7 @@ class lancement : public ::testing::Test,
   void lance(entier duree) {
     chargement_ = duree;
     lectures_ = 0;
-    ui::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
+    interface::demarrage::instance().lancement_toutes_fonctions_en_tempo_apropos();
     attend_chargement();
     chargement_.reset();
   }
@@ -69,8 +69,8 @@ class lancement : public ::testing::Test,
   Qt::KeyboardModifiers modificateurs() const override { return modificateurs_; }
   // The steps that the launch runs behind its splash.
   static void attend_chargement() {
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ui::demarrage::instance().chargement_en_cours(); },
-                                10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return !interface::demarrage::instance().chargement_en_cours(); }, 10000));
   }
   // What the window is made of: its pages in their stacking order (full-window pages and the
   // tab container), the tab pages in the container's order, and every menu item with whether it
@@ -113,7 +113,7 @@ class lancement : public ::testing::Test,
 
 TEST_F(lancement, la_page_a_propos_reste_au_moins_90_ticks) {
   lance(30);
-  ui::demarrage& d = ui::demarrage::instance();
+  interface::demarrage& d = interface::demarrage::instance();
   EXPECT_TRUE(w_->isVisible());
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::tempo_apropos);
   EXPECT_EQ(w_->contenu_courant(), ui::numero_page::apropos);
@@ -141,7 +141,7 @@ TEST_F(lancement_ecran_seul, la_page_a_propos_d_abord_puis_le_reste_par_etapes) 
   const QStringList entiere = portrait(*w_);
   delete w_;
   w_ = nullptr;
-  ui::demarrage& d = ui::demarrage::instance();
+  interface::demarrage& d = interface::demarrage::instance();
   QStringList ordre;
   d.apres_chargement([&ordre] { ordre << "sans chargement"; });
   d.lancement_toutes_fonctions_en_tempo_apropos();
@@ -171,7 +171,7 @@ TEST_F(lancement_ecran_seul, la_page_a_propos_d_abord_puis_le_reste_par_etapes) 
 TEST_F(lancement_ecran_seul, quitter_pendant_les_etapes) {
   delete w_;
   w_ = nullptr;
-  ui::demarrage& d = ui::demarrage::instance();
+  interface::demarrage& d = interface::demarrage::instance();
   d.lancement_toutes_fonctions_en_tempo_apropos();
   bool suite = false;
   d.apres_chargement([&suite] { suite = true; });
@@ -189,7 +189,7 @@ TEST_F(lancement_ecran_seul, quitter_pendant_les_etapes) {
 TEST_F(lancement, chargement_long_pas_de_minuterie_et_fichier_a_restaurer) {
   fichier_ = "/tmp/etat.quorvine";
   lance(95);
-  EXPECT_FALSE(ui::demarrage::instance().timer_lancement);
+  EXPECT_FALSE(interface::demarrage::instance().timer_lancement);
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
   EXPECT_EQ(restaures_, QStringList({"/tmp/etat.quorvine"}));
   EXPECT_TRUE(fichier_.isEmpty());
@@ -198,12 +198,12 @@ TEST_F(lancement, chargement_long_pas_de_minuterie_et_fichier_a_restaurer) {
 TEST_F(lancement, appui_sur_la_page_a_propos_pendant_l_attente) {
   lance(10);
   ASSERT_EQ(stade_, bibliotheque::stade_de_lancement::tempo_apropos);
-  ui::demarrage::instance().interrompt_tempo();
+  interface::demarrage::instance().interrompt_tempo();
   EXPECT_EQ(stade_, bibliotheque::stade_de_lancement::interface_complete);
   EXPECT_NE(w_->contenu_courant(), ui::numero_page::apropos);
   // Later presses come too late for the splash.
   const ui::numero_page page = w_->contenu_courant();
-  ui::demarrage::instance().interrompt_tempo();
+  interface::demarrage::instance().interrompt_tempo();
   EXPECT_EQ(w_->contenu_courant(), page);
 }
 
@@ -255,14 +255,14 @@ TEST_F(lancement, la_version_plus_recente_avertit_ou_mene_a_l_onglet_version) {
     }
     delete w_;
     w_ = &ui::acces::w_main();
-    ui::demarrage::instance().ecran_initial = std::nullopt;
+    interface::demarrage::instance().ecran_initial = std::nullopt;
     stade_ = bibliotheque::stade_de_lancement::ouverture;
     p(11)->prevenir_version = c.prevenir;
     journal().clear();
     alerte_.alerte.questions.clear();
     lance(100);
     EXPECT_EQ(journal().count("11:version"), 1);
-    EXPECT_EQ(ui::demarrage::instance().ecran_initial, c.ecran);
+    EXPECT_EQ(interface::demarrage::instance().ecran_initial, c.ecran);
     EXPECT_EQ(w_->contenu_onglet_precedent, c.contenu_onglet_precedent);
     EXPECT_EQ(w_->contenu_courant(), c.page_montree);
     EXPECT_EQ(
@@ -273,7 +273,7 @@ TEST_F(lancement, la_version_plus_recente_avertit_ou_mene_a_l_onglet_version) {
 
 TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
   lance(100);
-  ui::demarrage& d = ui::demarrage::instance();
+  interface::demarrage& d = interface::demarrage::instance();
   p(4)->accepte_quitter = false;
   journal().clear();
   d.quitter_depuis_operateur();
@@ -296,7 +296,7 @@ TEST_F(lancement, quitter_demande_aux_pages_dans_l_ordre) {
 
 TEST_F(lancement, alt_ctrl_au_moment_de_quitter) {
   lance(100);
-  ui::demarrage& d = ui::demarrage::instance();
+  interface::demarrage& d = interface::demarrage::instance();
   ASSERT_TRUE(parametres::enregistre_preferences());
   const QString fichier = parametres::fichier_preferences(parametres::sens_echange::importe);
   QFile::resize(fichier, 10);
@@ -326,7 +326,7 @@ TEST_F(lancement, alt_ctrl_au_moment_de_quitter) {
 
 TEST_F(lancement, quitter_pendant_l_attente_ou_une_operation_sur_les_polices) {
   lance(10);
-  ui::demarrage& d = ui::demarrage::instance();
+  interface::demarrage& d = interface::demarrage::instance();
   // During the splash: no page is asked, nothing is written.
   journal().clear();
   d.quitter_depuis_operateur();
@@ -352,11 +352,12 @@ TEST(page_de_depart, numeros_refuses_et_pages_absentes) {
   delete ui::acces::w_main_existante();
   ui::w_main& w = ui::acces::w_main();
   w.contenu_onglet_precedent = ui::numero_page::objectif_codage;
-  EXPECT_EQ(ui::demarrage::page_de_depart(ui::numero_page::trans_colonne),
+  EXPECT_EQ(interface::demarrage::page_de_depart(ui::numero_page::trans_colonne),
             ui::numero_page::trans_colonne);
-  EXPECT_EQ(ui::demarrage::page_de_depart(ui::numero_page::accueil),
+  EXPECT_EQ(interface::demarrage::page_de_depart(ui::numero_page::accueil),
             ui::numero_page::trans_colonne);  // no welcome page: the first tab page
-  EXPECT_EQ(ui::demarrage::page_de_depart(ui::page_du_numero(9)), ui::numero_page::trans_colonne);
+  EXPECT_EQ(interface::demarrage::page_de_depart(ui::page_du_numero(9)),
+            ui::numero_page::trans_colonne);
   delete &w;
 }
 

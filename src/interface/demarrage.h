@@ -2,8 +2,9 @@
 // splash, the preferences read back, the start page chosen and shown once the splash has been up
 // long enough, and the quit that asks the long-job pages, saves the preferences (or, with Alt and
 // Ctrl held, deletes or keeps them) and ends the event loop. What this needs of the application
-// object is reached through its port (port_liaison_application), which the interface module
-// registers.
+// object is reached through its port (ui::port_liaison_application, ui/main/lancement.h), which
+// the interface module registers; the kit's windows and pages reach the launch through its own
+// port there (ui::port_liaison_lancement), which the one instance registers as it is made.
 #pragma once
 
 #include <QObject>
@@ -19,33 +20,13 @@
 #include "platform/port.h"
 #include "settings/declaration_pages.h"
 #include "settings/stade_lancement.h"
+#include "ui/main/lancement.h"
 
 namespace ui {
-
 class w_main;
+}  // namespace ui
 
-// What the launch and the quit need of the application object, through its port
-// (platform/port.h), which the interface module registers with its seams. Unregistered: no launch
-// stage, no saved state given, the installed fonts left as listed, and the end of the interface's
-// quit ends the event loop.
-class liaison_application {
- public:
-  virtual ~liaison_application() = default;
-  virtual bibliotheque::stade_de_lancement stade_lancement() const {
-    return bibliotheque::stade_de_lancement::aucun;
-  }
-  virtual void definit_stade_lancement(bibliotheque::stade_de_lancement stade) { (void)stade; }
-  // The saved state given at launch, restored once the splash has ended.
-  virtual QString fi_lecture_lancement() const { return {}; }
-  virtual void definit_fi_lecture_lancement(const QString& fichier) { (void)fichier; }
-  // Hands a saved state to the server engine, which asks the user and restores it.
-  virtual void traite_fichier_restauration(const QString& fichier) { (void)fichier; }
-  // Rebuilds the list of installed fonts (the font management).
-  virtual void maj_polices_actives() {}
-  // The run's end, once the interface has quit.
-  virtual void termine_boucle();
-};
-platform::port<liaison_application>& port_liaison_application();
+namespace interface {
 
 // The clock and the keyboard that the launch and the quit read, through their port; the default
 // is the real ones, which tests replace.
@@ -58,10 +39,8 @@ class environnement_demarrage {
   virtual Qt::KeyboardModifiers modificateurs() const;
 };
 platform::port<environnement_demarrage>& port_environnement_demarrage();
-// The launch stage; unset, none.
-bibliotheque::stade_de_lancement stade_lancement();
 
-class demarrage : public QObject {
+class demarrage : public QObject, public ui::liaison_lancement {
   Q_OBJECT
  public:
   static demarrage& instance();
@@ -80,7 +59,7 @@ class demarrage : public QObject {
   // launch.
   void lancement_termine_toutes_fonctions();
   // The about page pressed during the splash ends it at once.
-  void interrompt_tempo();
+  void interrompt_tempo() override;
 
   // Activation of the program (the first activation of a run only counts it; the later ones
   // refresh the installed fonts and tell the pages "police") and its deactivation.
@@ -88,39 +67,39 @@ class demarrage : public QObject {
   void application_desactivee();
   // The operator's quit (close box, "Quitter", the server's quit request): the quit protocol.
   // While a font operation runs the quit waits for its end.
-  void quitter_depuis_operateur();
+  void quitter_depuis_operateur() override;
   // The long-job pages, the symbology typed on page 0, the preferences. False: a page refused.
   bool accepte_quitter();
 
   // The page shown when the splash ends; none before a page was asked for.
-  std::optional<numero_page> ecran_initial;
+  std::optional<ui::numero_page> ecran_initial;
   QPointer<QTimer> timer_lancement;
-  bool quitter_en_attente() const { return quitter_en_attente_; }
+  bool quitter_en_attente() const override { return quitter_en_attente_; }
   // The quit protocol runs (a question or a message of it may be on screen).
   bool quitte_en_cours() const { return quitte_en_cours_; }
 
   // The page shown at the end of the splash for a wanted page: the page itself when the program
   // has it, else the last tab page, else the first tab page it has, else the about page.
-  static numero_page page_de_depart(std::optional<numero_page> voulue);
+  static ui::numero_page page_de_depart(std::optional<ui::numero_page> voulue);
 
  private:
-  demarrage() = default;
+  demarrage();
   // The splash on screen: the steps begin. Its first exposure, or a short wait when the
   // platform never tells it.
-  void attend_affichage_tempo(w_main& w);
+  void attend_affichage_tempo(ui::w_main& w);
   void planifie_etape();
   void etape_suivante();
-  void lit_preferences(w_main& w);
-  void verifie_version_et_attend(w_main& w);
+  void lit_preferences(ui::w_main& w);
+  void verifie_version_et_attend(ui::w_main& w);
   bool chargement_en_cours_ = false;
   bool etapes_lancees_ = false;
   bool preferences_lues_ = false;
   std::int64_t debut_tempo_ = 0;
-  QPointer<w_main> w_chargement_;
+  QPointer<ui::w_main> w_chargement_;
   std::vector<std::function<void()>> apres_chargement_;
   bool quitter_en_attente_ = false;
   bool quitte_en_cours_ = false;
   bool premiere_activation_faite_ = false;
 };
 
-}  // namespace ui
+}  // namespace interface

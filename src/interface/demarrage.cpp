@@ -1,4 +1,4 @@
-#include "ui/main/demarrage.h"
+#include "interface/demarrage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@
 #include "ui/windows/etat_application.h"
 #include "version/verification_version.h"
 
-namespace ui {
+namespace interface {
 
 namespace {
 
@@ -59,13 +59,6 @@ class garde_booleen {
 
 }  // namespace
 
-void liaison_application::termine_boucle() { QCoreApplication::exit(0); }
-
-platform::port<liaison_application>& port_liaison_application() {
-  static platform::port<liaison_application> port;
-  return port;
-}
-
 std::int64_t environnement_demarrage::ticks() const {
   static const QElapsedTimer horloge = [] {
     QElapsedTimer h;
@@ -84,34 +77,32 @@ platform::port<environnement_demarrage>& port_environnement_demarrage() {
   return port;
 }
 
-bibliotheque::stade_de_lancement stade_lancement() {
-  return port_liaison_application().get().stade_lancement();
-}
+demarrage::demarrage() { ui::port_liaison_lancement().definit(this); }
 
 demarrage& demarrage::instance() {
   static demarrage* d = new demarrage;
   return *d;
 }
 
-numero_page demarrage::page_de_depart(std::optional<numero_page> voulue) {
-  w_main* w = acces::w_main_existante();
-  if (!w) return w_main::page_lancement;
-  if (voulue && page_existe(*voulue)) return *voulue;
-  if (page_existe(w->contenu_onglet_precedent)) return w->contenu_onglet_precedent;
-  for (const declaration_page& d : declarations_pages) {
-    if (d.genre == genre_page::onglet && page_existe(d.page)) return d.page;
+ui::numero_page demarrage::page_de_depart(std::optional<ui::numero_page> voulue) {
+  ui::w_main* w = ui::acces::w_main_existante();
+  if (!w) return ui::w_main::page_lancement;
+  if (voulue && ui::page_existe(*voulue)) return *voulue;
+  if (ui::page_existe(w->contenu_onglet_precedent)) return w->contenu_onglet_precedent;
+  for (const ui::declaration_page& d : ui::declarations_pages) {
+    if (d.genre == ui::genre_page::onglet && ui::page_existe(d.page)) return d.page;
   }
-  return w_main::page_lancement;
+  return ui::w_main::page_lancement;
 }
 
 void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  w_main* existante = acces::w_main_existante();
-  w_main& w =
-      existante ? *existante : *new w_main(w_main::pages_a_l_ouverture::lancement_seule);
-  acces::etat_application().fenetre_Win_active = &w;
+  ui::w_main* existante = ui::acces::w_main_existante();
+  ui::w_main& w =
+      existante ? *existante : *new ui::w_main(ui::w_main::pages_a_l_ouverture::lancement_seule);
+  ui::acces::etat_application().fenetre_Win_active = &w;
   w.show();
-  acces::etat_application().w_affichee = &w;
+  ui::acces::etat_application().w_affichee = &w;
   w.minimisee = false;
   debut_tempo_ = port_environnement_demarrage().get().ticks();
   chargement_en_cours_ = true;
@@ -119,7 +110,7 @@ void demarrage::lancement_toutes_fonctions_en_tempo_apropos() {
   attend_affichage_tempo(w);
 }
 
-void demarrage::attend_affichage_tempo(w_main& w) {
+void demarrage::attend_affichage_tempo(ui::w_main& w) {
   etapes_lancees_ = false;
   const auto lance = [this] {
     if (etapes_lancees_) return;
@@ -146,7 +137,7 @@ void demarrage::planifie_etape() {
 }
 
 void demarrage::etape_suivante() {
-  w_main* w = w_chargement_;
+  ui::w_main* w = w_chargement_;
   // The program quits while it starts: the rest has no window to go to.
   if (w == nullptr || w->application_quitte) {
     QGuiApplication::restoreOverrideCursor();
@@ -180,29 +171,29 @@ void demarrage::apres_chargement(std::function<void()> f) {
   apres_chargement_.push_back(std::move(f));
 }
 
-void demarrage::lit_preferences(w_main& w) {
+void demarrage::lit_preferences(ui::w_main& w) {
   if (parametres::charge_preferences()) {
     w.maj_depuis(parametres::motif_maj::pref);
     if (!ecran_initial) {
-      const bool ne_pas_afficher = port_liaison_formation().get().ne_pas_afficher_accueil();
-      ecran_initial = ne_pas_afficher ? w.contenu_onglet_precedent : numero_page::accueil;
+      const bool ne_pas_afficher = ui::port_liaison_formation().get().ne_pas_afficher_accueil();
+      ecran_initial = ne_pas_afficher ? w.contenu_onglet_precedent : ui::numero_page::accueil;
     }
   } else {
     w.maj_depuis(parametres::motif_maj::init);
-    ecran_initial = numero_page::accueil;
+    ecran_initial = ui::numero_page::accueil;
   }
 }
 
-void demarrage::verifie_version_et_attend(w_main& w) {
-  if (auto* version = w.interface_page<interface_version>(numero_page::version)) {
+void demarrage::verifie_version_et_attend(ui::w_main& w) {
+  if (auto* version = w.interface_page<ui::interface_version>(ui::numero_page::version)) {
     version->acquiert_version_web();
     if (version->prevenir_version_web()) {
-      if (ecran_initial == numero_page::accueil) {
+      if (ecran_initial == ui::numero_page::accueil) {
         bibliotheque::port_alerte().get().message(::version::texte_avertissement_version(),
                                                   QString(), 0);
-        w.contenu_onglet_precedent = numero_page::version;
+        w.contenu_onglet_precedent = ui::numero_page::version;
       } else {
-        ecran_initial = numero_page::version;
+        ecran_initial = ui::numero_page::version;
       }
     }
   }
@@ -215,7 +206,7 @@ void demarrage::verifie_version_et_attend(w_main& w) {
     t->setInterval(static_cast<int>(std::trunc(reste * 100.0 / 6.0)));
     connect(t, &QTimer::timeout, this, [this] { lancement_termine_toutes_fonctions(); });
     timer_lancement = t;
-    port_liaison_application().get().definit_stade_lancement(
+    ui::port_liaison_application().get().definit_stade_lancement(
         bibliotheque::stade_de_lancement::tempo_apropos);
     t->start();
   } else {
@@ -224,20 +215,20 @@ void demarrage::verifie_version_et_attend(w_main& w) {
 }
 
 void demarrage::interrompt_tempo() {
-  if (stade_lancement() != bibliotheque::stade_de_lancement::tempo_apropos) return;
+  if (ui::stade_lancement() != bibliotheque::stade_de_lancement::tempo_apropos) return;
   if (timer_lancement) timer_lancement->stop();
   lancement_termine_toutes_fonctions();
 }
 
 void demarrage::lancement_termine_toutes_fonctions() {
-  liaison_application& l = port_liaison_application().get();
+  ui::liaison_application& l = ui::port_liaison_application().get();
   if (timer_lancement) {
     timer_lancement->stop();
     timer_lancement->deleteLater();
     timer_lancement = nullptr;
   }
   l.definit_stade_lancement(bibliotheque::stade_de_lancement::interface_complete);
-  w_main& w = acces::w_main();
+  ui::w_main& w = ui::acces::w_main();
   // The about page says "Lancement en cours..." until now.
   if (w.p_apropos()) w.p_apropos()->update();
   w.montrer(page_de_depart(ecran_initial), 0);
@@ -249,15 +240,15 @@ void demarrage::lancement_termine_toutes_fonctions() {
 }
 
 bool demarrage::accepte_quitter() {
-  w_main* w = acces::w_main_existante();
+  ui::w_main* w = ui::acces::w_main_existante();
   if (w) {
-    for (numero_page n :
-         {numero_page::creer_fichier, numero_page::trans_fichier, numero_page::trans_colonne}) {
-      classe_page* p = w->page(n);
+    for (ui::numero_page n : {ui::numero_page::creer_fichier, ui::numero_page::trans_fichier,
+                              ui::numero_page::trans_colonne}) {
+      ui::classe_page* p = w->page(n);
       if (p && !p->quitter()) return false;
     }
-    if (w->contenu_courant() == numero_page::objectif_codage) {
-      if (auto* p0 = w->interface_page<interface_codage>(numero_page::objectif_codage)) {
+    if (w->contenu_courant() == ui::numero_page::objectif_codage) {
+      if (auto* p0 = w->interface_page<ui::interface_codage>(ui::numero_page::objectif_codage)) {
         p0->teste_valide_saisie(true);
       }
     }
@@ -279,7 +270,7 @@ bool demarrage::accepte_quitter() {
 }
 
 void demarrage::application_activee() {
-  const bibliotheque::stade_de_lancement stade = stade_lancement();
+  const bibliotheque::stade_de_lancement stade = ui::stade_lancement();
   if (stade != bibliotheque::stade_de_lancement::interface_complete &&
       stade != bibliotheque::stade_de_lancement::tempo_apropos)
     return;
@@ -287,16 +278,18 @@ void demarrage::application_activee() {
     premiere_activation_faite_ = true;
     return;
   }
-  port_liaison_application().get().maj_polices_actives();
-  if (w_main* w = acces::w_main_existante()) w->maj_depuis(parametres::motif_maj::police);
+  ui::port_liaison_application().get().maj_polices_actives();
+  if (ui::w_main* w = ui::acces::w_main_existante()) w->maj_depuis(parametres::motif_maj::police);
 }
 
-void demarrage::application_desactivee() { acces::etat_application().fenetre_Win_active = nullptr; }
+void demarrage::application_desactivee() {
+  ui::acces::etat_application().fenetre_Win_active = nullptr;
+}
 
 void demarrage::quitter_depuis_operateur() {
   // One quit protocol at a time (a question of a page may let another request through).
   if (quitte_en_cours_) return;
-  w_main* w = acces::w_main_existante();
+  ui::w_main* w = ui::acces::w_main_existante();
   if (w && !w->barre_menus_active) {
     // A font operation runs: the quit follows its end.
     quitter_en_attente_ = true;
@@ -304,14 +297,14 @@ void demarrage::quitter_depuis_operateur() {
   }
   quitter_en_attente_ = false;
   garde_booleen garde(quitte_en_cours_);
-  if (stade_lancement() == bibliotheque::stade_de_lancement::interface_complete &&
+  if (ui::stade_lancement() == bibliotheque::stade_de_lancement::interface_complete &&
       !accepte_quitter())
     return;
   if (w) {
     w->application_quitte = true;
     w->close();
   }
-  port_liaison_application().get().termine_boucle();
+  ui::port_liaison_application().get().termine_boucle();
 }
 
-}  // namespace ui
+}  // namespace interface
