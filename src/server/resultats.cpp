@@ -73,6 +73,13 @@ class tampon_fichier {
   bool ecrit_ = true;
 };
 
+// The line end between two result lines, encoded.
+std::string separateur_de(encodages::codage sortie, QStringView fin_de_ligne) {
+  std::string separateur;
+  encodages::encode_texte(sortie, datafiles::vue_texte(fin_de_ligne), separateur);
+  return separateur;
+}
+
 // The result lines of the values that `suivante` gives one by one (false: no more), each as
 // code points into the buffer it is given, into `tampon`.
 template <class Source, class Tampon>
@@ -80,8 +87,7 @@ std::optional<bool> transcrit_dans(const std::optional<parametres_transcription>
                                    Source&& suivante, encodages::codage sortie,
                                    QStringView fin_de_ligne, Tampon& tampon,
                                    const std::atomic<bool>* arret) {
-  std::string separateur;
-  encodages::encode_texte(sortie, datafiles::vue_texte(fin_de_ligne), separateur);
+  const std::string separateur = separateur_de(sortie, fin_de_ligne);
   std::u32string speciale;
   natif::mot_parametre mot;
   if (parametres) {
@@ -144,6 +150,15 @@ std::optional<bool> serveur_transcrit_valeurs(
   const qsizetype estimation = valeurs.octets_restants() / 12 + 1;
   const auto suivante = [&valeurs](std::u32string& valeur) { return valeurs.suivante(valeur); };
   return transcrit_valeurs(parametres, suivante, estimation, sortie, fin_de_ligne, octets, arret);
+}
+
+void serveur_lignes_mot_invalide(qsizetype nombre_valeurs, encodages::codage sortie,
+                                 QStringView fin_de_ligne, QByteArray& octets) {
+  tampon_octets tampon(octets);
+  natif::ecrit_lignes_mot_invalide(
+      tampon, sortie, separateur_de(sortie, fin_de_ligne),
+      static_cast<std::size_t>(std::max<qsizetype>(nombre_valeurs, 0)));
+  tampon.termine();
 }
 
 ecriture_resultats serveur_ecrit_resultats(
