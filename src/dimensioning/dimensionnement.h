@@ -77,8 +77,8 @@ std::optional<motif_dimensionnement> motif_de(parametres::motif_maj m);
 // The motif's name, as the diagnostics show it.
 QString texte_motif(motif_dimensionnement m);
 
-// A bar-height step: "NL" from the fonts without a legend to those with one, "LN" back, or a
-// step up or down among the heights of the current legend.
+// A bar-height step: from the fonts without a legend to those with one, back, or a step up or
+// down among the heights of the current legend.
 enum class sens_hauteur { vers_legende, vers_sans_legende, plus, moins };
 
 // EAN size class of an X-dimension in mils ("SC0" to "SC9", or empty).
