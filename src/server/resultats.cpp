@@ -1,7 +1,6 @@
 #include "server/resultats.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -172,12 +171,7 @@ ecriture_resultats serveur_ecrit_resultats(
   bool ecrit = false;
   {
     tampon_fichier tampon(en_cours.descripteur);
-    const std::string_view marque = encodages::marque_selon_genre(encodage.genre_marque);
-    if (!marque.empty()) {
-      char* o = tampon.place(marque.size());
-      std::memcpy(o, marque.data(), marque.size());
-      tampon.avance_jusqu_a(o + marque.size());
-    }
+    natif::ecrit_octets(tampon, encodages::marque_selon_genre(encodage.genre_marque));
     const auto suivante = [&valeurs](std::u32string& valeur) { return valeurs.suivante(valeur); };
     en_erreur = transcrit_dans(parametres, suivante, encodage.texte, fin_de_ligne, tampon, arret);
     ecrit = tampon.vide();
