@@ -83,8 +83,7 @@ bool compose_resultats(const parametres_ligne_de_commande& p, const demande_inst
           ? serveur::lit_mot_parametre(p[indice_mot], serveur::controle_mot::ligne_de_commande)
           : std::nullopt;
   if (!parametres) {
-    const QStringList lignes(std::max<qsizetype>(nombre_valeurs, 1), serveur::erreur_mot_parametre);
-    datafiles::encode_texte(texte, lignes.join(fin_de_ligne), octets);
+    serveur::serveur_lignes_mot_invalide(nombre_valeurs, texte, fin_de_ligne, octets);
     return true;
   }
   if (nombre_valeurs == 0) return false;

@@ -134,6 +134,34 @@ QString classe_taille(double largeur_x_mils) {
   return {};
 }
 
+std::optional<motif_dimensionnement> motif_de(parametres::motif_maj m) {
+  using parametres::motif_maj;
+  switch (m) {
+    case motif_maj::init: return motif_dimensionnement::init;
+    case motif_maj::pref: return motif_dimensionnement::pref;
+    case motif_maj::etat: return motif_dimensionnement::etat;
+    case motif_maj::codage: return motif_dimensionnement::codage;
+    default: return std::nullopt;
+  }
+}
+
+QString texte_motif(motif_dimensionnement m) {
+  using parametres::motif_maj;
+  switch (m) {
+    case motif_dimensionnement::init: return parametres::texte_motif(motif_maj::init);
+    case motif_dimensionnement::pref: return parametres::texte_motif(motif_maj::pref);
+    case motif_dimensionnement::etat: return parametres::texte_motif(motif_maj::etat);
+    case motif_dimensionnement::codage: return parametres::texte_motif(motif_maj::codage);
+    case motif_dimensionnement::precodage: return QStringLiteral("precodage");
+    case motif_dimensionnement::plus: return QStringLiteral("+");
+    case motif_dimensionnement::moins: return QStringLiteral("-");
+    case motif_dimensionnement::entier: return QStringLiteral("entier");
+    case motif_dimensionnement::resolution: return QStringLiteral("resolution");
+    case motif_dimensionnement::hauteur: return QStringLiteral("hauteur");
+  }
+  return {};
+}
+
 bool contexte::pao() const { return egal(logiciel, QStringLiteral("graphique ou PAO")); }
 
 namespace textes {
@@ -249,7 +277,7 @@ void dimensionneur::prend_codage() {
   legendes_possibles = l.lettres;
 }
 
-bool dimensionneur::maj_dimensionnement(const QString& motif) {
+bool dimensionneur::maj_dimensionnement(motif_dimensionnement motif) {
   if (egal(entete_nom_polices, QStringLiteral("ITF"))) return maj_dimensionnement_ITF(motif);
   if (egal(entete_nom_polices, QStringLiteral("Ean128"))) return maj_dimensionnement_GS1_128(motif);
   return maj_dimensionnement_1D(motif);
@@ -302,7 +330,7 @@ entier dimensionneur::mini() const {
   return bas_en_dessous ? haut : plus_proche;
 }
 
-QString dimensionneur::question_accord(const QString& motif, const QString& genre, double x,
+QString dimensionneur::question_accord(motif_dimensionnement motif, const QString& genre, double x,
                                        double limite) const {
   const bool maxi = genre == QStringLiteral("maxi");
   const QString sens_x = maxi ? QStringLiteral("+") : QStringLiteral("-");
@@ -312,9 +340,9 @@ QString dimensionneur::question_accord(const QString& motif, const QString& genr
     return formate_nombre(v, 2, sens) + QStringLiteral(" mill");
   };
   QString q = QStringLiteral("Ce changement ");
-  if (egal(motif, QStringLiteral("resolution")))
+  if (motif == motif_dimensionnement::resolution)
     q += QStringLiteral("de résolution d'impression ");
-  else if (egal(motif, QStringLiteral("entier")))
+  else if (motif == motif_dimensionnement::entier)
     q += QStringLiteral("pour un type de logiciel n'acceptant que les corps entiers ");
   else
     q += QStringLiteral("de grandeur ");
@@ -327,7 +355,7 @@ QString dimensionneur::question_accord(const QString& motif, const QString& genr
   q += QStringLiteral(
       "Voulez-vous franchir cette limite pour obtenir un code-barre hors standard "
       "et peut-être illisible par un lecteur classique");
-  if (egal(motif, QStringLiteral("entier")))
+  if (motif == motif_dimensionnement::entier)
     q += QStringLiteral(" ou annuler le choix d'un logiciel bureautique") + nbsp + u'?' +
          paragraphe() + traditionnelle();
   else
@@ -335,34 +363,40 @@ QString dimensionneur::question_accord(const QString& motif, const QString& genr
   return q;
 }
 
-bool dimensionneur::accord_operateur_x(const QString& motif, const QString& genre, double x,
+bool dimensionneur::accord_operateur_x(motif_dimensionnement motif, const QString& genre, double x,
                                        double limite) {
   return bibliotheque::port_alerte().get().proposition_ok_annuler(
       question_accord(motif, genre, x, limite), true, QStringLiteral("x_out"), 0);
 }
 
-bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
+bool dimensionneur::maj_dimensionnement_1D(motif_dimensionnement motif) {
   enum class mode { aucun, garder, pas, plus_proche };
   mode m = mode::aucun;
   bool accord = false;
   entier pas = 0;
-  const QString c = motif.toLower();
-  if (c == "init" || c == "etat" || c == "pref") {
-    m = mode::garder;
-  } else if (c == "precodage") {
-    m = est_entier(corps_reel()) ? mode::aucun : mode::plus_proche;
-  } else if (c == "codage") {
-    m = mode::plus_proche;
-  } else if (c == "+" || c == "-") {
-    m = mode::pas;
-    pas = c == "+" ? 1 : -1;
-    accord = true;
-  } else if (c == "entier") {
-    m = est_entier(corps_reel()) ? mode::aucun : mode::plus_proche;
-    accord = true;
-  } else if (c == "resolution" || c == "hauteur") {
-    m = mode::plus_proche;
-    accord = true;
+  switch (motif) {
+    case motif_dimensionnement::init:
+    case motif_dimensionnement::etat:
+    case motif_dimensionnement::pref: m = mode::garder; break;
+    case motif_dimensionnement::precodage:
+      m = est_entier(corps_reel()) ? mode::aucun : mode::plus_proche;
+      break;
+    case motif_dimensionnement::codage: m = mode::plus_proche; break;
+    case motif_dimensionnement::plus:
+    case motif_dimensionnement::moins:
+      m = mode::pas;
+      pas = motif == motif_dimensionnement::plus ? 1 : -1;
+      accord = true;
+      break;
+    case motif_dimensionnement::entier:
+      m = est_entier(corps_reel()) ? mode::aucun : mode::plus_proche;
+      accord = true;
+      break;
+    case motif_dimensionnement::resolution:
+    case motif_dimensionnement::hauteur:
+      m = mode::plus_proche;
+      accord = true;
+      break;
   }
   // A resolution or nominal size of 0 or less would divide by zero: nothing can be sized.
   if (m != mode::aucun && (!(ctx.resolution > 0) || corps_nominal() <= 0)) return false;
@@ -396,20 +430,20 @@ bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
     d = mini();
     if (d == 0) {
       auto& alerte = bibliotheque::port_alerte().get();
-      if (c == "hauteur") {
+      if (motif == motif_dimensionnement::hauteur) {
         alerte.message(textes::hauteur_impossible_bureautique(), {}, 0);
         return false;
       }
-      if (c == "precodage") {
+      if (motif == motif_dimensionnement::precodage) {
         if (hote) hote->choisit_logiciel_pao();
         ctx.logiciel = QStringLiteral("graphique ou PAO");
         return false;
       }
-      if (c == "entier") {
+      if (motif == motif_dimensionnement::entier) {
         alerte.message(textes::bureautique_impossible(), {}, 0);
         return false;
       }
-      if (c == "resolution") {
+      if (motif == motif_dimensionnement::resolution) {
         if (ctx.pao()) {
           alerte.message(textes::micro_defauts_inevitables(), {}, 0);
           return false;
@@ -426,8 +460,9 @@ bool dimensionneur::maj_dimensionnement_1D(const QString& motif) {
           return false;
         }
       } else {
-        bibliotheque::debug(QStringLiteral("erreur en maj_dimensionnement_1D : comment = ") + motif,
-                            false);
+        bibliotheque::debug(
+            QStringLiteral("erreur en maj_dimensionnement_1D : comment = ") + texte_motif(motif),
+            false);
         return false;
       }
     }
@@ -467,6 +502,14 @@ void dimensionneur::termine_1D(bool x_calcule, double x) {
 
 // ---- ladders ----
 
+namespace {
+// The motifs on which a ladder takes its size again as it stands.
+bool echelle_reprise(motif_dimensionnement motif) {
+  return motif == motif_dimensionnement::codage || motif == motif_dimensionnement::etat ||
+         motif == motif_dimensionnement::pref;
+}
+}  // namespace
+
 void dimensionneur::apres_echelle() {
   affiche_largeur_x_et_facteur();
   affiche_corps();
@@ -474,11 +517,10 @@ void dimensionneur::apres_echelle() {
   if (hote) hote->maj_affichage_w_sortie();
 }
 
-bool dimensionneur::maj_dimensionnement_GS1_128(const QString& motif) {
+bool dimensionneur::maj_dimensionnement_GS1_128(motif_dimensionnement motif) {
   entier& n = corps_nominal_GS1_128;
   entier& r = corps_reel_GS1_128;
-  const QString c = motif.toLower();
-  if (c == "+") {
+  if (motif == motif_dimensionnement::plus) {
     if (n >= 56 && n <= 59) {
       ++n;
       r = n;
@@ -494,7 +536,7 @@ bool dimensionneur::maj_dimensionnement_GS1_128(const QString& motif) {
     } else {
       return false;
     }
-  } else if (c == "-") {
+  } else if (motif == motif_dimensionnement::moins) {
     if (n == 56) {
       bibliotheque::bips(1);
       return false;
@@ -512,7 +554,7 @@ bool dimensionneur::maj_dimensionnement_GS1_128(const QString& motif) {
     } else {
       return false;
     }
-  } else if (c != "codage" && c != "etat" && c != "pref") {
+  } else if (!echelle_reprise(motif)) {
     return false;
   }
   switch (n) {
@@ -530,12 +572,11 @@ bool dimensionneur::maj_dimensionnement_GS1_128(const QString& motif) {
   return true;
 }
 
-bool dimensionneur::maj_dimensionnement_ITF(const QString& motif) {
+bool dimensionneur::maj_dimensionnement_ITF(motif_dimensionnement motif) {
   static const std::array<entier, 7> echelle = {75, 84, 96, 108, 120, 132, 144};
   entier& n = corps_nominal_ITF;
   const auto position = std::find(echelle.begin(), echelle.end(), n);
-  const QString c = motif.toLower();
-  if (c == "+") {
+  if (motif == motif_dimensionnement::plus) {
     if (position == echelle.end())
       n = 120;
     else if (n == 144) {
@@ -543,7 +584,7 @@ bool dimensionneur::maj_dimensionnement_ITF(const QString& motif) {
       return false;
     } else
       n = *(position + 1);
-  } else if (c == "-") {
+  } else if (motif == motif_dimensionnement::moins) {
     if (position == echelle.end())
       n = 120;
     else if (n == 75) {
@@ -551,7 +592,7 @@ bool dimensionneur::maj_dimensionnement_ITF(const QString& motif) {
       return false;
     } else
       n = *(position - 1);
-  } else if (c != "codage" && c != "etat" && c != "pref") {
+  } else if (!echelle_reprise(motif)) {
     return false;
   }
   if (std::find(echelle.begin(), echelle.end(), n) == echelle.end()) n = 120;
@@ -564,12 +605,12 @@ bool dimensionneur::maj_dimensionnement_ITF(const QString& motif) {
 
 // ---- heights and displays ----
 
-void dimensionneur::change_hauteur(const QString& sens) {
+void dimensionneur::change_hauteur(sens_hauteur sens) {
   const int i = ctx.legende_choisie;
   std::vector<entier> l1;
-  if (sens == "NL")
+  if (sens == sens_hauteur::vers_legende)
     l1 = corps_nominal_possibles(ctx.codage, 0, ctx.c128);
-  else if (sens == "LN")
+  else if (sens == sens_hauteur::vers_sans_legende)
     l1 = corps_nominal_possibles(ctx.codage, 1, ctx.c128);
   else if (transcription::gabarit(ctx.codage) == gabarit_polices::ean_128)
     l1 = corps_nominal_possibles(symbologie::code_128_optimise, i);
@@ -579,24 +620,25 @@ void dimensionneur::change_hauteur(const QString& sens) {
   std::size_t k_pos = trouve == l1.end() ? 0 : static_cast<std::size_t>(trouve - l1.begin());
   std::vector<entier> l;
   bool refuse = false;
-  if (sens == "NL") {
-    l = corps_nominal_possibles(ctx.codage, 1, ctx.c128);
-  } else if (sens == "LN") {
-    l = corps_nominal_possibles(ctx.codage, 0, ctx.c128);
-  } else if (sens == "+") {
-    l = l1;
-    if (k_pos + 1 < l1.size())
-      ++k_pos;
-    else
-      refuse = true;
-  } else if (sens == "-") {
-    l = l1;
-    if (k_pos > 0)
-      --k_pos;
-    else
-      refuse = true;
-  } else {
-    refuse = true;
+  switch (sens) {
+    case sens_hauteur::vers_legende: l = corps_nominal_possibles(ctx.codage, 1, ctx.c128); break;
+    case sens_hauteur::vers_sans_legende:
+      l = corps_nominal_possibles(ctx.codage, 0, ctx.c128);
+      break;
+    case sens_hauteur::plus:
+      l = l1;
+      if (k_pos + 1 < l1.size())
+        ++k_pos;
+      else
+        refuse = true;
+      break;
+    case sens_hauteur::moins:
+      l = l1;
+      if (k_pos > 0)
+        --k_pos;
+      else
+        refuse = true;
+      break;
   }
   if (refuse || k_pos >= l.size()) {
     bibliotheque::bips(1);
@@ -607,7 +649,7 @@ void dimensionneur::change_hauteur(const QString& sens) {
   definit_corps_nominal(l[k_pos]);
   definit_corps_reel(static_cast<double>(l[k_pos]) * r / static_cast<double>(n));
   if (!ctx.pao() && !est_entier(corps_reel())) {
-    if (!maj_dimensionnement(QStringLiteral("hauteur"))) {
+    if (!maj_dimensionnement(motif_dimensionnement::hauteur)) {
       definit_corps_reel(r);
       definit_corps_nominal(n);
       return;
@@ -738,7 +780,7 @@ void dimensionneur::maj_legende_f_codage() {
   if (corps_nominal() != v) {
     definit_corps_reel(corps_reel() * static_cast<double>(corps_nominal()) /
                        static_cast<double>(v));
-    if (!ctx.pao()) maj_dimensionnement(QStringLiteral("precodage"));
+    if (!ctx.pao()) maj_dimensionnement(motif_dimensionnement::precodage);
   }
 }
 

@@ -19,8 +19,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "settings/motif_maj.h"
 #include "transcription/symbologies.h"
 
 namespace dimensionnement {
@@ -54,6 +56,30 @@ struct legendes_codage {
                   // 3: always 1
 };
 legendes_codage legendes_pour(symbologie codage, bool c128 = false);
+
+// Why the sizing runs: one of the page's updates, or a step of the page's own.
+enum class motif_dimensionnement {
+  // the updates of parametres::motif_maj of the same names
+  init,
+  pref,
+  etat,
+  codage,
+  // the page's own steps
+  precodage,   // a new symbology's legend changed the nominal size: a size not whole is moved
+  plus,        // the size's up arrow
+  moins,       // its down arrow
+  entier,      // the software now takes whole body sizes only
+  resolution,  // the printer resolution changed
+  hauteur,     // a bar-height step gave a size that is not whole
+};
+// The sizing's motif of an update of the page; none for the updates that do not size.
+std::optional<motif_dimensionnement> motif_de(parametres::motif_maj m);
+// The motif's name, as the diagnostics show it.
+QString texte_motif(motif_dimensionnement m);
+
+// A bar-height step: from the fonts without a legend to those with one, back, or a step up or
+// down among the heights of the current legend.
+enum class sens_hauteur { vers_legende, vers_sans_legende, plus, moins };
 
 // EAN size class of an X-dimension in mils ("SC0" to "SC9", or empty).
 QString classe_taille(double largeur_x_mils);
@@ -149,18 +175,17 @@ class dimensionneur {
   // of the whole size it stands for (374.99999999999994 for 375), which a whole part would lose.
   double corps_affiche() const;
 
-  // Sets the prefix and legend letters for the symbology (broadcasts "init", "pref", "etat",
-  // "codage" and "popup_ean128").
+  // Sets the prefix and legend letters for the symbology (on the updates init, pref, etat, codage
+  // and popup_ean128).
   void prend_codage();
 
   // Hands the motive to the family algorithm; false when refused or impossible.
-  bool maj_dimensionnement(const QString& motif);
-  bool maj_dimensionnement_1D(const QString& motif);
-  bool maj_dimensionnement_GS1_128(const QString& motif);
-  bool maj_dimensionnement_ITF(const QString& motif);
+  bool maj_dimensionnement(motif_dimensionnement motif);
+  bool maj_dimensionnement_1D(motif_dimensionnement motif);
+  bool maj_dimensionnement_GS1_128(motif_dimensionnement motif);
+  bool maj_dimensionnement_ITF(motif_dimensionnement motif);
 
-  // "NL", "LN", "+" or "-".
-  void change_hauteur(const QString& sens);
+  void change_hauteur(sens_hauteur sens);
   void affiche_largeur_x_et_facteur();
   void affiche_corps();
   void affiche_prescription();
@@ -182,8 +207,9 @@ class dimensionneur {
   double x_de(entier d) const;      // X(d), mils
   entier nb_points_suivant(entier a, entier pas) const;
   entier mini() const;
-  bool accord_operateur_x(const QString& motif, const QString& genre, double x, double limite);
-  QString question_accord(const QString& motif, const QString& genre, double x,
+  bool accord_operateur_x(motif_dimensionnement motif, const QString& genre, double x,
+                          double limite);
+  QString question_accord(motif_dimensionnement motif, const QString& genre, double x,
                           double limite) const;
 
  private:

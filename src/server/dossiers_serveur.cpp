@@ -184,8 +184,8 @@ QString serveur_fi_resultat_operateur(const QString& numero_process) {
   }
   const QString resultats = serveur_fi_dossier_resultats(mode_dossier::operateur);
   if (resultats.isEmpty()) return {};
-  return resultats + QStringLiteral("/Result_") + QString::number(numero_process.toLongLong()) +
-         QStringLiteral(".txt");
+  return resultats + QLatin1Char('/') +
+         QString::fromStdString(natif::nom_fichier_resultat(numero_process.toLongLong()));
 }
 
 QString serveur_verifie_dossiers() {

@@ -121,27 +121,6 @@ void serveur_montre_erreur_simple_par_timer() {
       &erreur_simple_en_attente);
 }
 
-QString serveur_nom_affichable(const QString& fichier) {
-  // The bytes that a name keeps when it is not valid UTF-8 are shown as U+FFFD.
-  QString nom = QFileInfo(platform::chemin_affichable(fichier)).fileName();
-  for (QChar& c : nom) {
-    if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-        c.category() == QChar::Separator_Paragraph) {
-      c = QLatin1Char('?');
-    }
-  }
-  return nom;
-}
-
-QString serveur_prefixe_fichier(const QString& fichier, int origine) {
-  QString prefixe = QStringLiteral("Le fichier «\u00A0") + serveur_nom_affichable(fichier);
-  switch (origine) {
-    case 0: return prefixe + QStringLiteral("\u00A0», transmis par ligne de commande, ");
-    case 2: return prefixe + QStringLiteral("\u00A0», trouvé dans le dossier des instructions, ");
-    default: return prefixe + QStringLiteral("\u00A0», désigné par l'opérateur, ");
-  }
-}
-
 bool serveur_range_dans_erreurs(const QString& fichier, const QString& nom) {
   const QString erreurs = serveur_fi_dossier_erreurs(mode_dossier::traite);
   if (erreurs.isEmpty()) return false;
@@ -151,16 +130,20 @@ bool serveur_range_dans_erreurs(const QString& fichier, const QString& nom) {
   return fi_deplace_essais(fichier, erreurs, 250, nom);
 }
 
-QString serveur_deplace_vers_erreurs(const QString& fichier, const QString& raison) {
-  const bool deplace = serveur_range_dans_erreurs(fichier);
+QString serveur_deplace_vers_erreurs(const requete& demande, const QString& raison) {
+  const bool deplace = serveur_range_dans_erreurs(demande.chemin, demande.nom);
   etat().serveur_bloque = !deplace;
-  QString rapport = serveur_prefixe_fichier(fichier, 2) + raison + fl;
+  QString rapport = demande.prefixe() + raison + fl;
   if (!deplace) {
     return rapport + phrase_non_range_dans_erreurs + fl + phrase_blocage;
   }
   etat().serveur_erreur_dossier_principal.vide();
   etat().serveur_erreur_sous_dossier.vide();
   return rapport + phrase_range_dans_erreurs;
+}
+
+QString serveur_deplace_vers_erreurs(const QString& fichier, const QString& raison) {
+  return serveur_deplace_vers_erreurs(requete(fichier, 2), raison);
 }
 
 }  // namespace serveur

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "server/etat_serveur.h"
+#include "server/requete.h"
 #include "settings/sens_echange.h"
 
 namespace serveur {
@@ -44,20 +45,13 @@ void serveur_montre_erreurs_liste_par_timer(const QString& entree);
 // Shows etat().serveur_message_a_afficher; a request made while one is waiting is merged with it.
 void serveur_montre_erreur_simple_par_timer();
 
-// The name of `fichier` as reports show it: its control characters (line ends above all, which
-// would let a client forge log entries) and line separators each become "?".
-QString serveur_nom_affichable(const QString& fichier);
-
-// "Le fichier « NAME », transmis par ligne de commande, " and its forms by origin (0 command line,
-// 2 polled folder, 1, 3 and 4 designated by the operator).
-QString serveur_prefixe_fichier(const QString& fichier, int origine);
-
 // Moves a faulty file of the instruction folder into "Errors" under `nom` (its own name when
 // empty), replacing an item of that name there. True when it is there.
 bool serveur_range_dans_erreurs(const QString& fichier, const QString& nom = QString());
 
-// Moves a faulty instruction file into "Errors" and returns the report that says what became of
-// it; a move that fails blocks the server, one that succeeds unblocks it.
+// Moves a faulty file of the instruction folder into "Errors" and returns the report that says
+// what became of it; a move that fails blocks the server, one that succeeds unblocks it.
+QString serveur_deplace_vers_erreurs(const requete& demande, const QString& raison);
 QString serveur_deplace_vers_erreurs(const QString& fichier, const QString& raison);
 
 }  // namespace serveur

@@ -1,7 +1,6 @@
 #include "server/resultats.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -73,6 +72,13 @@ class tampon_fichier {
   bool ecrit_ = true;
 };
 
+// The line end between two result lines, encoded.
+std::string separateur_de(encodages::codage sortie, QStringView fin_de_ligne) {
+  std::string separateur;
+  encodages::encode_texte(sortie, datafiles::vue_texte(fin_de_ligne), separateur);
+  return separateur;
+}
+
 // The result lines of the values that `suivante` gives one by one (false: no more), each as
 // code points into the buffer it is given, into `tampon`.
 template <class Source, class Tampon>
@@ -80,8 +86,7 @@ std::optional<bool> transcrit_dans(const std::optional<parametres_transcription>
                                    Source&& suivante, encodages::codage sortie,
                                    QStringView fin_de_ligne, Tampon& tampon,
                                    const std::atomic<bool>* arret) {
-  std::string separateur;
-  encodages::encode_texte(sortie, datafiles::vue_texte(fin_de_ligne), separateur);
+  const std::string separateur = separateur_de(sortie, fin_de_ligne);
   std::u32string speciale;
   natif::mot_parametre mot;
   if (parametres) {
@@ -146,6 +151,15 @@ std::optional<bool> serveur_transcrit_valeurs(
   return transcrit_valeurs(parametres, suivante, estimation, sortie, fin_de_ligne, octets, arret);
 }
 
+void serveur_lignes_mot_invalide(qsizetype nombre_valeurs, encodages::codage sortie,
+                                 QStringView fin_de_ligne, QByteArray& octets) {
+  tampon_octets tampon(octets);
+  natif::ecrit_lignes_mot_invalide(
+      tampon, sortie, separateur_de(sortie, fin_de_ligne),
+      static_cast<std::size_t>(std::max<qsizetype>(nombre_valeurs, 0)));
+  tampon.termine();
+}
+
 ecriture_resultats serveur_ecrit_resultats(
     const QString& fichier, const std::optional<parametres_transcription>& parametres,
     lignes_recues valeurs, const encodages::description_encodage& encodage,
@@ -157,12 +171,7 @@ ecriture_resultats serveur_ecrit_resultats(
   bool ecrit = false;
   {
     tampon_fichier tampon(en_cours.descripteur);
-    const std::string_view marque = encodages::marque_selon_genre(encodage.genre_marque);
-    if (!marque.empty()) {
-      char* o = tampon.place(marque.size());
-      std::memcpy(o, marque.data(), marque.size());
-      tampon.avance_jusqu_a(o + marque.size());
-    }
+    natif::ecrit_octets(tampon, encodages::marque_selon_genre(encodage.genre_marque));
     const auto suivante = [&valeurs](std::u32string& valeur) { return valeurs.suivante(valeur); };
     en_erreur = transcrit_dans(parametres, suivante, encodage.texte, fin_de_ligne, tampon, arret);
     ecrit = tampon.vide();

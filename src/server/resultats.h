@@ -46,6 +46,12 @@ std::optional<bool> serveur_transcrit_valeurs(
     encodages::codage sortie, QStringView fin_de_ligne, QByteArray& octets,
     const std::atomic<bool>* arret = nullptr);
 
+// The result lines of a command line whose parameter word is not valid, encoded in `sortie` and
+// joined by `fin_de_ligne`, appended to `octets`: the invalid-word line for each of its
+// `nombre_valeurs` values, empty ones too (one line when it has none).
+void serveur_lignes_mot_invalide(qsizetype nombre_valeurs, encodages::codage sortie,
+                                 QStringView fin_de_ligne, QByteArray& octets);
+
 // The result file of the lines that `valeurs` has left to read, in `encodage` (its mark first):
 // written a mebibyte at a time as the file `fichier` (fichiers_essais.h, the file made within a
 // budget of `budget_ms`), so that a request holds a few pages of results whatever their number.

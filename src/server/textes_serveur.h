@@ -14,10 +14,6 @@ inline const QString fin_de_ligne_systeme = QStringLiteral("\n");
 inline const QString phrase_blocage =
     QStringLiteral("Cette erreur entraîne le blocage du serveur en scrutation\u00A0!");
 
-// The result of every non-empty value when the transcription parameter word is not valid.
-inline const QString erreur_mot_parametre = QString::fromUtf16(
-    natif::erreur_mot_parametre.data(), static_cast<qsizetype>(natif::erreur_mot_parametre.size()));
-
 // The server function's name, which titles its windows and messages.
 inline const QString nom_serveur = QStringLiteral("Quorvine Serveur");
 

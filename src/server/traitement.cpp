@@ -1,6 +1,5 @@
 #include "server/traitement.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/fichiers.h"
@@ -11,6 +10,7 @@
 #include "server/fichiers_essais.h"
 #include "server/journal_erreurs.h"
 #include "server/messages_instances.h"
+#include "server/requete.h"
 #include "server/resultats.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
@@ -27,25 +27,24 @@ const QString prefixe_en_cours = QStringLiteral(".Quorvine_en_cours_");
 
 bool existe(const QString& chemin) { return platform::existe_sans_suivre(chemin); }
 
-QString non_traite(const QString& fichier, int origine, const QString& raison) {
-  return serveur_prefixe_fichier(fichier, origine) + raison + fl +
-         QStringLiteral("Il n'a pas pu être traité\u00A0!");
+QString non_traite(const requete& demande, const QString& raison) {
+  return demande.prefixe() + raison + fl + QStringLiteral("Il n'a pas pu être traité\u00A0!");
 }
 
-QString non_interprete(const QString& fichier) {
-  return QStringLiteral("Le fichier «\u00A0") + serveur_nom_affichable(fichier) +
+QString non_interprete(const requete& demande) {
+  return QStringLiteral("Le fichier «\u00A0") + demande.nom_affiche +
          QStringLiteral(
              "\u00A0» n'a pas pu être interprété\u00A0!\nCe n'est\u00A0:\n- ni un fichier d'état\u00A0;\n"
              "- ni un fichier d'instructions\u00A0;\n- ni un fichier de script\u00A0!");
 }
 
 // A file that is not a valid instruction file.
-QString refuse(const QString& fichier, int origine, nature_fichier_recu nature) {
+QString refuse(const requete& demande, nature_fichier_recu nature) {
   const QString raison = raison_refus(nature);
-  if (origine == origine_scrutation) return serveur_deplace_vers_erreurs(fichier, raison);
-  if (nature == nature_fichier_recu::non_reconnu && origine != origine_ligne_de_commande)
-    return non_interprete(fichier);
-  return non_traite(fichier, origine, raison);
+  if (demande.origine == origine_scrutation) return serveur_deplace_vers_erreurs(demande, raison);
+  if (nature == nature_fichier_recu::non_reconnu && demande.origine != origine_ligne_de_commande)
+    return non_interprete(demande);
+  return non_traite(demande, raison);
 }
 
 enum class retrait { detruit, poubelle, reste };
@@ -57,10 +56,11 @@ retrait retire(const QString& fichier) {
 }
 
 // A message or a state file that has been dealt with.
-QString fin_non_instruction(const QString& fichier, int origine, bool quitter) {
-  if (origine == origine_scrutation) retire(fichier);
-  if (quitter && origine != origine_essai) port_application_serveur().get().quitter_par_timer();
-  return origine == origine_essai ? QStringLiteral("0") : QString();
+QString fin_non_instruction(const requete& demande, bool quitter) {
+  if (demande.origine == origine_scrutation) retire(demande.chemin);
+  if (quitter && demande.origine != origine_essai)
+    port_application_serveur().get().quitter_par_timer();
+  return demande.origine == origine_essai ? QStringLiteral("0") : QString();
 }
 
 // A quit message written before this instance took the single-instance lock was meant for an
@@ -73,10 +73,10 @@ bool quit_perime(std::int64_t modifie_ns) {
   return debut != 0 && modifie_ns < debut - marge_ns;
 }
 
-QString traite_message(const QString& fichier, int origine, const lecture_fichier_recu& l) {
+QString traite_message(const requete& demande, const lecture_fichier_recu& l) {
   // The folder may be shared with other users: only the user's own messages are acted on.
-  if (origine == origine_scrutation && !l.a_soi)
-    return refuse(fichier, origine, nature_fichier_recu::non_reconnu);
+  if (demande.origine == origine_scrutation && !l.a_soi)
+    return refuse(demande, nature_fichier_recu::non_reconnu);
   const fichier_recu& r = l.contenu;
   switch (r.code) {
     case code_message::mont: {
@@ -94,21 +94,20 @@ QString traite_message(const QString& fichier, int origine, const lecture_fichie
       break;
     case code_message::quit: break;
   }
-  return fin_non_instruction(fichier, origine,
-                             r.code == code_message::quit && !quit_perime(l.modifie_ns));
+  return fin_non_instruction(demande, r.code == code_message::quit && !quit_perime(l.modifie_ns));
 }
 
-QString traite_etat(const QString& fichier, int origine) {
-  switch (origine) {
+QString traite_etat(const requete& demande) {
+  switch (demande.origine) {
     case origine_lancement:
-      port_application_serveur().get().definit_fi_lecture_lancement(fichier);
+      port_application_serveur().get().definit_fi_lecture_lancement(demande.chemin);
       return {};
-    case origine_restauration: serveur_restaure_etat(fichier); return {};
+    case origine_restauration: serveur_restaure_etat(demande.chemin); return {};
     case origine_essai:
       debug(QStringLiteral("Erreur en serveur_traite_fi_tous"), false);
-      return fin_non_instruction(fichier, origine, false);
+      return fin_non_instruction(demande, false);
     default:  // a state file is never applied from the command line or the polled folder
-      return refuse(fichier, origine, nature_fichier_recu::non_reconnu);
+      return refuse(demande, nature_fichier_recu::non_reconnu);
   }
 }
 
@@ -148,10 +147,10 @@ QString message_issue(issue_requete issue, const QString& prefixe, const QString
   return {};
 }
 
-issue_traitement execute(const QString& fichier, int origine, const fichier_recu& r) {
-  const bool scrute = origine == origine_scrutation;
+issue_traitement execute(const requete& demande, const fichier_recu& r) {
+  const bool scrute = demande.origine == origine_scrutation;
   const encodages::description_encodage& encodage = encodages::decrit(r.encodage);
-  const QString nom_final = nom_fichier_resultat(r.numero_process);
+  const QString nom_final = nom_fichier_resultat(demande.numero_process);
   issue_traitement resultat;
   issue_requete issue = issue_requete::succes;
   QString pre;
@@ -165,7 +164,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   } else if (!fi_detruit_essais(resultats + QLatin1Char('/') + nom_final, 250)) {
     issue = issue_requete::nom_occupe;
   } else {
-    pre = resultats + QLatin1Char('/') + nom_fichier_pre(r.numero_process);
+    pre = resultats + QLatin1Char('/') + nom_fichier_pre(demande.numero_process);
     const ecriture_resultats e =
         serveur_ecrit_resultats(pre, r.parametres, r.lecture_valeurs, encodage, r.fin_de_ligne,
                                 scrute ? &etat().serveur_arret_demande : nullptr, 100);
@@ -174,7 +173,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
       case ecriture_resultats::issue::abandonnee:
         return {};  // the program is quitting: the file stays for the next start
       case ecriture_resultats::issue::ligne_trop_longue:
-        return {refuse(fichier, origine, nature_fichier_recu::ligne_trop_longue), false};
+        return {refuse(demande, nature_fichier_recu::ligne_trop_longue), false};
       case ecriture_resultats::issue::echec: issue = issue_requete::echec_ecriture; break;
     }
   }
@@ -182,9 +181,9 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   if (!scrute) {
     if (issue == issue_requete::succes && !fi_renomme_essais(pre, nom_final, 100))
       issue = issue_requete::echec_ecriture;
-    resultat.message = message_issue(issue, serveur_prefixe_fichier(fichier, origine), nom_final);
-    if (issue == issue_requete::succes && origine == origine_essai)
-      resultat.message = QString::number(r.numero_process);
+    resultat.message = message_issue(issue, demande.prefixe(), nom_final);
+    if (issue == issue_requete::succes && demande.origine == origine_essai)
+      resultat.message = QString::number(demande.numero_process);
     return resultat;
   }
 
@@ -192,13 +191,12 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
   // until the result is published.
   QString en_cours;
   if (issue == issue_requete::succes) {
-    const QFileInfo info(fichier);
-    const QString cible = info.path() + QLatin1Char('/') + prefixe_en_cours +
-                          QString::number(r.numero_process) + QLatin1Char('_') + info.fileName();
-    if (platform::renomme(fichier, cible)) {
+    const QString cible = demande.dossier + QLatin1Char('/') + prefixe_en_cours +
+                          QString::number(demande.numero_process) + QLatin1Char('_') + demande.nom;
+    if (platform::renomme(demande.chemin, cible)) {
       en_cours = cible;
     } else {
-      switch (retire(fichier)) {
+      switch (retire(demande.chemin)) {
         case retrait::detruit: break;
         case retrait::poubelle: issue = issue_requete::poubelle; break;
         case retrait::reste: issue = issue_requete::non_retire; break;  // nothing is published
@@ -218,15 +216,15 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
     }
   }
 
-  resultat.message = message_issue(issue, serveur_prefixe_fichier(fichier, origine), nom_final);
+  resultat.message = message_issue(issue, demande.prefixe(), nom_final);
   if (issue == issue_requete::succes || issue == issue_requete::poubelle) return resultat;
   etat().serveur_bloque = true;
   if (issue != issue_requete::non_retire) {
     // A request that could not be answered is kept in "Errors", not dropped.
-    const QString source = en_cours.isEmpty() ? fichier : en_cours;
-    resultat.message += fl + (serveur_range_dans_erreurs(source, QFileInfo(fichier).fileName())
-                                  ? phrase_range_dans_erreurs
-                                  : phrase_non_range_dans_erreurs);
+    const QString source = en_cours.isEmpty() ? demande.chemin : en_cours;
+    resultat.message +=
+        fl + (serveur_range_dans_erreurs(source, demande.nom) ? phrase_range_dans_erreurs
+                                                              : phrase_non_range_dans_erreurs);
     if (!probleme_resultats.isEmpty()) {
       const QString probleme_erreurs = etat().serveur_erreur_sous_dossier.lit();
       etat().serveur_erreur_sous_dossier.ecrit(probleme_erreurs.isEmpty()
@@ -241,6 +239,7 @@ issue_traitement execute(const QString& fichier, int origine, const fichier_recu
 }  // namespace
 
 issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
+  requete demande(fichier, origine);
   const bool scrute = origine == origine_scrutation;
   const lecture_fichier_recu l = lit_fichier_recu(fichier, scrute);
   const QString illisible = QStringLiteral("n'a pas pu être ouvert en lecture.");
@@ -248,22 +247,24 @@ issue_traitement serveur_traite_fi(const QString& fichier, int origine) {
     // A file that the user may not read will never be readable: it leaves the folder. Any other
     // file that cannot be opened (vanished, still being written) is met again later.
     if (scrute)
-      return {l.interdit ? serveur_deplace_vers_erreurs(fichier, illisible) : QString(), false};
-    return {non_traite(fichier, origine, illisible), false};
+      return {l.interdit ? serveur_deplace_vers_erreurs(demande, illisible) : QString(), false};
+    return {non_traite(demande, illisible), false};
   }
   // Too large to be read: refused before it is (a file still growing past the limit too).
-  if (l.trop_grand) return {refuse(fichier, origine, nature_fichier_recu::trop_grand), false};
+  if (l.trop_grand) return {refuse(demande, nature_fichier_recu::trop_grand), false};
   if (!l.complet) return {};  // it grew while it was read: met again at the next pass
   const fichier_recu& r = l.contenu;
   switch (r.nature) {
     case nature_fichier_recu::vide:
     case nature_fichier_recu::zeros:
       if (scrute) return {};
-      return {refuse(fichier, origine, nature_fichier_recu::non_reconnu), false};
-    case nature_fichier_recu::message: return {traite_message(fichier, origine, l), false};
-    case nature_fichier_recu::etat: return {traite_etat(fichier, origine), false};
-    case nature_fichier_recu::instructions: return execute(fichier, origine, r);
-    default: return {refuse(fichier, origine, r.nature), false};
+      return {refuse(demande, nature_fichier_recu::non_reconnu), false};
+    case nature_fichier_recu::message: return {traite_message(demande, l), false};
+    case nature_fichier_recu::etat: return {traite_etat(demande), false};
+    case nature_fichier_recu::instructions:
+      demande.numero_process = r.numero_process;
+      return execute(demande, r);
+    default: return {refuse(demande, r.nature), false};
   }
 }
 
@@ -281,7 +282,7 @@ bool serveur_traite_demande_arret(const QString& fichier) {
   if (!l.ouvert || !l.complet || !l.a_soi || l.contenu.nature != nature_fichier_recu::message ||
       l.contenu.code != code_message::quit)
     return false;
-  traite_message(fichier, origine_scrutation, l);
+  traite_message(requete(fichier, origine_scrutation), l);
   return true;
 }
 

@@ -19,8 +19,8 @@ enum class motif_maj {
   popup_ean128,  // the GS1-128 menu of the single barcode page changed (that page's own update)
 };
 
-// The motif's name: the sizing's motif of the same update (dimensionneur::maj_dimensionnement)
-// is that text.
+// The motif's name, as diagnostics show it (the sizing's motif of the same update,
+// dimensionnement::motif_de, bears the same name).
 inline QString texte_motif(motif_maj m) {
   switch (m) {
     case motif_maj::init: return QStringLiteral("init");

@@ -17,6 +17,8 @@ namespace {
 
 using dimensionnement::dimensionneur;
 using dimensionnement::entier;
+using dimensionnement::motif_dimensionnement;
+using dimensionnement::sens_hauteur;
 using dimensionnement::symbologie;
 
 const QString nbsp = QStringLiteral("\u00A0");
@@ -168,15 +170,15 @@ TEST_F(Sizing, DisplaysOfXDimensionClassAndFactor) {
 TEST_F(Sizing, KeepModeFallsBackToTheFontsOwnDotCountSilently) {
   page(3, 0, 300, "tableur");
   tailles(24, 1);  // rounds to 0 dots per module
-  EXPECT_TRUE(d.maj_dimensionnement("init"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::init));
   EXPECT_DOUBLE_EQ(d.corps_reel(), 24);  // 3 dots: N x 300 / r
   EXPECT_DOUBLE_EQ(d.largeur_x, 10);
   page(1, 1, 72, "tableur");
   tailles(36, 36);  // t = 0.96 -> 1 dot, X = 13.9 mils
-  EXPECT_TRUE(d.maj_dimensionnement("pref"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::pref));
   EXPECT_EQ(d.largeur_x_statut, 0);
   tailles(36, 10);  // 0 dots -> 4 dots at 72 dpi, X = 55.6 mils, above the maximum: no question
-  EXPECT_TRUE(d.maj_dimensionnement("etat"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::etat));
   EXPECT_EQ(d.largeur_x_statut, 1);
   EXPECT_TRUE(alerte.journal().isEmpty());
 }
@@ -189,7 +191,7 @@ TEST_F(Sizing, NearestSearchPrefersTheSmallerSizeOnATie) {
   for (const cas& c : {cas{26, 24}, cas{28, 24}, cas{29, 32}}) {
     page(3, 0, 300, "tableur");
     tailles(24, c.reel);
-    EXPECT_TRUE(d.maj_dimensionnement("codage")) << c.reel;
+    EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::codage)) << c.reel;
     EXPECT_DOUBLE_EQ(d.corps_reel(), c.attendu) << c.reel;
   }
   EXPECT_DOUBLE_EQ(d.largeur_x, 32 / 24.0 * 10);
@@ -198,12 +200,12 @@ TEST_F(Sizing, NearestSearchPrefersTheSmallerSizeOnATie) {
 TEST_F(Sizing, RareWholeBodySizesAt812Dpi) {
   page(3, 0, 812.8, "tableur");
   tailles(24, 24);
-  EXPECT_TRUE(d.maj_dimensionnement("resolution"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::resolution));
   EXPECT_NEAR(d.corps_reel(), 375, 1e-9);
   EXPECT_NEAR(d.largeur_x, 156.25, 1e-9);
   EXPECT_EQ(d.largeur_x_statut, 0);
   tailles(36, 36);
-  EXPECT_TRUE(d.maj_dimensionnement("resolution"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::resolution));
   EXPECT_NEAR(d.corps_reel(), 7 * 36 * 300 / (812.8 * 3), 1e-9);
   EXPECT_TRUE(alerte.journal().isEmpty());
 }
@@ -264,14 +266,15 @@ TEST_F(Sizing, TheSizeShownIsTheSizeExportedAtEveryStep) {
             d.ctx.c128 = c128;
             page(codage, 1, dimensionnement::valeur_ligne(resolution), logiciel);
             alerte.reponses_ok_annuler = {true, true};
-            if (!d.maj_dimensionnement("codage")) {
+            if (!d.maj_dimensionnement(motif_dimensionnement::codage)) {
               fautes << cas + " refused";
               break;
             }
             if (pas > 0) verifie(cas, "codage");
             while (peut(pas)) {
               alerte.reponses_ok_annuler = {true, true};
-              if (!d.maj_dimensionnement(pas > 0 ? "+" : "-")) {
+              if (!d.maj_dimensionnement(pas > 0 ? motif_dimensionnement::plus
+                                                 : motif_dimensionnement::moins)) {
                 fautes << cas + " step refused";
                 break;
               }
@@ -293,7 +296,7 @@ TEST_F(Sizing, ConsentQuestionBelowTheMinimumAndItsMemory) {
   d.ctx.unite = 1;
   tailles(24, 20);  // 5 dots per module
   alerte.reponses_ok_annuler = {true};
-  EXPECT_TRUE(d.maj_dimensionnement("-"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::moins));
   ASSERT_EQ(alerte.journal().size(), 1);
   const QString attendu =
       "ok_annuler[x_out]|Ce changement de grandeur va amener une largeur élémentaire «" + nbsp +
@@ -307,12 +310,12 @@ TEST_F(Sizing, ConsentQuestionBelowTheMinimumAndItsMemory) {
   EXPECT_DOUBLE_EQ(d.corps_reel(), 16);
   EXPECT_NEAR(d.largeur_x, 6.667, 1e-3);
   // Already below the minimum: the next step down asks nothing.
-  EXPECT_TRUE(d.maj_dimensionnement("-"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::moins));
   EXPECT_EQ(alerte.journal().size(), 1);
   EXPECT_DOUBLE_EQ(d.corps_reel(), 12);
   // Back within the limits, the memory is forgotten.
   tailles(24, 24);
-  EXPECT_TRUE(d.maj_dimensionnement("codage"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::codage));
   EXPECT_EQ(d.largeur_x_statut, 0);
 }
 
@@ -321,17 +324,17 @@ TEST_F(Sizing, RefusedConsentChangesNothing) {
   tailles(36, 36);
   d.largeur_x = 13.333;
   alerte.reponses_ok_annuler = {false};
-  EXPECT_FALSE(d.maj_dimensionnement("-"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::moins));
   EXPECT_DOUBLE_EQ(d.corps_reel(), 36);
   EXPECT_EQ(d.largeur_x_statut, 0);
   EXPECT_TRUE(hote.appels.isEmpty());
   // In millimetres the limit of a "mini" question is rounded up, X down.
-  EXPECT_TRUE(d.question_accord("resolution", "mini", 10, 10.4)
+  EXPECT_TRUE(d.question_accord(motif_dimensionnement::resolution, "mini", 10, 10.4)
                   .contains("de résolution d'impression va amener une largeur élémentaire «" +
                             nbsp + "X" + nbsp +
                             "» de 0,254 mm alors que la valeur minimum est "
                             "de 0,265 mm"));
-  EXPECT_TRUE(d.question_accord("entier", "maxi", 30, 26)
+  EXPECT_TRUE(d.question_accord(motif_dimensionnement::entier, "maxi", 30, 26)
                   .endsWith(" ou annuler le choix d'un logiciel bureautique" + nbsp + "?" +
                             bibliotheque::fins_de_ligne(2) +
                             "Une résolution plus traditionnelle permettrait probablement de "
@@ -343,7 +346,7 @@ TEST_F(Sizing, OfficeStepSkipsFractionalBodySizes) {
   page(1, 1, 300, "tableur");
   tailles(30, 30);
   alerte.reponses_ok_annuler = {true};
-  EXPECT_TRUE(d.maj_dimensionnement("-"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::moins));
   EXPECT_DOUBLE_EQ(d.corps_reel(), 15);  // 3 dots would be 22.5 points
   EXPECT_NEAR(d.largeur_x, 6.667, 1e-3);
   EXPECT_EQ(d.largeur_x_statut, -1);
@@ -355,25 +358,25 @@ TEST_F(Sizing, ImpossibleStepsSayWhy) {
   const double un_point = 24 * 300 / (72 * 3.0);
   page(3, 0, 72, "tableur");
   tailles(24, un_point);
-  EXPECT_FALSE(d.maj_dimensionnement("-"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::moins));
   EXPECT_EQ(alerte.journal().value(0),
             "ok[-_out]|" + dimensionnement::textes::plus_petit_impossible_bureautique());
   page(3, 0, 72, pao);
   tailles(24, un_point);
-  EXPECT_FALSE(d.maj_dimensionnement("-"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::moins));
   EXPECT_EQ(alerte.journal().value(1),
             "ok[-_out]|" + dimensionnement::textes::plus_petit_impossible());
   // 1 dot with R <= N: one beep, no message.
   page(3, 0, 300, pao);
   tailles(24, 8);
-  EXPECT_FALSE(d.maj_dimensionnement("-"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::moins));
   EXPECT_EQ(bips, 1);
   EXPECT_EQ(alerte.journal().size(), 2);
   // Upwards with PAO: one dot per press until 200 mils, then M3.
   page(3, 0, 300, pao);
   tailles(24, 24);
   int pas = 0;
-  while (d.maj_dimensionnement("+")) ++pas;
+  while (d.maj_dimensionnement(motif_dimensionnement::plus)) ++pas;
   EXPECT_EQ(pas, 60 - 3);  // 60 dots at 300 dpi is 200 mils
   EXPECT_TRUE(
       alerte.journal().last().startsWith("ok[+_out]|En pratique, toute valeur de corps "
@@ -388,25 +391,25 @@ TEST_F(Sizing, MissingSizeByMotive) {
     tailles(12, 12.5);
   };
   sans_taille("tableur");
-  EXPECT_FALSE(d.maj_dimensionnement("hauteur"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::hauteur));
   EXPECT_EQ(alerte.messages().value(0), dimensionnement::textes::hauteur_impossible_bureautique());
-  EXPECT_FALSE(d.maj_dimensionnement("entier"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::entier));
   EXPECT_EQ(alerte.messages().value(1), dimensionnement::textes::bureautique_impossible());
-  EXPECT_FALSE(d.maj_dimensionnement("codage"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::codage));
   EXPECT_EQ(alerte.journal().size(), 2) << "codage says nothing";
-  EXPECT_FALSE(d.maj_dimensionnement("precodage"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::precodage));
   EXPECT_EQ(hote.appels, QStringList{"pao"});
   EXPECT_EQ(d.ctx.logiciel, pao);
 
   sans_taille("tableur");
   hote.appels.clear();
   alerte.reponses_multi = {"Annuler"};
-  EXPECT_FALSE(d.maj_dimensionnement("resolution"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::resolution));
   EXPECT_EQ(d.ctx.logiciel, "tableur");
   EXPECT_EQ(alerte.journal().last(), "multi(Essayer avec un logiciel de PAO,Annuler,)|" +
                                          dimensionnement::textes::question_essayer_pao());
   alerte.reponses_multi = {"Essayer avec un logiciel de PAO"};
-  EXPECT_TRUE(d.maj_dimensionnement("resolution"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::resolution));
   EXPECT_EQ(d.ctx.logiciel, pao);
   EXPECT_EQ(hote.appels.first(), "pao");
 }
@@ -415,8 +418,10 @@ TEST_F(Sizing, NonPositiveResolutionIsRefused) {
   for (double r : {0.0, -300.0}) {
     page(3, 0, r, "tableur");
     tailles(24, 24);
-    for (const char* motif : {"init", "codage", "+", "resolution"}) {
-      EXPECT_FALSE(d.maj_dimensionnement(motif)) << motif << " at " << r;
+    for (const motif_dimensionnement motif :
+         {motif_dimensionnement::init, motif_dimensionnement::codage, motif_dimensionnement::plus,
+          motif_dimensionnement::resolution}) {
+      EXPECT_FALSE(d.maj_dimensionnement(motif)) << texte_motif(motif).toStdString() << " at " << r;
       EXPECT_DOUBLE_EQ(d.corps_reel(), 24);
     }
   }
@@ -427,8 +432,8 @@ TEST_F(Sizing, WholeSizeNeedsNoNewSearch) {
   page(3, 0, 300, "tableur");
   tailles(24, 30);
   d.largeur_x = 99;
-  EXPECT_TRUE(d.maj_dimensionnement("entier"));
-  EXPECT_TRUE(d.maj_dimensionnement("precodage"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::entier));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::precodage));
   EXPECT_DOUBLE_EQ(d.largeur_x, 99) << "not written";
   EXPECT_EQ(d.aff.corps, "30");
 }
@@ -439,35 +444,39 @@ TEST_F(Sizing, Gs1128Ladder) {
   d.ctx.codage = symbologie::ean_128;
   d.prend_codage();
   struct pas {
-    const char* motif;
+    motif_dimensionnement motif;
     entier nominal_avant, reel_avant;
     bool accepte;
     entier nominal, reel;
     const char* facteur;
   };
+  constexpr auto plus = motif_dimensionnement::plus, moins = motif_dimensionnement::moins,
+                 pref = motif_dimensionnement::pref;
   const pas tous[] = {
-      {"+", 60, 60, true, 90, 59, "65,6"},     {"-", 90, 59, true, 60, 60, "60"},
-      {"+", 90, 108, false, 90, 108, nullptr}, {"-", 56, 56, false, 56, 56, nullptr},
-      {"+", 56, 56, true, 57, 57, "30"},       {"pref", 90, 90, true, 90, 90, "100"},
-      {"-", 90, 70, true, 90, 69, "76,7"},     {"+", 70, 70, false, 70, 70, nullptr}};
+      {plus, 60, 60, true, 90, 59, "65,6"},     {moins, 90, 59, true, 60, 60, "60"},
+      {plus, 90, 108, false, 90, 108, nullptr}, {moins, 56, 56, false, 56, 56, nullptr},
+      {plus, 56, 56, true, 57, 57, "30"},       {pref, 90, 90, true, 90, 90, "100"},
+      {moins, 90, 70, true, 90, 69, "76,7"},    {plus, 70, 70, false, 70, 70, nullptr}};
   for (const pas& p : tous) {
     d.corps_nominal_GS1_128 = p.nominal_avant;
     d.corps_reel_GS1_128 = p.reel_avant;
     const int bips_avant = bips;
-    EXPECT_EQ(d.maj_dimensionnement(p.motif), p.accepte) << p.motif << p.nominal_avant;
+    EXPECT_EQ(d.maj_dimensionnement(p.motif), p.accepte)
+        << texte_motif(p.motif).toStdString() << p.nominal_avant;
     EXPECT_EQ(d.corps_nominal_GS1_128, p.nominal);
     EXPECT_EQ(d.corps_reel_GS1_128, p.reel);
     if (p.facteur) {
       EXPECT_EQ(d.aff.facteur, p.facteur);
     }
     const bool bip = !p.accepte && (p.nominal_avant == 56 || p.nominal_avant == 90);
-    EXPECT_EQ(bips - bips_avant, bip ? 1 : 0) << p.motif << p.nominal_avant;
+    EXPECT_EQ(bips - bips_avant, bip ? 1 : 0)
+        << texte_motif(p.motif).toStdString() << p.nominal_avant;
   }
   d.corps_nominal_GS1_128 = 60;
-  d.maj_dimensionnement("+");
+  d.maj_dimensionnement(motif_dimensionnement::plus);
   EXPECT_EQ(d.aff.largeur_x, "0,66");
   d.corps_reel_GS1_128 = 90;
-  d.maj_dimensionnement("pref");
+  d.maj_dimensionnement(motif_dimensionnement::pref);
   EXPECT_NEAR(d.largeur_x, 39.37, 0.01);
   EXPECT_EQ(d.aff.largeur_x, "1,00");
   EXPECT_EQ(d.largeur_x_statut, 0);
@@ -481,15 +490,15 @@ TEST_F(Sizing, ItfLadder) {
   d.ctx.codage = symbologie::itf_14;
   d.prend_codage();
   d.corps_nominal_ITF = 144;
-  EXPECT_FALSE(d.maj_dimensionnement("+"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::plus));
   d.corps_nominal_ITF = 75;
-  EXPECT_FALSE(d.maj_dimensionnement("-"));
+  EXPECT_FALSE(d.maj_dimensionnement(motif_dimensionnement::moins));
   EXPECT_EQ(bips, 2);
-  EXPECT_TRUE(d.maj_dimensionnement("+"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::plus));
   EXPECT_EQ(d.corps_nominal_ITF, 84);
   EXPECT_EQ(d.aff.facteur, "70");
   d.corps_nominal_ITF = 100;
-  EXPECT_TRUE(d.maj_dimensionnement("pref"));
+  EXPECT_TRUE(d.maj_dimensionnement(motif_dimensionnement::pref));
   EXPECT_EQ(d.corps_nominal_ITF, 120);
   EXPECT_DOUBLE_EQ(d.largeur_x, 40);
   EXPECT_EQ(d.aff.facteur, "100");
@@ -499,8 +508,12 @@ TEST_F(Sizing, LaddersRefuseOtherMotivesQuietly) {
   for (symbologie codage : {symbologie::ean_128, symbologie::itf_14}) {
     d.ctx.codage = codage;
     d.prend_codage();
-    for (const char* motif : {"resolution", "entier", "hauteur", "precodage", "init"})
-      EXPECT_FALSE(d.maj_dimensionnement(motif)) << transcription::numero(codage) << motif;
+    for (const motif_dimensionnement motif :
+         {motif_dimensionnement::resolution, motif_dimensionnement::entier,
+          motif_dimensionnement::hauteur, motif_dimensionnement::precodage,
+          motif_dimensionnement::init})
+      EXPECT_FALSE(d.maj_dimensionnement(motif))
+          << transcription::numero(codage) << texte_motif(motif).toStdString();
   }
   EXPECT_EQ(bips, 0);
   EXPECT_TRUE(hote.appels.isEmpty());
@@ -511,41 +524,41 @@ TEST_F(Sizing, LaddersRefuseOtherMotivesQuietly) {
 TEST_F(Sizing, BarHeightStepsKeepTheDotCount) {
   page(1, 1, 300, "tableur");
   tailles(36, 36);
-  d.change_hauteur("LN");
+  d.change_hauteur(sens_hauteur::vers_sans_legende);
   EXPECT_EQ(d.corps_nominal(), 24);
   EXPECT_DOUBLE_EQ(d.corps_reel(), 24);
-  d.change_hauteur("NL");
+  d.change_hauteur(sens_hauteur::vers_legende);
   EXPECT_EQ(d.corps_nominal(), 36);
   // Ends of the list, and a size not in it.
   tailles(84, 84);
-  d.change_hauteur("+");
+  d.change_hauteur(sens_hauteur::plus);
   EXPECT_EQ(bips, 1);
   EXPECT_EQ(d.corps_nominal(), 84);
   tailles(40, 40);
-  d.change_hauteur("-");
+  d.change_hauteur(sens_hauteur::moins);
   EXPECT_EQ(bips, 2);
-  d.change_hauteur("+");
+  d.change_hauteur(sens_hauteur::plus);
   EXPECT_EQ(d.corps_nominal(), 36) << "the second size of the list";
   // Office software: 24/30 up gives 36/45, whole; 24/25 gives 37.5, which the sizing decides.
   page(3, 1, 300, "traitement de texte");
   tailles(24, 30);
-  d.change_hauteur("+");
+  d.change_hauteur(sens_hauteur::plus);
   EXPECT_EQ(d.corps_nominal(), 30);
   EXPECT_DOUBLE_EQ(d.corps_reel(), 40) << "37.5 is not whole: the nearest whole size";
   page(3, 0, 300, "traitement de texte");
   tailles(24, 30);
-  d.change_hauteur("+");
+  d.change_hauteur(sens_hauteur::plus);
   EXPECT_EQ(d.corps_nominal(), 36);
   EXPECT_DOUBLE_EQ(d.corps_reel(), 45);
   // At 101.5 dpi no whole size exists: the sizing refuses and both sizes go back.
   page(3, 0, 101.5, "traitement de texte");
   tailles(24, 25);
-  d.change_hauteur("+");
+  d.change_hauteur(sens_hauteur::plus);
   EXPECT_EQ(d.corps_nominal(), 24);
   EXPECT_DOUBLE_EQ(d.corps_reel(), 25);
   page(3, 0, 300, pao);
   tailles(24, 25);
-  d.change_hauteur("+");
+  d.change_hauteur(sens_hauteur::plus);
   EXPECT_DOUBLE_EQ(d.corps_reel(), 37.5);
   EXPECT_EQ(d.aff.corps, "37,50");
 }

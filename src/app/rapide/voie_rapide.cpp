@@ -33,8 +33,6 @@ constexpr int statut_succes = 0;
 constexpr int statut_echec = 1;
 constexpr int statut_lignes_en_erreur = 3;
 
-using serveur::natif::erreur_mot_parametre;
-
 // A run left to the Qt-based program.
 struct a_confier {};
 // A write of result lines that failed.
@@ -253,10 +251,7 @@ int instantane(const arguments_lus& p, int descripteurs_fermes) {
         indice_mot < p.size() ? serveur::natif::lit_mot_parametre(mot, true) : std::nullopt;
     const std::string separateur = separateur_de(codage, fin_de_ligne);
     if (!lu) {
-      for (std::size_t k = 0; k < std::max<std::size_t>(nombre_valeurs, 1); ++k) {
-        if (k > 0) s.ajoute(separateur);
-        ecrit_texte(s, codage, erreur_mot_parametre);
-      }
+      serveur::natif::ecrit_lignes_mot_invalide(s, codage, separateur, nombre_valeurs);
       return true;
     }
     std::size_t i = premiere_valeur;

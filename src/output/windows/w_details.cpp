@@ -140,14 +140,7 @@ void cl_w_details::closeEvent(QCloseEvent* event) {
 
 void cl_w_details::changeEvent(QEvent* event) {
   ui::w_secondaire::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  ui::etat_application& a = ui::acces::etat_application();
-  if (a.fenetre_Win_active.isNull()) {
-    a.fenetre_Win_active = this;
-    ui::reactive_toutes_fenetres(this);
-  } else if (a.fenetre_Win_active != this) {
-    a.fenetre_Win_active = this;
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ui::fenetre_activee(*this);
 }
 
 namespace {

@@ -702,13 +702,8 @@ void cl_w_sortie::copie_vers_jumelle() {
 void cl_w_sortie::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
     if (isActiveWindow()) {
-      ui::etat_application& app = ui::acces::etat_application();
-      if (!globale_ && !app.fenetre_Win_active) {
-        app.fenetre_Win_active = this;
-        ui::reactive_toutes_fenetres(this);
-      } else {
-        app.fenetre_Win_active = this;
-      }
+      // A global window never brings the others forward.
+      ui::fenetre_activee(*this, !globale_);
       activee = true;
       maj_affichage_w_sortie();
     } else {

@@ -421,22 +421,22 @@ void csp_creer_un::relie_controles() {
   connect(popup_legende, &QComboBox::currentIndexChanged, this, [this] { popup_legende_Change(); });
   connect(bt_hauteur, &ui::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
-    dim.change_hauteur(QStringLiteral("+"));
+    dim.change_hauteur(dimensionnement::sens_hauteur::plus);
     applique_affichage();
   });
   connect(bt_hauteur, &ui::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
-    dim.change_hauteur(QStringLiteral("-"));
+    dim.change_hauteur(dimensionnement::sens_hauteur::moins);
     applique_affichage();
   });
   connect(bt_grandeur, &ui::fleches_haut_bas::Up, this, [this] {
     synchronise_contexte();
-    dim.maj_dimensionnement(QStringLiteral("+"));
+    dim.maj_dimensionnement(dimensionnement::motif_dimensionnement::plus);
     applique_affichage();
   });
   connect(bt_grandeur, &ui::fleches_haut_bas::Down, this, [this] {
     synchronise_contexte();
-    dim.maj_dimensionnement(QStringLiteral("-"));
+    dim.maj_dimensionnement(dimensionnement::motif_dimensionnement::moins);
     applique_affichage();
   });
   connect(tf_police, &QLineEdit::textChanged, this, [](const QString& texte) {
@@ -792,7 +792,7 @@ void csp_creer_un::maj_depuis(parametres::motif_maj origine) {
   if (est(motif_maj::init) || est(motif_maj::pref) || est(motif_maj::etat) ||
       est(motif_maj::codage) || est(motif_maj::popup_ean128))
     maj_profil();
-  const auto dimensionne = [this](const QString& motif) {
+  const auto dimensionne = [this](dimensionnement::motif_dimensionnement motif) {
     synchronise_contexte();
     dim.maj_dimensionnement(motif);
     applique_affichage();
@@ -805,15 +805,15 @@ void csp_creer_un::maj_depuis(parametres::motif_maj origine) {
   } else if (est(motif_maj::init)) {
     maj_interface_f_codage_options(std::nullopt);
     maj_interface_bouton_coder();
-    dimensionne(parametres::texte_motif(origine));
+    dimensionne(*dimensionnement::motif_de(origine));
   } else if (est(motif_maj::pref) || est(motif_maj::etat) || est(motif_maj::codage)) {
     maj_interface_raz_transcription();
     maj_interface_f_codage_options(est(motif_maj::codage) ? std::optional(origine) : std::nullopt);
     maj_interface_bouton_coder();
-    dimensionne(parametres::texte_motif(origine));
+    dimensionne(*dimensionnement::motif_de(origine));
   } else if (est(motif_maj::popup_ean128)) {
     maj_interface_f_codage_options(std::nullopt);
-    dimensionne(QStringLiteral("pref"));
+    dimensionne(dimensionnement::motif_dimensionnement::pref);
   } else if (est(motif_maj::options)) {
     maj_interface_raz_transcription();
     maj_interface_f_codage_options(origine);
@@ -955,9 +955,9 @@ void csp_creer_un::popup_legende_Change() {
   dim.indice_legende = ligne;
   synchronise_contexte();
   if (ligne == 0) {
-    dim.change_hauteur(QStringLiteral("LN"));
+    dim.change_hauteur(dimensionnement::sens_hauteur::vers_sans_legende);
   } else if (avant == 0) {
-    dim.change_hauteur(QStringLiteral("NL"));
+    dim.change_hauteur(dimensionnement::sens_hauteur::vers_legende);
   } else {
     dim.affiche_charge_police_courante();
     applique_affichage();
@@ -978,7 +978,7 @@ void csp_creer_un::popup_logiciel_Change() {
     if (popup_logiciel->currentText() == logiciel_pao) {
       dim.affiche_corps();
       applique_affichage();
-    } else if (dim.maj_dimensionnement(QStringLiteral("entier"))) {
+    } else if (dim.maj_dimensionnement(dimensionnement::motif_dimensionnement::entier)) {
       applique_affichage();
       synchronise_contexte();
       dim.alerte_resolution_prefere_PAO();
@@ -996,7 +996,7 @@ void csp_creer_un::popup_logiciel_Change() {
 void csp_creer_un::popup_resolution_Change() {
   if (ui::maj_interface_en_cours()) return;
   synchronise_contexte();
-  const bool ok = dim.maj_dimensionnement(QStringLiteral("resolution"));
+  const bool ok = dim.maj_dimensionnement(dimensionnement::motif_dimensionnement::resolution);
   applique_affichage();
   if (!ok) {
     ui::garde_maj_interface garde;

@@ -3,6 +3,7 @@
 // without Qt (app/rapide) write them through this one loop, each into a buffer of its own.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -38,6 +39,27 @@ void ecrit_texte(Tampon& tampon, encodages::codage codage, std::u16string_view t
   bool complet = true;
   tampon.avance_jusqu_a(encodages::encode_texte(
       codage, texte, tampon.place(encodages::octets_au_plus_texte(codage, texte.size())), complet));
+}
+
+// Writes `octets` (already encoded) into `tampon`.
+template <class Tampon>
+void ecrit_octets(Tampon& tampon, std::string_view octets) {
+  if (octets.empty()) return;
+  char* o = tampon.place(octets.size());
+  std::memcpy(o, octets.data(), octets.size());
+  tampon.avance_jusqu_a(o + octets.size());
+}
+
+// The result lines of a command line whose parameter word is not valid, into `tampon`: the
+// invalid-word line for each of its `nombre` values, empty ones too (one line when it has none),
+// encoded in `codage` and joined by `separateur` (already encoded).
+template <class Tampon>
+void ecrit_lignes_mot_invalide(Tampon& tampon, encodages::codage codage,
+                               std::string_view separateur, std::size_t nombre) {
+  for (std::size_t k = 0; k < std::max<std::size_t>(nombre, 1); ++k) {
+    if (k > 0) ecrit_octets(tampon, separateur);
+    ecrit_texte(tampon, codage, erreur_mot_parametre);
+  }
 }
 
 // The slices that a long line is written in, so that the room asked of a buffer stays near what
@@ -144,11 +166,7 @@ std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivant
                                       Tampon& tampon, Arret&& arret) {
   bool premiere = true;
   const auto nouvelle_ligne = [&] {
-    if (!premiere && !separateur.empty()) {
-      char* o = tampon.place(separateur.size());
-      std::memcpy(o, separateur.data(), separateur.size());
-      tampon.avance_jusqu_a(o + separateur.size());
-    }
+    if (!premiere) ecrit_octets(tampon, separateur);
     premiere = false;
   };
   bool en_erreur = false;
@@ -186,9 +204,7 @@ std::optional<bool> transcrit_valeurs(const mot_parametre* mot, Source&& suivant
         if (!ecrit_points(ligne_erreur, codage, derniere_erreur))
           ecrit_resultat_special(ligne_erreur, codage, transcripteur, texte);
       }
-      char* o = tampon.place(ligne_erreur.octets.size());
-      std::memcpy(o, ligne_erreur.octets.data(), ligne_erreur.octets.size());
-      tampon.avance_jusqu_a(o + ligne_erreur.octets.size());
+      ecrit_octets(tampon, ligne_erreur.octets);
       continue;
     }
     if (ecrit_points(tampon, codage, transcripteur.retour_chaine_resultat)) continue;

@@ -2,6 +2,7 @@
 
 #include "datafiles/codage_texte.h"
 #include "pages/create_file/creer_fichier_logique.h"
+#include "server/resultats.h"
 #include "settings/bibliotheque.h"
 #include "transcription/symbologies.h"
 
@@ -323,9 +324,7 @@ QString message_non_instructions(const QString& fichier) {
              "fichier de résultats n'a été produit.");
 }
 
-QString nom_resultat(qint64 numero) {
-  return QStringLiteral("Result_") + QString::number(numero) + QStringLiteral(".txt");
-}
+QString nom_resultat(qint64 numero) { return nom_fichier_resultat(numero); }
 
 // --- Server settings page ------------------------------------------------------------------
 

@@ -210,14 +210,7 @@ void w_serveur_documentation::closeEvent(QCloseEvent* event) {
 
 void w_serveur_documentation::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  ui::etat_application& a = ui::acces::etat_application();
-  if (a.fenetre_Win_active.isNull()) {
-    a.fenetre_Win_active = this;
-    ui::reactive_toutes_fenetres(this);
-  } else if (a.fenetre_Win_active != this) {
-    a.fenetre_Win_active = this;
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) ui::fenetre_activee(*this);
 }
 
 void ferme_w_serveur_documentation() {

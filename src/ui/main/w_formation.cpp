@@ -372,12 +372,8 @@ void w_formation::closeEvent(QCloseEvent* event) {
 void w_formation::changeEvent(QEvent* event) {
   // A hidden window can be told it is active (when the window that was active goes away): it
   // must not bring itself back then.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
-    // Coming back to the program through this window brings the others forward with it.
-    const bool aucune = acces::etat_application().fenetre_Win_active.isNull();
-    acces::etat_application().fenetre_Win_active = this;
-    if (aucune) reactive_toutes_fenetres(this);
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+    fenetre_activee(*this);
   QWidget::changeEvent(event);
 }
 

@@ -516,13 +516,7 @@ void w_main::evenement_restaure() {
 }
 
 void w_main::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    // The activation handler the program's windows share: the first window activated after the
-    // program came back brings the others forward with it.
-    const bool aucune = acces::etat_application().fenetre_Win_active.isNull();
-    acces::etat_application().fenetre_Win_active = this;
-    if (aucune) reactive_toutes_fenetres(this);
-  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) fenetre_activee(*this);
   if (event->type() == QEvent::WindowStateChange) {
     const auto* e = static_cast<QWindowStateChangeEvent*>(event);
     const bool avant = e->oldState() & Qt::WindowMinimized;

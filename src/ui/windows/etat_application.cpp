@@ -191,4 +191,11 @@ void reactive_toutes_fenetres(const QWidget* deja_active) {
   if (principale) principale->setProperty("minimisee", false);
 }
 
+void fenetre_activee(QWidget& fenetre, bool ramene_les_autres) {
+  etat_application& a = acces::etat_application();
+  const bool aucune = a.fenetre_Win_active.isNull();
+  a.fenetre_Win_active = &fenetre;
+  if (aucune && ramene_les_autres) reactive_toutes_fenetres(&fenetre);
+}
+
 }  // namespace ui

@@ -78,6 +78,10 @@ void touche_vers_formation(QWidget& fenetre);
 // did meanwhile, and a minimise that followed the restore at once would be undone). Every other
 // caller (another launch bringing the program forward) has the active window ask for it.
 void reactive_toutes_fenetres(const QWidget* deja_active = nullptr);
+// The activation handler the program's windows share, for `fenetre` just activated: it becomes
+// the window activated last, and, when no program window was active before (the program comes
+// back) and `ramene_les_autres`, it brings the others forward with it (reactive_toutes_fenetres).
+void fenetre_activee(QWidget& fenetre, bool ramene_les_autres = true);
 
 // The window that `fenetre`, a dialog or secondary window about to show, belongs to: the modal
 // window open in front when there is one, else `souhaitee`'s window when it is shown, else, for a
