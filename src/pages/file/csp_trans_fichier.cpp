@@ -8,7 +8,6 @@
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
-#include "pages/column/liste_colonnes.h"
 #include "pages/create_file/formation_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
 #include "pages/create_file/verrou_pages_fichiers.h"

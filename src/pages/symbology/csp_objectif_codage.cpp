@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/images_codages.h"
 #include "settings/alerte.h"
@@ -186,11 +185,11 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
     bt_aide_MouseDown(bt_aide_);
   });
 
-  pages::creer_fichier::port_description_caracteres_acceptables().definit(this);
+  pages::liaisons::port_description_caracteres_acceptables().definit(this);
 }
 
 csp_objectif_codage::~csp_objectif_codage() {
-  pages::creer_fichier::port_description_caracteres_acceptables().definit(nullptr);
+  pages::liaisons::port_description_caracteres_acceptables().definit(nullptr);
 }
 
 QString csp_objectif_codage::texte_contenu() const {

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "pages/create_file/textes_objectif.h"
+#include "pages/links/textes_objectif.h"
 #include "pages/symbology/objectif_codage_logique.h"
 #include "ui/controls/fleches.h"
 #include "ui/controls/label_lien.h"
@@ -71,7 +71,7 @@ void remplit_menu(QMenu& menu, const item_menu& item);
 
 class csp_objectif_codage : public ui::classe_page,
                             public ui::interface_codage,
-                            public pages::creer_fichier::description_caracteres_acceptables {
+                            public pages::liaisons::description_caracteres_acceptables {
   Q_OBJECT
  public:
   explicit csp_objectif_codage(QWidget* parent = nullptr);

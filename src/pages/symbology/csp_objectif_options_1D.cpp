@@ -2,7 +2,6 @@
 
 #include <QCursor>
 
-#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/symbology/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/objectif_codage_logique.h"
@@ -177,12 +176,12 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
   });
 
   parametres::definit_options_courantes(this);
-  pages::creer_fichier::port_mention_objectif().definit(this);
+  pages::liaisons::port_mention_objectif().definit(this);
 }
 
 csp_objectif_options_1D::~csp_objectif_options_1D() {
   parametres::retire_options_courantes(this);
-  pages::creer_fichier::port_mention_objectif().definit(nullptr);
+  pages::liaisons::port_mention_objectif().definit(nullptr);
 }
 
 std::u32string csp_objectif_options_1D::texte_start_stop_codabar() const {

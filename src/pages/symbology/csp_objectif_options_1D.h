@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "pages/create_file/textes_objectif.h"
+#include "pages/links/textes_objectif.h"
 #include "pages/symbology/objectif_options_logique.h"
 #include "transcription/options_transcription.h"
 #include "ui/controls/label_lien.h"
@@ -23,7 +23,7 @@ namespace pages::objectif {
 class csp_objectif_options_1D : public ui::classe_page,
                                 public ui::interface_options,
                                 public transcription::source_options_transcription,
-                                public pages::creer_fichier::mention_objectif {
+                                public pages::liaisons::mention_objectif {
   Q_OBJECT
  public:
   explicit csp_objectif_options_1D(QWidget* parent = nullptr);

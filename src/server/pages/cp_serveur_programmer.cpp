@@ -7,7 +7,7 @@
 #include "pages/create_file/creer_fichier_logique.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/textes_objectif.h"
+#include "pages/links/textes_objectif.h"
 #include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -188,7 +188,7 @@ void cp_serveur_programmer::lie_controles() {
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
     const QString texte = ::pages::creer_fichier::aide_expressions_symboliques(
-        ::pages::creer_fichier::port_description_caracteres_acceptables()
+        ::pages::liaisons::port_description_caracteres_acceptables()
             .get()
             .texte_caracteres_acceptables(),
         transcription::numero(parametres::numero_codage.load()), largeur);
