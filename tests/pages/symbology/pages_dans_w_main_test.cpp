@@ -11,7 +11,7 @@
 #include "commun/alerte_factice.h"
 #include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
-#include "pages/symbology/actions_pages.h"
+#include "pages/links/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "server/mot_parametre.h"
