@@ -15,9 +15,7 @@
 #include "datafiles/jauge_thread.h"
 #include "pages/column/formation_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
-#include "pages/create_file/creer_fichier_logique.h"
-#include "pages/create_file/csp_creer_fichier.h"
-#include "pages/create_file/menus_pages_fichiers.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
 #include "pages/links/liaison_creer_un.h"
 #include "pages/links/pages_objectif.h"
 #include "settings/alerte.h"
@@ -45,7 +43,7 @@ const QString bouton_creer_un = QStringLiteral("Aller à l'onglet «\u00A0Créer
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
-using pages::creer_fichier::place;
+using pages::pages_fichiers::place;
 
 // A failure inside a handler is reported and leaves the page usable.
 template <class F>
@@ -88,7 +86,7 @@ csp_trans_colonne::~csp_trans_colonne() {
 void csp_trans_colonne::CreateControls() {
   QWidget* p = this;
   using ui::label_lien;
-  const pages::creer_fichier::entete_page entete = pages::creer_fichier::place_entete(
+  const pages::pages_fichiers::entete_page entete = pages::pages_fichiers::place_entete(
       p, ui::texte_menu_page(ui::numero_page::trans_colonne), 71);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
@@ -187,7 +185,7 @@ void csp_trans_colonne::CreateControls() {
   connect(bt_annuler_, &QPushButton::clicked, this, &csp_trans_colonne::bt_annuler_Action);
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
-    pages::creer_fichier::menu_aide(this, bt_aide_);
+    pages::pages_fichiers::menu_aide(this, bt_aide_);
   });
   connect(popup_format_, &QComboBox::currentIndexChanged, this,
           [this] { protege("popup_format_Change", [this] { popup_format_Change(); }); });
@@ -241,7 +239,7 @@ void csp_trans_colonne::maj_depuis(parametres::motif_maj origine) {
   if (!complet && origine != motif_maj::options) return;
   const pages::liaisons::page_options* options = pages::liaisons::page_options_existante();
   label_objectif_->setText(options ? options->mention_objectif_saisie()
-                                   : pages::creer_fichier::objectif_courant());
+                                   : pages::pages_fichiers::objectif_courant());
   if (complet) {
     lb_colonnes_->modele().definit_entetes(
         QStringLiteral(" \tColonne à coder\tColonne à imprimer\tErreur").split(u'\t'));

@@ -1,12 +1,14 @@
-#include "pages/create_file/menus_pages_fichiers.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
 
+#include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <exception>
 #include <optional>
 #include <string_view>
 
-#include "pages/create_file/csp_creer_fichier.h"
 #include "pages/links/textes_objectif.h"
 #include "settings/codage_courant.h"
 #include "settings/debug.h"
@@ -20,7 +22,7 @@
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
-namespace pages::creer_fichier {
+namespace pages::pages_fichiers {
 
 namespace {
 
@@ -31,6 +33,38 @@ QAction* montre_menu(QMenu& menu, QWidget* controle, int dx, int dy) {
 }
 
 }  // namespace
+
+void popup_fin_ligne_menu::showPopup() {
+  if (MouseDown && MouseDown()) return;
+  QComboBox::showPopup();
+}
+
+void popup_fin_ligne_menu::change_si_offerte(const std::function<void()>& traitement) {
+  const int avant = currentIndex();
+  {
+    const QSignalBlocker silence(this);
+    traitement();
+  }
+  const int apres = currentIndex();
+  if (apres == avant) return;
+  if (ligne_offerte && !ligne_offerte(apres)) {
+    const QSignalBlocker silence(this);
+    setCurrentIndex(avant);
+    return;
+  }
+  // The change passed: the signals held back during the check go out now.
+  emit currentIndexChanged(apres);
+  emit currentTextChanged(currentText());
+  emit activated(apres);
+}
+
+void popup_fin_ligne_menu::keyPressEvent(QKeyEvent* event) {
+  change_si_offerte([&] { QComboBox::keyPressEvent(event); });
+}
+
+void popup_fin_ligne_menu::wheelEvent(QWheelEvent* event) {
+  change_si_offerte([&] { QComboBox::wheelEvent(event); });
+}
 
 entete_page place_entete(QWidget* page, const QString& titre, int hauteur_objectif) {
   using ui::label_lien;
@@ -129,4 +163,4 @@ bool menu_fin_ligne(QWidget* page, QComboBox* fin_ligne, const QString& codage) 
   }
 }
 
-}  // namespace pages::creer_fichier
+}  // namespace pages::pages_fichiers
