@@ -432,8 +432,4 @@ void csp_objectif_options_1D::init_formation_controles() {
   etape(bt_aide_, ui::formation_bouton_aide);
 }
 
-csp_objectif_options_1D* page_options() {
-  return ui::acces::page_existante<csp_objectif_options_1D>(ui::numero_page::objectif_options);
-}
-
 }  // namespace pages::objectif

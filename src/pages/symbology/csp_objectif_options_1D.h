@@ -115,7 +115,4 @@ class csp_objectif_options_1D : public ui::classe_page,
   ui::label_post_it* lien_caracteres_acceptables_;
 };
 
-// The options page of the main window, when there is one.
-csp_objectif_options_1D* page_options();
-
 }  // namespace pages::objectif
