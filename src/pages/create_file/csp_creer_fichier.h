@@ -4,11 +4,12 @@
 // with their transcriptions in the worker thread of its progress gauge; the job can be stopped and
 // its next counter carried over as the next first value.
 //
-// The logic lives in creer_fichier_logique.h (series, checks, columns, menus, texts) and
-// travail_creation.h (the job); this class holds the 40 controls at their fixed places and wires
-// them to it. Reading the current symbology and options: the transcriber's options source and the
-// current symbology code (transcription/), the extra columns offered from them
-// (details_courants), and the objective summary through mention_objectif() below.
+// The logic lives in creer_fichier_logique.h (series, checks, texts), the file pages' shared
+// pages/file_pages/pages_fichiers_logique.h (columns, menus) and travail_creation.h (the job);
+// this class holds the 40 controls at their fixed places and wires them to it. Reading the current
+// symbology and options: the transcriber's options source and the current symbology code
+// (transcription/), the extra columns offered from them (details_courants), and the objective
+// summary through pages::liaisons::mention_objectif (pages/links/textes_objectif.h).
 #pragma once
 
 #include <QCheckBox>
