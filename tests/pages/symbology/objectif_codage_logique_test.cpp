@@ -100,7 +100,7 @@ const item_menu* enfant(const item_menu& menu, const QString& titre) {
   return nullptr;
 }
 
-TEST(CatalogueCodages, VingtQuatreLignesEtChaqueCodeUneFois) {
+TEST(CatalogueCodages, UneLigneParCodagePlusEan14EtChaqueCodeUneFois) {
   const auto& t = catalogue_codages();
   ASSERT_EQ(t.size(), nombre_lignes);
   std::multiset<std::int64_t> codes;
@@ -196,7 +196,7 @@ TEST(CatalogueCodages, Validation) {
   }
 }
 
-TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
+TEST(TableRecherche, PairesVersDesNomsDuCatalogue) {
   const auto& t = pages::objectif::table_recherche();
   ASSERT_EQ(t.size(), 153u);
   std::set<QString> mots;
