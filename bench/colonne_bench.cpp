@@ -20,7 +20,7 @@
 #include "datafiles/jauge_thread.h"
 #include "outils_bench.h"
 #include "pages/column/travail_colonne.h"
-#include "pages/create_file/creer_fichier_logique.h"
+#include "pages/file_pages/pages_fichiers_logique.h"
 #include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
 
@@ -38,7 +38,7 @@ double ms(const QElapsedTimer& c) { return static_cast<double>(c.nsecsElapsed())
 
 void BM_ColonneImportTranscriptionExport(benchmark::State& state) {
   application();
-  pages::creer_fichier::garantit_source_options();
+  pages::pages_fichiers::garantit_source_options();
   parametres::numero_codage = transcription::symbologie::ean_13;
   const std::int64_t lignes = state.range(0);
   QString presse_papier;
@@ -50,7 +50,7 @@ void BM_ColonneImportTranscriptionExport(benchmark::State& state) {
     // On the gauge's own thread its ticks and messages are answered at once (no window).
     datafiles::jauge_thread jauge;
     transcription::classe_objet_transcripteur t;
-    pages::creer_fichier::prepare_transcripteur(t);
+    pages::pages_fichiers::prepare_transcripteur(t);
     t.init_erreur_si_vierge = false;
     preparation p;
     p.texte_importe = presse_papier;
@@ -90,7 +90,7 @@ void BM_ColonneImportTranscriptionExport(benchmark::State& state) {
 
     state.PauseTiming();
     transcription::classe_objet_transcripteur seul;
-    pages::creer_fichier::prepare_transcripteur(seul);
+    pages::pages_fichiers::prepare_transcripteur(seul);
     chrono.restart();
     for (std::int64_t n = 0; n < lignes; ++n) {
       benchmark::DoNotOptimize(seul.transcrit(valeur(n).toStdU32String()));

@@ -27,6 +27,7 @@
 namespace {
 
 using namespace pages::creer_fichier;
+using namespace pages::pages_fichiers;
 
 using bancs::application;
 

@@ -26,7 +26,7 @@
 #include "datafiles/ArrayOutputStream.h"
 #include "datafiles/codage_texte.h"
 #include "datafiles/enregistrement.h"
-#include "pages/create_file/creer_fichier_logique.h"
+#include "pages/file_pages/pages_fichiers_logique.h"
 #include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
 
@@ -130,7 +130,7 @@ void BM_FichierLectureEnregistrements(benchmark::State& state) {
 }
 
 void BM_FichierTranscriptionEan13(benchmark::State& state) {
-  pages::creer_fichier::garantit_source_options();
+  pages::pages_fichiers::garantit_source_options();
   parametres::numero_codage = transcription::symbologie::ean_13;
   const QString chemin = fichier_donnees(state.range(0));
   const QString resultat = dossier().filePath(QStringLiteral("resultat.csv"));

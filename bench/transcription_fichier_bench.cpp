@@ -22,8 +22,8 @@
 #include "datafiles/codage_texte.h"
 #include "datafiles/jauge_thread.h"
 #include "outils_bench.h"
-#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/file/travail_transcription.h"
+#include "pages/file_pages/pages_fichiers_logique.h"
 #include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
 
@@ -54,7 +54,7 @@ bool ecrit_donnees(const QString& chemin, std::int64_t lignes) {
 
 double transcription_seule(std::int64_t lignes) {
   transcription::classe_objet_transcripteur t;
-  pages::creer_fichier::prepare_transcripteur(t);
+  pages::pages_fichiers::prepare_transcripteur(t);
   std::u32string points;
   QElapsedTimer chrono;
   chrono.start();
@@ -68,7 +68,7 @@ double transcription_seule(std::int64_t lignes) {
 
 void BM_TranscriptionFichierEan13(benchmark::State& state) {
   application();
-  pages::creer_fichier::garantit_source_options();
+  pages::pages_fichiers::garantit_source_options();
   parametres::numero_codage = transcription::symbologie::ean_13;
   QTemporaryDir dossier;
   const std::int64_t lignes = state.range(0);
@@ -86,7 +86,7 @@ void BM_TranscriptionFichierEan13(benchmark::State& state) {
     datafiles::jauge_thread jauge;
     jauge.maximum = datafiles::jauge_thread::sans_decompte;
     transcription::classe_objet_transcripteur t;
-    pages::creer_fichier::prepare_transcripteur(t);
+    pages::pages_fichiers::prepare_transcripteur(t);
     issue_transcription issue;
     QElapsedTimer chrono;
     chrono.start();

@@ -98,8 +98,9 @@ for encodage in ("utf-8", "utf-16-le", "utf-16-be"):
 ecrit("fichier_recu", recus)
 
 # mot_parametre: word | pzn, isbn, codabar, start-stop, controle, reserves, code
+hors_table = b"P%02d10" % (derniere + 1)  # the symbology past the last one
 mots = [b"P0110", b"P0311*", b"P1401bd", b"P2010", b"P2000979", b"P19008", b"P0112",
-        b"P0119x", b"P011", b"p0110", b"P0010", b"P2410", b"PA110", b"P0120", b""]
+        b"P0119x", b"P011", b"p0110", b"P0010", hors_table, b"PA110", b"P0120", b""]
 ecrit("mot_parametre", [m + bytes([k % 2, k % 3, k % 6, k % 2, 1, 0, k]) for k, m in enumerate(mots)])
 
 

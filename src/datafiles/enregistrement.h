@@ -41,9 +41,6 @@ class enregistrement {
   // Building the fields in place: text goes after the last field, and ferme_champ makes a field
   // of what was added since.
   std::u32string& texte_en_cours() { return texte_; }
-  std::size_t longueur_en_cours() const {
-    return texte_.size() - (fins_.empty() ? 0 : fins_.back());
-  }
   void ferme_champ() { fins_.push_back(texte_.size()); }
   // The same for a field that ends at `fin` in the text (which may run further for now).
   void ferme_champ(std::size_t fin) { fins_.push_back(fin); }

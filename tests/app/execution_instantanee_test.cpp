@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/execution_instantanee.h"
+#include "commun/hors_table.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ QStringList args(std::initializer_list<const char*> liste) {
   return l;
 }
 
+// A parameter word valid in every way but its symbology, which is past the last one.
+const std::string mot_hors_table = essais::mot_hors_table();
+
 QByteArray utf8(const char* texte) { return QByteArray(texte); }
 
 TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
@@ -50,7 +54,7 @@ TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
        QByteArray("\xEF\xBB\xBF") +
            utf8("Erreur : param\xC3\xA8tre fin de ligne de la ligne de commande invalide")},
       {args({"-s", "U8", "10", "P0010", "1", "2"}), mot_invalide + "\n" + mot_invalide},
-      {args({"-s", "U8", "10", "P2410", "1"}), mot_invalide},
+      {args({"-s", "U8", "10", mot_hors_table.c_str(), "1"}), mot_invalide},
       {args({"-s", "U8", "10", "P011", "1"}), mot_invalide},
       {args({"-s", "U8", "10", "Q0110", "1"}), mot_invalide},
       {args({"-s", "U8", "10", "P0120", "1"}), mot_invalide},
@@ -69,7 +73,8 @@ TEST(ExecutionInstantanee, ErrorsReplaceTheResultsInTheRequestedOutput) {
 TEST(ExecutionInstantanee, EncodingsAndLineEnds) {
   LivraisonMemoire livraison;
   // Values refused by every encoder give the same short text on each line.
-  ASSERT_EQ(app::lc_execute_instantane(args({"-s", "U16B", "1310", "P2410", "a", "b"}), livraison)
+  ASSERT_EQ(app::lc_execute_instantane(
+                args({"-s", "U16B", "1310", mot_hors_table.c_str(), "a", "b"}), livraison)
                 .rapport,
             QString());
   const QString ligne = QStringLiteral("Erreur\u00A0: paramètre de transcription invalide");
@@ -81,12 +86,15 @@ TEST(ExecutionInstantanee, EncodingsAndLineEnds) {
   }
   EXPECT_EQ(livraison.sortie, attendu);
 
-  ASSERT_EQ(app::lc_execute_instantane(args({"-s", "MR", "13", "P2410", "a"}), livraison).rapport,
-            QString());
-  EXPECT_EQ(livraison.sortie, QByteArray("Erreur\xCA: param\x8Ftre de transcription invalide"));
   ASSERT_EQ(
-      app::lc_execute_instantane(args({"-s", "U61", "2029", "P2410", "a", "b"}), livraison).rapport,
+      app::lc_execute_instantane(args({"-s", "MR", "13", mot_hors_table.c_str(), "a"}), livraison)
+          .rapport,
       QString());
+  EXPECT_EQ(livraison.sortie, QByteArray("Erreur\xCA: param\x8Ftre de transcription invalide"));
+  ASSERT_EQ(app::lc_execute_instantane(
+                args({"-s", "U61", "2029", mot_hors_table.c_str(), "a", "b"}), livraison)
+                .rapport,
+            QString());
   EXPECT_EQ(livraison.sortie.left(2), QByteArray("\0E", 2));
   EXPECT_TRUE(livraison.sortie.contains(QByteArray("\x20\x29", 2)));
 }

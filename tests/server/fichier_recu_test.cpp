@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "commun/hors_table.h"
 #include "datafiles/codage_texte.h"
 #include "environnement.h"
 #include "server/fichier_recu.h"
@@ -143,7 +144,8 @@ TEST(FichierRecu, HeaderProcessNumberAndParameterWord) {
   EXPECT_EQ(analyse_fichier_recu(wl1("\xA7Quorvine\n12\nP0110\n")).valeurs(), QStringList{""});
 
   // An invalid word does not stop the reading: its values get the invalid-word result later.
-  for (const char* mot : {"p0110", "P2410", "P0120", "P011", "P0010", ""}) {
+  const std::string hors_table = essais::mot_hors_table();
+  for (const char* mot : {"p0110", hors_table.c_str(), "P0120", "P011", "P0010", ""}) {
     const fichier_recu r = analyse_fichier_recu(QByteArray("\xA7Quorvine\n1\n") + mot + "\nv");
     EXPECT_EQ(r.nature, nature_fichier_recu::instructions) << mot;
     EXPECT_FALSE(r.parametres.has_value()) << mot;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commun/hors_table.h"
 #include "commun/options_factices.h"
 #include "server/mot_parametre.h"
 #include "server/natif/lignes_resultat.h"
@@ -21,6 +22,7 @@ struct MotLu {
 };
 
 TEST(MotParametre, ReadingValidAndInvalidWords) {
+  const std::string hors_table = essais::mot_hors_table();
   const MotLu cas[] = {
       {"P0110", true, true, 1, true, 0, ""},
       {"P0311*", true, true, 3, true, 1, "*"},
@@ -34,7 +36,8 @@ TEST(MotParametre, ReadingValidAndInvalidWords) {
       {"p0110", false, false, 0, false, 0, ""},  // the tag is an upper-case P
       {"Q0110", false, false, 0, false, 0, ""},
       {"P0010", false, false, 0, false, 0, ""},  // 00 is no symbology
-      {"P2410", false, false, 0, false, 0, ""},
+      // Past the last symbology.
+      {hors_table.c_str(), false, false, 0, false, 0, ""},
       {"PA110", false, false, 0, false, 0, ""},
       {"P0120", false, false, 0, false, 0, ""},  // quiet-zone flag is 0 or 1
       {"P011A", false, false, 0, false, 0, ""},

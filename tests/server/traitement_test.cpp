@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "commun/hors_table.h"
 #include "datafiles/codage_texte.h"
 #include "environnement.h"
 #include "platform/fichiers.h"
@@ -114,7 +115,8 @@ TEST_F(Traitement, LongResultsAreWrittenWholeInEveryEncoding) {
 
 TEST_F(Traitement, InvalidWordAnswersEveryValueWithTheSameError) {
   const QString fichier =
-      depose("a.txt", instruction(encodage_fichier::u8, "\n", {"5", "P2410", "1", "", "x"}));
+      depose("a.txt", instruction(encodage_fichier::u8, "\n",
+                                  {"5", essais::mot_hors_table().c_str(), "1", "", "x"}));
   const issue_traitement issue = serveur_traite_fi(fichier, origine_scrutation);
   EXPECT_EQ(issue.message, QString());
   EXPECT_TRUE(issue.lignes_en_erreur);

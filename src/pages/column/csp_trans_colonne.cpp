@@ -15,11 +15,9 @@
 #include "datafiles/jauge_thread.h"
 #include "pages/column/formation_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
-#include "pages/create_file/creer_fichier_logique.h"
-#include "pages/create_file/csp_creer_fichier.h"
-#include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/single/csp_creer_un.h"
-#include "pages/symbology/csp_objectif_options_1D.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
+#include "pages/links/liaison_creer_un.h"
+#include "pages/links/pages_objectif.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 #include "settings/codage_courant.h"
@@ -45,7 +43,7 @@ const QString bouton_creer_un = QStringLiteral("Aller à l'onglet «\u00A0Créer
 
 ui::w_main* fenetre_principale() { return ui::acces::w_main_existante(); }
 
-using pages::creer_fichier::place;
+using pages::pages_fichiers::place;
 
 // A failure inside a handler is reported and leaves the page usable.
 template <class F>
@@ -59,37 +57,17 @@ void protege(const char* nom, F&& f) {
 
 // Each read goes to the registered link (tests), else to the main window's single barcode page,
 // else to its defaults: no font name, 36 points.
-QString police_creer_un() { return port_creer_un().get().police(); }
-QString texte_corps_creer_un() { return port_creer_un().get().corps(); }
-double corps_creer_un() { return port_creer_un().get().corps_affiche(); }
+QString police_creer_un() { return liaisons::port_creer_un().get().police(); }
+QString texte_corps_creer_un() { return liaisons::port_creer_un().get().corps(); }
+double corps_creer_un() { return liaisons::port_creer_un().get().corps_affiche(); }
 // Puts a cell's value into the single barcode page's entry control in use.
-void transfere_creer_un(const QString& valeur) { port_creer_un().get().transfere(valeur); }
+void transfere_creer_un(const QString& valeur) {
+  liaisons::port_creer_un().get().transfere(valeur);
+}
 // A plain number: no grouping, no trailing zeros.
 QString nombre_simple(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
-
-QString liaison_creer_un::police() const {
-  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
-  return p ? p->tf_police->text() : QString();
-}
-QString liaison_creer_un::corps() const {
-  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
-  return p ? p->tf_corps->text() : QStringLiteral("36");
-}
-double liaison_creer_un::corps_affiche() const {
-  const pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un();
-  return p ? p->dim.corps_affiche() : 36.0;
-}
-void liaison_creer_un::transfere(const QString& valeur) {
-  if (pages::creer_un::csp_creer_un* p = pages::creer_un::page_creer_un())
-    p->definit_tf_entree_text(valeur);
-}
-
-platform::port<liaison_creer_un>& port_creer_un() {
-  static platform::port<liaison_creer_un> port;
-  return port;
-}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -108,7 +86,7 @@ csp_trans_colonne::~csp_trans_colonne() {
 void csp_trans_colonne::CreateControls() {
   QWidget* p = this;
   using ui::label_lien;
-  const pages::creer_fichier::entete_page entete = pages::creer_fichier::place_entete(
+  const pages::pages_fichiers::entete_page entete = pages::pages_fichiers::place_entete(
       p, ui::texte_menu_page(ui::numero_page::trans_colonne), 71);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
@@ -207,7 +185,7 @@ void csp_trans_colonne::CreateControls() {
   connect(bt_annuler_, &QPushButton::clicked, this, &csp_trans_colonne::bt_annuler_Action);
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
-    pages::creer_fichier::menu_aide(this, bt_aide_);
+    pages::pages_fichiers::menu_aide(this, bt_aide_);
   });
   connect(popup_format_, &QComboBox::currentIndexChanged, this,
           [this] { protege("popup_format_Change", [this] { popup_format_Change(); }); });
@@ -259,9 +237,9 @@ void csp_trans_colonne::maj_depuis(parametres::motif_maj origine) {
   const bool complet = origine == motif_maj::init || origine == motif_maj::pref ||
                        origine == motif_maj::etat || origine == motif_maj::codage;
   if (!complet && origine != motif_maj::options) return;
-  const pages::objectif::csp_objectif_options_1D* options = pages::objectif::page_options();
-  label_objectif_->setText(options ? options->mention_objectif_eol_saisi
-                                   : pages::creer_fichier::objectif_courant());
+  const pages::liaisons::page_options* options = pages::liaisons::page_options_existante();
+  label_objectif_->setText(options ? options->mention_objectif_saisie()
+                                   : pages::pages_fichiers::objectif_courant());
   if (complet) {
     lb_colonnes_->modele().definit_entetes(
         QStringLiteral(" \tColonne à coder\tColonne à imprimer\tErreur").split(u'\t'));
@@ -411,7 +389,7 @@ void csp_trans_colonne::lancer_action() {
     etat_.stade.store(vide);
   }
   if (pas.transcription) {
-    const pages::objectif::csp_objectif_options_1D* options = pages::objectif::page_options();
+    const pages::liaisons::page_options* options = pages::liaisons::page_options_existante();
     fins_de_lignes_ = fins_de_ligne_selon(transcription::numero(parametres::numero_codage.load()),
                                           options ? options->tag_fins_ligne() : QString());
     auto t = std::make_unique<transcription::classe_objet_transcripteur>();

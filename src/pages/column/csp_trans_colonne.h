@@ -42,20 +42,6 @@ class label_post_it;
 
 namespace pages::colonne {
 
-// What the page reads of the single barcode page and hands to it, through its port
-// (platform/port.h), which tests replace: by default that page of the main window; without it the
-// page exports with no font name at 36 points and the transfer of a value does nothing.
-class liaison_creer_un {
- public:
-  virtual ~liaison_creer_un() = default;
-  virtual QString police() const;  // the text of its font field
-  virtual QString corps() const;   // the text of its size field, as the user sees it
-  // Its size in points, at the figure its size field shows (the size its exports write).
-  virtual double corps_affiche() const;
-  virtual void transfere(const QString& valeur);  // puts a value into its entry field
-};
-platform::port<liaison_creer_un>& port_creer_un();
-
 class csp_trans_colonne : public ui::classe_page {
   Q_OBJECT
  public:

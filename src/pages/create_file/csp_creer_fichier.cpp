@@ -9,8 +9,6 @@
 
 #include "datafiles/jauge_thread.h"
 #include "pages/create_file/formation_creer_fichier.h"
-#include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/verrou_pages_fichiers.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 #include "settings/codage_courant.h"
@@ -31,6 +29,34 @@
 #include "ui/windows/etat_application.h"
 
 namespace pages::creer_fichier {
+
+// What this page shares with the file transcription page (pages/file_pages/).
+using pages_fichiers::calcule_colonnes;
+using pages_fichiers::details_courants;
+using pages_fichiers::entete_page;
+using pages_fichiers::fin_ligne_apres_codage;
+using pages_fichiers::fin_ligne_offerte;
+using pages_fichiers::garantit_source_options;
+using pages_fichiers::liaison_page_transcription_fichier;
+using pages_fichiers::libelle_affichage_colonnes;
+using pages_fichiers::ligne_menu;
+using pages_fichiers::lignes_codage;
+using pages_fichiers::lignes_delimiteur;
+using pages_fichiers::lignes_fin_ligne;
+using pages_fichiers::lignes_guillemets;
+using pages_fichiers::menu_aide;
+using pages_fichiers::menu_colonnes;
+using pages_fichiers::menu_enregistrer_restaurer;
+using pages_fichiers::menu_fin_ligne;
+using pages_fichiers::objectif_courant;
+using pages_fichiers::place;
+using pages_fichiers::place_entete;
+using pages_fichiers::popup_fin_ligne_menu;
+using pages_fichiers::port_page_transcription_fichier;
+using pages_fichiers::prepare_transcripteur;
+using pages_fichiers::question_fermer_et_quitter;
+using pages_fichiers::titre_fichier_resultats;
+using pages_fichiers::types_colonnes;
 
 namespace {
 
@@ -61,43 +87,6 @@ void remplit(QComboBox* menu, const QList<ligne_menu>& lignes) {
 }
 
 }  // namespace
-
-platform::port<liaison_page_transcription_fichier>& port_page_transcription_fichier() {
-  static platform::port<liaison_page_transcription_fichier> port;
-  return port;
-}
-
-void popup_fin_ligne_menu::showPopup() {
-  if (MouseDown && MouseDown()) return;
-  QComboBox::showPopup();
-}
-
-void popup_fin_ligne_menu::change_si_offerte(const std::function<void()>& traitement) {
-  const int avant = currentIndex();
-  {
-    const QSignalBlocker silence(this);
-    traitement();
-  }
-  const int apres = currentIndex();
-  if (apres == avant) return;
-  if (ligne_offerte && !ligne_offerte(apres)) {
-    const QSignalBlocker silence(this);
-    setCurrentIndex(avant);
-    return;
-  }
-  // The change passed: the signals held back during the check go out now.
-  emit currentIndexChanged(apres);
-  emit currentTextChanged(currentText());
-  emit activated(apres);
-}
-
-void popup_fin_ligne_menu::keyPressEvent(QKeyEvent* event) {
-  change_si_offerte([&] { QComboBox::keyPressEvent(event); });
-}
-
-void popup_fin_ligne_menu::wheelEvent(QWheelEvent* event) {
-  change_si_offerte([&] { QComboBox::wheelEvent(event); });
-}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -4,11 +4,12 @@
 // with their transcriptions in the worker thread of its progress gauge; the job can be stopped and
 // its next counter carried over as the next first value.
 //
-// The logic lives in creer_fichier_logique.h (series, checks, columns, menus, texts) and
-// travail_creation.h (the job); this class holds the 40 controls at their fixed places and wires
-// them to it. Reading the current symbology and options: the transcriber's options source and the
-// current symbology code (transcription/), the extra columns offered from them
-// (details_courants), and the objective summary through mention_objectif() below.
+// The logic lives in creer_fichier_logique.h (series, checks, texts), the file pages' shared
+// pages/file_pages/pages_fichiers_logique.h (columns, menus) and travail_creation.h (the job);
+// this class holds the 40 controls at their fixed places and wires them to it. Reading the current
+// symbology and options: the transcriber's options source and the current symbology code
+// (transcription/), the extra columns offered from them (details_courants), and the objective
+// summary through pages::liaisons::mention_objectif (pages/links/textes_objectif.h).
 #pragma once
 
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 
 #include "pages/create_file/creer_fichier_logique.h"
 #include "pages/create_file/travail_creation.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
+#include "pages/file_pages/verrou_pages_fichiers.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/main/classe_page.h"
 
@@ -39,30 +42,7 @@ class textfield_saisie;
 
 namespace pages::creer_fichier {
 
-// The line-end pop-up: a press shows the page's own menu instead of the list (see
-// csp_creer_fichier::popup_fin_ligne_MouseDown); the list opens only when that fails.
-// The line-end list: the mouse opens the page's own menu, whose rows follow the result
-// encoding; the keys and the wheel, which step through the rows without that menu, are refused
-// a row that the encoding does not offer.
-class popup_fin_ligne_menu : public QComboBox {
-  Q_OBJECT
- public:
-  using QComboBox::QComboBox;
-  std::function<bool()> MouseDown;
-  // Whether a row can be chosen now (unset: every row).
-  std::function<bool(int)> ligne_offerte;
-  void showPopup() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-
- private:
-  // Lets the list handle the event, then takes back a change to a row not offered.
-  void change_si_offerte(const std::function<void()>& traitement);
-};
-
-class csp_creer_fichier : public ui::classe_page {
+class csp_creer_fichier : public ui::classe_page, public pages_fichiers::page_creation_fichier {
   Q_OBJECT
  public:
   enum enum_stade_creer : std::int64_t {
@@ -80,7 +60,9 @@ class csp_creer_fichier : public ui::classe_page {
   void montrer() override;
   bool quitter() override;
   bool interface_active() const override;
-  void definit_interface_active(bool actif);
+  void definit_interface_active(bool actif) override;
+  // The file transcription page locks this page through it (pages_fichiers::page_creation_fichier).
+  void desactive_annuler() override { bt_annuler_->setEnabled(false); }
 
   // Checks the inputs and prepares a creation; false (after its message) on the first failure.
   virtual bool verifie_prepare_saisies();
@@ -93,7 +75,7 @@ class csp_creer_fichier : public ui::classe_page {
   QLineEdit* tf_tout_premier() const { return tf_tout_premier_; }
   QComboBox* popup_delimiteur_final() const { return popup_delimiteur_final_; }
   QComboBox* popup_codage_final() const { return popup_codage_final_; }
-  popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
+  pages_fichiers::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
   QComboBox* popup_guillemets() const { return popup_guillemets_; }
   QPushButton* bt_colonnes_a_ajouter() const { return bt_colonnes_a_ajouter_; }
   QLineEdit* tf_colonnes_a_ajouter() const { return tf_colonnes_a_ajouter_; }
@@ -116,8 +98,8 @@ class csp_creer_fichier : public ui::classe_page {
   // State read by tests and by the file transcription page.
   std::int64_t stade() const { return stade_.load(); }
   const serie& valeurs() const { return serie_; }
-  const colonnes_ajoutees& colonnes() const { return colonnes_; }
-  const demandes_colonnes& demandes() const { return demandes_; }
+  const pages_fichiers::colonnes_ajoutees& colonnes() const { return colonnes_; }
+  const pages_fichiers::demandes_colonnes& demandes() const { return demandes_; }
   bool arret_sur_erreur() const { return arret_sur_erreur_; }
   bool memoriser_derniere_valeur() const { return memoriser_derniere_valeur_; }
   const issue_creation& derniere_issue() const { return issue_; }
@@ -161,7 +143,7 @@ class csp_creer_fichier : public ui::classe_page {
   QLabel* label_tout_premier_ = nullptr;
   QComboBox* popup_delimiteur_final_ = nullptr;
   QComboBox* popup_codage_final_ = nullptr;
-  popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
+  pages_fichiers::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
   QComboBox* popup_guillemets_ = nullptr;
   QPushButton* bt_colonnes_a_ajouter_ = nullptr;
   QLabel* label_codage_final_ = nullptr;
@@ -190,8 +172,8 @@ class csp_creer_fichier : public ui::classe_page {
 
   // The page's properties.
   serie serie_;
-  colonnes_ajoutees colonnes_;
-  demandes_colonnes demandes_;
+  pages_fichiers::colonnes_ajoutees colonnes_;
+  pages_fichiers::demandes_colonnes demandes_;
   bool arret_sur_erreur_ = false;
   bool memoriser_derniere_valeur_ = false;
   transcription::classe_objet_transcripteur objet_transcripteur_;

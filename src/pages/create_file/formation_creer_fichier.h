@@ -18,11 +18,4 @@ QString message_formation_page();
 // Steps 1 to 23, in order.
 const QList<etape_formation>& etapes_formation();
 
-// The steps the file transcription page shares with this one, for the controls both build alike:
-// the page's head (place_entete), the extra-columns button and field, the save/restore and help
-// buttons.
-const QList<etape_formation>& etapes_entete();
-const QList<etape_formation>& etapes_colonnes_a_ajouter();
-const QList<etape_formation>& etapes_enregistrer_aide();
-
 }  // namespace pages::creer_fichier

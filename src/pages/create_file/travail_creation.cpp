@@ -35,7 +35,7 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
 
   datafiles::ArrayOutputStream ecriture(plan.fichier, plan.codage, plan.delimiteur, plan.fin_ligne,
                                         plan.guillemets);
-  const colonnes_ajoutees& c = plan.colonnes;
+  const pages_fichiers::colonnes_ajoutees& c = plan.colonnes;
   // Reused from record to record: the record, the value and the transcriber's converted texts.
   // The value is its fixed parts, converted once, around the counter's digits: the texts that
   // the record takes (as the QString forms of the writer convert) and those the transcriber
@@ -127,7 +127,7 @@ void creer_thread(const plan_creation& plan, transcription::classe_objet_transcr
   if (ecriture.erreur) {
     // The message alone: no earlier question stands in front of it.
     issue.erreur_ecriture = true;
-    jauge.affiche_ok_visu(message_erreur_ecriture(), plan.fichier);
+    jauge.affiche_ok_visu(pages_fichiers::message_erreur_ecriture(), plan.fichier);
     return;
   }
   const QString rapport = bibliotheque::compose_rapport_operation(

@@ -32,7 +32,7 @@ namespace pages::creer_fichier {
 
 struct plan_creation {
   serie valeurs;  // valeur_variable_a_coder is reset to the first counter by the job
-  colonnes_ajoutees colonnes;
+  pages_fichiers::colonnes_ajoutees colonnes;
   QList<datafiles::ArrayPartageStream::type_mot> types;
   QString fichier;
   QString codage;

@@ -8,10 +8,9 @@
 
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/jauge_thread.h"
-#include "pages/column/liste_colonnes.h"
-#include "pages/create_file/formation_creer_fichier.h"
-#include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/verrou_pages_fichiers.h"
+#include "pages/file_pages/formation_pages_fichiers.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
+#include "pages/file_pages/verrou_pages_fichiers.h"
 #include "pages/preview/w_previsu_table.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
@@ -34,7 +33,7 @@ namespace pages::trans_fichier {
 
 namespace {
 
-using pages::creer_fichier::place;
+using pages::pages_fichiers::place;
 
 const QString section = QStringLiteral("transcrire_fichier");
 
@@ -44,8 +43,8 @@ void message(const QString& texte) {
   bibliotheque::port_alerte().get().message(texte, QString(), 0);
 }
 
-void remplit(QComboBox* menu, const QList<pages::creer_fichier::ligne_menu>& lignes) {
-  for (const pages::creer_fichier::ligne_menu& l : lignes) menu->addItem(l.texte, l.tag);
+void remplit(QComboBox* menu, const QList<pages::pages_fichiers::ligne_menu>& lignes) {
+  for (const pages::pages_fichiers::ligne_menu& l : lignes) menu->addItem(l.texte, l.tag);
   menu->setCurrentIndex(0);
 }
 
@@ -54,7 +53,7 @@ void droite(std::initializer_list<QLabel*> labels) {
 }
 
 // What the creation page reaches of this page, to lock it during its own job.
-class lien_creation : public pages::creer_fichier::liaison_page_transcription_fichier {
+class lien_creation : public pages::pages_fichiers::liaison_page_transcription_fichier {
  public:
   explicit lien_creation(csp_trans_fichier& p) : p_(p) {}
   bool interface_active() const override { return p_.interface_active(); }
@@ -71,14 +70,14 @@ csp_trans_fichier::csp_trans_fichier(QWidget* parent)
     : ui::classe_page(parent), lien_creation_(std::make_unique<lien_creation>(*this)) {
   setObjectName(QStringLiteral("csp_trans_fichier"));
   setFixedSize(640, 400);
-  pages::creer_fichier::garantit_source_options();
+  pages::pages_fichiers::garantit_source_options();
   CreateControls();
   // The creation page reaches this page through its link, to lock it during its own job.
-  pages::creer_fichier::port_page_transcription_fichier().definit(lien_creation_.get());
+  pages::pages_fichiers::port_page_transcription_fichier().definit(lien_creation_.get());
 }
 
 csp_trans_fichier::~csp_trans_fichier() {
-  pages::creer_fichier::port_page_transcription_fichier().retire(lien_creation_.get());
+  pages::pages_fichiers::port_page_transcription_fichier().retire(lien_creation_.get());
   // The jobs read this page's members: the worker ends before they go.
   jt_transcrire_->jauge().arrete_et_attend();
   if (previsu_ != nullptr) previsu_->liaison = {};
@@ -116,13 +115,13 @@ void csp_trans_fichier::CreateControls() {
   label_action_ =
       place(new QLabel(QStringLiteral("Action"), g), p, g, "label_action", 19, 217, 47, 20);
 
-  gb_resultat_ = place(new QGroupBox(pages::creer_fichier::titre_fichier_resultats, p), p, p,
+  gb_resultat_ = place(new QGroupBox(pages::pages_fichiers::titre_fichier_resultats, p), p, p,
                        "gb_resultat", 13, 251, 614, 102);
   g = gb_resultat_;
   popup_delimiteur_final_ =
       place(new QComboBox(g), p, g, "popup_delimiteur_final", 101, 273, 180, 20);
   popup_codage_final_ = place(new QComboBox(g), p, g, "popup_codage_final", 352, 273, 268, 20);
-  popup_fin_ligne_ = place(new pages::creer_fichier::popup_fin_ligne_menu(g), p, g,
+  popup_fin_ligne_ = place(new pages::pages_fichiers::popup_fin_ligne_menu(g), p, g,
                            "popup_fin_ligne", 105, 299, 268, 20);
   popup_guillemets_ = place(new QComboBox(g), p, g, "popup_guillemets", 486, 299, 135, 20);
   bt_colonnes_a_ajouter_ = place(new QPushButton(QStringLiteral("Colonnes à ajouter"), g), p, g,
@@ -152,8 +151,8 @@ void csp_trans_fichier::CreateControls() {
   bt_enregistrer_restaurer_ = place(new QPushButton(ui::texte_enregistrer_restaurer, p), p, p,
                                     "bt_enregistrer_restaurer", 657, 360, 199, 22);
   bt_aide_ = place(new QPushButton(QStringLiteral("Aide"), p), p, p, "bt_aide", 20, 360, 77, 22);
-  const pages::creer_fichier::entete_page entete =
-      pages::creer_fichier::place_entete(p, ui::titre_trans_fichier, 72);
+  const pages::pages_fichiers::entete_page entete =
+      pages::pages_fichiers::place_entete(p, ui::titre_trans_fichier, 72);
   label_titre_ = entete.titre;
   label_objectif_ = entete.objectif;
   lien_objectif_codage_ = entete.objectif_codage;
@@ -190,7 +189,7 @@ void csp_trans_fichier::CreateControls() {
   connect(popup_delimiteur_origine_, &QComboBox::currentIndexChanged, this,
           &csp_trans_fichier::popup_delimiteur_origine_Change);
   popup_delimiteur_origine_->addItem(QStringLiteral("sans, mono-colonne"), QStringLiteral("0"));
-  remplit(popup_delimiteur_origine_, pages::creer_fichier::lignes_delimiteur());
+  remplit(popup_delimiteur_origine_, pages::pages_fichiers::lignes_delimiteur());
   popup_delimiteur_origine_->setCurrentIndex(0);
   popup_delimiteur_origine_Change();
   popup_codage_origine_->addItems({QStringLiteral("Windows Latin 1"), QStringLiteral("Mac Roman"),
@@ -199,11 +198,11 @@ void csp_trans_fichier::CreateControls() {
                                    QStringLiteral("Unicode UTF-16 inverse (Big Endian)")});
   popup_transcription_->addItems(
       {QStringLiteral("ajouter une colonne"), QStringLiteral("remplacer la colonne")});
-  remplit(popup_delimiteur_final_, pages::creer_fichier::lignes_delimiteur());
-  popup_codage_final_->addItems(pages::creer_fichier::lignes_codage());
-  remplit(popup_fin_ligne_, pages::creer_fichier::lignes_fin_ligne());
+  remplit(popup_delimiteur_final_, pages::pages_fichiers::lignes_delimiteur());
+  popup_codage_final_->addItems(pages::pages_fichiers::lignes_codage());
+  remplit(popup_fin_ligne_, pages::pages_fichiers::lignes_fin_ligne());
   // "idem fichier à transcrire" takes its place here, between "si nécessaire" and "toujours".
-  QList<pages::creer_fichier::ligne_menu> guill = pages::creer_fichier::lignes_guillemets();
+  QList<pages::pages_fichiers::ligne_menu> guill = pages::pages_fichiers::lignes_guillemets();
   guill.insert(2, {QStringLiteral("idem fichier à transcrire"), QStringLiteral("1")});
   remplit(popup_guillemets_, guill);
   tf_numero_colonne_->nb_maxi_chiffres = 3;
@@ -215,23 +214,23 @@ void csp_trans_fichier::CreateControls() {
   connect(popup_codage_final_, &QComboBox::currentIndexChanged, this,
           &csp_trans_fichier::popup_codage_final_Change);
   popup_fin_ligne_->ligne_offerte = [this](int ligne) {
-    return pages::creer_fichier::fin_ligne_offerte(popup_codage_final_->currentText(), ligne);
+    return pages::pages_fichiers::fin_ligne_offerte(popup_codage_final_->currentText(), ligne);
   };
   popup_fin_ligne_->MouseDown = [this] {
-    return pages::creer_fichier::menu_fin_ligne(this, popup_fin_ligne_,
+    return pages::pages_fichiers::menu_fin_ligne(this, popup_fin_ligne_,
                                                 popup_codage_final_->currentText());
   };
   connect(bt_colonnes_a_ajouter_, &QPushButton::pressed, this, [this] {
-    pages::creer_fichier::menu_colonnes(this, bt_colonnes_a_ajouter_, demandes_,
+    pages::pages_fichiers::menu_colonnes(this, bt_colonnes_a_ajouter_, demandes_,
                                         tf_colonnes_a_ajouter_);
   });
   connect(bt_transcrire_, &QPushButton::clicked, this, &csp_trans_fichier::bt_transcrire_Action);
   connect(bt_annuler_, &QPushButton::clicked, this, &csp_trans_fichier::bt_annuler_Action);
   connect(bt_enregistrer_restaurer_, &QPushButton::pressed, this, [this] {
-    pages::creer_fichier::menu_enregistrer_restaurer(this, bt_enregistrer_restaurer_);
+    pages::pages_fichiers::menu_enregistrer_restaurer(this, bt_enregistrer_restaurer_);
   });
   connect(bt_aide_, &QPushButton::pressed, this,
-          [this] { pages::creer_fichier::menu_aide(this, bt_aide_); });
+          [this] { pages::pages_fichiers::menu_aide(this, bt_aide_); });
 
   datafiles::jauge_thread& jauge = jt_transcrire_->jauge();
   jauge.Run = [this] { jt_transcrire_Run(); };
@@ -265,7 +264,7 @@ void csp_trans_fichier::init_formation_controles() {
   // The steps of the controls, in visiting order; those of the preview window name that window
   // (the table's step stands on the placeholder that covers it).
   ui::w_secondaire* f = previsu_;
-  ajout_etapes_formation(pages::creer_fichier::etapes_entete());
+  ajout_etapes_formation(pages::pages_fichiers::etapes_entete());
   ajout_etapes_formation({
       {"popup_delimiteur_origine",
        QStringLiteral(
@@ -297,7 +296,7 @@ void csp_trans_fichier::init_formation_controles() {
       {"popup_guillemets", QStringLiteral(
                                "Les guillemets qui entourent les champs sont utilisés pour insérer des retours-chariots ou des caractères identiques au délimiteur à l'intérieur même de ces champs.\rLe logiciel permet de choisir de les reproduire s'ils étaient présents dans le fichier à transcrire, de les ajouter au besoin ou systématiquement, ou de ne jamais les ajouter au risque de déclarer la ligne en erreur s'ils apparaissent nécessaires.\rDans ce dernier cas, l'erreur est inscrite dans le premier champ rencontré en erreur\u00A0; le nombre de champs ou de lignes en erreur qui suivent est alors imprédictible.")},
   });
-  ajout_etapes_formation(pages::creer_fichier::etapes_colonnes_a_ajouter());
+  ajout_etapes_formation(pages::pages_fichiers::etapes_colonnes_a_ajouter());
   ajout_etapes_formation({
       {"bt_transcrire",
        QStringLiteral(
@@ -351,7 +350,7 @@ void csp_trans_fichier::init_formation_controles() {
        QStringLiteral(
            "Une fois la transcription d'un fichier lancée, ce bouton permet d'interrompre ce traitement.")},
   });
-  ajout_etapes_formation(pages::creer_fichier::etapes_enregistrer_aide());
+  ajout_etapes_formation(pages::pages_fichiers::etapes_enregistrer_aide());
 }
 
 // --- the page protocol -----------------------------------------------------------------------
@@ -362,9 +361,9 @@ void csp_trans_fichier::maj_depuis(parametres::motif_maj origine) {
       origine != motif_maj::codage && origine != motif_maj::options) {
     return;
   }
-  label_objectif_->setText(pages::creer_fichier::objectif_courant());
-  tf_colonnes_a_ajouter_->setText(pages::creer_fichier::libelle_affichage_colonnes(
-      demandes_, pages::creer_fichier::details_courants()));
+  label_objectif_->setText(pages::pages_fichiers::objectif_courant());
+  tf_colonnes_a_ajouter_->setText(pages::pages_fichiers::libelle_affichage_colonnes(
+      demandes_, pages::pages_fichiers::details_courants()));
 }
 
 void csp_trans_fichier::import_export_parametres(const QString& contexte,
@@ -397,8 +396,8 @@ void csp_trans_fichier::import_export_parametres(const QString& contexte,
     ie_booleen(demandes_.colonne_legende, sens, section, QStringLiteral("colonne_legende"), false);
     if (sens == parametres::sens_echange::importe) {
       popup_delimiteur_origine_Change();
-      tf_colonnes_a_ajouter_->setText(pages::creer_fichier::libelle_affichage_colonnes(
-          demandes_, pages::creer_fichier::details_courants()));
+      tf_colonnes_a_ajouter_->setText(pages::pages_fichiers::libelle_affichage_colonnes(
+          demandes_, pages::pages_fichiers::details_courants()));
     }
   } catch (const std::exception&) {
     bibliotheque::debug(QStringLiteral("Exception en csp_trans_fichier.import_export_parametres"));
@@ -414,7 +413,7 @@ bool csp_trans_fichier::quitter() {
           ? situation_transcription()
           : QStringLiteral("Un fichier de données variables est en cours de prévisualisation.");
   const QString choix = bibliotheque::port_alerte().get().proposition_multi_boutons(
-      pages::creer_fichier::question_fermer_et_quitter(situation),
+      pages::pages_fichiers::question_fermer_et_quitter(situation),
       QStringLiteral("Fermer et quitter"), QStringLiteral("Annuler"), QString(), QString());
   // Only the consent closes the file half-made: "Annuler", or the question ended with no choice
   // (Escape, Return, Enter), keeps the job running.
@@ -445,15 +444,15 @@ void csp_trans_fichier::definit_interface_active(bool v) {
   }
   bt_annuler_->setEnabled(!v);
   bt_enregistrer_restaurer_->setVisible(v);
-  auto* creation = ui::acces::page_existante<pages::creer_fichier::csp_creer_fichier>(
-      ui::numero_page::creer_fichier);
+  pages::pages_fichiers::page_creation_fichier* creation =
+      pages::pages_fichiers::page_creation_fichier_existante();
   if (creation == nullptr) {
     active_pages_codage(v);
     return;
   }
   if (creation->interface_active() == v) return;
   creation->definit_interface_active(v);
-  creation->bt_annuler()->setEnabled(false);
+  creation->desactive_annuler();
   active_pages_codage(v);
 }
 
@@ -480,7 +479,7 @@ void csp_trans_fichier::popup_delimiteur_origine_Change() {
 
 void csp_trans_fichier::popup_codage_final_Change() {
   if (ui::maj_interface_en_cours()) return;
-  const int ligne = pages::creer_fichier::fin_ligne_apres_codage(popup_codage_final_->currentText(),
+  const int ligne = pages::pages_fichiers::fin_ligne_apres_codage(popup_codage_final_->currentText(),
                                                                  popup_fin_ligne_->currentIndex());
   if (ligne != popup_fin_ligne_->currentIndex()) popup_fin_ligne_->setCurrentIndex(ligne);
 }
@@ -494,7 +493,7 @@ bool csp_trans_fichier::verifie_prepare_saisies() {
   s.numero_colonne = tf_numero_colonne_->text();
   s.ajout_colonne = popup_transcription_->currentIndex() == 0;
   s.demandes = demandes_;
-  s.offert = pages::creer_fichier::details_courants();
+  s.offert = pages::pages_fichiers::details_courants();
   s.type_mots_symbologie = parametres::type_mot_selon_codage(final);
   const verdict_plan v = pages::trans_fichier::verifie_prepare_saisies(s);
   if (!v.accepte) {
@@ -584,7 +583,7 @@ void csp_trans_fichier::lancer_transcription() {
       &jt_transcrire_->jauge());
   if (!buffer_lecture_->erreur) verifie_codage_entree(buffer_lecture_->Encoding());
   objet_transcripteur_ = transcription::classe_objet_transcripteur();
-  pages::creer_fichier::prepare_transcripteur(objet_transcripteur_);
+  pages::pages_fichiers::prepare_transcripteur(objet_transcripteur_);
   objet_transcripteur_.init_erreur_si_vierge = cb_erreur_sur_vierge_->isChecked();
   plan_.fichier_donnees = fi_lecture_trans_;
   plan_.codage = popup_codage_final_->currentText();

@@ -21,11 +21,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "pages/create_file/csp_creer_fichier.h"
-#include "pages/create_file/verrou_pages_fichiers.h"
 #include "pages/file/trans_fichier_logique.h"
 #include "pages/file/travail_previsu.h"
 #include "pages/file/travail_transcription.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
+#include "pages/file_pages/verrou_pages_fichiers.h"
 #include "transcription/classe_objet_transcripteur.h"
 #include "ui/main/classe_page.h"
 
@@ -86,7 +86,7 @@ class csp_trans_fichier : public ui::classe_page {
   QCheckBox* cb_arret_sur_erreur() const { return cb_arret_sur_erreur_; }
   QComboBox* popup_delimiteur_final() const { return popup_delimiteur_final_; }
   QComboBox* popup_codage_final() const { return popup_codage_final_; }
-  pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
+  pages::pages_fichiers::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
   QComboBox* popup_guillemets() const { return popup_guillemets_; }
   QPushButton* bt_colonnes_a_ajouter() const { return bt_colonnes_a_ajouter_; }
   QLineEdit* tf_colonnes_a_ajouter() const { return tf_colonnes_a_ajouter_; }
@@ -134,7 +134,7 @@ class csp_trans_fichier : public ui::classe_page {
   QGroupBox* gb_resultat_ = nullptr;
   QComboBox* popup_delimiteur_final_ = nullptr;
   QComboBox* popup_codage_final_ = nullptr;
-  pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
+  pages::pages_fichiers::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
   QComboBox* popup_guillemets_ = nullptr;
   QPushButton* bt_colonnes_a_ajouter_ = nullptr;
   QLineEdit* tf_colonnes_a_ajouter_ = nullptr;
@@ -149,11 +149,11 @@ class csp_trans_fichier : public ui::classe_page {
   ui::label_lien* lien_objectif_options_ = nullptr;
   ui::label_lien* lien_caracteres_acceptables_ = nullptr;
   pages::previsu::w_previsu_table* previsu_ = nullptr;
-  // The creation page's link to this page (pages/create_file/verrou_pages_fichiers.h).
-  std::unique_ptr<pages::creer_fichier::liaison_page_transcription_fichier> lien_creation_;
+  // The creation page's link to this page (pages/file_pages/verrou_pages_fichiers.h).
+  std::unique_ptr<pages::pages_fichiers::liaison_page_transcription_fichier> lien_creation_;
 
   // The page's properties.
-  pages::creer_fichier::demandes_colonnes demandes_;
+  pages::pages_fichiers::demandes_colonnes demandes_;
   QString fi_lecture_trans_;
   bool quantite_restreinte_ = false;
   // What the running job reads and writes (set before the worker starts).

@@ -30,8 +30,8 @@ verdict_plan verifie_prepare_saisies(const saisies_plan& s) {
   p.index_colonne_codee = p.index_colonne_a_coder + (s.ajout_colonne ? 1 : 0);
   // The creation page's plan puts the transcription in column 1 and the extra columns after it:
   // the same placement, moved to the coded column.
-  const pages::creer_fichier::colonnes_ajoutees c =
-      pages::creer_fichier::calcule_colonnes(s.demandes, s.offert);
+  const pages::pages_fichiers::colonnes_ajoutees c =
+      pages::pages_fichiers::calcule_colonnes(s.demandes, s.offert);
   const auto decale = [&p](std::int64_t index) {
     return index < 0 ? index : index - 1 + p.index_colonne_codee;
   };
@@ -103,7 +103,7 @@ namespace {
 QString ou(std::int64_t colonne, std::int64_t ligne) {
   return QString::number(colonne) + suffixe_enregistrement(colonne) +
          QStringLiteral(" enregistrement de la ") + QString::number(ligne) +
-         pages::creer_fichier::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier\u00A0!");
+         pages::pages_fichiers::suffixe_ordinal(ligne) + QStringLiteral(" ligne du fichier\u00A0!");
 }
 }  // namespace
 
@@ -124,7 +124,7 @@ QString message_erreur_lecture() {
       "L'opération doit être abandonnée\u00A0!");
 }
 
-QString message_erreur_ecriture() { return pages::creer_fichier::message_erreur_ecriture(); }
+QString message_erreur_ecriture() { return pages::pages_fichiers::message_erreur_ecriture(); }
 
 QString rapport_fin(const QString& erreur, const bibliotheque::chronometre& chrono,
                     const compteurs& c, bool quantite_restreinte, const QString& codage_donnees) {

@@ -15,7 +15,7 @@
 
 #include "datafiles/array_partage_stream.h"
 #include "datafiles/enregistrement.h"
-#include "pages/create_file/creer_fichier_logique.h"
+#include "pages/file_pages/pages_fichiers_logique.h"
 #include "settings/chronometre.h"
 
 namespace pages::trans_fichier {
@@ -50,8 +50,8 @@ struct saisies_plan {
   std::int64_t delimiteur_origine = 0;  // character code; 0: one column
   QString numero_colonne;               // the column field's text (digits only)
   bool ajout_colonne = true;            // "ajouter une colonne" (else "remplacer la colonne")
-  pages::creer_fichier::demandes_colonnes demandes;
-  pages::creer_fichier::details_disponibles offert;
+  pages::pages_fichiers::demandes_colonnes demandes;
+  pages::pages_fichiers::details_disponibles offert;
   std::int64_t type_mots_symbologie = datafiles::ArrayPartageStream::simple;
 };
 

@@ -12,9 +12,9 @@
 #include "fonts/pages/csp_polices_manu.h"
 #include "output/windows/w_details.h"
 #include "output/windows/w_sortie.h"
-#include "pages/symbology/actions_pages.h"
-#include "pages/symbology/csp_objectif_codage.h"
-#include "pages/symbology/csp_objectif_options_1D.h"
+#include "pages/links/actions_pages.h"
+#include "pages/links/caracteres_acceptables.h"
+#include "pages/links/pages_objectif.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
 #include "settings/codage_courant.h"
@@ -103,7 +103,7 @@ QLineEdit* champ_lecture(QWidget* page, const char* nom, int x, int y, int l) {
   return c;
 }
 
-pages::objectif::csp_objectif_options_1D* options() { return pages::objectif::page_options(); }
+const pages::liaisons::page_options* options() { return pages::liaisons::page_options_existante(); }
 
 QString tag_fins_ligne_courant() {
   const auto* o = options();
@@ -246,9 +246,8 @@ class polices_auto_creer_un : public fonts::pages::liaison_polices_auto {
   explicit polices_auto_creer_un(csp_creer_un& p) : p_(p) {}
   QString police_courante() const override { return p_.tf_police->text(); }
   QString nom_codage() const override {
-    auto* p0 = ui::acces::page_existante<pages::objectif::csp_objectif_codage>(
-        ui::numero_page::objectif_codage);
-    return p0 ? p0->tf_codage()->text() : QString();
+    const pages::liaisons::page_codage* p0 = pages::liaisons::page_codage_existante();
+    return p0 ? p0->nom_codage_affiche() : QString();
   }
   std::int64_t corps_nominal() const override { return p_.corps_nominal(); }
   QString ligne_legende() const override { return p_.popup_legende->currentText(); }
@@ -471,19 +470,16 @@ void csp_creer_un::relie_controles() {
     if (bt_coder->isEnabled()) bt_coder->click();
   });
   connect(lien_objectif_options, &ui::label_lien::Action, this,
-          [] { pages::objectif::montre_page(ui::numero_page::objectif_options); });
+          [] { pages::liaisons::montre_page(ui::numero_page::objectif_options); });
   connect(lien_objectif_codage, &ui::label_lien::Action, this,
-          [] { pages::objectif::montre_page(ui::numero_page::objectif_codage); });
+          [] { pages::liaisons::montre_page(ui::numero_page::objectif_codage); });
   connect(lien_caracteres_acceptables, &ui::label_lien::MouseDown, this, [] {
     QString contenu;
-    if (ui::w_main* w = ui::acces::w_main_existante()) {
-      if (auto* p0 = dynamic_cast<pages::objectif::csp_objectif_codage*>(
-              w->page(ui::numero_page::objectif_codage)))
-        contenu = p0->texte_contenu();
-    }
+    if (const pages::liaisons::page_codage* p0 = pages::liaisons::page_codage_existante())
+      contenu = p0->texte_contenu();
     const entier c = codage_courant();
-    ui::w_post_it::instance()->montre(pages::objectif::texte_expressions_symboliques(c, contenu),
-                                      pages::objectif::largeur_note_expressions(c));
+    ui::w_post_it::instance()->montre(pages::liaisons::texte_expressions_symboliques(c, contenu),
+                                      pages::liaisons::largeur_note_expressions(c));
   });
   connect(lien_apropos_police, &ui::label_lien::MouseDown, this,
           [this] { ui::w_post_it::instance()->montre(explication_police_courante(), 0); });
@@ -707,7 +703,7 @@ void csp_creer_un::maj_interface_raz_transcription() {
 void csp_creer_un::maj_interface_bouton_coder() {
   const auto* o = options();
   const QString pzn = o ? QString::fromStdU32String(o->tag_pzn()) : QStringLiteral("7");
-  const int isbn = o ? o->popup_isbn()->currentIndex() : 0;
+  const int isbn = o ? o->indice_isbn() : 0;
   bt_coder->setEnabled(bouton_coder_actif(codage_courant(), tf_entree_mono->text(), pzn, isbn));
 }
 
@@ -718,7 +714,7 @@ QString csp_creer_un::tag_ean128() const { return popup_ean128->currentData().to
 void csp_creer_un::maj_interface_f_codage_options(std::optional<parametres::motif_maj> origine) {
   const entier codage = codage_courant();
   const auto* o = options();
-  label_objectif->setText(o ? o->mention_objectif_eol_saisi : QString());
+  label_objectif->setText(o ? o->mention_objectif_saisie() : QString());
   sortie::acces::w_details().maj_interface_f_options();
 
   const bool copie =
@@ -1035,7 +1031,7 @@ void csp_creer_un::bt_aide_MouseDown() {
   QAction* documentation = m.addAction(ui::texte_documentation);
   QAction* recentrer = m.addAction(ui::texte_recentrer_sortie);
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(
-      m, pages::objectif::coin_ecran(bt_aide) + QPoint(4, 4));
+      m, pages::liaisons::coin_ecran(bt_aide) + QPoint(4, 4));
   bt_aide->setDown(false);
   if (choix == recentrer) sortie::w_sortie_geometrie_par_defaut();
   if (w == nullptr || choix == nullptr) return;
@@ -1049,7 +1045,7 @@ void csp_creer_un::bt_enregistrer_restaurer_MouseDown() {
   QAction* enregistrer = m.addAction(ui::texte_enregistrer_etat);
   QAction* restaurer = m.addAction(ui::texte_restaurer_etat);
   QAction* choix = ui::port_presentation().get().choisit_dans_menu(
-      m, pages::objectif::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
+      m, pages::liaisons::coin_ecran(bt_enregistrer_restaurer) + QPoint(4, 4));
   bt_enregistrer_restaurer->setDown(false);
   if (choix == enregistrer) parametres::enregistre_etat();
   if (choix == restaurer) parametres::restaure_etat_choisi();
@@ -1090,11 +1086,8 @@ QString csp_creer_un::texte_drag(const QString& type) const {
 
 QString csp_creer_un::explication_police_courante() const {
   QString nom_codage;
-  if (ui::w_main* w = ui::acces::w_main_existante()) {
-    if (auto* p0 = dynamic_cast<pages::objectif::csp_objectif_codage*>(
-            w->page(ui::numero_page::objectif_codage)))
-      nom_codage = p0->tf_codage()->text();
-  }
+  if (const pages::liaisons::page_codage* p0 = pages::liaisons::page_codage_existante())
+    nom_codage = p0->nom_codage_affiche();
   const int ligne = popup_legende->currentIndex();
   const QString lettre =
       ligne >= 0 && ligne < 4 ? dim.legendes_possibles[std::size_t(ligne)] : QString();

@@ -25,6 +25,7 @@
 
 #include "dimensioning/dimensionnement.h"
 #include "dimensioning/windows/w_resolution.h"
+#include "pages/links/liaison_creer_un.h"
 #include "pages/single/creer_un_logique.h"
 #include "ui/controls/champs_saisie.h"
 #include "ui/controls/fleches.h"
@@ -41,7 +42,7 @@ class liaison_sortie_creer_un;
 class polices_auto_creer_un;
 class rappels_creer_un;
 
-class csp_creer_un : public ui::classe_page {
+class csp_creer_un : public ui::classe_page, public pages::liaisons::page_creer_un {
   Q_OBJECT
  public:
   explicit csp_creer_un(QWidget* parent = nullptr);
@@ -70,7 +71,11 @@ class csp_creer_un : public ui::classe_page {
   // area's line ends are single CRs (one character each, as the area counts them).
   QWidget* tf_entree = nullptr;
   QString tf_entree_text() const;
-  void definit_tf_entree_text(const QString& texte);
+  void definit_tf_entree_text(const QString& texte) override;
+  // What the column page reads (pages::liaisons::page_creer_un).
+  QString texte_police() const override { return tf_police->text(); }
+  QString texte_corps() const override { return tf_corps->text(); }
+  double corps_affiche_page() const override { return dim.corps_affiche(); }
   int tf_entree_selstart() const;
   void definit_tf_entree_selstart(int debut);
   int tf_entree_sellength() const;

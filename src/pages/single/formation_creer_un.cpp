@@ -3,7 +3,6 @@
 #include "output/windows/w_details.h"
 #include "output/windows/w_sortie.h"
 #include "pages/single/csp_creer_un.h"
-#include "pages/symbology/csp_objectif_codage.h"
 #include "transcription/symbologies.h"
 #include "ui/main/etape_formation.h"
 

@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-#include "pages/create_file/csp_creer_fichier.h"
-#include "pages/symbology/actions_pages.h"
+#include "pages/links/actions_pages.h"
 #include "pages/symbology/images_codages.h"
 #include "settings/alerte.h"
 #include "settings/bibliotheque.h"
@@ -169,28 +168,28 @@ csp_objectif_codage::csp_objectif_codage(QWidget* parent) : ui::classe_page(pare
   setTabOrder(tf_codage_, bt_aide_);
 
   connect(bt_codage_, &bouton_menu::MouseDown, this, [this] {
-    const QPoint coin = coin_ecran(bt_codage_);
+    const QPoint coin = liaisons::coin_ecran(bt_codage_);
     menu_codage(coin.x() + 4, coin.y() + 4);
   });
   connect(tf_codage_, &champ_menu::MouseDown, this, [this] {
-    const QPoint coin = coin_ecran(tf_codage_);
+    const QPoint coin = liaisons::coin_ecran(tf_codage_);
     menu_codage(coin.x(), coin.y());
   });
   connect(bt_surf_, &ui::fleches_haut_bas::Up, this, &csp_objectif_codage::bt_surf_Up);
   connect(bt_surf_, &ui::fleches_haut_bas::Down, this, &csp_objectif_codage::bt_surf_Down);
   connect(lien_objectif_options_, &ui::label_lien::Action, this,
-          [] { montre_page(ui::numero_page::objectif_options); });
+          [] { liaisons::montre_page(ui::numero_page::objectif_options); });
   connect(lien_web_, &ui::label_lien::Action, this, &csp_objectif_codage::lien_web_Action);
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
-    bt_aide_MouseDown(bt_aide_);
+    liaisons::bt_aide_MouseDown(bt_aide_);
   });
 
-  pages::creer_fichier::port_description_caracteres_acceptables().definit(this);
+  pages::liaisons::port_description_caracteres_acceptables().definit(this);
 }
 
 csp_objectif_codage::~csp_objectif_codage() {
-  pages::creer_fichier::port_description_caracteres_acceptables().definit(nullptr);
+  pages::liaisons::port_description_caracteres_acceptables().definit(nullptr);
 }
 
 QString csp_objectif_codage::texte_contenu() const {

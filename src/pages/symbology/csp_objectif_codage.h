@@ -14,7 +14,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "pages/create_file/textes_objectif.h"
+#include "pages/links/pages_objectif.h"
+#include "pages/links/textes_objectif.h"
 #include "pages/symbology/objectif_codage_logique.h"
 #include "ui/controls/fleches.h"
 #include "ui/controls/label_lien.h"
@@ -71,7 +72,8 @@ void remplit_menu(QMenu& menu, const item_menu& item);
 
 class csp_objectif_codage : public ui::classe_page,
                             public ui::interface_codage,
-                            public pages::creer_fichier::description_caracteres_acceptables {
+                            public pages::liaisons::description_caracteres_acceptables,
+                            public pages::liaisons::page_codage {
   Q_OBJECT
  public:
   explicit csp_objectif_codage(QWidget* parent = nullptr);
@@ -92,9 +94,11 @@ class csp_objectif_codage : public ui::classe_page,
 
   // The content text of the row shown, as the catalogue holds it but with the system's line ends
   // (the text area's own text turns no-break spaces into spaces); empty before the first refresh.
-  QString texte_contenu() const;
+  QString texte_contenu() const override;
   // The file creation page's help on acceptable characters begins with this description.
   QString texte_caracteres_acceptables() const override { return texte_contenu(); }
+  // The symbology shown, as its name field says (pages::liaisons::page_codage).
+  QString nom_codage_affiche() const override { return tf_codage_->text(); }
 
   std::int64_t indice_codage = 0;
   std::int64_t nb_lignes_dictionnaires = 0;

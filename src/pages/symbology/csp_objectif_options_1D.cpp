@@ -2,8 +2,8 @@
 
 #include <QCursor>
 
-#include "pages/create_file/csp_creer_fichier.h"
-#include "pages/symbology/actions_pages.h"
+#include "pages/links/actions_pages.h"
+#include "pages/links/caracteres_acceptables.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/objectif_codage_logique.h"
 #include "settings/bibliotheque.h"
@@ -149,17 +149,17 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
     connect(m, &QComboBox::currentIndexChanged, this, &csp_objectif_options_1D::changement_option);
   }
   connect(lien_objectif_codage_, &ui::label_lien::Action, this,
-          [] { montre_page(ui::numero_page::objectif_codage); });
+          [] { liaisons::montre_page(ui::numero_page::objectif_codage); });
   connect(lien_creer_unit_, &ui::label_lien::Action, this,
-          [] { montre_page(ui::numero_page::creer_un); });
+          [] { liaisons::montre_page(ui::numero_page::creer_un); });
   connect(lien_transcrire_colonne_, &ui::label_lien::Action, this,
-          [] { montre_page(ui::numero_page::trans_colonne); });
+          [] { liaisons::montre_page(ui::numero_page::trans_colonne); });
   connect(lien_transcrire_fichier_, &ui::label_lien::Action, this,
-          [] { montre_page(ui::numero_page::trans_fichier); });
+          [] { liaisons::montre_page(ui::numero_page::trans_fichier); });
   connect(lien_creer_fichier_, &ui::label_lien::Action, this,
-          [] { montre_page(ui::numero_page::creer_fichier); });
+          [] { liaisons::montre_page(ui::numero_page::creer_fichier); });
   connect(lien_transcrire_autre_, &ui::label_lien::Action, this,
-          [] { montre_page(ui::numero_page::serveur_parametrer); });
+          [] { liaisons::montre_page(ui::numero_page::serveur_parametrer); });
   connect(lien_comprendre_fins_ligne_, &ui::label_lien::MouseDown, this,
           [] { ui::w_post_it::instance()->montre(texte_note_fins_ligne(), 500); });
   connect(lien_caracteres_acceptables_, &ui::label_lien::MouseDown, this, [this] {
@@ -168,21 +168,21 @@ csp_objectif_options_1D::csp_objectif_options_1D(QWidget* parent) : ui::classe_p
     if (auto* p0 = ui::acces::page_existante<csp_objectif_codage>(ui::numero_page::objectif_codage))
       contenu = p0->texte_contenu();
     ui::w_post_it::instance()->montre(
-        texte_expressions_symboliques(transcription::numero(e.codage), contenu),
-        largeur_note_expressions(transcription::numero(e.codage)));
+        liaisons::texte_expressions_symboliques(transcription::numero(e.codage), contenu),
+        liaisons::largeur_note_expressions(transcription::numero(e.codage)));
   });
   connect(bt_aide_, &QPushButton::pressed, this, [this] {
     bt_aide_->setDown(false);
-    bt_aide_MouseDown(bt_aide_);
+    liaisons::bt_aide_MouseDown(bt_aide_);
   });
 
   parametres::definit_options_courantes(this);
-  pages::creer_fichier::port_mention_objectif().definit(this);
+  pages::liaisons::port_mention_objectif().definit(this);
 }
 
 csp_objectif_options_1D::~csp_objectif_options_1D() {
   parametres::retire_options_courantes(this);
-  pages::creer_fichier::port_mention_objectif().definit(nullptr);
+  pages::liaisons::port_mention_objectif().definit(nullptr);
 }
 
 std::u32string csp_objectif_options_1D::texte_start_stop_codabar() const {
@@ -430,10 +430,6 @@ void csp_objectif_options_1D::init_formation_controles() {
                        "client, après adaptation de ce logiciel extérieur.") +
             fin_lien);
   etape(bt_aide_, ui::formation_bouton_aide);
-}
-
-csp_objectif_options_1D* page_options() {
-  return ui::acces::page_existante<csp_objectif_options_1D>(ui::numero_page::objectif_options);
 }
 
 }  // namespace pages::objectif

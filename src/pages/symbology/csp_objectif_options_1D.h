@@ -11,7 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "pages/create_file/textes_objectif.h"
+#include "pages/links/pages_objectif.h"
+#include "pages/links/textes_objectif.h"
 #include "pages/symbology/objectif_options_logique.h"
 #include "transcription/options_transcription.h"
 #include "ui/controls/label_lien.h"
@@ -23,7 +24,8 @@ namespace pages::objectif {
 class csp_objectif_options_1D : public ui::classe_page,
                                 public ui::interface_options,
                                 public transcription::source_options_transcription,
-                                public pages::creer_fichier::mention_objectif {
+                                public pages::liaisons::mention_objectif,
+                                public pages::liaisons::page_options {
   Q_OBJECT
  public:
   explicit csp_objectif_options_1D(QWidget* parent = nullptr);
@@ -54,7 +56,7 @@ class csp_objectif_options_1D : public ui::classe_page,
   std::u32string tag_isbn() const override;
   std::u32string tag_pzn() const override;
   // The tag of the chosen line-end row (codes 8 and 9): empty, U+0000, CR LF, LF or CR.
-  QString tag_fins_ligne() const;
+  QString tag_fins_ligne() const override;
 
   bool saisie_operateur = false;
   QString mention_objectif_eol_saisi;
@@ -62,6 +64,9 @@ class csp_objectif_options_1D : public ui::classe_page,
   QString mention_objectif_eol_syntaxe;
   // The file creation page shows the summary in the variant of the special line-end syntax.
   QString texte_mention_objectif() const override { return mention_objectif_eol_syntaxe; }
+  // What the single barcode and column pages read (pages::liaisons::page_options).
+  QString mention_objectif_saisie() const override { return mention_objectif_eol_saisi; }
+  int indice_isbn() const override { return popup_isbn_->currentIndex(); }
 
   QLabel* label_titre() const { return label_titre_; }
   QLabel* label_objectif() const { return label_objectif_; }
@@ -109,8 +114,5 @@ class csp_objectif_options_1D : public ui::classe_page,
   ui::label_post_it* lien_comprendre_fins_ligne_;
   ui::label_post_it* lien_caracteres_acceptables_;
 };
-
-// The options page of the main window, when there is one.
-csp_objectif_options_1D* page_options();
 
 }  // namespace pages::objectif

@@ -70,13 +70,6 @@ using parametres::details_courants;
 using parametres::details_possibles;
 details_possibles details_selon_options(std::int64_t codage, bool controle);
 
-// The help on the characters a symbology accepts: its content text `contenu`, then, for the
-// Code 128 family, the symbolic expressions that stand for characters that cannot be typed.
-QString texte_expressions_symboliques(std::int64_t codage, const QString& contenu);
-// The width of the note that shows it: wider for ISBN, whose content text is long; 0 (the note's
-// default) otherwise.
-int largeur_note_expressions(std::int64_t codage);
-
 // The explanation of the line-end choice (the note of "Comprendre le choix des fins de ligne").
 QString texte_note_fins_ligne();
 

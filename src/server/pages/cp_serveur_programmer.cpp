@@ -4,10 +4,9 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "pages/create_file/creer_fichier_logique.h"
-#include "pages/create_file/csp_creer_fichier.h"
-#include "pages/create_file/menus_pages_fichiers.h"
-#include "pages/create_file/textes_objectif.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
+#include "pages/file_pages/pages_fichiers_logique.h"
+#include "pages/links/textes_objectif.h"
 #include "platform/fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
@@ -36,7 +35,7 @@ namespace serveur::pages {
 
 namespace {
 
-using ::pages::creer_fichier::place;
+using ::pages::pages_fichiers::place;
 
 const QColor couleur_titre{0x8C, 0x07, 0x36};
 
@@ -81,7 +80,7 @@ void cp_serveur_programmer::cree_controles() {
   popup_encodage_ = place(new QComboBox(g), p, g, "popup_encodage", 98, 232, 516, 20);
   label_codage_ =
       place(new QLabel(QStringLiteral("Encodage"), g), p, g, "label_codage", 30, 233, 64, 20);
-  popup_fin_ligne_ = place(new ::pages::creer_fichier::popup_fin_ligne_menu(g), p, g,
+  popup_fin_ligne_ = place(new ::pages::pages_fichiers::popup_fin_ligne_menu(g), p, g,
                            "popup_fin_ligne", 99, 261, 288, 20);
   label_fin_ligne_ = place(new QLabel(QStringLiteral("Fin de ligne"), g), p, g, "label_fin_ligne",
                            12, 262, 83, 20);
@@ -187,8 +186,8 @@ void cp_serveur_programmer::lie_controles() {
   });
   connect(lien_caracteres_acceptables_, &label_lien::MouseDown, this, [] {
     int largeur = 0;
-    const QString texte = ::pages::creer_fichier::aide_expressions_symboliques(
-        ::pages::creer_fichier::port_description_caracteres_acceptables()
+    const QString texte = ::pages::pages_fichiers::aide_expressions_symboliques(
+        ::pages::liaisons::port_description_caracteres_acceptables()
             .get()
             .texte_caracteres_acceptables(),
         transcription::numero(parametres::numero_codage.load()), largeur);
@@ -219,7 +218,7 @@ void cp_serveur_programmer::maj_depuis(parametres::motif_maj origine) {
   using parametres::motif_maj;
   if (origine == motif_maj::init || origine == motif_maj::pref || origine == motif_maj::etat ||
       origine == motif_maj::codage || origine == motif_maj::options)
-    label_objectif_->setText(::pages::creer_fichier::objectif_courant());
+    label_objectif_->setText(::pages::pages_fichiers::objectif_courant());
 }
 
 void cp_serveur_programmer::init_formation_page(QString& message, QString& url) {
@@ -246,7 +245,7 @@ void cp_serveur_programmer::popup_encodage_Change() {
 }
 
 bool cp_serveur_programmer::popup_fin_ligne_MouseDown() {
-  return ::pages::creer_fichier::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
+  return ::pages::pages_fichiers::menu_fin_ligne(this, popup_fin_ligne_, texte_encodage());
 }
 
 void cp_serveur_programmer::cb_afficher_ligne_commande_Action() {

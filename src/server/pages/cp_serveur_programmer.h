@@ -19,7 +19,7 @@
 #include "ui/main/classe_page.h"
 #include "ui/main/interfaces_pages.h"
 
-namespace pages::creer_fichier {
+namespace pages::pages_fichiers {
 class popup_fin_ligne_menu;
 }
 namespace ui {
@@ -63,7 +63,7 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
   // Control accessors.
   QGroupBox* gb_obtention() const { return gb_obtention_; }
   QComboBox* popup_encodage() const { return popup_encodage_; }
-  ::pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
+  ::pages::pages_fichiers::popup_fin_ligne_menu* popup_fin_ligne() const { return popup_fin_ligne_; }
   QLabel* label_fin_ligne() const { return label_fin_ligne_; }
   ui::textarea_saisie* ta_info_a_coder() const { return ta_info_a_coder_; }
   ui::label_lien* lien_objectif_codage() const { return lien_objectif_codage_; }
@@ -95,7 +95,7 @@ class cp_serveur_programmer : public ui::classe_page, public ui::interface_progr
   QGroupBox* gb_obtention_ = nullptr;
   QComboBox* popup_encodage_ = nullptr;
   QLabel* label_codage_ = nullptr;
-  ::pages::creer_fichier::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
+  ::pages::pages_fichiers::popup_fin_ligne_menu* popup_fin_ligne_ = nullptr;
   QLabel* label_fin_ligne_ = nullptr;
   ui::textarea_saisie* ta_info_a_coder_ = nullptr;
   QLabel* label_info_a_coder_ = nullptr;

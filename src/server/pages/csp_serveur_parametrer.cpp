@@ -1,6 +1,6 @@
 #include "server/pages/csp_serveur_parametrer.h"
 
-#include "pages/create_file/menus_pages_fichiers.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
 #include "server/dossiers_serveur.h"
 #include "server/etat_serveur.h"
 #include "server/journal_erreurs.h"
@@ -25,7 +25,7 @@ namespace serveur::pages {
 
 namespace {
 
-using ::pages::creer_fichier::place;
+using ::pages::pages_fichiers::place;
 
 void colore(QLabel* l, const QColor& c) {
   QPalette p = l->palette();

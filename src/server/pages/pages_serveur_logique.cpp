@@ -1,7 +1,7 @@
 #include "server/pages/pages_serveur_logique.h"
 
 #include "datafiles/codage_texte.h"
-#include "pages/create_file/creer_fichier_logique.h"
+#include "pages/file_pages/pages_fichiers_logique.h"
 #include "server/resultats.h"
 #include "settings/bibliotheque.h"
 #include "transcription/symbologies.h"
@@ -62,8 +62,8 @@ const QList<ligne_fin_de_ligne>& lignes_fin_de_ligne() {
   static const QList<ligne_fin_de_ligne> lignes = [] {
     static const char* const tags[] = {"1310", "10", "13", "2028", "2029"};
     QList<ligne_fin_de_ligne> l;
-    const QList<::pages::creer_fichier::ligne_menu>& textes =
-        ::pages::creer_fichier::lignes_fin_ligne();
+    const QList<::pages::pages_fichiers::ligne_menu>& textes =
+        ::pages::pages_fichiers::lignes_fin_ligne();
     for (int i = 0; i < 5; ++i) l.append({textes[i].texte, QString::fromLatin1(tags[i])});
     return l;
   }();
@@ -77,11 +77,11 @@ QString fin_de_ligne_selon_tag(const QString& tag) {
 
 // The rule is the data-file pages' own: the same two byte encodings by the same row texts.
 bool fin_ligne_offerte(const QString& encodage, int ligne) {
-  return ::pages::creer_fichier::fin_ligne_offerte(encodage, ligne);
+  return ::pages::pages_fichiers::fin_ligne_offerte(encodage, ligne);
 }
 
 int fin_ligne_apres_encodage(const QString& encodage, int ligne) {
-  return ::pages::creer_fichier::fin_ligne_apres_codage(encodage, ligne);
+  return ::pages::pages_fichiers::fin_ligne_apres_codage(encodage, ligne);
 }
 
 // --- The typed values ----------------------------------------------------------------------
@@ -168,7 +168,7 @@ QString message_fichier_enregistre(bool avec_marque) {
   return m;
 }
 
-QString message_echec_ecriture() { return ::pages::creer_fichier::message_erreur_ecriture(); }
+QString message_echec_ecriture() { return ::pages::pages_fichiers::message_erreur_ecriture(); }
 
 // --- Sample command lines ------------------------------------------------------------------
 

@@ -68,7 +68,6 @@ class CustomTab {
   const LittleMiscButton* closeBoxButton() const { return closeBoxButton_.get(); }
   const image_masquee* tabPicture() const { return tabPicture_.get(); }
   const image_masquee* tabData() const { return tabData_.get(); }
-  const image_masquee* hitOverlay() const { return hitOverlay_.get(); }
   bool pressedLook() const { return mouseHit_; }
   // Caption start and room of the last horizontal or vertical build, along the face.
   double captionX() const { return captionX_; }

@@ -55,6 +55,12 @@ class choix_menus {
   essais::presentation_factice presentation_;
 };
 
+// The top-level folder of a symbology in the list by coding, wherever the table puts it.
+QTreeWidgetItem* dossier(QTreeWidget* l, const char* nom) {
+  const QList<QTreeWidgetItem*> trouves = l->findItems(QString::fromUtf8(nom), Qt::MatchExactly);
+  return trouves.size() == 1 ? trouves.front() : nullptr;
+}
+
 // The single barcode page's side of the automatic page, as the test sets it.
 struct polices_auto_essai : liaison_polices_auto {
   QString police;
@@ -132,9 +138,9 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   l->resize(617, 235);
   manu.show();
   ASSERT_EQ(l->topLevelItemCount(), int(transcription::nombre_symbologies));
-  EXPECT_EQ(l->topLevelItem(0)->text(0), "APB");
-  QTreeWidgetItem* ean13 = l->topLevelItem(14);
-  ASSERT_EQ(ean13->text(0), "Ean 13");
+  EXPECT_EQ(l->topLevelItem(0)->text(0), dossiers_par_codages().front().titre);
+  QTreeWidgetItem* ean13 = dossier(l, "Ean 13");
+  ASSERT_NE(ean13, nullptr);
   clique(ean13);
   ASSERT_EQ(ean13->childCount(), 4);
   EXPECT_EQ(ean13->child(0)->text(0), QString::fromUtf8("Ean 13 et 8, légende standard"));
@@ -146,19 +152,23 @@ TEST_F(PagesPolices, ArbreParCodagesUnDossierOuvertALaFois) {
   EXPECT_TRUE(l->selectedItems().isEmpty()) << "a click on a folder selects nothing";
 
   // "Ean 8" the fifth visible row: opening it closes "Ean 13" above and keeps its line.
-  QTreeWidgetItem* ean8 = l->topLevelItem(15);
-  l->verticalScrollBar()->setValue(21);
+  QTreeWidgetItem* ean8 = dossier(l, "Ean 8");
+  ASSERT_EQ(l->indexOfTopLevelItem(ean8), l->indexOfTopLevelItem(ean13) + 1);
+  // Its row below the open "Ean 13", its 4 sub-folders and the 6 fonts of the last one.
+  const int rang_ean8 = l->indexOfTopLevelItem(ean8);
+  l->verticalScrollBar()->setValue(rang_ean8 + 10 - 4);
   const int hauteur = l->visualItemRect(ean8).height();
   ASSERT_EQ(l->visualItemRect(ean8).top() / hauteur, 4);
   clique(ean8);
   EXPECT_FALSE(ean13->isExpanded());
   EXPECT_EQ(ean13->childCount(), 0);
   EXPECT_EQ(ean8->childCount(), 4);
-  EXPECT_EQ(l->verticalScrollBar()->value(), 11);
+  EXPECT_EQ(l->verticalScrollBar()->value(), rang_ean8 - 4);
   EXPECT_EQ(l->visualItemRect(ean8).top() / hauteur, 4);
 
   // A folder below closes too; a folder with fonts opens straight into them.
-  QTreeWidgetItem* cip39 = l->topLevelItem(2);
+  QTreeWidgetItem* cip39 = dossier(l, "CIP 39");
+  ASSERT_NE(cip39, nullptr);
   clique(cip39);
   EXPECT_FALSE(ean8->isExpanded());
   ASSERT_EQ(cip39->childCount(), 7);
@@ -183,12 +193,13 @@ TEST_F(PagesPolices, LaFlecheDUnDossierLOuvreEtLeFerme) {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(cellule.left() - l->indentation() / 2, cellule.center().y()));
   };
-  QTreeWidgetItem* apb = l->topLevelItem(0);
-  ASSERT_EQ(apb->text(0), "APB");
+  QTreeWidgetItem* apb = dossier(l, "APB");
+  ASSERT_NE(apb, nullptr);
   fleche(apb);
   ASSERT_TRUE(apb->isExpanded());
   ASSERT_GT(apb->childCount(), 0);
-  QTreeWidgetItem* ean13 = l->topLevelItem(14);
+  QTreeWidgetItem* ean13 = dossier(l, "Ean 13");
+  ASSERT_NE(ean13, nullptr);
   fleche(ean13);
   EXPECT_FALSE(apb->isExpanded()) << "one folder open at a time";
   ASSERT_EQ(ean13->childCount(), 4);
@@ -217,7 +228,8 @@ TEST_F(PagesPolices, UneLigneDePoliceEstDUneSeuleCouleurDUnBordALAutre) {
   ouvre(4);
   QTreeWidget* l = manu.lb_polices;
   manu.show();
-  QTreeWidgetItem* cip39 = l->topLevelItem(2);
+  QTreeWidgetItem* cip39 = dossier(l, "CIP 39");
+  ASSERT_NE(cip39, nullptr);
   clique(cip39);
   ASSERT_EQ(cip39->child(1)->text(0), "C39T30L");
   ASSERT_EQ(cip39->child(1)->text(2), QString::fromUtf8("répertoire utilisateur"));
@@ -248,8 +260,9 @@ TEST_F(PagesPolices, DossiersAuClavier) {
   manu.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&manu));
   l->setFocus();
-  QTreeWidgetItem* ean13 = l->topLevelItem(14);
-  QTreeWidgetItem* ean8 = l->topLevelItem(15);
+  QTreeWidgetItem* ean13 = dossier(l, "Ean 13");
+  QTreeWidgetItem* ean8 = dossier(l, "Ean 8");
+  ASSERT_TRUE(ean13 != nullptr && ean8 != nullptr);
   l->setCurrentItem(ean13, 0, QItemSelectionModel::NoUpdate);
   QTest::keyClick(l, Qt::Key_Right);
   ASSERT_TRUE(ean13->isExpanded());

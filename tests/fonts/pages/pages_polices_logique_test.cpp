@@ -105,14 +105,18 @@ TEST(ListePolices, SousDossiersDesCodages) {
        {{"Code 128 jeu C seulement, avec légende", 35},
         {"Code 128 jeux A, B et C, sans légende", 36}}},
   };
-  // The symbologies that share a folder show its sub-folders.
-  const std::map<std::string_view, std::string_view> partages = {
-      {"Ean 8", "Ean 13"}, {"APB", "MSI"}, {"CIP 128", "Code 128 jeu C seulement"}};
+  // A symbology that shares another's folder (the table's sous_dossiers_de) shows its sub-folders.
+  const auto dossier_de = [](std::string_view nom) {
+    for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+      if (f.nom == nom && f.dossier_polices.sous_dossiers_de)
+        return transcription::nom(*f.dossier_polices.sous_dossiers_de);
+    }
+    return nom;
+  };
   for (const dossier_liste& d : dossiers_par_codages()) {
     std::vector<std::pair<std::string, int>> vus;
     for (const dossier_liste& s : sous_dossiers(d.tag)) vus.emplace_back(s.titre, s.tag);
-    const auto partage = partages.find(d.titre);
-    const auto attendu = attendus.find(partage == partages.end() ? d.titre : partage->second);
+    const auto attendu = attendus.find(dossier_de(d.titre));
     EXPECT_EQ(vus, attendu == attendus.end() ? decltype(vus){} : attendu->second) << d.titre;
   }
 }

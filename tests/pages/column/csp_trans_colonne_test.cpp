@@ -25,6 +25,7 @@
 #include "pages/column/csp_trans_colonne.h"
 #include "pages/column/formation_colonne.h"
 #include "pages/column/presse_papier_colonne.h"
+#include "pages/links/liaison_creer_un.h"
 #include "settings/bibliotheque.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
@@ -34,6 +35,8 @@
 namespace {
 
 using namespace pages::colonne;
+using pages::liaisons::liaison_creer_un;
+using pages::liaisons::port_creer_un;
 
 using essais::attend_que;
 

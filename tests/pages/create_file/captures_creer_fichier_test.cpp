@@ -105,7 +105,7 @@ TEST_F(CapturesCreerFichier, CreatesANumberedFileFromTheMainWindow) {
 
   // The file: the mark FF FE, then UTF-16 little-endian records ended by CR, none after the last.
   transcription::classe_objet_transcripteur t;
-  pages::creer_fichier::prepare_transcripteur(t);
+  pages::pages_fichiers::prepare_transcripteur(t);
   QString texte;
   for (const char* v : {"LOT-0098/A", "LOT-0099/A", "LOT-0100/A", "LOT-0101/A"}) {
     ASSERT_TRUE(t.transcrit(QString(v).toStdU32String()));

@@ -20,7 +20,7 @@
 #include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
 #include "pages/create_file/formation_creer_fichier.h"
-#include "pages/create_file/verrou_pages_fichiers.h"
+#include "pages/file_pages/verrou_pages_fichiers.h"
 #include "settings/bibliotheque.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
@@ -64,7 +64,7 @@ class PageCreerFichier : public ::testing::Test {
   }
   void TearDown() override {
     page.reset();
-    pages::creer_fichier::port_page_transcription_fichier().definit(nullptr);
+    pages::pages_fichiers::port_page_transcription_fichier().definit(nullptr);
     parametres::definit_options_courantes(nullptr);
     parametres::numero_codage = transcription::symbologie::ean_13;
   }
@@ -91,7 +91,7 @@ class PageCreerFichier : public ::testing::Test {
   }
   QString transcrit(const QString& valeur) {
     transcription::classe_objet_transcripteur t;
-    pages::creer_fichier::prepare_transcripteur(t);
+    pages::pages_fichiers::prepare_transcripteur(t);
     t.transcrit(valeur.toStdU32String());
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }
@@ -345,7 +345,7 @@ TEST_F(PageCreerFichier, SettingsRoundTrip) {
 
 TEST_F(PageCreerFichier, LockReachesTheFileTranscriptionPageOnce) {
   QStringList appels;
-  struct transcription_fichier_essai : pages::creer_fichier::liaison_page_transcription_fichier {
+  struct transcription_fichier_essai : pages::pages_fichiers::liaison_page_transcription_fichier {
     QStringList& appels;
     bool actif = true;
     explicit transcription_fichier_essai(QStringList& a) : appels(a) {}
@@ -356,7 +356,7 @@ TEST_F(PageCreerFichier, LockReachesTheFileTranscriptionPageOnce) {
     }
     void desactive_annuler() override { appels << "annuler"; }
   } l(appels);
-  pages::creer_fichier::port_page_transcription_fichier().definit(&l);
+  pages::pages_fichiers::port_page_transcription_fichier().definit(&l);
   page->definit_interface_active(false);
   page->definit_interface_active(false);
   EXPECT_EQ(appels, QStringList({"definit 0", "annuler"}));
@@ -364,7 +364,7 @@ TEST_F(PageCreerFichier, LockReachesTheFileTranscriptionPageOnce) {
   EXPECT_TRUE(page->bt_annuler()->isEnabled());
   page->definit_interface_active(true);
   EXPECT_EQ(appels, QStringList({"definit 0", "annuler", "definit 1", "annuler"}));
-  pages::creer_fichier::port_page_transcription_fichier().definit(nullptr);
+  pages::pages_fichiers::port_page_transcription_fichier().definit(nullptr);
 }
 
 TEST_F(PageCreerFichier, SelfTrainingSteps) {

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace pages::creer_fichier;
+using namespace pages::pages_fichiers;
 
 // Opens no folder: the report's link is only recorded.
 class jauge_essai : public datafiles::jauge_thread {

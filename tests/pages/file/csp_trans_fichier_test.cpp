@@ -102,7 +102,7 @@ class PageTransFichier : public ::testing::Test {
   }
   QString transcrit(const QString& valeur) {
     transcription::classe_objet_transcripteur t;
-    pages::creer_fichier::prepare_transcripteur(t);
+    pages::pages_fichiers::prepare_transcripteur(t);
     t.transcrit(valeur.toStdU32String());
     return QString::fromStdU32String(t.retour_chaine_resultat);
   }
@@ -299,7 +299,7 @@ TEST_F(PageTransFichier, QuitDuringAJobStopsAndJoinsTheWorker) {
 }
 
 TEST_F(PageTransFichier, KeysAndWheelRefuseALineEndTheResultEncodingLacks) {
-  pages::creer_fichier::popup_fin_ligne_menu* fin = page->popup_fin_ligne();
+  pages::pages_fichiers::popup_fin_ligne_menu* fin = page->popup_fin_ligne();
   page->popup_codage_final()->setCurrentIndex(0);  // Windows Latin 1: CR LF only
   ASSERT_EQ(fin->currentIndex(), 0);
   int changements = 0;

@@ -20,16 +20,16 @@ struct cas_plan {
   std::int64_t delimiteur;
   const char* numero;
   bool ajout;
-  pages::creer_fichier::demandes_colonnes demandes;
-  pages::creer_fichier::details_disponibles offert;
+  pages::pages_fichiers::demandes_colonnes demandes;
+  pages::pages_fichiers::details_disponibles offert;
   std::int64_t a_coder, codee, checksum, reel, legende, code;
 };
 
 TEST(PlanColonnes, IndexesFollowTheCodedColumn) {
-  const pages::creer_fichier::demandes_colonnes aucune{false, false, false};
-  const pages::creer_fichier::demandes_colonnes toutes{true, true, true};
-  const pages::creer_fichier::details_disponibles tout{true, true, true};
-  const pages::creer_fichier::details_disponibles rien{false, false, false};
+  const pages::pages_fichiers::demandes_colonnes aucune{false, false, false};
+  const pages::pages_fichiers::demandes_colonnes toutes{true, true, true};
+  const pages::pages_fichiers::details_disponibles tout{true, true, true};
+  const pages::pages_fichiers::details_disponibles rien{false, false, false};
   const cas_plan cas[] = {
       {59, "2", true, aucune, tout, 1, 2, -1, -1, -1, 0},
       {59, "2", true, toutes, tout, 1, 2, 3, 4, 5, 123},
@@ -120,7 +120,7 @@ TEST(MemeFichier, SameFileThroughLinksButNotANewName) {
 struct cas_enregistrement {
   const char* numero;
   bool ajout;
-  pages::creer_fichier::demandes_colonnes demandes;
+  pages::pages_fichiers::demandes_colonnes demandes;
   bool ok;
   QStringList attendu;
   QList<std::int64_t> types;

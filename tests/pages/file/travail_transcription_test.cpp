@@ -16,8 +16,8 @@
 #include "datafiles/ArrayInputStream.h"
 #include "datafiles/ArrayOutputStream.h"
 #include "datafiles/jauge_thread.h"
-#include "pages/create_file/creer_fichier_logique.h"
 #include "pages/file/travail_transcription.h"
+#include "pages/file_pages/pages_fichiers_logique.h"
 #include "settings/codage_courant.h"
 #include "transcription/classe_objet_transcripteur.h"
 
@@ -59,9 +59,9 @@ class TravailTranscription : public ::testing::Test {
     parametres::definit_options_courantes(nullptr);
     parametres::numero_codage = transcription::symbologie::ean_13;
   }
-  void colonnes(const QString& numero, bool ajout, pages::creer_fichier::demandes_colonnes d = {}) {
+  void colonnes(const QString& numero, bool ajout, pages::pages_fichiers::demandes_colonnes d = {}) {
     const verdict_plan v =
-        verifie_prepare_saisies({59, numero, ajout, d, pages::creer_fichier::details_courants(),
+        verifie_prepare_saisies({59, numero, ajout, d, pages::pages_fichiers::details_courants(),
                                  parametres::type_mot_selon_codage(plan.delimiteur)});
     ASSERT_TRUE(v.accepte);
     plan.colonnes = v.plan;
@@ -70,7 +70,7 @@ class TravailTranscription : public ::testing::Test {
   void lance(const QString& codage_donnees = "Unicode UTF-8",
              std::int64_t maximum = datafiles::jauge_thread::sans_decompte,
              std::function<void()> pendant = {}, std::function<void()> apres_ouverture = {}) {
-    pages::creer_fichier::prepare_transcripteur(t);
+    pages::pages_fichiers::prepare_transcripteur(t);
     t.init_erreur_si_vierge = plan.init_erreur_si_vierge;
     datafiles::ArrayInputStream lecture(donnees, codage_donnees, 59, plan.delimiteur, &jauge);
     if (apres_ouverture) apres_ouverture();
@@ -92,7 +92,7 @@ class TravailTranscription : public ::testing::Test {
   }
   QString transcrit(const QString& valeur, QString* checksum = nullptr) {
     transcription::classe_objet_transcripteur r;
-    pages::creer_fichier::prepare_transcripteur(r);
+    pages::pages_fichiers::prepare_transcripteur(r);
     r.transcrit(valeur.toStdU32String());
     if (checksum) *checksum = QString::fromStdU32String(r.retour_chaine_checksum);
     return QString::fromStdU32String(r.retour_chaine_resultat);
@@ -161,7 +161,7 @@ TEST_F(TravailTranscription, PlainRecordsGiveWhatRecordsOfCodePointsGive) {
     datafiles::ArrayOutputStream ecriture(chemin, plan.codage, plan.delimiteur, plan.fin_ligne,
                                           plan.guillemets);
     transcription::classe_objet_transcripteur r;
-    pages::creer_fichier::prepare_transcripteur(r);
+    pages::pages_fichiers::prepare_transcripteur(r);
     const auto index = static_cast<std::size_t>(plan.colonnes.index_colonne_a_coder);
     datafiles::enregistrement mots;
     std::u32string tampon;

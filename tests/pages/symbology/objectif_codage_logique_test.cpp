@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -40,7 +41,66 @@ int nb_items(const item_menu& menu) {
   return n;
 }
 
-TEST(CatalogueCodages, VingtQuatreLignesEtChaqueCodeUneFois) {
+// A symbology's row in the catalogue, where its table row ranks it; "Ean 14" takes the rank that
+// no symbology takes.
+std::size_t rang(transcription::symbologie s) {
+  return std::size_t(transcription::fiche(s).rang_catalogue);
+}
+std::size_t rang_ean_14() {
+  std::vector<bool> pris(nombre_lignes);
+  for (const transcription::fiche_symbologie& f : transcription::symbologies())
+    pris.at(std::size_t(f.rang_catalogue)) = true;
+  return std::size_t(std::find(pris.begin(), pris.end(), false) - pris.begin());
+}
+
+// The names of `vus` that `noms` holds, in the order of `vus`: the rows that a list spells out
+// keep their order whatever rows the table adds between them.
+QStringList restreint(const QStringList& vus, const QStringList& noms) {
+  QStringList r;
+  for (const QString& n : vus) {
+    if (noms.contains(n)) r << n;
+  }
+  return r;
+}
+
+// The catalogue's names, as the tests below spell them out (the names of rows the table adds
+// later are not among them).
+QStringList noms_connus() {
+  return QStringList({"APB",
+                      "CIP 128",
+                      "CIP 39",
+                      "CIP HR",
+                      "Codabar",
+                      "Code 128 jeu A seulement",
+                      "Code 128 jeu B seulement",
+                      "Code 128 jeu C seulement",
+                      "Code 128 jeux A, B et C optimisés",
+                      "Code 2/5 entrelacé",
+                      "Code 2/5 non entrelacé",
+                      "Code 39",
+                      "Code S",
+                      "Ean 128 - GS1 128",
+                      "Ean 13",
+                      "Ean 14",
+                      "Ean 8",
+                      "ISBN",
+                      "Italian Pharmacode",
+                      "ITF 14",
+                      "MSI",
+                      "PZN",
+                      "Upc-A",
+                      "Upc-E"});
+}
+
+// The child of `menu` captioned `titre`.
+const item_menu* enfant(const item_menu& menu, const QString& titre) {
+  for (const item_menu& i : menu.enfants) {
+    if (i.titre == titre) return &i;
+  }
+  return nullptr;
+}
+
+TEST(CatalogueCodages, UneLigneParCodagePlusEan14EtChaqueCodeUneFois) {
   const auto& t = catalogue_codages();
   ASSERT_EQ(t.size(), nombre_lignes);
   std::multiset<std::int64_t> codes;
@@ -55,13 +115,14 @@ TEST(CatalogueCodages, VingtQuatreLignesEtChaqueCodeUneFois) {
     EXPECT_EQ(codes.count(transcription::numero(f.code)), 1u) << f.nom;
   EXPECT_EQ(codes.count(-1), 1u);
   EXPECT_EQ(images.size(), nombre_lignes);
-  EXPECT_EQ(t[3].nom, "Ean 14");
-  EXPECT_EQ(t[3].web, "choisir/choisir_ean14.html");
-  EXPECT_EQ(t[12].nom, "ITF 14");
-  EXPECT_EQ(t[12].image, "c25e_itf.png");
-  EXPECT_TRUE(
-      t[12].legende.startsWith("Ne prêtez pas attention aux dimensions de cet exemple\u00A0!"));
-  EXPECT_EQ(t[2].web, "utiliser/codages/codage_ean.html#8");
+  using transcription::symbologie;
+  EXPECT_EQ(t[rang_ean_14()].nom, "Ean 14");
+  EXPECT_EQ(t[rang_ean_14()].web, "choisir/choisir_ean14.html");
+  EXPECT_EQ(t[rang(symbologie::itf_14)].nom, "ITF 14");
+  EXPECT_EQ(t[rang(symbologie::itf_14)].image, "c25e_itf.png");
+  EXPECT_TRUE(t[rang(symbologie::itf_14)].legende.startsWith(
+      "Ne prêtez pas attention aux dimensions de cet exemple\u00A0!"));
+  EXPECT_EQ(t[rang(symbologie::ean_8)].web, "utiliser/codages/codage_ean.html#8");
 }
 
 TEST(CatalogueCodages, PasAPasFaitLeTourDansLOrdreDuCatalogue) {
@@ -90,23 +151,26 @@ TEST(CatalogueCodages, PasAPasFaitLeTourDansLOrdreDuCatalogue) {
                              "MSI",
                              "APB"};
   std::int64_t i = 0;
-  ASSERT_EQ(std::size_t(ordre.size()), nombre_lignes);
-  for (int pas = 0; pas < ordre.size(); ++pas) {
-    EXPECT_EQ(catalogue_codages()[i].nom, ordre[pas]);
+  QStringList vus;
+  for (std::size_t pas = 0; pas < nombre_lignes; ++pas) {
+    vus << catalogue_codages()[std::size_t(i)].nom;
     i = pages::objectif::indice_voisin(i, +1);
   }
   EXPECT_EQ(i, 0);
+  EXPECT_EQ(restreint(vus, ordre), ordre);
   EXPECT_EQ(pages::objectif::indice_voisin(0, -1), derniere_ligne);
   EXPECT_EQ(pages::objectif::indice_voisin(derniere_ligne, +1), 0);
   EXPECT_EQ(pages::objectif::indice_voisin(5, -1), 4);
 }
 
 TEST(CatalogueCodages, RecherchesParNomEtParCode) {
-  EXPECT_EQ(pages::objectif::indice_nom_codage("EAN 14"), 3);
-  EXPECT_EQ(pages::objectif::indice_nom_codage("ITF 14"), 12);
+  using transcription::symbologie;
+  const auto indice = [](std::size_t r) { return std::int64_t(r); };
+  EXPECT_EQ(pages::objectif::indice_nom_codage("EAN 14"), indice(rang_ean_14()));
+  EXPECT_EQ(pages::objectif::indice_nom_codage("ITF 14"), indice(rang(symbologie::itf_14)));
   EXPECT_EQ(pages::objectif::indice_nom_codage("inconnu"), -1);
-  EXPECT_EQ(pages::objectif::indice_code_codage(13), 12);
-  EXPECT_EQ(pages::objectif::indice_code_codage(20), 1);
+  EXPECT_EQ(pages::objectif::indice_code_codage(13), indice(rang(symbologie::itf_14)));
+  EXPECT_EQ(pages::objectif::indice_code_codage(20), indice(rang(symbologie::isbn)));
   EXPECT_EQ(pages::objectif::indice_code_codage(99), derniere_ligne);  // no row: the last one
 }
 
@@ -132,7 +196,7 @@ TEST(CatalogueCodages, Validation) {
   }
 }
 
-TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
+TEST(TableRecherche, PairesVersDesNomsDuCatalogue) {
   const auto& t = pages::objectif::table_recherche();
   ASSERT_EQ(t.size(), 153u);
   std::set<QString> mots;
@@ -151,35 +215,20 @@ TEST(TableRecherche, CentCinquanteTroisPairesVersDesNomsDuCatalogue) {
 TEST(SousMenus, ParNomTrieSansTenirCompteDeLaCasse) {
   const item_menu m = pages::objectif::sous_menu_nom();
   EXPECT_EQ(m.titre, "choisir par nom");
-  EXPECT_EQ(titres(m), QStringList({"APB",
-                                    "CIP 128",
-                                    "CIP 39",
-                                    "CIP HR",
-                                    "Codabar",
-                                    "Code 128 jeu A seulement",
-                                    "Code 128 jeu B seulement",
-                                    "Code 128 jeu C seulement",
-                                    "Code 128 jeux A, B et C optimisés",
-                                    "Code 2/5 entrelacé",
-                                    "Code 2/5 non entrelacé",
-                                    "Code 39",
-                                    "Code S",
-                                    "Ean 128 - GS1 128",
-                                    "Ean 13",
-                                    "Ean 14",
-                                    "Ean 8",
-                                    "ISBN",
-                                    "Italian Pharmacode",
-                                    "ITF 14",
-                                    "MSI",
-                                    "PZN",
-                                    "Upc-A",
-                                    "Upc-E"}));
+  const QStringList noms = noms_connus();
+  EXPECT_EQ(std::size_t(titres(m).size()), nombre_lignes);
+  EXPECT_EQ(restreint(titres(m), noms), noms);
+  const QStringList t = titres(m);
+  EXPECT_TRUE(std::is_sorted(t.begin(), t.end(), [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+  }));
 }
 
 TEST(SousMenus, ParFamille) {
   const item_menu m = pages::objectif::sous_menu_famille();
-  EXPECT_EQ(nb_items(m), 32);
+  // The menu, its 7 headings, each symbology under its own (Codabar, alone in its family, is its
+  // heading's choice), then "Ean 128 - GS1 128" again and "Ean 14" under "Ean".
+  EXPECT_EQ(nb_items(m), 1 + 7 + int(transcription::nombre_symbologies) - 1 + 2);
   EXPECT_EQ(titres(m),
             QStringList({"Codabar", "Code 128", "Codes 2/5", "Code 39", "Ean", "MSI", "Upc"}));
   EXPECT_TRUE(m.enfants[0].est_choix());
@@ -193,17 +242,17 @@ TEST(SousMenus, ParFamille) {
     noms.insert(i->titre);
   }
   EXPECT_EQ(noms.size(), nombre_lignes) << "every catalogue name is in the family tree";
-  EXPECT_EQ(pages::objectif::indice_choix(m.enfants[1].enfants[4]),
-            pages::objectif::indice_choix(m.enfants[4].enfants[3]))
+  const item_menu* sous_128 = enfant(m.enfants[1], "Ean 128 - GS1 128");
+  const item_menu* sous_ean = enfant(m.enfants[4], "Ean 128 - GS1 128");
+  ASSERT_TRUE(sous_128 != nullptr && sous_ean != nullptr)
       << "Ean 128 - GS1 128 under Code 128 and under Ean";
+  EXPECT_EQ(pages::objectif::indice_choix(*sous_128), pages::objectif::indice_choix(*sous_ean));
 }
 
 // Under each heading, its family's symbologies in catalogue order, then what else it lists.
 TEST(SousMenus, ParFamilleLesCodagesDeChaqueFamille) {
   const item_menu m = pages::objectif::sous_menu_famille();
-  QStringList vus;
-  for (const item_menu& i : m.enfants) vus << i.titre + ": " + titres(i).join(", ");
-  EXPECT_EQ(vus, QStringList({"Codabar: ",
+  const QStringList attendus({"Codabar: ",
                               "Code 128: Code 128 jeux A, B et C optimisés, Code 128 jeu A "
                               "seulement, Code 128 jeu B seulement, Code 128 jeu C seulement, "
                               "Ean 128 - GS1 128, CIP 128",
@@ -211,7 +260,25 @@ TEST(SousMenus, ParFamilleLesCodagesDeChaqueFamille) {
                               "Code S, CIP HR",
                               "Code 39: Code 39, CIP 39, PZN, Italian Pharmacode",
                               "Ean: Ean 13, ISBN, Ean 8, Ean 128 - GS1 128, Ean 14",
-                              "MSI: MSI, APB", "Upc: Upc-A, Upc-E"}));
+                              "MSI: MSI, APB", "Upc: Upc-A, Upc-E"});
+  QStringList vus;
+  for (const item_menu& i : m.enfants)
+    vus << i.titre + ": " + restreint(titres(i), noms_connus()).join(", ");
+  EXPECT_EQ(vus, attendus);
+  // Every symbology under the heading of its family (Codabar's heading is its choice).
+  using transcription::famille_symbologie;
+  const famille_symbologie familles[] = {
+      famille_symbologie::codabar, famille_symbologie::code_128, famille_symbologie::deux_de_cinq,
+      famille_symbologie::code_39, famille_symbologie::ean,      famille_symbologie::msi,
+      famille_symbologie::upc};
+  for (const transcription::fiche_symbologie& f : transcription::symbologies()) {
+    const std::size_t i = std::size_t(
+        std::find(std::begin(familles), std::end(familles), f.famille) - std::begin(familles));
+    ASSERT_LT(i, m.enfants.size()) << f.nom;
+    const item_menu& tete = m.enfants[i];
+    const QString nom = QString::fromUtf8(f.nom.data(), qsizetype(f.nom.size()));
+    EXPECT_TRUE(tete.est_choix() ? tete.titre == nom : titres(tete).contains(nom)) << f.nom;
+  }
 }
 
 TEST(SousMenus, ParUsage) {

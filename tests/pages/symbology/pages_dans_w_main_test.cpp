@@ -11,7 +11,7 @@
 #include "commun/alerte_factice.h"
 #include "commun/presentation_factice.h"
 #include "pages/create_file/csp_creer_fichier.h"
-#include "pages/symbology/actions_pages.h"
+#include "pages/links/actions_pages.h"
 #include "pages/symbology/csp_objectif_codage.h"
 #include "pages/symbology/csp_objectif_options_1D.h"
 #include "server/mot_parametre.h"
@@ -100,12 +100,12 @@ TEST_F(PagesDansLaFenetre, CodageEtOptionsSuiventEtSurviventAuRedemarrage) {
   EXPECT_TRUE(p1()->mention_objectif_eol_saisi.startsWith("Codage Code 39\n"));
   const QString legende = transcrit(U"ABC");
   // The file creation page shows this objective and this description.
-  ASSERT_TRUE(pages::creer_fichier::port_mention_objectif().enregistre() &&
-              pages::creer_fichier::port_description_caracteres_acceptables().enregistre());
-  EXPECT_EQ(pages::creer_fichier::port_mention_objectif().get().texte_mention_objectif(),
+  ASSERT_TRUE(pages::liaisons::port_mention_objectif().enregistre() &&
+              pages::liaisons::port_description_caracteres_acceptables().enregistre());
+  EXPECT_EQ(pages::liaisons::port_mention_objectif().get().texte_mention_objectif(),
             p1()->mention_objectif_eol_syntaxe);
   EXPECT_TRUE(
-      pages::creer_fichier::port_description_caracteres_acceptables()
+      pages::liaisons::port_description_caracteres_acceptables()
           .get()
           .texte_caracteres_acceptables()
           .startsWith("Information de taille quelconque composée de chiffres, de majuscules"));

@@ -9,6 +9,7 @@
 
 #include "commun/demarrage_factice.h"
 #include "commun/fenetre_factice.h"
+#include "commun/hors_table.h"
 #include "output/windows/w_sortie.h"
 #include "settings/codage_courant.h"
 #include "settings/parametres.h"
@@ -205,11 +206,16 @@ TEST_F(fenetre_principale, reglages_de_la_fenetre) {
     entier contenu_attendu;
     entier codage_attendu;
   };
+  // Past either end of the table: the first symbology; the last one is taken.
+  const QString hors_table = QString::number(essais::numero_hors_table);
+  const entier derniere = transcription::numero(transcription::derniere_symbologie);
   const cas table[] = {
-      {"init", "12", "0", {}, 0, 1},    {"init", "9", "24", {}, 0, 1},
-      {"init", "11", "23", {}, 11, 23}, {"init", "3", {}, "7", 3, 7},  // only the old key
-      {"init", "3", "5", "7", 3, 7},                                   // both: the old one wins
-      {"etat", "6", "4", {}, 4, 4},                                    // a state file holds no page
+      {"init", "12", "0", {}, 0, 1},
+      {"init", "9", hors_table, {}, 0, 1},
+      {"init", "11", QString::number(derniere), {}, 11, derniere},
+      {"init", "3", {}, "7", 3, 7},   // only the old key
+      {"init", "3", "5", "7", 3, 7},  // both: the old one wins
+      {"etat", "6", "4", {}, 4, 4},   // a state file holds no page
   };
   for (const cas& c : table) {
     d = {};

@@ -1,4 +1,4 @@
-#include "pages/symbology/actions_pages.h"
+#include "pages/links/actions_pages.h"
 
 #include <QMenu>
 
@@ -6,7 +6,7 @@
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
 
-namespace pages::objectif {
+namespace pages::liaisons {
 
 void montre_page(ui::numero_page page) { ui::acces::w_main().montrer(page, 1); }
 
@@ -14,4 +14,4 @@ QPoint coin_ecran(const QWidget* controle) { return controle->mapToGlobal(QPoint
 
 void bt_aide_MouseDown(QWidget* bouton) { ui::gere_bouton_aide(*bouton, nullptr); }
 
-}  // namespace pages::objectif
+}  // namespace pages::liaisons

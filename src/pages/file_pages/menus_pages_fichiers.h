@@ -1,7 +1,7 @@
 // What the two file pages (data-file creation and file transcription) share of their controls,
 // the column page too for some: the placing of a control at its page position, the head of the
 // page, the summary of the current objective, and the menus of their help, save/restore,
-// extra-columns and line-end buttons. The menus show through the presentation
+// extra-columns and line-end buttons, and the line-end pop-up. The menus show through the presentation
 // (ui/presentation.h).
 #pragma once
 
@@ -12,11 +12,13 @@
 #include <QString>
 #include <QWidget>
 
-#include "pages/create_file/creer_fichier_logique.h"
+#include <functional>
+
+#include "pages/file_pages/pages_fichiers_logique.h"
 #include "ui/controls/label_lien.h"
 #include "ui/controls/polices.h"
 
-namespace pages::creer_fichier {
+namespace pages::pages_fichiers {
 
 // A control at its page place, inside `parent` (a group box takes its own corner off), in the
 // pages' bold standard font.
@@ -31,6 +33,29 @@ W* place(W* w, QWidget* page, QWidget* parent, const char* nom, int x, int y, in
   w->setFont(ui::police_standard(true));
   return w;
 }
+
+// The line-end pop-up: a press shows the page's own menu instead of the list (see
+// the pages' popup_fin_ligne_MouseDown); the list opens only when that fails.
+// The line-end list: the mouse opens the page's own menu, whose rows follow the result
+// encoding; the keys and the wheel, which step through the rows without that menu, are refused
+// a row that the encoding does not offer.
+class popup_fin_ligne_menu : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+  std::function<bool()> MouseDown;
+  // Whether a row can be chosen now (unset: every row).
+  std::function<bool(int)> ligne_offerte;
+  void showPopup() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // Lets the list handle the event, then takes back a change to a row not offered.
+  void change_si_offerte(const std::function<void()>& traitement);
+};
 
 // The title of the result file's frame on both file pages.
 inline const QString titre_fichier_resultats = QStringLiteral("Fichier de résultats");
@@ -62,4 +87,4 @@ void menu_colonnes(QWidget* page, QPushButton* bouton, demandes_colonnes& demand
 // it could not be shown (the list then opens).
 bool menu_fin_ligne(QWidget* page, QComboBox* fin_ligne, const QString& codage);
 
-}  // namespace pages::creer_fichier
+}  // namespace pages::pages_fichiers

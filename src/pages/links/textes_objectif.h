@@ -8,7 +8,7 @@
 
 #include "platform/port.h"
 
-namespace pages::creer_fichier {
+namespace pages::liaisons {
 
 // The summary shown by label_objectif (the options page's summary in the variant that names the
 // special line-end syntax). Until the options page registers: "Codage " and the current
@@ -29,4 +29,4 @@ class description_caracteres_acceptables {
 };
 platform::port<description_caracteres_acceptables>& port_description_caracteres_acceptables();
 
-}  // namespace pages::creer_fichier
+}  // namespace pages::liaisons

@@ -1,5 +1,5 @@
-// What the two pages share with the other pages of the main window: the links that lead to a
-// page, the help button's menu, and the window that says why a choice is refused.
+// What the symbology pages share with the other pages of the main window: the links that lead to
+// a page, the help button's menu, and the screen corner that the pages' menus open from.
 #pragma once
 
 #include <QPoint>
@@ -15,7 +15,7 @@ namespace ui {
 class classe_page;
 }
 
-namespace pages::objectif {
+namespace pages::liaisons {
 
 // A link to a page: the main window shows it (stage 1) after its leave checks.
 void montre_page(ui::numero_page page);
@@ -28,4 +28,4 @@ void bt_aide_MouseDown(QWidget* bouton);
 // The screen position of a control's top-left corner.
 QPoint coin_ecran(const QWidget* controle);
 
-}  // namespace pages::objectif
+}  // namespace pages::liaisons

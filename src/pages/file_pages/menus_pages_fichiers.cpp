@@ -1,13 +1,15 @@
-#include "pages/create_file/menus_pages_fichiers.h"
+#include "pages/file_pages/menus_pages_fichiers.h"
 
+#include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <exception>
 #include <optional>
 #include <string_view>
 
-#include "pages/create_file/csp_creer_fichier.h"
-#include "pages/create_file/textes_objectif.h"
+#include "pages/links/textes_objectif.h"
 #include "settings/codage_courant.h"
 #include "settings/debug.h"
 #include "settings/parametres.h"
@@ -20,18 +22,9 @@
 #include "ui/presentation.h"
 #include "ui/windows/etat_application.h"
 
-namespace pages::creer_fichier {
+namespace pages::pages_fichiers {
 
 namespace {
-
-// The name of a symbology as the file pages' menus show it, for the stand-in summary.
-QString nom_codage(std::int64_t codage) {
-  const std::optional<transcription::symbologie> s =
-      transcription::symbologie_depuis_numero(codage);
-  if (!s) return {};
-  const std::string_view nom = transcription::nom_court(*s);
-  return QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size()));
-}
 
 // Shows a menu through the presentation, `dx`, `dy` pixels off `controle`'s corner.
 QAction* montre_menu(QMenu& menu, QWidget* controle, int dx, int dy) {
@@ -40,6 +33,38 @@ QAction* montre_menu(QMenu& menu, QWidget* controle, int dx, int dy) {
 }
 
 }  // namespace
+
+void popup_fin_ligne_menu::showPopup() {
+  if (MouseDown && MouseDown()) return;
+  QComboBox::showPopup();
+}
+
+void popup_fin_ligne_menu::change_si_offerte(const std::function<void()>& traitement) {
+  const int avant = currentIndex();
+  {
+    const QSignalBlocker silence(this);
+    traitement();
+  }
+  const int apres = currentIndex();
+  if (apres == avant) return;
+  if (ligne_offerte && !ligne_offerte(apres)) {
+    const QSignalBlocker silence(this);
+    setCurrentIndex(avant);
+    return;
+  }
+  // The change passed: the signals held back during the check go out now.
+  emit currentIndexChanged(apres);
+  emit currentTextChanged(currentText());
+  emit activated(apres);
+}
+
+void popup_fin_ligne_menu::keyPressEvent(QKeyEvent* event) {
+  change_si_offerte([&] { QComboBox::keyPressEvent(event); });
+}
+
+void popup_fin_ligne_menu::wheelEvent(QWheelEvent* event) {
+  change_si_offerte([&] { QComboBox::wheelEvent(event); });
+}
 
 entete_page place_entete(QWidget* page, const QString& titre, int hauteur_objectif) {
   using ui::label_lien;
@@ -77,29 +102,16 @@ entete_page place_entete(QWidget* page, const QString& titre, int hauteur_object
   QObject::connect(e.caracteres_acceptables, &label_lien::MouseDown, page, [] {
     int largeur = 0;
     const QString texte = aide_expressions_symboliques(
-        port_description_caracteres_acceptables().get().texte_caracteres_acceptables(),
+        liaisons::port_description_caracteres_acceptables().get().texte_caracteres_acceptables(),
         transcription::numero(parametres::numero_codage.load()), largeur);
     ui::w_post_it::instance()->montre(texte, largeur);
   });
   return e;
 }
 
-QString mention_objectif::texte_mention_objectif() const {
-  return QStringLiteral("Codage ") +
-         nom_codage(transcription::numero(parametres::numero_codage.load()));
+QString objectif_courant() {
+  return liaisons::port_mention_objectif().get().texte_mention_objectif();
 }
-
-platform::port<mention_objectif>& port_mention_objectif() {
-  static platform::port<mention_objectif> port;
-  return port;
-}
-
-platform::port<description_caracteres_acceptables>& port_description_caracteres_acceptables() {
-  static platform::port<description_caracteres_acceptables> port;
-  return port;
-}
-
-QString objectif_courant() { return port_mention_objectif().get().texte_mention_objectif(); }
 
 void menu_aide(QWidget* page, QPushButton* bouton) { ui::gere_bouton_aide(*bouton, page); }
 
@@ -151,4 +163,4 @@ bool menu_fin_ligne(QWidget* page, QComboBox* fin_ligne, const QString& codage) 
   }
 }
 
-}  // namespace pages::creer_fichier
+}  // namespace pages::pages_fichiers
