@@ -1,6 +1,7 @@
 #include "pages/file_pages/verrou_pages_fichiers.h"
 
 #include "settings/declaration_pages.h"
+#include "ui/main/classe_page.h"
 #include "ui/main/w_main.h"
 
 namespace pages::pages_fichiers {

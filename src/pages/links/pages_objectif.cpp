@@ -1,6 +1,7 @@
 #include "pages/links/pages_objectif.h"
 
 #include "settings/declaration_pages.h"
+#include "ui/main/classe_page.h"
 #include "ui/main/w_main.h"
 
 namespace pages::liaisons {
