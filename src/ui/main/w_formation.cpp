@@ -283,16 +283,25 @@ void w_formation::place() {
   const QRect disponible = ecran->availableGeometry();
   const QRect principale = m->frameGeometry();
   QRect cadre_place(place_w_formation(principale, taille, disponible, occupee), taille);
-  // No free place: the general rule of the secondary windows, the window made lower if that keeps
-  // it off the controls the user needs.
+  // No free place: the general rule of the secondary windows, the window at its full height, or
+  // made lower where that alone keeps it off the controls the user needs or on the screen (its
+  // guide's text then scrolls).
   if (cadre_place.intersects(principale) || cadre_place.intersects(occupee)) {
     std::vector<QRect> autres;
     if (!occupee.isEmpty()) autres.push_back(occupee);
-    const fenetre_a_placer f{taille,
-                             taille.height() - (hauteur_w_formation - hauteur_mini_w_formation),
-                             QPoint(principale.x() - 10 - taille.width(), principale.y())};
-    cadre_place = place_fenetre(principale_de(*m), disponible, f, autres);
-    definit_hauteur(height() - (taille.height() - cadre_place.height()));
+    const principale_a_eviter zones = principale_de(*m);
+    fenetre_a_placer f{taille, taille.height(),
+                       QPoint(principale.x() - 10 - taille.width(), principale.y())};
+    cadre_place = place_fenetre(zones, disponible, f, autres);
+    const auto couvre = [&](const QRect& r) {
+      return std::any_of(zones.a_garder.begin(), zones.a_garder.end(),
+                         [&](const QRect& z) { return r.intersects(z); });
+    };
+    if (couvre(cadre_place) || !disponible.contains(cadre_place)) {
+      f.hauteur_mini = taille.height() - (hauteur_w_formation - hauteur_mini_w_formation);
+      cadre_place = place_fenetre(zones, disponible, f, autres);
+      definit_hauteur(height() - (taille.height() - cadre_place.height()));
+    }
   }
   move(cadre_place.topLeft());
 }
