@@ -4,7 +4,7 @@
 // above the other, yet both lie wholly on the screen and the output window, as wide as its texts
 // need, covers neither "Coder" nor the part of the value field where the value shows;
 // with QT_SCALE_FACTOR=1.6 the self-training window, opened from the keyboard, stays on the
-// screen and covers as little of the main window as the screen allows. On screens of their own,
+// screen and leaves the pages' command row clear. On screens of their own,
 // under a window manager, as a new user opens the self-training window then the output window:
 // on 1280 x 800 and 1024 x 600 the output window leaves the self-training window clear (the two
 // one above the other beside the main window), and at the scale 2 on 1600 x 1000 neither covers
@@ -167,7 +167,8 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirCode
 // A first start on a screen scaled by 1.6 (800 x 640 of the program's pixels): the welcome page
 // shows with "Mode d'autoformation" focused, so that Space alone opens the self-training window;
 // with room beside the main window for neither window, that window lies wholly on the screen
-// and covers no more of the main window than the screen's width forces.
+// and leaves clear the row at the page's bottom right where the pages have their command buttons
+// (the welcome page's "OK" and "Mode expert", which come next, and "Coder").
 TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcran) {
   const QStringList ecran = xdo({"getdisplaygeometry"}).split(' ', Qt::SkipEmptyParts);
   ASSERT_EQ(ecran.size(), 2);
@@ -205,12 +206,11 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcra
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(f.isEmpty());
   EXPECT_TRUE(affichage.contains(f)) << texte(f);
-  // The two windows, 10 of the program's pixels from the screen's edges, overlap by what their
-  // widths exceed the screen's.
-  const int force =
-      principale.width() + f.width() + static_cast<int>(20 * facteur) - affichage.width();
-  EXPECT_LE(f.intersected(principale).width(), force + 2)
-      << texte(f) << " over " << texte(principale);
+  // The row from (379, 358) to (630, 410) of the 640 x 430 page, which ends with the window.
+  const auto px = [facteur](int v) { return static_cast<int>(v * facteur); };
+  const QRect commandes(principale.x() + px(379), principale.bottom() - px(430 - 358),
+                        px(630 - 379), px(410 - 358));
+  EXPECT_FALSE(f.intersects(commandes)) << texte(f) << " over " << texte(commandes);
   touches(principale_agrandie(), {"ctrl+q"});
   EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
 }

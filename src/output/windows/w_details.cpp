@@ -122,6 +122,11 @@ void cl_w_details::place_a_l_ecran() {
   }
   ui::principale_a_eviter zones = formation.principale();
   if (zones.cadre.isEmpty()) zones.cadre = principale;
+  // The self-training window's arrows and box, along its bottom edge, stay in reach too.
+  if (!autres.empty() && autres.front() == formation.cadre()) {
+    const QRect& f = autres.front();
+    zones.a_garder.push_back(QRect(f.x(), f.y() + f.height() - 70, f.width(), 70));
+  }
   const QSize pleine = size() + bords;
   const QRect r = ui::place_fenetre(
       zones, disponible,
