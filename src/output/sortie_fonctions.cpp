@@ -1,9 +1,6 @@
 #include "output/sortie_fonctions.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
-#include <utility>
 
 #include "settings/bibliotheque.h"
 
@@ -23,104 +20,6 @@ int etat_affichage(bool resultat_vide, bool cochee, bool installee) {
   if (resultat_vide) return 0;
   if (!cochee) return 2;
   return installee ? 1 : 3;
-}
-
-placement_sortie placement_initial(const QRect& principale, const QRect& disponible, QSize taille,
-                                   QMargins cadre, int largeur_lisible, int largeur_mini,
-                                   const std::vector<QRect>& autres) {
-  const int bords = cadre.left() + cadre.right();
-  const int largeur = taille.width();
-  const int h = taille.height() + cadre.top() + cadre.bottom();  // the frame's height
-  const int droite_disponible = disponible.x() + disponible.width();
-  const int bas_disponible = disponible.y() + disponible.height();
-  const int droite_principale = principale.x() + principale.width();
-  const int bas_principale = principale.y() + principale.height();
-  const int a_droite = droite_disponible - droite_principale;
-  const int a_gauche = principale.x() - disponible.x();
-  const int dessous = bas_disponible - bas_principale;
-  const int dessus = principale.y() - disponible.y();
-  // A frame of that width at that corner, kept on the area (its left and top edges first), and
-  // whether it lies over the main window or another window.
-  const auto cadre_en = [&](QPoint coin, int l) { return QRect(coin, QSize(l + bords, h)); };
-  const auto garde = [&](QPoint p, int l) {
-    return QPoint(
-        std::clamp(p.x(), disponible.x(), std::max(disponible.x(), droite_disponible - l - bords)),
-        std::clamp(p.y(), disponible.y(), std::max(disponible.y(), bas_disponible - h)));
-  };
-  const auto couvre = [&](QPoint coin, int l) {
-    const QRect r = cadre_en(coin, l);
-    return r.intersects(principale) || std::any_of(autres.begin(), autres.end(),
-                                                   [&](const QRect& a) { return r.intersects(a); });
-  };
-  // A strip (beside, below or above the main window) takes a frame with 10 pixels on each side.
-  // Beside the main window, top-aligned with it, else just below or above another window in
-  // that strip.
-  std::vector<int> hauts{principale.y()};
-  for (const QRect& a : autres) {
-    hauts.push_back(a.y() + a.height() + 10);
-    hauts.push_back(a.y() - 10 - h);
-  }
-  const auto a_cote = [&](bool droite, int l) -> std::optional<QPoint> {
-    const int gauche = droite ? droite_principale + 10 : principale.x() - 10 - l - bords;
-    for (int haut : hauts) {
-      const QPoint p = garde({gauche, haut}, l);
-      if (!couvre(p, l)) return p;
-    }
-    return std::nullopt;
-  };
-  const int l_cadre = largeur + bords;
-  if (l_cadre + 20 < a_droite) {
-    if (const auto p = a_cote(true, largeur)) return {*p, largeur};
-  }
-  if (l_cadre + 20 < a_gauche) {
-    if (const auto p = a_cote(false, largeur)) return {*p, largeur};
-  }
-  // Below, then above the main window: under its left edge, else beside another window there.
-  std::vector<int> gauches{principale.x()};
-  for (const QRect& a : autres) {
-    gauches.push_back(a.x() + a.width() + 10);
-    gauches.push_back(a.x() - 10 - l_cadre);
-  }
-  for (const auto& [place, haut] :
-       {std::pair(dessous, bas_principale + 10), std::pair(dessus, principale.y() - 10 - h)}) {
-    if (h + 20 >= place) continue;
-    for (int gauche : gauches) {
-      const QPoint p = garde({gauche, haut}, largeur);
-      if (!couvre(p, largeur)) return {p, largeur};
-    }
-  }
-  // Narrowed into a strip beside the main window (the wider first): first as long as every
-  // text of the window stays whole, then down to the narrowest window, whose content scrolls
-  // sideways, rather than over another window.
-  for (const int plancher : {std::max(largeur_lisible, largeur_mini), largeur_mini}) {
-    for (bool droite : {a_droite >= a_gauche, a_droite < a_gauche}) {
-      const int l = std::min(largeur, (droite ? a_droite : a_gauche) - 20 - bords);
-      if (l < plancher) continue;
-      if (const auto p = a_cote(droite, l)) return {*p, l};
-    }
-  }
-  // No free place: at the narrowest width that shows every text, the place on the area that
-  // covers least of the main window and the other windows together; the first of equals. The main
-  // window's controls that are used after each coding ("Coder", the resolution list, the
-  // links) reach its right edge: its left side comes first.
-  const int l = std::clamp(std::max(largeur_lisible, largeur_mini), 1, largeur);
-  const QPoint candidats[] = {
-      garde({disponible.x(), principale.y()}, l),
-      garde({droite_disponible - l - bords, principale.y()}, l),
-      garde({principale.x(), bas_principale + 10}, l),
-      garde({principale.x(), principale.y() - 10 - h}, l),
-  };
-  const auto poids = [&](QPoint p) {
-    const QRect r = cadre_en(p, l);
-    std::int64_t couverte = aire_commune(r, principale);
-    for (const QRect& a : autres) couverte += aire_commune(r, a);
-    return couverte;
-  };
-  QPoint meilleur = candidats[0];
-  for (const QPoint& c : candidats) {
-    if (poids(c) < poids(meilleur)) meilleur = c;
-  }
-  return {meilleur, l};
 }
 
 QRect geometrie_par_defaut(const QRect& principale, int mode, const QRect& actuelle) {

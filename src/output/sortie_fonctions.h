@@ -4,7 +4,6 @@
 // texts of the windows' controls. The windows themselves are in w_sortie.h.
 #pragma once
 
-#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -12,7 +11,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "settings/declaration_pages.h"
 
@@ -28,28 +26,9 @@ inline constexpr int hauteur_mode_2 = 430;
 inline constexpr int hauteur_mode_8 = 405;
 inline constexpr int decalage_mode = 25;
 inline constexpr int hauteur_conteneur = 130;
+// The lowest canvas that the window opens with on a small screen: a result's line still shows.
+inline constexpr int hauteur_canevas_mini = 80;
 
-// First placement of the attached window beside the main window, whose frame (title bar
-// included) is `principale`, within `disponible`, the free area of the screen that holds the
-// main window. `taille` is the output window's size without its frame and `cadre` the frame
-// that the window manager draws around it; `autres` are the frames of the other secondary
-// windows on screen (the self-training window), which it leaves clear as it does the main
-// window. Tried in turn, the first place that lies on the area off the main window and off the
-// others wins: the main window's right, then its left, 10 from it and top-aligned with it (or
-// just below or above another window in that strip); below it, then above it, under its left
-// edge (or beside another window there); then narrowed into a strip beside the main window
-// (the wider first), down to `largeur_lisible`, the narrowest width that still shows every text
-// of the window whole; then down to `largeur_mini`, its content scrolling sideways, which hides
-// nothing. With no such place (a small or scaled screen), the window keeps `largeur_lisible` and
-// goes where it covers least of the main window and the others together, the area's left edge
-// first.
-struct placement_sortie {
-  QPoint coin;  // the frame's top-left corner
-  int largeur;  // the window's width without its frame
-};
-placement_sortie placement_initial(const QRect& principale, const QRect& disponible, QSize taille,
-                                   QMargins cadre, int largeur_lisible, int largeur_mini,
-                                   const std::vector<QRect>& autres = {});
 // Recentring on the main window: the window's new geometry for the size mode (its height
 // unchanged for a mode other than 2 and 8).
 QRect geometrie_par_defaut(const QRect& principale, int mode, const QRect& actuelle);

@@ -1,15 +1,19 @@
 // Where the real program puts its windows on a scaled screen (run under Xvfb by the CTest entry
 // "interface_xvfb"; skipped without a display or xdotool): with QT_SCALE_FACTOR=1.5 the screen
 // has room neither for the main window and the attached output window side by side nor one
-// above the other, yet both lie wholly on the screen and the output window covers none of the
-// main window, whose controls reach its right edge ("Coder", the resolution list, the links);
+// above the other, yet both lie wholly on the screen and the output window, as wide as its texts
+// need, covers neither "Coder" nor the part of the value field where the value shows;
 // with QT_SCALE_FACTOR=1.6 the self-training window, opened from the keyboard, stays on the
-// screen and covers as little of the main window as the screen allows; on a 1280 x 800 screen
-// of its own, under a window manager, the output window opened after the self-training window
-// leaves it clear.
+// screen and leaves the pages' command row clear. On screens of their own,
+// under a window manager, as a new user opens the self-training window then the output window:
+// on 1280 x 800 and 1024 x 600 the output window leaves the self-training window clear (the two
+// one above the other beside the main window), and at the scale 2 on 1600 x 1000 neither covers
+// "Coder", the value field or the other window.
+#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 #include "affichage.h"
 #include "serveur_x.h"
@@ -28,6 +32,55 @@ class InterfacePlacement : public ProgrammeAffiche {
     return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
             m.captured(4).toInt()};
   }
+  // A first start on a screen of its own (`ecran` pixels, the program scaled by `facteur`) under
+  // openbox, as a new user goes: "Mode d'autoformation" on the welcome page (Space, the button
+  // having the focus), its "OK" and the message that follows, then "Code-barres > Créer un code
+  // à barres". The ids of the main window, the self-training window and the output window.
+  struct fenetres_ouvertes {
+    QString principale, formation, sortie;
+  };
+  void formation_puis_sortie(double facteur, fenetres_ouvertes& w) {
+    if (facteur != 1.0) env_.insert("QT_SCALE_FACTOR", QString::number(facteur));
+    demarre_gestionnaire();
+    if (IsSkipped() || HasFatalFailure()) return;
+    const int largeur = static_cast<int>(640 * facteur);
+    const auto principale_agrandie = [largeur] {
+      return fenetres("Quorvine", [largeur](QSize t) { return t.width() == largeur; }).value(0);
+    };
+    const bool lancee = demarre_jusqu_a({}, [&] { return !principale_agrandie().isEmpty(); });
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(lancee) << etat_programme();
+    w.principale = principale_agrandie();
+    const auto formation = [] {
+      return fenetres("Autoformation", [](QSize) { return true; }).value(0);
+    };
+    // Space goes to the focused button once the welcome page has followed the splash.
+    for (int essai = 0; essai < 60 && w.formation.isEmpty(); ++essai) {
+      ASSERT_EQ(programme_->state(), QProcess::Running) << etat_programme();
+      touches(w.principale, {"space"});
+      attend([&] { return !(w.formation = formation()).isEmpty(); }, 3000);
+    }
+    ASSERT_FALSE(w.formation.isEmpty())
+        << "Space opened no self-training window; " << etat_programme();
+    // "OK" of the self-training welcome, then the message that says what to do next.
+    const auto message = [largeur] {
+      return fenetres("^Quorvine$", [largeur](QSize t) { return t.width() != largeur; }).value(0);
+    };
+    touches(w.principale, {"Return"});
+    QString d;
+    ASSERT_TRUE(attend([&] { return !(d = message()).isEmpty(); }, 30000)) << etat_programme();
+    touches(d, {"Return"});
+    ASSERT_TRUE(attend([&] { return message().isEmpty(); }, 20000)) << etat_programme();
+    ASSERT_TRUE(menu(w.principale, {"alt+f", "Right", "Right", "Down", "Down", "Return"}));
+    ASSERT_TRUE(attend(
+        [&] {
+          return !(w.sortie =
+                       fenetres("Information à imprimer", [](QSize) { return true; }).value(0))
+                      .isEmpty();
+        },
+        30000))
+        << "no output window; " << etat_programme();
+  }
   // A rectangle as the failure messages give it.
   static std::string texte(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4")
@@ -39,7 +92,7 @@ class InterfacePlacement : public ProgrammeAffiche {
   }
 };
 
-TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFenetrePrincipale) {
+TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirCoder) {
   const QStringList ecran = xdo({"getdisplaygeometry"}).split(' ', Qt::SkipEmptyParts);
   ASSERT_EQ(ecran.size(), 2);
   const QRect affichage(0, 0, ecran[0].toInt(), ecran[1].toInt());
@@ -78,8 +131,20 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFe
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(attachee.isEmpty());
   EXPECT_TRUE(affichage.contains(principale)) << texte(principale);
-  EXPECT_TRUE(affichage.contains(attachee)) << texte(attachee);
-  EXPECT_FALSE(attachee.intersects(principale)) << texte(attachee) << " over " << texte(principale);
+  // The screen's 682.67 pixels of the program: a pixel lost to the rounding.
+  EXPECT_TRUE(affichage.adjusted(0, 0, 1, 1).contains(attachee)) << texte(attachee);
+  // Its strip's texts whole (no narrower than 314 of the program's pixels); the page (640 x 400)
+  // ends with the main window: "Coder" at (544, 360) on it, 86 x 20, the value field at
+  // (12, 138), 614 x 22.
+  EXPECT_GE(attachee.width(), static_cast<int>(314 * facteur)) << texte(attachee);
+  const auto sur_la_page = [&](int x, int y, int l, int h) {
+    return QRect(principale.x() + static_cast<int>(x * facteur),
+                 principale.y() + principale.height() - static_cast<int>((400 - y) * facteur),
+                 static_cast<int>(l * facteur), static_cast<int>(h * facteur));
+  };
+  for (const QRect& r : {sur_la_page(544, 360, 86, 20), sur_la_page(12, 138, 614 / 2, 22)}) {
+    EXPECT_FALSE(attachee.intersects(r)) << texte(attachee) << " over " << texte(r);
+  }
   touches(principale_agrandie(), {"ctrl+q"});
   EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
 }
@@ -87,7 +152,8 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirLaFe
 // A first start on a screen scaled by 1.6 (800 x 640 of the program's pixels): the welcome page
 // shows with "Mode d'autoformation" focused, so that Space alone opens the self-training window;
 // with room beside the main window for neither window, that window lies wholly on the screen
-// and covers no more of the main window than the screen's width forces.
+// and leaves clear the row at the page's bottom right where the pages have their command buttons
+// (the welcome page's "OK" and "Mode expert", which come next, and "Coder").
 TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcran) {
   const QStringList ecran = xdo({"getdisplaygeometry"}).split(' ', Qt::SkipEmptyParts);
   ASSERT_EQ(ecran.size(), 2);
@@ -125,69 +191,92 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcra
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(f.isEmpty());
   EXPECT_TRUE(affichage.contains(f)) << texte(f);
-  // The two windows, 10 of the program's pixels from the screen's edges, overlap by what their
-  // widths exceed the screen's.
-  const int force =
-      principale.width() + f.width() + static_cast<int>(20 * facteur) - affichage.width();
-  EXPECT_LE(f.intersected(principale).width(), force + 2)
-      << texte(f) << " over " << texte(principale);
+  // The row from (379, 358) to (630, 410) of the 640 x 430 page, which ends with the window.
+  const auto px = [facteur](int v) { return static_cast<int>(v * facteur); };
+  const QRect commandes(principale.x() + px(379), principale.bottom() - px(430 - 358),
+                        px(630 - 379), px(410 - 358));
+  EXPECT_FALSE(f.intersects(commandes)) << texte(f) << " over " << texte(commandes);
   touches(principale_agrandie(), {"ctrl+q"});
   EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
 }
 
-// A first start on a 1280 x 800 screen under openbox, as a new user goes: "Mode d'autoformation"
-// on the welcome page, its "OK" and the message that follows, then "Code-barres > Créer un code
-// à barres". The main window leaves room on its right for the output window only, and the
-// self-training window, with no room on the left, took it: the output window, shown next, lies
-// on the screen off the self-training window, never narrower than its strip's texts (it
-// scrolls then), rather than at that window's very place.
+// On a 1280 x 800 screen the main window leaves room on its right for the output window only,
+// and the self-training window, with no room on the left, took it: the output window, shown
+// next, goes under it in that strip, whole in width (its texts need no scrolling), rather than at
+// that window's very place or in a strip at the screen's left that scrolls.
 TEST_F(InterfacePlacement, LaSortieOuverteApresLaFormationNeLaCouvrePas) {
   ServeurX x({"-screen", "0", "1280x800x24"});
   if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
   const auto remet = sur_le_serveur(x);
-  demarre_gestionnaire();
+  fenetres_ouvertes w;
+  formation_puis_sortie(1, w);
   if (IsSkipped() || HasFatalFailure()) return;
-  const bool lancee = demarre_jusqu_a({}, [] { return !principale().isEmpty(); });
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(lancee) << etat_programme();
-  attend_fin_du_lancement();
-  if (HasFatalFailure()) return;
-  const QString m = principale();
-  const auto formation = [] {
-    return fenetres("Autoformation", [](QSize) { return true; }).value(0);
-  };
-  QString f;
-  for (int essai = 0; essai < 30 && f.isEmpty(); ++essai) {
-    touches(m, {"space"});
-    attend([&] { return !(f = formation()).isEmpty(); }, 3000);
-  }
-  ASSERT_FALSE(f.isEmpty()) << "Space opened no self-training window; " << etat_programme();
-  // "OK" of the self-training welcome, then the message that says what to do next.
-  const auto message = [] {
-    return fenetres("^Quorvine$", [](QSize t) { return t.width() != 640; }).value(0);
-  };
-  touches(m, {"Return"});
-  QString d;
-  ASSERT_TRUE(attend([&] { return !(d = message()).isEmpty(); }, 30000)) << etat_programme();
-  touches(d, {"Return"});
-  ASSERT_TRUE(attend([&] { return message().isEmpty(); }, 20000)) << etat_programme();
-  ASSERT_TRUE(menu(m, {"alt+f", "Right", "Right", "Down", "Down", "Return"}));
-  QString sortie;
-  ASSERT_TRUE(attend(
-      [&] {
-        return !(sortie = fenetres("Information à imprimer", [](QSize) { return true; }).value(0))
-                    .isEmpty();
-      },
-      30000))
-      << "no output window; " << etat_programme();
   const QRect ecran(0, 0, 1280, 800);
-  const QRect rf = rectangle(f);
-  const QRect rs = rectangle(sortie);
-  ASSERT_FALSE(rf.isEmpty());
-  ASSERT_FALSE(rs.isEmpty());
+  const QRect rm = rectangle_absolu(w.principale);
+  const QRect rf = rectangle_absolu(w.formation);
+  const QRect rs = rectangle_absolu(w.sortie);
   EXPECT_TRUE(ecran.contains(rs)) << texte(rs);
   EXPECT_FALSE(rs.intersects(rf)) << texte(rs) << " over " << texte(rf);
+  EXPECT_FALSE(rs.intersects(rm)) << texte(rs) << " over " << texte(rm);
+  EXPECT_EQ(rs.width(), 350) << texte(rs);
   quitte();
+}
+
+// On a 1024 x 600 screen no place is free for both secondary windows: they go one above the
+// other in the strip on the main window's right, both made lower (the guide's text and the
+// output window's canvas shorter), rather than the output window covers the self-training window
+// or the main window.
+TEST_F(InterfacePlacement, SurUnPetitEcranLesDeuxFenetresSEmpilentACoteDeLaPrincipale) {
+  ServeurX x({"-screen", "0", "1024x600x24"});
+  if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
+  const auto remet = sur_le_serveur(x);
+  fenetres_ouvertes w;
+  formation_puis_sortie(1, w);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const QRect ecran(0, 0, 1024, 600);
+  const QRect rm = rectangle_absolu(w.principale);
+  const QRect rf = rectangle_absolu(w.formation);
+  const QRect rs = rectangle_absolu(w.sortie);
+  for (const QRect& r : {rm, rf, rs}) EXPECT_TRUE(ecran.contains(r)) << texte(r);
+  EXPECT_FALSE(rs.intersects(rf)) << texte(rs) << " over " << texte(rf);
+  EXPECT_FALSE(rs.intersects(rm)) << texte(rs) << " over " << texte(rm);
+  EXPECT_FALSE(rf.intersects(rm)) << texte(rf) << " over " << texte(rm);
+  // Its strip's texts whole, no narrower.
+  EXPECT_GE(rs.width(), 314) << texte(rs);
+  quitte();
+}
+
+// On a 1600 x 1000 screen at the scale 2 (800 x 500 of the program's pixels) the main window
+// leaves no room beside it: the self-training window, which opened over the page's bottom right,
+// leaves "Coder" clear once the output window opens, and neither window covers the part of the
+// value field where the value shows, nor the other window.
+TEST_F(InterfacePlacement, AuDoubleLesFenetresLaissentCoderEtLeChampLibres) {
+  ServeurX x({"-screen", "0", "1600x1000x24"});
+  if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
+  const auto remet = sur_le_serveur(x);
+  fenetres_ouvertes w;
+  formation_puis_sortie(2, w);
+  if (IsSkipped() || HasFatalFailure()) return;
+  const QRect ecran(0, 0, 1600, 1000);
+  const QRect rm = rectangle_absolu(w.principale);
+  const QRect rf = rectangle_absolu(w.formation);
+  const QRect rs = rectangle_absolu(w.sortie);
+  ASSERT_EQ(rm.width(), 1280) << texte(rm);
+  for (const QRect& r : {rf, rs}) EXPECT_TRUE(ecran.contains(r)) << texte(r);
+  // The page (640 x 400 of the program's pixels) ends with the main window's client area:
+  // "Coder" at (544, 360) on it, 86 x 20, the value field at (12, 138), 614 x 22.
+  const auto sur_la_page = [&rm](int x, int y, int l, int h) {
+    return QRect(rm.x() + 2 * x, rm.y() + rm.height() - 2 * (400 - y), 2 * l, 2 * h);
+  };
+  const QRect coder = sur_la_page(544, 360, 86, 20);
+  const QRect valeur = sur_la_page(12, 138, 614 / 2, 22);
+  for (const QRect& r : {rf, rs}) {
+    EXPECT_FALSE(r.intersects(coder)) << texte(r) << " over " << texte(coder);
+    EXPECT_FALSE(r.intersects(valeur)) << texte(r) << " over " << texte(valeur);
+  }
+  EXPECT_FALSE(rs.intersects(rf)) << texte(rs) << " over " << texte(rf);
+  touches(w.principale, {"ctrl+q"});
+  EXPECT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "output/windows/w_details.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+
+#include <vector>
 
 #include "settings/codage_courant.h"
 #include "ui/controls/polices.h"
@@ -88,11 +92,47 @@ cl_w_details::cl_w_details() {
 
 void cl_w_details::montrer() {
   if (!positionnee) {
-    positionner(1);
+    place_a_l_ecran();
     positionnee = true;
   }
   maj_interface_f_options();
   show();
+}
+
+void cl_w_details::place_a_l_ecran() {
+  QWidget* m = ui::port_w_main().get().fenetre();
+  if (!m || !m->isVisible()) {
+    positionner(1);
+    return;
+  }
+  // With the other secondary windows around the main window (ui/windows/placement_logique.h),
+  // those on screen left clear; its frame, before its first showing, is taken to be the main
+  // window's.
+  QScreen* ecran = m->screen() ? m->screen() : QGuiApplication::primaryScreen();
+  const QRect disponible = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QRect principale = m->frameGeometry();
+  const QSize bords = principale.size() - m->geometry().size();
+  std::vector<QRect> autres;
+  const ui::liaison_formation& formation = ui::port_liaison_formation().get();
+  if (const QRect f = formation.cadre(); !f.isEmpty()) autres.push_back(f);
+  for (platform::port<ui::lien_fenetre>* port :
+       {&ui::port_w_sortie_locale(), &ui::port_w_sortie_globale()}) {
+    const QWidget* w = port->get().fenetre();
+    if (w && w->isVisible()) autres.push_back(w->frameGeometry());
+  }
+  ui::principale_a_eviter zones = formation.principale();
+  if (zones.cadre.isEmpty()) zones.cadre = principale;
+  // The self-training window's arrows and box, along its bottom edge, stay in reach too.
+  if (!autres.empty() && autres.front() == formation.cadre()) {
+    const QRect& f = autres.front();
+    zones.a_garder.push_back(QRect(f.x(), f.y() + f.height() - 70, f.width(), 70));
+  }
+  const QSize pleine = size() + bords;
+  const QRect r = ui::place_fenetre(
+      zones, disponible,
+      {pleine, pleine.height(), QPoint(principale.x() + principale.width() + 10, principale.y())},
+      autres);
+  move(r.topLeft());
 }
 
 void cl_w_details::maj_interface_f_options() {

@@ -40,6 +40,8 @@ class cl_w_details : public ui::w_secondaire {
 
   // Places the window on its first showing, arranges the rows and shows it.
   void montrer();
+  // Its place on its first showing, with the other secondary windows on screen.
+  void place_a_l_ecran();
   // Shows, hides and stacks the rows by the options page's detail flags.
   void maj_interface_f_options();
   void maj_interface_f_options(bool checksum, bool reel, bool legende);

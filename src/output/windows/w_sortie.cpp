@@ -834,17 +834,38 @@ void montre_w_sortie(int mode) {
     const QMargins cadre(
         client.left() - cadre_principale.left(), client.top() - cadre_principale.top(),
         cadre_principale.right() - client.right(), cadre_principale.bottom() - client.bottom());
-    // The self-training window on screen is left clear too; the window is narrowed to the width
-    // that shows the strip's texts whole before it is narrowed further.
-    std::vector<QRect> autres;
-    const QRect formation = ui::port_liaison_formation().get().cadre();
-    if (!formation.isEmpty()) autres.push_back(formation);
-    const placement_sortie p =
-        placement_initial(cadre_principale, disponible, locale.size(), cadre,
-                          std::min(locale.width(), locale.cc_sortie->largeur_lisible()),
-                          locale.minimumWidth(), autres);
-    if (p.largeur != locale.width()) locale.resize(p.largeur, locale.height());
-    locale.move(p.coin);
+    // Placed with the other secondary windows around the main window (ui/windows/
+    // placement_logique.h): never narrower than its strip's texts nor lower than that strip under
+    // the lowest canvas, which still shows a result; the self-training window on screen is left
+    // clear, made lower where the two fit one above the other that way, and moved off the
+    // controls the user needs.
+    const ui::liaison_formation& formation = ui::port_liaison_formation().get();
+    const ui::principale_a_eviter zones = formation.principale().cadre.isEmpty()
+                                              ? ui::principale_a_eviter{cadre_principale, {}, {}}
+                                              : formation.principale();
+    const QSize bords(cadre.left() + cadre.right(), cadre.top() + cadre.bottom());
+    const QSize pleine = locale.size() + bords;
+    const int canevas = locale.hauteur_client() - hauteur_conteneur - 8;
+    const ui::fenetre_a_placer f{
+        pleine, pleine.height() - std::max(0, canevas - hauteur_canevas_mini),
+        QPoint(cadre_principale.x() + cadre_principale.width() + 10, cadre_principale.y()),
+        std::min(locale.width(), locale.cc_sortie->largeur_lisible()) + bords.width()};
+    const QRect montree = formation.cadre();
+    QRect place;
+    if (montree.isEmpty()) {
+      place = ui::place_fenetre(zones, disponible, f);
+    } else {
+      const ui::disposition d = ui::dispose_avec(
+          zones, disponible, montree, formation.hauteur_pleine(), formation.hauteur_mini(), f);
+      if (d.montree != montree) ui::port_liaison_formation().get().definit_cadre(d.montree);
+      place = d.nouvelle;
+    }
+    const QSize interieur = place.size() - bords;
+    if (interieur.width() != locale.width()) locale.resize(interieur.width(), locale.height());
+    if (interieur.height() != locale.height())
+      locale.definit_hauteur_client(interieur.height() -
+                                    (locale.height() - locale.hauteur_client()));
+    locale.move(place.topLeft());
     copie_geometrie_fenetre(locale, w_sortie_globale());
     e.w_sortie_positionnee = true;
   }

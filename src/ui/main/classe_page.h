@@ -104,6 +104,9 @@ class classe_page : public QWidget {
   // Sets the current step without showing it (a page that follows a link of its own).
   void definit_stade_formation(std::int64_t stade) { stade_ = stade; }
 
+  // The button that Return presses on the page ("Coder"); null for none.
+  QAbstractButton* bouton_defaut() const { return bouton_defaut_; }
+
   // The secondary window whose framed control the last step shown set (shared by all pages).
   static QPointer<w_secondaire>& w_secondaire_encadree();
 

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -53,6 +55,81 @@ void dit_aux_pages(parametres::motif_maj origine) {
   if (w_main* w = acces::w_main_existante()) w->maj_depuis(origine);
 }
 
+// Where the main pages put their command buttons ("Coder", "OK", "Mode expert", "Créer un
+// fichier", "Transcrire", "Annuler"), in a page's pixels: its bottom right. A window placed once
+// over the main window stays there as the user goes from page to page: it leaves that row clear.
+constexpr QRect rangee_commandes_page{379, 358, 251, 52};
+
+QRect sur_l_ecran(const QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+
+// The visible controls of `w` that hold no visible control: what the user sees of it.
+void ajoute_controles(const QWidget& w, std::vector<QRect>& controles) {
+  bool parent = false;
+  for (const QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (c->isWindow() || c->isHidden()) continue;
+    parent = true;
+    ajoute_controles(*c, controles);
+  }
+  if (!parent) controles.push_back(sur_l_ecran(w));
+}
+
+// The main window as the secondary windows are placed around it: the controls the user needs
+// now on its current page (the one the current self-training step frames there, with the room of
+// the frame drawn round it, the fields the user types the value in, the page's default button and
+// the row where every page has its command buttons), and the rest of what it shows (its title
+// bar, menus, tabs and every other visible control), which is not its empty parts.
+principale_a_eviter principale_de(const w_main& m) {
+  principale_a_eviter p{m.frameGeometry(), {}, {}};
+  if (!m.isVisible()) return p;
+  p.controles.push_back(
+      QRect(p.cadre.topLeft(), QSize(p.cadre.width(), m.geometry().y() - p.cadre.y())));
+  ajoute_controles(m, p.controles);
+  // The page on display: as a page shows (and opens the output window), the main window may
+  // still count the one before as its current page.
+  classe_page* page = m.page_courante();
+  if (!page || !page->isVisible()) {
+    page = nullptr;
+    for (classe_page* c : m.findChildren<classe_page*>()) {
+      if (c->isVisible()) page = c;
+    }
+  }
+  if (!page) return p;
+  const auto garde = [&](const QWidget* c, int marge) {
+    if (c && c->isVisibleTo(page))
+      p.a_garder.push_back(sur_l_ecran(*c).adjusted(-marge, -marge, marge, marge));
+  };
+  const auto stade = static_cast<std::size_t>(std::max<std::int64_t>(0, page->stade_formation()));
+  if (stade > 0 && stade < page->controles_formation().size() &&
+      !page->w_secondaire_formation()[stade]) {
+    garde(page->controles_formation()[stade], 6);
+  }
+  // Of a field the value is typed in, the part that shows the value: the value's width and at
+  // least the field's left half (a wide field shows nothing on its right until the value is that
+  // long, and the window that covers it there leaves the value in sight).
+  for (const QWidget* c : page->findChildren<QWidget*>()) {
+    if (!c->isVisibleTo(page)) continue;
+    QRect r = sur_l_ecran(*c);
+    if (const auto* l = qobject_cast<const QLineEdit*>(c);
+        l && c->inherits("ui::textfield_saisie")) {
+      const int texte = l->fontMetrics().horizontalAdvance(l->text()) +
+                        2 * l->fontMetrics().averageCharWidth() + 8;
+      r.setWidth(std::min(r.width(), std::max(r.width() / 2, texte)));
+      p.a_garder.push_back(r);
+    } else if (c->inherits("ui::textarea_saisie")) {
+      p.a_garder.push_back(r);
+    }
+  }
+  garde(page->bouton_defaut(), 0);
+  p.a_garder.push_back(
+      QRect(page->mapToGlobal(rangee_commandes_page.topLeft()), rangee_commandes_page.size()));
+  return p;
+}
+
+principale_a_eviter principale_a_eviter_actuelle() {
+  const w_main* m = acces::w_main_existante();
+  return m ? principale_de(*m) : principale_a_eviter{};
+}
+
 }  // namespace
 
 w_formation::w_formation(QWidget* parent) : QWidget(parent) {
@@ -60,7 +137,7 @@ w_formation::w_formation(QWidget* parent) : QWidget(parent) {
   // A floating window with a close box only; it stays in front of the program's windows.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(largeur_w_formation, 430);
+  setFixedSize(largeur_w_formation, hauteur_w_formation);
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, fond_formation);
@@ -202,9 +279,30 @@ void w_formation::place() {
     if (sortie && (sortie->isVisible() || sortie->testAttribute(Qt::WA_Moved)))
       occupee = sortie->frameGeometry();
   }
-  const QPoint coin =
-      place_w_formation(m->frameGeometry(), taille, ecran->availableGeometry(), occupee);
-  move(coin);
+  const QRect disponible = ecran->availableGeometry();
+  const QRect principale = m->frameGeometry();
+  QRect cadre_place(place_w_formation(principale, taille, disponible, occupee), taille);
+  // No free place: the general rule of the secondary windows, the window at its full height, or
+  // made lower where that alone keeps it off the controls the user needs or on the screen (its
+  // guide's text then scrolls).
+  if (cadre_place.intersects(principale) || cadre_place.intersects(occupee)) {
+    std::vector<QRect> autres;
+    if (!occupee.isEmpty()) autres.push_back(occupee);
+    const principale_a_eviter zones = principale_de(*m);
+    fenetre_a_placer f{taille, taille.height(),
+                       QPoint(principale.x() - 10 - taille.width(), principale.y())};
+    cadre_place = place_fenetre(zones, disponible, f, autres);
+    const auto couvre = [&](const QRect& r) {
+      return std::any_of(zones.a_garder.begin(), zones.a_garder.end(),
+                         [&](const QRect& z) { return r.intersects(z); });
+    };
+    if (couvre(cadre_place) || !disponible.contains(cadre_place)) {
+      f.hauteur_mini = taille.height() - (hauteur_w_formation - hauteur_mini_w_formation);
+      cadre_place = place_fenetre(zones, disponible, f, autres);
+      definit_hauteur(height() - (taille.height() - cadre_place.height()));
+    }
+  }
+  move(cadre_place.topLeft());
 }
 
 void w_formation::montrer() {
@@ -269,6 +367,22 @@ void w_formation::maj_autres() {
   label_message_->update();
 }
 
+QRect w_formation::cadre_message() const {
+  return cadre_message_formation.adjusted(0, 0, 0, height() - hauteur_w_formation);
+}
+
+void w_formation::definit_hauteur(int hauteur) {
+  const int h = std::clamp(hauteur, hauteur_mini_w_formation, hauteur_w_formation);
+  if (h == height()) return;
+  const int d = h - height();
+  setFixedSize(largeur_w_formation, h);
+  for (QWidget* w : std::initializer_list<QWidget*>{label_lien_savoir_plus_, bt_plus_, bt_moins_,
+                                                    cb_ne_pas_afficher_au_demarrage_}) {
+    w->move(w->x(), w->y() + d);
+  }
+  ajuste_zone_message();
+}
+
 void w_formation::ajuste_zone_message() {
   const QFont p = label_message_->police_courante();
   const auto hauteur = [&](int largeur) {
@@ -278,7 +392,7 @@ void w_formation::ajuste_zone_message() {
   };
   // The design's area; a text taller than it takes the link's room too while the link is
   // hidden, down to the arrows; a text taller still scrolls.
-  const QRect& zone = cadre_message_formation;
+  const QRect zone = cadre_message();
   const int bas_etendu = bt_moins_->y() - 2;
   const double h = hauteur(zone.width());
   if (h <= zone.height()) {
@@ -416,6 +530,20 @@ class formation_fenetre : public liaison_formation {
   QRect cadre() const override {
     const w_formation* f = acces::w_formation_existante();
     return f && f->isVisible() ? f->frameGeometry() : QRect();
+  }
+  principale_a_eviter principale() const override { return principale_a_eviter_actuelle(); }
+  int hauteur_pleine() const override {
+    const w_formation* f = acces::w_formation_existante();
+    return f ? f->frameGeometry().height() - f->height() + hauteur_w_formation : 0;
+  }
+  int hauteur_mini() const override {
+    return hauteur_pleine() - (hauteur_w_formation - hauteur_mini_w_formation);
+  }
+  void definit_cadre(const QRect& cadre) override {
+    w_formation* f = acces::w_formation_existante();
+    if (!f) return;
+    f->definit_hauteur(f->height() + cadre.height() - f->frameGeometry().height());
+    f->move(cadre.topLeft());
   }
   void montrer() override { acces::w_formation().montrer(); }
   void cacher() override { acces::w_formation().cacher(); }

@@ -41,6 +41,11 @@ class w_formation : public QWidget {
   // "minimisee", which the main window writes).
   bool minimisee() const;
 
+  // The window's height, from its design's down to the lowest that still shows its question,
+  // menu, arrows and box and four lines of its guide, whose text then scrolls: its controls
+  // under the guide rise with the window's bottom edge.
+  void definit_hauteur(int hauteur);
+
   // Enters the mode (or brings the window forward and refreshes it).
   void montrer();
   // Leaves the mode: every page back to its first step, the window hidden.
@@ -90,6 +95,8 @@ class w_formation : public QWidget {
   // otherwise the label as tall as the text, from the area's top, the area reaching down to the
   // arrows while the link is hidden, and scrolling (back to the top) if the text is taller still.
   void ajuste_zone_message();
+  // The message's area of the design, made lower with the window.
+  QRect cadre_message() const;
 
   label_lien* label_lien_savoir_plus_ = nullptr;
   fleche_droite* bt_plus_ = nullptr;

@@ -45,6 +45,10 @@ placement_fenetre place_w_main(const QRect& disponible, int largeur_formation, i
 // The self-training window's fixed width: the main window is placed beside it without building
 // it, which the start would otherwise do before its first picture.
 inline constexpr int largeur_w_formation = 300;
+// The self-training window's height of design and its lowest (secondary windows placed together
+// on a small screen).
+inline constexpr int hauteur_w_formation = 430;
+inline constexpr int hauteur_mini_w_formation = 230;
 
 // The secondary windows that follow the main window's minimisation, each through its port
 // (ui::lien_fenetre), which the window registers: the self-training window as lie_formation ties

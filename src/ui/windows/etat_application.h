@@ -13,6 +13,7 @@
 
 #include "platform/port.h"
 #include "settings/stade_lancement.h"
+#include "ui/windows/placement_logique.h"
 
 namespace ui {
 
@@ -51,6 +52,14 @@ class liaison_formation {
   // Its frame on screen while it is visible (empty otherwise): the other secondary windows
   // leave it clear as they are placed.
   virtual QRect cadre() const { return {}; }
+  // The main window's frame and what of it the secondary windows leave clear as they are
+  // placed: the controls the user needs now on its current page and its other controls.
+  virtual principale_a_eviter principale() const { return {}; }
+  // The window's full frame height and its lowest (its guide's text scrolling), then a new frame
+  // for it on screen, of its width and of a height between those two.
+  virtual int hauteur_pleine() const { return 0; }
+  virtual int hauteur_mini() const { return 0; }
+  virtual void definit_cadre(const QRect& cadre) { (void)cadre; }
   // Shows or hides the window.
   virtual void montrer() {}
   virtual void cacher() {}
