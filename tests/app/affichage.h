@@ -147,7 +147,21 @@ class ProgrammeAffiche : public Programme {
     const essais::image_x e = image(fenetre);
     return e.valide() && essais::clair(e.pixel(2, e.hauteur - 3));
   }
-  // What xwd read of the window, for a failure message: its size and the pixel `peinte` reads,
+  // Saves the window's picture where the test runs ("captures_echecs/"), for a failure: where
+  // it went, or why it could not be saved.
+  static std::string photo_d_echec(const QString& fenetre) {
+    const essais::image_x e = image(fenetre);
+    if (!e.valide()) return "no picture: " + e.refus;
+    const testing::TestInfo* cas = testing::UnitTest::GetInstance()->current_test_info();
+    const QString fichier = QDir::current().absoluteFilePath(
+        QStringLiteral("captures_echecs/%1.%2_%3.png")
+            .arg(QString::fromUtf8(cas->test_suite_name()), QString::fromUtf8(cas->name()),
+                 fenetre));
+    return essais::enregistre_png(e, QRect(0, 0, e.largeur, e.hauteur), fichier)
+               ? "its picture: " + fichier.toStdString()
+               : "its picture could not be saved to " + fichier.toStdString();
+  }
+  // What was read of the window, for a failure message: its size and the pixel `peinte` reads,
   // or why the picture could not be read.
   static std::string lecture(const QString& fenetre) {
     const essais::image_x e = image(fenetre);
@@ -174,7 +188,7 @@ class ProgrammeAffiche : public Programme {
     touches(d, noms);
     if (attend([&] { return dialogue() != d; }, 20000)) return true;
     ADD_FAILURE() << "the dialog " << d.toStdString() << " stayed after the keys "
-                  << noms.join(' ').toStdString();
+                  << noms.join(' ').toStdString() << "; " << photo_d_echec(d);
     return false;
   }
   // Waits for the window of that size; empty when none came. A program's first window, under a

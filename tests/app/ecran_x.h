@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
+#include <QDir>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -109,6 +111,58 @@ struct image_x {
     return false;
   }
 };
+
+inline quint32 crc_png(const QByteArray& octets) {
+  static quint32 table[256];
+  static bool faite = false;
+  if (!faite) {
+    for (quint32 n = 0; n < 256; ++n) {
+      quint32 c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    faite = true;
+  }
+  quint32 c = 0xFFFFFFFFu;
+  for (char o : octets) c = table[(c ^ uchar(o)) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+// Saves a region of the screen as a PNG picture (Qt Core alone: zlib through qCompress).
+inline bool enregistre_png(const image_x& e, QRect r, const QString& fichier) {
+  r &= QRect(0, 0, e.largeur, e.hauteur);
+  if (r.isEmpty()) return false;
+  QByteArray brut;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    brut.append('\0');
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const auto c = e.pixel(x, y);
+      brut.append(char(c[0])).append(char(c[1])).append(char(c[2]));
+    }
+  }
+  const auto morceau = [](const char* type, const QByteArray& donnees) {
+    QByteArray m;
+    quint32 n = qToBigEndian<quint32>(quint32(donnees.size()));
+    m.append(reinterpret_cast<const char*>(&n), 4);
+    const QByteArray corps = QByteArray(type) + donnees;
+    m.append(corps);
+    quint32 crc = qToBigEndian<quint32>(crc_png(corps));
+    m.append(reinterpret_cast<const char*>(&crc), 4);
+    return m;
+  };
+  QByteArray entete;
+  quint32 l = qToBigEndian<quint32>(quint32(r.width()));
+  quint32 h = qToBigEndian<quint32>(quint32(r.height()));
+  entete.append(reinterpret_cast<const char*>(&l), 4).append(reinterpret_cast<const char*>(&h), 4);
+  entete.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
+  png += morceau("IHDR", entete);
+  png += morceau("IDAT", qCompress(brut).mid(4));
+  png += morceau("IEND", {});
+  QDir().mkpath(QFileInfo(fichier).path());
+  QFile f(fichier);
+  return f.open(QIODevice::WriteOnly) && f.write(png) == png.size();
+}
 
 // A pixel of the night-blue field of the about page, or of a light page ground.
 inline bool sombre(const std::array<int, 3>& c) {
