@@ -97,6 +97,17 @@ class lancement : public ::testing::Test,
     return p;
   }
 
+  // Preferences saved from a window left on the file creation page, then a new main window that
+  // the next launch will read them into.
+  void preferences_sur_creer_fichier_et_nouvelle_fenetre() {
+    w_->maj_depuis(parametres::motif_maj::init);
+    w_->montrer(ui::numero_page::creer_fichier, 1);
+    stade_ = bibliotheque::stade_de_lancement::interface_complete;
+    ASSERT_TRUE(parametres::enregistre_preferences());
+    delete w_;
+    w_ = &ui::acces::w_main();
+  }
+
   essais::onglets::horloge_factice horloge_;
   pages_enregistrees pages_;
   essais::avec_alerte_essai alerte_;
@@ -208,12 +219,8 @@ TEST_F(lancement, appui_sur_la_page_a_propos_pendant_l_attente) {
 }
 
 TEST_F(lancement, preferences_relues_donnent_le_dernier_onglet) {
-  w_->maj_depuis(parametres::motif_maj::init);
-  w_->montrer(ui::numero_page::creer_fichier, 1);
-  stade_ = bibliotheque::stade_de_lancement::interface_complete;
-  ASSERT_TRUE(parametres::enregistre_preferences());
-  delete w_;
-  w_ = &ui::acces::w_main();
+  preferences_sur_creer_fichier_et_nouvelle_fenetre();
+  if (HasFatalFailure()) return;
   essais::formation_factice formation;
   formation.sur_ne_pas_afficher_accueil = [] { return true; };
   stade_ = bibliotheque::stade_de_lancement::ouverture;
@@ -248,13 +255,12 @@ TEST_F(lancement, la_version_plus_recente_avertit_ou_mene_a_l_onglet_version) {
     SCOPED_TRACE(std::to_string(c.preferences) + " " + std::to_string(c.prevenir));
     parametres::detruit_preferences();
     if (c.preferences) {
-      w_->maj_depuis(parametres::motif_maj::init);
-      w_->montrer(ui::numero_page::creer_fichier, 1);
-      stade_ = bibliotheque::stade_de_lancement::interface_complete;
-      ASSERT_TRUE(parametres::enregistre_preferences());
+      preferences_sur_creer_fichier_et_nouvelle_fenetre();
+      if (HasFatalFailure()) return;
+    } else {
+      delete w_;
+      w_ = &ui::acces::w_main();
     }
-    delete w_;
-    w_ = &ui::acces::w_main();
     interface::demarrage::instance().ecran_initial = std::nullopt;
     stade_ = bibliotheque::stade_de_lancement::ouverture;
     p(11)->prevenir_version = c.prevenir;
