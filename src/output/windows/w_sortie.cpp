@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -691,8 +692,22 @@ void cl_w_sortie::resizeEvent(QResizeEvent* event) {
 }
 
 void cl_w_sortie::moveEvent(QMoveEvent* event) {
+  if (a_ramener_dans_ecran_) ramene_dans_ecran();
   copie_vers_jumelle();
   ui::w_secondaire::moveEvent(event);
+}
+
+void cl_w_sortie::ramene_dans_ecran() {
+  const QRect cadre = frameGeometry();
+  // Not framed yet (or no window manager, which frames nothing): nothing known to correct.
+  if (!isVisible() || cadre == geometry()) return;
+  a_ramener_dans_ecran_ = false;
+  const QScreen* ecran = screen();
+  if (ecran == nullptr) return;
+  const QRect d = ecran->availableGeometry();
+  const QPoint p(std::clamp(cadre.x(), d.left(), std::max(d.left(), d.right() + 1 - cadre.width())),
+                 std::clamp(cadre.y(), d.top(), std::max(d.top(), d.bottom() + 1 - cadre.height())));
+  if (p != cadre.topLeft()) move(p);
 }
 
 void cl_w_sortie::copie_vers_jumelle() {
@@ -869,6 +884,7 @@ void montre_w_sortie(int mode) {
     copie_geometrie_fenetre(locale, w_sortie_globale());
     e.w_sortie_positionnee = true;
   }
+  if (e.w_sortie_positionnee && !e.w_sortie_montree) w.ramene_dans_ecran_une_fois_encadree();
   w.show();
   if (principale && focus_rendu_a_la_principale(locale.geometrie(), principale->geometry()))
     principale->activateWindow();

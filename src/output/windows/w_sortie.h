@@ -199,6 +199,10 @@ class cl_w_sortie : public ui::w_secondaire {
   // Scrolls the content so that the strip's control `controle` lies within the window.
   void montre_controle(const QWidget& controle);
   void copier();
+  // The first place is computed with the main window's frame for this window's, which the
+  // window manager gives it only once it has framed it: once framed, the window is brought back
+  // wholly on the screen if that frame made it stick out.
+  void ramene_dans_ecran_une_fois_encadree() { a_ramener_dans_ecran_ = true; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -210,7 +214,9 @@ class cl_w_sortie : public ui::w_secondaire {
 
  private:
   void copie_vers_jumelle();
+  void ramene_dans_ecran();
   bool globale_;
+  bool a_ramener_dans_ecran_ = false;
   bool copie_pendant_touche_ = false;
 };
 
