@@ -154,9 +154,10 @@ class ProgrammeAffiche : public Programme {
     if (!e.valide()) return "no picture: " + e.refus;
     const testing::TestInfo* cas = testing::UnitTest::GetInstance()->current_test_info();
     const QString fichier = QDir::current().absoluteFilePath(
-        QStringLiteral("captures_echecs/%1.%2_%3.png")
-            .arg(QString::fromUtf8(cas->test_suite_name()), QString::fromUtf8(cas->name()),
-                 fenetre));
+        QStringLiteral("captures_echecs/%1.%2_%3_%4.png")
+            .arg(QString::fromUtf8(cas->test_suite_name()), QString::fromUtf8(cas->name()))
+            .arg(QCoreApplication::applicationPid())
+            .arg(fenetre));
     return essais::enregistre_png(e, QRect(0, 0, e.largeur, e.hauteur), fichier)
                ? "its picture: " + fichier.toStdString()
                : "its picture could not be saved to " + fichier.toStdString();
@@ -187,8 +188,13 @@ class ProgrammeAffiche : public Programme {
     }
     touches(d, noms);
     if (attend([&] { return dialogue() != d; }, 20000)) return true;
+    const std::string photo = photo_d_echec(d);
+    // Whether the same keys, given again, end it: keys lost, or a window that takes none.
+    touches(d, noms);
+    const bool ensuite = attend([&] { return dialogue() != d; }, 20000);
     ADD_FAILURE() << "the dialog " << d.toStdString() << " stayed after the keys "
-                  << noms.join(' ').toStdString() << "; " << photo_d_echec(d);
+                  << noms.join(' ').toStdString() << "; " << photo << "; the same keys again "
+                  << (ensuite ? "ended it" : "did not end it either");
     return false;
   }
   // Waits for the window of that size; empty when none came. A program's first window, under a

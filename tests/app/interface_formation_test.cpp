@@ -126,10 +126,22 @@ class InterfaceFormation : public Programme {
     return essais::touches_surgissants([this](const QStringList& a) { return xdo(a); },
                                        programme_->processId(), noms);
   }
+  // Waits for the file dialog, types the path into it and confirms: true once that dialog has
+  // gone, so that what comes next is not taken for it.
+  bool donne_chemin(const QString& fichier) const {
+    const QString d = repond({});
+    if (d.isEmpty()) return false;
+    xdo({"type", "--delay", "10", fichier});
+    xdo({"key", "Return"});
+    if (attend([&] { return dialogue().first != d; }, 20000)) return true;
+    ADD_FAILURE() << "the file dialog stayed after its path";
+    return false;
+  }
   // Waits for a dialog, drawn (its light ground at its bottom left corner on the screen: a window
   // is mapped, black, before the program has handled its showing, and keys sent then may be
-  // lost), and answers it with the keys given. A failure says which wait failed.
-  bool repond(const QStringList& noms) const {
+  // lost), and answers it with the keys given: the dialog, empty when it could not be answered.
+  // A failure says which wait failed.
+  QString repond(const QStringList& noms) const {
     QPair<QString, QRect> d;
     const auto dessinee = [&] {
       image_x e;
@@ -140,10 +152,26 @@ class InterfaceFormation : public Programme {
       ADD_FAILURE() << (d.first.isEmpty() ? std::string("no dialog came")
                                           : "the dialog " + d.first.toStdString() +
                                                 " was never seen drawn");
-      return false;
+      return {};
     }
     touches(d.first, noms);
-    return true;
+    if (noms.isEmpty()) return d.first;  // a file dialog, which the typing that follows answers
+    const auto partie = [&] { return dialogue().first != d.first; };
+    if (attend(partie, 20000)) return d.first;
+    // Its picture where the test runs, and whether the same keys given again end it.
+    image_x e;
+    const QString photo = QDir::current().absoluteFilePath(
+        QStringLiteral("captures_echecs/InterfaceFormation_%1_%2.png")
+            .arg(QCoreApplication::applicationPid())
+            .arg(d.first));
+    const bool prise = e.lit(chemin("fb/Xvfb_screen0")) && essais::enregistre_png(e, d.second, photo);
+    touches(d.first, noms);
+    const bool ensuite = attend(partie, 20000);
+    ADD_FAILURE() << "the dialog " << d.first.toStdString() << " stayed after the keys "
+                  << noms.join(' ').toStdString() << "; "
+                  << (prise ? "its picture: " + photo.toStdString() : std::string("no picture"))
+                  << "; the same keys again " << (ensuite ? "ended it" : "did not end it either");
+    return {};
   }
   void demarre() {
     programme_ = std::make_unique<QProcess>();
@@ -163,8 +191,25 @@ class InterfaceFormation : public Programme {
   }
   void quitte() {
     touches(principale().first, {"ctrl+q"});
-    ASSERT_TRUE(programme_->waitForFinished(30000)) << "the program did not quit";
-    EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+    if (programme_->waitForFinished(30000)) {
+      EXPECT_EQ(programme_->exitCode(), 0) << programme_->readAllStandardError().toStdString();
+      return;
+    }
+    // What the screen shows, the program's windows and the keyboard's, for the failure.
+    QStringList vues;
+    for (const auto& f : fenetres(".")) {
+      vues << xdo({"getwindowname", f.first}) +
+                  QStringLiteral(" %1x%2").arg(f.second.width()).arg(f.second.height());
+    }
+    image_x e;
+    const QString photo =
+        QDir::current().absoluteFilePath(QStringLiteral("captures_echecs/InterfaceFormation_%1_quitte.png")
+                                              .arg(QCoreApplication::applicationPid()));
+    const bool prise = e.lit(chemin("fb/Xvfb_screen0")) &&
+                       essais::enregistre_png(e, QRect(0, 0, e.largeur, e.hauteur), photo);
+    FAIL() << "the program did not quit; visible: " << vues.join(" | ").toStdString()
+           << "; keyboard with \"" << xdo({"getwindowname", xdo({"getwindowfocus"})}).toStdString()
+           << "\"; " << (prise ? "the screen: " + photo.toStdString() : std::string("no picture"));
   }
   // The screen once its accent-coloured pixels have stayed the same for a while: on a loaded
   // machine a page may still be drawing, and its own accent-coloured parts would be taken for a
@@ -300,11 +345,10 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   ecran_nouvelle_page(page_avant_etat, sous_les_menus());
   capture("xvfb_page_etat");
   clique_page(310 + 155, 363 + 10);
-  ASSERT_TRUE(repond({}));
-  xdo({"type", "--delay", "10", etat});
-  xdo({"key", "Return"});
+  ASSERT_TRUE(donne_chemin(etat));
   ASSERT_TRUE(attend([&] { return QFileInfo::exists(etat); }, 20000)) << "no state saved";
-  ASSERT_TRUE(repond({"Return"}));  // "L'état du logiciel a été correctement enregistré\u00A0!"
+  // "L'état du logiciel a été correctement enregistré\u00A0!"
+  ASSERT_FALSE(repond({"Return"}).isEmpty());
   const QByteArray enregistre = lit(etat);
   EXPECT_EQ(valeur(enregistre, "main_numero_codage"), "1");
   quitte();
@@ -326,10 +370,8 @@ TEST_F(InterfaceFormation, AccueilFormationEtapesEtEtatRestaureApresRedemarrage)
   ASSERT_TRUE(menu(principale().first, {"alt+f", "Up", "Up", "Up", "Return"}));
   ecran_nouvelle_page(accueil_apres, sous_les_menus());
   clique_page(310 + 155, 390 + 10);  // "Restaurer un état enregistré du logiciel…"
-  ASSERT_TRUE(repond({}));
-  xdo({"type", "--delay", "10", etat});
-  xdo({"key", "Return"});
-  ASSERT_TRUE(repond({"Return"}));  // how far the restore went
+  ASSERT_TRUE(donne_chemin(etat));
+  ASSERT_FALSE(repond({"Return"}).isEmpty());  // how far the restore went
   quitte();
   EXPECT_EQ(valeur(preferences(), "main_numero_codage"), "7");
 }
