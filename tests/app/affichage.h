@@ -187,13 +187,19 @@ class ProgrammeAffiche : public Programme {
       return false;
     }
     touches(d, noms);
+    const QString apres = clavier();
     if (attend([&] { return dialogue() != d; }, 20000)) return true;
     const std::string photo = photo_d_echec(d);
+    const QSize t = taille(apres);
+    const std::string clavier_apres =
+        apres == d ? std::string("the dialog")
+                   : QStringLiteral("%1 (%2x%3)").arg(apres).arg(t.width()).arg(t.height()).toStdString();
     // Whether the same keys, given again, end it: keys lost, or a window that takes none.
     touches(d, noms);
     const bool ensuite = attend([&] { return dialogue() != d; }, 20000);
     ADD_FAILURE() << "the dialog " << d.toStdString() << " stayed after the keys "
-                  << noms.join(' ').toStdString() << "; " << photo << "; the same keys again "
+                  << noms.join(' ').toStdString() << " (the keyboard with " << clavier_apres
+                  << " just after them); " << photo << "; the same keys again "
                   << (ensuite ? "ended it" : "did not end it either");
     return false;
   }
