@@ -265,6 +265,10 @@ void jauge_thread::timer_associe_Action() {
     return;
   }
 
+  // A tick armed by the worker just as this request was posted can come while its question is
+  // open (the message window runs its own event loop): the question is asked once.
+  if (attendue && numero == demande_posee_) return;
+
   if (type != progression) affecte_pourcentage();
   const std::int64_t p = pourcentage.load();
   if (p != pourcentage_affiche_) montre_pourcentage(p);
@@ -274,8 +278,10 @@ void jauge_thread::timer_associe_Action() {
   if (garde.isNull() || !attendue) return;
 
   const bool avec_reponse = type != progression;
+  demande_posee_ = numero;
   const QString choix = avec_reponse ? traite_demande(type, message, fichier) : QString();
   if (garde.isNull()) return;
+  demande_posee_ = 0;
 
   std::lock_guard<std::mutex> verrou(mutex_);
   // The request may have been answered meanwhile by a stop; it is then not ours any more.

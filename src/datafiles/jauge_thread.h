@@ -160,6 +160,9 @@ class jauge_thread : public QObject {
   QString reponse_;
   bool demande_en_attente_ = false;  // a worker waits for the request numbered numero_demande_
   std::uint64_t numero_demande_ = 0;
+  // The request whose question the interface is asking now (0: none), read and written by the
+  // interface thread alone: a tick that comes while its window is open does not ask it again.
+  std::uint64_t demande_posee_ = 0;
   std::counting_semaphore<> reprise_{0};
 };
 

@@ -207,6 +207,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "lien(OK,Ouvrir le dossier du fichier obtenu)"}),
     [](const ::testing::TestParamInfo<cas_question>& info) { return std::string(info.param.nom); });
 
+// A tick armed just as the report was posted comes while the report is open (the message window
+// runs its own event loop): the report is shown once, not a second time after the first answer.
+// What is looked for must not happen, so the open report lets the event loop run a while (the
+// tick's timer waits 1 ms) before it is answered.
+TEST_F(JaugeThread, ATickWhileTheReportIsOpenDoesNotShowItAgain) {
+  alerte.reponses_lien = {QStringLiteral("OK"), QStringLiteral("OK")};
+  bool tick_arme = false;
+  alerte.pendant_question = [&] {
+    if (tick_arme) return;
+    tick_arme = true;
+    jauge.execute_ou_non_timer_graphique(1, false);
+    QElapsedTimer montre;
+    montre.start();
+    while (montre.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  };
+  lance([&] {
+    jauge.affiche_ok_visu(QStringLiteral("rapport"), QStringLiteral("/tmp/d/resultat.txt"));
+    fin_de_job();
+  });
+  EXPECT_TRUE(tick_arme);
+  EXPECT_EQ(alerte.journal(),
+            QStringList{QStringLiteral("lien(OK,Ouvrir le dossier du fichier obtenu)|rapport")});
+}
+
 TEST_F(JaugeThread, QuestionWaitsUntilTheMessageWindowIsFree) {
   alerte.occupee_ = true;
   std::atomic<bool> va_poster{false};
