@@ -883,8 +883,8 @@ void montre_w_sortie(int mode) {
     locale.move(place.topLeft());
     copie_geometrie_fenetre(locale, w_sortie_globale());
     e.w_sortie_positionnee = true;
+    w.ramene_dans_ecran_une_fois_encadree();
   }
-  if (e.w_sortie_positionnee && !e.w_sortie_montree) w.ramene_dans_ecran_une_fois_encadree();
   w.show();
   if (principale && focus_rendu_a_la_principale(locale.geometrie(), principale->geometry()))
     principale->activateWindow();
