@@ -11,9 +11,6 @@
 // "Coder", the value field or the other window.
 #include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
-#include <QScopeGuard>
-#include <QStandardPaths>
 
 #include "affichage.h"
 #include "serveur_x.h"
@@ -22,16 +19,6 @@ namespace {
 
 class InterfacePlacement : public ProgrammeAffiche {
  protected:
-  // A window's rectangle on the display (device pixels), empty when it cannot be read.
-  static QRect rectangle(const QString& id) {
-    const QRegularExpressionMatch m =
-        QRegularExpression("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)",
-                           QRegularExpression::DotMatchesEverythingOption)
-            .match(xdo({"getwindowgeometry", id}));
-    if (!m.hasMatch()) return {};
-    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-            m.captured(4).toInt()};
-  }
   // A first start on a screen of its own (`ecran` pixels, the program scaled by `facteur`) under
   // openbox, as a new user goes: "Mode d'autoformation" on the welcome page (Space, the button
   // having the focus), its "OK" and the message that follows, then "Code-barres > Créer un code
@@ -81,6 +68,31 @@ class InterfacePlacement : public ProgrammeAffiche {
         30000))
         << "no output window; " << etat_programme();
   }
+  // On a screen `taille` at the scale 1, the self-training window then the output window
+  // opened: the three windows wholly on the screen and none over another, the output window as
+  // wide as its strip's texts need (314) or, given `largeur`, exactly that wide.
+  void trois_fenetres_separees(QSize taille, int largeur = 0) {
+    ServeurX x(
+        {"-screen", "0", QStringLiteral("%1x%2x24").arg(taille.width()).arg(taille.height())});
+    if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
+    const auto remet = sur_le_serveur(x);
+    fenetres_ouvertes w;
+    formation_puis_sortie(1, w);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const QRect ecran({0, 0}, taille);
+    const QRect rm = rectangle_absolu(w.principale);
+    const QRect rf = rectangle_absolu(w.formation);
+    const QRect rs = rectangle_absolu(w.sortie);
+    for (const QRect& r : {rm, rf, rs}) EXPECT_TRUE(ecran.contains(r)) << texte(r);
+    EXPECT_FALSE(rs.intersects(rf)) << texte(rs) << " over " << texte(rf);
+    EXPECT_FALSE(rs.intersects(rm)) << texte(rs) << " over " << texte(rm);
+    EXPECT_FALSE(rf.intersects(rm)) << texte(rf) << " over " << texte(rm);
+    if (largeur > 0)
+      EXPECT_EQ(rs.width(), largeur) << texte(rs);
+    else
+      EXPECT_GE(rs.width(), 314) << texte(rs);
+    quitte();
+  }
   // A rectangle as the failure messages give it.
   static std::string texte(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4")
@@ -126,8 +138,8 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaSortieResteALEcranSansCouvrirCode
       << "no output window; visible: " << visibles().toStdString();
   // Both windows have their places as they show (the output window with the page, once the
   // splash is over): read at once.
-  const QRect principale = rectangle(principale_agrandie());
-  const QRect attachee = rectangle(sortie);
+  const QRect principale = rectangle_absolu(principale_agrandie());
+  const QRect attachee = rectangle_absolu(sortie);
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(attachee.isEmpty());
   EXPECT_TRUE(affichage.contains(principale)) << texte(principale);
@@ -186,8 +198,8 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcra
   }
   ASSERT_FALSE(id.isEmpty()) << "Space opened no self-training window; visible: "
                              << visibles().toStdString();
-  const QRect principale = rectangle(principale_agrandie());
-  const QRect f = rectangle(id);
+  const QRect principale = rectangle_absolu(principale_agrandie());
+  const QRect f = rectangle_absolu(id);
   ASSERT_FALSE(principale.isEmpty());
   ASSERT_FALSE(f.isEmpty());
   EXPECT_TRUE(affichage.contains(f)) << texte(f);
@@ -205,21 +217,7 @@ TEST_F(InterfacePlacement, SurUnEcranAgranditLaFormationSOuvreAuClavierDansLEcra
 // next, goes under it in that strip, whole in width (its texts need no scrolling), rather than at
 // that window's very place or in a strip at the screen's left that scrolls.
 TEST_F(InterfacePlacement, LaSortieOuverteApresLaFormationNeLaCouvrePas) {
-  ServeurX x({"-screen", "0", "1280x800x24"});
-  if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
-  const auto remet = sur_le_serveur(x);
-  fenetres_ouvertes w;
-  formation_puis_sortie(1, w);
-  if (IsSkipped() || HasFatalFailure()) return;
-  const QRect ecran(0, 0, 1280, 800);
-  const QRect rm = rectangle_absolu(w.principale);
-  const QRect rf = rectangle_absolu(w.formation);
-  const QRect rs = rectangle_absolu(w.sortie);
-  EXPECT_TRUE(ecran.contains(rs)) << texte(rs);
-  EXPECT_FALSE(rs.intersects(rf)) << texte(rs) << " over " << texte(rf);
-  EXPECT_FALSE(rs.intersects(rm)) << texte(rs) << " over " << texte(rm);
-  EXPECT_EQ(rs.width(), 350) << texte(rs);
-  quitte();
+  trois_fenetres_separees({1280, 800}, 350);
 }
 
 // On a 1024 x 600 screen no place is free for both secondary windows: they go one above the
@@ -227,23 +225,7 @@ TEST_F(InterfacePlacement, LaSortieOuverteApresLaFormationNeLaCouvrePas) {
 // output window's canvas shorter), rather than the output window covers the self-training window
 // or the main window.
 TEST_F(InterfacePlacement, SurUnPetitEcranLesDeuxFenetresSEmpilentACoteDeLaPrincipale) {
-  ServeurX x({"-screen", "0", "1024x600x24"});
-  if (x.affichage().isEmpty()) GTEST_SKIP() << "no Xvfb";
-  const auto remet = sur_le_serveur(x);
-  fenetres_ouvertes w;
-  formation_puis_sortie(1, w);
-  if (IsSkipped() || HasFatalFailure()) return;
-  const QRect ecran(0, 0, 1024, 600);
-  const QRect rm = rectangle_absolu(w.principale);
-  const QRect rf = rectangle_absolu(w.formation);
-  const QRect rs = rectangle_absolu(w.sortie);
-  for (const QRect& r : {rm, rf, rs}) EXPECT_TRUE(ecran.contains(r)) << texte(r);
-  EXPECT_FALSE(rs.intersects(rf)) << texte(rs) << " over " << texte(rf);
-  EXPECT_FALSE(rs.intersects(rm)) << texte(rs) << " over " << texte(rm);
-  EXPECT_FALSE(rf.intersects(rm)) << texte(rf) << " over " << texte(rm);
-  // Its strip's texts whole, no narrower.
-  EXPECT_GE(rs.width(), 314) << texte(rs);
-  quitte();
+  trois_fenetres_separees({1024, 600});
 }
 
 // On a 1600 x 1000 screen at the scale 2 (800 x 500 of the program's pixels) the main window

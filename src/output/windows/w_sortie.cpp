@@ -704,9 +704,7 @@ void cl_w_sortie::ramene_dans_ecran() {
   a_ramener_dans_ecran_ = false;
   const QScreen* ecran = screen();
   if (ecran == nullptr) return;
-  const QRect d = ecran->availableGeometry();
-  const QPoint p(std::clamp(cadre.x(), d.left(), std::max(d.left(), d.right() + 1 - cadre.width())),
-                 std::clamp(cadre.y(), d.top(), std::max(d.top(), d.bottom() + 1 - cadre.height())));
+  const QPoint p = ui::garde_dans_zone(cadre.topLeft(), cadre.size(), ecran->availableGeometry());
   if (p != cadre.topLeft()) move(p);
 }
 

@@ -75,12 +75,6 @@ QPoint centre_sur(const std::optional<QRect>& affichee, const QRect& disponible,
           static_cast<int>(std::trunc(r.top() + (r.height() - taille.height()) / 2.0))};
 }
 
-QPoint borne_dans(const QRect& fenetre, const QRect& disponible) {
-  int x = std::min(fenetre.left(), disponible.left() + disponible.width() - fenetre.width());
-  int y = std::min(fenetre.top(), disponible.top() + disponible.height() - fenetre.height());
-  return {std::max(x, disponible.left()), std::max(y, disponible.top())};
-}
-
 QString texte_ligne_decomposee(qsizetype n) {
   if (n == 0) {
     return QStringLiteral(

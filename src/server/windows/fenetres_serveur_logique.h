@@ -96,9 +96,6 @@ titre_erreur titre_erreur_simple(const QString& texte);
 // Where a window `taille` goes: centred on the displayed window when there is one, else in the
 // available area; halves in real numbers, truncated toward zero.
 QPoint centre_sur(const std::optional<QRect>& affichee, const QRect& disponible, QSize taille);
-// The place of a window moved, as little as it takes, into the available area of its screen (its
-// top-left corner first when it is larger than the area).
-QPoint borne_dans(const QRect& fenetre, const QRect& disponible);
 
 // ---- Command-line window ----
 

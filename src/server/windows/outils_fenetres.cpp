@@ -146,7 +146,7 @@ QRect zone_disponible(const QWidget& w) {
 void place_dans_ecran(QWidget& w, QPoint position) {
   w.move(position);
   const QRect cadre(position, w.frameGeometry().size().expandedTo(w.size()));
-  w.move(borne_dans(cadre, zone_disponible(w)));
+  w.move(ui::garde_dans_zone(cadre.topLeft(), cadre.size(), zone_disponible(w)));
 }
 
 void ancrages::ajoute(QWidget* controle, Qt::Edges bords) {

@@ -117,25 +117,13 @@ TEST(ErreurSimple, TitleByTheExactOriginLetter) {
   }
 }
 
-TEST(ErreurSimple, PlacementCentredThenKeptOnTheScreen) {
+TEST(ErreurSimple, PlacementCentredOnTheShownWindowOrTheScreen) {
   const QSize taille(480, 282);
   EXPECT_EQ(centre_sur(std::nullopt, {0, 0, 1920, 1040}, taille), QPoint(720, 379));
   EXPECT_EQ(centre_sur(std::nullopt, {0, 0, 1365, 1040}, taille).x(), 442);
   EXPECT_EQ(centre_sur(QRect(0, 100, 301, 200), {0, 0, 1920, 1040}, taille), QPoint(-89, 59));
   // A second screen to the left: its own area counts.
   EXPECT_EQ(centre_sur(std::nullopt, {-1280, 0, 1280, 1024}, taille), QPoint(-880, 371));
-
-  const QRect ecran(0, 0, 1920, 1040);
-  const struct {
-    QRect fenetre;
-    QPoint attendu;
-  } cas[] = {{{-89, 59, 480, 282}, {0, 59}},
-             {{100, 100, 480, 282}, {100, 100}},
-             {{1800, 900, 480, 282}, {1440, 758}},
-             {{-5, -5, 2000, 2000}, {0, 0}},
-             {{1900, -40, 480, 282}, {1440, 0}}};
-  for (const auto& c : cas) EXPECT_EQ(borne_dans(c.fenetre, ecran), c.attendu);
-  EXPECT_EQ(borne_dans({-2000, 10, 480, 282}, {-1280, 0, 1280, 1024}), QPoint(-1280, 10));
 }
 
 TEST(LigneCommande, ParameterCountText) {

@@ -242,6 +242,9 @@ TEST(Geometrie, UneFenetreResteDansLaZoneLibreDeLEcran) {
   for (const cas& c : table) EXPECT_EQ(ui::garde_dans_zone(c.coin, c.cadre, zone), c.attendu);
   const QRect decalee(1920, 24, 1280, 976);
   EXPECT_EQ(ui::garde_dans_zone({1930, 580}, {640, 489}, decalee), QPoint(1930, 511));
+  // A screen left of the primary one: its negative coordinates count the same.
+  EXPECT_EQ(ui::garde_dans_zone({-2000, 10}, {480, 282}, {-1280, 0, 1280, 1024}),
+            QPoint(-1280, 10));
 }
 
 TEST(Geometrie, RecouvrementDeDeuxFenetres) {
