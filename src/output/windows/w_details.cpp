@@ -11,6 +11,7 @@
 #include "ui/controls/polices.h"
 #include "ui/main/w_main.h"
 #include "ui/windows/etat_application.h"
+#include "ui/windows/geometrie_fenetres.h"
 #include "ui/windows/menu_copier_windows.h"
 
 namespace sortie {
@@ -110,7 +111,7 @@ void cl_w_details::place_a_l_ecran() {
   // window's.
   QScreen* ecran = m->screen() ? m->screen() : QGuiApplication::primaryScreen();
   const QRect disponible = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QRect principale = m->frameGeometry();
+  const QRect principale = ui::cadre_fenetre(*m);
   const QSize bords = principale.size() - m->geometry().size();
   std::vector<QRect> autres;
   const ui::liaison_formation& formation = ui::port_liaison_formation().get();
@@ -118,7 +119,7 @@ void cl_w_details::place_a_l_ecran() {
   for (platform::port<ui::lien_fenetre>* port :
        {&ui::port_w_sortie_locale(), &ui::port_w_sortie_globale()}) {
     const QWidget* w = port->get().fenetre();
-    if (w && w->isVisible()) autres.push_back(w->frameGeometry());
+    if (w && w->isVisible()) autres.push_back(ui::cadre_fenetre(*w));
   }
   ui::principale_a_eviter zones = formation.principale();
   if (zones.cadre.isEmpty()) zones.cadre = principale;

@@ -698,7 +698,7 @@ void cl_w_sortie::moveEvent(QMoveEvent* event) {
 }
 
 void cl_w_sortie::ramene_dans_ecran() {
-  const QRect cadre = frameGeometry();
+  const QRect cadre = ui::cadre_fenetre(*this);
   // Not framed yet (or no window manager, which frames nothing): nothing known to correct.
   if (!isVisible() || cadre == geometry()) return;
   a_ramener_dans_ecran_ = false;
@@ -842,7 +842,7 @@ void montre_w_sortie(int mode) {
     QScreen* ecran = principale->screen() ? principale->screen() : QGuiApplication::primaryScreen();
     const QRect disponible = ecran ? ecran->availableGeometry() : QRect(0, 0, 1280, 1024);
     // The output window has not been shown yet: its frame is taken to be the main window's.
-    const QRect cadre_principale = principale->frameGeometry();
+    const QRect cadre_principale = ui::cadre_fenetre(*principale);
     const QRect client = principale->geometry();
     const QMargins cadre(
         client.left() - cadre_principale.left(), client.top() - cadre_principale.top(),

@@ -137,7 +137,7 @@ QString choisit_dans_menu(const QWidget& controle, const QStringList& entrees) {
 }
 
 QRect zone_disponible(const QWidget& w) {
-  const QScreen* ecran = QGuiApplication::screenAt(w.frameGeometry().center());
+  const QScreen* ecran = QGuiApplication::screenAt(ui::cadre_fenetre(w).center());
   if (ecran == nullptr) ecran = w.screen();
   if (ecran == nullptr) ecran = QGuiApplication::primaryScreen();
   return ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -145,7 +145,7 @@ QRect zone_disponible(const QWidget& w) {
 
 void place_dans_ecran(QWidget& w, QPoint position) {
   w.move(position);
-  const QRect cadre(position, w.frameGeometry().size().expandedTo(w.size()));
+  const QRect cadre(position, ui::cadre_fenetre(w).size());
   w.move(ui::garde_dans_zone(cadre.topLeft(), cadre.size(), zone_disponible(w)));
 }
 

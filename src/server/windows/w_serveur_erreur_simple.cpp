@@ -7,10 +7,11 @@
 #include "server/etat_serveur.h"
 #include "server/services.h"
 #include "server/textes_serveur.h"
-#include "server/windows/menu_dossiers.h"
 #include "server/windows/fenetres_serveur_logique.h"
+#include "server/windows/menu_dossiers.h"
 #include "server/windows/outils_fenetres.h"
 #include "ui/windows/etat_application.h"
+#include "ui/windows/geometrie_fenetres.h"
 
 namespace serveur::fenetres {
 
@@ -54,8 +55,8 @@ void w_serveur_erreur_simple::montrer(const QString& texte) {
   }
   QWidget* affichee = ui::acces::etat_application().w_affichee;
   const std::optional<QRect> sur =
-      affichee ? std::optional<QRect>(affichee->frameGeometry()) : std::nullopt;
-  place_dans_ecran(*this, centre_sur(sur, zone_disponible(*this), frameGeometry().size()));
+      affichee ? std::optional<QRect>(ui::cadre_fenetre(*affichee)) : std::nullopt;
+  place_dans_ecran(*this, centre_sur(sur, zone_disponible(*this), ui::cadre_fenetre(*this).size()));
   if (affichee) affichee->show();
   label_message_justifie_centre->update();
   show();

@@ -13,6 +13,7 @@
 #include "server/windows/menu_dossiers.h"
 #include "ui/controls/polices.h"
 #include "ui/windows/etat_application.h"
+#include "ui/windows/geometrie_fenetres.h"
 
 namespace serveur::fenetres {
 
@@ -153,7 +154,7 @@ void w_serveur_erreurs_liste::montrer() {
   if (isVisible()) return;
   if (!fenetre_initialisee) {
     const QWidget* affichee = ui::acces::etat_application().w_affichee;
-    const QPoint depart = affichee ? affichee->frameGeometry().topLeft() : pos();
+    const QPoint depart = affichee ? ui::cadre_fenetre(*affichee).topLeft() : pos();
     place_dans_ecran(*this, depart + QPoint(30, 30));
     // The action row shares the line of the countdown row: one of them is shown at a time.
     for (QWidget* w : {static_cast<QWidget*>(label_garder), static_cast<QWidget*>(tf_nb_non_purge),

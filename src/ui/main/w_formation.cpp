@@ -79,7 +79,7 @@ void ajoute_controles(const QWidget& w, std::vector<QRect>& controles) {
 // the row where every page has its command buttons), and the rest of what it shows (its title
 // bar, menus, tabs and every other visible control), which is not its empty parts.
 principale_a_eviter principale_de(const w_main& m) {
-  principale_a_eviter p{m.frameGeometry(), {}, {}};
+  principale_a_eviter p{cadre_fenetre(m), {}, {}};
   if (!m.isVisible()) return p;
   p.controles.push_back(
       QRect(p.cadre.topLeft(), QSize(p.cadre.width(), m.geometry().y() - p.cadre.y())));
@@ -267,7 +267,7 @@ void w_formation::place() {
   if (!ecran) return;
   // Before the first showing the window manager has drawn no frame yet: the client size and the
   // tallest common title bar stand for it, so that the whole window lands on the screen.
-  const QRect cadre = frameGeometry();
+  const QRect cadre = cadre_fenetre(*this);
   const QSize taille =
       cadre.size() != size() ? cadre.size() : size() + QSize(0, hauteur_titre_estimee);
   // The output window is left clear where there is room: on screen, or hidden at the place it
@@ -277,10 +277,10 @@ void w_formation::place() {
        {&port_w_sortie_locale(), &port_w_sortie_globale()}) {
     QWidget* sortie = port->get().fenetre();
     if (sortie && (sortie->isVisible() || sortie->testAttribute(Qt::WA_Moved)))
-      occupee = sortie->frameGeometry();
+      occupee = cadre_fenetre(*sortie);
   }
   const QRect disponible = ecran->availableGeometry();
-  const QRect principale = m->frameGeometry();
+  const QRect principale = cadre_fenetre(*m);
   QRect cadre_place(place_w_formation(principale, taille, disponible, occupee), taille);
   // No free place: the general rule of the secondary windows, the window at its full height, or
   // made lower where that alone keeps it off the controls the user needs or on the screen (its
@@ -529,12 +529,12 @@ class formation_fenetre : public liaison_formation {
   }
   QRect cadre() const override {
     const w_formation* f = acces::w_formation_existante();
-    return f && f->isVisible() ? f->frameGeometry() : QRect();
+    return f && f->isVisible() ? cadre_fenetre(*f) : QRect();
   }
   principale_a_eviter principale() const override { return principale_a_eviter_actuelle(); }
   int hauteur_pleine() const override {
     const w_formation* f = acces::w_formation_existante();
-    return f ? f->frameGeometry().height() - f->height() + hauteur_w_formation : 0;
+    return f ? cadre_fenetre(*f).height() - f->height() + hauteur_w_formation : 0;
   }
   int hauteur_mini() const override {
     return hauteur_pleine() - (hauteur_w_formation - hauteur_mini_w_formation);
@@ -542,7 +542,7 @@ class formation_fenetre : public liaison_formation {
   void definit_cadre(const QRect& cadre) override {
     w_formation* f = acces::w_formation_existante();
     if (!f) return;
-    f->definit_hauteur(f->height() + cadre.height() - f->frameGeometry().height());
+    f->definit_hauteur(f->height() + cadre.height() - cadre_fenetre(*f).height());
     f->move(cadre.topLeft());
   }
   void montrer() override { acces::w_formation().montrer(); }

@@ -131,6 +131,13 @@ int haut_ecran_controle(const QWidget& controle) {
   return controle.window()->geometry().y() + controle.y() + position_holder(controle).y();
 }
 
+QRect cadre_ou_client(const QRect& cadre, const QRect& client) {
+  return cadre.contains(client) ? cadre : client;
+}
+QRect cadre_fenetre(const QWidget& fenetre) {
+  return cadre_ou_client(fenetre.frameGeometry(), fenetre.geometry());
+}
+
 QPoint garde_dans_zone(QPoint coin, QSize cadre, const QRect& disponible) {
   const int droite = disponible.x() + disponible.width() - cadre.width();
   const int bas = disponible.y() + disponible.height() - cadre.height();

@@ -57,6 +57,13 @@ int haut_fenetre(bool avec_marge);
 // The height of the title bar that the window manager adds above a window not shown yet (its
 // real frame is known only once it is on screen): the tallest that desktops commonly draw.
 inline constexpr int hauteur_titre_estimee = 40;
+// A window's frame on screen, title bar included, as the window manager drew it; the window's
+// client area where that frame is not known. Qt reads the frame once from the window manager's
+// windows and keeps it: read while the window manager was still framing the window, it can stay
+// smaller than the window itself (a 1 x 1 frame at the client's corner), and a frame that does not
+// hold the window is taken as not known.
+QRect cadre_ou_client(const QRect& cadre, const QRect& client);
+QRect cadre_fenetre(const QWidget& fenetre);
 // Where the top-left corner `coin` of a window frame of size `cadre` goes so that the frame lies
 // within `disponible`: moved left and up as far as needed, never past the area's left or top
 // edge (a frame larger than the area keeps its top-left corner on the area).

@@ -247,6 +247,22 @@ TEST(Geometrie, UneFenetreResteDansLaZoneLibreDeLEcran) {
             QPoint(-1280, 10));
 }
 
+// Qt's frame of a window, read while the window manager was still framing it, can stay smaller
+// than the window: such a frame is not one, and the window's client area stands for it.
+TEST(Geometrie, UnCadrePlusPetitQueLaFenetreNEstPasSonCadre) {
+  const QRect client(270, 52, 640, 449);
+  const struct {
+    QRect cadre;
+    QRect attendu;
+  } table[] = {
+      {{269, 32, 642, 470}, {269, 32, 642, 470}},  // framed: its frame
+      {client, client},                            // not framed yet: the client area
+      {{270, 52, 1, 1}, client},                   // read half-way through the framing
+      {{269, 32, 642, 400}, client},               // a frame that cuts the window's bottom
+  };
+  for (const auto& c : table) EXPECT_EQ(ui::cadre_ou_client(c.cadre, client), c.attendu);
+}
+
 TEST(Geometrie, RecouvrementDeDeuxFenetres) {
   EXPECT_EQ(
       ui::surface_recouvrement_fenetres(QRect(0, 100, 100, 50), QRect(100, 100, 100, 50), 0, 0), 0);
