@@ -147,21 +147,6 @@ class ProgrammeAffiche : public Programme {
     const essais::image_x e = image(fenetre);
     return e.valide() && essais::clair(e.pixel(2, e.hauteur - 3));
   }
-  // Saves the window's picture where the test runs ("captures_echecs/"), for a failure: where
-  // it went, or why it could not be saved.
-  static std::string photo_d_echec(const QString& fenetre) {
-    const essais::image_x e = image(fenetre);
-    if (!e.valide()) return "no picture: " + e.refus;
-    const testing::TestInfo* cas = testing::UnitTest::GetInstance()->current_test_info();
-    const QString fichier = QDir::current().absoluteFilePath(
-        QStringLiteral("captures_echecs/%1.%2_%3_%4.png")
-            .arg(QString::fromUtf8(cas->test_suite_name()), QString::fromUtf8(cas->name()))
-            .arg(QCoreApplication::applicationPid())
-            .arg(fenetre));
-    return essais::enregistre_png(e, QRect(0, 0, e.largeur, e.hauteur), fichier)
-               ? "its picture: " + fichier.toStdString()
-               : "its picture could not be saved to " + fichier.toStdString();
-  }
   // What was read of the window, for a failure message: its size and the pixel `peinte` reads,
   // or why the picture could not be read.
   static std::string lecture(const QString& fenetre) {
@@ -189,7 +174,8 @@ class ProgrammeAffiche : public Programme {
     touches(d, noms);
     const QString apres = clavier();
     if (attend([&] { return dialogue() != d; }, 20000)) return true;
-    const std::string photo = photo_d_echec(d);
+    const essais::image_x e = image(d);
+    const std::string photo = essais::photo_d_echec(e, QRect(0, 0, e.largeur, e.hauteur), d);
     const QSize t = taille(apres);
     const std::string clavier_apres =
         apres == d ? std::string("the dialog")

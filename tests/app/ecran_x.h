@@ -6,9 +6,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -162,6 +165,22 @@ inline bool enregistre_png(const image_x& e, QRect r, const QString& fichier) {
   QDir().mkpath(QFileInfo(fichier).path());
   QFile f(fichier);
   return f.open(QIODevice::WriteOnly) && f.write(png) == png.size();
+}
+
+// Saves the part `r` of a picture where the test runs, for a failure message
+// ("captures_echecs/<suite>.<case>_<process>_<nom>.png"): where it went, or why it could not be
+// read or saved.
+inline std::string photo_d_echec(const image_x& e, QRect r, const QString& nom) {
+  if (!e.valide()) return "no picture: " + e.refus;
+  const testing::TestInfo* cas = testing::UnitTest::GetInstance()->current_test_info();
+  const QString fichier = QDir::current().absoluteFilePath(
+      QStringLiteral("captures_echecs/%1.%2_%3_%4.png")
+          .arg(QString::fromUtf8(cas->test_suite_name()), QString::fromUtf8(cas->name()))
+          .arg(QCoreApplication::applicationPid())
+          .arg(nom));
+  return enregistre_png(e, r, fichier)
+             ? "its picture: " + fichier.toStdString()
+             : "its picture could not be saved to " + fichier.toStdString();
 }
 
 // A pixel of the night-blue field of the about page, or of a light page ground.

@@ -160,17 +160,13 @@ class InterfaceFormation : public Programme {
     if (attend(partie, 20000)) return d.first;
     // Its picture where the test runs, and whether the same keys given again end it.
     image_x e;
-    const QString photo = QDir::current().absoluteFilePath(
-        QStringLiteral("captures_echecs/InterfaceFormation_%1_%2.png")
-            .arg(QCoreApplication::applicationPid())
-            .arg(d.first));
-    const bool prise = e.lit(chemin("fb/Xvfb_screen0")) && essais::enregistre_png(e, d.second, photo);
+    e.lit(chemin("fb/Xvfb_screen0"));
+    const std::string photo = essais::photo_d_echec(e, d.second, d.first);
     touches(d.first, noms);
     const bool ensuite = attend(partie, 20000);
     ADD_FAILURE() << "the dialog " << d.first.toStdString() << " stayed after the keys "
-                  << noms.join(' ').toStdString() << "; "
-                  << (prise ? "its picture: " + photo.toStdString() : std::string("no picture"))
-                  << "; the same keys again " << (ensuite ? "ended it" : "did not end it either");
+                  << noms.join(' ').toStdString() << "; " << photo << "; the same keys again "
+                  << (ensuite ? "ended it" : "did not end it either");
     return {};
   }
   void demarre() {
@@ -202,14 +198,12 @@ class InterfaceFormation : public Programme {
                   QStringLiteral(" %1x%2").arg(f.second.width()).arg(f.second.height());
     }
     image_x e;
-    const QString photo =
-        QDir::current().absoluteFilePath(QStringLiteral("captures_echecs/InterfaceFormation_%1_quitte.png")
-                                              .arg(QCoreApplication::applicationPid()));
-    const bool prise = e.lit(chemin("fb/Xvfb_screen0")) &&
-                       essais::enregistre_png(e, QRect(0, 0, e.largeur, e.hauteur), photo);
+    e.lit(chemin("fb/Xvfb_screen0"));
+    const std::string photo =
+        essais::photo_d_echec(e, QRect(0, 0, e.largeur, e.hauteur), QStringLiteral("ecran"));
     FAIL() << "the program did not quit; visible: " << vues.join(" | ").toStdString()
            << "; keyboard with \"" << xdo({"getwindowname", xdo({"getwindowfocus"})}).toStdString()
-           << "\"; " << (prise ? "the screen: " + photo.toStdString() : std::string("no picture"));
+           << "\"; the screen, " << photo;
   }
   // The screen once its accent-coloured pixels have stayed the same for a while: on a loaded
   // machine a page may still be drawing, and its own accent-coloured parts would be taken for a
